@@ -1,0 +1,400 @@
+#include "tezEngine.h"
+
+#include "core/tezApplication.h"
+#include "core/tezLogic.h"
+#include "core/tezStaticPluginLoader.h"
+#include "input/tezInputManager.h"
+#include "resources/tezResourceManager.h"
+#include "sound/tezSoundManager.h"
+#include "shell/tezShell.h"
+#include "shell/tezWindowPump.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezConstants.h"
+#include "utils/tezFileManager.h"
+#include "utils/tezFromString.h"
+#include "utils/tezGlobals.h"
+#include "utils/tezSettings.h"
+#include "utils/tezStringManager.h"
+#include "utils/tezTime.h"
+#include "utils/tezXmlManager.h"
+
+#include <Ogre.h>
+#include <OgreOverlayManager.h>
+#include <OgreOverlaySystem.h>
+#include <algorithm>
+#include <ctime>
+
+namespace tez
+{
+    const sEngineVersion cEngine::VERSION = {0, 1, 0, 0, "cantoravelin"};
+
+    String sEngineVersion::toString() const
+    {
+        return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch) +
+               " (" + codename + ") rev. " + std::to_string(revision);
+    }
+
+    namespace
+    {
+        Ogre::Log& log()
+        {
+            return *Ogre::LogManager::getSingleton().getDefaultLog();
+        }
+
+        // Reads a start-up value; a missing key is logged and leaves the default.
+        template <typename Store, typename T>
+        void readStartupValue(Store& _store, const String& _section, const String& _key, T& _value)
+        {
+            if (!_store.getPropertyT(_section, _key, _value))
+                log().logMessage("Can't get property '" + _key + "' from section '" + _section +
+                                 "' set it to default");
+        }
+
+        String boolText(Bool _value)
+        {
+            return _value ? "true" : "false";
+        }
+    }
+
+    cEngine::cEngine() : mResolution(1024, 768)
+    {
+    }
+
+    cEngine::~cEngine() = default;
+
+    void cEngine::initialize(Ogre::NameValuePairList* _params)
+    {
+        try
+        {
+            const Ogre::NameValuePairList params = _params ? *_params : Ogre::NameValuePairList();
+
+            mFileManager = new cFileManager();
+            mFileManager->setPaths(mDataFolder, mDataFolder);
+            createUserFolder(params);
+
+            mRoot = new Ogre::Root("", "", mUserFolder + "tez.log");
+            mOverlaySystem = new Ogre::OverlaySystem();
+            srand(static_cast<unsigned>(static_cast<uint64_t>(time(nullptr)) * 123456789ULL));
+            log().logMessage("-*- Initialize engine version: " + VERSION.toString() + " -*-");
+
+            mPluginLoader = new cStaticPluginLoader();
+            mPluginLoader->install(mRoot);
+
+            mXmlManager = new cXmlManager();
+            mResourceManager = new cResourceManager();
+            mResourceManager->initialize();
+            addResourceLocations(params);
+            loadConfiguration();
+
+            const Ogre::RenderSystemList& renderers = mRoot->getAvailableRenderers();
+            if (renderers.empty())
+                OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Can't find suitable render",
+                            "cApplication::initialize()");
+            mRoot->setRenderSystem(renderers.front());
+
+            createRenderWindow(params);
+            mInputManager = new cInputManager();
+            mInputManager->initialize(mRenderWindow);
+            createScene();
+
+            Ogre::Math::setAngleUnit(Ogre::Math::AU_DEGREE);
+            Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+
+            mTime = new cTime();
+            mSoundManager = new cSoundManager();
+            mSoundManager->initialize();
+            mLogic = new cLogic();
+            mLogic->initialize();
+
+            UInt mipMaps = 0;
+            iConstants::getInstance()->getPropertyT("graph", "default_mip_maps", mipMaps);
+            Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(mipMaps);
+            mRoot->getRenderSystem()->_initRenderTargets();
+            mRoot->clearEventTimes();
+        }
+        catch (...)
+        {
+            rethrowTraced("void cEngine::initialize(NameValuePairList *params)");
+        }
+    }
+
+    void cEngine::createUserFolder(const Ogre::NameValuePairList& _params)
+    {
+        auto shared = _params.find("sharedDir");
+        mUserFolder = tez::getUserFolder(shared != _params.end() ? shared->second : "tezApplication");
+        if (!mFileManager->isFileExist(mUserFolder))
+            mFileManager->createDirectory(mUserFolder);
+    }
+
+    String cEngine::getLocationType(const String& _location)
+    {
+        if (Ogre::StringUtil::endsWith(_location, ".pack", true) ||
+            Ogre::StringUtil::match(_location, "*.pack/*", true))
+            return "Zip";
+        return "FileSystem";
+    }
+
+    void cEngine::addResourceLocations(const Ogre::NameValuePairList& _params)
+    {
+        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        auto gameData = _params.find("gameData");
+        if (gameData != _params.end())
+        {
+            mDataFolder = "./" + gameData->second;
+            groups.addResourceLocation(mDataFolder + "/engine.pack", "Zip", "Internal", true);
+        }
+
+        // The first location that holds a name wins, so the locations go in from
+        // the most important: the per-user folder overrides the data folder's
+        // plain files, which override the packs.
+        std::vector<String> locations;
+        locations.push_back(mUserFolder);
+        StringListPtr listed = cApplication::getInstance()->getResourceLocations();
+        for (auto it = listed->rbegin(); it != listed->rend(); ++it)
+            locations.push_back(mDataFolder + "/" + *it);
+        for (const String& location : locations)
+        {
+            const String type = location == mUserFolder ? "FileSystem" : getLocationType(location);
+            groups.addResourceLocation(location, type, GAME_DATA_GROUP, true);
+        }
+    }
+
+    void cEngine::loadConfiguration()
+    {
+        cConstants* constants = new cConstants();
+        constants->load("common/constants.xml");
+        cSettings* settings = new cSettings("common/settings.xml", mUserFolder);
+        mSettings = settings;
+        settings->load();
+        cStringManager* strings = new cStringManager();
+        mStringManager = strings;
+        strings->load();
+    }
+
+    void cEngine::createRenderWindow(const Ogre::NameValuePairList& _params)
+    {
+        iConstants& constants = *iConstants::getInstance();
+        UInt vsyncInterval = 1, colourDepth = 32, mipMaps = 0, fsaa = 0;
+        Bool depthBuffer = true, outerDimension = false, vsync = true, fullScreen = false;
+        readStartupValue(constants, "graph", "vsync_interval", vsyncInterval);
+        readStartupValue(constants, "graph", "color_depth", colourDepth);
+        readStartupValue(constants, "graph", "depth_buffer", depthBuffer);
+        readStartupValue(constants, "graph", "outer_dimension", outerDimension);
+        readStartupValue(constants, "graph", "default_mip_maps", mipMaps);
+        readStartupValue(*mSettings, "graph", "vsync", vsync);
+        readStartupValue(*mSettings, "graph", "fsaa", fsaa);
+        readStartupValue(*mSettings, "graph", "resolution", mResolution);
+        readStartupValue(*mSettings, "graph", "full_screen", fullScreen);
+
+        Ogre::NameValuePairList windowParams = _params;
+        windowParams["vsync"] = boolText(vsync);
+        windowParams["vsyncInterval"] = std::to_string(vsyncInterval);
+        windowParams["colourDepth"] = std::to_string(colourDepth);
+        windowParams["depthBuffer"] = boolText(depthBuffer);
+        windowParams["FSAA"] = std::to_string(fsaa);
+        windowParams["outerDimensions"] = boolText(outerDimension);
+        windowParams["border"] = "fixed";
+        windowParams["iconId"] = std::to_string(cApplication::getInstance()->getIconId());
+        windowParams["wndClassName"] = "Talvory_" + cApplication::getInstance()->getSharedDir();
+
+        UTFString title = "TEZ: Engine";
+        readStartupValue(constants, "game", "window_title", title);
+
+        mRoot->initialise(false, "OGRE Render Window");
+        if (!windowFitsDesktop())
+            fullScreen = true;
+        const cVector2 size = fullScreen ? getDesktopSize() : mResolution;
+        mRenderWindow = mRoot->createRenderWindow(title.asUTF8(), unsigned(size.x), unsigned(size.y),
+                                                  fullScreen, &windowParams);
+        if (!mRenderWindow)
+            OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, "Can't create render window",
+                        "cApplication::initialize()");
+        mWindowPump = std::make_unique<cWindowPump>(mRenderWindow);
+        setWindowTitle(mRenderWindow, title);
+        mRenderWindow->setDeactivateOnFocusChange(false);
+        Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(mipMaps);
+    }
+
+    void cEngine::createScene()
+    {
+        mSceneManager = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
+                                                  "Default");
+        mSceneManager->addRenderQueueListener(mOverlaySystem);
+        mCamera = mSceneManager->createCamera("Default");
+        mSceneManager->getRootSceneNode()->attachObject(mCamera);
+
+        Color back(0, 0, 0, 1);
+        readStartupValue(*iConstants::getInstance(), "graph", "back_color", back);
+        mViewport = mRenderWindow->addViewport(mCamera, 0);
+        mViewport->setBackgroundColour(back);
+        mCamera->setAutoAspectRatio(true);
+        mCamera->setAspectRatio(Float(mViewport->getActualWidth()) / Float(mViewport->getActualHeight()));
+        mCamera->setNearClipDistance(1);
+        mCamera->setFarClipDistance(10000);
+    }
+
+    void cEngine::update(Float _dt)
+    {
+        try
+        {
+            mTime->update(_dt);
+            mResourceManager->update(_dt);
+            mInputManager->capture();
+            mSoundManager->update(_dt);
+            mLogic->process(mTime->getFrameTime());
+        }
+        catch (...)
+        {
+            rethrowTraced("void cEngine::update(Float dt)");
+        }
+    }
+
+    void cEngine::shutdown()
+    {
+        try
+        {
+            Ogre::OverlayManager::getSingleton().destroyAll();
+            mLogic->shutdown();
+            delete mLogic;
+            mLogic = nullptr;
+            mSoundManager->shutdown();
+            delete mSoundManager;
+            mSoundManager = nullptr;
+            delete mTime;
+            mTime = nullptr;
+            mResourceManager->shutdown();
+            delete mResourceManager;
+            mResourceManager = nullptr;
+            delete mStringManager;
+            mStringManager = nullptr;
+            delete mXmlManager;
+            mXmlManager = nullptr;
+
+            // The settings are saved before input stops, so an input problem
+            // cannot cost the player their settings.
+            mSettings->setPropertyT("graph", "full_screen", isFullScreen());
+            mSettings->save();
+            delete mSettings;
+            mSettings = nullptr;
+            mInputManager->shutdown();
+            delete mInputManager;
+            mInputManager = nullptr;
+
+            delete iConstants::getInstance();
+            mWindowPump.reset();
+            delete mOverlaySystem;
+            mOverlaySystem = nullptr;
+            mRoot->shutdown();
+            delete mPluginLoader;
+            mPluginLoader = nullptr;
+
+            mFileManager->shutdown();
+            delete mFileManager;
+            mFileManager = nullptr;
+            log().logMessage("-*- Shutdown engine -*-");
+            delete mRoot;
+            mRoot = nullptr;
+            mRenderWindow = nullptr;
+        }
+        catch (...)
+        {
+            rethrowTraced("void cEngine::shutdown()");
+        }
+    }
+
+    Bool cEngine::installComponent(iComponent* _component)
+    {
+        if (std::find(mComponents.begin(), mComponents.end(), _component) != mComponents.end())
+            OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM,
+                        "Component '" + _component->getName() + "' already installed",
+                        "bool cEngine::installComponent(iComponent *component)");
+        mComponents.push_back(_component);
+        log().logMessage("Register: component '" + _component->getName() + "'");
+        _component->initialize();
+        return true;
+    }
+
+    void cEngine::uninstallComponent(iComponent* _component)
+    {
+        auto it = std::find(mComponents.begin(), mComponents.end(), _component);
+        if (it == mComponents.end())
+            OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM,
+                        "There are no insyalled component '" + _component->getName() + "'",
+                        "void cEngine::uninstallComponent(iComponent *component)");
+        log().logMessage("Unregister: component '" + _component->getName() + "'");
+        _component->shutdown();
+        mComponents.remove(_component);
+    }
+
+    void cEngine::registerListener(iEngineListener* _listener)
+    {
+        if (std::find(mListeners.begin(), mListeners.end(), _listener) != mListeners.end())
+            OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Listener already registered",
+                        "void cEngine::registerListener(iEngineListener *listener)");
+        mListeners.push_back(_listener);
+    }
+
+    void cEngine::unregisterListener(iEngineListener* _listener)
+    {
+        auto it = std::find(mListeners.begin(), mListeners.end(), _listener);
+        if (it == mListeners.end())
+            OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Listener doesn't registered",
+                        "void cEngine::unregisterListener(iEngineListener *listener)");
+        mListeners.erase(it);
+    }
+
+    void cEngine::setFullScreen(Bool _fullScreen)
+    {
+        if (!windowFitsDesktop() && !_fullScreen)
+            return;
+        if (isFullScreen() == _fullScreen)
+            return;
+        resizeWindow(_fullScreen);
+
+        // The window manager may refuse full screen: what counts is the window's real state.
+        const Bool actual = isFullScreen();
+        mSettings->setPropertyT("graph", "full_screen", actual);
+        mRenderWindow->setActive(true);
+        mRenderWindow->windowMovedOrResized();
+        for (iEngineListener* listener : std::list<iEngineListener*>(mListeners))
+            listener->onFullScreenChanged(actual);
+    }
+
+    void cEngine::resizeWindow(Bool _fullScreen)
+    {
+        const cVector2 size = _fullScreen ? getDesktopSize() : mResolution;
+        mRenderWindow->setFullscreen(_fullScreen, unsigned(size.x), unsigned(size.y));
+    }
+
+    void cEngine::toggleFullScreen()
+    {
+        setFullScreen(!isFullScreen());
+    }
+
+    Bool cEngine::isFullScreen() const
+    {
+        return mRenderWindow && mRenderWindow->isFullScreen();
+    }
+
+    Bool cEngine::windowFitsDesktop() const
+    {
+        const cVector2 outer = getWindowOuterSize(mResolution);
+        const cVector2 desktop = getDesktopSize();
+        return outer.x <= desktop.x && outer.y <= desktop.y;
+    }
+
+    cVector2 cEngine::getViewportSize() const
+    {
+        return cVector2(Float(mViewport->getActualWidth()), Float(mViewport->getActualHeight()));
+    }
+
+    Float cEngine::getScreenScale()
+    {
+        return 1.0f;
+    }
+
+    void cEngine::onWindowResized()
+    {
+        mRenderWindow->windowMovedOrResized();
+    }
+}

@@ -1,0 +1,9 @@
+#include "tezMusicResourceManager.h"
+
+namespace tez
+{
+    cMusicResourceManager::cMusicResourceManager()
+        : cSoundTypeManager("Music", true)
+    {
+    }
+}

@@ -1,0 +1,9 @@
+#include "tezSoundResourceManager.h"
+
+namespace tez
+{
+    cSoundResourceManager::cSoundResourceManager()
+        : cSoundTypeManager("Sound", false)
+    {
+    }
+}

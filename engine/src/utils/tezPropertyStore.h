@@ -1,0 +1,87 @@
+// Typed values addressed by section and key, held as text: the common store of
+// the user settings and the constants. Sections and keys are compared byte by
+// byte (case-sensitive) and kept in that order.
+#pragma once
+
+#include "tezCallStack.h"
+#include "tezFromString.h"
+#include "tezXml.h"
+
+namespace tez
+{
+    class cPropertyStore
+    {
+    public:
+        typedef std::map<String, UTFString> KeyMap;
+        typedef std::map<String, KeyMap> SectionMap;
+
+        // False, _res unchanged, when the section or the key is missing.
+        // Otherwise the text converted with fromString (text that does not
+        // parse keeps _res) and true. Never creates a section or key.
+        template <typename T>
+        Bool get(const String& _section, const String& _key, T& _res) const
+        {
+            const UTFString* text = find(_section, _key);
+            if (text)
+                convert(_res, *text);
+            return text != nullptr;
+        }
+
+        // get() in the error convention: a failure is rethrown traced with _signature.
+        template <typename T>
+        Bool getTraced(const String& _section, const String& _key, T& _res, const char* _signature) const
+        {
+            try
+            {
+                return get(_section, _key, _res);
+            }
+            catch (...)
+            {
+                rethrowTraced(_signature);
+            }
+        }
+
+        // Stores the text form of _value (see toText), creating the section
+        // and the key when missing; the failure convention as getTraced.
+        template <typename T>
+        void setTraced(const String& _section, const String& _key, const T& _value, const char* _signature)
+        {
+            try
+            {
+                set(_section, _key, toText(_value));
+            }
+            catch (...)
+            {
+                rethrowTraced(_signature);
+            }
+        }
+
+        void set(const String& _section, const String& _key, const UTFString& _text);
+
+        // Every attribute of every child element of _root, as key and value of
+        // the section named like the child; later elements replace earlier keys.
+        void read(const iXml& _root);
+
+        const SectionMap& getSections() const;
+
+        // The text forms of the typed values.
+        static UTFString toText(Bool _value);                 // "1" or "0"
+        static UTFString toText(Int _value);                  // decimal
+        static UTFString toText(UInt _value);                 // decimal
+        static UTFString toText(Float _value);                // printf "%g", classic locale
+        static UTFString toText(const cVector2& _value);      // "x y"
+        static UTFString toText(const Vector3& _value);       // "x y z"
+        static UTFString toText(const Color& _value);         // "0x" + lower-case ARGB hex
+        static UTFString toText(const String& _value);        // UTF-8 decoded
+        static UTFString toText(const UTFString& _value);     // unchanged
+
+    private:
+        const UTFString* find(const String& _section, const String& _key) const;
+
+        static void convert(UTFString& _res, const UTFString& _text) { _res = _text; }
+        template <typename T>
+        static void convert(T& _res, const UTFString& _text) { fromString(_res, _text); }
+
+        SectionMap mSections;
+    };
+}

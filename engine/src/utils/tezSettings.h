@@ -1,0 +1,102 @@
+// The user settings: typed values by section and key that the player changes
+// and that survive a restart (display mode, volumes). They are read from the
+// game data at start-up and saved whole into the per-user folder at shut-down.
+//
+// The file: a root element "main", one child element per section, one
+// attribute per key. Every value is kept as text; the caller picks the type
+// on each access, so one key can be read with any getter.
+#pragma once
+
+#include "tezPropertyStore.h"
+#include "tezSingleton.h"
+
+namespace tez
+{
+    class iSettings : public cSingleton<iSettings>
+    {
+    public:
+        // False, _res unchanged, when the section or the key is missing;
+        // otherwise true, also when the text does not parse (then _res is
+        // unchanged). A getter never creates a section or a key.
+        // ULong and Long are UInt and Int.
+        virtual Bool getPropertyT(const String& _section, const String& _name, Color& _res) = 0;
+        virtual Bool getPropertyT(const String& _section, const String& _name, UTFString& _res) = 0;
+        virtual Bool getPropertyT(const String& _section, const String& _name, String& _res) = 0;
+        virtual Bool getPropertyT(const String& _section, const String& _name, Vector3& _res) = 0;
+        virtual Bool getPropertyT(const String& _section, const String& _name, cVector2& _res) = 0;
+        virtual Bool getPropertyT(const String& _section, const String& _name, Float& _res) = 0;
+        virtual Bool getPropertyT(const String& _section, const String& _name, ULong& _res) = 0;
+        virtual Bool getPropertyT(const String& _section, const String& _name, Long& _res) = 0;
+        virtual Bool getPropertyT(const String& _section, const String& _name, Bool& _res) = 0;
+
+        // Stores the value's text, creating the section and the key when
+        // missing: Bool "1"/"0", integers in decimal, Float as printf "%g",
+        // vectors as blank-separated Floats, Color as "0x" + lower-case ARGB hex.
+        virtual void setPropertyT(const String& _section, const String& _name, const Color& _val) = 0;
+        virtual void setPropertyT(const String& _section, const String& _name, const UTFString& _val) = 0;
+        virtual void setPropertyT(const String& _section, const String& _name, const String& _val) = 0;
+        virtual void setPropertyT(const String& _section, const String& _name, const Vector3& _val) = 0;
+        virtual void setPropertyT(const String& _section, const String& _name, const cVector2& _val) = 0;
+        virtual void setPropertyT(const String& _section, const String& _name, const Float& _val) = 0;
+        virtual void setPropertyT(const String& _section, const String& _name, const ULong& _val) = 0;
+        virtual void setPropertyT(const String& _section, const String& _name, const Long& _val) = 0;
+        virtual void setPropertyT(const String& _section, const String& _name, const Bool& _val) = 0;
+        // Text: without this a literal would be stored as the Bool true.
+        void setPropertyT(const String& _section, const String& _name, const char* _val)
+        {
+            setPropertyT(_section, _name, String(_val));
+        }
+
+        // Writes every section and key into the per-user folder.
+        virtual void save() = 0;
+    };
+
+    class cSettings : public iSettings
+    {
+    public:
+        // _filename names the file in the game data ("common/settings.xml");
+        // save() writes it to _saveFolder (ending in "/") + _filename.
+        cSettings(const String& _filename, const String& _saveFolder);
+        ~cSettings() override;
+
+        // Adds the sections and keys of the file to what is held; a key the
+        // file names replaces the value held. Raises the resource system's
+        // exception when the file does not exist.
+        void load();
+
+        using iSettings::setPropertyT;
+
+        Bool getPropertyT(const String& _section, const String& _name, Color& _res) override;
+        Bool getPropertyT(const String& _section, const String& _name, UTFString& _res) override;
+        Bool getPropertyT(const String& _section, const String& _name, String& _res) override;
+        Bool getPropertyT(const String& _section, const String& _name, Vector3& _res) override;
+        Bool getPropertyT(const String& _section, const String& _name, cVector2& _res) override;
+        Bool getPropertyT(const String& _section, const String& _name, Float& _res) override;
+        Bool getPropertyT(const String& _section, const String& _name, ULong& _res) override;
+        Bool getPropertyT(const String& _section, const String& _name, Long& _res) override;
+        Bool getPropertyT(const String& _section, const String& _name, Bool& _res) override;
+
+        void setPropertyT(const String& _section, const String& _name, const Color& _val) override;
+        void setPropertyT(const String& _section, const String& _name, const UTFString& _val) override;
+        void setPropertyT(const String& _section, const String& _name, const String& _val) override;
+        void setPropertyT(const String& _section, const String& _name, const Vector3& _val) override;
+        void setPropertyT(const String& _section, const String& _name, const cVector2& _val) override;
+        void setPropertyT(const String& _section, const String& _name, const Float& _val) override;
+        void setPropertyT(const String& _section, const String& _name, const ULong& _val) override;
+        void setPropertyT(const String& _section, const String& _name, const Long& _val) override;
+        void setPropertyT(const String& _section, const String& _name, const Bool& _val) override;
+
+        // One line: the XML declaration, "<main>", one empty element per
+        // section (in name order) with its keys as attributes (in name
+        // order), "</main>". Names and values are written with & < > "
+        // as entities.
+        void save() override;
+
+    private:
+        String fileText() const;
+
+        String mFileName;
+        String mSaveFolder;
+        cPropertyStore mValues;
+    };
+}

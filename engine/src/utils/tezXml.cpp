@@ -1,0 +1,534 @@
+#include "tezXml.h"
+
+#include "tezFromString.h"
+#include "tezXmlManager.h"
+#include "tezXmlResource.h"
+#include <OgreLogManager.h>
+#include <algorithm>
+#include <iterator>
+
+namespace tez
+{
+    namespace
+    {
+        typedef std::map<String, cXml*> ReadingRegistry;
+
+        // The documents being read right now, by name, with their root elements.
+        ReadingRegistry& readingRegistry()
+        {
+            static ReadingRegistry registry;
+            return registry;
+        }
+
+        Bool isBeingRead(const String& _document)
+        {
+            return readingRegistry().count(_document) != 0;
+        }
+
+        // Enters a document in the registry for the lifetime of the object, so
+        // the entry goes on every exit. A name that was already entered (the
+        // same file read again inside its own reading) gets its entry back.
+        class cReadingEntry
+        {
+        public:
+            cReadingEntry(const String& _document, cXml* _root) : mDocument(_document)
+            {
+                ReadingRegistry::iterator found = readingRegistry().find(_document);
+                if (found != readingRegistry().end())
+                    mPrevious = found->second;
+                readingRegistry()[_document] = _root;
+            }
+
+            ~cReadingEntry()
+            {
+                if (mPrevious)
+                    readingRegistry()[mDocument] = mPrevious;
+                else
+                    readingRegistry().erase(mDocument);
+            }
+
+            cReadingEntry(const cReadingEntry&) = delete;
+            cReadingEntry& operator=(const cReadingEntry&) = delete;
+
+        private:
+            String mDocument;
+            cXml* mPrevious = nullptr;
+        };
+
+        void logError(const String& _text)
+        {
+            Ogre::LogManager::getSingleton().logMessage("Error: " + _text);
+        }
+
+        String unresolvedPathText(const String& _document, const String& _copy)
+        {
+            return "Xml parsing error (" + _document + ") : 'copy'='" + _copy + "' xml-path is not resolved";
+        }
+
+        typedef std::vector<UTFString::code_point> CodeUnits;
+
+        void appendCodePoint(CodeUnits& _units, uint32_t _point)
+        {
+            if (_point < 0x10000)
+            {
+                _units.push_back(static_cast<UTFString::code_point>(_point));
+                return;
+            }
+            _point -= 0x10000;
+            _units.push_back(static_cast<UTFString::code_point>(0xD800 + (_point >> 10)));
+            _units.push_back(static_cast<UTFString::code_point>(0xDC00 + (_point & 0x3FF)));
+        }
+
+        // The lead bytes of UTF-8: which bits identify them, how long their
+        // sequence is and the least code point it may encode.
+        struct sLeadByte
+        {
+            unsigned char mask;
+            unsigned char pattern;
+            size_t length;
+            uint32_t least;
+        };
+        const sLeadByte kLeadBytes[] = {
+            {0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+
+        // Decodes the UTF-8 sequence at _pos; returns its length in bytes, or
+        // 0 when the bytes there are no valid sequence.
+        size_t decodeSequence(const String& _text, size_t _pos, uint32_t& _point)
+        {
+            const unsigned char first = static_cast<unsigned char>(_text[_pos]);
+            for (const sLeadByte& lead : kLeadBytes)
+            {
+                if ((first & lead.mask) != lead.pattern)
+                    continue;
+                if (_pos + lead.length > _text.size())
+                    return 0;
+                _point = first & static_cast<unsigned char>(~lead.mask);
+                for (size_t i = 1; i < lead.length; ++i)
+                {
+                    const unsigned char next = static_cast<unsigned char>(_text[_pos + i]);
+                    if ((next & 0xC0) != 0x80)
+                        return 0;
+                    _point = (_point << 6) | (next & 0x3F);
+                }
+                const Bool surrogate = _point >= 0xD800 && _point <= 0xDFFF;
+                return (_point < lead.least || _point > 0x10FFFF || surrogate) ? 0 : lead.length;
+            }
+            return 0;
+        }
+
+        // Returns false when some bytes were replaced by U+FFFD.
+        Bool decodeInto(const String& _text, CodeUnits& _units)
+        {
+            Bool valid = true;
+            for (size_t pos = 0; pos < _text.size();)
+            {
+                uint32_t point = 0;
+                const size_t length = decodeSequence(_text, pos, point);
+                valid = valid && length != 0;
+                appendCodePoint(_units, length ? point : 0xFFFD);
+                pos += length ? length : 1;
+            }
+            return valid;
+        }
+
+        Bool isValidUtf8(const String& _text)
+        {
+            CodeUnits ignored;
+            return decodeInto(_text, ignored);
+        }
+
+        // The stream's bytes up to its first zero byte, every line break as "\n".
+        String readLines(const Ogre::DataStreamPtr& _stream, size_t& _bytesRead)
+        {
+            String raw = _stream->getAsString();
+            _bytesRead = raw.size();
+            raw.resize(std::min(raw.find('\0'), raw.size()));
+            String text;
+            text.reserve(raw.size());
+            for (size_t i = 0; i < raw.size(); ++i)
+            {
+                if (raw[i] != '\r')
+                    text += raw[i];
+                else if (i + 1 >= raw.size() || raw[i + 1] != '\n')
+                    text += '\n';
+            }
+            return text;
+        }
+
+        const cXml* rootOf(const Ogre::ResourcePtr& _resource)
+        {
+            XmlResourcePtr document(_resource);
+            return dynamic_cast<const cXml*>(document->getXml());
+        }
+    }
+
+    // One document being read: its name, its root and the elements from the
+    // root down to the one being read now.
+    struct cXml::sReadContext
+    {
+        String document;
+        cXml* root;
+        std::vector<const cXml*> buildPath;
+
+        Bool isOnBuildPath(const cXml* _element) const
+        {
+            return std::find(buildPath.begin(), buildPath.end(), _element) != buildPath.end();
+        }
+    };
+
+    cXml::cXml() = default;
+
+    cXml::~cXml() = default;
+
+    UInt cXml::getChildren(const String& _name, XmlList& _list)
+    {
+        UInt count = 0;
+        for (auto range = mChildren.equal_range(_name); range.first != range.second; ++range.first, ++count)
+            _list.push_back(range.first->second.get());
+        return count;
+    }
+
+    Bool cXml::getChild(const String& _name, iXml*& _child)
+    {
+        ChildMap::iterator found = mChildren.find(_name);
+        if (found == mChildren.end())
+            return false;
+        _child = found->second.get();
+        return true;
+    }
+
+    Bool cXml::getChild(UInt _index, iXml*& _child, String* _name)
+    {
+        if (_index >= mChildren.size())
+            return false;
+        ChildMap::iterator found = std::next(mChildren.begin(), _index);
+        _child = found->second.get();
+        if (_name)
+            *_name = found->first;
+        return true;
+    }
+
+    template <typename T>
+    Bool cXml::readChildText(const String& _name, T& _res) const
+    {
+        const cXml* child = firstChild(_name);
+        if (!child)
+            return false;
+        if (!child->mValue.empty())
+            fromString(_res, child->mValue);
+        return true;
+    }
+
+    Bool cXml::getChildValue(const String& _name, cRect& _res) const
+    {
+        return readChildText(_name, _res);
+    }
+
+    Bool cXml::getChildValue(const String& _name, Bool& _res) const
+    {
+        return readChildText(_name, _res);
+    }
+
+    Bool cXml::getChildValue(const String& _name, Color& _res) const
+    {
+        return readChildText(_name, _res);
+    }
+
+    Bool cXml::getChildValue(const String& _name, cVector2& _res) const
+    {
+        return readChildText(_name, _res);
+    }
+
+    Bool cXml::getChildValue(const String& _name, double& _res) const
+    {
+        return readChildText(_name, _res);
+    }
+
+    Bool cXml::getChildValue(const String& _name, Float& _res) const
+    {
+        return readChildText(_name, _res);
+    }
+
+    Bool cXml::getChildValue(const String& _name, ULong& _res) const
+    {
+        return readChildText(_name, _res);
+    }
+
+    Bool cXml::getChildValue(const String& _name, Long& _res) const
+    {
+        return readChildText(_name, _res);
+    }
+
+
+    Bool cXml::getChildValue(const String& _name, UTFString& _res) const
+    {
+        const cXml* child = firstChild(_name);
+        if (child)
+            _res = child->mValue;
+        return child != nullptr;
+    }
+
+    Bool cXml::getChildValue(const String& _name, String& _res) const
+    {
+        const cXml* child = firstChild(_name);
+        if (child)
+            _res = child->mValue.asUTF8();
+        return child != nullptr;
+    }
+
+    UInt cXml::getChildrenRecursive(const String& _name, XmlList& _list)
+    {
+        getChildren(_name, _list);
+        for (ChildMap::value_type& child : mChildren)
+            child.second->getChildrenRecursive(_name, _list);
+        return static_cast<UInt>(_list.size());
+    }
+
+    const String& cXml::getAttribute(const String& _name) const
+    {
+        static const String none;
+        AttributeMap::const_iterator found = mAttributes.find(_name);
+        return found == mAttributes.end() ? none : found->second;
+    }
+
+    UInt cXml::getChildCount() const
+    {
+        return static_cast<UInt>(mChildren.size());
+    }
+
+    UInt cXml::getChildCount(const String& _name) const
+    {
+        return static_cast<UInt>(mChildren.count(_name));
+    }
+
+    UTFString& cXml::getValue()
+    {
+        return mValue;
+    }
+
+    UInt cXml::getAttributeCount() const
+    {
+        return static_cast<UInt>(mAttributes.size());
+    }
+
+    UInt cXml::countChildren() const
+    {
+        return getChildCount();
+    }
+
+    Bool cXml::finishReading()
+    {
+        return false;
+    }
+
+    UInt cXml::getChildrenByAttributes(const String& _name, const AttributeMap& _required, XmlList& _list)
+    {
+        for (auto range = mChildren.equal_range(_name); range.first != range.second; ++range.first)
+        {
+            const AttributeMap& own = range.first->second->mAttributes;
+            const Bool matches = std::all_of(_required.begin(), _required.end(),
+                [&own](const AttributeMap::value_type& _pair)
+                {
+                    AttributeMap::const_iterator found = own.find(_pair.first);
+                    return found != own.end() && found->second == _pair.second;
+                });
+            if (matches)
+                _list.push_back(range.first->second.get());
+        }
+        return 0;
+    }
+
+    cXml::ChildMap::const_iterator cXml::beginChildren() const
+    {
+        return mChildren.begin();
+    }
+
+    cXml::ChildMap::const_iterator cXml::endChildren() const
+    {
+        return mChildren.end();
+    }
+
+    cXml::AttributeMap::const_iterator cXml::beginAttributes() const
+    {
+        return mAttributes.begin();
+    }
+
+    cXml::AttributeMap::const_iterator cXml::endAttributes() const
+    {
+        return mAttributes.end();
+    }
+
+    Bool cXml::parse(const Ogre::DataStreamPtr& _stream, TiXmlEncoding _encoding)
+    {
+        const String document = _stream->getName();
+        if (isBeingRead(document))
+            logError("Unresolved mutual cyclic links of 'copy' attributes. '" + document +
+                     "' in parsing progress now, but from other xml-file trying to resolve 'copy' attribute.");
+        cReadingEntry entry(document, this);
+
+        size_t bytesRead = 0;
+        const String text = readLines(_stream, bytesRead);
+        mValue = decodeUtf8(document);
+
+        TiXmlDocument xml(document);
+        xml.Parse(text.c_str(), nullptr, _encoding);
+        if (xml.Error())
+        {
+            const Bool looksMisencoded = xml.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY &&
+                                         bytesRead > 0 && _encoding == TIXML_ENCODING_UTF8;
+            logError("Error while parsing '" + document + "' xml: " + xml.ErrorDesc() +
+                     (looksMisencoded ? ". Check encoding!" : ""));
+            return false;
+        }
+        if (!isValidUtf8(text))
+            logError("Xml '" + document + "' is not valid UTF-8; its bad bytes read as U+FFFD. Check encoding!");
+        sReadContext context{document, this, {}};
+        if (const TiXmlElement* root = xml.RootElement())
+            readElement(*root, context);
+        return true;
+    }
+
+    void cXml::readElement(const TiXmlElement& _element, sReadContext& _context)
+    {
+        _context.buildPath.push_back(this);
+        if (const std::string* copy = _element.Attribute(std::string("copy")))
+            applyCopy(*copy, _context);
+        for (const TiXmlAttribute* attribute = _element.FirstAttribute(); attribute; attribute = attribute->Next())
+            if (attribute->NameTStr() != "copy")
+                mAttributes[attribute->NameTStr()] = attribute->ValueStr();
+
+        std::map<String, UInt> seen;
+        for (const TiXmlNode* node = _element.FirstChild(); node; node = node->NextSibling())
+        {
+            if (const TiXmlElement* child = node->ToElement())
+                overlayChild(child->ValueStr(), seen[child->ValueStr()]++)->readElement(*child, _context);
+            else if (const TiXmlText* text = node->ToText())
+                mValue = decodeUtf8(text->ValueStr());
+        }
+        _context.buildPath.pop_back();
+    }
+
+    void cXml::applyCopy(const String& _copy, sReadContext& _context)
+    {
+        const size_t bar = _copy.find('|');
+        const String file = bar == String::npos ? String() : _copy.substr(0, bar);
+        const String path = bar == String::npos ? _copy : _copy.substr(bar + 1);
+
+        const cXml* sourceRoot = _context.root;
+        if (!file.empty() && file != _context.document)
+        {
+            if (isBeingRead(file))
+            {
+                logError(unresolvedPathText(_context.document, _copy));
+                logError("Unresolved mutual cyclic links of 'copy' attributes. '" + file +
+                         "' in parsing progress now, but from other '" + _context.document +
+                         "' xml-file trying to resolve 'copy' attribute.");
+                return;
+            }
+            sourceRoot = rootOf(cXmlManager::getXmlResource(file));
+        }
+        if (path.empty() || !sourceRoot)
+            return;
+
+        // An element on the build path is still being read: copying it would
+        // copy this element into itself without end.
+        const cXml* source = sourceRoot->findPath(path);
+        if (!source || _context.isOnBuildPath(source))
+        {
+            logError(unresolvedPathText(_context.document, _copy));
+            return;
+        }
+        mergeFrom(*source);
+    }
+
+    void cXml::mergeFrom(const cXml& _source)
+    {
+        if (!contains(&_source))
+        {
+            merge(_source);
+            return;
+        }
+        // A prototype inside this element would grow while it is copied: copy a snapshot.
+        cXml snapshot;
+        snapshot.merge(_source);
+        merge(snapshot);
+    }
+
+    void cXml::merge(const cXml& _source)
+    {
+        for (const AttributeMap::value_type& attribute : _source.mAttributes)
+            mAttributes[attribute.first] = attribute.second;
+
+        UInt index = 0;
+        const String* previousName = nullptr;
+        for (const ChildMap::value_type& child : _source.mChildren)
+        {
+            index = (previousName && *previousName == child.first) ? index + 1 : 0;
+            previousName = &child.first;
+            overlayChild(child.first, index)->merge(*child.second);
+        }
+    }
+
+    cXml* cXml::overlayChild(const String& _name, UInt _index)
+    {
+        auto range = mChildren.equal_range(_name);
+        for (UInt i = 0; range.first != range.second; ++range.first, ++i)
+            if (i == _index)
+                return range.first->second.get();
+        // multimap places a new element after the existing ones of the same name.
+        return mChildren.emplace(_name, std::make_unique<cXml>())->second.get();
+    }
+
+    const cXml* cXml::firstChild(const String& _name) const
+    {
+        ChildMap::const_iterator found = mChildren.find(_name);
+        return found == mChildren.end() ? nullptr : found->second.get();
+    }
+
+    const cXml* cXml::findPath(const String& _path) const
+    {
+        const cXml* element = this;
+        size_t start = 0;
+        while (element && start <= _path.size())
+        {
+            const size_t end = std::min(_path.find_first_of("/\\", start), _path.size());
+            if (end > start)
+                element = element->firstChild(_path.substr(start, end - start));
+            start = end + 1;
+        }
+        return element;
+    }
+
+    Bool cXml::contains(const cXml* _element) const
+    {
+        if (_element == this)
+            return true;
+        return std::any_of(mChildren.begin(), mChildren.end(),
+                           [_element](const ChildMap::value_type& _child) { return _child.second->contains(_element); });
+    }
+
+    UTFString cXml::decodeUtf8(const String& _text)
+    {
+        CodeUnits units;
+        decodeInto(_text, units);
+        return units.empty() ? UTFString() : UTFString(units.data(), units.size());
+    }
+
+    String cXml::escape(const String& _text)
+    {
+        String escaped;
+        escaped.reserve(_text.size());
+        for (char c : _text)
+        {
+            switch (c)
+            {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped += c;
+            }
+        }
+        return escaped;
+    }
+}

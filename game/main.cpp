@@ -1,0 +1,68 @@
+// The entry point: runs the application with the game's delegate and turns an
+// error that reaches it into one "Call stack" line in the log and on stderr.
+#include "Game/cApplicationDelegate.h"
+#include "core/tezApplication.h"
+#include "core/tezEngine.h"
+#include "shell/tezShell.h"
+#include "utils/tezCallStack.h"
+
+#include <OgreLogManager.h>
+#include <OgreRenderWindow.h>
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+namespace
+{
+    void reportFatal(const tez::String& _trace)
+    {
+        const tez::String text = tez::formatFatalError(_trace);
+        if (Ogre::LogManager::getSingletonPtr())
+            Ogre::LogManager::getSingleton().logMessage(text);
+        std::cerr << text << std::endl;
+    }
+
+    // For machines without a display: play a number of frames, keep a
+    // screenshot and quit (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT).
+    void playFrames(tez::cApplication& _app, int _frames, const char* _screenshot)
+    {
+        _app.run(nullptr, false);
+        if (!tez::cEngine::getInstance())
+            return;
+        for (int i = 0; i < _frames && _app.isRunning(); ++i)
+            _app.processFrame(1.0f / 60.0f);
+        if (_screenshot && *_screenshot)
+            tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(_screenshot);
+    }
+}
+
+int main()
+{
+    // The data folder is found next to the executable, whatever the working folder.
+    const tez::String exe = tez::getExecutablePath();
+    if (chdir(exe.substr(0, exe.find_last_of('/') + 1).c_str()) != 0)
+        std::cerr << "Cannot enter the folder of " << exe << std::endl;
+
+    cApplicationDelegate gameDelegate;
+    tez::cApplication application(&gameDelegate);
+    try
+    {
+        if (const char* frames = std::getenv("TEZ_HEADLESS_FRAMES"))
+            playFrames(application, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"));
+        else
+            application.run(nullptr, true);
+        application.shutdown();
+    }
+    catch (const char* e)
+    {
+        tez::callStack() = e;
+        reportFatal(tez::callStack());
+        return 1;
+    }
+    catch (...)
+    {
+        reportFatal(tez::callStack());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "cApplicationDelegate.h"
+
+#include "core/tezApplication.h"
+#include "core/tezEngine.h"
+#include "shell/tezShell.h"
+#include "utils/tezCallStack.h"
+
+using namespace tez;
+
+void cApplicationDelegate::onInitialize()
+{
+    try
+    {
+        setWindowIcon(cEngine::getInstance()->getRenderWindow(), getIconId());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cApplicationDelegate::onInitialize()");
+    }
+}
+
+Bool cApplicationDelegate::onWindowClosing()
+{
+    return true;
+}
+
+void cApplicationDelegate::onShutdown()
+{
+}
+
+void cApplicationDelegate::onFocusChanged(Bool)
+{
+}
+
+void cApplicationDelegate::onReserved1(Bool)
+{
+}
+
+void cApplicationDelegate::onReserved2()
+{
+}
+
+String cApplicationDelegate::getGameDataDir()
+{
+    return "Data";
+}
+
+StringListPtr cApplicationDelegate::getResourceLocations()
+{
+    return std::make_shared<std::list<String>>(std::list<String>{"Data.pack", "Sounds.pack", "."});
+}
+
+String cApplicationDelegate::getSharedDir()
+{
+    return "Talvory/Glimmerbrookly";
+}
+
+Int cApplicationDelegate::getIconId()
+{
+    return 101;
+}
+
+Bool cApplicationDelegate::isDebug()
+{
+    return false;
+}

@@ -1,0 +1,282 @@
+// The input manager on a real GL window under the test display: pointer moves,
+// clicks and key presses made with xdotool reach two listeners in registration
+// order, at the window pixel they were made at; the mouse area follows resizes.
+#include "input/tezInputManager.h"
+#include "shell/tezWindowPump.h"
+#include "tezTestLog.h"
+
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include <X11/Xlib.h>
+#undef Bool
+
+using namespace tez;
+
+namespace
+{
+    struct sMouseCall
+    {
+        std::string what;
+        int x, y, width, height;
+    };
+
+    class cListener : public OIS::KeyListener, public OIS::MouseListener
+    {
+    public:
+        cListener(std::string _name, std::vector<std::string>& _journal)
+            : mName(std::move(_name)), mJournal(_journal) {}
+
+        bool keyPressed(const OIS::KeyEvent& _e) override { return note("keyPressed " + std::to_string(_e.key)); }
+        bool keyReleased(const OIS::KeyEvent& _e) override { return note("keyReleased " + std::to_string(_e.key)); }
+        bool mouseMoved(const OIS::MouseEvent& _e) override { return mouse("mouseMoved", _e); }
+        bool mousePressed(const OIS::MouseEvent& _e, OIS::MouseButtonID _b) override
+        {
+            return mouse("mousePressed " + std::to_string(_b), _e);
+        }
+        bool mouseReleased(const OIS::MouseEvent& _e, OIS::MouseButtonID _b) override
+        {
+            return mouse("mouseReleased " + std::to_string(_b), _e);
+        }
+
+        std::vector<sMouseCall> mMouseCalls;
+
+    private:
+        bool note(const std::string& _event)
+        {
+            mJournal.push_back(mName + ":" + _event);
+            return true;
+        }
+
+        bool mouse(const std::string& _event, const OIS::MouseEvent& _e)
+        {
+            mMouseCalls.push_back({_event, _e.state.X.abs, _e.state.Y.abs, _e.state.width, _e.state.height});
+            return note(_event);
+        }
+
+        std::string mName;
+        std::vector<std::string>& mJournal;
+    };
+
+    // One root, one 640 x 480 window and one input manager for the whole binary.
+    class InputWindowTest : public testing::Test
+    {
+    protected:
+        static void SetUpTestSuite()
+        {
+            if (!std::getenv("DISPLAY"))
+                return;
+            msLogManager = new Ogre::LogManager();
+            msLogManager->createLog("input.log", true, false, true);
+            msRoot = new Ogre::Root("", "", "");
+            msRoot->loadPlugin(TEZ_OGRE_PLUGIN_DIR "/RenderSystem_GL");
+            msRoot->setRenderSystem(msRoot->getAvailableRenderers().front());
+            msRoot->initialise(false);
+            msWindow = msRoot->createRenderWindow("input test", 640, 480, false);
+            msPump = new cWindowPump(msWindow);
+            takeFocus();
+
+            // Recorded only while no other thread logs: the root's workers log
+            // when they start and stop.
+            msLog = new test::cCapturedLog();
+            msInput = new cInputManager();
+            msInput->initialize(msWindow);
+            msPump->addListener(msInput);
+            // The first polls send the devices' event selections to the display.
+            runFrames(3);
+        }
+
+        static void TearDownTestSuite()
+        {
+            if (!msRoot)
+                return;
+            msPump->removeListener(msInput);
+            msInput->shutdown();
+            delete msInput;
+            delete msLog;
+            delete msPump;
+            delete msRoot;
+            delete msLogManager;
+        }
+
+        void SetUp() override
+        {
+            if (!msRoot)
+                GTEST_SKIP() << "needs a display";
+        }
+
+        // Without a window manager nothing gives the window the keyboard focus.
+        static void takeFocus()
+        {
+            Display* display = xDisplay();
+            for (int i = 0; i < 100; ++i)
+            {
+                XWindowAttributes attributes;
+                XGetWindowAttributes(display, xWindow(), &attributes);
+                if (attributes.map_state == IsViewable)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            XSetInputFocus(display, xWindow(), RevertToParent, CurrentTime);
+            XSync(display, False);
+        }
+
+        static Display* xDisplay()
+        {
+            Display* display = nullptr;
+            msWindow->getCustomAttribute("XDISPLAY", &display);
+            return display;
+        }
+
+        static Window xWindow()
+        {
+            Window window = 0;
+            msWindow->getCustomAttribute("WINDOW", &window);
+            return window;
+        }
+
+        static void xdotool(const std::string& _arguments)
+        {
+            ASSERT_EQ(0, std::system(("xdotool " + _arguments).c_str())) << _arguments;
+        }
+
+        // Runs frames (window events, then input) until _done holds, for at most two seconds.
+        static bool runFramesUntil(const std::function<bool()>& _done)
+        {
+            for (int frame = 0; frame < 100; ++frame)
+            {
+                msPump->pump();
+                msInput->capture();
+                if (_done())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            return false;
+        }
+
+        static void runFrames(int _count)
+        {
+            int left = _count;
+            runFramesUntil([&] { return --left == 0; });
+        }
+
+        static inline Ogre::LogManager* msLogManager = nullptr;
+        static inline test::cCapturedLog* msLog = nullptr;
+        static inline Ogre::Root* msRoot = nullptr;
+        static inline Ogre::RenderWindow* msWindow = nullptr;
+        static inline cWindowPump* msPump = nullptr;
+        static inline cInputManager* msInput = nullptr;
+
+        std::vector<std::string> mJournal;
+        cListener mA{"A", mJournal};
+        cListener mB{"B", mJournal};
+    };
+
+    bool hasLine(const std::vector<std::string>& _lines, const std::string& _line)
+    {
+        return std::find(_lines.begin(), _lines.end(), _line) != _lines.end();
+    }
+
+    bool startsSomeLine(const std::vector<std::string>& _lines, const std::string& _prefix)
+    {
+        for (const std::string& line : _lines)
+            if (line.rfind(_prefix, 0) == 0)
+                return true;
+        return false;
+    }
+}
+
+TEST_F(InputWindowTest, StartUpLogsTheDevicesOfTheDisplay)
+{
+    const std::vector<std::string>& lines = msLog->lines();
+    EXPECT_TRUE(hasLine(lines, "-*- Initialize Input manager -*-"));
+    EXPECT_TRUE(hasLine(lines, "\t use ois version: 1.3.0"));
+    EXPECT_TRUE(startsSomeLine(lines, "\t Create mouse device: "));
+    EXPECT_TRUE(startsSomeLine(lines, "\t Create keyboard device: "));
+    EXPECT_TRUE(hasLine(lines, "\t There are no multitouch devices"));
+}
+
+TEST_F(InputWindowTest, PointerAndKeysReachBothListenersInOrderAtTheWindowPixel)
+{
+    msInput->registerKeyListener(&mA);
+    msInput->registerKeyListener(&mB);
+    msInput->registerMouseListener(&mA);
+    msInput->registerMouseListener(&mB);
+
+    xdotool("mousemove --window " + std::to_string(xWindow()) + " 100 100");
+    EXPECT_TRUE(runFramesUntil([&] { return mB.mMouseCalls.size() >= 1; }));
+    xdotool("click 1");
+    EXPECT_TRUE(runFramesUntil([&] { return mJournal.size() >= 6; }));
+    xdotool("key a");
+    EXPECT_TRUE(runFramesUntil([&] { return mJournal.size() >= 10; }));
+    runFrames(3);
+
+    const std::vector<std::string> expected = {
+        "A:mouseMoved", "B:mouseMoved", "A:mousePressed 0", "B:mousePressed 0", "A:mouseReleased 0",
+        "B:mouseReleased 0", "A:keyPressed 30", "B:keyPressed 30", "A:keyReleased 30", "B:keyReleased 30"};
+    EXPECT_EQ(expected, mJournal);
+    for (const cListener* listener : {&mA, &mB})
+        for (const sMouseCall& call : listener->mMouseCalls)
+        {
+            EXPECT_EQ(100, call.x) << call.what;
+            EXPECT_EQ(100, call.y) << call.what;
+        }
+
+    // A second move is reported where it lands, too.
+    xdotool("mousemove --window " + std::to_string(xWindow()) + " 321 123");
+    EXPECT_TRUE(runFramesUntil([&] { return mA.mMouseCalls.size() >= 4; }));
+    ASSERT_EQ(4u, mA.mMouseCalls.size());
+    EXPECT_EQ(321, mA.mMouseCalls.back().x);
+    EXPECT_EQ(123, mA.mMouseCalls.back().y);
+
+    msInput->unregisterKeyListener(&mA);
+    msInput->unregisterKeyListener(&mB);
+    msInput->unregisterMouseListener(&mA);
+    msInput->unregisterMouseListener(&mB);
+}
+
+TEST_F(InputWindowTest, KeyStateFollowsTheKeyboard)
+{
+    EXPECT_FALSE(msInput->isKeyDown(OIS::KC_LSHIFT));
+    xdotool("keydown shift");
+    EXPECT_TRUE(runFramesUntil([] { return msInput->isKeyDown(OIS::KC_LSHIFT); }));
+    xdotool("keyup shift");
+    EXPECT_TRUE(runFramesUntil([] { return !msInput->isKeyDown(OIS::KC_LSHIFT); }));
+}
+
+TEST_F(InputWindowTest, MouseAreaFollowsTheWindowSize)
+{
+    msInput->registerMouseListener(&mA);
+    xdotool("mousemove --window " + std::to_string(xWindow()) + " 10 20");
+    ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); }));
+    EXPECT_EQ(640, mA.mMouseCalls.back().width);
+    EXPECT_EQ(480, mA.mMouseCalls.back().height);
+
+    XResizeWindow(xDisplay(), xWindow(), 800, 600);
+    XSync(xDisplay(), False);
+    ASSERT_TRUE(runFramesUntil([] { return msWindow->getWidth() == 800; }));
+    xdotool("mousemove --window " + std::to_string(xWindow()) + " 700 500");
+    ASSERT_TRUE(runFramesUntil([&] { return mA.mMouseCalls.back().x == 700; }));
+    EXPECT_EQ(800, mA.mMouseCalls.back().width);
+    EXPECT_EQ(600, mA.mMouseCalls.back().height);
+    EXPECT_EQ(500, mA.mMouseCalls.back().y);
+
+    XResizeWindow(xDisplay(), xWindow(), 640, 480);
+    XSync(xDisplay(), False);
+    EXPECT_TRUE(runFramesUntil([] { return msWindow->getWidth() == 640; }));
+    msInput->unregisterMouseListener(&mA);
+}
+
+TEST_F(InputWindowTest, CursorCanBeHiddenAndShownAgain)
+{
+    EXPECT_TRUE(msInput->isCursorVisible());
+    msInput->setCursorVisible(false);
+    EXPECT_FALSE(msInput->isCursorVisible());
+    msInput->setCursorVisible(true);
+    EXPECT_TRUE(msInput->isCursorVisible());
+}

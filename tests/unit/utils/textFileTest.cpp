@@ -1,0 +1,119 @@
+#include "utils/tezFileManager.h"
+#include "utils/tezTextFile.h"
+
+#include "tezTestLog.h"
+#include <OgreException.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace
+{
+    using namespace tez;
+    namespace fs = std::filesystem;
+
+    String readFile(const String& _path)
+    {
+        std::ifstream in(_path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    // Names of everything in _folder, to see that no temporary file is left.
+    std::vector<String> namesIn(const String& _folder)
+    {
+        std::vector<String> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(_folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Records the calls that reach the engine's file manager.
+    class cRecordingFileManager : public cFileManager
+    {
+    public:
+        std::vector<String> calls;
+
+        Ogre::DataStreamPtr createFile(const String& _path) override
+        {
+            calls.push_back("createFile " + _path);
+            return cFileManager::createFile(_path);
+        }
+
+        void createDirectory(const String& _path) override
+        {
+            calls.push_back("createDirectory " + _path);
+            cFileManager::createDirectory(_path);
+        }
+    };
+
+    class TextFile : public testing::Test
+    {
+    protected:
+        test::cTempDir mDir;
+
+        String at(const String& _name) const { return mDir.path() + "/" + _name; }
+    };
+
+    TEST_F(TextFile, EmptyTextCreatesAnEmptyFile)
+    {
+        writeTextFile(at("empty.xml"), UTFString());
+        ASSERT_TRUE(fs::is_regular_file(at("empty.xml")));
+        EXPECT_EQ(fs::file_size(at("empty.xml")), 0u);
+        EXPECT_EQ(namesIn(mDir.path()), std::vector<String>{"empty.xml"});
+    }
+
+    TEST_F(TextFile, ReplacesAnExistingFile)
+    {
+        std::ofstream(at("settings.xml")) << "a much longer text that was there before";
+        writeTextFile(at("settings.xml"), UTFString("<main/>"));
+        EXPECT_EQ(readFile(at("settings.xml")), "<main/>");
+        EXPECT_EQ(namesIn(mDir.path()), std::vector<String>{"settings.xml"});
+    }
+
+    TEST_F(TextFile, CreatesMissingFolders)
+    {
+        writeTextFile(at("common/deep/settings.xml"), UTFString("x"));
+        EXPECT_EQ(readFile(at("common/deep/settings.xml")), "x");
+        EXPECT_EQ((fs::status(at("common")).permissions() & fs::perms::all), fs::perms::owner_all);
+    }
+
+    TEST_F(TextFile, WritesUtf8WithoutBom)
+    {
+        writeTextFile(at("name.txt"), UTFString(L"Gr\u00fc\u00dfe \u20ac \U0001F600"));
+        EXPECT_EQ(readFile(at("name.txt")), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80");
+    }
+
+    TEST_F(TextFile, GoesThroughTheEngineFileManager)
+    {
+        cRecordingFileManager files;
+        writeTextFile(at("profiles/00000001.xml"), UTFString("<Props></Props>"));
+        EXPECT_EQ(readFile(at("profiles/00000001.xml")), "<Props></Props>");
+        ASSERT_EQ(files.calls.size(), 2u);
+        EXPECT_EQ(files.calls[0], "createDirectory " + at("profiles/"));
+        EXPECT_EQ(files.calls[1].rfind("createFile " + at("profiles/"), 0), 0u) << files.calls[1];
+        EXPECT_EQ(namesIn(at("profiles")), std::vector<String>{"00000001.xml"});
+    }
+
+    TEST_F(TextFile, FailureThrowsAndLeavesNoTemporary)
+    {
+        // The target name is taken by a folder that holds a file.
+        fs::create_directories(at("taken"));
+        std::ofstream(at("taken/inside.txt")) << "kept";
+        EXPECT_THROW(writeTextFile(at("taken"), UTFString("text")), Ogre::Exception);
+        EXPECT_EQ(readFile(at("taken/inside.txt")), "kept");
+        EXPECT_EQ(namesIn(mDir.path()), std::vector<String>{"taken"});
+    }
+
+    TEST_F(TextFile, UncreatableFolderRaisesTheFileManagerError)
+    {
+        std::ofstream(at("plain")) << "a file, not a folder";
+        EXPECT_THROW(writeTextFile(at("plain/settings.xml"), UTFString("x")),
+                     Ogre::InvalidParametersException);
+        EXPECT_EQ(readFile(at("plain")), "a file, not a folder");
+    }
+}

@@ -1,0 +1,199 @@
+#include "tezXmlTestEnvironment.h"
+
+#include "utils/tezConstants.h"
+#include "utils/tezSettings.h"
+#include <gmock/gmock.h>
+
+namespace tez::test
+{
+    namespace
+    {
+        const std::string kFile = "common/settings.xml";
+        const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+        class cSettingsTest : public cXmlTest
+        {
+        protected:
+            std::string saveFolder() const { return folder("user") + "/"; }
+            std::string saved() const { return read(kFile, "user"); }
+        };
+    }
+
+    TEST_F(cSettingsTest, SaveWritesOneLineWithSectionsAndKeysInByteOrder)
+    {
+        cSettings settings(kFile, saveFolder());
+        settings.setPropertyT("sound", "sound_volume", ULong(50));
+        settings.setPropertyT("graph", "vsync", true);
+        settings.setPropertyT("graph", "full_screen", false);
+        settings.setPropertyT("Graph", "resolution", cVector2(1024, 768));
+        settings.setPropertyT("graph", "back", Color::White);
+        settings.setPropertyT("graph", "Zoom", Float(0.5f));
+        settings.setPropertyT("graph", "big", Float(1e6f));
+        settings.setPropertyT("misc", "offset", Long(-5));
+        settings.setPropertyT("misc", "pos", Vector3(1, 2.25f, -3));
+        settings.setPropertyT("misc", "name", "caf\xc3\xa9");
+        settings.save();
+
+        EXPECT_EQ(kDeclaration + "<main>"
+                  "<Graph resolution=\"1024 768\" />"
+                  "<graph Zoom=\"0.5\" back=\"0xffffffff\" big=\"1e+06\" full_screen=\"0\" vsync=\"1\" />"
+                  "<misc name=\"caf\xc3\xa9\" offset=\"-5\" pos=\"1 2.25 -3\" />"
+                  "<sound sound_volume=\"50\" />"
+                  "</main>",
+                  saved());
+    }
+
+    TEST_F(cSettingsTest, SavingNothingWritesAnEmptyRoot)
+    {
+        cSettings settings(kFile, saveFolder());
+        settings.save();
+        EXPECT_EQ(kDeclaration + "<main></main>", saved());
+    }
+
+    TEST_F(cSettingsTest, GettersNeverCreateSectionsOrKeys)
+    {
+        cSettings settings(kFile, saveFolder());
+        settings.setPropertyT("graph", "vsync", true);
+        UInt volume = 50;
+        EXPECT_FALSE(settings.getPropertyT("sound", "music_volume", volume));
+        EXPECT_FALSE(settings.getPropertyT("graph", "fsaa", volume));
+        EXPECT_EQ(50u, volume);
+        settings.save();
+        EXPECT_EQ(kDeclaration + "<main><graph vsync=\"1\" /></main>", saved());
+    }
+
+    TEST_F(cSettingsTest, SectionsAndKeysAreCaseSensitive)
+    {
+        cSettings settings(kFile, saveFolder());
+        settings.setPropertyT("Graph", "vsync", true);
+        Bool vsync = false;
+        EXPECT_FALSE(settings.getPropertyT("graph", "vsync", vsync));
+        EXPECT_FALSE(settings.getPropertyT("Graph", "VSync", vsync));
+        EXPECT_TRUE(settings.getPropertyT("Graph", "vsync", vsync));
+        EXPECT_TRUE(vsync);
+    }
+
+    TEST_F(cSettingsTest, SavedValuesLoadBackUnchanged)
+    {
+        const Color color(0.2f, 0.4f, 0.6f, 0.8f);
+        const String awkward = "say \"hi\" <b> & 'bye'";
+        {
+            cSettings settings(kFile, saveFolder());
+            settings.setPropertyT("graph", "vsync", true);
+            settings.setPropertyT("graph", "full_screen", false);
+            settings.setPropertyT("graph", "white", Color::White);
+            settings.setPropertyT("graph", "color", color);
+            settings.setPropertyT("graph", "scale", Float(0.125f));
+            settings.setPropertyT("graph", "resolution", cVector2(1280, 720));
+            settings.setPropertyT("game", "note", awkward);
+            settings.setPropertyT("game", "wide", UTFString(L"\u00e9t\u00e9"));
+            settings.save();
+        }
+        mount("user");
+        cSettings settings(kFile, saveFolder());
+        settings.load();
+
+        Bool vsync = false, fullScreen = true;
+        EXPECT_TRUE(settings.getPropertyT("graph", "vsync", vsync));
+        EXPECT_TRUE(settings.getPropertyT("graph", "full_screen", fullScreen));
+        EXPECT_TRUE(vsync);
+        EXPECT_FALSE(fullScreen);
+        Color white, read;
+        EXPECT_TRUE(settings.getPropertyT("graph", "white", white));
+        EXPECT_EQ(Color::White, white);
+        EXPECT_TRUE(settings.getPropertyT("graph", "color", read));
+        EXPECT_EQ(color.getAsARGB(), read.getAsARGB());
+        Float scale = 0;
+        EXPECT_TRUE(settings.getPropertyT("graph", "scale", scale));
+        EXPECT_FLOAT_EQ(0.125f, scale);
+        cVector2 resolution;
+        EXPECT_TRUE(settings.getPropertyT("graph", "resolution", resolution));
+        EXPECT_EQ(cVector2(1280, 720), resolution);
+        String note;
+        EXPECT_TRUE(settings.getPropertyT("game", "note", note));
+        EXPECT_EQ(awkward, note);
+        UTFString wide;
+        EXPECT_TRUE(settings.getPropertyT("game", "wide", wide));
+        EXPECT_EQ(UTFString(L"\u00e9t\u00e9"), wide);
+        EXPECT_TRUE(errors().empty());
+    }
+
+    TEST_F(cSettingsTest, LoadAddsTheFileToWhatIsHeldAndAnyTypeMayReadAKey)
+    {
+        write(kFile, R"(<?xml version="1.0"?><anything ignored="x">
+  <graph vsync="true" fsaa="word" resolution="800 600"><below deep="1"/></graph>
+  <graph fsaa="4"/>
+</anything>)");
+        mount();
+        cSettings settings(kFile, saveFolder());
+        settings.setPropertyT("graph", "fsaa", ULong(2));
+        settings.setPropertyT("sound", "music_volume", ULong(30));
+        settings.load();
+
+        Bool vsync = false;
+        EXPECT_TRUE(settings.getPropertyT("graph", "vsync", vsync));
+        EXPECT_TRUE(vsync);
+        UInt fsaa = 0, volume = 0;
+        EXPECT_TRUE(settings.getPropertyT("graph", "fsaa", fsaa));
+        EXPECT_EQ(4u, fsaa);
+        EXPECT_TRUE(settings.getPropertyT("sound", "music_volume", volume));
+        EXPECT_EQ(30u, volume);
+        Int width = 7;
+        EXPECT_TRUE(settings.getPropertyT("graph", "resolution", width));
+        String text;
+        EXPECT_TRUE(settings.getPropertyT("graph", "resolution", text));
+        EXPECT_EQ("800 600", text);
+        Int kept = 7;
+        EXPECT_TRUE(settings.getPropertyT("graph", "vsync", kept));
+        EXPECT_EQ(7, kept);
+        EXPECT_FALSE(settings.getPropertyT("below", "deep", kept));
+        EXPECT_FALSE(settings.getPropertyT("anything", "ignored", text));
+    }
+
+    TEST_F(cSettingsTest, FailuresCarryTheSignatureTrace)
+    {
+        mount();
+        cSettings settings(kFile, saveFolder());
+        callStack().clear();
+        try
+        {
+            settings.load();
+            FAIL() << "a missing file must not load";
+        }
+        catch (const String& trace)
+        {
+            EXPECT_EQ("\nvoid cSettings::load(const String &_filename)", trace);
+        }
+        callStack().clear();
+        try
+        {
+            cSettings second(kFile, saveFolder());
+            FAIL() << "a second instance must not be built";
+        }
+        catch (const String& trace)
+        {
+            EXPECT_EQ("\ncSettings::cSettings()", trace);
+        }
+        EXPECT_EQ(&settings, iSettings::getInstance());
+    }
+
+    TEST_F(cSettingsTest, SettingsAndConstantsDoNotShareKeys)
+    {
+        write(kFile, R"(<main><graph vsync="1"/></main>)");
+        write("common/constants.xml", R"(<main><graph vsync_interval="2"/></main>)");
+        mount();
+        cSettings settings(kFile, saveFolder());
+        settings.load();
+        cConstants constants;
+        constants.load("common/constants.xml");
+
+        UInt value = 9;
+        EXPECT_FALSE(settings.getPropertyT("graph", "vsync_interval", value));
+        EXPECT_FALSE(iConstants::getInstance()->getPropertyT("graph", "vsync", value));
+        EXPECT_EQ(9u, value);
+        EXPECT_TRUE(iConstants::getInstance()->getPropertyT("graph", "vsync_interval", value));
+        EXPECT_EQ(2u, value);
+        EXPECT_TRUE(settings.getPropertyT("graph", "vsync", value));
+        EXPECT_EQ(1u, value);
+    }
+}

@@ -1,0 +1,47 @@
+// A drawing surface for procedural art: shapes are filled with anti-aliased
+// edges (each pixel's coverage is sampled on a regular sub-pixel grid) and laid
+// over what is already there. Starts fully transparent.
+#pragma once
+
+#include "cImage.h"
+#include "sColour.h"
+#include "shapes.h"
+
+#include <functional>
+#include <vector>
+
+namespace assetgen
+{
+    // The colour of a filled shape at a point (pixel coordinates), for shading.
+    typedef std::function<sColour(double _x, double _y)> tPaint;
+
+    class cCanvas
+    {
+    public:
+        // Sub-samples per pixel along each axis.
+        static constexpr int kSamplesPerAxis = 4;
+
+        cCanvas(uint32_t _width, uint32_t _height);
+
+        void fill(const tShape& _shape, const sColour& _colour);
+        // The paint is asked once per pixel, at the pixel's centre.
+        void fill(const tShape& _shape, const tPaint& _paint);
+
+        // The picture rounded to 8 bits per channel.
+        cImage toImage() const;
+
+    private:
+        // Premultiplied colour: what "over" composition works on.
+        struct sPremultiplied
+        {
+            float r = 0.f, g = 0.f, b = 0.f, a = 0.f;
+        };
+
+        static float coverage(const tShape& _shape, uint32_t _x, uint32_t _y);
+        static void blend(sPremultiplied& _target, const sColour& _colour, float _coverage);
+
+        uint32_t mWidth;
+        uint32_t mHeight;
+        std::vector<sPremultiplied> mPixels;
+    };
+}
