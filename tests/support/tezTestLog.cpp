@@ -22,8 +22,21 @@ namespace tez::test
         mLog->removeListener(this);
     }
 
+    std::vector<std::string> cCapturedLog::lines() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mLines;
+    }
+
+    void cCapturedLog::clear()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mLines.clear();
+    }
+
     bool cCapturedLog::contains(const std::string& _text) const
     {
+        std::lock_guard<std::mutex> lock(mMutex);
         for (const std::string& line : mLines)
             if (line.find(_text) != std::string::npos)
                 return true;
@@ -33,6 +46,7 @@ namespace tez::test
     void cCapturedLog::messageLogged(const Ogre::String& _message, Ogre::LogMessageLevel, bool,
                                      const Ogre::String&, bool&)
     {
+        std::lock_guard<std::mutex> lock(mMutex);
         mLines.push_back(_message);
     }
 

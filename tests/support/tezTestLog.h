@@ -5,6 +5,7 @@
 #include <OgreLog.h>
 #include <OgreLogManager.h>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ namespace tez::test
         cCapturedLog();
         ~cCapturedLog() override;
 
-        const std::vector<std::string>& lines() const { return mLines; }
+        // A copy: OGRE's worker threads may log at any moment.
+        std::vector<std::string> lines() const;
         bool contains(const std::string& _text) const;
-        void clear() { mLines.clear(); }
+        void clear();
 
         void messageLogged(const Ogre::String& _message, Ogre::LogMessageLevel, bool,
                            const Ogre::String&, bool&) override;
@@ -28,6 +30,7 @@ namespace tez::test
     private:
         std::unique_ptr<Ogre::LogManager> mOwnManager;
         Ogre::Log* mLog = nullptr;
+        mutable std::mutex mMutex;
         std::vector<std::string> mLines;
     };
 

@@ -1,6 +1,6 @@
 // The shell's services on a real window: title, icon, desktop and frame
 // geometry, and raising the running copy on a second start.
-#include "../../unit/shell/shellTestEnv.h"
+#include "tezTestEnv.h"
 #include "shell/tezShell.h"
 #include "shell/tezWindowPump.h"
 #include "shellWindowFixture.h"

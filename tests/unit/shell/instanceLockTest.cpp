@@ -1,6 +1,6 @@
 // The single-instance lock, checked across real processes.
 #include "shell/tezShell.h"
-#include "shellTestEnv.h"
+#include "tezTestEnv.h"
 #include "tezTestLog.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // The per-user data folder, the executable's path and the window geometry
 // answers when there is no display.
 #include "shell/tezShell.h"
-#include "shellTestEnv.h"
+#include "tezTestEnv.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>

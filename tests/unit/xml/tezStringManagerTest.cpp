@@ -43,9 +43,10 @@ namespace tez::test
 
         const UTFString unknown("play");
         EXPECT_EQ(&unknown, &translate(unknown));
-        EXPECT_TRUE(mLog.lines().end() ==
-                    std::find_if(mLog.lines().begin(), mLog.lines().end(),
-                                 [](const std::string& _line) { return _line.rfind("Error: ", 0) == 0; }));
+        const std::vector<std::string> lines = mLog.lines();
+        EXPECT_TRUE(lines.end() == std::find_if(lines.begin(), lines.end(), [](const std::string& _line) {
+                        return _line.rfind("Error: ", 0) == 0;
+                    }));
     }
 
     TEST_F(cStringManagerTest, LaterEntriesInChildOrderWin)

@@ -1,0 +1,115 @@
+// The sprite batcher: draws the whole 2D interface. Each UI frame hands it
+// copies of the sprite records of every shown control in draw order; when the
+// rendering library starts the UI's render-queue group the batcher writes all
+// plain sprites into one dynamic vertex buffer, cuts them into batches of equal
+// texture and flags and draws each batch with one call straight through the
+// render system's fixed-function pipeline, over the 3D scene. It also owns the
+// mapping between screen pixels and UI coordinates.
+#pragma once
+
+#include "uiRenderable.h"
+#include "uiScreenMapping.h"
+#include "uiSpriteBatchBuilder.h"
+#include "uiSpriteElement.h"
+#include "utils/tezSingleton.h"
+#include <OgreBlendMode.h>
+#include <OgreHardwareVertexBuffer.h>
+#include <OgreRenderQueueListener.h>
+#include <OgreViewport.h>
+
+namespace Ogre
+{
+    class RenderSystem;
+    class SceneManager;
+    class VertexData;
+}
+
+namespace tez
+{
+    class cSpriteManager : public cSingleton<cSpriteManager>,
+                           public Ogre::RenderQueueListener,
+                           public Ogre::Viewport::Listener
+    {
+    public:
+        // The render-queue group the UI draws at, over the 3D scene.
+        static const Ogre::uint8 UI_RENDER_QUEUE = 100;
+
+        cSpriteManager();
+        ~cSpriteManager() override;
+
+        // Listens to _sceneManager's render queue _renderQueue (creating that
+        // group) and to _viewport's size. Throws the rendering library's
+        // "rendering API" error when the render system has no fixed-function
+        // pipeline. Logs "-*- Initialize sprite manager -*-".
+        void initialise(Ogre::SceneManager* _sceneManager, Ogre::Viewport* _viewport,
+                        Ogre::uint8 _renderQueue);
+        // Stops listening and releases the vertex buffer. Logs
+        // "-*- Shutdown sprite manager -*-".
+        void shutdown();
+
+        // The records of the frame being collected. Records are copied: what the
+        // caller owns may change or go away before the draw.
+        void clearSprites();
+        void addSprite(const sSpriteElement& _sprite);
+        const tSpriteElementVector& getSprites() const { return mSprites; }
+        // The batches of the last draw.
+        const tSpriteBatchVector& getBatches() const { return mBatches; }
+        // Vertices the buffer holds; 0 before the first draw.
+        size_t getVertexCapacity() const;
+
+        // Pending records that name a destroyed object are dropped.
+        void forgetRenderable(const iRenderable* _renderable);
+        void forgetSelfRenderable(const iSelfRenderable* _selfRenderable);
+
+        const cVector2& getScale() const { return mMapping.getScale(); }
+        const cVector2& getOffset() const { return mMapping.getOffset(); }
+        const cVector2& getVisibleTopLeft() const { return mMapping.getVisibleTopLeft(); }
+        const cVector2& getVisibleBottomRight() const { return mMapping.getVisibleBottomRight(); }
+        // ((x - offset.x) / scale.x, (y - offset.y) / scale.y).
+        cVector2 screenToUI(const cVector2& _point) const { return mMapping.screenToUI(_point); }
+        // Sets the mapping for a screen of this kind and size (see cScreenMapping).
+        void updateScale(Bool _fullScreen, const cVector2& _viewportSize, const cVector2& _resolution);
+
+        // Inverts the debug colouring of batches; returns the new state.
+        Bool toggleDebugColours();
+
+        // Draws the collected records when _queueGroupId is the UI's group.
+        void renderQueueStarted(Ogre::uint8 _queueGroupId, const Ogre::String& _invocation,
+                                bool& _skipThisInvocation) override;
+        // Re-reads the viewport's size and updates projection and mapping.
+        void viewportDimensionsChanged(Ogre::Viewport* _viewport) override;
+
+    private:
+        void readViewportSize();
+        void updateProjection();
+        void updateScaleFromEngine();
+        void createVertexBuffer(size_t _vertexCount);
+        void destroyVertexBuffer();
+        void fillVertexBuffer();
+        void setupRenderState();
+        void drawBatches();
+        void drawBatch(const sSpriteBatch& _batch);
+        void applyStencilStep(UInt _flags);
+        void applyBlendStep(UInt _flags);
+        void applySampler(UInt _flags);
+        void applyWorldMatrix(const Ogre::Matrix4& _world);
+        void drawRenderable(iRenderable& _renderable);
+        Ogre::TexturePtr findTexture(uint64_t _handle) const;
+
+        Ogre::uint8 mRenderQueue = UI_RENDER_QUEUE;
+        Ogre::HardwareVertexBufferSharedPtr mVertexBuffer;
+        Ogre::VertexData* mVertexData = nullptr;
+        Ogre::SceneManager* mSceneManager = nullptr;
+        tSpriteElementVector mSprites;
+        tSpriteBatchVector mBatches;
+        Ogre::RenderSystem* mRenderSystem = nullptr;
+        Ogre::Viewport* mViewport = nullptr;
+        Int mViewportWidth = 0;
+        Int mViewportHeight = 0;
+        Ogre::Matrix4 mProjection;
+        cScreenMapping mMapping;
+        Ogre::LayerBlendModeEx mBlendMode;
+        cSpriteBatchBuilder mBuilder;
+        UInt mPlainVertexStart = 0;
+    };
+}
