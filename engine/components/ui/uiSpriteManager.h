@@ -14,6 +14,9 @@
 #include "utils/tezSingleton.h"
 #include <OgreBlendMode.h>
 #include <OgreHardwareVertexBuffer.h>
+#include <OgreRenderOperation.h>
+#include <OgreTexture.h>
+#include <OgreTextureUnitState.h>
 #include <OgreRenderQueueListener.h>
 #include <OgreViewport.h>
 
@@ -92,9 +95,10 @@ namespace tez
         void applyStencilStep(UInt _flags);
         void applyBlendStep(UInt _flags);
         void applySampler(UInt _flags);
-        void applyWorldMatrix(const Ogre::Matrix4& _world);
+        void applyMatrices(const Ogre::Matrix4& _world, Ogre::uint16 _variability);
         void drawRenderable(iRenderable& _renderable);
         Ogre::TexturePtr findTexture(uint64_t _handle) const;
+        Bool isSolidPolygonMode() const;
 
         Ogre::uint8 mRenderQueue = UI_RENDER_QUEUE;
         Ogre::HardwareVertexBufferSharedPtr mVertexBuffer;
@@ -110,6 +114,11 @@ namespace tez
         cScreenMapping mMapping;
         Ogre::LayerBlendModeEx mBlendMode;
         cSpriteBatchBuilder mBuilder;
-        UInt mPlainVertexStart = 0;
+        // The one operation every plain batch draws with, over the vertex buffer.
+        Ogre::RenderOperation mPlainOperation;
+        // World, view and projection handed to the fixed-function pipeline.
+        Ogre::GpuProgramParametersPtr mMatrixParams;
+        Ogre::SamplerPtr mSampler;
+        Bool mDepthCleared = false;
     };
 }

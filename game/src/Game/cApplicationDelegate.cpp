@@ -2,7 +2,9 @@
 
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
+#include "resources/tezResourceManager.h"
 #include "shell/tezShell.h"
+#include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
 
 using namespace tez;
@@ -12,6 +14,7 @@ void cApplicationDelegate::onInitialize()
     try
     {
         setWindowIcon(cEngine::getInstance()->getRenderWindow(), getIconId());
+        iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
     }
     catch (...)
     {
@@ -28,8 +31,12 @@ void cApplicationDelegate::onShutdown()
 {
 }
 
-void cApplicationDelegate::onFocusChanged(Bool)
+void cApplicationDelegate::onFocusChanged(Bool _hasFocus)
 {
+    if (_hasFocus)
+        iSoundManager::getInstance()->resumeAll();
+    else
+        iSoundManager::getInstance()->pauseAll();
 }
 
 void cApplicationDelegate::onReserved1(Bool)

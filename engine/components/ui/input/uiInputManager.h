@@ -95,11 +95,16 @@ namespace tez
         bool touchCancelled(const OIS::MultiTouchEvent& _event) override;
 
     private:
-        OIS::MouseEvent convertMouse(const OIS::MouseEvent& _event);
-        OIS::MultiTouchEvent convertTouch(const OIS::MultiTouchEvent& _event);
+        // Converts the event (an OIS event only refers to its state, so the
+        // converted state lives here), stores the pointer position and hands
+        // the converted event to _deliver.
+        template <typename F>
+        Bool deliverMouse(const OIS::MouseEvent& _event, F _deliver);
+        template <typename F>
+        Bool deliverTouch(const OIS::MultiTouchEvent& _event, F _deliver);
         Bool dispatchMouse(const tHandlerTable<fMouseHandler>& _table, const OIS::MouseEvent& _event,
                            OIS::MouseButtonID _button);
-        Bool dispatchKey(const tHandlerTable<fKeyHandler>& _table, const OIS::KeyEvent& _event);
+        static Bool dispatchKey(const tHandlerTable<fKeyHandler>& _table, const OIS::KeyEvent& _event);
         Bool dispatchTouch(const tHandlerTable<fTouchHandler>& _table, const OIS::MultiTouchEvent& _event);
 
         tHandlerTable<fMouseMoveHandler> mMouseMove;

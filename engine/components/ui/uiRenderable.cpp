@@ -1,0 +1,18 @@
+#include "uiRenderable.h"
+
+#include "uiSpriteManager.h"
+
+namespace tez
+{
+    iRenderable::~iRenderable()
+    {
+        if (cSpriteManager* sprites = cSpriteManager::getInstance())
+            sprites->forgetRenderable(this);
+    }
+
+    iSelfRenderable::~iSelfRenderable()
+    {
+        if (cSpriteManager* sprites = cSpriteManager::getInstance())
+            sprites->forgetSelfRenderable(this);
+    }
+}

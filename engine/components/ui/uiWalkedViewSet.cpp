@@ -1,0 +1,60 @@
+#include "uiWalkedViewSet.h"
+
+namespace tez
+{
+    void cWalkedViewSet::add(cView* _view)
+    {
+        if (!mWalking)
+        {
+            mViews.insert(_view);
+            return;
+        }
+        mPendingRemovals.erase(_view);
+        mPendingAdditions.insert(_view);
+    }
+
+    void cWalkedViewSet::remove(cView* _view)
+    {
+        if (!mWalking)
+        {
+            mViews.erase(_view);
+            return;
+        }
+        mPendingAdditions.erase(_view);
+        mPendingRemovals.insert(_view);
+    }
+
+    void cWalkedViewSet::lock()
+    {
+        mWalking = true;
+    }
+
+    void cWalkedViewSet::unlock()
+    {
+        // Keys only: a pending removal may name a view deleted during the walk.
+        for (tViewSet::const_iterator it = mPendingAdditions.begin(); it != mPendingAdditions.end(); ++it)
+            mViews.insertKeyed(it.key(), *it);
+        for (tViewSet::const_iterator it = mPendingRemovals.begin(); it != mPendingRemovals.end(); ++it)
+            mViews.eraseKey(it.key());
+        mPendingAdditions.clear();
+        mPendingRemovals.clear();
+        mWalking = false;
+    }
+
+    void cWalkedViewSet::walk(void (cView::*_step)())
+    {
+        struct sUnlockAtEnd
+        {
+            cWalkedViewSet& set;
+            ~sUnlockAtEnd() { set.unlock(); }
+        } unlockAtEnd{*this};
+
+        lock();
+        // The set itself does not change while it is walked.
+        for (tViewSet::const_iterator it = mViews.begin(); it != mViews.end(); ++it)
+        {
+            if (!mPendingRemovals.containsKey(it.key()))
+                ((*it)->*_step)();
+        }
+    }
+}

@@ -1,0 +1,53 @@
+// A file of the player profiles and its backup copy. Both are written with the
+// same text; reading takes the first of the two that parses as XML. Files go
+// through the engine's file manager, which must exist.
+#pragma once
+
+#include "utils/tezFileManager.h"
+#include "utils/tezXml.h"
+#include <memory>
+
+namespace tez
+{
+    class cProfileFilePair
+    {
+    public:
+        cProfileFilePair(const String& _path, const String& _copyPath);
+
+        // The parsed file, else the parsed copy; null when neither parses.
+        // Changes nothing on disk.
+        std::unique_ptr<cXml> peek() const;
+        // As peek, but a file that exists and does not parse is first renamed
+        // to a free name beside it (its name + ".damaged", else + ".damaged.1",
+        // ".damaged.2", ...) with an "Error: " line in the log, so that no
+        // later write replaces what is left of it.
+        std::unique_ptr<cXml> read();
+        // True when the last read met a file that exists and does not parse.
+        Bool foundDamage() const;
+        // True when the file or the copy exists.
+        Bool exists() const;
+
+        // Writes _text (UTF-8) to the file, then to the copy. Each file is
+        // replaced at once, so a crash leaves either its old or its new text.
+        void write(const String& _text) const;
+        // Removes the file and the copy.
+        void remove() const;
+
+        // One attribute as the profile files write it: the name, "=", the
+        // value in double quotes and a blank. The value's & < > " and its
+        // line breaks and tabs are written as character references.
+        static String attributeText(const String& _name, const String& _value);
+        // The engine's file manager; throws when there is none.
+        static iFileManager& getFileManager();
+
+    private:
+        // The parsed file; null when it is missing or does not parse, and
+        // then _damaged tells which.
+        static std::unique_ptr<cXml> parse(const String& _path, Bool& _damaged);
+        static void keepAside(const String& _path);
+
+        String mPath;
+        String mCopyPath;
+        Bool mFoundDamage = false;
+    };
+}
