@@ -1,6 +1,7 @@
 #include "tezEngine.h"
 
 #include "core/tezApplication.h"
+#include "core/tezEngineDebug.h"
 #include "core/tezLogic.h"
 #include "core/tezStaticPluginLoader.h"
 #include "input/tezInputManager.h"
@@ -13,6 +14,7 @@
 #include "utils/tezFileManager.h"
 #include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
+#include "utils/tezRenderGridFactory.h"
 #include "utils/tezSettings.h"
 #include "utils/tezStringManager.h"
 #include "utils/tezTime.h"
@@ -105,6 +107,11 @@ namespace tez
             mSoundManager->initialize();
             mLogic = new cLogic();
             mLogic->initialize();
+            if (cApplication::getInstance()->isDebug())
+                createDebug();
+            log().logMessage("-*- Initialize Helpers -*-");
+            mRenderGridFactory = new cRenderGridFactory();
+            mRoot->addMovableObjectFactory(mRenderGridFactory);
 
             UInt mipMaps = 0;
             iConstants::getInstance()->getPropertyT("graph", "default_mip_maps", mipMaps);
@@ -233,6 +240,15 @@ namespace tez
         mCamera->setFarClipDistance(10000);
     }
 
+    void cEngine::createDebug()
+    {
+        mDebug = new cEngineDebug();
+        mDebug->initialize();
+        Bool showFps = false;
+        readStartupValue(*iConstants::getInstance(), "debug", "show_fps", showFps);
+        mDebug->setOverlayVisible(showFps, true);
+    }
+
     void cEngine::update(Float _dt)
     {
         try
@@ -242,6 +258,8 @@ namespace tez
             mInputManager->capture();
             mSoundManager->update(_dt);
             mLogic->process(mTime->getFrameTime());
+            if (mDebug)
+                mDebug->update();
         }
         catch (...)
         {
@@ -253,6 +271,17 @@ namespace tez
     {
         try
         {
+            log().logMessage("-*- Shutdown Helpers -*-");
+            if (mRenderGridFactory)
+                mRoot->removeMovableObjectFactory(mRenderGridFactory);
+            delete mRenderGridFactory;
+            mRenderGridFactory = nullptr;
+            if (mDebug)
+            {
+                mDebug->shutdown();
+                delete mDebug;
+                mDebug = nullptr;
+            }
             Ogre::OverlayManager::getSingleton().destroyAll();
             mLogic->shutdown();
             delete mLogic;

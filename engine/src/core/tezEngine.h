@@ -24,6 +24,8 @@ namespace Ogre
 
 namespace tez
 {
+    class cEngineDebug;
+    class cRenderGridFactory;
     class cStaticPluginLoader;
     class cWindowPump;
     class cXmlManager;
@@ -92,6 +94,8 @@ namespace tez
         Ogre::Viewport* getViewport() const { return mViewport; }
         Ogre::SceneManager* getSceneManager() const { return mSceneManager; }
         Ogre::Camera* getCamera() const { return mCamera; }
+        // Null unless the application runs in debug mode.
+        cEngineDebug* getDebug() const { return mDebug; }
         const cVector2& getResolution() const { return mResolution; }
         // The folder that holds the log, the saved settings and the profiles; ends with "/".
         const String& getUserFolder() const { return mUserFolder; }
@@ -106,6 +110,7 @@ namespace tez
         void loadConfiguration();
         void createRenderWindow(const Ogre::NameValuePairList& _params);
         void createScene();
+        void createDebug();
         void resizeWindow(Bool _fullScreen);
 
         Ogre::Root* mRoot = nullptr;
@@ -127,6 +132,8 @@ namespace tez
         String mUserFolder;
         cVector2 mResolution;
         std::list<iEngineListener*> mListeners;
+        cEngineDebug* mDebug = nullptr;
+        cRenderGridFactory* mRenderGridFactory = nullptr;
 
         Ogre::OverlaySystem* mOverlaySystem = nullptr;
         cStaticPluginLoader* mPluginLoader = nullptr;

@@ -41,18 +41,19 @@ namespace tez
     std::unique_ptr<cXml> cProfileFilePair::read()
     {
         mFoundDamage = false;
-        for (const String* path : {&mPath, &mCopyPath})
+        std::unique_ptr<cXml> documents[2];
+        const String* paths[2] = {&mPath, &mCopyPath};
+        for (int i = 0; i < 2; ++i)
         {
             Bool damaged = false;
-            if (std::unique_ptr<cXml> document = parse(*path, damaged))
-                return document;
+            documents[i] = parse(*paths[i], damaged);
             if (damaged)
             {
                 mFoundDamage = true;
-                keepAside(*path);
+                keepAside(*paths[i]);
             }
         }
-        return nullptr;
+        return documents[0] ? std::move(documents[0]) : std::move(documents[1]);
     }
 
     Bool cProfileFilePair::foundDamage() const

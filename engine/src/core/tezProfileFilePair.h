@@ -17,10 +17,11 @@ namespace tez
         // The parsed file, else the parsed copy; null when neither parses.
         // Changes nothing on disk.
         std::unique_ptr<cXml> peek() const;
-        // As peek, but a file that exists and does not parse is first renamed
-        // to a free name beside it (its name + ".damaged", else + ".damaged.1",
-        // ".damaged.2", ...) with an "Error: " line in the log, so that no
-        // later write replaces what is left of it.
+        // As peek, but both files are parsed, and each that exists and does
+        // not parse is renamed to a free name beside it (its name +
+        // ".damaged", else + ".damaged.1", ".damaged.2", ...) with an
+        // "Error: " line in the log, so that no later write replaces what is
+        // left of it.
         std::unique_ptr<cXml> read();
         // True when the last read met a file that exists and does not parse.
         Bool foundDamage() const;

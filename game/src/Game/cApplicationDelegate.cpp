@@ -3,6 +3,7 @@
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "resources/tezResourceManager.h"
+#include "ui/uiComponentUI.h"
 #include "shell/tezShell.h"
 #include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
@@ -13,6 +14,7 @@ void cApplicationDelegate::onInitialize()
 {
     try
     {
+        cEngine::getInstance()->installComponent(new cComponentUI());
         setWindowIcon(cEngine::getInstance()->getRenderWindow(), getIconId());
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
     }
@@ -29,6 +31,16 @@ Bool cApplicationDelegate::onWindowClosing()
 
 void cApplicationDelegate::onShutdown()
 {
+    try
+    {
+        cComponentUI* ui = cComponentUI::getInstance();
+        cEngine::getInstance()->uninstallComponent(ui);
+        delete ui;
+    }
+    catch (...)
+    {
+        rethrowTraced("void cApplicationDelegate::onShutdown()");
+    }
 }
 
 void cApplicationDelegate::onFocusChanged(Bool _hasFocus)

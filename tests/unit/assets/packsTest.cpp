@@ -24,7 +24,7 @@ namespace
         {"Data.pack", "game",
          {"common/constants.xml", "common/settings.xml", "common/strings.xml",
           "common/resources.xml"}},
-        {"Sounds.pack", "sounds", {}},
+        {"Sounds.pack", "sounds", {"music/cafe_theme.ogg", "sounds/click.wav"}},
     };
 
     void PrintTo(const sPackCase& _pack, std::ostream* _out) { *_out << _pack.file; }

@@ -1,11 +1,17 @@
 #include "generators.h"
 
+#include "generators/debugOverlayGenerator.h"
 #include "generators/iconGenerator.h"
+#include "generators/musicGenerator.h"
+#include "generators/textFontGenerator.h"
 
 namespace assetgen
 {
     void registerAllGenerators(cGeneratorRegistry& _registry)
     {
         registerIconGenerators(_registry);
+        registerDebugOverlayGenerators(_registry);
+        registerMusicGenerators(_registry);
+        registerTextFontGenerators(_registry);
     }
 }

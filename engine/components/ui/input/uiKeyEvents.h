@@ -9,7 +9,7 @@ namespace tez
     class cKeyEvents : public OIS::KeyListener
     {
     public:
-        // Registers with the engine input service.
+        // Registers with the engine input service (throws when there is none).
         cKeyEvents();
         // Unregisters.
         ~cKeyEvents() override;

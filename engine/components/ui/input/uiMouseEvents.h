@@ -9,7 +9,8 @@ namespace tez
     class cMouseEvents : public OIS::MouseListener
     {
     public:
-        // Registers with the engine input service unless it has this listener.
+        // Registers with the engine input service unless it has this listener
+        // (throws when there is no input service).
         cMouseEvents();
         // Unregisters when the input service has this listener.
         ~cMouseEvents() override;

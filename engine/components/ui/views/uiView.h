@@ -176,6 +176,9 @@ namespace tez
         void changeTransparency();
 
     protected:
+        // Sets the own transparency without raising an event.
+        void setTransparency(Float _transparency) { mTransparency = _transparency; }
+
         // Notices a child receives from its parent; each passes further down.
         void onParentShown();
         void onParentHidden();

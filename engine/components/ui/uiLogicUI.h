@@ -1,0 +1,57 @@
+// The UI frame, run once per engine frame as the sub-logic "UI component
+// sub-logic": the absolute walk and the process walk (both skipped while any
+// root view fades), the fade steps, the freeing of discarded views, and the
+// collection of every shown control's sprites, in draw order, for the sprite
+// batcher. It owns the UI input router.
+#pragma once
+
+#include "core/tezEngineListener.h"
+#include "core/tezLogic.h"
+#include "utils/tezSingleton.h"
+
+namespace tez
+{
+    class cControl;
+    class cInputManagerUI;
+
+    class cLogicUI : public iSubLogic, public cSingleton<cLogicUI>, public iEngineListener
+    {
+    public:
+        // A reset of per-frame state run at the end of every UI frame.
+        typedef void (*fFrameReset)();
+
+        cLogicUI();
+
+        // The UI frame; the frame time is not used (fades read the frame clock).
+        void process(Float _dt) override;
+        Bool isPaused() override;
+        // "UI component sub-logic".
+        String getName() override;
+        // Creates the input router (which registers itself with the engine
+        // input service) and listens to the engine's screen-mode changes.
+        Bool initialize() override;
+        // Stops listening, shuts the router down (it throws when bindings
+        // remain) and deletes it.
+        void shutdown() override;
+        // Makes every drawn control rebuild its sprites in the next UI frame.
+        void onFullScreenChanged(Bool _fullScreen) override;
+
+        cInputManagerUI* getInputManager() const { return mInputManager; }
+
+        // The button family's per-frame reset (who pressed first in this
+        // frame); null for none.
+        static void setFrameReset(fFrameReset _reset);
+
+    private:
+        void stepFades();
+        // Hands the control's records to the batcher (nothing when its alpha
+        // is below 0.01).
+        static void addControlSprites(cControl* _control);
+
+        Bool mPaused = false;
+        cInputManagerUI* mInputManager = nullptr;
+
+        static Bool msScreenChanged;
+        static fFrameReset msFrameReset;
+    };
+}

@@ -1,0 +1,460 @@
+#include "tezProfile.h"
+
+#include "core/tezEngine.h"
+#include "sound/tezSoundManager.h"
+#include "tezProfileFilePair.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezConstants.h"
+#include "utils/tezFromString.h"
+#include <OgreLogManager.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tez
+{
+    namespace
+    {
+        const char* const HEADER_FILE = "profiles.xml";
+        const char* const HEADER_COPY_PREFIX = "b_";
+        const char* const PROPERTY_FILE_SUFFIX = ".xml";
+        const char* const PROPERTY_COPY_SUFFIX = "_b.xml";
+        const char* const REBUILT_NAME_PREFIX = "Player ";
+        const size_t ID_TEXT_WIDTH = 8;
+
+        void logError(const String& _text)
+        {
+            if (Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr())
+                log->logMessage("Error: " + _text);
+        }
+
+        String idText(ULong _id)
+        {
+            const String digits = std::to_string(_id);
+            return String(ID_TEXT_WIDTH - std::min(ID_TEXT_WIDTH, digits.size()), '0') + digits;
+        }
+
+        Bool endsWith(const String& _text, const String& _end)
+        {
+            return _text.size() >= _end.size() && _text.compare(_text.size() - _end.size(), _end.size(), _end) == 0;
+        }
+
+        // The ID of a property file's name (an ID text + ".xml" or "_b.xml");
+        // false for any other name.
+        Bool propertyFileId(const String& _fileName, ULong& _id)
+        {
+            const char* suffix =
+                endsWith(_fileName, PROPERTY_COPY_SUFFIX) ? PROPERTY_COPY_SUFFIX : PROPERTY_FILE_SUFFIX;
+            if (!endsWith(_fileName, suffix))
+                return false;
+            const String digits = _fileName.substr(0, _fileName.size() - strlen(suffix));
+            auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
+                return false;
+            ULong id = 0;
+            if (idText(fromString(id, digits)) != digits)
+                return false;   // not the text of an ID: too long, or padded beyond 8 digits
+            _id = id;
+            return true;
+        }
+
+        // The IDs of the property files and copies in the profiles folder.
+        std::vector<ULong> propertyFileIds()
+        {
+            std::vector<ULong> ids;
+            StringVectorPtr files = cProfileFilePair::getFileManager().listFiles(cProfile::getProfilesDir(), false);
+            for (const String& path : *files)
+            {
+                ULong id = 0;
+                if (propertyFileId(path.substr(path.find_last_of('/') + 1), id))
+                    ids.push_back(id);
+            }
+            return ids;
+        }
+
+        cProfileFilePair headerFiles()
+        {
+            const String folder = cProfile::getProfilesDir();
+            return cProfileFilePair(folder + HEADER_FILE, folder + HEADER_COPY_PREFIX + HEADER_FILE);
+        }
+
+        cProfileFilePair propertyFiles(const String& _idText)
+        {
+            const String folder = cProfile::getProfilesDir();
+            return cProfileFilePair(folder + _idText + PROPERTY_FILE_SUFFIX, folder + _idText + PROPERTY_COPY_SUFFIX);
+        }
+
+        // A gain of the sound service as a whole percentage, rounded.
+        UInt percent(Float _gain)
+        {
+            return UInt(std::lround(std::max(0.0f, _gain) * 100.0f));
+        }
+
+        void callNewProfileCallback()
+        {
+            if (cProfile::mNewProfileCallback)
+                cProfile::mNewProfileCallback();
+        }
+    }
+
+    cProfile::NewProfileCallback cProfile::mNewProfileCallback = nullptr;
+    cProfileProperties cProfile::mProperties;
+    String cProfile::mUserFolder;
+
+    cProfile::cProfile(const UTFString& _name)
+    try : mName(_name)
+    {
+        try
+        {
+            callNewProfileCallback();
+            load();
+            applyVolumes();
+        }
+        catch (...)
+        {
+            clearAllProps();
+            throw;
+        }
+    }
+    catch (...)
+    {
+        rethrowTraced("cProfile::cProfile()");
+    }
+
+    cProfile::~cProfile()
+    {
+        try
+        {
+            if (!mDeleted)
+            {
+                mNowPlaying = false;
+                storeVolumes();
+                save();
+            }
+        }
+        catch (...)
+        {
+            try
+            {
+                rethrowTraced("cProfile::~cProfile()");
+            }
+            catch (const String& _trace)
+            {
+                logError(_trace);
+            }
+        }
+        clearAllProps();
+    }
+
+    Bool cProfile::load()
+    {
+        try
+        {
+            if (mName.empty())
+                return false;
+            cProfileFilePair headers = headerFiles();
+            if (std::unique_ptr<cXml> document = headers.read())
+                loadHeaders(document.get());
+            else
+                rebuildHeaders(headers.foundDamage());
+            if (mName != mCurrentUser)
+            {
+                mCurrentUser = mName;
+                mHeadersChanged = true;
+            }
+            if (mHeaders.count(mName))
+                readProperties();
+            else
+                createProfile();
+            mNowPlaying = true;
+            mHeadersChanged = true;
+            saveHeaders();
+            return true;
+        }
+        catch (...)
+        {
+            rethrowTraced("void cProfile::load()");
+        }
+    }
+
+    void cProfile::loadHeaders(iXml* _xmlDoc)
+    {
+        try
+        {
+            fromString(mNextID, _xmlDoc->getAttribute("NextID"));
+            mCurrentUser = cXml::decodeUtf8(_xmlDoc->getAttribute("CurrentUser"));
+            fromString(mNowPlaying, _xmlDoc->getAttribute("NowPlaying"));
+            iXml* child = nullptr;
+            for (UInt index = 0; _xmlDoc->getChild(index, child); ++index)
+            {
+                ULong id = 0;
+                fromString(id, child->getAttribute("ID"));
+                mHeaders.emplace(cXml::decodeUtf8(child->getAttribute("Name")), id);
+            }
+            mHeadersChanged = false;
+        }
+        catch (...)
+        {
+            rethrowTraced("void cProfile::loadHeaders(iXml *xml_doc)");
+        }
+    }
+
+    void cProfile::saveHeaders()
+    {
+        try
+        {
+            if (!mHeadersChanged)
+                return;
+            mHeadersChanged = false;
+            if (mHeaders.empty())
+                headerFiles().remove();
+            else
+                headerFiles().write(headerText());
+        }
+        catch (...)
+        {
+            rethrowTraced("void cProfile::saveHeaders()");
+        }
+    }
+
+    void cProfile::save()
+    {
+        try
+        {
+            if (mName.empty())
+                return;
+            mHeadersChanged = true;
+            saveHeaders();
+            saveAllProps();
+        }
+        catch (...)
+        {
+            rethrowTraced("cProfile::save");
+        }
+    }
+
+    void cProfile::createProfile()
+    {
+        try
+        {
+            const ULong id = findFreeId();
+            mNextID = id + 1;
+            mHeaders.emplace(mName, id);
+            startAfresh();
+            mHeadersChanged = true;
+        }
+        catch (...)
+        {
+            rethrowTraced("void cProfile::createProfile()");
+        }
+    }
+
+    void cProfile::deleteProfile(const UTFString& _name)
+    {
+        try
+        {
+            auto entry = mHeaders.find(_name);
+            if (entry == mHeaders.end())
+                return;
+            const String deletedId = idText(entry->second);
+            mHeaders.erase(entry);
+            mName = mHeaders.empty() ? UTFString() : mHeaders.begin()->first;
+            mCurrentUser = mName;
+            mHeadersChanged = true;
+            saveHeaders();
+            mDeleted = true;
+            propertyFiles(deletedId).remove();
+        }
+        catch (...)
+        {
+            rethrowTraced("cProfile::deleteProfile");
+        }
+    }
+
+    void cProfile::getNames(NAME_LIST& _names) const
+    {
+        try
+        {
+            for (const auto& entry : mHeaders)
+                _names.push_back(entry.first);
+        }
+        catch (...)
+        {
+            rethrowTraced("void cProfile::getNames(NAME_LIST &_names) const");
+        }
+    }
+
+    String cProfile::getProfileID() const
+    {
+        try
+        {
+            auto entry = mHeaders.find(mName);
+            if (entry == mHeaders.end())
+                OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Can't find id for profile '" + mName.asUTF8() + "'",
+                            "String cProfile::getProfileID() const");
+            return idText(entry->second);
+        }
+        catch (...)
+        {
+            rethrowTraced("String cProfile::getProfileID() const");
+        }
+    }
+
+    String cProfile::getProfilesDir()
+    {
+        try
+        {
+            String userFolder = mUserFolder;
+            if (userFolder.empty() && cEngine::getInstance())
+                userFolder = cEngine::getInstance()->getUserFolder();
+            if (userFolder.empty())
+                OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The per-user folder is not known",
+                            "cProfile::getProfilesDir");
+            String profiles;
+            if (iConstants* constants = iConstants::getInstance())
+                constants->getPropertyT("game", "profiles", profiles);
+            return standardisePath(standardisePath(userFolder) + profiles);
+        }
+        catch (...)
+        {
+            rethrowTraced("cProfile::getProfilesDir");
+        }
+    }
+
+    void cProfile::setUserFolder(const String& _folder)
+    {
+        mUserFolder = _folder;
+    }
+
+    UTFString cProfile::readCurrentUser()
+    {
+        std::unique_ptr<cXml> header = headerFiles().peek();
+        return header ? cXml::decodeUtf8(header->getAttribute("CurrentUser")) : UTFString();
+    }
+
+    Bool cProfile::hasCurrentUser()
+    {
+        return !readCurrentUser().empty();
+    }
+
+    void cProfile::setProperty(const String& _typeName, const String& _name, const UTFString& _val)
+    {
+        try
+        {
+            mProperties.setFromText(_typeName, propertyName(_name), _val);
+        }
+        catch (...)
+        {
+            rethrowTraced(
+                "void cProfile::setProperty(const String& _type_name, const String& _name, const WString& _val)");
+        }
+    }
+
+    void cProfile::saveAllProps()
+    {
+        try
+        {
+            if (!mName.empty())
+                propertyFiles(getProfileID()).write(mProperties.toText());
+        }
+        catch (...)
+        {
+            rethrowTraced("cProfile::saveAllProps");
+        }
+    }
+
+    void cProfile::clearAllProps()
+    {
+        mProperties.clear();
+    }
+
+    void cProfile::rebuildHeaders(Bool _headersDamaged)
+    {
+        const std::vector<ULong> ids = propertyFileIds();
+        for (ULong id : ids)
+            mHeaders.emplace(cXml::decodeUtf8(REBUILT_NAME_PREFIX + std::to_string(id)), id);
+        mNextID = findFreeId();
+        if (_headersDamaged)
+            logError("It is impossible to load profile headers file. File is damaged. "
+                     "The list of profiles is rebuilt from the profile files");
+        else if (!ids.empty())
+            logError("Profile headers file is missing. The list of profiles is rebuilt from the profile files");
+    }
+
+    void cProfile::readProperties()
+    {
+        cProfileFilePair files = propertyFiles(getProfileID());
+        std::unique_ptr<cXml> document = files.read();
+        if (!document)
+        {
+            if (files.foundDamage())
+            {
+                logError("It is impossible to load profile. Profile is damaged");
+                startAfresh();
+            }
+            return;
+        }
+        iXml* element = nullptr;
+        for (UInt index = 0; document->getChild(index, element); ++index)
+            setProperty(element->getAttribute("Type"), element->getAttribute("Name"),
+                        cXml::decodeUtf8(element->getAttribute("Val")));
+    }
+
+    void cProfile::startAfresh()
+    {
+        clearAllProps();
+        callNewProfileCallback();
+    }
+
+    ULong cProfile::findFreeId() const
+    {
+        ULong id = mNextID;
+        for (const auto& entry : mHeaders)
+            id = std::max(id, entry.second + 1);
+        for (ULong fileId : propertyFileIds())
+            id = std::max(id, fileId + 1);
+        return id;
+    }
+
+    void cProfile::applyVolumes()
+    {
+        iSoundManager* sound = iSoundManager::getInstance();
+        if (!sound)
+            return;
+        if (!getBool("SaveSettings"))
+        {
+            storeVolumes();
+            return;
+        }
+        sound->setMusicVolume(Float(getUInt("MusicVolume")) / 100.0f);
+        sound->setSoundVolume(Float(getUInt("SoundVolume")) / 100.0f);
+    }
+
+    void cProfile::storeVolumes()
+    {
+        iSoundManager* sound = iSoundManager::getInstance();
+        if (!sound)
+            return;
+        setBool("SaveSettings", true);
+        setUInt("MusicVolume", percent(sound->getMusicVolume()));
+        setUInt("SoundVolume", percent(sound->getSoundVolume()));
+    }
+
+    String cProfile::headerText() const
+    {
+        String text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Profiles ";
+        text += cProfileFilePair::attributeText("NextID", std::to_string(mNextID));
+        text += cProfileFilePair::attributeText("CurrentUser", mName.asUTF8());
+        text += cProfileFilePair::attributeText("NowPlaying", mNowPlaying ? "1" : "0");
+        text += ">\n";
+        for (const auto& entry : mHeaders)
+            text += "<Profile " + cProfileFilePair::attributeText("Name", entry.first.asUTF8()) +
+                    cProfileFilePair::attributeText("ID", std::to_string(entry.second)) + "/>\n";
+        return text + "</Profiles>";
+    }
+
+    UTFString cProfile::propertyName(const String& _name)
+    {
+        return cXml::decodeUtf8(_name);
+    }
+}

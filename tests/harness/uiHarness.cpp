@@ -1,0 +1,193 @@
+// ui_harness: a test program that boots the real engine with the UI component
+// and shows one layout XML.
+//
+//   ui_harness <layout> [--frames N] [--screenshot FILE] [--debug]
+//
+// <layout> is a file (pictures beside it are found too) or a layout name of
+// the game data. After the first frame it prints "ready window <X window id>
+// pictures <count>", then one line per input event the layout's root receives
+// (see cHarnessScreen). It runs until the window closes, SIGTERM or SIGINT
+// arrives, or N frames have run; with --screenshot it then writes the window
+// as PNG. --debug runs the engine in debug mode (debug overlay, UI debug
+// keys). Exit status 0, or 1 after an error (printed on stderr).
+#include "core/tezApplication.h"
+#include "core/tezEngine.h"
+#include "ui/uiComponentUI.h"
+#include "uiHarnessScreen.h"
+#include "utils/tezCallStack.h"
+
+#include <OgreImage.h>
+#include <OgreRenderWindow.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <limits.h>
+#include <memory>
+#include <stdlib.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace tez;
+
+namespace
+{
+    volatile std::sig_atomic_t gStop = 0;
+
+    void requestStop(int)
+    {
+        gStop = 1;
+    }
+
+    struct sOptions
+    {
+        String layout;
+        long frames = 0;  // 0: no limit
+        String screenshot;
+        Bool debug = false;
+    };
+
+    // A file argument becomes absolute: the harness runs in the game's folder.
+    String absolute(const String& _path)
+    {
+        char resolved[PATH_MAX];
+        return realpath(_path.c_str(), resolved) ? String(resolved) : _path;
+    }
+
+    bool parseOptions(int _argc, char** _argv, sOptions& _options)
+    {
+        for (int i = 1; i < _argc; ++i)
+        {
+            const String arg = _argv[i];
+            if (arg == "--frames" && i + 1 < _argc)
+                _options.frames = std::strtol(_argv[++i], nullptr, 10);
+            else if (arg == "--screenshot" && i + 1 < _argc)
+                _options.screenshot = absolute(_argv[++i]);
+            else if (arg == "--debug")
+                _options.debug = true;
+            else if (_options.layout.empty() && arg.rfind("--", 0) != 0)
+                _options.layout = absolute(arg);
+            else
+                return false;
+        }
+        return !_options.layout.empty() && _options.frames >= 0;
+    }
+
+    class cHarnessDelegate : public iApplicationDelegate
+    {
+    public:
+        explicit cHarnessDelegate(const sOptions& _options) : mLayout(_options.layout), mDebug(_options.debug) {}
+
+        void onInitialize() override
+        {
+            mComponent = std::make_unique<cComponentUI>();
+            cEngine::getInstance()->installComponent(mComponent.get());
+            mScreen = std::make_unique<harness::cHarnessScreen>(mLayout);
+        }
+
+        void onShutdown() override
+        {
+            mScreen.reset();
+            if (!mComponent)
+                return;
+            cEngine::getInstance()->uninstallComponent(mComponent.get());
+            mComponent.reset();
+        }
+
+        Bool onWindowClosing() override { return true; }
+        void onFocusChanged(Bool) override {}
+        void onReserved1(Bool) override {}
+        void onReserved2() override {}
+        String getGameDataDir() override { return "Data"; }
+        StringListPtr getResourceLocations() override
+        {
+            return std::make_shared<std::list<String>>(std::list<String>{"Data.pack", "Sounds.pack", "."});
+        }
+        String getSharedDir() override { return "Talvory/UIHarness"; }
+        Int getIconId() override { return 101; }
+        Bool isDebug() override { return mDebug; }
+
+        UInt getPictureCount() const { return mScreen ? mScreen->getPictureCount() : 0; }
+
+    private:
+        String mLayout;
+        Bool mDebug;
+        std::unique_ptr<cComponentUI> mComponent;
+        std::unique_ptr<harness::cHarnessScreen> mScreen;
+    };
+
+    void saveScreenshot(const String& _path)
+    {
+        Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
+        window->update(false);
+        const unsigned width = window->getWidth(), height = window->getHeight();
+        std::vector<uint8_t> pixels(size_t(width) * height * 4);
+        Ogre::PixelBox box(width, height, 1, Ogre::PF_BYTE_RGBA, pixels.data());
+        window->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_BACK);
+        Ogre::Image image;
+        image.loadDynamicImage(pixels.data(), width, height, 1, Ogre::PF_BYTE_RGBA);
+        image.save(_path);
+    }
+
+    unsigned long windowId()
+    {
+        unsigned long window = 0;
+        cEngine::getInstance()->getRenderWindow()->getCustomAttribute("WINDOW", &window);
+        return window;
+    }
+
+    // Frames at about 60 a second until something asks to stop.
+    void runFrames(cApplication& _application, const sOptions& _options, const cHarnessDelegate& _delegate)
+    {
+        const auto frameTime = std::chrono::microseconds(16667);
+        for (long frame = 0; !gStop && (_options.frames == 0 || frame < _options.frames); ++frame)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            if (!_application.processFrame(1.0f / 60))
+                return;
+            if (frame == 0)
+                std::cout << "ready window " << windowId() << " pictures " << _delegate.getPictureCount()
+                          << std::endl;
+            std::this_thread::sleep_until(start + frameTime);
+        }
+    }
+}
+
+int main(int _argc, char** _argv)
+{
+    sOptions options;
+    if (!parseOptions(_argc, _argv, options))
+    {
+        std::cerr << "usage: ui_harness <layout> [--frames N] [--screenshot FILE] [--debug]" << std::endl;
+        return 2;
+    }
+    std::signal(SIGTERM, requestStop);
+    std::signal(SIGINT, requestStop);
+    if (chdir(TEZ_RUNTIME_DIR) != 0)
+    {
+        std::cerr << "ui_harness: cannot enter " << TEZ_RUNTIME_DIR << std::endl;
+        return 1;
+    }
+
+    cHarnessDelegate delegate(options);
+    cApplication application(&delegate);
+    try
+    {
+        application.run(nullptr, false);
+        runFrames(application, options, delegate);
+        if (!options.screenshot.empty())
+            saveScreenshot(options.screenshot);
+        application.shutdown();
+    }
+    catch (const String& trace)
+    {
+        std::cerr << formatFatalError(trace) << std::endl;
+        return 1;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "ui_harness: " << error.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,194 @@
+// A layout XML shown by the real UI component in ui_harness: a picture, an
+// animated picture, a nine-slice frame and a turned, mirrored picture over a
+// coloured background. The harness's screenshot is read back and checked; it
+// stays next to the test binaries for a person to look at.
+#include "tezTestLog.h"
+#include "tezTestPaths.h"
+#include "uiHarnessProcess.h"
+#include "utils/tezTypes.h"
+
+#include <OgreDataStream.h>
+#include <OgreImage.h>
+#include <OgreLogManager.h>
+#include <OgreRoot.h>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace tez;
+using namespace std::chrono_literals;
+
+namespace
+{
+    const Color BACKGROUND(0.2f, 0.4f, 0.6f);
+    const Color RED(1, 0, 0), GREEN(0, 1, 0), BLUE(0, 0, 1), WHITE(1, 1, 1);
+    const Color CYAN(0, 1, 1), YELLOW(1, 1, 0), MAGENTA(1, 0, 1);
+    // The eight frames of the 4 x 2 sheet, row by row.
+    const Color FRAMES[8] = {Color(1, 0.5f, 0), Color(0.5f, 0, 1), Color(0, 0.5f, 0.5f), Color(0.5f, 0.5f, 0),
+                             Color(1, 0.5f, 0.5f), Color(0.5f, 1, 0.5f), Color(0.25f, 0.25f, 1), Color(1, 1, 0.5f)};
+
+    void writeImage(const std::string& _path, int _width, int _height, const std::function<Color(int, int)>& _texel)
+    {
+        Ogre::Image image(Ogre::PF_BYTE_RGBA, _width, _height);
+        for (int y = 0; y < _height; ++y)
+            for (int x = 0; x < _width; ++x)
+                image.setColourAt(_texel(x, y), x, y, 0);
+        image.save(_path);
+    }
+
+    std::string writeLayout(const std::string& _folder)
+    {
+        writeImage(_folder + "/ui_layout_quadrants.png", 64, 64, [](int _x, int _y) {
+            return _y < 32 ? (_x < 32 ? RED : GREEN) : (_x < 32 ? WHITE : BLUE);
+        });
+        writeImage(_folder + "/ui_layout_sheet.png", 128, 64,
+                   [](int _x, int _y) { return FRAMES[(_y / 32) * 4 + _x / 32]; });
+        writeImage(_folder + "/ui_layout_frame.png", 48, 48, [](int _x, int _y) {
+            const int column = _x / 16, row = _y / 16;
+            if (column == 1 && row == 1)
+                return MAGENTA;
+            return (column == 1 || row == 1) ? YELLOW : CYAN;
+        });
+        const std::string path = _folder + "/ui_render_layout.xml";
+        std::ofstream(path)
+            << "<Layout>\n"
+               "  <Back Visible='1' Enable='1' Position='512 384' Size='1024 768' Color='FF336699'/>\n"
+               "  <Picture Visible='1' Enable='1' Deep='1' Position='164 164' Size='128 128'"
+               " Picture='ui_layout_quadrants.png'/>\n"
+               "  <Animated Visible='1' Enable='1' Deep='1' Position='164 400' Size='64 64'"
+               " Picture='ui_layout_sheet.png' AnimColumns='4' AnimRows='2' FramesCount='8' AnimLength='0.8'"
+               " PlayAnimation='1'/>\n"
+               "  <Frame Visible='1' Enable='1' Deep='1' Position='400 460' Size='200 120'"
+               " Picture='ui_layout_frame.png' LUOffset='16 16' RDOffset='16 16'/>\n"
+               "  <Turned Visible='1' Enable='1' Deep='1' Position='700 300' Size='128 64'"
+               " Picture='ui_layout_quadrants.png' Angle='90' InverceX='1'/>\n"
+               "</Layout>\n";
+        return path;
+    }
+
+    ::testing::AssertionResult sameColour(const Color& _expected, const Color& _actual)
+    {
+        const Float tolerance = 3.0f / 255;
+        if (std::abs(_expected.r - _actual.r) <= tolerance && std::abs(_expected.g - _actual.g) <= tolerance &&
+            std::abs(_expected.b - _actual.b) <= tolerance)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "expected (" << _expected.r << ", " << _expected.g << ", "
+                                             << _expected.b << ") got (" << _actual.r << ", " << _actual.g << ", "
+                                             << _actual.b << ")";
+    }
+
+    // The index of the sheet frame _colour shows, or -1.
+    int frameOf(const Color& _colour)
+    {
+        for (int i = 0; i < 8; ++i)
+            if (sameColour(FRAMES[i], _colour))
+                return i;
+        return -1;
+    }
+
+    class LayoutRender : public ::testing::Test
+    {
+    protected:
+        // Image codecs without a render system.
+        static void SetUpTestSuite()
+        {
+            msLog = new Ogre::LogManager();
+            msLog->createLog("layout-render.log", true, false, true);
+            msRoot = new Ogre::Root("", "", "");
+            msRoot->loadPlugin(TEZ_OGRE_PLUGIN_DIR "/Codec_STBI");
+        }
+
+        static void TearDownTestSuite()
+        {
+            delete msRoot;
+            delete msLog;
+        }
+
+        void SetUp() override
+        {
+            if (!std::getenv("DISPLAY"))
+                GTEST_SKIP() << "needs a display";
+            mLayout = writeLayout(mFolder.path());
+        }
+
+        // Shows the layout for _frames frames and loads the screenshot.
+        Ogre::Image show(int _frames, const std::string& _screenshot)
+        {
+            const std::string path = std::string(test::kTestsDir) + "/" + _screenshot;
+            std::remove(path.c_str());
+            test::cHarnessProcess harness({mLayout, "--frames", std::to_string(_frames), "--screenshot", path},
+                                          mFolder.path());
+            EXPECT_EQ(0, harness.finish(false)) << "the harness failed";
+            std::cout << "screenshot: " << path << std::endl;
+            Ogre::Image image;
+            std::ifstream* file = new std::ifstream(path, std::ios::binary);
+            EXPECT_TRUE(file->good()) << "no screenshot at " << path;
+            Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(path, file, true));
+            image.load(stream, "png");
+            return image;
+        }
+
+        static Ogre::LogManager* msLog;
+        static Ogre::Root* msRoot;
+        test::cTempDir mFolder;
+        std::string mLayout;
+    };
+
+    Ogre::LogManager* LayoutRender::msLog = nullptr;
+    Ogre::Root* LayoutRender::msRoot = nullptr;
+}
+
+TEST_F(LayoutRender, PicturesFrameAndTurnedMirroredControlOverABackground)
+{
+    const Ogre::Image shot = show(10, "ui_render_layout.png");
+    ASSERT_EQ(1024u, shot.getWidth());
+    auto pixel = [&](int _x, int _y) { return shot.getColourAt(_x, _y, 0); };
+
+    EXPECT_TRUE(sameColour(BACKGROUND, pixel(5, 5)));
+    EXPECT_TRUE(sameColour(BACKGROUND, pixel(1018, 762)));
+
+    // The picture: centred on (164, 164), 128 units.
+    EXPECT_TRUE(sameColour(RED, pixel(110, 110)));
+    EXPECT_TRUE(sameColour(GREEN, pixel(218, 110)));
+    EXPECT_TRUE(sameColour(BLUE, pixel(218, 218)));
+    EXPECT_TRUE(sameColour(WHITE, pixel(110, 218)));
+    EXPECT_TRUE(sameColour(BACKGROUND, pixel(232, 164)));
+
+    // The animated picture shows one whole frame of its sheet.
+    const int frame = frameOf(pixel(164, 400));
+    EXPECT_NE(-1, frame) << "not a frame colour";
+    EXPECT_EQ(frame, frameOf(pixel(136, 372)));
+    EXPECT_EQ(frame, frameOf(pixel(192, 428)));
+
+    // The nine-slice frame over (300, 400)-(500, 520) with 16-unit borders.
+    EXPECT_TRUE(sameColour(CYAN, pixel(303, 403)));
+    EXPECT_TRUE(sameColour(CYAN, pixel(496, 516)));
+    EXPECT_TRUE(sameColour(YELLOW, pixel(400, 404)));
+    EXPECT_TRUE(sameColour(YELLOW, pixel(304, 460)));
+    EXPECT_TRUE(sameColour(YELLOW, pixel(313, 460)));
+    EXPECT_TRUE(sameColour(MAGENTA, pixel(327, 460)));
+    EXPECT_TRUE(sameColour(MAGENTA, pixel(400, 460)));
+
+    // Turned by 90 degrees and mirrored: 64 wide, 128 tall around (700, 300).
+    EXPECT_TRUE(sameColour(RED, pixel(676, 246)));
+    EXPECT_TRUE(sameColour(WHITE, pixel(724, 246)));
+    EXPECT_TRUE(sameColour(BLUE, pixel(724, 354)));
+    EXPECT_TRUE(sameColour(GREEN, pixel(676, 354)));
+    EXPECT_TRUE(sameColour(BACKGROUND, pixel(664, 300)));
+    EXPECT_TRUE(sameColour(BACKGROUND, pixel(700, 232)));
+}
+
+TEST_F(LayoutRender, AnimatedPictureMovesOnThroughItsSheet)
+{
+    // 0.8 s over eight frames at 60 engine frames a second: frame 2 after 0.2 s.
+    std::set<int> frames;
+    for (int count : {2, 14, 26})
+    {
+        const Ogre::Image shot = show(count, "ui_render_animation.png");
+        frames.insert(frameOf(shot.getColourAt(164, 400, 0)));
+    }
+    EXPECT_EQ(0u, frames.count(-1)) << "every shot shows a sheet frame";
+    EXPECT_EQ(3u, frames.size()) << "the frame changes as time passes";
+}

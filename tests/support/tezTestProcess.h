@@ -1,0 +1,44 @@
+// Test helpers for end-to-end tests: a child process such as the game
+// itself, and ways to watch the files it writes.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace tez::test
+{
+    // A program started with the test's environment plus some variables
+    // (those given here win over the test's own). Killed and reaped when the
+    // object goes while the program still runs.
+    class cProcess
+    {
+    public:
+        // _argv[0] is the program's path; _env holds "NAME=value" entries.
+        cProcess(const std::vector<std::string>& _argv, const std::vector<std::string>& _env);
+        ~cProcess();
+
+        // The exit code (128 + the signal for a killed program), the same
+        // again on later calls; -1 when the program did not end in time, -2
+        // when it never started.
+        int wait(std::chrono::milliseconds _timeout);
+
+        bool started() const { return mPid > 0; }
+
+        cProcess(const cProcess&) = delete;
+        cProcess& operator=(const cProcess&) = delete;
+
+    private:
+        pid_t mPid = -1;
+        bool mExited = false;
+        int mExitCode = 0;
+    };
+
+    // The whole file; empty when it cannot be read.
+    std::string readTextFile(const std::string& _path);
+
+    // Reads the file again and again until it holds _text; false when
+    // _timeout passes first.
+    bool waitForText(const std::string& _path, const std::string& _text, std::chrono::seconds _timeout);
+}

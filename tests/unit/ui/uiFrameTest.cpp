@@ -1,0 +1,328 @@
+#include "uiTestSupport.h"
+
+#include "ui/uiLogicUI.h"
+#include "ui/uiScavenger.h"
+#include "ui/uiSpriteManager.h"
+#include "ui/views/uiPicture.h"
+
+using namespace tez;
+using namespace tez::test;
+
+namespace
+{
+    // The UI frame without the engine: the logic is not initialised (no input
+    // router), the batcher only collects.
+    class cUIFrame : public cUITest
+    {
+    protected:
+        void frame(Float _dt = 0.1f)
+        {
+            tick(_dt);
+            mLogic.process(_dt);
+        }
+
+        cProbeView* shownRoot()
+        {
+            cProbeView* view = new cProbeView(nullptr);
+            view->show();
+            view->enable();
+            return view;
+        }
+
+        cLogicUI mLogic;
+        cSpriteManager mBatcher;
+    };
+}
+
+TEST_F(cUIFrame, FadeInAtSpeed33InTenthSecondFramesEndsInTheFourthStep)
+{
+    cProbeView* root = new cProbeView(nullptr);
+    root->enable();
+    root->showTransparently();
+    EXPECT_TRUE(root->isVisible());
+    EXPECT_EQ(TS_FADE_IN, root->getTransparencyState());
+    EXPECT_TRUE(cUI::getTransparenty().contains(root));
+
+    const Float expected[] = {0.33f, 0.66f, 0.99f, 1.0f};
+    for (int step = 0; step < 4; ++step)
+    {
+        frame();
+        EXPECT_NEAR(expected[step], root->getTransparency(), 1e-5) << "step " << step + 1;
+        EXPECT_EQ(step < 3 ? TS_FADE_IN : TS_NONE, root->getTransparencyState()) << "step " << step + 1;
+    }
+    EXPECT_TRUE(cUI::getTransparenty().empty());
+    EXPECT_EQ(0, root->count("process"));   // no walk while a fade runs
+
+    frame();
+    EXPECT_EQ(1, root->count("process"));
+}
+
+TEST_F(cUIFrame, WhileARootFadesNoViewIsProcessed)
+{
+    cProbeView* busy = shownRoot();
+    busy->absoluteEnable();
+    cProbeView* fading = new cProbeView(nullptr);
+    fading->showTransparently();
+    for (int i = 0; i < 4; ++i)
+        frame();
+    EXPECT_EQ(0, busy->count("process"));
+    EXPECT_EQ(0, busy->count("absoluteProcess"));
+    frame();
+    EXPECT_EQ(1, busy->count("process"));
+    EXPECT_EQ(1, busy->count("absoluteProcess"));
+}
+
+TEST_F(cUIFrame, DiscardTransparentlyLeavesProcessingAtOnceAndFreesAtTheEnd)
+{
+    cProbeView* root = shownRoot();
+    root->absoluteEnable();
+    bool destroyed = false;
+    root->onDestroy = [&destroyed] { destroyed = true; };
+
+    root->discardTransparently();
+    EXPECT_FALSE(cUI::getProcessSet().contains(root));
+    EXPECT_FALSE(cUI::getAbsoluteSet().contains(root));
+    EXPECT_TRUE(root->isBeingDiscarded());
+
+    for (int i = 0; i < 3; ++i)   // 0.67, 0.34, 0.01
+        frame();
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(root->isVisible());
+    frame();   // reaches 0: hidden, discarded and freed in the same frame
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(cUI::getTransparenty().empty());
+}
+
+TEST_F(cUIFrame, HideTransparentlyStopsProcessingButKeepsTheOwnEnabledFlag)
+{
+    cProbeView* root = shownRoot();
+    cProbeView* child = new cProbeView(root);
+    child->show();
+    child->enable();
+    root->hideTransparently();
+    EXPECT_TRUE(root->isOwnEnabled());
+    EXPECT_FALSE(cUI::getProcessSet().contains(root));
+    EXPECT_FALSE(cUI::getProcessSet().contains(child));
+    for (int i = 0; i < 4; ++i)
+        frame();
+    EXPECT_FALSE(root->isVisible());
+    EXPECT_EQ(0, root->getTransparency());
+    EXPECT_TRUE(cUI::getTransparenty().empty());
+    root->show();
+    EXPECT_TRUE(cUI::getProcessSet().contains(child));
+}
+
+TEST_F(cUIFrame, FadesOfAViewWithAParentEndAtOnceWithoutStallingTheFrame)
+{
+    cProbeView* root = shownRoot();
+    struct sCase
+    {
+        const char* name;
+        void (cView::*start)();
+        Bool visible;
+        Bool freed;
+    };
+    const sCase cases[] = {
+        {"show", &cView::showTransparently, true, false},
+        {"hide", &cView::hideTransparently, false, false},
+        {"discard", &cView::discardTransparently, false, true},
+    };
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        mLog.clear();
+        cProbeView* child = new cProbeView(root);
+        child->enable();
+        if (test.start != &cView::showTransparently)
+            child->show();
+        bool destroyed = false;
+        child->onDestroy = [&destroyed] { destroyed = true; };
+
+        (child->*test.start)();
+        EXPECT_TRUE(mLog.contains("Warning: a fade asked of a view that has a parent ends at once"));
+        EXPECT_TRUE(cUI::getTransparenty().empty());
+        EXPECT_EQ(TS_NONE, child->getTransparencyState());
+        EXPECT_EQ(test.visible, child->isVisible());
+        EXPECT_EQ(test.visible, cUI::getProcessSet().contains(child));
+
+        const int processedBefore = root->count("process");
+        frame();
+        EXPECT_EQ(processedBefore + 1, root->count("process"));
+        EXPECT_EQ(test.freed, destroyed);
+        if (!test.freed)
+            child->onDestroy = nullptr;
+    }
+}
+
+TEST_F(cUIFrame, ARootGivenAParentDuringItsFadeEndsIt)
+{
+    cProbeView* parent = shownRoot();
+    cProbeView* root = new cProbeView(nullptr);
+    root->showTransparently();
+    root->setParent(parent);
+    frame();   // the fade still holds the walks in this frame
+    EXPECT_TRUE(cUI::getTransparenty().empty());
+    EXPECT_EQ(1, root->getTransparency());
+    frame();
+    EXPECT_EQ(1, parent->count("process"));
+}
+
+TEST_F(cUIFrame, AViewThatDisablesItselfIsProcessedThisFrameOnly)
+{
+    cProbeView* view = shownRoot();
+    view->onProcess = [](cProbeView& _self) { _self.disable(); };
+    frame();
+    EXPECT_EQ(1, view->count("process"));
+    EXPECT_FALSE(cUI::getProcessSet().contains(view));
+    frame();
+    EXPECT_EQ(1, view->count("process"));
+}
+
+TEST_F(cUIFrame, ChangesDuringAWalkTakeEffectAfterIt)
+{
+    cProbeView* first = shownRoot();
+    cProbeView* enabledByProcess = new cProbeView(nullptr);
+    enabledByProcess->show();
+    cProbeView* enabledByAbsolute = new cProbeView(nullptr);
+    enabledByAbsolute->show();
+    cProbeView* removedAndAdded = shownRoot();
+    cProbeView* removed = shownRoot();
+    first->absoluteEnable();
+    first->onAbsoluteProcess = [enabledByAbsolute](cProbeView&) { enabledByAbsolute->enable(); };
+    first->onProcess = [=](cProbeView&) {
+        enabledByProcess->enable();
+        removedAndAdded->disable();
+        removedAndAdded->enable();
+        removed->disable();
+    };
+
+    frame();
+    EXPECT_EQ(1, enabledByAbsolute->count("process"));   // enabled before the process walk
+    EXPECT_EQ(0, enabledByProcess->count("process"));    // enabled during it
+    EXPECT_EQ(1, removedAndAdded->count("process"));
+    EXPECT_EQ(0, removed->count("process"));
+    first->onProcess = nullptr;
+    frame();
+    EXPECT_EQ(1, enabledByProcess->count("process"));
+    EXPECT_EQ(2, removedAndAdded->count("process"));
+}
+
+TEST_F(cUIFrame, AViewDeletedDuringTheWalkIsSkipped)
+{
+    cProbeView* parent = shownRoot();
+    cProbeView* killer = shownRoot();
+    cProbeView* child = new cProbeView(parent);
+    child->show();
+    child->enable();
+    killer->onProcess = [parent](cProbeView&) { delete parent; };
+    frame();
+    EXPECT_TRUE(cUI::getAllViews().contains(killer));
+    EXPECT_EQ(1u, cUI::getAllViews().size());
+    EXPECT_EQ(1u, cUI::getProcessSet().size());
+}
+
+TEST_F(cUIFrame, DiscardedViewsLiveHiddenUntilTheEndOfTheFrameAndRecurse)
+{
+    cProbeView* worker = shownRoot();
+    cProbeView* victim = shownRoot();
+    cProbeView* child = new cProbeView(victim);
+    cProbeView* other = shownRoot();
+    std::vector<std::string> destroyed;
+    victim->onDestroy = [&destroyed, other] {
+        destroyed.push_back("victim");
+        discard(other);
+    };
+    child->onDestroy = [&destroyed] { destroyed.push_back("child"); };
+    other->onDestroy = [&destroyed] { destroyed.push_back("other"); };
+    worker->onProcess = [victim](cProbeView&) {
+        discard(victim);
+        discard(victim);
+        EXPECT_EQ(1u, cUI::getDiscardSet().size());
+        EXPECT_FALSE(victim->isVisible());
+        EXPECT_TRUE(cUI::getAllViews().contains(victim));
+    };
+    frame();
+    EXPECT_EQ((std::vector<std::string>{"victim", "child", "other"}), destroyed);
+    EXPECT_TRUE(cUI::getDiscardSet().empty());
+    EXPECT_EQ(1u, cUI::getAllViews().size());
+    discard(static_cast<cView*>(nullptr));
+    EXPECT_TRUE(cUI::getDiscardSet().empty());
+}
+
+TEST_F(cUIFrame, DiscardedChildIsDetachedBeforeItIsFreed)
+{
+    cProbeView* root = shownRoot();
+    cProbeView* child = new cProbeView(root);
+    discard(child);
+    EXPECT_TRUE(root->getChildren().contains(child));
+    frame();
+    EXPECT_TRUE(root->getChildren().empty());
+}
+
+TEST_F(cUIFrame, CollectsShownControlsInAscendingDepthTiesInCreationOrder)
+{
+    cView* root = shownRoot();
+    const Float depths[] = {5, 1, 5, 3};
+    std::vector<cPicture*> pictures;
+    for (Float depth : depths)
+    {
+        cPicture* picture = new cPicture(root);
+        picture->setDeep(depth);
+        picture->setPosition(cVector2(depth * 10 + Float(pictures.size()), 0));
+        picture->show();
+        pictures.push_back(picture);
+    }
+    cPicture* transparent = new cPicture(root);
+    transparent->setAlpha(0.005f);
+    transparent->show();
+    cPicture* hidden = new cPicture(root);
+    hidden->hide();
+
+    frame();
+    const tSpriteElementVector& sprites = mBatcher.getSprites();
+    ASSERT_EQ(4u, sprites.size());
+    const Float expectedX[] = {11, 33, 50, 52};   // depth 1, 3, then the two of depth 5 in creation order
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(expectedX[i], (sprites[i].corners[0].position.x + sprites[i].corners[1].position.x) / 2);
+    EXPECT_TRUE(transparent->isInDrawSet());
+    EXPECT_FALSE(hidden->isInDrawSet());
+
+    pictures[1]->setDeep(9);   // raised above the others: drawn last
+    frame();
+    EXPECT_FLOAT_EQ(11, (mBatcher.getSprites().back().corners[0].position.x +
+                         mBatcher.getSprites().back().corners[1].position.x) / 2);
+}
+
+TEST_F(cUIFrame, ScreenModeChangeRebuildsEveryDrawnControl)
+{
+    cView* root = shownRoot();
+    cControl* aligned = new cControl(root);
+    aligned->loadXML(layout("<c Visible='1' Size='10 10' Position='0 0' ScreenAlign='r'/>").get());
+    frame();
+    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0].corners[0].position.x);
+
+    mBatcher.updateScale(true, cVector2(1920, 1080), cVector2(1024, 768));
+    frame();   // nothing changed on the control: the old sprite stays
+    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0].corners[0].position.x);
+    mLogic.onFullScreenChanged(true);
+    frame();
+    EXPECT_NEAR(1194.6667f - 5, mBatcher.getSprites()[0].corners[0].position.x, 1e-3);
+}
+
+TEST_F(cUIFrame, FrameResetRunsAtTheEndOfEveryFrame)
+{
+    static int resets = 0;
+    resets = 0;
+    cLogicUI::setFrameReset([] { ++resets; });
+    frame();
+    frame();
+    cLogicUI::setFrameReset(nullptr);
+    frame();
+    EXPECT_EQ(2, resets);
+}
+
+TEST_F(cUIFrame, LogicNamesItself)
+{
+    EXPECT_EQ("UI component sub-logic", mLogic.getName());
+    EXPECT_FALSE(mLogic.isPaused());
+}

@@ -1,0 +1,199 @@
+// The sprite batcher without a window: vertex buffer sizing, batch splitting,
+// the vertices written for a quad and the copies the batcher keeps.
+#include "ui/uiSpriteBatchBuilder.h"
+#include "ui/uiSpriteManager.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace tez;
+
+namespace
+{
+    class cFakeMesh : public iRenderable
+    {
+    public:
+        void getRenderOperation(size_t, Ogre::RenderOperation&) override {}
+        size_t getNumRenderOperations() override { return 0; }
+        Ogre::Matrix4 getWorldTransform() override { return Ogre::Matrix4::IDENTITY; }
+    };
+
+    class cFakeEffect : public iSelfRenderable
+    {
+    public:
+        void render() override {}
+    };
+
+    cFakeMesh gMesh;
+    cFakeEffect gEffect;
+
+    // A record by letter: 'a'/'b' texture 1/2 with flags 0; 'A' texture 1 with
+    // flags 0x800; 'm' a mesh; 'e' a self-drawn effect; '0' no texture.
+    sSpriteElement recordFor(char _kind)
+    {
+        sSpriteElement sprite;
+        switch (_kind)
+        {
+        case 'a': sprite.texture = 1; break;
+        case 'b': sprite.texture = 2; break;
+        case 'A': sprite.texture = 1; sprite.flags = RF_ADDITIVE; break;
+        case 'm': sprite.texture = 1; sprite.renderable = &gMesh; break;
+        case 'e': sprite.selfRenderable = &gEffect; break;
+        default: break;
+        }
+        return sprite;
+    }
+
+    // Each batch as "<first vertex>+<count>", special batches marked "*".
+    std::string describe(const tSpriteBatchVector& _batches)
+    {
+        std::string text;
+        for (const sSpriteBatch& batch : _batches)
+            text += (text.empty() ? "" : " ") + std::to_string(batch.firstVertex) + "+" +
+                    std::to_string(batch.vertexCount) + (batch.isSpecial() ? "*" : "");
+        return text;
+    }
+
+    std::string batchesFor(const std::string& _kinds)
+    {
+        tSpriteElementVector sprites;
+        for (char kind : _kinds)
+            sprites.push_back(recordFor(kind));
+        std::vector<sSpriteVertex> vertices(cSpriteBatchBuilder::neededVertices(sprites.size()));
+        tSpriteBatchVector batches;
+        cSpriteBatchBuilder builder;
+        builder.build(sprites, sVertexPlacement(), vertices.data(), batches);
+        return describe(batches);
+    }
+}
+
+TEST(SpriteBatchBuilder, VertexBufferHoldsSixPerRecordAndAtLeast120)
+{
+    EXPECT_EQ(120u, cSpriteBatchBuilder::neededVertices(0));
+    EXPECT_EQ(120u, cSpriteBatchBuilder::neededVertices(20));
+    EXPECT_EQ(126u, cSpriteBatchBuilder::neededVertices(21));
+    EXPECT_EQ(60000u, cSpriteBatchBuilder::neededVertices(10000));
+}
+
+TEST(SpriteBatchBuilder, SplitsOnTextureFlagsAndSpecialRecords)
+{
+    struct
+    {
+        const char* records;
+        const char* batches;
+    } const cases[] = {
+        {"", ""},
+        {"a", "0+6"},
+        {"aaaa", "0+24"},                       // one texture, one flag set: one batch
+        {"aA", "0+6 6+6"},                      // same texture, other flags
+        {"aab", "0+12 12+6"},                   // other texture
+        {"ama", "0+6 6+0* 6+6"},                // a special record between equal ones: three batches
+        {"mm", "0+0* 0+0*"},                    // special records never share
+        {"eae", "0+0* 0+6 6+0*"},
+        {"0a0", "0+6 6+6 12+6"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.batches, batchesFor(c.records)) << c.records;
+}
+
+TEST(SpriteBatchBuilder, WritesTwoTrianglesFromTheCornersWithPackedColours)
+{
+    sSpriteElement sprite;
+    const cVector2 positions[4] = {{10, 20}, {110, 20}, {110, 70}, {10, 70}};
+    const cVector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i)
+    {
+        sprite.corners[i].position = positions[i];
+        sprite.corners[i].uv = uvs[i];
+        sprite.corners[i].colour = Color(0.2f * Float(i + 1), 0, 1, 0.5f);
+    }
+    sprite.texture = 9;
+    sprite.flags = RF_MIRROR;
+
+    sVertexPlacement placement;
+    placement.texelOffsetX = -0.5f;
+    placement.texelOffsetY = -0.5f;
+    placement.scale = 2;
+    std::vector<sSpriteVertex> vertices(cSpriteBatchBuilder::neededVertices(1));
+    tSpriteBatchVector batches;
+    cSpriteBatchBuilder builder;
+    builder.build({sprite}, placement, vertices.data(), batches);
+
+    ASSERT_EQ(1u, batches.size());
+    EXPECT_EQ(9u, batches[0].texture);
+    EXPECT_EQ(UInt(RF_MIRROR), batches[0].flags);
+    const int order[6] = {1, 3, 0, 1, 2, 3};
+    for (int v = 0; v < 6; ++v)
+    {
+        const sSpriteCorner& corner = sprite.corners[order[v]];
+        SCOPED_TRACE(v);
+        EXPECT_FLOAT_EQ((corner.position.x - 0.5f) * 2, vertices[v].x);
+        EXPECT_FLOAT_EQ((corner.position.y - 0.5f) * 2, vertices[v].y);
+        EXPECT_FLOAT_EQ(-1, vertices[v].z);
+        EXPECT_FLOAT_EQ(corner.uv.x, vertices[v].u);
+        EXPECT_FLOAT_EQ(corner.uv.y, vertices[v].v);
+        // Bytes in memory: red, green, blue, alpha.
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&vertices[v].colour);
+        EXPECT_EQ(uint8_t(corner.colour.r * 255 + 0.5f), bytes[0]);
+        EXPECT_EQ(0, bytes[1]);
+        EXPECT_EQ(255, bytes[2]);
+        EXPECT_EQ(uint8_t(127), bytes[3]);
+    }
+}
+
+TEST(SpriteBatchBuilder, DebugColoursGiveEachBatchAFlatColourOfItsOwn)
+{
+    tSpriteElementVector sprites = {recordFor('a'), recordFor('a'), recordFor('b')};
+    std::vector<sSpriteVertex> vertices(cSpriteBatchBuilder::neededVertices(sprites.size()));
+    tSpriteBatchVector batches;
+    cSpriteBatchBuilder builder;
+    EXPECT_TRUE(builder.toggleDebugColours());
+    builder.build(sprites, sVertexPlacement(), vertices.data(), batches);
+
+    const uint32_t first = vertices[0].colour;
+    for (int v = 1; v < 12; ++v)
+        EXPECT_EQ(first, vertices[v].colour) << "one colour through the first batch";
+    EXPECT_EQ(Color(0.25f, 0, 0, 1).getAsBYTE(), first);
+    EXPECT_EQ(Color(0.5f, 0, 0, 1).getAsBYTE(), vertices[12].colour);
+
+    EXPECT_FALSE(builder.toggleDebugColours());
+    builder.build(sprites, sVertexPlacement(), vertices.data(), batches);
+    EXPECT_EQ(Color::White.getAsBYTE(), vertices[0].colour) << "off again: corner colours";
+}
+
+TEST(SpriteManager, KeepsCopiesOfTheRecordsItIsHanded)
+{
+    cSpriteManager sprites;
+    sSpriteElement record = recordFor('a');
+    sprites.addSprite(record);
+    record.texture = 77;
+    record.corners[0].position = cVector2(5, 5);
+    ASSERT_EQ(1u, sprites.getSprites().size());
+    EXPECT_EQ(1u, sprites.getSprites()[0].texture) << "a later change of the source does not reach the batcher";
+    EXPECT_EQ(cVector2(0, 0), sprites.getSprites()[0].corners[0].position);
+
+    sprites.clearSprites();
+    EXPECT_TRUE(sprites.getSprites().empty());
+}
+
+TEST(SpriteManager, ForgetsPendingRecordsOfADestroyedMeshOrEffect)
+{
+    cSpriteManager sprites;
+    auto mesh = std::make_unique<cFakeMesh>();
+    auto effect = std::make_unique<cFakeEffect>();
+    sSpriteElement meshRecord;
+    meshRecord.renderable = mesh.get();
+    sSpriteElement effectRecord;
+    effectRecord.selfRenderable = effect.get();
+    sprites.addSprite(recordFor('a'));
+    sprites.addSprite(meshRecord);
+    sprites.addSprite(effectRecord);
+    sprites.addSprite(recordFor('b'));
+
+    mesh.reset();
+    effect.reset();
+    ASSERT_EQ(2u, sprites.getSprites().size());
+    EXPECT_EQ(1u, sprites.getSprites()[0].texture);
+    EXPECT_EQ(2u, sprites.getSprites()[1].texture);
+}

@@ -1,0 +1,83 @@
+#include "cSkinnedMesh.h"
+
+#include "ogreXmlText.h"
+
+#include <algorithm>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+namespace assetgen
+{
+    namespace
+    {
+        void writeVertex(std::ostringstream& _out, const sVector3& _position, const sVector3& _normal,
+                         const sColour& _colour)
+        {
+            _out << "          <vertex>\n"
+                 << "            <position" << xyzAttributes(_position) << "/>\n"
+                 << "            <normal" << xyzAttributes(_normal) << "/>\n"
+                 << "            <colour_diffuse value=\"" << formatNumber(_colour.r) << ' '
+                 << formatNumber(_colour.g) << ' ' << formatNumber(_colour.b) << ' '
+                 << formatNumber(_colour.a) << "\"/>\n"
+                 << "          </vertex>\n";
+        }
+    }
+
+    cSkinnedMesh::cSkinnedMesh(const sVector3& _towardsLight, float _ambient)
+        : mTowardsLight(_towardsLight.normalised()), mAmbient(_ambient)
+    {
+    }
+
+    void cSkinnedMesh::addTriangle(const sVector3& _a, const sVector3& _b, const sVector3& _c,
+                                   const sColour& _colour, uint16_t _bone)
+    {
+        const sVector3 normal = (_b - _a).cross(_c - _a);
+        if (normal.length() < 1e-12)
+            throw std::invalid_argument("a mesh triangle has no area");
+        mTriangles.push_back({{_a, _b, _c}, normal.normalised(), _colour, _bone});
+    }
+
+    void cSkinnedMesh::addQuad(const sVector3& _a, const sVector3& _b, const sVector3& _c, const sVector3& _d,
+                               const sColour& _colour, uint16_t _bone)
+    {
+        addTriangle(_a, _b, _c, _colour, _bone);
+        addTriangle(_a, _c, _d, _colour, _bone);
+    }
+
+    sColour cSkinnedMesh::lit(const sColour& _colour, const sVector3& _normal) const
+    {
+        const double facing = std::max(0.0, _normal.dot(mTowardsLight));
+        return _colour.brightened(static_cast<float>(mAmbient + (1.0 - mAmbient) * facing));
+    }
+
+    std::string cSkinnedMesh::toXml(const std::string& _material, const std::string& _skeleton) const
+    {
+        const size_t vertexCount = mTriangles.size() * 3;
+        if (vertexCount > std::numeric_limits<uint16_t>::max())
+            throw std::length_error("a mesh of " + std::to_string(vertexCount) +
+                                    " vertices needs 32-bit indices");
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << "<mesh>\n  <submeshes>\n"
+            << "    <submesh material=\"" << _material
+            << "\" usesharedvertices=\"false\" use32bitindexes=\"false\" operationtype=\"triangle_list\">\n"
+            << "      <faces count=\"" << mTriangles.size() << "\">\n";
+        for (size_t i = 0; i < mTriangles.size(); ++i)
+            out << "        <face v1=\"" << 3 * i << "\" v2=\"" << 3 * i + 1 << "\" v3=\"" << 3 * i + 2 << "\"/>\n";
+        out << "      </faces>\n"
+            << "      <geometry vertexcount=\"" << vertexCount << "\">\n"
+            << "        <vertexbuffer positions=\"true\" normals=\"true\" colours_diffuse=\"true\">\n";
+        for (const sTriangle& triangle : mTriangles)
+            for (const sVector3& corner : triangle.corners)
+                writeVertex(out, corner, triangle.normal, lit(triangle.colour, triangle.normal));
+        out << "        </vertexbuffer>\n      </geometry>\n      <boneassignments>\n";
+        for (size_t i = 0; i < vertexCount; ++i)
+            out << "        <vertexboneassignment vertexindex=\"" << i << "\" boneindex=\""
+                << mTriangles[i / 3].bone << "\" weight=\"1\"/>\n";
+        out << "      </boneassignments>\n    </submesh>\n  </submeshes>\n"
+            << "  <skeletonlink name=\"" << _skeleton << "\"/>\n</mesh>\n";
+        return out.str();
+    }
+}
