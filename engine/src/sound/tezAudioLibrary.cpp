@@ -80,13 +80,23 @@ namespace tez
 
     void cAudioLibrary::pauseAllSounds()
     {
-        mPausedByAll.clear();
+        // Adds to what an earlier pause kept, so a second pause before the
+        // resume (music started while the window has no focus) loses nothing.
         for (const std::shared_ptr<cAudioSound>& sound : mSounds)
             if (sound->isPlaying())
             {
                 sound->pause();
-                mPausedByAll.push_back(sound);
+                if (!isPausedByAll(sound))
+                    mPausedByAll.push_back(sound);
             }
+    }
+
+    bool cAudioLibrary::isPausedByAll(const std::shared_ptr<cAudioSound>& _sound) const
+    {
+        for (const std::weak_ptr<cAudioSound>& entry : mPausedByAll)
+            if (entry.lock() == _sound)
+                return true;
+        return false;
     }
 
     void cAudioLibrary::resumeAllPausedSounds()

@@ -73,6 +73,8 @@ namespace tez
         Float mMasterVolume[2] = {1.0f, 1.0f};   // effects, music
         std::map<String, std::weak_ptr<cAudioBuffer>> mClips;
         std::vector<std::shared_ptr<cAudioSound>> mSounds;
+        bool isPausedByAll(const std::shared_ptr<cAudioSound>& _sound) const;
+
         std::vector<std::weak_ptr<cAudioSound>> mPausedByAll;
     };
 }

@@ -8,6 +8,7 @@
 #include "tezAudioSound.h"
 #include "tezSoundStateListener.h"
 #include <OgreResource.h>
+#include <OgreSharedPtr.h>
 
 namespace tez
 {

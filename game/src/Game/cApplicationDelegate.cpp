@@ -1,5 +1,6 @@
 #include "cApplicationDelegate.h"
 
+#include "FrontEnd/cAmbientMusic.h"
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "resources/tezResourceManager.h"
@@ -16,7 +17,10 @@ void cApplicationDelegate::onInitialize()
     {
         cEngine::getInstance()->installComponent(new cComponentUI());
         setWindowIcon(cEngine::getInstance()->getRenderWindow(), getIconId());
+        new cAmbientMusic();
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
+        // Until the main menu plays the music its layout names.
+        cAmbientMusic::getInstance()->play("music/cafe_theme.ogg");
     }
     catch (...)
     {
@@ -33,6 +37,7 @@ void cApplicationDelegate::onShutdown()
 {
     try
     {
+        delete cAmbientMusic::getInstance();
         cComponentUI* ui = cComponentUI::getInstance();
         cEngine::getInstance()->uninstallComponent(ui);
         delete ui;

@@ -148,20 +148,27 @@ TEST_F(FontAtlasTest, IsASquareOfAPowerOfTwoInWhite)
 
 TEST_F(FontAtlasTest, MoreGlyphsThanFitGrowTheSideToTheNextPowerOfTwo)
 {
-    const std::vector<uint32_t> few = codePointsOf("ab");
-    const sFontAtlas small = buildFontAtlas(*msFace, few);
-    EXPECT_EQ(small.image.width(), 16u);
+    // At 16 px a line is 19 pixels high: 32 pixels hold one row of cells with
+    // their gaps, two or three letters wide; eight letters need two rows of 64.
+    const sFontAtlas small = buildFontAtlas(*msFace, codePointsOf("ab"));
+    ASSERT_EQ(small.lineHeight, 19u);
+    EXPECT_EQ(small.image.width(), 32u);
     EXPECT_EQ(small.cells[0].x, 1u);
+    EXPECT_EQ(small.cells[0].y, 1u);
     EXPECT_EQ(small.cells[1].x, small.cells[0].width + 2);
-    // One row of 16 pixels holds a cell only when it is at most 14 wide.
+    EXPECT_EQ(small.cells[1].y, 1u);
+
     const sFontAtlas grown = buildFontAtlas(*msFace, codePointsOf("abcdefgh"));
-    EXPECT_EQ(grown.image.width(), 32u);
+    EXPECT_EQ(grown.image.width(), 64u);
+    EXPECT_EQ(grown.cells.front().y, 1u);
+    EXPECT_EQ(grown.cells.back().x, 1u + grown.cells[6].width + 1);
+    EXPECT_EQ(grown.cells.back().y, grown.lineHeight + 2);
 }
 
 TEST_F(FontAtlasTest, RefusesWhatCannotBecomeAnAtlas)
 {
     EXPECT_NE(failureOf([] { buildFontAtlas(*msFace, {}); }), "");
-    EXPECT_NE(failureOf([] { buildFontAtlas(*msFace, codePointsOf("aba")).cells.size(); }).find("U+0061"),
+    EXPECT_NE(failureOf([] { buildFontAtlas(*msFace, codePointsOf("aba")); }).find("U+0061"),
               std::string::npos);
     // DejaVu Sans has no CJK ideographs.
     EXPECT_NE(failureOf([] { buildFontAtlas(*msFace, {'a', 0x4E00}); }).find("U+4E00"), std::string::npos);

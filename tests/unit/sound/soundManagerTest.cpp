@@ -161,6 +161,20 @@ TEST_F(cSoundTest, PauseAllAndResumeAllTouchExactlyWhatWasPlaying)
     EXPECT_TRUE(playing->isPaused());
 }
 
+TEST_F(cSoundTest, ASecondPauseAllKeepsWhatTheFirstPaused)
+{
+    start();
+    SoundPtr effect = mManager->createSound("tone.ogg", true, true);
+    mManager->pauseAll();
+    SoundPtr music = mManager->createMusic("music.ogg", true, true);
+    mManager->pauseAll();
+    mManager->pauseAll();
+
+    mManager->resumeAll();
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+}
+
 TEST_F(cSoundTest, GroupOperationsTouchOnlyTheirKind)
 {
     start();

@@ -121,8 +121,9 @@ TEST(EasingTable, IndicesNameTheCurvesInTableOrder)
             }
 }
 
-TEST(EasingTable, PennerCurvesStartAndEndExactly)
+TEST(EasingTable, CurvesStartAndEndExactly)
 {
+    // Every curve but MyTest, the last of the table, ends exactly on b + c.
     for (Int transition = 0; transition < kEasingCount - 1; ++transition)
         for (Int equation = 0; equation < kEquationCount; ++equation)
         {

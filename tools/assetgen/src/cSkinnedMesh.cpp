@@ -12,16 +12,17 @@ namespace assetgen
 {
     namespace
     {
-        void writeVertex(std::ostringstream& _out, const sVector3& _position, const sVector3& _normal,
-                         const sColour& _colour)
+        void writePlace(std::ostringstream& _out, const sVector3& _position, const sVector3& _normal)
         {
-            _out << "          <vertex>\n"
-                 << "            <position" << xyzAttributes(_position) << "/>\n"
-                 << "            <normal" << xyzAttributes(_normal) << "/>\n"
-                 << "            <colour_diffuse value=\"" << formatNumber(_colour.r) << ' '
-                 << formatNumber(_colour.g) << ' ' << formatNumber(_colour.b) << ' '
-                 << formatNumber(_colour.a) << "\"/>\n"
-                 << "          </vertex>\n";
+            _out << "          <vertex><position" << xyzAttributes(_position) << "/><normal" << xyzAttributes(_normal)
+                 << "/></vertex>\n";
+        }
+
+        void writeColour(std::ostringstream& _out, const sColour& _colour)
+        {
+            _out << "          <vertex><colour_diffuse value=\"" << formatNumber(_colour.r) << ' '
+                 << formatNumber(_colour.g) << ' ' << formatNumber(_colour.b) << ' ' << formatNumber(_colour.a)
+                 << "\"/></vertex>\n";
         }
     }
 
@@ -68,10 +69,19 @@ namespace assetgen
             out << "        <face v1=\"" << 3 * i << "\" v2=\"" << 3 * i + 1 << "\" v3=\"" << 3 * i + 2 << "\"/>\n";
         out << "      </faces>\n"
             << "      <geometry vertexcount=\"" << vertexCount << "\">\n"
-            << "        <vertexbuffer positions=\"true\" normals=\"true\" colours_diffuse=\"true\">\n";
+            << "        <vertexbuffer positions=\"true\" normals=\"true\">\n";
         for (const sTriangle& triangle : mTriangles)
             for (const sVector3& corner : triangle.corners)
-                writeVertex(out, corner, triangle.normal, lit(triangle.colour, triangle.normal));
+                writePlace(out, corner, triangle.normal);
+        // The colours in a buffer of their own: skinning replaces the buffer
+        // of positions and normals with one it blends.
+        out << "        </vertexbuffer>\n        <vertexbuffer colours_diffuse=\"true\">\n";
+        for (const sTriangle& triangle : mTriangles)
+        {
+            const sColour colour = lit(triangle.colour, triangle.normal);
+            for (int corner = 0; corner < 3; ++corner)
+                writeColour(out, colour);
+        }
         out << "        </vertexbuffer>\n      </geometry>\n      <boneassignments>\n";
         for (size_t i = 0; i < vertexCount; ++i)
             out << "        <vertexboneassignment vertexindex=\"" << i << "\" boneindex=\""

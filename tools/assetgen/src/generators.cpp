@@ -2,6 +2,7 @@
 
 #include "generators/debugOverlayGenerator.h"
 #include "generators/iconGenerator.h"
+#include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
 #include "generators/textFontGenerator.h"
 
@@ -13,5 +14,6 @@ namespace assetgen
         registerDebugOverlayGenerators(_registry);
         registerMusicGenerators(_registry);
         registerTextFontGenerators(_registry);
+        registerMascotGenerators(_registry);
     }
 }

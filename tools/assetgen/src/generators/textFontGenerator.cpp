@@ -77,7 +77,8 @@ namespace assetgen
     {
         for (const sTextFont& font : textFonts())
         {
-            _registry.add({kPack, textFontTexturePath(font), [font] { return encodePng(drawTextFont(font).image); }});
+            _registry.add(
+                {kPack, textFontTexturePath(font), [font] { return encodePng(drawTextFont(font).image); }});
             _registry.add({kPack, textFontScriptPath(font), [font] {
                                const sFontAtlas atlas = drawTextFont(font);
                                return writeImageFontdef(font.name, textFontTexturePath(font), atlas,
