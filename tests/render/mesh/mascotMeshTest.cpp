@@ -216,8 +216,14 @@ TEST_F(MascotMeshTest, LoadsAsASmallSkinnedMeshWithItsSkeleton)
     EXPECT_GE(triangles, 100u);
     EXPECT_LE(triangles, 300u);
     const Ogre::VertexDeclaration* declaration = body->vertexData->vertexDeclaration;
-    for (Ogre::VertexElementSemantic semantic : {Ogre::VES_POSITION, Ogre::VES_NORMAL, Ogre::VES_DIFFUSE})
-        EXPECT_NE(declaration->findElementBySemantic(semantic), nullptr) << semantic;
+    const Ogre::VertexElement* position = declaration->findElementBySemantic(Ogre::VES_POSITION);
+    const Ogre::VertexElement* normal = declaration->findElementBySemantic(Ogre::VES_NORMAL);
+    const Ogre::VertexElement* colour = declaration->findElementBySemantic(Ogre::VES_DIFFUSE);
+    ASSERT_TRUE(position && normal && colour);
+    // Skinning swaps the buffer of positions and normals for a blended one:
+    // anything else in that buffer would be lost.
+    EXPECT_EQ(normal->getSource(), position->getSource());
+    EXPECT_NE(colour->getSource(), position->getSource());
 
     ASSERT_TRUE(mascot->hasSkeleton());
     EXPECT_EQ(mascot->getSkeletonName(), kSkeleton);
@@ -298,7 +304,11 @@ TEST_F(MascotMeshTest, DrawsInFrontOfTheCamera)
     placeMascot();
     const tPixels drawn = render();
     saveScreenshot(drawn, "mascot_rest.png");
-    EXPECT_FALSE(isBackground(pixel(drawn, kWindowSize / 2, kWindowSize / 2)));
+    // The middle of the window shows the front of the cup: light, warm porcelain.
+    const Ogre::ColourValue cup = pixel(drawn, kWindowSize / 2, kWindowSize / 2);
+    EXPECT_GT(cup.r, 0.7f) << cup;
+    EXPECT_GE(cup.r, cup.g) << cup;
+    EXPECT_GE(cup.g, cup.b) << cup;
     // It fills a good part of the window, and not all of it.
     const int covered = countDifferent(empty, drawn);
     EXPECT_GT(covered, kWindowSize * kWindowSize / 10);

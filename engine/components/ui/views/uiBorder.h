@@ -5,8 +5,8 @@
 // outset grows (or, negative, shrinks) the frame beyond the control's
 // rectangle on every side.
 //
-// A border always draws through the sprite list: nine records, or more with
-// tiling.
+// A border always draws through the sprite list: one record per stretched
+// piece, one per tile of a tiled piece.
 #pragma once
 
 #include "uiPicture.h"

@@ -31,6 +31,12 @@ namespace tez
         BS_PRESSED = 3
     };
 
+    // Whether the value is one of the four states.
+    inline Bool isButtonState(Int _state)
+    {
+        return _state >= BS_DISABLED && _state <= BS_PRESSED;
+    }
+
     // A button callback, taking the button; a null callback is skipped.
     typedef void (*fOnButton)(cView* _sender);
 

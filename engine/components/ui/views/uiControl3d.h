@@ -135,5 +135,8 @@ namespace tez
         void stepCrossFade(Float _dt);
         void stepAnimations(Float _dt);
         void forgetPrevious();
+        // Skins the mesh for the animation states as they are (nothing for an
+        // entity without animation).
+        void pose();
     };
 }

@@ -378,24 +378,19 @@ namespace tez
             }
             if (_line->getWidth() > mSize.x)
                 head = cutHead(s, _line);
-            UTFString rest = s.substr(head);
-            if (rest.empty())
-                return;
-            UTFString next = trimBlanks(rest);
             // A width below one character leaves the head empty and the rest
             // as it was, which would wrap for ever: such a line keeps one
             // character instead.
-            if (next.size() >= s.size())
+            if (head == 0)
             {
                 head = codePointUnits(s, 0);
                 _line->setString(s.substr(0, head));
-                rest = s.substr(head);
-                if (rest.empty())
-                    return;
-                next = trimBlanks(rest);
             }
+            const UTFString rest = s.substr(head);
+            if (rest.empty())
+                return;
             _line = newLine(++_k);
-            s = next;
+            s = trimBlanks(rest);
             _line->setString(s);
         }
     }

@@ -121,6 +121,8 @@ namespace tez
         Bool fits(cTextLine* _line, const UTFString& _text);
         // The offset that places the block of _count lines vertically.
         Float verticalOffset(size_t _count) const;
+        // Line _k for one segment (the last one takes the paragraph's render
+        // type), wrapped when wrapping is on.
         void makeSegmentLine(const UTFString& _segment, UInt& _k, Bool _last);
     };
 }

@@ -65,8 +65,8 @@ namespace tez
             if (!measureCaret())
             {
                 mCaretWidth = 0;
-                logUI("Error: text input '" + getString().asUTF8() + "' has no caret: its font '" + mFontName +
-                      "' is missing or has no glyph for '_'");
+                logUI("Error: text input without a usable font ('" + mFontName +
+                      "'): no glyph '_' to measure its caret");
             }
         }
         catch (...)

@@ -4,7 +4,7 @@
 //   "Idle" (2 s, loops without a seam): a gentle bob with a swaying head and arms;
 //   "Wave" (1.5 s, starts and ends at rest): the right arm rises, waves twice
 //   and comes down again.
-// It faces +z with y up and stands on the origin, 2 units tall. The mesh
+// It faces +z with y up and stands on the origin, 1.9 units tall. The mesh
 // links to its skeleton by the skeleton's name in the pack.
 #pragma once
 

@@ -1,0 +1,79 @@
+// The running engine with the UI component on the test display, for button
+// tests: the sound service on OpenAL's null output, pictures written into a
+// folder of the game data, layouts read from text, frames run until a
+// condition holds, and the window read back.
+#pragma once
+
+#include "core/tezApplication.h"
+#include "tezTestEnv.h"
+#include "tezTestLog.h"
+#include "ui/views/uiView.h"
+#include "utils/tezXml.h"
+
+#include <OgreRenderWindow.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tez::test
+{
+    class cButtonRenderTest : public ::testing::Test
+    {
+    protected:
+        cButtonRenderTest();
+        ~cButtonRenderTest() override;
+
+        // Skips without a display; starts the engine.
+        void SetUp() override;
+        // Discards the views left under the root and shuts the engine down.
+        void TearDown() override;
+
+        // A view of class T under the root, loaded from one layout element.
+        template <typename T>
+        T* load(const std::string& _xml)
+        {
+            const std::unique_ptr<cXml> element = parse(_xml);
+            T* view = new T(mRoot);
+            view->loadXML(element.get());
+            return view;
+        }
+
+        // Writes a PNG of _width x _height into the pictures folder of the
+        // game data; _colour(x, y) gives each pixel.
+        void writePicture(const std::string& _name, int _width, int _height,
+                          const std::function<Color(int, int)>& _colour);
+        // Frames until _done holds, for at most five seconds; false when it never did.
+        bool runUntil(const std::function<bool()>& _done);
+        // Two frames: what a UI frame collects is drawn in the next one.
+        bool settle();
+        // Reads the window's pixels; pixel() reads from the last read.
+        void readBack();
+        Color pixel(int _x, int _y) const;
+        // Writes the last read as PNG next to the test binaries.
+        void saveScreenshot(const std::string& _name) const;
+        // Moves the pointer to window pixel (x, y) with xdotool.
+        void movePointer(int _x, int _y) const;
+
+        cView* mRoot = nullptr;
+        std::unique_ptr<cCapturedLog> mLog;
+
+    private:
+        static std::unique_ptr<cXml> parse(const std::string& _xml);
+
+        class cDelegate;
+        cScopedEnv mDriver{"ALSOFT_DRIVERS", "null"};
+        cTempDir mHome;
+        std::unique_ptr<cScopedEnv> mDataHome;
+        std::unique_ptr<cTempDir> mPictures;
+        std::unique_ptr<cDelegate> mDelegate;
+        std::unique_ptr<cApplication> mApplication;
+        std::vector<uint8_t> mPixels;
+        int mWidth = 0;
+        int mHeight = 0;
+    };
+
+    // Colours match within _tolerance per channel (alpha ignored).
+    ::testing::AssertionResult nearColour(const Color& _expected, const Color& _actual, Float _tolerance = 0.03f);
+}
