@@ -64,8 +64,8 @@ namespace
         ButtonMask()
         {
             mResources.addTexture("shape.png", makeTexture(kWidth, kHeight, kWidth, kHeight));
-            mResources.addMask(
-                makeMask("shape.mask", kWidth, kHeight, [](UInt _x, UInt _y) { return pattern(_x + 0.5f, _y + 0.5f); }));
+            mResources.addMask(makeMask("shape.mask", kWidth, kHeight,
+                                        [](UInt _x, UInt _y) { return pattern(_x + 0.5f, _y + 0.5f); }));
             mResources.addMask(makeMask("left.mask", kWidth, kHeight, [](UInt _x, UInt) { return _x < kWidth / 2; }));
         }
 
@@ -160,4 +160,19 @@ TEST_F(ButtonMask, LayoutMaskIsKeptForTheSameNameAndReleasedWithoutOne)
     EXPECT_EQ(held.get(), button->getMask().get());
     button->setMask(String());
     EXPECT_FALSE(button->getMask());
+}
+
+TEST_F(ButtonMask, MissingOrEmptyMaskLeavesTheRectangle)
+{
+    cButton* missing = shape("", "gone.mask");
+    EXPECT_FALSE(missing->getMask());
+    EXPECT_TRUE(mLog.contains("Error: button mask 'gone.mask' cannot be loaded"));
+    EXPECT_TRUE(missing->pointInRect(cVector2(215, 150)));
+
+    // A damaged mask file loads as a mask without pixels.
+    mResources.addMask(makeMask("empty.mask", 0, 0, [](UInt, UInt) { return true; }));
+    cButton* empty = shape("", "empty.mask");
+    ASSERT_TRUE(empty->getMask());
+    EXPECT_TRUE(empty->pointInRect(cVector2(215, 150)));
+    EXPECT_FALSE(empty->pointInRect(cVector2(175, 150)));
 }

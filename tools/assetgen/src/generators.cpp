@@ -5,6 +5,7 @@
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
 #include "generators/textFontGenerator.h"
+#include "generators/uiArtGenerator.h"
 
 namespace assetgen
 {
@@ -15,5 +16,6 @@ namespace assetgen
         registerMusicGenerators(_registry);
         registerTextFontGenerators(_registry);
         registerMascotGenerators(_registry);
+        registerUiArtGenerators(_registry);
     }
 }

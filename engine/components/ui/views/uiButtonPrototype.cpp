@@ -9,6 +9,7 @@
 #include "utils/tezFromString.h"
 #include "utils/tezMath2d.h"
 #include "utils/tezXml.h"
+#include <OgreException.h>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -67,7 +68,7 @@ namespace tez
         // scaled onto the mask, kept inside it.
         UInt maskIndex(Float _fromEdge, Float _size, UInt _maskSize)
         {
-            if (_maskSize == 0 || !(_size > 0))
+            if (!(_size > 0))
                 return 0;
             const Float index = _fromEdge * Float(_maskSize - 1) / _size;
             return UInt(std::min(Float(_maskSize - 1), std::max(0.0f, index)));
@@ -241,7 +242,10 @@ namespace tez
         {
             if (!cPicture::pointInRect(_point))
                 return false;
-            return !mMask || maskHit(_point);
+            // A mask without pixels (its file was damaged) narrows nothing.
+            if (!mMask || mMask->getWidth() == 0 || mMask->getHeight() == 0)
+                return true;
+            return maskHit(_point);
         }
         catch (...)
         {
@@ -448,7 +452,16 @@ namespace tez
         }
         if (mMask && mMask->getName() == _name)
             return;
-        mMask = iResourceManager::getInstance()->getMask(_name);
+        try
+        {
+            mMask = iResourceManager::getInstance()->getMask(_name);
+        }
+        catch (const Ogre::Exception& _error)
+        {
+            // A hit-test mask only narrows the rectangle: without it the button still works.
+            mMask.reset();
+            logUI("Error: button mask '" + _name + "' cannot be loaded: " + _error.getDescription());
+        }
     }
 
     void cButtonPrototype::setMask(const MaskPtr& _mask)

@@ -119,7 +119,9 @@ namespace tez
         void setDeepProcessing(Bool _deepProcessing);
         Bool isDeepProcessing() const { return mIsDeepProcessing; }
         // An empty name releases the mask; another name than the held mask's
-        // fetches that mask from the resource manager.
+        // fetches that mask from the resource manager. A mask that cannot be
+        // loaded is logged as an error and the button keeps no mask; a mask
+        // without pixels tests like none.
         void setMask(const String& _name);
         // Takes the handle when it refers to another mask than the held one.
         void setMask(const MaskPtr& _mask);

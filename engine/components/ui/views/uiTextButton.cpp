@@ -4,6 +4,7 @@
 #include "utils/tezFromString.h"
 #include "utils/tezTime.h"
 #include "utils/tezXml.h"
+#include <cmath>
 
 namespace tez
 {
@@ -35,7 +36,6 @@ namespace tez
     cTextButtonT<BaseClass, TextClass>::cBtnText::cBtnText(cView* _parent) : TextClass(_parent)
     {
         mStateColors.fill(this->getColor());
-        mStateOffsets.fill(cVector2());
         mStateMultipliers.fill(1);
     }
 
@@ -61,7 +61,8 @@ namespace tez
                 return;
             // The glyphs are moved where they are drawn: a changed line is laid out first.
             this->makeTransform();
-            const Float step = mSelectedSpeed * iTime::getInstance()->getFrameTime();
+            // A negative speed in a layout would drive the glyphs away for ever.
+            const Float step = std::fabs(mSelectedSpeed) * iTime::getInstance()->getFrameTime();
             // The glyphs are laid out on the line through the aligned position.
             cVector2 anchor;
             this->getAlignedPosition(anchor);

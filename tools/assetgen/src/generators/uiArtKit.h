@@ -1,0 +1,50 @@
+// Drawing helpers for the interface art: rounded rectangles, strokes, grown
+// and moved shapes, motifs repeated on a seamless tile, gradients, soft
+// shadows, and the tones that tell a control's states apart.
+#pragma once
+
+#include "cCanvas.h"
+#include "sColour.h"
+#include "shapes.h"
+
+#include <utility>
+#include <vector>
+
+namespace assetgen::uiart
+{
+    typedef std::pair<double, double> tPoint;
+
+    // The rectangle [_left, _right) x [_top, _bottom) with its corners rounded
+    // to _radius (at most half the shorter side).
+    tShape roundedRect(double _left, double _top, double _right, double _bottom, double _radius);
+    // Points within _halfWidth of the broken line through _points: a stroke
+    // with round ends and joints.
+    tShape polyline(const std::vector<tPoint>& _points, double _halfWidth);
+    tShape shifted(tShape _shape, double _dx, double _dy);
+    // _shape widened by about _distance on every side.
+    tShape grown(tShape _shape, double _distance);
+    // _local, drawn around its origin, turned by _angle (radians) and centred
+    // on (_x, _y) of a square tile of side _period that repeats in both
+    // directions: what leaves the tile on one side comes back on the other.
+    tShape onTile(tShape _local, double _x, double _y, double _angle, double _period);
+
+    sColour mix(const sColour& _from, const sColour& _to, double _t);
+    // _top at row _topY fading to _bottom at row _bottomY (held beyond).
+    tPaint verticalGradient(const sColour& _top, const sColour& _bottom, double _topY, double _bottomY);
+
+    // How one state of a control differs from its plain look.
+    struct sTone
+    {
+        float brightness = 1.f; // above 1 lighter, below 1 darker
+        float saturation = 1.f; // 0 turns every colour grey
+        float opacity = 1.f;    // multiplies alpha
+
+        sColour apply(const sColour& _colour) const;
+        tPaint apply(const tPaint& _paint) const;
+    };
+
+    // A blurred shadow of _shape moved by (_dx, _dy): layers grown up to
+    // _spread pixels, denser in the middle, adding up to _colour.
+    void softShadow(cCanvas& _canvas, const tShape& _shape, double _dx, double _dy, double _spread,
+                    const sColour& _colour);
+}
