@@ -122,6 +122,14 @@ namespace tez
         static Bool onReturnKey(cView* _owner, const OIS::KeyEvent& _event);
         static Bool onEscapeKey(cView* _owner, const OIS::KeyEvent& _event);
 
+        // Destroys the current profile object (it saves itself) and, for a
+        // name that is not empty, makes one for _name, which loads that
+        // profile or creates it.
+        static void makeCurrentProfile(const UTFString& _name);
+        // Hands the child element _name of _xml to the view's loadXML when
+        // there is one.
+        static void loadChild(iXml* _xml, const String& _name, cView* _view);
+
         // Whether the name field's text equals a row's caption exactly.
         Bool isNameInsideList();
         void callUserOk();
@@ -144,10 +152,12 @@ namespace tez
         fOnUser mOnUserCancel = nullptr;
 
     protected:
-        // Fades the screen out and discards it.
-        void leave();
-        // The OK button's look for a name in the list.
+        // The buttons' look for a name in the list: delete shown and enabled,
+        // OK shown with StringOK and enabled, cancel hidden.
         void showKnownName();
+        // Whether 15 profiles or more are listed (or known to the current
+        // profile object).
+        Bool isListFull() const;
 
         cListBox* mUserList;
         cTextInput* mNameEdit;

@@ -101,11 +101,16 @@ namespace tez
     {
         try
         {
+            iXml* background = nullptr;
+            if (_xml->getChild("Background", background))
+                cPicture::loadXML(background);
             fromString(mPauseYes, _xml->getAttribute("PauseYes"));
-            loadChild(_xml, "Background", this);
             loadChild(_xml, "YesButton", mYesButton);
             loadChild(_xml, "NoButton", mNoButton);
             loadChild(_xml, "Text", mText);
+            // Shown by its layout: the delay holds from this appearance on.
+            if (isVisible())
+                restartPause();
         }
         catch (...)
         {
@@ -118,14 +123,19 @@ namespace tez
         try
         {
             cPicture::showed();
-            mPauseLeft = mPauseYes;
-            if (mPauseYes != 0)
-                mYesButton->disable();
+            restartPause();
         }
         catch (...)
         {
             rethrowTraced("cYesNo::showed");
         }
+    }
+
+    void cYesNo::restartPause()
+    {
+        mPauseLeft = mPauseYes;
+        if (mPauseYes != 0)
+            mYesButton->disable();
     }
 
     void cYesNo::enabled()

@@ -41,8 +41,8 @@ namespace tez
         // then the yes delay: the time left shrinks by the frame time, and
         // the yes button is enabled once it is below 0, disabled before.
         void process() override;
-        // See the layout above; "PauseYes" is read first, so a dialog shown
-        // by its layout has the delay from its first appearance on.
+        // See the layout above; a dialog its layout shows has the yes delay
+        // from that first appearance on.
         void loadXML(iXml* _xml) override;
         // The picture's event; the yes delay starts again (the yes button is
         // disabled at once while it runs).
@@ -83,6 +83,9 @@ namespace tez
         Float mPauseLeft = 0;
 
     private:
+        // The yes delay starts: the yes button is disabled while it runs.
+        void restartPause();
+
         // The owner's creation serial: whether the owner still exists is
         // asked of the set of all views by this key, never through mOwner.
         uint64_t mOwnerSerial = 0;

@@ -10,9 +10,11 @@
 
 namespace assetgen
 {
-    using uiart::grown;
     using uiart::polyline;
+    using uiart::polylineOutline;
     using uiart::roundedRect;
+    using uiart::roundedRectOutline;
+    using uiart::tOutline;
     using uiart::shifted;
     using uiart::softShadow;
     using uiart::sTone;
@@ -25,20 +27,20 @@ namespace assetgen
         const sColour kEspresso = sColour::fromRgb(0x4b2e1f);
         const sColour kMocha = sColour::fromRgb(0x7a4d2e);
         const sColour kCaramelDark = sColour::fromRgb(0x9c6434);
-        const sColour kCaramel = sColour::fromRgb(0xc98a4b);
-        const sColour kCaramelLight = sColour::fromRgb(0xe4b07a);
+        const sColour kCaramel = sColour::fromRgb(0xc08552);
+        const sColour kCaramelLight = sColour::fromRgb(0xdeac7c);
         const sColour kLatte = sColour::fromRgb(0xe6cfaf);
         const sColour kCream = sColour::fromRgb(0xf7eddc);
         const sColour kFoam = sColour::fromRgb(0xfffaf1);
 
-        sColour faded(const sColour& _colour, float _alpha)
+        sColour withAlpha(const sColour& _colour, float _alpha)
         {
             return {_colour.r, _colour.g, _colour.b, _alpha};
         }
 
-        const sColour kShadow = faded(kEspresso, 0.38f);
-        const sColour kGloss = faded(kFoam, 0.38f);
-        const sColour kGlossFaded = faded(kFoam, 0.04f);
+        const sColour kShadow = withAlpha(kEspresso, 0.38f);
+        const sColour kGloss = withAlpha(kFoam, 0.38f);
+        const sColour kGlossFaded = withAlpha(kFoam, 0.04f);
 
         const sTone kPlain = {};
         const sTone kLighter = {1.12f, 1.f, 1.f};
@@ -75,13 +77,13 @@ namespace assetgen
             const double sink = _pressed ? 1.0 : 0.0;
             const double top = 2.0 + sink;
             const double bottom = 58.0 + sink;
-            const tShape pill = roundedRect(2.0, top, 254.0, bottom, 28.0);
+            const tOutline pill = roundedRectOutline(2.0, top, 254.0, bottom, 28.0);
             softShadow(canvas, pill, 0.0, 3.0 - sink, 3.0 - sink, _tone.apply(kShadow));
-            drawRaised(canvas, pill, roundedRect(4.0, top + 2.0, 252.0, bottom - 2.0, 26.0),
+            drawRaised(canvas, pill(0.0), roundedRect(4.0, top + 2.0, 252.0, bottom - 2.0, 26.0),
                        verticalGradient(kCaramelLight, kCaramel, top, bottom), _tone);
             canvas.fill(roundedRect(16.0, top + 4.0, 240.0, top + 24.0, 10.0),
                         _tone.apply(verticalGradient(kGloss, kGlossFaded, top + 4.0, top + 24.0)));
-            return canvas.toImage();
+            return _tone.faded(canvas.toImage());
         }
 
         // A 3-pixel rounded frame round a plain cream centre, with a fine
@@ -90,12 +92,12 @@ namespace assetgen
         cImage drawPanel()
         {
             cCanvas canvas(kPanelSide, kPanelSide);
-            const tShape frame = roundedRect(2.0, 2.0, 62.0, 62.0, 12.0);
+            const tOutline frame = roundedRectOutline(2.0, 2.0, 62.0, 62.0, 12.0);
             softShadow(canvas, frame, 0.0, 1.0, 2.0, kShadow);
-            canvas.fill(frame, kMocha);
+            canvas.fill(frame(0.0), kMocha);
             canvas.fill(roundedRect(5.0, 5.0, 59.0, 59.0, 9.0), kCream);
             canvas.fill(shapes::subtract(roundedRect(8.0, 8.0, 56.0, 56.0, 6.0), roundedRect(9.0, 9.0, 55.0, 55.0, 5.0)),
-                        faded(kCaramel, 0.45f));
+                        withAlpha(kCaramel, 0.45f));
             return canvas.toImage();
         }
 
@@ -115,15 +117,15 @@ namespace assetgen
         cImage drawListRow()
         {
             cCanvas canvas(kWideWidth, kRowHeight);
-            canvas.fill(roundedRect(1.0, 1.0, 255.0, 31.0, 6.0), faded(kCream, 0.55f));
-            canvas.fill(roundedRect(10.0, 30.0, 246.0, 31.0, 0.5), faded(kCaramel, 0.35f));
+            canvas.fill(roundedRect(1.0, 1.0, 255.0, 31.0, 6.0), withAlpha(kCream, 0.55f));
+            canvas.fill(roundedRect(10.0, 30.0, 246.0, 31.0, 0.5), withAlpha(kCaramel, 0.35f));
             return canvas.toImage();
         }
 
         cImage drawListRowHover()
         {
             cCanvas canvas(kWideWidth, kRowHeight);
-            canvas.fill(roundedRect(1.0, 1.0, 255.0, 31.0, 6.0), faded(kCaramel, 0.7f));
+            canvas.fill(roundedRect(1.0, 1.0, 255.0, 31.0, 6.0), withAlpha(kCaramel, 0.7f));
             canvas.fill(roundedRect(2.0, 2.0, 254.0, 30.0, 5.0), verticalGradient(kFoam, kLatte, 2.0, 30.0));
             return canvas.toImage();
         }
@@ -140,7 +142,7 @@ namespace assetgen
         // A cream mark with a faint shadow below it, legible on caramel.
         void drawLightMark(cCanvas& _canvas, const tShape& _mark)
         {
-            _canvas.fill(shifted(_mark, 0.0, 1.0), faded(kEspresso, 0.45f));
+            _canvas.fill(shifted(_mark, 0.0, 1.0), withAlpha(kEspresso, 0.45f));
             _canvas.fill(_mark, kFoam);
         }
 
@@ -148,9 +150,9 @@ namespace assetgen
         cImage drawArrow(bool _up, const sTone& _tone)
         {
             cCanvas canvas(kSmallSide, kSmallSide);
-            const tShape disc = shapes::ellipse(16.0, 15.0, 13.0, 13.0);
+            const tOutline disc = uiart::discOutline(16.0, 15.0, 13.0);
             softShadow(canvas, disc, 0.0, 1.5, 1.5, kShadow);
-            drawRaised(canvas, disc, shapes::ellipse(16.0, 15.0, 11.5, 11.5),
+            drawRaised(canvas, disc(0.0), shapes::ellipse(16.0, 15.0, 11.5, 11.5),
                        verticalGradient(kCaramelLight, kCaramel, 4.0, 26.0), _tone);
             canvas.fill(shapes::ellipse(16.0, 9.5, 7.5, 4.0), kGloss);
             const double tip = _up ? 11.5 : 18.5;
@@ -162,9 +164,9 @@ namespace assetgen
         cImage drawKnob()
         {
             cCanvas canvas(kSmallSide, kSmallSide);
-            const tShape disc = shapes::ellipse(16.0, 15.0, 12.5, 12.5);
+            const tOutline disc = uiart::discOutline(16.0, 15.0, 12.5);
             softShadow(canvas, disc, 0.0, 1.5, 1.5, kShadow);
-            canvas.fill(disc, kMocha);
+            canvas.fill(disc(0.0), kMocha);
             canvas.fill(shapes::ellipse(16.0, 15.0, 10.5, 10.5), verticalGradient(kFoam, kLatte, 5.0, 25.0));
             canvas.fill(shapes::ellipse(16.0, 15.0, 4.5, 4.5), verticalGradient(kCaramel, kCaramelLight, 11.0, 19.0));
             return canvas.toImage();
@@ -173,10 +175,10 @@ namespace assetgen
         cImage drawCheck(bool _on)
         {
             cCanvas canvas(kSmallSide, kSmallSide);
-            const tShape box = roundedRect(4.0, 4.0, 28.0, 28.0, 6.0);
+            const tOutline box = roundedRectOutline(4.0, 4.0, 28.0, 28.0, 6.0);
             const tShape hollow = roundedRect(6.0, 6.0, 26.0, 26.0, 4.0);
             softShadow(canvas, box, 0.0, 1.0, 1.5, kShadow);
-            canvas.fill(box, kCaramelDark);
+            canvas.fill(box(0.0), kCaramelDark);
             if (!_on)
             {
                 canvas.fill(hollow, kFoam);
@@ -189,45 +191,50 @@ namespace assetgen
         }
 
         // A coloured glyph on a cream halo that keeps it legible on any ground.
-        cImage drawIcon(const tShape& _glyph, const sColour& _colour)
+        cImage drawIcon(const tOutline& _glyph, const sColour& _colour)
         {
+            constexpr double kHaloWidth = 1.6;
             cCanvas canvas(kSmallSide, kSmallSide);
-            const tShape halo = grown(_glyph, 1.6);
-            softShadow(canvas, halo, 0.0, 1.0, 1.0, faded(kEspresso, 0.3f));
-            canvas.fill(halo, faded(kFoam, 0.92f));
-            canvas.fill(_glyph, _colour);
+            softShadow(canvas, [&_glyph](double _outset) { return _glyph(kHaloWidth + _outset); }, 0.0, 1.0, 1.0,
+                       withAlpha(kEspresso, 0.3f));
+            canvas.fill(_glyph(kHaloWidth), withAlpha(kFoam, 0.92f));
+            canvas.fill(_glyph(0.0), _colour);
             return canvas.toImage();
         }
 
         const double kStroke = 2.6;
 
-        tShape tickGlyph()
+        tOutline tickGlyph()
         {
-            return polyline({{7.0, 17.0}, {13.0, 23.0}, {25.0, 9.0}}, kStroke);
+            return polylineOutline({{7.0, 17.0}, {13.0, 23.0}, {25.0, 9.0}}, kStroke);
         }
 
-        tShape crossGlyph()
+        tOutline crossGlyph()
         {
-            return shapes::unite(polyline({{9.0, 9.0}, {23.0, 23.0}}, kStroke),
-                                 polyline({{23.0, 9.0}, {9.0, 23.0}}, kStroke));
+            return uiart::unite(polylineOutline({{9.0, 9.0}, {23.0, 23.0}}, kStroke),
+                                polylineOutline({{23.0, 9.0}, {9.0, 23.0}}, kStroke));
         }
 
-        tShape plusGlyph()
+        tOutline plusGlyph()
         {
-            return shapes::unite(polyline({{16.0, 7.0}, {16.0, 25.0}}, kStroke),
-                                 polyline({{7.0, 16.0}, {25.0, 16.0}}, kStroke));
+            return uiart::unite(polylineOutline({{16.0, 7.0}, {16.0, 25.0}}, kStroke),
+                                polylineOutline({{7.0, 16.0}, {25.0, 16.0}}, kStroke));
         }
 
-        // A waste bin: a lid with a handle over a slotted can.
-        tShape binGlyph()
+        // A waste bin: a lid with a handle over a slotted can. Growing it
+        // closes the handle's eye and the slots.
+        tOutline binGlyph()
         {
-            const tShape handle = shapes::subtract(roundedRect(12.5, 4.0, 19.5, 9.0, 1.5),
-                                                   roundedRect(14.5, 6.0, 17.5, 9.0, 0.5));
-            const tShape lid = shapes::unite(handle, roundedRect(7.0, 7.5, 25.0, 10.5, 1.2));
-            tShape can = roundedRect(9.0, 12.0, 23.0, 26.5, 2.0);
-            for (double slot : {12.2, 15.2, 18.2})
-                can = shapes::subtract(can, roundedRect(slot, 14.5, slot + 1.6, 24.0, 0.8));
-            return shapes::unite(lid, can);
+            return [](double _outset) {
+                const double d = _outset;
+                const tShape handle = shapes::subtract(roundedRect(12.5 - d, 4.0 - d, 19.5 + d, 9.0 + d, 1.5 + d),
+                                                       roundedRect(14.5 + d, 6.0 + d, 17.5 - d, 9.0, 0.5));
+                const tShape lid = shapes::unite(handle, roundedRect(7.0 - d, 7.5 - d, 25.0 + d, 10.5 + d, 1.2 + d));
+                tShape can = roundedRect(9.0 - d, 12.0 - d, 23.0 + d, 26.5 + d, 2.0 + d);
+                for (double slot : {12.2, 15.2, 18.2})
+                    can = shapes::subtract(can, roundedRect(slot + d, 14.5 + d, slot + 1.6 - d, 24.0 - d, 0.8));
+                return shapes::unite(lid, can);
+            };
         }
 
         // The backdrop's motifs, drawn around their own origin.

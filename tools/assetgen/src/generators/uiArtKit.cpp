@@ -7,9 +7,6 @@ namespace assetgen::uiart
 {
     namespace
     {
-        const double kPi = 3.14159265358979323846;
-        // Directions probed when a shape is grown.
-        const int kGrowDirections = 16;
         const int kShadowLayers = 4;
 
         double distanceToSegment(double _x, double _y, const tPoint& _a, const tPoint& _b)
@@ -62,18 +59,29 @@ namespace assetgen::uiart
         return [=, shape = std::move(_shape)](double _x, double _y) { return shape(_x - _dx, _y - _dy); };
     }
 
-    tShape grown(tShape _shape, double _distance)
+    tOutline roundedRectOutline(double _left, double _top, double _right, double _bottom, double _radius)
     {
-        return [=, shape = std::move(_shape)](double _x, double _y) {
-            if (shape(_x, _y))
-                return true;
-            for (int i = 0; i < kGrowDirections; ++i)
-            {
-                const double angle = 2.0 * kPi * i / kGrowDirections;
-                if (shape(_x + _distance * std::cos(angle), _y + _distance * std::sin(angle)))
-                    return true;
-            }
-            return false;
+        return [=](double _outset) {
+            return roundedRect(_left - _outset, _top - _outset, _right + _outset, _bottom + _outset, _radius + _outset);
+        };
+    }
+
+    tOutline discOutline(double _centreX, double _centreY, double _radius)
+    {
+        return [=](double _outset) {
+            return shapes::ellipse(_centreX, _centreY, _radius + _outset, _radius + _outset);
+        };
+    }
+
+    tOutline polylineOutline(std::vector<tPoint> _points, double _halfWidth)
+    {
+        return [=, points = std::move(_points)](double _outset) { return polyline(points, _halfWidth + _outset); };
+    }
+
+    tOutline unite(tOutline _first, tOutline _second)
+    {
+        return [first = std::move(_first), second = std::move(_second)](double _outset) {
+            return shapes::unite(first(_outset), second(_outset));
         };
     }
 
@@ -105,9 +113,7 @@ namespace assetgen::uiart
     {
         const float luma = 0.299f * _colour.r + 0.587f * _colour.g + 0.114f * _colour.b;
         const sColour grey = {luma, luma, luma, _colour.a};
-        sColour toned = mix(grey, _colour, saturation).brightened(brightness);
-        toned.a *= opacity;
-        return toned;
+        return mix(grey, _colour, saturation).brightened(brightness);
     }
 
     tPaint sTone::apply(const tPaint& _paint) const
@@ -115,15 +121,26 @@ namespace assetgen::uiart
         return [tone = *this, _paint](double _x, double _y) { return tone.apply(_paint(_x, _y)); };
     }
 
-    void softShadow(cCanvas& _canvas, const tShape& _shape, double _dx, double _dy, double _spread,
+    cImage sTone::faded(const cImage& _image) const
+    {
+        cImage result = _image;
+        for (uint32_t y = 0; y < result.height(); ++y)
+            for (uint32_t x = 0; x < result.width(); ++x)
+            {
+                sRgba8 pixel = result.pixel(x, y);
+                pixel.a = static_cast<uint8_t>(std::lround(pixel.a * std::clamp(opacity, 0.f, 1.f)));
+                result.setPixel(x, y, pixel);
+            }
+        return result;
+    }
+
+    void softShadow(cCanvas& _canvas, const tOutline& _outline, double _dx, double _dy, double _spread,
                     const sColour& _colour)
     {
         // Layers of equal opacity that pile up to _colour.a where they all overlap.
         sColour layer = _colour;
         layer.a = 1.f - std::pow(1.f - _colour.a, 1.f / kShadowLayers);
-        const tShape moved = shifted(_shape, _dx, _dy);
-        _canvas.fill(moved, layer);
-        for (int i = 1; i < kShadowLayers; ++i)
-            _canvas.fill(grown(moved, _spread * i / (kShadowLayers - 1)), layer);
+        for (int i = 0; i < kShadowLayers; ++i)
+            _canvas.fill(shifted(_outline(_spread * i / (kShadowLayers - 1)), _dx, _dy), layer);
     }
 }

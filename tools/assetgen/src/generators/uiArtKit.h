@@ -1,18 +1,21 @@
-// Drawing helpers for the interface art: rounded rectangles, strokes, grown
-// and moved shapes, motifs repeated on a seamless tile, gradients, soft
-// shadows, and the tones that tell a control's states apart.
+// Drawing helpers for the interface art: rounded rectangles, strokes, moved
+// shapes, motifs repeated on a seamless tile, gradients, soft shadows, and
+// the tones that tell a control's states apart.
 #pragma once
 
 #include "cCanvas.h"
 #include "sColour.h"
 #include "shapes.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace assetgen::uiart
 {
     typedef std::pair<double, double> tPoint;
+    // A shape and its wider forms: the shape grown by _outset pixels on every side.
+    typedef std::function<tShape(double _outset)> tOutline;
 
     // The rectangle [_left, _right) x [_top, _bottom) with its corners rounded
     // to _radius (at most half the shorter side).
@@ -21,8 +24,11 @@ namespace assetgen::uiart
     // with round ends and joints.
     tShape polyline(const std::vector<tPoint>& _points, double _halfWidth);
     tShape shifted(tShape _shape, double _dx, double _dy);
-    // _shape widened by about _distance on every side.
-    tShape grown(tShape _shape, double _distance);
+    tOutline roundedRectOutline(double _left, double _top, double _right, double _bottom, double _radius);
+    tOutline discOutline(double _centreX, double _centreY, double _radius);
+    tOutline polylineOutline(std::vector<tPoint> _points, double _halfWidth);
+    // Points in either outline, at every width.
+    tOutline unite(tOutline _first, tOutline _second);
     // _local, drawn around its origin, turned by _angle (radians) and centred
     // on (_x, _y) of a square tile of side _period that repeats in both
     // directions: what leaves the tile on one side comes back on the other.
@@ -37,14 +43,18 @@ namespace assetgen::uiart
     {
         float brightness = 1.f; // above 1 lighter, below 1 darker
         float saturation = 1.f; // 0 turns every colour grey
-        float opacity = 1.f;    // multiplies alpha
+        float opacity = 1.f;    // for the whole picture: see faded()
 
+        // Brightness and saturation only: layers painted at a lower opacity
+        // would show through one another.
         sColour apply(const sColour& _colour) const;
         tPaint apply(const tPaint& _paint) const;
+        // The finished picture with its alpha scaled by the opacity.
+        cImage faded(const cImage& _image) const;
     };
 
-    // A blurred shadow of _shape moved by (_dx, _dy): layers grown up to
+    // A blurred shadow of _outline moved by (_dx, _dy): layers grown up to
     // _spread pixels, denser in the middle, adding up to _colour.
-    void softShadow(cCanvas& _canvas, const tShape& _shape, double _dx, double _dy, double _spread,
+    void softShadow(cCanvas& _canvas, const tOutline& _outline, double _dx, double _dy, double _spread,
                     const sColour& _colour);
 }

@@ -1,0 +1,245 @@
+// The profile selection screen of "UI/SelectUser.xml" in the running engine
+// with the real UI component and the game data, driven through the X server
+// with xdotool: names are typed and confirmed with the OK button and Return, a
+// row is chosen and deleted through the yes/no dialog, and the per-user
+// "profiles.xml" and its backup follow; with 15 profiles the OK button and
+// Return both refuse a 16th. The new-profile screen of "UI/NewUser.xml" makes
+// the profile typed into it. Screenshots stay next to the test binaries.
+#include "../buttons/buttonRenderFixture.h"
+
+#include "core/tezEngine.h"
+#include "core/tezProfile.h"
+#include "ui/uiScavenger.h"
+#include "ui/uiUI.h"
+#include "ui/views/uiListBox.h"
+#include "ui/views/uiNewProfile.h"
+#include "ui/views/uiSelectProfile.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "ui/views/uiTextInput.h"
+#include "ui/views/uiYesNo.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace tez;
+using namespace tez::test;
+
+namespace
+{
+    // Places of "UI/SelectUser.xml", in window pixels (the window shows the
+    // 1024 x 768 UI one to one).
+    const int kOkX = 420, kOkY = 560;
+    const int kDeleteX = 604, kDeleteY = 560;
+    const int kFirstRowX = 512, kFirstRowY = 228;
+    // Of "ui/YesNo.xml".
+    const int kYesX = 422, kYesY = 435;
+
+    class SelectUserRender : public cButtonRenderTest
+    {
+    protected:
+        void TearDown() override
+        {
+            // Every view that binds keys goes before the input router does.
+            if (cSelectProfile* screen = cSelectProfile::getInstance())
+                discard(static_cast<cView*>(screen));
+            if (cNewProfile* screen = cNewProfile::getInstance())
+                discard(static_cast<cView*>(screen));
+            for (cView* view : cUI::getAllViews())
+                if (dynamic_cast<cYesNo*>(view))
+                    discard(view);
+            delete cProfile::getInstance();
+            cButtonRenderTest::TearDown();
+        }
+
+        // The screen as its owner makes it for a visit.
+        cSelectProfile* visit()
+        {
+            cSelectProfile* screen = new cSelectProfile(false, true);
+            screen->show();
+            screen->enable();
+            EXPECT_TRUE(settle());
+            return screen;
+        }
+
+        void xdotool(const std::string& _arguments)
+        {
+            ASSERT_EQ(0, std::system(("xdotool " + _arguments).c_str())) << _arguments;
+        }
+
+        // Typing goes to the window with the input focus.
+        void focus()
+        {
+            unsigned long window = 0;
+            cEngine::getInstance()->getRenderWindow()->getCustomAttribute("WINDOW", &window);
+            xdotool("windowfocus --sync " + std::to_string(window));
+        }
+
+        // Empties the name field with Backspace, then types the name.
+        void enterName(cSelectProfile* _screen, const std::string& _name)
+        {
+            focus();
+            const size_t length = _screen->getNameEdit()->getString().size();
+            if (length > 0)
+                xdotool("key --delay 30 --repeat " + std::to_string(length) + " BackSpace");
+            EXPECT_TRUE(runUntil([&] { return _screen->getNameEdit()->getString().empty(); }));
+            xdotool("type --delay 30 " + _name);
+            EXPECT_TRUE(runUntil([&] { return _screen->getNameEdit()->getString().asUTF8() == _name; }))
+                << "typed '" << _name << "', the field shows '" << _screen->getNameEdit()->getString().asUTF8()
+                << "'";
+        }
+
+        // A left click at a window pixel, frames running between its steps.
+        void clickAt(int _x, int _y)
+        {
+            movePointer(_x, _y);
+            ASSERT_TRUE(settle());
+            xdotool("mousedown 1");
+            ASSERT_TRUE(settle());
+            xdotool("mouseup 1");
+            ASSERT_TRUE(settle());
+        }
+
+        // The screen ends itself after a choice: faded out, then discarded.
+        bool screenGone()
+        {
+            return runUntil([] { return cSelectProfile::getInstance() == nullptr; });
+        }
+
+        // A visit that types a new name and confirms it.
+        void createByTyping(const std::string& _name, bool _byReturn)
+        {
+            cSelectProfile* screen = visit();
+            enterName(screen, _name);
+            if (_byReturn)
+                xdotool("key Return");
+            else
+                clickAt(kOkX, kOkY);
+            EXPECT_TRUE(screenGone()) << _name;
+        }
+
+        static std::string readFile(const std::string& _name)
+        {
+            std::ifstream in(cProfile::getProfilesDir() + _name, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            return bytes.str();
+        }
+
+        static bool exists(const std::string& _name)
+        {
+            return std::filesystem::exists(cProfile::getProfilesDir() + _name);
+        }
+
+        // Whether both header files list the profile.
+        static bool listed(const std::string& _name)
+        {
+            const std::string entry = "Name=\"" + _name + "\"";
+            const bool inFile = readFile("profiles.xml").find(entry) != std::string::npos;
+            const bool inBackup = readFile("b_profiles.xml").find(entry) != std::string::npos;
+            EXPECT_EQ(inFile, inBackup) << _name << ": the backup differs";
+            return inFile;
+        }
+
+        void capture(const std::string& _name)
+        {
+            ASSERT_TRUE(settle());
+            readBack();
+            saveScreenshot(_name);
+        }
+    };
+}
+
+TEST_F(SelectUserRender, ProfilesAreCreatedChosenAndDeletedOnScreen)
+{
+    cSelectProfile* first = visit();
+    capture("profilescreens_select_empty.png");
+    // The caramel OK button on the cream panel.
+    EXPECT_FALSE(nearColour(pixel(512, 520), pixel(360, 560), 0.1f));
+    EXPECT_TRUE(first->getOkButton()->isVisible());
+    EXPECT_FALSE(first->getOkButton()->isOwnEnabled()) << "nothing typed yet";
+
+    enterName(first, "Alice");
+    EXPECT_TRUE(first->getOkButton()->isOwnEnabled());
+    capture("profilescreens_select_typed.png");
+    clickAt(kOkX, kOkY);
+    ASSERT_TRUE(screenGone());
+    EXPECT_TRUE(listed("Alice"));
+    EXPECT_EQ("Alice", cProfile::getInstance()->mName.asUTF8());
+
+    createByTyping("Bob", true);
+    createByTyping("Carol", false);
+    EXPECT_TRUE(listed("Bob"));
+    EXPECT_TRUE(listed("Carol"));
+    delete cProfile::getInstance();
+    new cProfile(UTFString("Carol"));
+    EXPECT_TRUE(exists("00000001.xml"));
+    EXPECT_TRUE(exists("00000001_b.xml"));
+
+    // Choosing the first row opens Alice at once.
+    cSelectProfile* screen = visit();
+    ASSERT_EQ(3u, screen->getUserList()->getRows().size());
+    capture("profilescreens_select_list.png");
+    clickAt(kFirstRowX, kFirstRowY);
+    EXPECT_TRUE(runUntil([] { return cProfile::getInstance() && cProfile::getInstance()->mName == "Alice"; }));
+    EXPECT_EQ("Alice", screen->getNameEdit()->getString().asUTF8());
+    EXPECT_TRUE(screen->getDeleteButton()->isVisible());
+
+    // Delete asks first; yes deletes Alice and her files.
+    clickAt(kDeleteX, kDeleteY);
+    cYesNo* dialog = nullptr;
+    for (cView* view : cUI::getAllViews())
+        if (cYesNo* found = dynamic_cast<cYesNo*>(view))
+            dialog = found;
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(runUntil([&] { return dialog->getYesButton()->isOwnEnabled(); })) << "the yes delay ends";
+    capture("profilescreens_yes_no.png");
+    EXPECT_TRUE(listed("Alice"));
+    clickAt(kYesX, kYesY);
+    EXPECT_TRUE(runUntil([] { return !listed("Alice"); }));
+    EXPECT_FALSE(exists("00000001.xml"));
+    EXPECT_FALSE(exists("00000001_b.xml"));
+    EXPECT_TRUE(listed("Bob"));
+    EXPECT_TRUE(listed("Carol"));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(2u, screen->getUserList()->getRows().size());
+    capture("profilescreens_select_after_delete.png");
+}
+
+TEST_F(SelectUserRender, TheSixteenthProfileIsRefusedByButtonAndReturn)
+{
+    for (int i = 1; i <= 15; ++i)
+        delete new cProfile(UTFString("Guest" + std::to_string(100 + i)));
+    new cProfile(UTFString("Guest101"));
+    cSelectProfile* screen = visit();
+    ASSERT_EQ(15u, screen->getUserList()->getRows().size());
+    enterName(screen, "Extra");
+    EXPECT_FALSE(screen->getOkButton()->isOwnEnabled());
+    capture("profilescreens_select_full.png");
+
+    clickAt(kOkX, kOkY);
+    xdotool("key Return");
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(listed("Extra"));
+    EXPECT_EQ(cSelectProfile::getInstance(), screen) << "the screen stays";
+    EXPECT_EQ("Guest101", cProfile::getInstance()->mName.asUTF8());
+    EXPECT_FALSE(exists("00000016.xml"));
+}
+
+TEST_F(SelectUserRender, TheNewProfileScreenMakesTheTypedProfile)
+{
+    cNewProfile* screen = new cNewProfile("UI/NewUser.xml");
+    screen->show();
+    screen->enable();
+    ASSERT_TRUE(settle());
+    focus();
+    xdotool("type --delay 30 Eve");
+    EXPECT_TRUE(runUntil([&] { return screen->getName().asUTF8() == "Eve"; }));
+    EXPECT_TRUE(screen->getOkButton()->isOwnEnabled());
+    capture("profilescreens_new_profile.png");
+    xdotool("key Return");
+    EXPECT_TRUE(runUntil([] { return cNewProfile::getInstance() == nullptr; }));
+    EXPECT_TRUE(listed("Eve"));
+    EXPECT_EQ("Eve", cProfile::getInstance()->mName.asUTF8());
+}
