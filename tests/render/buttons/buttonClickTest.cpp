@@ -3,7 +3,7 @@
 // runs its callbacks in order, shows its state pictures on the screen, and the
 // press plays its click sound ("sounds/click.wav" of Sounds.pack) through the
 // engine's sound service.
-#include "buttonRenderFixture.h"
+#include "tezTestButtonRender.h"
 
 #include "sound/tezAudioLibrary.h"
 #include "ui/views/uiButton.h"

@@ -2,7 +2,7 @@
 // the generated font of Data.pack: each button shows its state's frame and its
 // caption that state's colour, scale and offset. The screenshot is kept next
 // to the test binaries ("captioned_buttons.png").
-#include "buttonRenderFixture.h"
+#include "tezTestButtonRender.h"
 
 #include "ui/views/uiTextAnimButton.h"
 

@@ -1,12 +1,11 @@
 // The whole engine in debug mode under the test display: the debug panels
 // from the engine pack answer keys typed with xdotool, F3 writes a screenshot,
 // and a grid made through the scene manager draws its recoloured cells.
-#include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "core/tezEngineDebug.h"
-#include "tezTestLog.h"
-#include "tezTestPaths.h"
-#include "utils/tezCallStack.h"
+#include "tezFakeKeyboard.h"
+#include "tezTestEngine.h"
+#include "tezTestProcess.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezRenderGrid.h"
 #include "utils/tezTime.h"
@@ -28,58 +27,13 @@
 #include <set>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 using namespace tez;
 namespace fs = std::filesystem;
 
 namespace
 {
-    // The game's delegate with the debug flag raised.
-    class cDebugDelegate : public iApplicationDelegate
-    {
-    public:
-        void onInitialize() override {}
-        Bool onWindowClosing() override { return true; }
-        void onShutdown() override {}
-        void onFocusChanged(Bool) override {}
-        void onReserved1(Bool) override {}
-        void onReserved2() override {}
-        String getGameDataDir() override { return "Data"; }
-        StringListPtr getResourceLocations() override
-        {
-            return std::make_shared<std::list<String>>(std::list<String>{"Data.pack", "Sounds.pack", "."});
-        }
-        String getSharedDir() override { return "Talvory/DebugTest"; }
-        Int getIconId() override { return 101; }
-        Bool isDebug() override { return true; }
-    };
-
-    // A keyboard whose held keys the test chooses, for keys xdotool cannot
-    // tell apart (left and right Alt).
-    class cHeldKeys : public OIS::Keyboard
-    {
-    public:
-        cHeldKeys() : OIS::Keyboard("test", false, 0, nullptr) {}
-        bool isKeyDown(OIS::KeyCode _key) const override { return mDown.count(_key) > 0; }
-        const std::string& getAsString(OIS::KeyCode) override { return mName; }
-        void copyKeyStates(char[256]) const override {}
-        void setBuffered(bool) override {}
-        void capture() override {}
-        OIS::Interface* queryInterface(OIS::Interface::IType) override { return nullptr; }
-        void _initialize() override {}
-
-        std::set<OIS::KeyCode> mDown;
-        std::string mName;
-    };
-
-    std::string readFile(const std::string& _path)
-    {
-        std::ifstream in(_path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    using test::readTextFile;
 
     // One engine in debug mode for the whole test program.
     class DebugWindowTest : public testing::Test
@@ -89,18 +43,10 @@ namespace
         {
             if (!std::getenv("DISPLAY"))
                 return;
-            msHome = new test::cTempDir();
-            setenv("XDG_DATA_HOME", msHome->path().c_str(), 1);
-            ASSERT_EQ(0, chdir(test::kRuntimeDir));
-            msApp = new cApplication(&msDelegate);
-            try
-            {
-                msApp->run(nullptr, false);
-            }
-            catch (...)
-            {
-                FAIL() << "the engine did not start: " << callStack();
-            }
+            msDelegate.mDebug = true;
+            msRun = new test::cTestEngine(msDelegate);
+            ASSERT_NO_FATAL_FAILURE(msRun->start());
+            msApp = &msRun->application();
             msEngine = cEngine::getInstance();
             std::system(("xdotool windowfocus --sync " + std::to_string(xWindow())).c_str());
             runFrames(3);
@@ -108,10 +54,7 @@ namespace
 
         static void TearDownTestSuite()
         {
-            if (msEngine)
-                msApp->shutdown();
-            delete msApp;
-            delete msHome;
+            delete msRun;
         }
 
         void SetUp() override
@@ -177,8 +120,9 @@ namespace
             return image;
         }
 
-        static inline cDebugDelegate msDelegate;
-        static inline test::cTempDir* msHome = nullptr;
+        // The game's delegate with the debug flag raised.
+        static inline test::cTestDelegate msDelegate{"Talvory/DebugTest"};
+        static inline test::cTestEngine* msRun = nullptr;
         static inline cApplication* msApp = nullptr;
         static inline cEngine* msEngine = nullptr;
     };
@@ -194,7 +138,7 @@ TEST_F(DebugWindowTest, StartsWithBothPanelsFromTheEnginePackHidden)
                                 "Core/NumBatches", "Core/MinFpsDebugText"})
         EXPECT_TRUE(overlays.hasOverlayElement(element)) << element;
 
-    const std::string log = readFile(msEngine->getUserFolder() + "tez.log");
+    const std::string log = readTextFile(msEngine->getUserFolder() + "tez.log");
     EXPECT_NE(std::string::npos, log.find("-*- Initialize Helpers -*-"));
     EXPECT_EQ(std::string::npos, log.find("Can't get property")) << "the shipped data holds debug/show_fps";
     // The overlay script, its font and its material load without complaint.
@@ -303,7 +247,7 @@ TEST_F(DebugWindowTest, F3WritesATimeStampedScreenshot)
 
 TEST_F(DebugWindowTest, OnlyLeftAltWithTCyclesThePolygonMode)
 {
-    cHeldKeys keyboard;
+    test::cFakeKeyboard keyboard;
     Ogre::Camera* camera = msEngine->getCamera();
     keyboard.mDown = {OIS::KC_RMENU};
     debug().keyPressed(OIS::KeyEvent(&keyboard, OIS::KC_T, 0));

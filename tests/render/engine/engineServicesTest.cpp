@@ -1,13 +1,11 @@
 // The engine as the game boots it: a resource list loads in steps through the
 // running engine, and pointer and keys made with xdotool reach listeners of
 // the engine's input service at the engine window's pixels.
-#include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "input/tezInputManager.h"
 #include "resources/tezResourceGroupListener.h"
 #include "resources/tezResourceManager.h"
-#include "tezTestLog.h"
-#include "tezTestPaths.h"
+#include "tezTestEngine.h"
 
 #include <OgreImage.h>
 #include <OgreRenderWindow.h>
@@ -16,32 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace tez;
 namespace fs = std::filesystem;
 
 namespace
 {
-    class cTestDelegate : public iApplicationDelegate
-    {
-    public:
-        void onInitialize() override {}
-        Bool onWindowClosing() override { return true; }
-        void onShutdown() override {}
-        void onFocusChanged(Bool) override {}
-        void onReserved1(Bool) override {}
-        void onReserved2() override {}
-        String getGameDataDir() override { return "Data"; }
-        StringListPtr getResourceLocations() override
-        {
-            return std::make_shared<std::list<String>>(std::list<String>{"Data.pack", "Sounds.pack", "."});
-        }
-        String getSharedDir() override { return "Talvory/ServicesTest"; }
-        Int getIconId() override { return 101; }
-        Bool isDebug() override { return false; }
-    };
-
     class cListener : public OIS::KeyListener, public OIS::MouseListener
     {
     public:
@@ -75,35 +53,25 @@ namespace
         {
             if (!std::getenv("DISPLAY"))
                 GTEST_SKIP() << "needs a display";
-            setenv("XDG_DATA_HOME", mHome.path().c_str(), 1);
-            ASSERT_EQ(0, chdir(test::kRuntimeDir));
             fs::create_directories(userFolder());
-        }
-
-        void TearDown() override
-        {
-            if (mApp)
-                mApp->shutdown();
         }
 
         void boot()
         {
-            mApp = std::make_unique<cApplication>(&mGame);
-            mApp->run(nullptr, false);
+            ASSERT_NO_FATAL_FAILURE(mRun.start());
             ASSERT_NE(nullptr, cEngine::getInstance());
         }
 
         void frames(int _count)
         {
             for (int i = 0; i < _count; ++i)
-                mApp->processFrame(1.0f / 60);
+                mRun.frame();
         }
 
-        std::string userFolder() const { return mHome.path() + "/Talvory/ServicesTest/"; }
+        std::string userFolder() const { return mRun.userFolder(); }
 
-        test::cTempDir mHome;
-        cTestDelegate mGame;
-        std::unique_ptr<cApplication> mApp;
+        test::cTestDelegate mGame{"Talvory/ServicesTest"};
+        test::cTestEngine mRun{mGame};
     };
 
     void writeFile(const std::string& _path, const std::string& _bytes)

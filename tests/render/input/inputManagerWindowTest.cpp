@@ -3,6 +3,7 @@
 // order, at the window pixel they were made at; the mouse area follows resizes.
 #include "input/tezInputManager.h"
 #include "shell/tezWindowPump.h"
+#include "tezTestInputRecorder.h"
 #include "tezTestLog.h"
 
 #include <OgreRenderWindow.h>
@@ -20,49 +21,6 @@ using namespace tez;
 
 namespace
 {
-    struct sMouseCall
-    {
-        std::string what;
-        int x, y, width, height;
-    };
-
-    class cListener : public OIS::KeyListener, public OIS::MouseListener
-    {
-    public:
-        cListener(std::string _name, std::vector<std::string>& _journal)
-            : mName(std::move(_name)), mJournal(_journal) {}
-
-        bool keyPressed(const OIS::KeyEvent& _e) override { return note("keyPressed " + std::to_string(_e.key)); }
-        bool keyReleased(const OIS::KeyEvent& _e) override { return note("keyReleased " + std::to_string(_e.key)); }
-        bool mouseMoved(const OIS::MouseEvent& _e) override { return mouse("mouseMoved", _e); }
-        bool mousePressed(const OIS::MouseEvent& _e, OIS::MouseButtonID _b) override
-        {
-            return mouse("mousePressed " + std::to_string(_b), _e);
-        }
-        bool mouseReleased(const OIS::MouseEvent& _e, OIS::MouseButtonID _b) override
-        {
-            return mouse("mouseReleased " + std::to_string(_b), _e);
-        }
-
-        std::vector<sMouseCall> mMouseCalls;
-
-    private:
-        bool note(const std::string& _event)
-        {
-            mJournal.push_back(mName + ":" + _event);
-            return true;
-        }
-
-        bool mouse(const std::string& _event, const OIS::MouseEvent& _e)
-        {
-            mMouseCalls.push_back({_event, _e.state.X.abs, _e.state.Y.abs, _e.state.width, _e.state.height});
-            return note(_event);
-        }
-
-        std::string mName;
-        std::vector<std::string>& mJournal;
-    };
-
     // One root, one 640 x 480 window and one input manager for the whole binary.
     class InputWindowTest : public testing::Test
     {
@@ -173,8 +131,8 @@ namespace
         static inline cInputManager* msInput = nullptr;
 
         std::vector<std::string> mJournal;
-        cListener mA{"A", mJournal};
-        cListener mB{"B", mJournal};
+        test::cInputRecorder mA{"A", mJournal};
+        test::cInputRecorder mB{"B", mJournal};
     };
 
     bool hasLine(const std::vector<std::string>& _lines, const std::string& _line)
@@ -220,8 +178,8 @@ TEST_F(InputWindowTest, PointerAndKeysReachBothListenersInOrderAtTheWindowPixel)
         "A:mouseMoved", "B:mouseMoved", "A:mousePressed 0", "B:mousePressed 0", "A:mouseReleased 0",
         "B:mouseReleased 0", "A:keyPressed 30", "B:keyPressed 30", "A:keyReleased 30", "B:keyReleased 30"};
     EXPECT_EQ(expected, mJournal);
-    for (const cListener* listener : {&mA, &mB})
-        for (const sMouseCall& call : listener->mMouseCalls)
+    for (const test::cInputRecorder* listener : {&mA, &mB})
+        for (const test::sMouseCall& call : listener->mMouseCalls)
         {
             EXPECT_EQ(100, call.x) << call.what;
             EXPECT_EQ(100, call.y) << call.what;

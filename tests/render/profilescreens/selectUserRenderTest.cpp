@@ -5,7 +5,7 @@
 // "profiles.xml" and its backup follow; with 15 profiles the OK button and
 // Return both refuse a 16th. The new-profile screen of "UI/NewUser.xml" makes
 // the profile typed into it. Screenshots stay next to the test binaries.
-#include "../buttons/buttonRenderFixture.h"
+#include "tezTestButtonRender.h"
 
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"

@@ -3,111 +3,51 @@
 // focused text input with typed text and its caret. Every glyph quad the
 // controls laid out must hold drawn pixels, and nothing is drawn beside the
 // lines. The screenshot is kept next to the test binaries.
-#include "core/tezApplication.h"
 #include "core/tezEngine.h"
-#include "tezTestLog.h"
-#include "tezTestPaths.h"
+#include "tezTestEngine.h"
+#include "tezTestPixels.h"
+#include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiComponentUI.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextInput.h"
-#include "utils/tezXml.h"
 
-#include <OgreDataStream.h>
-#include <OgreImage.h>
-#include <OgreRenderWindow.h>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace tez;
 
 namespace
 {
-    class cTextDelegate : public iApplicationDelegate
-    {
-    public:
-        void onInitialize() override
-        {
-            mComponent = new cComponentUI();
-            cEngine::getInstance()->installComponent(mComponent);
-        }
-        Bool onWindowClosing() override { return true; }
-        void onShutdown() override
-        {
-            cEngine::getInstance()->uninstallComponent(mComponent);
-            delete mComponent;
-            mComponent = nullptr;
-        }
-        void onFocusChanged(Bool) override {}
-        void onReserved1(Bool) override {}
-        void onReserved2() override {}
-        String getGameDataDir() override { return "Data"; }
-        StringListPtr getResourceLocations() override
-        {
-            return std::make_shared<std::list<String>>(std::list<String>{"Data.pack", "Sounds.pack", "."});
-        }
-        String getSharedDir() override { return "Talvory/TextRenderTest"; }
-        Int getIconId() override { return 101; }
-        Bool isDebug() override { return false; }
-
-        cComponentUI* mComponent = nullptr;
-    };
-
-    // A view of class T under _parent, loaded from a layout element written as text.
-    template <typename T>
-    T* load(cView* _parent, const std::string& _xml)
-    {
-        Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream("layout.xml", _xml.size()));
-        std::static_pointer_cast<Ogre::MemoryDataStream>(stream)->write(_xml.data(), _xml.size());
-        stream->seek(0);
-        cXml element;
-        EXPECT_TRUE(element.parse(stream, TIXML_ENCODING_UTF8));
-        T* view = new T(_parent);
-        view->loadXML(&element);
-        return view;
-    }
-
-    class cTextRenderTest : public ::testing::Test
+    class cTextRenderTest : public test::cEngineTest
     {
     protected:
-        void SetUp() override
+        cTextRenderTest() : cEngineTest("Talvory/TextRenderTest")
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
-            setenv("XDG_DATA_HOME", mHome.path().c_str(), 1);
-            ASSERT_EQ(0, chdir(test::kRuntimeDir));
-            mApplication = std::make_unique<cApplication>(&mGame);
-            mApplication->run(nullptr, false);
-            ASSERT_NE(nullptr, cComponentUI::getInstance());
+            mGame.mWithComponentUI = true;
         }
 
-        void TearDown() override
+        void SetUp() override
         {
-            if (mApplication)
-                mApplication->shutdown();
+            cEngineTest::SetUp();
+            if (!isStarted())
+                return;
+            ASSERT_NE(nullptr, cComponentUI::getInstance());
         }
 
         // Renders the window and keeps its pixels.
         void renderAndRead()
         {
-            Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
-            window->update(false);
-            mWidth = int(window->getWidth());
-            mHeight = int(window->getHeight());
-            mPixels.assign(size_t(mWidth) * mHeight * 4, 0);
-            Ogre::PixelBox box(mWidth, mHeight, 1, Ogre::PF_BYTE_RGBA, mPixels.data());
-            window->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_BACK);
+            mPixels.read(cEngine::getInstance()->getRenderWindow(), true);
         }
 
         // How many pixels of the rectangle are bright (text is white on black).
         int inkIn(Float _left, Float _top, Float _right, Float _bottom) const
         {
             int ink = 0;
-            for (int y = std::max(0, int(_top)); y < std::min(mHeight, int(_bottom)); ++y)
-                for (int x = std::max(0, int(_left)); x < std::min(mWidth, int(_right)); ++x)
-                    ink += mPixels[(size_t(y) * mWidth + x) * 4] > 100;
+            for (int y = std::max(0, int(_top)); y < std::min(mPixels.height(), int(_bottom)); ++y)
+                for (int x = std::max(0, int(_left)); x < std::min(mPixels.width(), int(_right)); ++x)
+                    ink += mPixels.red(x, y) > 100;
             return ink;
         }
 
@@ -133,19 +73,7 @@ namespace
             EXPECT_EQ(0, inkIn(right + 1, top, right + 60, bottom)) << _line->getString().asUTF8();
         }
 
-        void saveScreenshot(const std::string& _name) const
-        {
-            Ogre::Image image;
-            image.loadDynamicImage(const_cast<uint8_t*>(mPixels.data()), mWidth, mHeight, 1, Ogre::PF_BYTE_RGBA);
-            image.save(std::string(test::kTestsDir) + "/" + _name);
-        }
-
-        test::cTempDir mHome;
-        cTextDelegate mGame;
-        std::unique_ptr<cApplication> mApplication;
-        std::vector<uint8_t> mPixels;
-        int mWidth = 0;
-        int mHeight = 0;
+        test::cWindowPixels mPixels;
     };
 }
 
@@ -154,15 +82,15 @@ TEST_F(cTextRenderTest, LineParagraphAndInputDrawTheirGlyphsWhereLaidOut)
     cView* root = new cView(nullptr);
     root->show();
     root->enable();
-    load<cControl>(root, "<Back Visible='1' Position='512 384' Size='1024 768' Color='FF000000'/>");
-    cTextLine* title = load<cTextLine>(
+    test::loadView<cControl>(root, "<Back Visible='1' Position='512 384' Size='1024 768' Color='FF000000'/>");
+    cTextLine* title = test::loadView<cTextLine>(
         root, "<Title Visible='1' Enable='1' Deep='1' Font='main_28' String='Loading' Position='512 100'/>");
-    cMultilineText* paragraph = load<cMultilineText>(
+    cMultilineText* paragraph = test::loadView<cMultilineText>(
         root, "<Para Visible='1' Enable='1' Deep='1' Font='main_16' Position='512 250' Size='320 200'"
               " Interlinear='24' SpaceWidth='5' WrapText='1' Localized='0'"
               " String='The quick brown fox jumps over the lazy dog and runs far away.\\nCaf\xC3\xA9 "
               "cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e: 12,50 \xE2\x82\xAC'/>");
-    cTextInput* name = load<cTextInput>(
+    cTextInput* name = test::loadView<cTextInput>(
         root, "<Name Visible='1' Enable='1' Deep='1' Font='main_28' Position='300 600' Align='1' MaxLength='400'/>");
     name->setFocus(true);
     for (char c : std::string("Player_1"))
@@ -170,9 +98,9 @@ TEST_F(cTextRenderTest, LineParagraphAndInputDrawTheirGlyphsWhereLaidOut)
 
     // 0.35 s: the caret is half through its 0.7 s pulse, at full strength.
     for (int i = 0; i < 21; ++i)
-        ASSERT_TRUE(mApplication->processFrame(1.0f / 60));
+        ASSERT_TRUE(mRun.frame());
     renderAndRead();
-    saveScreenshot("text_render.png");
+    mPixels.save("text_render.png");
 
     // The line is localized through common/strings.xml.
     EXPECT_EQ(UTFString("Loading..."), title->getString());

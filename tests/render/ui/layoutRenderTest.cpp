@@ -4,6 +4,7 @@
 // stays next to the test binaries for a person to look at.
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
+#include "tezTestPixels.h"
 #include "uiHarnessProcess.h"
 #include "utils/tezTypes.h"
 
@@ -70,13 +71,7 @@ namespace
 
     ::testing::AssertionResult sameColour(const Color& _expected, const Color& _actual)
     {
-        const Float tolerance = 3.0f / 255;
-        if (std::abs(_expected.r - _actual.r) <= tolerance && std::abs(_expected.g - _actual.g) <= tolerance &&
-            std::abs(_expected.b - _actual.b) <= tolerance)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "expected (" << _expected.r << ", " << _expected.g << ", "
-                                             << _expected.b << ") got (" << _actual.r << ", " << _actual.g << ", "
-                                             << _actual.b << ")";
+        return test::nearColour(_expected, _actual, 3.0f / 255);
     }
 
     // The index of the sheet frame _colour shows, or -1.

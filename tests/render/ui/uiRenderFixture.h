@@ -2,51 +2,44 @@
 // reads back what the UI drew.
 #pragma once
 
-#include "core/tezApplication.h"
-#include "core/tezApplicationDelegate.h"
-#include "tezTestLog.h"
+#include "tezTestEngine.h"
+#include "tezTestPixels.h"
 #include "utils/tezTypes.h"
 
 #include <OgreTexture.h>
 #include <functional>
-#include <gtest/gtest.h>
-#include <memory>
-#include <vector>
+#include <string>
 
 namespace tez::test
 {
-    class cUIRenderFixture : public ::testing::Test
+    class cUIRenderFixture : public cEngineTest
     {
     protected:
-        cUIRenderFixture();
-        ~cUIRenderFixture() override;
+        cUIRenderFixture() : cEngineTest("Talvory/UIRenderTest") {}
 
         void SetUp() override;
-        void TearDown() override;
 
         // Renders the window once without swapping and keeps its pixels.
         void renderAndRead();
         // One whole engine frame (update included).
-        void processFrame();
+        void processFrame() { mRun.frame(); }
         // A pixel of the last read, (0, 0) at the window's top-left.
-        Color pixel(int _x, int _y) const;
+        Color pixel(int _x, int _y) const { return mPixels.pixel(_x, _y); }
         // Writes the last read as PNG into the test binaries' folder; returns the path.
-        std::string saveScreenshot(const std::string& _name) const;
+        std::string saveScreenshot(const std::string& _name) const { return mPixels.save(_name); }
 
         // A loaded RGBA texture whose texel (x, y) is _texel(x, y).
         static Ogre::TexturePtr makeTexture(const std::string& _name, int _width, int _height,
                                             const std::function<Color(int, int)>& _texel);
 
     private:
-        class cDelegate;
-        std::unique_ptr<cTempDir> mHome;
-        std::unique_ptr<cDelegate> mDelegate;
-        std::unique_ptr<cApplication> mApplication;
-        std::vector<uint8_t> mPixels;
-        int mWidth = 0;
-        int mHeight = 0;
+        cWindowPixels mPixels;
     };
 
     // Colours match within _tolerance per channel (alpha ignored).
-    ::testing::AssertionResult sameColour(const Color& _expected, const Color& _actual, Float _tolerance = 3.0f / 255);
+    inline ::testing::AssertionResult sameColour(const Color& _expected, const Color& _actual,
+                                                 Float _tolerance = 3.0f / 255)
+    {
+        return nearColour(_expected, _actual, _tolerance);
+    }
 }

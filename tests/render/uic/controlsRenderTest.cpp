@@ -2,63 +2,28 @@
 // mascot in a 3D control, shown through the UI component in the running
 // engine and checked on the window's pixels. The screenshot is kept next to
 // the test binaries.
-#include "core/tezApplication.h"
 #include "core/tezEngine.h"
-#include "tezTestLog.h"
+#include "tezTestEngine.h"
 #include "tezTestPaths.h"
-#include "ui/uiComponentUI.h"
+#include "tezTestUi.h"
 #include "ui/views/uiBorder.h"
 #include "ui/views/uiControl3d.h"
 #include "ui/views/uiProgressFloat.h"
 #include "utils/tezConstants.h"
 #include "utils/tezGlobals.h"
-#include "utils/tezXml.h"
 
 #include <OgreAnimationState.h>
-#include <OgreDataStream.h>
 #include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <OgreTextureManager.h>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <iostream>
 
 using namespace tez;
 
 namespace
 {
     const Float kFrame = 1.0f / 60;
-
-    class cControlsDelegate : public iApplicationDelegate
-    {
-    public:
-        void onInitialize() override
-        {
-            mComponent = new cComponentUI();
-            cEngine::getInstance()->installComponent(mComponent);
-        }
-        Bool onWindowClosing() override { return true; }
-        void onShutdown() override
-        {
-            cEngine::getInstance()->uninstallComponent(mComponent);
-            delete mComponent;
-            mComponent = nullptr;
-        }
-        void onFocusChanged(Bool) override {}
-        void onReserved1(Bool) override {}
-        void onReserved2() override {}
-        String getGameDataDir() override { return "Data"; }
-        StringListPtr getResourceLocations() override
-        {
-            return std::make_shared<std::list<String>>(std::list<String>{"Data.pack", "Sounds.pack", "."});
-        }
-        String getSharedDir() override { return "Talvory/ControlsRenderTest"; }
-        Int getIconId() override { return 101; }
-        Bool isDebug() override { return false; }
-
-    private:
-        cComponentUI* mComponent = nullptr;
-    };
 
     // A texture of the game data painted by _paint(x, y).
     template <typename F>
@@ -86,19 +51,6 @@ namespace
                 return kRed;
             return _y < 16 && _x < 32 ? kYellow : kGreen;
         });
-    }
-
-    template <typename T>
-    T* load(cView* _parent, const std::string& _xml)
-    {
-        Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream("layout.xml", _xml.size()));
-        std::static_pointer_cast<Ogre::MemoryDataStream>(stream)->write(_xml.data(), _xml.size());
-        stream->seek(0);
-        cXml element;
-        EXPECT_TRUE(element.parse(stream, TIXML_ENCODING_UTF8)) << _xml;
-        T* view = new T(_parent);
-        view->loadXML(&element);
-        return view;
     }
 
     // The window's pixels as drawn.
@@ -157,19 +109,20 @@ namespace
                                              << _expected.b << "), drawn (" << _actual.r << ", " << _actual.g
                                              << ", " << _actual.b << ")";
     }
+
+    class ControlsRender : public test::cEngineTest
+    {
+    protected:
+        ControlsRender() : cEngineTest("Talvory/ControlsRenderTest")
+        {
+            mGame.mWithComponentUI = true;
+        }
+    };
 }
 
-TEST(ControlsRender, BorderProgressBarsAndAnimatedMeshThroughTheUIComponent)
+TEST_F(ControlsRender, BorderProgressBarsAndAnimatedMeshThroughTheUIComponent)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
-    test::cTempDir home;
-    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
-    ASSERT_EQ(0, chdir(test::kRuntimeDir));
-
-    cControlsDelegate game;
-    cApplication app(&game);
-    app.run(nullptr, false);
+    cApplication& app = mRun.application();
     Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
     Color background(0, 0, 0, 1);
     iConstants::getInstance()->getPropertyT("graph", "back_color", background);
@@ -182,21 +135,21 @@ TEST(ControlsRender, BorderProgressBarsAndAnimatedMeshThroughTheUIComponent)
     root->show();
     root->enable();
     // Over (100, 100)-(300, 200); the top edge repeats its strip every 32 units.
-    load<cBorder>(root, "<b Visible='1' Picture='uic_frame.png' Position='200 150' Size='200 100' Deep='1' "
-                        "SliceTopLeft='16 16' SliceBottomRight='16 16' TileTop='1'/>");
+    test::loadView<cBorder>(root, "<b Visible='1' Picture='uic_frame.png' Position='200 150' Size='200 100' "
+                                  "Deep='1' SliceTopLeft='16 16' SliceBottomRight='16 16' TileTop='1'/>");
     // Half full from the left over x 500..700: the picture's left half, not
     // the whole picture squeezed; the lid at x 600.
-    cProgressFloat* half = load<cProgressFloat>(
+    cProgressFloat* half = test::loadView<cProgressFloat>(
         root, "<p Visible='1' Picture='uic_bar.png' Position='600 150' Size='200 40' Deep='2' Side='1' "
               "ProgressCurrentValue='50'><Lid Visible='1' Picture='uic_lid.png' Size='8 8' Deep='3'/></p>");
     // A maximum of 0: an empty bar without lid.
-    cProgressFloat* none = load<cProgressFloat>(
+    cProgressFloat* none = test::loadView<cProgressFloat>(
         root, "<p Visible='1' Picture='uic_bar.png' Position='600 250' Size='200 40' Deep='2' "
               "ProgressMaxValue='0' ProgressCurrentValue='10'><Lid Visible='1' Picture='uic_lid.png' Size='8 8' "
               "Deep='3'/></p>");
     // The mascot, 160 units tall standing at (512, 600) in front of a grey panel.
-    load<cControl>(root, "<c Visible='1' Position='512 500' Size='300 300' Color='FF808080' Deep='5'/>");
-    cControl3d* mascot = load<cControl3d>(
+    test::loadView<cControl>(root, "<c Visible='1' Position='512 500' Size='300 300' Color='FF808080' Deep='5'/>");
+    cControl3d* mascot = test::loadView<cControl3d>(
         root, "<m Visible='1' Enable='1' Mesh='models/mascot.mesh' Animation='models/mascot.skeleton' "
               "Position='512 600' Scale='80 80 80' Yaw='180' Deep='10'/>");
     ASSERT_NE(nullptr, mascot->getEntity());

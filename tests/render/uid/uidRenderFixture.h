@@ -3,15 +3,11 @@
 // drives the pointer with xdotool and reads back what was drawn.
 #pragma once
 
-#include "core/tezApplication.h"
-#include "tezTestLog.h"
-#include "ui/views/uiView.h"
-#include "utils/tezXml.h"
+#include "tezTestEngine.h"
+#include "tezTestPixels.h"
+#include "tezTestUi.h"
 
-#include <gtest/gtest.h>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace Ogre
 {
@@ -20,11 +16,10 @@ namespace Ogre
 
 namespace tez::test
 {
-    class cUIDRenderFixture : public ::testing::Test
+    class cUIDRenderFixture : public cEngineTest
     {
     protected:
         cUIDRenderFixture();
-        ~cUIDRenderFixture() override;
 
         // Skips the test without a display.
         void SetUp() override;
@@ -32,7 +27,7 @@ namespace tez::test
         void TearDown() override;
 
         // The root element of an XML text.
-        static std::unique_ptr<cXml> parse(const std::string& _xml);
+        static std::unique_ptr<cXml> parse(const std::string& _xml) { return layout(_xml); }
 
         // Whole engine frames.
         void frames(int _count);
@@ -45,25 +40,19 @@ namespace tez::test
         void release();
 
         // Renders the window once and keeps its pixels.
-        void read();
+        void read() { mPixels.read(mWindow, true); }
         // Whether the pixel of the last read has the colour (alpha ignored).
         ::testing::AssertionResult shows(const Color& _expected, int _x, int _y) const;
         // How many pixels of the rectangle are nearly white.
         int brightPixels(int _left, int _top, int _right, int _bottom) const;
         // Writes the last read as PNG next to the test binaries.
-        void saveScreenshot(const std::string& _name) const;
+        void saveScreenshot(const std::string& _name) const { mPixels.save(_name); }
 
         // A shown and enabled root for the test's views; discarded at the end.
         cView* mRoot = nullptr;
 
     private:
-        class cDelegate;
-        Color pixel(int _x, int _y) const;
-
-        std::unique_ptr<cTempDir> mHome;
-        std::unique_ptr<cDelegate> mDelegate;
-        std::unique_ptr<cApplication> mApplication;
         Ogre::RenderWindow* mWindow = nullptr;
-        std::vector<uint8_t> mPixels;
+        cWindowPixels mPixels;
     };
 }

@@ -1,7 +1,7 @@
 // Buttons driven by mouse events injected through the UI input router: the
 // state machine and the order of the five callbacks, inactive, frozen and
 // disabled buttons, and deep processing among overlapping buttons.
-#include "buttonTestSupport.h"
+#include "tezTestButtons.h"
 
 #include "ui/uiScavenger.h"
 #include "ui/views/uiButton.h"

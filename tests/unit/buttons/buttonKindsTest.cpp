@@ -1,6 +1,6 @@
 // The pictures of plain and animated buttons per state, the check button's
 // toggle and tick, the layout attributes every button reads, and clones.
-#include "buttonTestSupport.h"
+#include "tezTestButtons.h"
 
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiButton.h"

@@ -1,6 +1,6 @@
 // Pixel-mask hit tests: the point is taken into the picture's own frame, so a
 // rotated and mirrored button is hit exactly where its drawn picture is solid.
-#include "buttonTestSupport.h"
+#include "tezTestButtons.h"
 
 #include "ui/views/uiButton.h"
 

@@ -1,7 +1,7 @@
 // Button sounds through the real sound service on OpenAL's null output: the
 // click sound on press (or on release), the hover sound while hovered, and
 // no sound from switched-off or inactive buttons.
-#include "buttonTestSupport.h"
+#include "tezTestButtons.h"
 
 #include "sound/tezSoundManager.h"
 #include "tezTestEnv.h"

@@ -1,6 +1,6 @@
 // Captioned buttons: where the caption sits, the hover ripple of its glyphs,
 // the per-state looks of captioned animated buttons, and clones.
-#include "buttonTestSupport.h"
+#include "tezTestButtons.h"
 
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextButton.h"

@@ -1,5 +1,6 @@
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
+#include "tezFakeKeyboard.h"
 #include "tezTestLog.h"
 
 #include <OgreException.h>
@@ -10,22 +11,6 @@ using namespace tez;
 
 namespace
 {
-    class cFakeKeyboard : public OIS::Keyboard
-    {
-    public:
-        cFakeKeyboard() : OIS::Keyboard("test", false, 0, nullptr) {}
-        bool isKeyDown(OIS::KeyCode _key) const override { return mDown.count(_key) > 0; }
-        const std::string& getAsString(OIS::KeyCode) override { return mName; }
-        void copyKeyStates(char[256]) const override {}
-        void setBuffered(bool) override {}
-        void capture() override {}
-        OIS::Interface* queryInterface(OIS::Interface::IType) override { return nullptr; }
-        void _initialize() override {}
-
-        std::set<OIS::KeyCode> mDown;
-        std::string mName;
-    };
-
     class cComponent : public iComponent
     {
     public:
@@ -82,7 +67,7 @@ TEST(Application, AltEnterTable)
     };
     for (const sCase& c : cases)
     {
-        cFakeKeyboard keyboard;
+        test::cFakeKeyboard keyboard;
         keyboard.mDown = c.down;
         EXPECT_EQ(c.toggles, cApplication::isFullScreenToggle(&keyboard, c.key)) << "key " << c.key;
     }

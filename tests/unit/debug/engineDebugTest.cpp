@@ -3,6 +3,7 @@
 // overlay script defines them.
 #include "core/tezEngineDebug.h"
 #include "input/tezInputManager.h"
+#include "tezFakeKeyboard.h"
 #include "tezTestLog.h"
 #include "utils/tezTime.h"
 
@@ -18,23 +19,6 @@ using namespace tez;
 
 namespace
 {
-    // A keyboard whose held keys the test chooses.
-    class cHeldKeys : public OIS::Keyboard
-    {
-    public:
-        cHeldKeys() : OIS::Keyboard("test", false, 0, nullptr) {}
-        bool isKeyDown(OIS::KeyCode _key) const override { return mDown.count(_key) > 0; }
-        const std::string& getAsString(OIS::KeyCode) override { return mName; }
-        void copyKeyStates(char[256]) const override {}
-        void setBuffered(bool) override {}
-        void capture() override {}
-        OIS::Interface* queryInterface(OIS::Interface::IType) override { return nullptr; }
-        void _initialize() override {}
-
-        std::set<OIS::KeyCode> mDown;
-        std::string mName;
-    };
-
     enum eOverlays
     {
         BOTH,
@@ -88,7 +72,7 @@ namespace
 
         cInputManager mInput;
         cTime mTime;
-        cHeldKeys mKeyboard;
+        test::cFakeKeyboard mKeyboard;
         cEngineDebug mDebug;
         Ogre::Overlay* mFull = nullptr;
         Ogre::Overlay* mSmall = nullptr;

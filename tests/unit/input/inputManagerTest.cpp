@@ -1,6 +1,7 @@
 // The input manager without a window: listener registries, dispatch of
 // synthetic device events, touch replay to mouse listeners, shut-down.
 #include "input/tezInputManager.h"
+#include "tezTestInputRecorder.h"
 #include "tezTestLog.h"
 
 #include <OgreException.h>
@@ -11,57 +12,7 @@ using namespace tez;
 
 namespace
 {
-    // Records every call as "<name>:<event>" into a shared journal.
-    class cRecorder : public OIS::KeyListener,
-                      public OIS::MouseListener,
-                      public OIS::MultiTouchListener,
-                      public ZoomListener
-    {
-    public:
-        cRecorder(std::string _name, std::vector<std::string>& _journal)
-            : mName(std::move(_name)), mJournal(_journal) {}
-
-        bool keyPressed(const OIS::KeyEvent& _e) override { return note("keyPressed " + std::to_string(_e.key)); }
-        bool keyReleased(const OIS::KeyEvent& _e) override { return note("keyReleased " + std::to_string(_e.key)); }
-        bool mouseMoved(const OIS::MouseEvent& _e) override { return mouse("mouseMoved", _e); }
-        bool mousePressed(const OIS::MouseEvent& _e, OIS::MouseButtonID _b) override
-        {
-            return mouse("mousePressed " + std::to_string(_b), _e);
-        }
-        bool mouseReleased(const OIS::MouseEvent& _e, OIS::MouseButtonID _b) override
-        {
-            return mouse("mouseReleased " + std::to_string(_b), _e);
-        }
-        bool touchMoved(const OIS::MultiTouchEvent&) override { return note("touchMoved"); }
-        bool touchPressed(const OIS::MultiTouchEvent&) override { return note("touchPressed"); }
-        bool touchReleased(const OIS::MultiTouchEvent&) override { return note("touchReleased"); }
-        bool touchCancelled(const OIS::MultiTouchEvent&) override { return note("touchCancelled"); }
-
-        // Run inside the next mouse callback, once.
-        std::function<void()> mOnMouse;
-        OIS::MouseState mLastMouseState;
-        const OIS::Object* mLastDevice = reinterpret_cast<const OIS::Object*>(1);
-
-    private:
-        bool note(const std::string& _event)
-        {
-            mJournal.push_back(mName + ":" + _event);
-            return false; // results are ignored by the manager
-        }
-
-        bool mouse(const std::string& _event, const OIS::MouseEvent& _e)
-        {
-            mLastMouseState = _e.state;
-            mLastDevice = _e.device;
-            note(_event);
-            if (mOnMouse)
-                std::exchange(mOnMouse, nullptr)();
-            return false;
-        }
-
-        std::string mName;
-        std::vector<std::string>& mJournal;
-    };
+    using test::cInputRecorder;
 
     class InputManagerTest : public testing::Test
     {
@@ -69,9 +20,9 @@ namespace
         test::cCapturedLog mLog;
         cInputManager mInput;
         std::vector<std::string> mJournal;
-        cRecorder mA{"A", mJournal};
-        cRecorder mB{"B", mJournal};
-        cRecorder mC{"C", mJournal};
+        cInputRecorder mA{"A", mJournal};
+        cInputRecorder mB{"B", mJournal};
+        cInputRecorder mC{"C", mJournal};
     };
 
     OIS::MultiTouchState touchAt(int _x, int _y)
@@ -92,9 +43,9 @@ namespace
     struct sRegistryCase
     {
         const char* kind;
-        std::function<void(cInputManager&, cRecorder*)> add;
-        std::function<void(cInputManager&, cRecorder*)> remove;
-        std::function<bool(cInputManager&, cRecorder*)> has;
+        std::function<void(cInputManager&, cInputRecorder*)> add;
+        std::function<void(cInputManager&, cInputRecorder*)> remove;
+        std::function<bool(cInputManager&, cInputRecorder*)> has;
         const char* already;
         const char* missing;
         const char* addSource;
@@ -103,30 +54,30 @@ namespace
 
     const sRegistryCase REGISTRIES[] = {
         {"key",
-         [](cInputManager& m, cRecorder* l) { m.registerKeyListener(l); },
-         [](cInputManager& m, cRecorder* l) { m.unregisterKeyListener(l); },
-         [](cInputManager& m, cRecorder* l) { return m.hasKeyListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { m.registerKeyListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { m.unregisterKeyListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { return m.hasKeyListener(l); },
          "Key listener already registered", "Specified key listener doesn't exist",
          "void cInputManager::registerKeyListener(KeyListener *keyListener)",
          "void cInputManager::unregisterKeyListener(KeyListener *keyListener)"},
         {"mouse",
-         [](cInputManager& m, cRecorder* l) { m.registerMouseListener(l); },
-         [](cInputManager& m, cRecorder* l) { m.unregisterMouseListener(l); },
-         [](cInputManager& m, cRecorder* l) { return m.hasMouseListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { m.registerMouseListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { m.unregisterMouseListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { return m.hasMouseListener(l); },
          "Mouse listener already registered", "Specified mouse listener doesn't exist",
          "void cInputManager::registerMouseListener(MouseListener *mouseListener)",
          "void cInputManager::unregisterMouseListener(MouseListener *mouseListener)"},
         {"multi-touch",
-         [](cInputManager& m, cRecorder* l) { m.registerMultiTouchListener(l); },
-         [](cInputManager& m, cRecorder* l) { m.unregisterMultiTouchListener(l); },
-         [](cInputManager& m, cRecorder* l) { return m.hasMultiTouchListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { m.registerMultiTouchListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { m.unregisterMultiTouchListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { return m.hasMultiTouchListener(l); },
          "MultiTouch listener already registered", "Specified multitouch listener doesn't exist",
          "void cInputManager::registerMultiTouchListener(MultiTouchListener *multiTouchListener)",
          "void cInputManager::unregisterMultiTouchListener(MultiTouchListener *multiTouchListener)"},
         {"zoom",
-         [](cInputManager& m, cRecorder* l) { m.registerZoomListener(l); },
-         [](cInputManager& m, cRecorder* l) { m.unregisterZoomListener(l); },
-         [](cInputManager& m, cRecorder* l) { return m.hasZoomListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { m.registerZoomListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { m.unregisterZoomListener(l); },
+         [](cInputManager& m, cInputRecorder* l) { return m.hasZoomListener(l); },
          "Zoom listener already registered", "Specified zoom listener doesn't exist",
          "void cInputManager::registerZoomListener(ZoomListener *zoomListener)",
          "void cInputManager::unregisterZoomListener(ZoomListener *zoomListener)"},

@@ -1,6 +1,6 @@
 // A process that is killed while it saves profiles leaves every profile
 // loadable, with either its old or its new values.
-#include "profileFixture.h"
+#include "tezTestProfile.h"
 
 #include <chrono>
 #include <csignal>

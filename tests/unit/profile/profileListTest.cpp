@@ -1,5 +1,5 @@
 // The list of profiles: first start, creating, deleting, names and IDs.
-#include "profileFixture.h"
+#include "tezTestProfile.h"
 
 #include "utils/tezCallStack.h"
 

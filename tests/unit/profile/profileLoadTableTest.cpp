@@ -1,6 +1,6 @@
 // Loading a profile from every combination of good, missing and damaged
 // header file, header copy, property file and property copy.
-#include "profileFixture.h"
+#include "tezTestProfile.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // The typed values of a profile: the file text, round trips, name spaces and
 // text that needs escaping.
-#include "profileFixture.h"
+#include "tezTestProfile.h"
 
 #include "core/tezProfileFilePair.h"
 

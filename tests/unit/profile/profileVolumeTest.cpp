@@ -1,6 +1,6 @@
 // The sound volumes a profile keeps, and the new-profile callback that gives
 // a new profile the volumes of the user settings.
-#include "profileFixture.h"
+#include "tezTestProfile.h"
 
 #include "FrontEnd/cNewProfileCallback.h"
 #include "utils/tezSettings.h"

@@ -87,11 +87,6 @@ namespace tez::test
         return cXmlManager::getXmlResource(_name);
     }
 
-    void cScreenResources::unused()
-    {
-        throw std::logic_error("the profile screens do not use this resource operation");
-    }
-
     cProfileScreenTest::cProfileScreenTest()
     {
         useFreshFolder();

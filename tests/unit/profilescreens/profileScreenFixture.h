@@ -6,9 +6,9 @@
 // through the router as the engine would send them.
 #pragma once
 
-#include "../profile/profileFixture.h"
-#include "../ui/uiTestSupport.h"
-#include "resources/tezResourceManager.h"
+#include "tezTestProfile.h"
+#include "tezTestResources.h"
+#include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -30,7 +30,7 @@ namespace tez::test
     const Float kGlyph = 10;
 
     // Pictures and fonts of any name; layouts from the game data.
-    class cScreenResources : public iResourceManager
+    class cScreenResources : public cFakeResourceManager
     {
     public:
         cScreenResources();
@@ -42,29 +42,7 @@ namespace tez::test
         // The Xml resource of "GameData".
         Ogre::ResourcePtr getXmlResource(const String& _name) override;
 
-        Ogre::ResourcePtr getMask(const String&) override { unused(); }
-        Ogre::ResourcePtr getMesh(const String&) override { unused(); }
-        Ogre::ResourcePtr getSkeleton(const String&) override { unused(); }
-        Bool isResourceGroupExist(const String&) override { unused(); }
-        Bool isResourceExist(const String&, const String&) override { unused(); }
-        void loadResourceGroupFromXml(const String&) override { unused(); }
-        Ogre::ResourceGroupManager& getResourceGroupManager(const String&) override { unused(); }
-        void prepareResourceGroup(const String&) override { unused(); }
-        void unloadResourceGroupIfLoaded(const String&) override { unused(); }
-        void declareResource(const String&, eResourceType, const String&) override { unused(); }
-        void declareResources(const ResourceDeclarationList&, const String&) override { unused(); }
-        void loadResourceGroup(const String&) override { unused(); }
-        void unloadResourceGroup(const String&) override { unused(); }
-        Bool isResourceGroupLoaded(const String&) override { unused(); }
-        Ogre::StringVectorPtr listResourceNames() override { unused(); }
-        void unloadUnusedTextures() override { unused(); }
-        void registerListener(const String&, cResourceGroupListener*) override { unused(); }
-        void unregisterListener(cResourceGroupListener*) override { unused(); }
-        void unregisterListener(const String&) override { unused(); }
-
     private:
-        [[noreturn]] static void unused();
-
         std::map<String, Ogre::ResourcePtr> mTextures;
         Ogre::FontPtr mFont;
     };

@@ -1,6 +1,6 @@
 // The paragraph: lines per segment, vertical alignment, both wrap styles with
 // their progress guarantee, translation, clones and deferred rebuilds.
-#include "textTestSupport.h"
+#include "tezTestText.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiMultilineText.h"
 

@@ -1,7 +1,7 @@
 // The text input: the width limit measured afresh for every key, the filter,
 // Backspace, Enter, characters the font lacks, focus and key binding, and the
 // caret's place and pulse.
-#include "textTestSupport.h"
+#include "tezTestText.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/uiTextInput.h"
 

@@ -1,7 +1,7 @@
 // The text line: glyph quads from a fixed-width font, alignment, scale and
 // spacing, blanks and line breaks, translation, lazy rebuilds and characters
 // the font lacks.
-#include "textTestSupport.h"
+#include "tezTestText.h"
 
 #include <gtest/gtest.h>
 

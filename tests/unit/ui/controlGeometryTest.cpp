@@ -1,4 +1,4 @@
-#include "uiTestSupport.h"
+#include "tezTestUi.h"
 
 #include "ui/uiSpriteManager.h"
 #include "ui/views/uiControl.h"

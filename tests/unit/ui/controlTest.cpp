@@ -1,4 +1,4 @@
-#include "uiTestSupport.h"
+#include "tezTestUi.h"
 
 #include "ui/views/uiControl.h"
 #include <OgreMath.h>

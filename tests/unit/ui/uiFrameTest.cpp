@@ -1,4 +1,4 @@
-#include "uiTestSupport.h"
+#include "tezTestUi.h"
 
 #include "ui/uiLogicUI.h"
 #include "ui/uiScavenger.h"

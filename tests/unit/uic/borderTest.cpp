@@ -1,7 +1,7 @@
 // The nine-piece frame: where each piece lands on the screen and which part of
 // the texture it shows, stretched, tiled with cropped last tiles, grown by an
 // outset, mirrored and turned.
-#include "../ui/uiTestSupport.h"
+#include "tezTestUi.h"
 #include "uicFakeResources.h"
 
 #include "ui/views/uiBorder.h"

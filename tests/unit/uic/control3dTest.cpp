@@ -3,7 +3,7 @@
 // two-bone skeleton with two animations. Checks the cross-fade weights frame
 // by frame, when animations stop, the layout attributes and world transform,
 // the special sprite record and clones.
-#include "../ui/uiTestSupport.h"
+#include "tezTestUi.h"
 #include "uicFakeResources.h"
 
 #include "ui/views/uiControl3d.h"

@@ -1,6 +1,6 @@
 // The progress bar: how its picture is cropped towards the moving edge on the
 // screen and on the texture, how the value is clamped, and where its lid goes.
-#include "../ui/uiTestSupport.h"
+#include "tezTestUi.h"
 #include "uicFakeResources.h"
 
 #include "ui/views/uiProgressFloat.h"

@@ -1,7 +1,7 @@
 // The background panel builds its decoration from the groups of its layout:
 // which class each "Background" child becomes, the order and parentage of the
 // built views, the skipped particle effects and the hook for derived panels.
-#include "../ui/uiTestSupport.h"
+#include "tezTestUi.h"
 #include "ui/views/uiBack.h"
 #include "ui/views/uiBorder.h"
 #include "ui/views/uiMultilineText.h"

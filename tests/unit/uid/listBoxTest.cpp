@@ -1,7 +1,7 @@
 // The list box: which rows show for each first line while scrolling with the
 // scroll buttons, where they stand, the rows read from the layout, and row
 // removal (numbers kept, rows discarded, bad positions refused).
-#include "../buttons/buttonTestSupport.h"
+#include "tezTestButtons.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiListBox.h"
 

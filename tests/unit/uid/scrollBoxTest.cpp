@@ -1,7 +1,7 @@
 // The scroll box: where the knob sits for a value, how dragging the knob or
 // the track maps the pointer onto the value (clamped, signed, degenerate
 // tracks left alone) and when a drag starts and ends.
-#include "../buttons/buttonTestSupport.h"
+#include "tezTestButtons.h"
 #include "ui/views/uiScrollBox.h"
 #include <cmath>
 #include <sstream>

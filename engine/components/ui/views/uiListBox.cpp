@@ -13,14 +13,6 @@ namespace tez
     {
         // Room for the rows of a typical list, made at construction.
         const size_t RESERVED_ROWS = 20;
-
-        // Hands a child element to a view's loadXML when the element has it.
-        void loadChild(iXml* _xml, const String& _name, cView* _view)
-        {
-            iXml* child = nullptr;
-            if (_xml->getChild(_name, child))
-                _view->loadXML(child);
-        }
     }
 
     cListBox::cListBox(cView* _parent) : cPicture(_parent)
@@ -47,8 +39,8 @@ namespace tez
             fromString(mInterlinear, _xml->getAttribute("Interlinear"));
             fromString(mTopLeft, _xml->getAttribute("TopLeft"));
             fromString(mBottomRight, _xml->getAttribute("BottomRight"));
-            loadChild(_xml, "UpButton", mUpButton);
-            loadChild(_xml, "DownButton", mDownButton);
+            loadChildXML(_xml, "UpButton", mUpButton);
+            loadChildXML(_xml, "DownButton", mDownButton);
             iXml* prototype = nullptr;
             if (_xml->getChild("Button", prototype))
             {

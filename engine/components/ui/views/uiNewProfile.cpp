@@ -45,8 +45,8 @@ namespace tez
         try
         {
             cBack::loadXML(_xml);
-            cSelectProfile::loadChild(_xml, "NameEdit", mNameEdit);
-            cSelectProfile::loadChild(_xml, "OkButton", mOkButton);
+            loadChildXML(_xml, "NameEdit", mNameEdit);
+            loadChildXML(_xml, "OkButton", mOkButton);
             loadGroup(_xml, "Texts", &makeTextLine);
         }
         catch (...)

@@ -128,15 +128,15 @@ namespace tez
             mStringOK = cXml::decodeUtf8(_xml->getAttribute("StringOK"));
             mStringNew = cXml::decodeUtf8(_xml->getAttribute("StringNew"));
             mStringConfirm = cXml::decodeUtf8(_xml->getAttribute("StringConfirm"));
-            loadChild(_xml, "Background", mBackground);
-            loadChild(_xml, "BigLogo", mBigLogo);
-            loadChild(_xml, "PodlogkaPodImia", mNameBacking);
-            loadChild(_xml, "EnterNameText", mEnterNameText);
-            loadChild(_xml, "NameEdit", mNameEdit);
-            loadChild(_xml, "OkButton", mOkButton);
-            loadChild(_xml, "ExitButton", mExitButton);
-            loadChild(_xml, "DeleteButton", mDeleteButton);
-            loadChild(_xml, "CancelButton", mCancelButton);
+            loadChildXML(_xml, "Background", mBackground);
+            loadChildXML(_xml, "BigLogo", mBigLogo);
+            loadChildXML(_xml, "PodlogkaPodImia", mNameBacking);
+            loadChildXML(_xml, "EnterNameText", mEnterNameText);
+            loadChildXML(_xml, "NameEdit", mNameEdit);
+            loadChildXML(_xml, "OkButton", mOkButton);
+            loadChildXML(_xml, "ExitButton", mExitButton);
+            loadChildXML(_xml, "DeleteButton", mDeleteButton);
+            loadChildXML(_xml, "CancelButton", mCancelButton);
             if (mHideExit)
                 mExitButton->hide();
             mDeleteButton->hide();
@@ -153,13 +153,6 @@ namespace tez
         {
             rethrowTraced("void cSelectProfile::loadXML(iXml* xml_doc)");
         }
-    }
-
-    void cSelectProfile::loadChild(iXml* _xml, const String& _name, cView* _view)
-    {
-        iXml* child = nullptr;
-        if (_xml->getChild(_name, child))
-            _view->loadXML(child);
     }
 
     void cSelectProfile::updateList()

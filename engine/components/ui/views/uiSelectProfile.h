@@ -126,9 +126,6 @@ namespace tez
         // name that is not empty, makes one for _name, which loads that
         // profile or creates it.
         static void makeCurrentProfile(const UTFString& _name);
-        // Hands the child element _name of _xml to the view's loadXML when
-        // there is one.
-        static void loadChild(iXml* _xml, const String& _name, cView* _view);
 
         // Whether the name field's text equals a row's caption exactly.
         Bool isNameInsideList();

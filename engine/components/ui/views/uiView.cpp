@@ -149,6 +149,13 @@ namespace tez
             absoluteEnable();
     }
 
+    void cView::loadChildXML(iXml* _xml, const String& _name, cView* _view)
+    {
+        iXml* child = nullptr;
+        if (_xml->getChild(_name, child))
+            _view->loadXML(child);
+    }
+
     void cView::showed()
     {
         if (isEnabledInChain())

@@ -178,6 +178,9 @@ namespace tez
     protected:
         // Sets the own transparency without raising an event.
         void setTransparency(Float _transparency) { mTransparency = _transparency; }
+        // Hands the child element _name of _xml to _view's loadXML when _xml
+        // has one.
+        static void loadChildXML(iXml* _xml, const String& _name, cView* _view);
 
         // Notices a child receives from its parent; each passes further down.
         void onParentShown();

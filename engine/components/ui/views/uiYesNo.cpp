@@ -25,13 +25,6 @@ namespace tez
             discard(_dialog);
         }
 
-        void loadChild(iXml* _xml, const String& _name, cView* _view)
-        {
-            iXml* child = nullptr;
-            if (_xml->getChild(_name, child))
-                _view->loadXML(child);
-        }
-
         // The dialog a pressed button belongs to; null for a button elsewhere.
         cYesNo* dialogOf(cView* _button)
         {
@@ -105,9 +98,9 @@ namespace tez
             if (_xml->getChild("Background", background))
                 cPicture::loadXML(background);
             fromString(mPauseYes, _xml->getAttribute("PauseYes"));
-            loadChild(_xml, "YesButton", mYesButton);
-            loadChild(_xml, "NoButton", mNoButton);
-            loadChild(_xml, "Text", mText);
+            loadChildXML(_xml, "YesButton", mYesButton);
+            loadChildXML(_xml, "NoButton", mNoButton);
+            loadChildXML(_xml, "Text", mText);
             // Shown by its layout: the delay holds from this appearance on.
             if (isVisible())
                 restartPause();

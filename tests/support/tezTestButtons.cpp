@@ -1,8 +1,7 @@
-#include "buttonTestSupport.h"
+#include "tezTestButtons.h"
 
 #include "ui/uiScavenger.h"
 #include "ui/views/uiCheckButton.h"
-#include <OgreException.h>
 
 namespace tez::test
 {
@@ -57,33 +56,20 @@ namespace tez::test
         return MaskPtr(Ogre::ResourcePtr(mask));
     }
 
-    Ogre::ResourcePtr cButtonResources::find(const std::map<String, Ogre::ResourcePtr>& _items, const String& _name)
-    {
-        std::map<String, Ogre::ResourcePtr>::const_iterator it = _items.find(_name);
-        if (it == _items.end())
-            OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot locate resource " + _name, "cButtonResources");
-        return it->second;
-    }
-
     Ogre::ResourcePtr cButtonResources::getTexture(const String& _name)
     {
-        return find(mTextures, _name);
+        return find(mTextures, _name, "cButtonResources");
     }
 
     Ogre::ResourcePtr cButtonResources::getMask(const String& _name)
     {
         ++mMaskLookups;
-        return find(mMasks, _name);
+        return find(mMasks, _name, "cButtonResources");
     }
 
     Ogre::ResourcePtr cButtonResources::getFont(const String& _name)
     {
-        return find(mFonts, _name);
-    }
-
-    void cButtonResources::unused()
-    {
-        throw std::logic_error("the button tests do not use this resource operation");
+        return find(mFonts, _name, "cButtonResources");
     }
 
     void cCallbackJournal::watch(cButtonPrototype* _button, const std::string& _name)

@@ -1,4 +1,4 @@
-#include "profileFixture.h"
+#include "tezTestProfile.h"
 
 #include <algorithm>
 #include <filesystem>

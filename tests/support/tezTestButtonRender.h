@@ -4,26 +4,20 @@
 // condition holds, and the window read back.
 #pragma once
 
-#include "core/tezApplication.h"
-#include "tezTestEnv.h"
-#include "tezTestLog.h"
-#include "ui/views/uiView.h"
-#include "utils/tezXml.h"
+#include "tezTestEngine.h"
+#include "tezTestPixels.h"
+#include "tezTestUi.h"
 
-#include <OgreRenderWindow.h>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace tez::test
 {
-    class cButtonRenderTest : public ::testing::Test
+    class cButtonRenderTest : public cEngineTest
     {
     protected:
         cButtonRenderTest();
-        ~cButtonRenderTest() override;
 
         // Skips without a display; starts the engine.
         void SetUp() override;
@@ -34,10 +28,7 @@ namespace tez::test
         template <typename T>
         T* load(const std::string& _xml)
         {
-            const std::unique_ptr<cXml> element = parse(_xml);
-            T* view = new T(mRoot);
-            view->loadXML(element.get());
-            return view;
+            return loadView<T>(mRoot, _xml);
         }
 
         // Writes a PNG of _width x _height into the pictures folder of the
@@ -50,9 +41,9 @@ namespace tez::test
         bool settle();
         // Reads the window's pixels; pixel() reads from the last read.
         void readBack();
-        Color pixel(int _x, int _y) const;
+        Color pixel(int _x, int _y) const { return mPixels.pixel(_x, _y); }
         // Writes the last read as PNG next to the test binaries.
-        void saveScreenshot(const std::string& _name) const;
+        void saveScreenshot(const std::string& _name) const { mPixels.save(_name); }
         // Moves the pointer to window pixel (x, y) with xdotool.
         void movePointer(int _x, int _y) const;
 
@@ -60,20 +51,8 @@ namespace tez::test
         std::unique_ptr<cCapturedLog> mLog;
 
     private:
-        static std::unique_ptr<cXml> parse(const std::string& _xml);
-
-        class cDelegate;
         cScopedEnv mDriver{"ALSOFT_DRIVERS", "null"};
-        cTempDir mHome;
-        std::unique_ptr<cScopedEnv> mDataHome;
         std::unique_ptr<cTempDir> mPictures;
-        std::unique_ptr<cDelegate> mDelegate;
-        std::unique_ptr<cApplication> mApplication;
-        std::vector<uint8_t> mPixels;
-        int mWidth = 0;
-        int mHeight = 0;
+        cWindowPixels mPixels;
     };
-
-    // Colours match within _tolerance per channel (alpha ignored).
-    ::testing::AssertionResult nearColour(const Color& _expected, const Color& _actual, Float _tolerance = 0.03f);
 }

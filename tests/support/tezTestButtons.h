@@ -4,8 +4,8 @@
 // events through the router.
 #pragma once
 
-#include "../ui/uiTestSupport.h"
-#include "resources/tezResourceManager.h"
+#include "tezTestResources.h"
+#include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "ui/views/uiButtonPrototype.h"
@@ -25,9 +25,8 @@ namespace tez::test
     // A mask of _width x _height whose pixel (x, y) is set when _solid says so.
     MaskPtr makeMask(const String& _name, UInt _width, UInt _height, const std::function<bool(UInt, UInt)>& _solid);
 
-    // Textures, masks and fonts by name; everything else is unused by buttons
-    // and fails loudly.
-    class cButtonResources : public iResourceManager
+    // Textures, masks and fonts by name.
+    class cButtonResources : public cFakeResourceManager
     {
     public:
         void addTexture(const String& _name, const Ogre::ResourcePtr& _texture) { mTextures[_name] = _texture; }
@@ -41,30 +40,7 @@ namespace tez::test
         Ogre::ResourcePtr getMask(const String& _name) override;
         Ogre::ResourcePtr getFont(const String& _name) override;
 
-        Ogre::ResourcePtr getMesh(const String&) override { unused(); }
-        Ogre::ResourcePtr getSkeleton(const String&) override { unused(); }
-        Ogre::ResourcePtr getXmlResource(const String&) override { unused(); }
-        Bool isResourceGroupExist(const String&) override { unused(); }
-        Bool isResourceExist(const String&, const String&) override { unused(); }
-        void loadResourceGroupFromXml(const String&) override { unused(); }
-        Ogre::ResourceGroupManager& getResourceGroupManager(const String&) override { unused(); }
-        void prepareResourceGroup(const String&) override { unused(); }
-        void unloadResourceGroupIfLoaded(const String&) override { unused(); }
-        void declareResource(const String&, eResourceType, const String&) override { unused(); }
-        void declareResources(const ResourceDeclarationList&, const String&) override { unused(); }
-        void loadResourceGroup(const String&) override { unused(); }
-        void unloadResourceGroup(const String&) override { unused(); }
-        Bool isResourceGroupLoaded(const String&) override { unused(); }
-        Ogre::StringVectorPtr listResourceNames() override { unused(); }
-        void unloadUnusedTextures() override { unused(); }
-        void registerListener(const String&, cResourceGroupListener*) override { unused(); }
-        void unregisterListener(cResourceGroupListener*) override { unused(); }
-        void unregisterListener(const String&) override { unused(); }
-
     private:
-        [[noreturn]] static void unused();
-        static Ogre::ResourcePtr find(const std::map<String, Ogre::ResourcePtr>& _items, const String& _name);
-
         std::map<String, Ogre::ResourcePtr> mTextures;
         std::map<String, Ogre::ResourcePtr> mMasks;
         std::map<String, Ogre::ResourcePtr> mFonts;
@@ -101,11 +77,8 @@ namespace tez::test
         template <typename T>
         T* load(const std::string& _attributes, cView* _parent = nullptr, const std::string& _children = "")
         {
-            T* button = new T(_parent ? _parent : mRoot);
-            const std::unique_ptr<cXml> element =
-                layout("<Button Visible='1' Enable='1' " + _attributes + ">" + _children + "</Button>");
-            button->loadXML(element.get());
-            return button;
+            return loadView<T>(_parent ? _parent : mRoot,
+                               "<Button Visible='1' Enable='1' " + _attributes + ">" + _children + "</Button>");
         }
 
         // Mouse events through the router, at UI point (x, y); press and

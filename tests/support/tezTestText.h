@@ -5,8 +5,8 @@
 // a fixture that installs them for each test.
 #pragma once
 
-#include "../ui/uiTestSupport.h"
-#include "resources/tezResourceManager.h"
+#include "tezTestResources.h"
+#include "tezTestUi.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezStringManager.h"
 #include <OgreFont.h>
@@ -28,9 +28,8 @@ namespace tez::test
     Ogre::FontPtr makeFixedFont(const String& _name, const Ogre::ResourcePtr& _texture, Bool _replacement,
                                 const std::set<Ogre::Font::CodePoint>& _missing = {});
 
-    // Fonts and textures by name; everything else is unused by the text
-    // controls and fails loudly.
-    class cFakeResources : public iResourceManager
+    // Fonts and textures by name.
+    class cTextResources : public cFakeResourceManager
     {
     public:
         void addFont(const Ogre::FontPtr& _font) { mFonts[_font->getName()] = _font; }
@@ -40,30 +39,7 @@ namespace tez::test
         Ogre::ResourcePtr getTexture(const String& _name) override;
         Ogre::ResourcePtr getFont(const String& _name) override;
 
-        Ogre::ResourcePtr getMask(const String&) override { unused(); }
-        Ogre::ResourcePtr getMesh(const String&) override { unused(); }
-        Ogre::ResourcePtr getSkeleton(const String&) override { unused(); }
-        Ogre::ResourcePtr getXmlResource(const String&) override { unused(); }
-        Bool isResourceGroupExist(const String&) override { unused(); }
-        Bool isResourceExist(const String&, const String&) override { unused(); }
-        void loadResourceGroupFromXml(const String&) override { unused(); }
-        Ogre::ResourceGroupManager& getResourceGroupManager(const String&) override { unused(); }
-        void prepareResourceGroup(const String&) override { unused(); }
-        void unloadResourceGroupIfLoaded(const String&) override { unused(); }
-        void declareResource(const String&, eResourceType, const String&) override { unused(); }
-        void declareResources(const ResourceDeclarationList&, const String&) override { unused(); }
-        void loadResourceGroup(const String&) override { unused(); }
-        void unloadResourceGroup(const String&) override { unused(); }
-        Bool isResourceGroupLoaded(const String&) override { unused(); }
-        Ogre::StringVectorPtr listResourceNames() override { unused(); }
-        void unloadUnusedTextures() override { unused(); }
-        void registerListener(const String&, cResourceGroupListener*) override { unused(); }
-        void unregisterListener(cResourceGroupListener*) override { unused(); }
-        void unregisterListener(const String&) override { unused(); }
-
     private:
-        [[noreturn]] static void unused();
-
         std::map<String, Ogre::ResourcePtr> mFonts;
         std::map<String, Ogre::ResourcePtr> mTextures;
     };
@@ -94,7 +70,7 @@ namespace tez::test
         // A key press as the input service reports it.
         static OIS::KeyEvent key(OIS::KeyCode _key, unsigned int _text);
 
-        cFakeResources mResources;
+        cTextResources mResources;
         cFakeStrings mStrings;
         Ogre::ResourcePtr mTexture;
         cView* mRoot = nullptr;

@@ -1,6 +1,5 @@
-#include "textTestSupport.h"
+#include "tezTestText.h"
 
-#include <OgreException.h>
 #include <OgreLodStrategyManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreResourceGroupManager.h>
@@ -69,25 +68,14 @@ namespace tez::test
         return font;
     }
 
-    Ogre::ResourcePtr cFakeResources::getTexture(const String& _name)
+    Ogre::ResourcePtr cTextResources::getTexture(const String& _name)
     {
-        auto it = mTextures.find(_name);
-        if (it == mTextures.end())
-            OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot locate resource " + _name, "getTexture");
-        return it->second;
+        return find(mTextures, _name, "getTexture");
     }
 
-    Ogre::ResourcePtr cFakeResources::getFont(const String& _name)
+    Ogre::ResourcePtr cTextResources::getFont(const String& _name)
     {
-        auto it = mFonts.find(_name);
-        if (it == mFonts.end())
-            OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot locate resource " + _name, "getFont");
-        return it->second;
-    }
-
-    void cFakeResources::unused()
-    {
-        throw String("cFakeResources: not used by the text controls");
+        return find(mFonts, _name, "getFont");
     }
 
     const UTFString& cFakeStrings::getString(const UTFString& _key) const

@@ -1,7 +1,7 @@
 // Shared pieces of the view and control tests: a fixture that owns the frame
 // clock and a captured log and deletes every view a test leaves behind, a
-// view that records its events, layout elements parsed from text and a
-// texture of chosen sizes that needs no render system.
+// view that records its events, layout elements parsed from text and views
+// loaded from them, and a texture of chosen sizes that needs no render system.
 #pragma once
 
 #include "tezTestLog.h"
@@ -69,6 +69,16 @@ namespace tez::test
 
     // The root element of an XML text.
     std::unique_ptr<cXml> layout(const std::string& _text);
+
+    // A view of class T under _parent, loaded from one layout element written as text.
+    template <typename T>
+    T* loadView(cView* _parent, const std::string& _xml)
+    {
+        const std::unique_ptr<cXml> element = layout(_xml);
+        T* view = new T(_parent);
+        view->loadXML(element.get());
+        return view;
+    }
 
     class cUITest : public ::testing::Test
     {

@@ -1,4 +1,4 @@
-#include "uiTestSupport.h"
+#include "tezTestUi.h"
 
 #include "ui/uiScavenger.h"
 #include <OgreDataStream.h>
