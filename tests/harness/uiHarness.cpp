@@ -4,19 +4,23 @@
 //   ui_harness <layout> [--frames N] [--screenshot FILE] [--debug]
 //
 // <layout> is a file (pictures beside it are found too) or a layout name of
-// the game data. After the first frame it prints "ready window <X window id>
-// pictures <count>", then one line per input event the layout's root receives
-// (see cHarnessScreen). It runs until the window closes, SIGTERM or SIGINT
+// the game data; "UI/SelectUser.xml" runs the engine's own profile screen
+// instead (see cHarnessProfiles). After the first frame it prints "ready window
+// <X window id> pictures <count>", then one line per event (see
+// cHarnessScreen). The log (tez.log in the per-user folder) keeps every
+// detail, the sound service's trivial lines included. It runs until the window closes, SIGTERM or SIGINT
 // arrives, or N frames have run; with --screenshot it then writes the window
 // as PNG. --debug runs the engine in debug mode (debug overlay, UI debug
 // keys). Exit status 0, or 1 after an error (printed on stderr).
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "ui/uiComponentUI.h"
+#include "uiHarnessProfiles.h"
 #include "uiHarnessScreen.h"
 #include "utils/tezCallStack.h"
 
 #include <OgreImage.h>
+#include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 #include <chrono>
 #include <csignal>
@@ -33,6 +37,9 @@ using namespace tez;
 namespace
 {
     volatile std::sig_atomic_t gStop = 0;
+
+    // The layout name that shows the engine's profile selection screen.
+    const char* const PROFILE_SCREEN = "UI/SelectUser.xml";
 
     void requestStop(int)
     {
@@ -80,13 +87,18 @@ namespace
 
         void onInitialize() override
         {
+            Ogre::LogManager::getSingleton().setLogDetail(Ogre::LL_BOREME);
             mComponent = std::make_unique<cComponentUI>();
             cEngine::getInstance()->installComponent(mComponent.get());
-            mScreen = std::make_unique<harness::cHarnessScreen>(mLayout);
+            if (mLayout == PROFILE_SCREEN)
+                mProfiles = std::make_unique<harness::cHarnessProfiles>();
+            else
+                mScreen = std::make_unique<harness::cHarnessScreen>(mLayout);
         }
 
         void onShutdown() override
         {
+            mProfiles.reset();
             mScreen.reset();
             if (!mComponent)
                 return;
@@ -109,11 +121,19 @@ namespace
 
         UInt getPictureCount() const { return mScreen ? mScreen->getPictureCount() : 0; }
 
+        // After every frame.
+        void update()
+        {
+            if (mProfiles)
+                mProfiles->update();
+        }
+
     private:
         String mLayout;
         Bool mDebug;
         std::unique_ptr<cComponentUI> mComponent;
         std::unique_ptr<harness::cHarnessScreen> mScreen;
+        std::unique_ptr<harness::cHarnessProfiles> mProfiles;
     };
 
     void saveScreenshot(const String& _path)
@@ -137,7 +157,7 @@ namespace
     }
 
     // Frames at about 60 a second until something asks to stop.
-    void runFrames(cApplication& _application, const sOptions& _options, const cHarnessDelegate& _delegate)
+    void runFrames(cApplication& _application, const sOptions& _options, cHarnessDelegate& _delegate)
     {
         const auto frameTime = std::chrono::microseconds(16667);
         for (long frame = 0; !gStop && (_options.frames == 0 || frame < _options.frames); ++frame)
@@ -145,6 +165,7 @@ namespace
             const auto start = std::chrono::steady_clock::now();
             if (!_application.processFrame(1.0f / 60))
                 return;
+            _delegate.update();
             if (frame == 0)
                 std::cout << "ready window " << windowId() << " pictures " << _delegate.getPictureCount()
                           << std::endl;

@@ -2,7 +2,12 @@
 
 #include "ui/input/uiInputManager.h"
 #include "ui/uiScavenger.h"
+#include "ui/views/uiButton.h"
 #include "ui/views/uiPicture.h"
+#include "ui/views/uiTextButton.h"
+#include "ui/views/uiTextInput.h"
+#include "ui/views/uiTextLine.h"
+#include "uiHarnessPrint.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezXml.h"
 #include "utils/tezXmlManager.h"
@@ -10,15 +15,49 @@
 
 #include <OgreResourceGroupManager.h>
 #include <fstream>
-#include <iostream>
+#include <map>
 
 namespace tez::harness
 {
     namespace
     {
-        void print(const String& _line)
+        // The element names of the buttons the screen made, for their clicks.
+        std::map<const cView*, String> gButtonNames;
+
+        void onClick(cView* _button)
         {
-            std::cout << _line << std::endl;
+            print("click " + gButtonNames[_button]);
+        }
+
+        void onTextChange(cTextInput* _input)
+        {
+            print("text " + _input->getString().asUTF8());
+        }
+
+        // The "Kind" attribute, else the element's name.
+        String kindOf(iXml* _element, const String& _name)
+        {
+            const String& kind = _element->getAttribute("Kind");
+            return kind.empty() ? _name : kind;
+        }
+
+        // Pictures hold views; the child elements of the other kinds are their own settings.
+        Bool isPictureKind(const String& _kind)
+        {
+            return _kind != "Button" && _kind != "TextInput" && _kind != "TextLine";
+        }
+
+        cButtonPrototype* makeButton(iXml* _element, const String& _name, cView* _parent)
+        {
+            iXml* caption = nullptr;
+            cButtonPrototype* button = nullptr;
+            if (_element->getChild("Text", caption))
+                button = new cTextButton(_parent);
+            else
+                button = new cButton(_parent);
+            button->setOnClick(onClick);
+            gButtonNames[button] = _name;
+            return button;
         }
 
         String position(const OIS::MouseEvent& _event)
@@ -79,9 +118,11 @@ namespace tez::harness
     {
         iXml* layout = loadLayout(_layout);
         mRoot = new cView(nullptr);
-        addPictures(layout, mRoot);
+        addViews(layout, mRoot);
         mRoot->show();
         mRoot->enable();
+        for (cTextInput* input : mInputs)
+            input->setFocus(true);
         bindHandlers();
     }
 
@@ -89,6 +130,7 @@ namespace tez::harness
     {
         unbindHandlers();
         discard(mRoot);
+        gButtonNames.clear();
     }
 
     iXml* cHarnessScreen::loadLayout(const String& _layout)
@@ -104,16 +146,35 @@ namespace tez::harness
         return resource->getXml();
     }
 
-    void cHarnessScreen::addPictures(iXml* _element, cView* _parent)
+    void cHarnessScreen::addViews(iXml* _element, cView* _parent)
     {
         iXml* child = nullptr;
-        for (UInt i = 0; _element->getChild(i, child); ++i)
+        String name;
+        for (UInt i = 0; _element->getChild(i, child, &name); ++i)
         {
-            cPicture* picture = new cPicture(_parent);
-            picture->loadXML(child);
-            ++mPictures;
-            addPictures(child, picture);
+            const String kind = kindOf(child, name);
+            cView* view = makeView(child, kind, name, _parent);
+            view->loadXML(child);
+            if (isPictureKind(kind))
+                addViews(child, view);
         }
+    }
+
+    cView* cHarnessScreen::makeView(iXml* _element, const String& _kind, const String& _name, cView* _parent)
+    {
+        if (_kind == "Button")
+            return makeButton(_element, _name, _parent);
+        if (_kind == "TextInput")
+        {
+            cTextInput* input = new cTextInput(_parent);
+            input->setOnChange(onTextChange);
+            mInputs.push_back(input);
+            return input;
+        }
+        if (_kind == "TextLine")
+            return new cTextLine(_parent);
+        ++mPictures;
+        return new cPicture(_parent);
     }
 
     void cHarnessScreen::bindHandlers()

@@ -1,15 +1,25 @@
-// The screen the UI harness shows: a layout XML turned into views, every
-// element below the root a picture under its parent's view, with handlers
-// bound on the root that print every mouse and key event they receive, in UI
-// coordinates, as one stdout line each:
+// The screen the UI harness shows for a layout XML: every element below the
+// root becomes a view under its parent's view, of the kind its "Kind"
+// attribute names, else its element name:
+//   "Button"    a button (a captioned one when it has a "Text" child);
+//               its click prints "click <element name>"
+//   "TextInput" a text input that holds the keyboard focus; every change
+//               prints "text <UTF-8 text>"
+//   "TextLine"  a text line
+//   anything else a picture, whose child elements become views in turn.
+// Handlers bound on the root print every mouse and key event they receive, in
+// UI coordinates, as one stdout line each:
 //   "mouse move <x> <y>", "mouse press <button> <x> <y>",
 //   "mouse release <button> <x> <y>", "key press <code>", "key release <code>"
 #pragma once
 
 #include "utils/tezTypes.h"
 
+#include <vector>
+
 namespace tez
 {
+    class cTextInput;
     class cView;
     class iXml;
 }
@@ -33,11 +43,14 @@ namespace tez::harness
 
     private:
         static iXml* loadLayout(const String& _layout);
-        void addPictures(iXml* _element, cView* _parent);
+        void addViews(iXml* _element, cView* _parent);
+        // The view for one element of the kind _kind (see above).
+        cView* makeView(iXml* _element, const String& _kind, const String& _name, cView* _parent);
         void bindHandlers();
         void unbindHandlers();
 
         cView* mRoot = nullptr;
+        std::vector<cTextInput*> mInputs;
         UInt mPictures = 0;
     };
 }

@@ -97,6 +97,8 @@ namespace tez
     {
         if (!mSoundEnabled || !mInitialized)
             return;
+        // Trivial detail: a player's log at normal detail is not filled with clicks.
+        Ogre::LogManager::getSingleton().logMessage("Sound: play '" + _file + "'", Ogre::LML_TRIVIAL);
         std::shared_ptr<cAudioSound> sound =
             mManager->createSound(nameGenerator(NG_SOUND).generate(), _file, false, false);
         if (!sound)

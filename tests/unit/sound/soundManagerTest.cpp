@@ -3,6 +3,7 @@
 #include "soundFixture.h"
 
 #include <OgreException.h>
+#include <OgreLogManager.h>
 #include <algorithm>
 
 using namespace tez;
@@ -112,6 +113,22 @@ TEST_F(cSoundTest, OneShotPlaysAtTheSoundVolumeAndMusicVolumeLeavesItAlone)
     EXPECT_NEAR(0.4f, oneShot.getGain(), 1e-6);
     mManager->setSoundVolume(0.7f);
     EXPECT_NEAR(0.7f, oneShot.getGain(), 1e-6);
+}
+
+// The one-shot's log line is trivial: hidden at the normal log detail, shown
+// at the most verbose one.
+TEST_F(cSoundTest, OneShotIsLoggedOnlyAtTheVerboseLogDetail)
+{
+    start();
+    Ogre::Log* log = Ogre::LogManager::getSingleton().getDefaultLog();
+    const Ogre::LoggingLevel detail = log->getLogDetail();
+    log->setLogDetail(Ogre::LL_NORMAL);
+    mManager->playSound("short.wav");
+    EXPECT_FALSE(mLog.contains("Sound: play 'short.wav'"));
+    log->setLogDetail(Ogre::LL_BOREME);
+    mManager->playSound("short.wav");
+    log->setLogDetail(detail);
+    EXPECT_TRUE(mLog.contains("Sound: play 'short.wav'"));
 }
 
 TEST_F(cSoundTest, OneShotsAreFreedWhenTheyEndOrAreStopped)

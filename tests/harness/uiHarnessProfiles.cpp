@@ -1,0 +1,96 @@
+#include "uiHarnessProfiles.h"
+
+#include "core/tezProfile.h"
+#include "ui/uiScavenger.h"
+#include "ui/uiUI.h"
+#include "ui/views/uiListBox.h"
+#include "ui/views/uiSelectProfile.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "ui/views/uiYesNo.h"
+#include "uiHarnessPrint.h"
+
+namespace tez::harness
+{
+    namespace
+    {
+        void printPlace(const String& _name, const cControl* _control)
+        {
+            const cRect rect = _control->getRect();
+            print("place " + _name + " " + std::to_string(int((rect.left + rect.right) / 2)) + " " +
+                  std::to_string(int((rect.top + rect.bottom) / 2)));
+        }
+
+        void onUserOk()
+        {
+            print("profile ok " + cProfile::getInstance()->mName.asUTF8());
+        }
+
+        void onUserCancel()
+        {
+            print("profile cancel");
+        }
+
+        cYesNo* findDialog()
+        {
+            for (cView* view : cUI::getAllViews())
+                if (cYesNo* dialog = dynamic_cast<cYesNo*>(view))
+                    return dialog;
+            return nullptr;
+        }
+    }
+
+    cHarnessProfiles::cHarnessProfiles()
+    {
+        const UTFString lastPlayer = cProfile::readCurrentUser();
+        if (!lastPlayer.empty())
+            new cProfile(lastPlayer);
+        visit();
+    }
+
+    cHarnessProfiles::~cHarnessProfiles()
+    {
+        // Every view that binds keys goes before the input router does.
+        if (cSelectProfile* screen = cSelectProfile::getInstance())
+            discard(static_cast<cView*>(screen));
+        if (cYesNo* dialog = findDialog())
+            discard(dialog);
+        delete cProfile::getInstance();
+    }
+
+    void cHarnessProfiles::update()
+    {
+        if (!cSelectProfile::getInstance())
+            visit();
+        reportDialog();
+    }
+
+    void cHarnessProfiles::visit()
+    {
+        cSelectProfile* screen = new cSelectProfile(false, true);
+        screen->mOnUserOk = onUserOk;
+        screen->mOnUserCancel = onUserCancel;
+        screen->show();
+        screen->enable();
+        print("profile screen");
+        printPlace("OkButton", screen->getOkButton());
+        printPlace("DeleteButton", screen->getDeleteButton());
+        printPlace("ExitButton", screen->getExitButton());
+        printPlace("CancelButton", screen->getCancelButton());
+        const cListBox::tRows& rows = screen->getUserList()->getRows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            printPlace("Row" + std::to_string(i), rows[i]);
+    }
+
+    void cHarnessProfiles::reportDialog()
+    {
+        cYesNo* dialog = findDialog();
+        if (!dialog)
+            mDialogReported = false;
+        else if (!mDialogReported && dialog->getYesButton()->isOwnEnabled())
+        {
+            printPlace("YesButton", dialog->getYesButton());
+            printPlace("NoButton", dialog->getNoButton());
+            mDialogReported = true;
+        }
+    }
+}
