@@ -3,22 +3,19 @@
 #include "Game/cApplicationDelegate.h"
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
-#include "shell/tezShell.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
-#include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 #include <cstdlib>
 #include <iostream>
-#include <unistd.h>
 
 namespace
 {
     void reportFatal(const tez::String& _trace)
     {
         const tez::String text = tez::formatFatalError(_trace);
-        if (Ogre::LogManager::getSingletonPtr())
-            Ogre::LogManager::getSingleton().logMessage(text);
+        tez::log::info(text);
         std::cerr << text << std::endl;
     }
 
@@ -39,9 +36,8 @@ namespace
 int main()
 {
     // The data folder is found next to the executable, whatever the working folder.
-    const tez::String exe = tez::getExecutablePath();
-    if (chdir(exe.substr(0, exe.find_last_of('/') + 1).c_str()) != 0)
-        std::cerr << "Cannot enter the folder of " << exe << std::endl;
+    if (!tez::cApplication::enterProgramFolder())
+        std::cerr << "Cannot enter the program's folder" << std::endl;
 
     cApplicationDelegate gameDelegate;
     tez::cApplication application(&gameDelegate);

@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (window tests under a
 # private Xvfb, sound on OpenAL's null output). Exits with ctest's code.
+#   --sanitize   builds into build-sanitize/ with AddressSanitizer and
+#                UndefinedBehaviorSanitizer and runs every test there
+#   --debug      the same with a Debug build in build-debug/
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
+mode="${1:-}"
+case "$mode" in
+  --sanitize) build="${BUILD_DIR:-$root/build-sanitize}" ;;
+  --debug) build="${BUILD_DIR:-$root/build-debug}" ;;
+  "") build="${BUILD_DIR:-$root/build}" ;;
+  *) echo "usage: test.sh [--sanitize|--debug]" >&2; exit 2 ;;
+esac
 
 bash "$root/scripts/install-deps.sh"
-BUILD_DIR="$build" bash "$root/scripts/build.sh"
+BUILD_DIR="$build" bash "$root/scripts/build.sh" $mode
 
 source "$root/scripts/xvfb.sh"
 xvfb_start
 export ALSOFT_DRIVERS=null
+if [ "$mode" = "--sanitize" ]; then
+  # Leaks inside the GL driver are not ours: the suppressions name only driver libraries.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer-driver.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
 
 set +e
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

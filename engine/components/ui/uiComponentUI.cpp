@@ -22,19 +22,15 @@ namespace tez
 
     cComponentUI::cComponentUI() = default;
 
-    cComponentUI::~cComponentUI()
-    {
-        delete mSpriteManager;
-        delete mLogic;
-    }
+    cComponentUI::~cComponentUI() = default;
 
     Bool cComponentUI::initialize()
     {
         cEngine* engine = cEngine::getInstance();
-        mLogic = new cLogicUI();
-        iLogic::getInstance()->addSubLogic(mLogic);
+        mLogic = std::make_unique<cLogicUI>();
+        iLogic::getInstance()->addSubLogic(mLogic.get());
 
-        mSpriteManager = new cSpriteManager();
+        mSpriteManager = std::make_unique<cSpriteManager>();
         mSpriteManager->initialise(engine->getSceneManager(), engine->getViewport(),
                                    cSpriteManager::UI_RENDER_QUEUE);
 
@@ -43,22 +39,20 @@ namespace tez
             constants->getPropertyT("ui", "no_pyro", mNoPyro);
 
         if (isDebugMode())
-            new cDebugUI();
+            mDebug = std::make_unique<cDebugUI>();
         return true;
     }
 
     void cComponentUI::shutdown()
     {
         cScavenger::freeAll();
-        delete cDebugUI::getInstance();
+        mDebug.reset();
 
         mSpriteManager->shutdown();
-        delete mSpriteManager;
-        mSpriteManager = nullptr;
+        mSpriteManager.reset();
 
-        iLogic::getInstance()->removeSubLogic(mLogic);
-        delete mLogic;
-        mLogic = nullptr;
+        iLogic::getInstance()->removeSubLogic(mLogic.get());
+        mLogic.reset();
     }
 
     String cComponentUI::getName()

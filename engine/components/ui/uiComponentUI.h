@@ -7,9 +7,11 @@
 
 #include "core/tezComponent.h"
 #include "utils/tezSingleton.h"
+#include <memory>
 
 namespace tez
 {
+    class cDebugUI;
     class cLogicUI;
     class cSpriteManager;
 
@@ -29,8 +31,9 @@ namespace tez
         Bool isNoPyro() const { return mNoPyro; }
 
     private:
-        cLogicUI* mLogic = nullptr;
-        cSpriteManager* mSpriteManager = nullptr;
+        std::unique_ptr<cLogicUI> mLogic;
+        std::unique_ptr<cSpriteManager> mSpriteManager;
+        std::unique_ptr<cDebugUI> mDebug;
         Bool mNoPyro = false;
     };
 }

@@ -19,6 +19,8 @@ namespace tez
 
     cLogicUI::cLogicUI() = default;
 
+    cLogicUI::~cLogicUI() = default;
+
     void cLogicUI::process(Float)
     {
         if (!mPaused)
@@ -104,7 +106,7 @@ namespace tez
 
     Bool cLogicUI::initialize()
     {
-        mInputManager = new cInputManagerUI();
+        mInputManager = std::make_unique<cInputManagerUI>();
         mInputManager->initialise();
         cEngine::getInstance()->registerListener(this);
         return true;
@@ -114,8 +116,7 @@ namespace tez
     {
         cEngine::getInstance()->unregisterListener(this);
         mInputManager->shutdown();
-        delete mInputManager;
-        mInputManager = nullptr;
+        mInputManager.reset();
     }
 
     void cLogicUI::onFullScreenChanged(Bool)

@@ -8,6 +8,7 @@
 #include "core/tezEngineListener.h"
 #include "core/tezLogic.h"
 #include "utils/tezSingleton.h"
+#include <memory>
 
 namespace tez
 {
@@ -21,6 +22,7 @@ namespace tez
         typedef void (*fFrameReset)();
 
         cLogicUI();
+        ~cLogicUI() override;
 
         // The UI frame; the frame time is not used (fades read the frame clock).
         void process(Float _dt) override;
@@ -36,7 +38,7 @@ namespace tez
         // Makes every drawn control rebuild its sprites in the next UI frame.
         void onFullScreenChanged(Bool _fullScreen) override;
 
-        cInputManagerUI* getInputManager() const { return mInputManager; }
+        cInputManagerUI* getInputManager() const { return mInputManager.get(); }
 
         // The button family's per-frame reset (who pressed first in this
         // frame); null for none.
@@ -49,7 +51,7 @@ namespace tez
         static void addControlSprites(cControl* _control);
 
         Bool mPaused = false;
-        cInputManagerUI* mInputManager = nullptr;
+        std::unique_ptr<cInputManagerUI> mInputManager;
 
         static Bool msScreenChanged;
         static fFrameReset msFrameReset;

@@ -52,6 +52,22 @@ namespace tez
         iSelfRenderable* selfRenderable = nullptr;
 
         Bool isSpecial() const { return renderable || selfRenderable; }
+
+        // An upright quad of _size around _centre showing the texture rectangle
+        // from _uvTopLeft to _uvBottomRight.
+        void setQuad(const cVector2& _centre, const cVector2& _size, const cVector2& _uvTopLeft,
+                     const cVector2& _uvBottomRight)
+        {
+            const cVector2 half(_size.x / 2, _size.y / 2);
+            corners[0].position = cVector2(_centre.x - half.x, _centre.y - half.y);
+            corners[1].position = cVector2(_centre.x + half.x, _centre.y - half.y);
+            corners[2].position = cVector2(_centre.x + half.x, _centre.y + half.y);
+            corners[3].position = cVector2(_centre.x - half.x, _centre.y + half.y);
+            corners[0].uv = _uvTopLeft;
+            corners[1].uv = cVector2(_uvBottomRight.x, _uvTopLeft.y);
+            corners[2].uv = _uvBottomRight;
+            corners[3].uv = cVector2(_uvTopLeft.x, _uvBottomRight.y);
+        }
     };
 
     typedef std::vector<sSpriteElement> tSpriteElementVector;

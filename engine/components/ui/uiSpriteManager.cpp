@@ -1,6 +1,7 @@
 #include "uiSpriteManager.h"
 
 #include "core/tezEngine.h"
+#include "utils/tezLog.h"
 
 #include <OgreCamera.h>
 #include <OgreGpuProgramParams.h>
@@ -23,11 +24,6 @@ namespace tez
         const size_t PROJECTION_MATRIX = 8;
 
         const UInt STENCIL_FLAGS = RF_STENCIL_WRITE | RF_STENCIL_TEST;
-
-        void logLine(const String& _text)
-        {
-            Ogre::LogManager::getSingleton().logMessage(_text);
-        }
 
         // A blend state that writes red, green and blue but leaves alpha alone.
         Ogre::ColourBlendState blending(Ogre::SceneBlendFactor _source, Ogre::SceneBlendFactor _dest)
@@ -98,7 +94,7 @@ namespace tez
     void cSpriteManager::initialise(Ogre::SceneManager* _sceneManager, Ogre::Viewport* _viewport,
                                     Ogre::uint8 _renderQueue)
     {
-        logLine("-*- Initialize sprite manager -*-");
+        log::info("-*- Initialize sprite manager -*-");
         mRenderQueue = _renderQueue;
         mRenderSystem = Ogre::Root::getSingleton().getRenderSystem();
         const Ogre::RenderSystemCapabilities* caps = mRenderSystem->getCapabilities();
@@ -107,7 +103,7 @@ namespace tez
                         "The render system has no fixed-function pipeline; the sprite manager needs one",
                         "void cSpriteManager::initialise()");
         if (!caps->hasCapability(Ogre::RSC_HWSTENCIL))
-            logLine("Warning: no stencil buffer: stencil-masked sprites draw unmasked");
+            log::warning("no stencil buffer: stencil-masked sprites draw unmasked");
 
         mSceneManager = _sceneManager;
         mSceneManager->addRenderQueueListener(this);
@@ -138,7 +134,7 @@ namespace tez
         mSceneManager = nullptr;
         mSampler.reset();
         mMatrixParams.reset();
-        logLine("-*- Shutdown sprite manager -*-");
+        log::info("-*- Shutdown sprite manager -*-");
     }
 
     void cSpriteManager::clearSprites()

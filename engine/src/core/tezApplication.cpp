@@ -5,10 +5,12 @@
 #include "shell/tezShell.h"
 #include "shell/tezWindowPump.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 #include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
+#include <unistd.h>
 
 namespace tez
 {
@@ -16,7 +18,20 @@ namespace tez
     {
     }
 
-    cApplication::~cApplication() = default;
+    cApplication::~cApplication()
+    {
+        // A run that ended by an error still stops what it started.
+        if (!mEngine)
+            return;
+        try
+        {
+            shutdown();
+        }
+        catch (...)
+        {
+            log::error("The application could not shut down cleanly: " + callStack());
+        }
+    }
 
     void cApplication::onInitialize()
     {
@@ -55,7 +70,7 @@ namespace tez
                 return;
             Ogre::NameValuePairList params = buildParameters(_params);
 
-            mEngine = new cEngine();
+            mEngine = std::make_unique<cEngine>();
             mEngine->initialize(&params);
             unsigned long window = 0;
             mEngine->getRenderWindow()->getCustomAttribute("WINDOW", &window);
@@ -67,7 +82,7 @@ namespace tez
             mEngine->getRoot()->addFrameListener(this);
 
             onInitialize();
-            Ogre::LogManager::getSingleton().logMessage("-*- Initialize main loop -*-");
+            log::info("-*- Initialize main loop -*-");
             mRunning = true;
             mAutoLoop = _autoLoop;
             if (!mAutoLoop)
@@ -106,18 +121,23 @@ namespace tez
         {
             mEngine->unregisterListener(this);
             iInputManager::getInstance()->unregisterKeyListener(this);
-            Ogre::LogManager::getSingleton().logMessage("-*- Shutdown main loop -*-");
+            log::info("-*- Shutdown main loop -*-");
             mEngine->getRoot()->removeFrameListener(this);
             mEngine->getWindowPump()->removeListener(this);
             onShutdown();
             mEngine->shutdown();
-            delete mEngine;
-            mEngine = nullptr;
+            mEngine.reset();
         }
         catch (...)
         {
             rethrowTraced("void cApplication::shutdown()");
         }
+    }
+
+    Bool cApplication::enterProgramFolder()
+    {
+        const String exe = getExecutablePath();
+        return chdir(exe.substr(0, exe.find_last_of('/') + 1).c_str()) == 0;
     }
 
     String cApplication::getGameDataDir()
@@ -215,6 +235,6 @@ namespace tez
     void cApplication::onFullScreenChanged(Bool _fullScreen)
     {
         if (!_fullScreen && mDelegate)
-            setWindowIcon(mEngine->getRenderWindow(), getIconId());
+            mEngine->setWindowIcon(getIconId());
     }
 }

@@ -8,6 +8,7 @@
 #include "utils/tezSingleton.h"
 #include <OISKeyboard.h>
 #include <OgreCommon.h>
+#include <memory>
 #include <OgreFrameListener.h>
 #include <Bites/OgreWindowEventUtilities.h>
 
@@ -61,6 +62,8 @@ namespace tez
         bool frameEnded(const Ogre::FrameEvent& _event) override;
 
         // Alt+Enter (either Alt, the main Enter) toggles full screen.
+        // Makes the executable's own folder the working folder; false if it can't.
+        static Bool enterProgramFolder();
         static Bool isFullScreenToggle(const OIS::Keyboard* _keyboard, OIS::KeyCode _key);
         bool keyPressed(const OIS::KeyEvent& _event) override;
         bool keyReleased(const OIS::KeyEvent& _event) override;
@@ -73,7 +76,7 @@ namespace tez
 
         Bool mRunning = false;
         Bool mAutoLoop = false;
-        cEngine* mEngine = nullptr;
+        std::unique_ptr<cEngine> mEngine;
         iApplicationDelegate* mDelegate = nullptr;
     };
 }

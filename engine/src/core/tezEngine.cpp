@@ -6,7 +6,9 @@
 #include "core/tezStaticPluginLoader.h"
 #include "input/tezInputManager.h"
 #include "resources/tezResourceManager.h"
+#include "sound/tezMusicResourceManager.h"
 #include "sound/tezSoundManager.h"
+#include "sound/tezSoundResourceManager.h"
 #include "shell/tezShell.h"
 #include "shell/tezWindowPump.h"
 #include "utils/tezCallStack.h"
@@ -14,6 +16,7 @@
 #include "utils/tezFileManager.h"
 #include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
 #include "utils/tezRenderGridFactory.h"
 #include "utils/tezSettings.h"
 #include "utils/tezStringManager.h"
@@ -38,18 +41,13 @@ namespace tez
 
     namespace
     {
-        Ogre::Log& log()
-        {
-            return *Ogre::LogManager::getSingleton().getDefaultLog();
-        }
-
         // Reads a start-up value; a missing key is logged and leaves the default.
         template <typename Store, typename T>
         void readStartupValue(Store& _store, const String& _section, const String& _key, T& _value)
         {
             if (!_store.getPropertyT(_section, _key, _value))
-                log().logMessage("Can't get property '" + _key + "' from section '" + _section +
-                                 "' set it to default");
+                log::info("Can't get property '" + _key + "' from section '" + _section +
+                    "' set it to default");
         }
 
         String boolText(Bool _value)
@@ -58,11 +56,29 @@ namespace tez
         }
     }
 
-    cEngine::cEngine() : mResolution(1024, 768)
+    namespace
+    {
+        const sListenerListTexts LISTENER_TEXTS = {
+            "Listener already registered", "Listener doesn't registered",
+            "void cEngine::registerListener(iEngineListener *listener)",
+            "void cEngine::unregisterListener(iEngineListener *listener)", __FILE__};
+    }
+
+    cEngine::cEngine() : mListeners(LISTENER_TEXTS), mResolution(1024, 768)
     {
     }
 
-    cEngine::~cEngine() = default;
+    cEngine::~cEngine()
+    {
+        try
+        {
+            stopServices();
+        }
+        catch (...)
+        {
+            log::error("The engine's services could not stop cleanly: " + callStack());
+        }
+    }
 
     void cEngine::initialize(Ogre::NameValuePairList* _params)
     {
@@ -70,21 +86,24 @@ namespace tez
         {
             const Ogre::NameValuePairList params = _params ? *_params : Ogre::NameValuePairList();
 
-            mFileManager = new cFileManager();
+            mFileManager = std::make_unique<cFileManager>();
             mFileManager->setPaths(mDataFolder, mDataFolder);
             createUserFolder(params);
+            createLog();
 
-            mRoot = new Ogre::Root("", "", mUserFolder + "tez.log");
-            mOverlaySystem = new Ogre::OverlaySystem();
+            mRoot = std::make_unique<Ogre::Root>("", "", "");
+            mOverlaySystem = std::make_unique<Ogre::OverlaySystem>();
             srand(static_cast<unsigned>(static_cast<uint64_t>(time(nullptr)) * 123456789ULL));
-            log().logMessage("-*- Initialize engine version: " + VERSION.toString() + " -*-");
+            log::info("-*- Initialize engine version: " + VERSION.toString() + " -*-");
 
-            mPluginLoader = new cStaticPluginLoader();
-            mPluginLoader->install(mRoot);
+            mPluginLoader = std::make_unique<cStaticPluginLoader>();
+            mPluginLoader->install(mRoot.get());
 
-            mXmlManager = new cXmlManager();
-            mResourceManager = new cResourceManager();
+            mXmlManager = std::make_unique<cXmlManager>();
+            mResourceManager = std::make_unique<cResourceManager>();
             mResourceManager->initialize();
+            mSoundResources = std::make_unique<cSoundResourceManager>();
+            mMusicResources = std::make_unique<cMusicResourceManager>();
             addResourceLocations(params);
             loadConfiguration();
 
@@ -95,34 +114,59 @@ namespace tez
             mRoot->setRenderSystem(renderers.front());
 
             createRenderWindow(params);
-            mInputManager = new cInputManager();
-            mInputManager->initialize(mRenderWindow);
+            mInputManager = std::make_unique<cInputManager>();
+            mInputManager->initialize(mRenderWindow, mWindowPump.get());
+            registerListener(mInputManager.get());
             createScene();
 
             Ogre::Math::setAngleUnit(Ogre::Math::AU_DEGREE);
             Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 
-            mTime = new cTime();
-            mSoundManager = new cSoundManager();
+            mTime = std::make_unique<cTime>();
+            mSoundManager = std::make_unique<cSoundManager>();
             mSoundManager->initialize();
-            mLogic = new cLogic();
+            mLogic = std::make_unique<cLogic>();
             mLogic->initialize();
             if (cApplication::getInstance()->isDebug())
                 createDebug();
-            log().logMessage("-*- Initialize Helpers -*-");
-            mRenderGridFactory = new cRenderGridFactory();
-            mRoot->addMovableObjectFactory(mRenderGridFactory);
+            log::info("-*- Initialize Helpers -*-");
+            mRenderGridFactory = std::make_unique<cRenderGridFactory>();
+            mRoot->addMovableObjectFactory(mRenderGridFactory.get());
 
             UInt mipMaps = 0;
-            iConstants::getInstance()->getPropertyT("graph", "default_mip_maps", mipMaps);
+            static_cast<iConstants&>(*mConstants).getPropertyT("graph", "default_mip_maps", mipMaps);
             Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(mipMaps);
             mRoot->getRenderSystem()->_initRenderTargets();
             mRoot->clearEventTimes();
         }
         catch (...)
         {
-            rethrowTraced("void cEngine::initialize(NameValuePairList *params)");
+            // What started is stopped again, in reverse; the first error is the one reported.
+            try
+            {
+                rethrowTraced("void cEngine::initialize(NameValuePairList *params)");
+            }
+            catch (...)
+            {
+                const String trace = callStack();
+                try
+                {
+                    stopServices();
+                }
+                catch (...)
+                {
+                }
+                callStack() = trace;
+                throw;
+            }
         }
+    }
+
+    void cEngine::createLog()
+    {
+        // The whole log goes to the file only: the game's console stays quiet.
+        mLogManager = std::make_unique<Ogre::LogManager>();
+        mLogManager->createLog(mUserFolder + "tez.log", true, false, false);
     }
 
     void cEngine::createUserFolder(const Ogre::NameValuePairList& _params)
@@ -168,19 +212,17 @@ namespace tez
 
     void cEngine::loadConfiguration()
     {
-        cConstants* constants = new cConstants();
-        constants->load("common/constants.xml");
-        cSettings* settings = new cSettings("common/settings.xml", mUserFolder);
-        mSettings = settings;
-        settings->load();
-        cStringManager* strings = new cStringManager();
-        mStringManager = strings;
-        strings->load();
+        mConstants = std::make_unique<cConstants>();
+        mConstants->load("common/constants.xml");
+        mSettings = std::make_unique<cSettings>("common/settings.xml", mUserFolder);
+        mSettings->load();
+        mStringManager = std::make_unique<cStringManager>();
+        mStringManager->load();
     }
 
     void cEngine::createRenderWindow(const Ogre::NameValuePairList& _params)
     {
-        iConstants& constants = *iConstants::getInstance();
+        iConstants& constants = *mConstants;
         UInt vsyncInterval = 1, colourDepth = 32, mipMaps = 0, fsaa = 0;
         Bool depthBuffer = true, outerDimension = false, vsync = true, fullScreen = false;
         readStartupValue(constants, "graph", "vsync_interval", vsyncInterval);
@@ -226,12 +268,12 @@ namespace tez
     {
         mSceneManager = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
                                                   "Default");
-        mSceneManager->addRenderQueueListener(mOverlaySystem);
+        mSceneManager->addRenderQueueListener(mOverlaySystem.get());
         mCamera = mSceneManager->createCamera("Default");
         mSceneManager->getRootSceneNode()->attachObject(mCamera);
 
         Color back(0, 0, 0, 1);
-        readStartupValue(*iConstants::getInstance(), "graph", "back_color", back);
+        readStartupValue(*mConstants, "graph", "back_color", back);
         mViewport = mRenderWindow->addViewport(mCamera, 0);
         mViewport->setBackgroundColour(back);
         mCamera->setAutoAspectRatio(true);
@@ -242,10 +284,10 @@ namespace tez
 
     void cEngine::createDebug()
     {
-        mDebug = new cEngineDebug();
+        mDebug = std::make_unique<cEngineDebug>();
         mDebug->initialize();
         Bool showFps = false;
-        readStartupValue(*iConstants::getInstance(), "debug", "show_fps", showFps);
+        readStartupValue(*mConstants, "debug", "show_fps", showFps);
         mDebug->setOverlayVisible(showFps, true);
     }
 
@@ -271,64 +313,75 @@ namespace tez
     {
         try
         {
-            log().logMessage("-*- Shutdown Helpers -*-");
-            if (mRenderGridFactory)
-                mRoot->removeMovableObjectFactory(mRenderGridFactory);
-            delete mRenderGridFactory;
-            mRenderGridFactory = nullptr;
-            if (mDebug)
-            {
-                mDebug->shutdown();
-                delete mDebug;
-                mDebug = nullptr;
-            }
-            Ogre::OverlayManager::getSingleton().destroyAll();
-            mLogic->shutdown();
-            delete mLogic;
-            mLogic = nullptr;
-            mSoundManager->shutdown();
-            delete mSoundManager;
-            mSoundManager = nullptr;
-            delete mTime;
-            mTime = nullptr;
-            mResourceManager->shutdown();
-            delete mResourceManager;
-            mResourceManager = nullptr;
-            delete mStringManager;
-            mStringManager = nullptr;
-            delete mXmlManager;
-            mXmlManager = nullptr;
-
-            // The settings are saved before input stops, so an input problem
-            // cannot cost the player their settings.
-            mSettings->setPropertyT("graph", "full_screen", isFullScreen());
-            mSettings->save();
-            delete mSettings;
-            mSettings = nullptr;
-            mInputManager->shutdown();
-            delete mInputManager;
-            mInputManager = nullptr;
-
-            delete iConstants::getInstance();
-            mWindowPump.reset();
-            delete mOverlaySystem;
-            mOverlaySystem = nullptr;
-            mRoot->shutdown();
-            delete mPluginLoader;
-            mPluginLoader = nullptr;
-
-            mFileManager->shutdown();
-            delete mFileManager;
-            mFileManager = nullptr;
-            log().logMessage("-*- Shutdown engine -*-");
-            delete mRoot;
-            mRoot = nullptr;
-            mRenderWindow = nullptr;
+            saveSettings();
+            stopServices();
         }
         catch (...)
         {
             rethrowTraced("void cEngine::shutdown()");
         }
+    }
+
+    void cEngine::saveSettings()
+    {
+        // Saved before any service stops, so that no later problem can cost the
+        // player their settings.
+        if (!mSettings)
+            return;
+        mSettings->setPropertyT("graph", "full_screen", isFullScreen());
+        mSettings->save();
+    }
+
+    void cEngine::stopServices()
+    {
+        if (mRenderGridFactory)
+        {
+            log::info("-*- Shutdown Helpers -*-");
+            mRoot->removeMovableObjectFactory(mRenderGridFactory.get());
+        }
+        mRenderGridFactory.reset();
+        if (mDebug)
+            mDebug->shutdown();
+        mDebug.reset();
+        if (Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr())
+            overlays->destroyAll();
+        if (mLogic)
+            mLogic->shutdown();
+        mLogic.reset();
+        if (mSoundManager)
+            mSoundManager->shutdown();
+        mSoundManager.reset();
+        mTime.reset();
+        if (mInputManager)
+        {
+            unregisterListener(mInputManager.get());
+            mInputManager->shutdown();
+        }
+        mInputManager.reset();
+        mWindowPump.reset();
+        mStringManager.reset();
+        mSettings.reset();
+        mConstants.reset();
+        mMusicResources.reset();
+        mSoundResources.reset();
+        if (mResourceManager)
+            mResourceManager->shutdown();
+        mResourceManager.reset();
+        mXmlManager.reset();
+        mOverlaySystem.reset();
+        if (mRoot)
+            mRoot->shutdown();
+        mPluginLoader.reset();
+        if (mFileManager)
+            mFileManager->shutdown();
+        mFileManager.reset();
+        if (mRoot)
+            log::info("-*- Shutdown engine -*-");
+        mRoot.reset();
+        mRenderWindow = nullptr;
+        mViewport = nullptr;
+        mSceneManager = nullptr;
+        mCamera = nullptr;
     }
 
     Bool cEngine::installComponent(iComponent* _component)
@@ -338,7 +391,7 @@ namespace tez
                         "Component '" + _component->getName() + "' already installed",
                         "bool cEngine::installComponent(iComponent *component)");
         mComponents.push_back(_component);
-        log().logMessage("Register: component '" + _component->getName() + "'");
+        log::info("Register: component '" + _component->getName() + "'");
         _component->initialize();
         return true;
     }
@@ -350,26 +403,19 @@ namespace tez
             OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM,
                         "There are no insyalled component '" + _component->getName() + "'",
                         "void cEngine::uninstallComponent(iComponent *component)");
-        log().logMessage("Unregister: component '" + _component->getName() + "'");
+        log::info("Unregister: component '" + _component->getName() + "'");
         _component->shutdown();
         mComponents.remove(_component);
     }
 
     void cEngine::registerListener(iEngineListener* _listener)
     {
-        if (std::find(mListeners.begin(), mListeners.end(), _listener) != mListeners.end())
-            OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Listener already registered",
-                        "void cEngine::registerListener(iEngineListener *listener)");
-        mListeners.push_back(_listener);
+        mListeners.add(_listener);
     }
 
     void cEngine::unregisterListener(iEngineListener* _listener)
     {
-        auto it = std::find(mListeners.begin(), mListeners.end(), _listener);
-        if (it == mListeners.end())
-            OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Listener doesn't registered",
-                        "void cEngine::unregisterListener(iEngineListener *listener)");
-        mListeners.erase(it);
+        mListeners.remove(_listener);
     }
 
     void cEngine::setFullScreen(Bool _fullScreen)
@@ -385,8 +431,7 @@ namespace tez
         mSettings->setPropertyT("graph", "full_screen", actual);
         mRenderWindow->setActive(true);
         mRenderWindow->windowMovedOrResized();
-        for (iEngineListener* listener : std::list<iEngineListener*>(mListeners))
-            listener->onFullScreenChanged(actual);
+        mListeners.forEach([actual](iEngineListener& _listener) { _listener.onFullScreenChanged(actual); });
     }
 
     void cEngine::resizeWindow(Bool _fullScreen)
@@ -420,6 +465,16 @@ namespace tez
     Float cEngine::getScreenScale()
     {
         return 1.0f;
+    }
+
+    Bool cEngine::hasFocus() const
+    {
+        return !mWindowPump || mWindowPump->hasFocus();
+    }
+
+    void cEngine::setWindowIcon(Int _iconId)
+    {
+        tez::setWindowIcon(mRenderWindow, _iconId);
     }
 
     void cEngine::onWindowResized()

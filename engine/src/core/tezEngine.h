@@ -6,6 +6,7 @@
 
 #include "tezComponent.h"
 #include "tezEngineListener.h"
+#include "utils/tezListenerList.h"
 #include "utils/tezSingleton.h"
 #include "utils/tezVector2.h"
 #include <OgreCommon.h>
@@ -15,6 +16,7 @@
 namespace Ogre
 {
     class Camera;
+    class LogManager;
     class OverlaySystem;
     class RenderWindow;
     class Root;
@@ -24,19 +26,22 @@ namespace Ogre
 
 namespace tez
 {
+    class cConstants;
     class cEngineDebug;
-    class cRenderGridFactory;
-    class cStaticPluginLoader;
-    class cWindowPump;
-    class cXmlManager;
     class cFileManager;
     class cInputManager;
-    class cResourceManager;
-    class cSoundManager;
     class cLogic;
+    class cMusicResourceManager;
+    class cRenderGridFactory;
+    class cResourceManager;
+    class cSettings;
+    class cSoundManager;
+    class cSoundResourceManager;
+    class cStaticPluginLoader;
+    class cStringManager;
     class cTime;
-    class iSettings;
-    class iStringManager;
+    class cWindowPump;
+    class cXmlManager;
 
     // The engine's version: major.minor.patch (codename) rev. revision.
     struct sEngineVersion
@@ -63,6 +68,8 @@ namespace tez
         void initialize(Ogre::NameValuePairList* _params);
         // One frame of the engine services with the real seconds since the last frame.
         void update(Float _dt);
+        // Saves the settings, then stops the services that exist in the reverse
+        // of their start-up order; safe after a start-up that failed half-way.
         void shutdown();
 
         // Throws "Component '<name>' already installed" for an installed one.
@@ -89,54 +96,70 @@ namespace tez
         // "*.pack/*", else "FileSystem".
         static String getLocationType(const String& _location);
 
-        Ogre::Root* getRoot() const { return mRoot; }
+        Ogre::Root* getRoot() const { return mRoot.get(); }
         Ogre::RenderWindow* getRenderWindow() const { return mRenderWindow; }
         Ogre::Viewport* getViewport() const { return mViewport; }
         Ogre::SceneManager* getSceneManager() const { return mSceneManager; }
         Ogre::Camera* getCamera() const { return mCamera; }
         // Null unless the application runs in debug mode.
-        cEngineDebug* getDebug() const { return mDebug; }
+        cEngineDebug* getDebug() const { return mDebug.get(); }
         const cVector2& getResolution() const { return mResolution; }
         // The folder that holds the log, the saved settings and the profiles; ends with "/".
         const String& getUserFolder() const { return mUserFolder; }
         cWindowPump* getWindowPump() const { return mWindowPump.get(); }
+        // True while the render window has the keyboard focus.
+        Bool hasFocus() const;
+        // Shows the icon<_iconId>.png of the engine pack as the window's icon.
+        void setWindowIcon(Int _iconId);
 
         // The render window re-reads its size.
         void onWindowResized();
 
     private:
         void createUserFolder(const Ogre::NameValuePairList& _params);
+        void createLog();
         void addResourceLocations(const Ogre::NameValuePairList& _params);
         void loadConfiguration();
         void createRenderWindow(const Ogre::NameValuePairList& _params);
         void createScene();
         void createDebug();
         void resizeWindow(Bool _fullScreen);
+        void saveSettings();
+        void stopServices();
 
-        Ogre::Root* mRoot = nullptr;
+        // The services in start-up order: they are stopped and destroyed in
+        // reverse. The log outlives the others until the engine is destroyed,
+        // so that an error that stopped the start-up can still be written.
+        std::unique_ptr<cFileManager> mFileManager;
+        std::unique_ptr<Ogre::LogManager> mLogManager;
+        std::unique_ptr<Ogre::Root> mRoot;
+        std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;
+        std::unique_ptr<cStaticPluginLoader> mPluginLoader;
+        std::unique_ptr<cXmlManager> mXmlManager;
+        std::unique_ptr<cResourceManager> mResourceManager;
+        std::unique_ptr<cSoundResourceManager> mSoundResources;
+        std::unique_ptr<cMusicResourceManager> mMusicResources;
+        std::unique_ptr<cConstants> mConstants;
+        std::unique_ptr<cSettings> mSettings;
+        std::unique_ptr<cStringManager> mStringManager;
+        std::unique_ptr<cWindowPump> mWindowPump;
+        std::unique_ptr<cInputManager> mInputManager;
+        std::unique_ptr<cTime> mTime;
+        std::unique_ptr<cSoundManager> mSoundManager;
+        std::unique_ptr<cLogic> mLogic;
+        std::unique_ptr<cEngineDebug> mDebug;
+        std::unique_ptr<cRenderGridFactory> mRenderGridFactory;
+
+        // Owned by the root.
         Ogre::RenderWindow* mRenderWindow = nullptr;
         Ogre::Viewport* mViewport = nullptr;
         Ogre::SceneManager* mSceneManager = nullptr;
         Ogre::Camera* mCamera = nullptr;
-        cLogic* mLogic = nullptr;
-        cXmlManager* mXmlManager = nullptr;
-        cTime* mTime = nullptr;
-        cResourceManager* mResourceManager = nullptr;
-        iStringManager* mStringManager = nullptr;
-        cInputManager* mInputManager = nullptr;
-        cSoundManager* mSoundManager = nullptr;
-        cFileManager* mFileManager = nullptr;
-        iSettings* mSettings = nullptr;
+
         std::list<iComponent*> mComponents;
+        tListenerList<iEngineListener> mListeners;
         String mDataFolder;
         String mUserFolder;
         cVector2 mResolution;
-        std::list<iEngineListener*> mListeners;
-        cEngineDebug* mDebug = nullptr;
-        cRenderGridFactory* mRenderGridFactory = nullptr;
-
-        Ogre::OverlaySystem* mOverlaySystem = nullptr;
-        cStaticPluginLoader* mPluginLoader = nullptr;
-        std::unique_ptr<cWindowPump> mWindowPump;
     };
 }

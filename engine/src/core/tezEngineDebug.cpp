@@ -2,6 +2,7 @@
 
 #include "core/tezEngine.h"
 #include "input/tezInputManager.h"
+#include "utils/tezLog.h"
 #include "utils/tezTime.h"
 
 #include <OgreCamera.h>
@@ -218,8 +219,8 @@ namespace tez
         }
         catch (const Ogre::Exception& error)
         {
-            Ogre::LogManager::getSingleton().logMessage("Error: Can't write a screenshot: " +
-                                                        error.getDescription());
+            log::error("Can't write a screenshot: " +
+                error.getDescription());
         }
     }
 

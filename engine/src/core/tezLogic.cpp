@@ -1,6 +1,7 @@
 #include "tezLogic.h"
 
 #include "input/tezInputManager.h"
+#include "utils/tezLog.h"
 
 #include <OgreException.h>
 #include <OgreLogManager.h>
@@ -44,7 +45,7 @@ namespace tez
                         "Sub-logic '" + _subLogic->getName() + "' already exist",
                         "cLogic::addSubLogic(iSubLogic *subLogic)");
         mSubLogics.push_back(_subLogic);
-        Ogre::LogManager::getSingleton().logMessage("Register: " + _subLogic->getName());
+        log::info("Register: " + _subLogic->getName());
         return _subLogic->initialize();
     }
 
@@ -56,7 +57,7 @@ namespace tez
             OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM,
                         "Can't find sub-logic '" + _subLogic->getName() + "'",
                         "cLogic::removeSubLogic(iSubLogic *subLogic)");
-        Ogre::LogManager::getSingleton().logMessage("Unregister: " + _subLogic->getName());
+        log::info("Unregister: " + _subLogic->getName());
         _subLogic->shutdown();
         mSubLogics.erase(std::find(mSubLogics.begin(), mSubLogics.end(), _subLogic));
     }

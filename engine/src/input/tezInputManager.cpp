@@ -1,8 +1,9 @@
 #include "input/tezInputManager.h"
 
 #include "core/tezEngine.h"
-#include "input/tezWindowPointer.h"
+#include "shell/tezWindowPointer.h"
 #include "shell/tezWindowPump.h"
+#include "utils/tezLog.h"
 
 #include <OISException.h>
 #include <OISInputManager.h>
@@ -34,11 +35,6 @@ namespace tez
             "void cInputManager::registerZoomListener(ZoomListener *zoomListener)",
             "void cInputManager::unregisterZoomListener(ZoomListener *zoomListener)", SOURCE_FILE};
 
-        void log(const String& _message)
-        {
-            Ogre::LogManager::getSingleton().logMessage(_message);
-        }
-
         // The log lines of one device kind.
         struct sDeviceTexts
         {
@@ -64,7 +60,7 @@ namespace tez
         {
             if (_system.getNumberOfDevices(_type) < 1)
             {
-                log(_texts.missing);
+                log::info(_texts.missing);
                 return nullptr;
             }
             Device* device = nullptr;
@@ -74,14 +70,14 @@ namespace tez
             }
             catch (const OIS::Exception& e)
             {
-                log(String("Error: ") + e.eText);
+                log::error(e.eText);
             }
             if (!device)
             {
-                log(_texts.failed);
+                log::info(_texts.failed);
                 return nullptr;
             }
-            log(_texts.created + device->vendor());
+            log::info(_texts.created + device->vendor());
             device->setEventCallback(_callback);
             return device;
         }
@@ -129,25 +125,22 @@ namespace tez
 
     cInputManager::~cInputManager() = default;
 
-    void cInputManager::initialize(Ogre::RenderWindow* _window)
+    void cInputManager::initialize(Ogre::RenderWindow* _window, cWindowPump* _pump)
     {
         mWindow = _window;
-        log(String("-*- Initialize ") + NAME + " -*-");
+        log::info(String("-*- Initialize ") + NAME + " -*-");
         createDevices();
 
-        mEngine = cEngine::getInstance();
-        if (!mEngine)
-            return;
-        if (cWindowPump* pump = mEngine->getWindowPump())
-            pump->addListener(this);
-        mEngine->registerListener(this);
+        mPump = _pump;
+        if (mPump)
+            mPump->addListener(this);
     }
 
     void cInputManager::createDevices()
     {
         OIS::ParamList params = makeParameters(mWindow);
         mInputSystem = OIS::InputManager::createInputSystem(params);
-        log("\t use ois version: " + mInputSystem->getVersionName());
+        log::info("\t use ois version: " + mInputSystem->getVersionName());
 
         mMouse = openDevice<OIS::Mouse>(*mInputSystem, OIS::OISMouse, this, MOUSE_DEVICE);
         mKeyboard = openDevice<OIS::Keyboard>(*mInputSystem, OIS::OISKeyboard, this, KEYBOARD_DEVICE);
@@ -190,25 +183,23 @@ namespace tez
 
     void cInputManager::shutdown()
     {
-        if (mEngine)
-            mEngine->unregisterListener(this);
-        log(String("-*- Shutdown ") + NAME + " -*-");
+        log::info(String("-*- Shutdown ") + NAME + " -*-");
         logLeftoverListeners();
         destroyDevices();
-        if (mEngine && mEngine->getWindowPump())
-            mEngine->getWindowPump()->removeListener(this);
-        mEngine = nullptr;
+        if (mPump)
+            mPump->removeListener(this);
+        mPump = nullptr;
     }
 
     void cInputManager::logLeftoverListeners() const
     {
         const char* const advice = " Check if you have unregister all listeners, before shutdown";
         if (!mKeyListeners.empty())
-            log(String("Error: There are registered key listeners.") + advice);
+            log::error(String("There are registered key listeners.") + advice);
         if (!mMouseListeners.empty())
-            log(String("Error: There are registered mouse listeners.") + advice);
+            log::error(String("There are registered mouse listeners.") + advice);
         if (!mMultiTouchListeners.empty())
-            log(String("Error: There are registered multitouch listeners.") + advice);
+            log::error(String("There are registered multitouch listeners.") + advice);
     }
 
     void cInputManager::destroyDevices()

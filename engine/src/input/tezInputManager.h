@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/tezEngineListener.h"
-#include "input/tezListenerList.h"
+#include "utils/tezListenerList.h"
 #include "input/tezZoomListener.h"
 #include "utils/tezSingleton.h"
 #include <Bites/OgreWindowEventUtilities.h>
@@ -20,7 +20,7 @@ namespace OIS
 
 namespace tez
 {
-    class cEngine;
+    class cWindowPump;
     class cWindowPointer;
 
     class iInputManager : public cSingleton<iInputManager>
@@ -73,7 +73,8 @@ namespace tez
         // logging each one, sets the mouse area to the window and corrects the
         // pointer position. When the engine runs, also listens to its window
         // pump and its full-screen changes.
-        void initialize(Ogre::RenderWindow* _window);
+        // _pump (may be null) reports the window's focus and pointer changes.
+        void initialize(Ogre::RenderWindow* _window, cWindowPump* _pump);
         // Polls the mouse, then the keyboard, then the multi-touch device; their
         // events reach the listeners before this returns.
         void capture();
@@ -141,6 +142,6 @@ namespace tez
         cWindowPointer* mPointer = nullptr;
         Bool mPointerSyncPending = false;
         // The engine listened to, if one ran at initialisation.
-        cEngine* mEngine = nullptr;
+        cWindowPump* mPump = nullptr;
     };
 }

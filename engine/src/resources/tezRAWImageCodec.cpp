@@ -1,4 +1,5 @@
 #include "tezRAWImageCodec.h"
+#include "utils/tezLog.h"
 
 #include <OgreDataStream.h>
 #include <OgreException.h>
@@ -78,7 +79,7 @@ namespace tez
     {
         if (gRegisteredCodec)
             return;
-        Ogre::LogManager::getSingleton().logMessage("RAWImage codec registering", Ogre::LML_NORMAL);
+        log::info("RAWImage codec registering");
         std::unique_ptr<cRAWImageCodec> codec(new cRAWImageCodec());
         Ogre::Codec::registerCodec(codec.get());
         gRegisteredCodec = std::move(codec);

@@ -1,6 +1,7 @@
 #include "tezResourceGroupListener.h"
 
 #include "tezResourceManager.h"
+#include "utils/tezLog.h"
 #include <OgreException.h>
 #include <OgreLogManager.h>
 
@@ -36,8 +37,8 @@ namespace tez
         }
         catch (const std::exception& _error)
         {
-            Ogre::LogManager::getSingleton().logMessage("Error: Listener for group " + mGroupName +
-                                                        " could not unregister: " + _error.what());
+            log::error("Listener for group " + mGroupName +
+                " could not unregister: " + _error.what());
         }
     }
 
@@ -77,8 +78,8 @@ namespace tez
     {
         mLoading = false;
         mLoaded = !mFailed;
-        Ogre::LogManager::getSingleton().logMessage("<- Loaded " + std::to_string(mCount) + " of " +
-                                                    std::to_string(mResourceCount) + " in group " + mGroupName);
+        log::info("<- Loaded " + std::to_string(mCount) + " of " +
+            std::to_string(mResourceCount) + " in group " + mGroupName);
     }
 
     void cResourceGroupListener::groupUnloadStarted(const String&, Int _count)

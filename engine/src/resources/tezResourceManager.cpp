@@ -3,9 +3,8 @@
 #include "tezMaskResourceManager.h"
 #include "tezRAWImageCodec.h"
 #include "tezResourceGroupListener.h"
-#include "sound/tezMusicResourceManager.h"
-#include "sound/tezSoundResourceManager.h"
 #include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
@@ -22,11 +21,6 @@ namespace tez
 {
     namespace
     {
-        void logLine(const String& _text)
-        {
-            Ogre::LogManager::getSingleton().logMessage(_text);
-        }
-
         Float secondsSince(std::chrono::steady_clock::time_point _start)
         {
             return std::chrono::duration<Float>(std::chrono::steady_clock::now() - _start).count();
@@ -50,8 +44,6 @@ namespace tez
     void cResourceManager::initialize()
     {
         mMaskManager = std::make_unique<cMaskResourceManager>();
-        mSoundManager = std::make_unique<cSoundResourceManager>();
-        mMusicManager = std::make_unique<cMusicResourceManager>();
         cRAWImageCodec::registerRawImageCodec();
     }
 
@@ -61,10 +53,8 @@ namespace tez
         mEvents.clear();
         mResponses.clear();
         for (const auto& entry : mListeners)
-            logLine("Error: Listener for group " + entry.first + " is still registered at shut-down");
+            log::error("Listener for group " + entry.first + " is still registered at shut-down");
         cRAWImageCodec::unregisterRawImageCodec();
-        mMusicManager.reset();
-        mSoundManager.reset();
         mMaskManager.reset();
     }
 
@@ -240,7 +230,7 @@ namespace tez
 
     void cResourceManager::postRequest(eRequestType _type, const String& _group, const String& _logText)
     {
-        logLine(_logText + "Resource group " + _group);
+        log::info(_logText + "Resource group " + _group);
         sResourceRequest request;
         request.type = _type;
         request.groupName = _group;
@@ -293,7 +283,7 @@ namespace tez
         request.failed = true;
         request.error = String(request.type == REQUEST_LOAD ? "Can't load" : "Can't unload") + " resource '" +
                         name + "' of group '" + request.groupName + "': " + error;
-        logLine("Error: " + request.error);
+        log::error(request.error);
     }
 
     String cResourceManager::processResource(Int _requestType, const String& _name, eResourceType _type)

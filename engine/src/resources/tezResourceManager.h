@@ -26,8 +26,6 @@ namespace Ogre
 namespace tez
 {
     class cMaskResourceManager;
-    class cMusicResourceManager;
-    class cSoundResourceManager;
     class cResourceGroupListener;
 
     // The kinds of resource a group can declare. The type name of each kind
@@ -153,8 +151,8 @@ namespace tez
         ~cResourceManager() override;
 
         // Creates the mask resource manager and registers the raw image codec.
-        // The "Sound" and "Music" managers belong to the sound service, which
-        // registers them itself.
+        // The "Sound" and "Music" managers are the sound service's; the kernel
+        // creates them.
         void initialize();
         // Drops the queued requests, unregisters the raw image codec and
         // deletes the mask resource manager. Listeners still registered are
@@ -237,7 +235,5 @@ namespace tez
         std::map<String, eResourceType> mTypeIds;
         Float mFrameBudget;
         std::unique_ptr<cMaskResourceManager> mMaskManager;
-        std::unique_ptr<cSoundResourceManager> mSoundManager;
-        std::unique_ptr<cMusicResourceManager> mMusicManager;
     };
 }

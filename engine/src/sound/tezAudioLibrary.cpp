@@ -2,6 +2,7 @@
 
 #include "tezAudioClip.h"
 #include "tezAudioStream.h"
+#include "utils/tezLog.h"
 #include <OgreException.h>
 #include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
@@ -51,7 +52,7 @@ namespace tez
         {
             reason = e.what();
         }
-        Ogre::LogManager::getSingleton().logMessage("Error: Can't load sound file '" + _file + "': " + reason);
+        log::error("Can't load sound file '" + _file + "': " + reason);
         return nullptr;
     }
 

@@ -2,6 +2,7 @@
 
 #include "tezAudioEventQueue.h"
 #include "tezAudioSourcePool.h"
+#include "utils/tezLog.h"
 #include <OgreLogManager.h>
 #include <algorithm>
 
@@ -166,7 +167,7 @@ namespace tez
         mSource = mSources.acquire();
         if (!mSource)
         {
-            Ogre::LogManager::getSingleton().logMessage("Warning: no free sound source to play '" + mName + "'");
+            log::warning("no free sound source to play '" + mName + "'");
             return false;
         }
         mFeed->setLoop(mSource, mLoop);

@@ -1,4 +1,5 @@
 #include "tezAudioStream.h"
+#include "utils/tezLog.h"
 
 #include <OgreLogManager.h>
 #include <cmath>
@@ -51,8 +52,8 @@ namespace tez
         {
             if (mQueued.empty())
                 return FS_ENDED;
-            Ogre::LogManager::getSingleton().logMessage("Warning: music stream '" + mFile +
-                                                        "' ran dry and was restarted");
+            log::warning("music stream '" + mFile +
+                "' ran dry and was restarted");
             alSourcePlay(_source);
         }
         return looped ? FS_LOOPED : FS_PLAYING;
@@ -130,7 +131,7 @@ namespace tez
         }
         catch (const std::exception& e)
         {
-            Ogre::LogManager::getSingleton().logMessage("Error: Sound file '" + mFile + "' is damaged: " + e.what());
+            log::error("Sound file '" + mFile + "' is damaged: " + e.what());
             mFailed = true;
             return 0;
         }
@@ -148,7 +149,7 @@ namespace tez
         }
         catch (const std::exception& e)
         {
-            Ogre::LogManager::getSingleton().logMessage("Error: Sound file '" + mFile + "' is damaged: " + e.what());
+            log::error("Sound file '" + mFile + "' is damaged: " + e.what());
             mFailed = true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "utils/tezConstants.h"
 #include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
 #include "utils/tezSettings.h"
 #include <OgreLogManager.h>
 #include <algorithm>
@@ -17,11 +18,6 @@ namespace tez
         const char* const MUSIC_VOLUME_KEY = "music_volume";
         const char* const SOUND_VOLUME_KEY = "sound_volume";
         const char* const DISABLE_KEY = "disable";
-
-        void log(const String& _line)
-        {
-            Ogre::LogManager::getSingleton().logMessage(_line);
-        }
 
         Float readVolume(const char* _key)
         {
@@ -59,11 +55,11 @@ namespace tez
 
     void cSoundManager::initialize()
     {
-        log("-*- Initialize Sound manager -*-");
+        log::info("-*- Initialize Sound manager -*-");
         readVolumes();
         if (!startLibrary())
         {
-            log("Error: Sound system not initialized");
+            log::error("Sound system not initialized");
             return;
         }
         mManager->setResourceGroup(GAME_DATA_GROUP);
@@ -78,7 +74,7 @@ namespace tez
 
     void cSoundManager::shutdown()
     {
-        log("-*- Shutdown Sound manager -*-");
+        log::info("-*- Shutdown Sound manager -*-");
         writeVolumes();
         mInitialized = false;
         if (mManager)
@@ -98,7 +94,7 @@ namespace tez
         if (!mSoundEnabled || !mInitialized)
             return;
         // Trivial detail: a player's log at normal detail is not filled with clicks.
-        Ogre::LogManager::getSingleton().logMessage("Sound: play '" + _file + "'", Ogre::LML_TRIVIAL);
+        log::verbose("Sound: play '" + _file + "'");
         std::shared_ptr<cAudioSound> sound =
             mManager->createSound(nameGenerator(NG_SOUND).generate(), _file, false, false);
         if (!sound)

@@ -1,4 +1,5 @@
 #include "tezCallStack.h"
+#include "utils/tezLog.h"
 
 #include <OgreLogManager.h>
 #include <exception>
@@ -28,8 +29,7 @@ namespace tez
         catch (const std::exception& e)
         {
             // The trace keeps only the signatures; the library's own text goes to the log.
-            if (Ogre::LogManager::getSingletonPtr())
-                Ogre::LogManager::getSingleton().logMessage(String("Error: ") + e.what());
+            log::error(e.what());
             callStack() += String("\n") + _signature;
         }
         catch (...)

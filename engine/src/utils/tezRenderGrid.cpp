@@ -1,6 +1,7 @@
 #include "tezRenderGrid.h"
 
 #include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreLogManager.h>
@@ -81,8 +82,8 @@ namespace tez
         Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(_name, Ogre::RGN_AUTODETECT);
         if (!material)
         {
-            Ogre::LogManager::getSingleton().logMessage("Error: Can't find material '" + _name +
-                                                        "' for the grid '" + mName + "'");
+            log::error("Can't find material '" + _name +
+                "' for the grid '" + mName + "'");
             return;
         }
         if (material == mMaterial)

@@ -2,16 +2,13 @@
 
 #include "tezXmlManager.h"
 #include "tezXmlResource.h"
+#include "utils/tezLog.h"
 #include <OgreLogManager.h>
 
 namespace tez
 {
     namespace
     {
-        void logError(const String& _text)
-        {
-            Ogre::LogManager::getSingleton().logMessage("Error: " + _text);
-        }
     }
 
     cStringManager::cStringManager() = default;
@@ -33,7 +30,7 @@ namespace tez
             if (root->getChild(i, entry))
                 readEntry(i, *entry);
             else
-                logError("Can't get string number " + std::to_string(i) + " from strings.xml");
+                log::error("Can't get string number " + std::to_string(i) + " from strings.xml");
         }
     }
 
@@ -42,13 +39,13 @@ namespace tez
         UTFString key;
         if (!_entry.getChildValue("text", key))
         {
-            logError("Can't get text tag for string number " + std::to_string(_index));
+            log::error("Can't get text tag for string number " + std::to_string(_index));
             return;
         }
         UTFString translation;
         if (!_entry.getChildValue("translation", translation))
         {
-            logError("Can't get translation tag for string " + key.asUTF8());
+            log::error("Can't get translation tag for string " + key.asUTF8());
             return;
         }
         mStrings[key] = translation;

@@ -1,4 +1,5 @@
 #include "tezXmlResource.h"
+#include "utils/tezLog.h"
 
 #include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
@@ -10,8 +11,7 @@ namespace tez
         : Ogre::Resource(_creator, _name, _handle, _group, false, _loader)
     {
         if (_isManual)
-            Ogre::LogManager::getSingleton().logMessage(
-                "Xml " + _name +
+            log::info("Xml " + _name +
                 " was requested with isManual=true, but this is not applicable for xml's; the flag has been reset to false");
         createParamDictionary("XmlFile");
     }

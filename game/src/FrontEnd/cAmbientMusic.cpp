@@ -1,9 +1,9 @@
 #include "FrontEnd/cAmbientMusic.h"
 
 #include "core/tezEngine.h"
-#include "shell/tezWindowPump.h"
 #include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 #include <OgreLogManager.h>
 
@@ -24,7 +24,7 @@ void cAmbientMusic::play(const String& _name)
             return;
         mMusic = sounds->createMusic(_name, true, true);
         if (mMusic && mMusic->isPlaying())
-            Ogre::LogManager::getSingleton().logMessage("Ambient music '" + _name + "' playing");
+            log::info("Ambient music '" + _name + "' playing");
         if (!isWindowActive())
             sounds->pauseAll();
     }
@@ -52,8 +52,7 @@ Float cAmbientMusic::getSavedMusicVolume() const
 Bool cAmbientMusic::isWindowActive() const
 {
     const cEngine* engine = cEngine::getInstance();
-    const cWindowPump* pump = engine ? engine->getWindowPump() : nullptr;
-    return !pump || pump->hasFocus();
+    return !engine || engine->hasFocus();
 }
 
 void cAmbientMusic::releaseMusic()

@@ -5,7 +5,6 @@
 #include "core/tezEngine.h"
 #include "resources/tezResourceManager.h"
 #include "ui/uiComponentUI.h"
-#include "shell/tezShell.h"
 #include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
 
@@ -16,7 +15,7 @@ void cApplicationDelegate::onInitialize()
     try
     {
         cEngine::getInstance()->installComponent(new cComponentUI());
-        setWindowIcon(cEngine::getInstance()->getRenderWindow(), getIconId());
+        cEngine::getInstance()->setWindowIcon(getIconId());
         new cAmbientMusic();
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
         // Until the main menu plays the music its layout names.

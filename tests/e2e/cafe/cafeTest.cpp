@@ -102,4 +102,19 @@ TEST_F(CafeTest, AFatalErrorIsTracedAndEndsWithAFailureCode)
     const std::string text = readTextFile(userFolder() + "tez.log");
     EXPECT_NE(std::string::npos, text.find("Call stack: \n")) << text;
     EXPECT_NE(std::string::npos, text.find("\"Restart game please\""));
+    // What had started is stopped again before the error is reported.
+    EXPECT_LT(text.find("-*- Shutdown engine -*-"), text.find("Call stack: \n")) << text;
+}
+
+TEST_F(CafeTest, KeepsTheConsoleQuietAndTheWholeLogInTheFile)
+{
+    const std::string console = mHome.path() + "/console.txt";
+    const std::string command = "exec '" + cafe() + "' >'" + console + "' 2>&1";
+    cProcess game({"/bin/sh", "-c", command}, {"XDG_DATA_HOME=" + mHome.path(), "TEZ_HEADLESS_FRAMES=3"});
+    ASSERT_EQ(0, game.wait(60s)) << readTextFile(console);
+    EXPECT_EQ("", readTextFile(console));
+    const std::string log = readTextFile(userFolder() + "tez.log");
+    EXPECT_NE(std::string::npos, log.find("-*- Shutdown engine -*-"));
+    // OGRE's own lines stay in the log file.
+    EXPECT_NE(std::string::npos, log.find("GL_VERSION")) << log;
 }

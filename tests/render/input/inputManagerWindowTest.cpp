@@ -43,8 +43,7 @@ namespace
             // when they start and stop.
             msLog = new test::cCapturedLog();
             msInput = new cInputManager();
-            msInput->initialize(msWindow);
-            msPump->addListener(msInput);
+            msInput->initialize(msWindow, msPump);
             // The first polls send the devices' event selections to the display.
             runFrames(3);
         }
@@ -53,7 +52,6 @@ namespace
         {
             if (!msRoot)
                 return;
-            msPump->removeListener(msInput);
             msInput->shutdown();
             delete msInput;
             delete msLog;

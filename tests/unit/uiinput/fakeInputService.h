@@ -3,7 +3,7 @@
 #pragma once
 
 #include "input/tezInputManager.h"
-#include "input/tezListenerList.h"
+#include "utils/tezListenerList.h"
 
 namespace tez::test
 {

@@ -1,11 +1,11 @@
 #include "uiBack.h"
 
-#include "ui/uiLog.h"
 #include "uiBorder.h"
 #include "uiMultilineText.h"
 #include "uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 namespace tez
@@ -48,7 +48,7 @@ namespace tez
             iXml* group = nullptr;
             if (!_xml->getChild("BackPyro", group) || group->getChildCount() == 0)
                 return;
-            logUI("Warning: particle effects are not available; " + std::to_string(group->getChildCount()) +
+            log::warning("particle effects are not available; " + std::to_string(group->getChildCount()) +
                   " \"BackPyro\" effect(s) of a background panel not shown");
         }
     }

@@ -3,10 +3,10 @@
 #include "resources/tezResourceManager.h"
 #include "sound/tezSoundManager.h"
 #include "ui/input/uiInputManager.h"
-#include "ui/uiLog.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include "utils/tezMath2d.h"
 #include "utils/tezXml.h"
 #include <OgreException.h>
@@ -122,7 +122,7 @@ namespace tez
             }
             catch (const String& _trace)
             {
-                logUI("Error: " + _trace);
+                log::error(_trace);
             }
         }
     }
@@ -460,7 +460,7 @@ namespace tez
         {
             // A hit-test mask only narrows the rectangle: without it the button still works.
             mMask.reset();
-            logUI("Error: button mask '" + _name + "' cannot be loaded: " + _error.getDescription());
+            log::error("button mask '" + _name + "' cannot be loaded: " + _error.getDescription());
         }
     }
 

@@ -1,9 +1,9 @@
 #include "uiListBox.h"
 
-#include "ui/uiLog.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 #include <algorithm>
 
@@ -105,7 +105,7 @@ namespace tez
     {
         if (_position >= mRows.size())
         {
-            logUI("Error: list box has no row at position " + std::to_string(_position) + " (it has " +
+            log::error("list box has no row at position " + std::to_string(_position) + " (it has " +
                   std::to_string(mRows.size()) + " rows); nothing removed");
             return;
         }

@@ -3,7 +3,6 @@
 #include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
 #include "ui/input/uiInputManager.h"
-#include "ui/uiLog.h"
 #include "ui/uiScavenger.h"
 #include "uiBorder.h"
 #include "uiListBox.h"
@@ -11,6 +10,7 @@
 #include "uiTextInput.h"
 #include "uiYesNo.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 #include "utils/tezXmlResource.h"
 #include <algorithm>
@@ -40,7 +40,7 @@ namespace tez
 
         Bool refuseName(const UTFString& _name, const String& _reason)
         {
-            logUI("Warning: profile name '" + _name.asUTF8() + "' refused: " + _reason);
+            log::warning("profile name '" + _name.asUTF8() + "' refused: " + _reason);
             return false;
         }
 
@@ -318,7 +318,7 @@ namespace tez
                                     [_item](const cListBox::tRow* _row) { return cListBox::numberOf(_row) == _item; });
             if (row == rows.end())
             {
-                logUI("Error: the profile list has no row number " + std::to_string(_item));
+                log::error("the profile list has no row number " + std::to_string(_item));
                 return;
             }
             const UTFString name = (*row)->getCaption()->getString();
@@ -356,7 +356,7 @@ namespace tez
                     return;
                 if (screen->isListFull())
                 {
-                    logUI("Warning: no new profile: " + std::to_string(MAX_PROFILES) + " profiles exist already");
+                    log::warning("no new profile: " + std::to_string(MAX_PROFILES) + " profiles exist already");
                     return;
                 }
             }
@@ -463,7 +463,7 @@ namespace tez
                     remaining = profile->mName;
                 }
                 else
-                    logUI("Error: no profile object to delete the profile '" + name.asUTF8() + "' with");
+                    log::error("no profile object to delete the profile '" + name.asUTF8() + "' with");
                 screen->updateList();
                 screen->mDeleteButton->hide();
                 screen->mNameEdit->setString(UTFString());

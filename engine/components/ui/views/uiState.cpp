@@ -1,9 +1,9 @@
 #include "uiState.h"
 
 #include "resources/tezResourceManager.h"
-#include "ui/uiLog.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 #include <OgreTexture.h>
 
@@ -19,7 +19,7 @@ namespace tez
         {
             if (_count != 0)
                 return;
-            logUI(String("Warning: layout attribute ") + _attribute + " 0 is read as 1");
+            log::warning(String("layout attribute ") + _attribute + " 0 is read as 1");
             _count = 1;
         }
 
@@ -101,7 +101,7 @@ namespace tez
         raiseToOne(mFramesCount, "FramesCount");
         if (!(mAnimLength >= MIN_ANIM_LENGTH))
         {
-            logUI("Warning: layout attribute AnimLength " + std::to_string(mAnimLength) +
+            log::warning("layout attribute AnimLength " + std::to_string(mAnimLength) +
                   " is read as " + std::to_string(MIN_ANIM_LENGTH));
             mAnimLength = MIN_ANIM_LENGTH;
         }

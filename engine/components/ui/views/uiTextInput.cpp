@@ -1,10 +1,10 @@
 #include "uiTextInput.h"
 
 #include "ui/input/uiInputManager.h"
-#include "ui/uiLog.h"
 #include "uiTextUtils.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include "utils/tezTime.h"
 #include "utils/tezXml.h"
 #include <OgreMath.h>
@@ -65,7 +65,7 @@ namespace tez
             if (!measureCaret())
             {
                 mCaretWidth = 0;
-                logUI("Error: text input without a usable font ('" + mFontName +
+                log::error("text input without a usable font ('" + mFontName +
                       "'): no glyph '_' to measure its caret");
             }
         }
@@ -86,14 +86,8 @@ namespace tez
         const Float w = (glyph->right - glyph->left) * textureSize.x;
         const Float h = (glyph->bottom - glyph->top) * textureSize.y;
         mCaretWidth = w;
-        mCaret.corners[0].position = cVector2(-w / 2, -h / 2);
-        mCaret.corners[1].position = cVector2(w / 2, -h / 2);
-        mCaret.corners[2].position = cVector2(w / 2, h / 2);
-        mCaret.corners[3].position = cVector2(-w / 2, h / 2);
-        mCaret.corners[0].uv = cVector2(glyph->left, glyph->top);
-        mCaret.corners[1].uv = cVector2(glyph->right, glyph->top);
-        mCaret.corners[2].uv = cVector2(glyph->right, glyph->bottom);
-        mCaret.corners[3].uv = cVector2(glyph->left, glyph->bottom);
+        mCaret.setQuad(cVector2(0, 0), cVector2(w, h), cVector2(glyph->left, glyph->top),
+                       cVector2(glyph->right, glyph->bottom));
         return true;
     }
 

@@ -1,10 +1,10 @@
 #include "uiTextLine.h"
 
 #include "resources/tezResourceManager.h"
-#include "ui/uiLog.h"
 #include "uiTextUtils.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 #include <OgreMaterial.h>
 #include <OgrePass.h>
@@ -54,7 +54,7 @@ namespace tez
             static std::set<std::pair<String, CodePoint>> reported;
             if (!reported.insert(std::make_pair(_font, _c)).second)
                 return;
-            logUI("Error: font '" + _font + "' has no glyph for " + codePointName(_c) + "; drawn as " + _drawnAs);
+            log::error("font '" + _font + "' has no glyph for " + codePointName(_c) + "; drawn as " + _drawnAs);
         }
 
         // The texture of the font's material (first technique, pass and unit),
@@ -223,7 +223,7 @@ namespace tez
             catch (const Ogre::Exception& _error)
             {
                 mFont.reset();
-                logUI("Error: font '" + _name + "' cannot be loaded: " + _error.getDescription());
+                log::error("font '" + _name + "' cannot be loaded: " + _error.getDescription());
                 return;
             }
             const Ogre::ResourcePtr texture = fontTexture(*mFont);
@@ -384,14 +384,8 @@ namespace tez
                 const Float h = dv * textureSize.y * mMultiplier;
                 pen += advance / 2;
                 const cVector2 centre(pen * mMultiplier + anchor.x, anchor.y);
-                glyph.corners[0].position = cVector2(centre.x - w / 2, centre.y - h / 2);
-                glyph.corners[1].position = cVector2(centre.x + w / 2, centre.y - h / 2);
-                glyph.corners[2].position = cVector2(centre.x + w / 2, centre.y + h / 2);
-                glyph.corners[3].position = cVector2(centre.x - w / 2, centre.y + h / 2);
-                glyph.corners[0].uv = cVector2(rect->left, rect->top);
-                glyph.corners[1].uv = cVector2(rect->right, rect->top);
-                glyph.corners[2].uv = cVector2(rect->right, rect->bottom);
-                glyph.corners[3].uv = cVector2(rect->left, rect->bottom);
+                glyph.setQuad(centre, cVector2(w, h), cVector2(rect->left, rect->top),
+                              cVector2(rect->right, rect->bottom));
                 _sprites.push_back(glyph);
                 pen += advance / 2;
                 mWidth += mMultiplier * advance;

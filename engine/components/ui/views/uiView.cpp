@@ -1,10 +1,10 @@
 #include "uiView.h"
 
-#include "ui/uiLog.h"
 #include "ui/uiScavenger.h"
 #include "ui/uiUI.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include "utils/tezTime.h"
 #include "utils/tezXml.h"
 #include <limits>
@@ -432,7 +432,7 @@ namespace tez
             cUI::getTransparenty().insert(this);
             return;
         }
-        logUI("Warning: a fade asked of a view that has a parent ends at once");
+        log::warning("a fade asked of a view that has a parent ends at once");
         advanceFade(std::numeric_limits<Float>::infinity());
     }
 

@@ -1,4 +1,4 @@
-#include "input/tezWindowPointer.h"
+#include "shell/tezWindowPointer.h"
 
 #include <OgreRenderWindow.h>
 

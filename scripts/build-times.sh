@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Measures the build as CI sees it, on two cores (taskset -c 0,1):
+#  1. a clean build of a fresh clone with an empty compiler cache,
+#  2. the full test run of that build,
+#  3. a clean build of a second fresh clone in another folder with the cache warm.
+# Prints the times and the cache statistics. Uses a private cache folder, so
+# the developer's own cache is left alone.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+work="$(mktemp -d /tmp/build-times.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+export CCACHE_DIR="$work/ccache"
+bash "$root/scripts/install-deps.sh"
+
+seconds() { date +%s; }
+run_two_cores() { taskset -c 0,1 "$@"; }
+
+git clone -q "$root" "$work/first"
+start=$(seconds)
+run_two_cores env BUILD_DIR="$work/first/build" bash "$work/first/scripts/build.sh" >"$work/first.log" 2>&1
+build_first=$(( $(seconds) - start ))
+
+start=$(seconds)
+(
+  cd "$work/first"
+  source scripts/xvfb.sh
+  xvfb_start
+  ALSOFT_DRIVERS=null run_two_cores ctest --test-dir build -j 2 >"$work/tests.log" 2>&1 || true
+)
+tests_first=$(( $(seconds) - start ))
+ccache -z >/dev/null
+
+git clone -q "$root" "$work/second"
+start=$(seconds)
+run_two_cores env BUILD_DIR="$work/second/build" bash "$work/second/scripts/build.sh" >"$work/second.log" 2>&1
+build_second=$(( $(seconds) - start ))
+
+echo "clean build, cold cache, 2 cores:  ${build_first} s"
+echo "full test run, 2 cores:            ${tests_first} s ($(tail -n 3 "$work/tests.log" | grep -m1 'tests passed' || echo 'see log'))"
+echo "second clone, warm cache, 2 cores: ${build_second} s"
+ccache -s | sed -n '1,8p'
