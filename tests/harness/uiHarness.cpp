@@ -7,8 +7,9 @@
 // the game data; "UI/SelectUser.xml" runs the engine's own profile screen
 // instead (see cHarnessProfiles). After the first frame it prints "ready window
 // <X window id> pictures <count>", then one line per event (see
-// cHarnessScreen). The log (tez.log in the per-user folder) keeps every
-// detail, the sound service's trivial lines included. It runs until the window closes, SIGTERM or SIGINT
+// cHarnessScreen, cHarnessProfiles and cHarnessInputEcho). The log (tez.log in
+// the per-user folder) keeps every detail, the sound service's trivial lines
+// included. It runs until the window closes, SIGTERM or SIGINT
 // arrives, or N frames have run; with --screenshot it then writes the window
 // as PNG. --debug runs the engine in debug mode (debug overlay, UI debug
 // keys). Exit status 0, or 1 after an error (printed on stderr).

@@ -5,6 +5,7 @@
 #include "ui/uiUI.h"
 #include "ui/views/uiListBox.h"
 #include "ui/views/uiSelectProfile.h"
+#include "ui/views/uiTextInput.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiYesNo.h"
 #include "uiHarnessPrint.h"
@@ -41,6 +42,8 @@ namespace tez::harness
 
     cHarnessProfiles::cHarnessProfiles()
     {
+        mEchoOwner = new cView(nullptr);
+        mEcho = std::make_unique<cHarnessInputEcho>(mEchoOwner);
         const UTFString lastPlayer = cProfile::readCurrentUser();
         if (!lastPlayer.empty())
             new cProfile(lastPlayer);
@@ -55,6 +58,8 @@ namespace tez::harness
         if (cYesNo* dialog = findDialog())
             discard(dialog);
         delete cProfile::getInstance();
+        mEcho.reset();
+        discard(mEchoOwner);
     }
 
     void cHarnessProfiles::update()
@@ -62,6 +67,7 @@ namespace tez::harness
         if (!cSelectProfile::getInstance())
             visit();
         reportDialog();
+        reportName();
     }
 
     void cHarnessProfiles::visit()
@@ -92,5 +98,17 @@ namespace tez::harness
             printPlace("NoButton", dialog->getNoButton());
             mDialogReported = true;
         }
+    }
+
+    void cHarnessProfiles::reportName()
+    {
+        cSelectProfile* screen = cSelectProfile::getInstance();
+        if (!screen)
+            return;
+        const String name = screen->getNameEdit()->getString().asUTF8();
+        if (name == mReportedName)
+            return;
+        print("name " + name);
+        mReportedName = name;
     }
 }

@@ -7,10 +7,15 @@
 //     "CancelButton" and every list row ("Row0", "Row1", ...);
 //   "profile ok <name>" and "profile cancel" when a visit ends;
 //   "place YesButton <x> <y>" and "place NoButton <x> <y>" once a yes/no
-//     dialog takes answers.
+//     dialog takes answers;
+//   "name <UTF-8 text>" after a frame in which the name field changed;
+// and every mouse and key event (see cHarnessInputEcho).
 #pragma once
 
+#include "uiHarnessInputEcho.h"
 #include "utils/tezTypes.h"
+
+#include <memory>
 
 namespace tez::harness
 {
@@ -25,13 +30,19 @@ namespace tez::harness
         cHarnessProfiles(const cHarnessProfiles&) = delete;
         cHarnessProfiles& operator=(const cHarnessProfiles&) = delete;
 
-        // Once a frame: a new visit after the screen ended, the dialog's places.
+        // Once a frame: a new visit after the screen ended, the dialog's
+        // places, the name field's text.
         void update();
 
     private:
         void visit();
         void reportDialog();
+        void reportName();
 
         Bool mDialogReported = false;
+        String mReportedName;
+        // The echo's handlers are bound for a view of their own.
+        cView* mEchoOwner = nullptr;
+        std::unique_ptr<cHarnessInputEcho> mEcho;
     };
 }

@@ -1,6 +1,5 @@
 #include "uiHarnessScreen.h"
 
-#include "ui/input/uiInputManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiButton.h"
 #include "ui/views/uiPicture.h"
@@ -60,41 +59,6 @@ namespace tez::harness
             return button;
         }
 
-        String position(const OIS::MouseEvent& _event)
-        {
-            return std::to_string(_event.state.X.abs) + " " + std::to_string(_event.state.Y.abs);
-        }
-
-        Bool onMouseMove(cView*, const OIS::MouseEvent& _event)
-        {
-            print("mouse move " + position(_event));
-            return false;
-        }
-
-        Bool onMousePress(cView*, const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
-        {
-            print("mouse press " + std::to_string(int(_button)) + " " + position(_event));
-            return false;
-        }
-
-        Bool onMouseRelease(cView*, const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
-        {
-            print("mouse release " + std::to_string(int(_button)) + " " + position(_event));
-            return false;
-        }
-
-        Bool onKeyPress(cView*, const OIS::KeyEvent& _event)
-        {
-            print("key press " + std::to_string(int(_event.key)));
-            return false;
-        }
-
-        Bool onKeyRelease(cView*, const OIS::KeyEvent& _event)
-        {
-            print("key release " + std::to_string(int(_event.key)));
-            return false;
-        }
-
         Bool isFile(const String& _path)
         {
             return std::ifstream(_path).good();
@@ -123,12 +87,12 @@ namespace tez::harness
         mRoot->enable();
         for (cTextInput* input : mInputs)
             input->setFocus(true);
-        bindHandlers();
+        mEcho = std::make_unique<cHarnessInputEcho>(mRoot);
     }
 
     cHarnessScreen::~cHarnessScreen()
     {
-        unbindHandlers();
+        mEcho.reset();
         discard(mRoot);
         gButtonNames.clear();
     }
@@ -175,25 +139,5 @@ namespace tez::harness
             return new cTextLine(_parent);
         ++mPictures;
         return new cPicture(_parent);
-    }
-
-    void cHarnessScreen::bindHandlers()
-    {
-        cInputManagerUI* router = cInputManagerUI::getInstance();
-        router->bindMouseMove(mRoot, onMouseMove);
-        router->bindMousePress(mRoot, onMousePress);
-        router->bindMouseRelease(mRoot, onMouseRelease);
-        router->bindKeyPress(mRoot, onKeyPress);
-        router->bindKeyRelease(mRoot, onKeyRelease);
-    }
-
-    void cHarnessScreen::unbindHandlers()
-    {
-        cInputManagerUI* router = cInputManagerUI::getInstance();
-        router->unbindMouseMove(mRoot, onMouseMove);
-        router->unbindMousePress(mRoot, onMousePress);
-        router->unbindMouseRelease(mRoot, onMouseRelease);
-        router->unbindKeyPress(mRoot, onKeyPress);
-        router->unbindKeyRelease(mRoot, onKeyRelease);
     }
 }

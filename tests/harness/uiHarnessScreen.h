@@ -7,14 +7,13 @@
 //               prints "text <UTF-8 text>"
 //   "TextLine"  a text line
 //   anything else a picture, whose child elements become views in turn.
-// Handlers bound on the root print every mouse and key event they receive, in
-// UI coordinates, as one stdout line each:
-//   "mouse move <x> <y>", "mouse press <button> <x> <y>",
-//   "mouse release <button> <x> <y>", "key press <code>", "key release <code>"
+// Every mouse and key event is printed (see cHarnessInputEcho).
 #pragma once
 
+#include "uiHarnessInputEcho.h"
 #include "utils/tezTypes.h"
 
+#include <memory>
 #include <vector>
 
 namespace tez
@@ -32,7 +31,7 @@ namespace tez::harness
         // _layout: a file on disk (its folder joins the game data, so pictures
         // beside it are found) or a layout name in the game data.
         explicit cHarnessScreen(const String& _layout);
-        // Unbinds the handlers and discards the views.
+        // Unbinds the echo and discards the views.
         ~cHarnessScreen();
 
         cHarnessScreen(const cHarnessScreen&) = delete;
@@ -46,10 +45,9 @@ namespace tez::harness
         void addViews(iXml* _element, cView* _parent);
         // The view for one element of the kind _kind (see above).
         cView* makeView(iXml* _element, const String& _kind, const String& _name, cView* _parent);
-        void bindHandlers();
-        void unbindHandlers();
 
         cView* mRoot = nullptr;
+        std::unique_ptr<cHarnessInputEcho> mEcho;
         std::vector<cTextInput*> mInputs;
         UInt mPictures = 0;
     };

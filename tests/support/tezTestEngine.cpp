@@ -1,6 +1,7 @@
 #include "tezTestEngine.h"
 
 #include "core/tezEngine.h"
+#include "tezTestDisplay.h"
 #include "tezTestPaths.h"
 #include "ui/uiComponentUI.h"
 #include "utils/tezCallStack.h"
@@ -86,8 +87,7 @@ namespace tez::test
 
     void cEngineTest::SetUp()
     {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs a display";
+        TEZ_REQUIRE_DISPLAY();
         ASSERT_NO_FATAL_FAILURE(mRun.start());
     }
 

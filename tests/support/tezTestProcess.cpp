@@ -1,11 +1,14 @@
 #include "tezTestProcess.h"
 
+#include "tezTestWait.h"
+
+#include <fcntl.h>
 #include <fstream>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
-#include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -24,7 +27,8 @@ namespace tez::test
         }
     }
 
-    cProcess::cProcess(const std::vector<std::string>& _argv, const std::vector<std::string>& _env)
+    cProcess::cProcess(const std::vector<std::string>& _argv, const std::vector<std::string>& _env,
+                       bool _captureOutput)
     {
         // The first of two entries with one name is the one a program reads.
         std::vector<std::string> env = _env;
@@ -33,8 +37,32 @@ namespace tez::test
         std::vector<std::string> args = _argv;
         std::vector<char*> envp = pointers(env);
         std::vector<char*> argv = pointers(args);
-        if (args.empty() || posix_spawn(&mPid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        if (args.empty())
+            return;
+
+        int pipeEnds[2] = {-1, -1};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (_captureOutput)
+        {
+            if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+            {
+                posix_spawn_file_actions_destroy(&actions);
+                return;
+            }
+            posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        }
+        if (posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             mPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        if (_captureOutput)
+        {
+            close(pipeEnds[1]);
+            if (mPid > 0)
+                mOutput = pipeEnds[0];
+            else
+                close(pipeEnds[0]);
+        }
     }
 
     cProcess::~cProcess()
@@ -44,27 +72,31 @@ namespace tez::test
             kill(mPid, SIGKILL);
             waitpid(mPid, nullptr, 0);
         }
+        if (mOutput >= 0)
+            close(mOutput);
+    }
+
+    bool cProcess::reaped()
+    {
+        int status = 0;
+        if (mExited || waitpid(mPid, &status, WNOHANG) != mPid)
+            return mExited;
+        mExited = true;
+        mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
     }
 
     int cProcess::wait(std::chrono::milliseconds _timeout)
     {
         if (mPid <= 0)
             return -2;
-        if (mExited)
-            return mExitCode;
-        const auto end = std::chrono::steady_clock::now() + _timeout;
-        while (std::chrono::steady_clock::now() < end)
-        {
-            int status = 0;
-            if (waitpid(mPid, &status, WNOHANG) == mPid)
-            {
-                mExited = true;
-                mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                return mExitCode;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -1;
+        return waitUntil([this] { return reaped(); }, _timeout) ? mExitCode : -1;
+    }
+
+    void cProcess::signal(int _signal)
+    {
+        if (mPid > 0 && !reaped())
+            kill(mPid, _signal);
     }
 
     std::string readTextFile(const std::string& _path)
@@ -75,15 +107,8 @@ namespace tez::test
         return text.str();
     }
 
-    bool waitForText(const std::string& _path, const std::string& _text, std::chrono::seconds _timeout)
+    bool waitForText(const std::string& _path, const std::string& _text, std::chrono::milliseconds _timeout)
     {
-        const auto end = std::chrono::steady_clock::now() + _timeout;
-        while (std::chrono::steady_clock::now() < end)
-        {
-            if (readTextFile(_path).find(_text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
+        return waitUntil([&] { return readTextFile(_path).find(_text) != std::string::npos; }, _timeout);
     }
 }

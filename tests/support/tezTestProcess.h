@@ -16,21 +16,32 @@ namespace tez::test
     {
     public:
         // _argv[0] is the program's path; _env holds "NAME=value" entries.
-        cProcess(const std::vector<std::string>& _argv, const std::vector<std::string>& _env);
+        // With _captureOutput the program's stdout goes into a pipe whose
+        // read end output() gives.
+        cProcess(const std::vector<std::string>& _argv, const std::vector<std::string>& _env,
+                 bool _captureOutput = false);
         ~cProcess();
 
         // The exit code (128 + the signal for a killed program), the same
         // again on later calls; -1 when the program did not end in time, -2
         // when it never started.
         int wait(std::chrono::milliseconds _timeout);
+        // Sends _signal unless the program has ended.
+        void signal(int _signal);
 
         bool started() const { return mPid > 0; }
+        // The read end of the program's stdout; -1 without _captureOutput.
+        int output() const { return mOutput; }
 
         cProcess(const cProcess&) = delete;
         cProcess& operator=(const cProcess&) = delete;
 
     private:
+        // Whether the program has ended; reaps it then.
+        bool reaped();
+
         pid_t mPid = -1;
+        int mOutput = -1;
         bool mExited = false;
         int mExitCode = 0;
     };
@@ -40,5 +51,5 @@ namespace tez::test
 
     // Reads the file again and again until it holds _text; false when
     // _timeout passes first.
-    bool waitForText(const std::string& _path, const std::string& _text, std::chrono::seconds _timeout);
+    bool waitForText(const std::string& _path, const std::string& _text, std::chrono::milliseconds _timeout);
 }

@@ -147,7 +147,7 @@ int main(int _argc, char** _argv)
         }
         if (std::chrono::steady_clock::now() >= deadline)
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::fprintf(stderr, "wmclose: no window titled \"%s\"\n", text.c_str());
     XCloseDisplay(display);

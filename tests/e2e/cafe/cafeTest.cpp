@@ -1,4 +1,5 @@
 // Runs the cafe executable under the test display as a player would start it.
+#include "tezTestDisplay.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
@@ -44,8 +45,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
         }
 
         std::vector<std::string> env() const { return {"XDG_DATA_HOME=" + mHome.path()}; }

@@ -1,5 +1,6 @@
 // The game plays its background music from the shipped data, with OpenAL on
 // its null output, and logs no sound error.
+#include "tezTestDisplay.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
@@ -35,8 +36,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
         }
 
         std::string log() const

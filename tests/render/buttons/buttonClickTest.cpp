@@ -3,12 +3,10 @@
 // runs its callbacks in order, shows its state pictures on the screen, and the
 // press plays its click sound ("sounds/click.wav" of Sounds.pack) through the
 // engine's sound service.
-#include "tezTestButtonRender.h"
+#include "tezTestUiRender.h"
 
 #include "sound/tezAudioLibrary.h"
 #include "ui/views/uiButton.h"
-
-#include <cstdlib>
 
 using namespace tez;
 using namespace tez::test;
@@ -32,16 +30,11 @@ namespace
         return count;
     }
 
-    void xdotool(const std::string& _arguments)
-    {
-        ASSERT_EQ(0, std::system(("xdotool " + _arguments).c_str())) << _arguments;
-    }
-
     const Color kNormal(0, 0, 1);
     const Color kHover(0, 1, 0);
     const Color kPressed(1, 0, 0);
 
-    typedef cButtonRenderTest ButtonClick;
+    typedef cUiRenderTest ButtonClick;
 }
 
 TEST_F(ButtonClick, XdotoolClickRunsTheCallbacksShowsTheStatesAndPlaysTheClick)
@@ -60,28 +53,28 @@ TEST_F(ButtonClick, XdotoolClickRunsTheCallbacksShowsTheStatesAndPlaysTheClick)
     button->setOnUnhover(onUnhover);
 
     // Wherever the pointer rested when the window opened, it leaves the button.
-    movePointer(100, 100);
+    moveTo(100, 100);
     ASSERT_TRUE(runUntil([&] { return button->getState() == BS_NORMAL; }));
     ASSERT_TRUE(settle());
     gJournal.clear();
     readBack();
     EXPECT_TRUE(nearColour(kNormal, pixel(512, 384)));
 
-    movePointer(512, 384);
+    moveTo(512, 384);
     ASSERT_TRUE(runUntil([&] { return button->getState() == BS_HOVER; })) << "the pointer never reached the button";
     ASSERT_TRUE(settle());
     readBack();
     EXPECT_TRUE(nearColour(kHover, pixel(512, 384)));
 
     const size_t playingBefore = playingSounds();
-    xdotool("mousedown 1");
+    press();
     ASSERT_TRUE(runUntil([&] { return button->getState() == BS_PRESSED; }));
     EXPECT_EQ(playingBefore + 1, playingSounds()) << "the click sound plays on press";
     ASSERT_TRUE(settle());
     readBack();
     EXPECT_TRUE(nearColour(kPressed, pixel(512, 384)));
 
-    xdotool("mouseup 1");
+    release();
     ASSERT_TRUE(runUntil([&] { return !gJournal.empty() && gJournal.back() == "click"; }));
     EXPECT_EQ(std::vector<std::string>({"hover", "unhover", "press", "release", "hover", "click"}), gJournal);
     EXPECT_EQ(BS_HOVER, button->getState());

@@ -2,7 +2,7 @@
 // the generated font of Data.pack: each button shows its state's frame and its
 // caption that state's colour, scale and offset. The screenshot is kept next
 // to the test binaries ("captioned_buttons.png").
-#include "tezTestButtonRender.h"
+#include "tezTestUiRender.h"
 
 #include "ui/views/uiTextAnimButton.h"
 
@@ -62,7 +62,7 @@ namespace
                                              << ", " << _furthest.b << ") is not on the way to the text colour";
     }
 
-    typedef cButtonRenderTest CaptionRender;
+    typedef cUiRenderTest CaptionRender;
 }
 
 TEST_F(CaptionRender, FourStatesShowTheirFramesAndCaptionLooks)
@@ -74,7 +74,7 @@ TEST_F(CaptionRender, FourStatesShowTheirFramesAndCaptionLooks)
     // The pointer hovers the second, in a UI frame after the loading one; a
     // pressed button stays pressed wherever the pointer is.
     ASSERT_TRUE(settle());
-    movePointer(kX + 100, kTop + kStep);
+    moveTo(kX + 100, kTop + kStep);
     ASSERT_TRUE(runUntil([&] { return buttons[1]->getState() == BS_HOVER; }));
     buttons[2]->setState(BS_PRESSED);
     buttons[3]->disable();

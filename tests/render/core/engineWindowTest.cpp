@@ -1,6 +1,7 @@
 // Starts the whole engine in a window under the test display, renders a few
 // frames and checks the window, the log, closing and the saved settings.
 #include "core/tezEngine.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
 #include "tezTestPixels.h"
 #include "tezTestProcess.h"
@@ -27,8 +28,7 @@ namespace
 
 TEST(EngineWindow, OpensRendersClosesAndSavesSettings)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
+    TEZ_REQUIRE_DISPLAY();
     // Counts the engine's calls; closing is refused until the test allows it.
     int initialized = 0, closingAsked = 0, shutdowns = 0;
     Bool mayClose = false;

@@ -4,8 +4,11 @@
 #include "core/tezEngine.h"
 #include "core/tezEngineDebug.h"
 #include "tezFakeKeyboard.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
 #include "tezTestProcess.h"
+#include "tezTestWait.h"
+#include "tezTestXdotool.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezRenderGrid.h"
 #include "utils/tezTime.h"
@@ -17,8 +20,6 @@
 #include <OgrePixelFormat.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,7 +27,6 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <thread>
 
 using namespace tez;
 namespace fs = std::filesystem;
@@ -41,26 +41,28 @@ namespace
     protected:
         static void SetUpTestSuite()
         {
-            if (!std::getenv("DISPLAY"))
+            if (!test::displayReady())
                 return;
             msDelegate.mDebug = true;
             msRun = new test::cTestEngine(msDelegate);
             ASSERT_NO_FATAL_FAILURE(msRun->start());
             msApp = &msRun->application();
             msEngine = cEngine::getInstance();
-            std::system(("xdotool windowfocus --sync " + std::to_string(xWindow())).c_str());
+            msKeys = new test::cXdotool(window());
+            msKeys->focus();
             runFrames(3);
         }
 
         static void TearDownTestSuite()
         {
+            delete msKeys;
             delete msRun;
         }
 
         void SetUp() override
         {
-            if (!msEngine)
-                GTEST_SKIP() << "needs a display and a running engine";
+            TEZ_REQUIRE_DISPLAY();
+            ASSERT_NE(nullptr, msEngine) << "the engine did not start";
             debug().setOverlayVisible(false, true);
             debug().setOverlayVisible(false, false);
             iTime::getInstance()->setTimeSpeed(1);
@@ -70,30 +72,13 @@ namespace
         static cEngineDebug& debug() { return *msEngine->getDebug(); }
         static Ogre::RenderWindow* window() { return msEngine->getRenderWindow(); }
 
-        static unsigned long xWindow()
-        {
-            unsigned long id = 0;
-            window()->getCustomAttribute("WINDOW", &id);
-            return id;
-        }
+        // Presses and releases keys on the engine window, which has the focus.
+        static void press(const std::string& _keys) { msKeys->key(_keys); }
 
-        static void xdotool(const std::string& _keys)
+        // Renders frames until _done holds, within the wait limit.
+        static bool runFramesUntil(const std::function<bool()>& _done)
         {
-            ASSERT_EQ(0, std::system(("xdotool key " + _keys).c_str())) << _keys;
-        }
-
-        // Renders frames until _done holds, for at most _seconds.
-        static bool runFramesUntil(const std::function<bool()>& _done, double _seconds = 3)
-        {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(_seconds);
-            while (std::chrono::steady_clock::now() < end)
-            {
-                msApp->processFrame(1.0f / 60);
-                if (_done())
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(15));
-            }
-            return false;
+            return test::waitUntil(_done, test::kWaitLimit, [] { msApp->processFrame(1.0f / 60); });
         }
 
         static void runFrames(int _count)
@@ -125,6 +110,7 @@ namespace
         static inline test::cTestEngine* msRun = nullptr;
         static inline cApplication* msApp = nullptr;
         static inline cEngine* msEngine = nullptr;
+        static inline test::cXdotool* msKeys = nullptr;
     };
 }
 
@@ -160,7 +146,7 @@ TEST_F(DebugWindowTest, TypedKeysShowTheFrameRateTheSpeedAndThePanels)
     Ogre::Overlay* full = overlay("Core/DebugOverlay");
     const Ogre::Image before = grab();
 
-    xdotool("F2");
+    press("F2");
     ASSERT_TRUE(runFramesUntil([&] { return small->isVisible(); }));
     // The average rate is first measured after a second of frames.
     const std::regex smallText("Speed: 1x\nFPS: ([0-9.e+]+)\nBatch: [0-9]+\nTexMem: [0-9]+");
@@ -170,8 +156,7 @@ TEST_F(DebugWindowTest, TypedKeysShowTheFrameRateTheSpeedAndThePanels)
         [&] {
             text = caption("Core/MinFpsDebugText");
             return std::regex_match(text, match, smallText) && std::stof(match[1]) > 0;
-        },
-        5))
+        }))
         << text;
 
     // The text is drawn into the panel's corner of the window.
@@ -182,19 +167,19 @@ TEST_F(DebugWindowTest, TypedKeysShowTheFrameRateTheSpeedAndThePanels)
             changed += before.getColourAt(x, y, 0) != after.getColourAt(x, y, 0);
     EXPECT_GT(changed, 50);
 
-    xdotool("alt+period");
+    press("alt+period");
     ASSERT_TRUE(runFramesUntil([] { return iTime::getInstance()->getTimeSpeed() == 2.0f; }));
     runFrames(1);
     EXPECT_EQ(0u, caption("Core/MinFpsDebugText").rfind("Speed: 2x\nFPS: ", 0)) << caption("Core/MinFpsDebugText");
 
-    xdotool("F2");
+    press("F2");
     ASSERT_TRUE(runFramesUntil([] {
         const String text = caption("Core/MinFpsDebugText");
         return text.size() > 9 && text.compare(text.size() - 9, 9, "\n-------\n") == 0;
     }));
     EXPECT_TRUE(small->isVisible());
 
-    xdotool("F2");
+    press("F2");
     ASSERT_TRUE(runFramesUntil([&] { return full->isVisible(); }));
     EXPECT_FALSE(small->isVisible());
     runFrames(1);
@@ -203,7 +188,7 @@ TEST_F(DebugWindowTest, TypedKeysShowTheFrameRateTheSpeedAndThePanels)
         << caption("Core/BestFps");
     EXPECT_TRUE(std::regex_match(caption("Core/NumBatches"), std::regex("Batch Count: [0-9]+")));
 
-    xdotool("F2");
+    press("F2");
     ASSERT_TRUE(runFramesUntil([&] { return !full->isVisible(); }));
     EXPECT_FALSE(small->isVisible());
 }
@@ -221,7 +206,7 @@ TEST_F(DebugWindowTest, F3WritesATimeStampedScreenshot)
         return names;
     };
     const std::set<std::string> earlier = screenshots();
-    xdotool("F3");
+    press("F3");
     std::set<std::string> added;
     ASSERT_TRUE(runFramesUntil([&] {
         added.clear();

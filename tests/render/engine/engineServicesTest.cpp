@@ -5,14 +5,17 @@
 #include "input/tezInputManager.h"
 #include "resources/tezResourceGroupListener.h"
 #include "resources/tezResourceManager.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
+#include "tezTestWait.h"
+#include "tezTestXdotool.h"
 
 #include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tez;
@@ -51,8 +54,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
             fs::create_directories(userFolder());
         }
 
@@ -66,6 +68,12 @@ namespace
         {
             for (int i = 0; i < _count; ++i)
                 mRun.frame();
+        }
+
+        // Frames until _done holds, within the wait limit.
+        bool runUntil(const std::function<bool()>& _done)
+        {
+            return test::waitUntil(_done, test::kWaitLimit, [this] { mRun.frame(); });
         }
 
         std::string userFolder() const { return mRun.userFolder(); }
@@ -147,17 +155,21 @@ TEST_F(EngineServicesTest, PointerAndKeysReachListenersInOrderAtWindowPixels)
     input->registerKeyListener(&second);
     frames(3);
 
-    unsigned long window = 0;
-    cEngine::getInstance()->getRenderWindow()->getCustomAttribute("WINDOW", &window);
-    const std::string target = " --window " + std::to_string(window);
-    ASSERT_EQ(0, std::system(("xdotool mousemove" + target + " 100 120").c_str()));
-    frames(2);
-    ASSERT_EQ(0, std::system("xdotool click 1"));
-    frames(2);
-    ASSERT_EQ(0, std::system(("xdotool key" + target + " a").c_str()));
-    frames(3);
+    const test::cXdotool xdotool(cEngine::getInstance()->getRenderWindow());
+    xdotool.focus();
+    // A move to where the pointer already is makes no event: one pixel aside first.
+    xdotool.moveTo(101, 120);
+    xdotool.moveTo(100, 120);
+    xdotool.click(1);
+    xdotool.key("a");
+    EXPECT_TRUE(runUntil([&] { return journal.size() >= 4; }));
+    // Nothing else came of them: a later key arrives after them, and only it.
+    xdotool.key("b");
+    EXPECT_TRUE(runUntil([&] { return journal.size() >= 6; }));
 
-    EXPECT_EQ((std::vector<std::string>{"A press 100,120", "B press 100,120", "A key 30", "B key 30"}), journal);
+    EXPECT_EQ((std::vector<std::string>{"A press 100,120", "B press 100,120", "A key 30", "B key 30", "A key 48",
+                                        "B key 48"}),
+              journal);
     input->unregisterMouseListener(&first);
     input->unregisterMouseListener(&second);
     input->unregisterKeyListener(&first);

@@ -2,6 +2,7 @@
 // its atlas texture with alpha blending, and a line set in it through an
 // overlay text area shows on screen exactly as wide as the glyph rectangles
 // add up to. The screenshot is kept next to the test binaries.
+#include "tezTestDisplay.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 
@@ -54,8 +55,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs an X display";
+            TEZ_REQUIRE_DISPLAY();
             mRoot = std::make_unique<Ogre::Root>("", "", "");
             mRoot->loadPlugin(std::string(TEZ_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
             mRoot->loadPlugin(std::string(TEZ_OGRE_PLUGIN_DIR) + "/Codec_STBI");

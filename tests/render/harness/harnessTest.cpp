@@ -5,71 +5,51 @@
 // backup, refusing a 16th by the OK button and by Return. Screenshots stay next
 // to the test binaries.
 #include "core/tezProfile.h"
-#include "harnessRun.h"
 #include "sound/tezSoundManager.h"
+#include "tezTestDisplay.h"
+#include "tezTestHarness.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
 #include "tezTestProfile.h"
 #include "utils/tezFileManager.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace tez;
 using namespace tez::test;
-using namespace std::chrono_literals;
 
 namespace
 {
     // The harness's per-user folder below the home folder.
     const std::string kSharedDir = "/Talvory/UIHarness";
 
-    void xdotool(const std::string& _arguments)
-    {
-        ASSERT_EQ(0, std::system(("xdotool " + _arguments).c_str())) << _arguments;
-    }
-
-    // Lets the harness run a few frames.
-    void settle()
-    {
-        std::this_thread::sleep_for(200ms);
-    }
+    // OIS key codes of the keys the tests press.
+    const int kBackSpace = 14, kReturn = 28;
+    // The refusal the screen logs for a 16th profile.
+    const std::string kRefused = "Warning: no new profile: 15 profiles exist already";
 
     class HarnessTest : public ::testing::Test
     {
     protected:
-        void SetUp() override
-        {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
-        }
+        void SetUp() override { TEZ_REQUIRE_DISPLAY(); }
 
         // Starts the harness and waits until it shows its first frame.
         void start(const std::vector<std::string>& _arguments)
         {
-            mHarness = std::make_unique<cHarnessRun>(_arguments, mHome.path());
-            const std::string ready = mHarness->waitForLine("ready window ", 60s);
-            ASSERT_FALSE(ready.empty()) << "the harness did not start";
-            mWindow = ready.substr(13, ready.find(' ', 13) - 13);
-            // What the harness printed while it started is read in turn.
-            mHarness->rewind();
-            xdotool("windowfocus --sync " + mWindow);
+            mHarness = std::make_unique<cHarness>(_arguments, mHome.path());
+            ASSERT_FALSE(mHarness->waitUntilReady().empty()) << "the harness did not start";
+            mHarness->focus();
         }
 
-        // A left click at "x y" in the window, frames running between its steps.
-        void clickAt(const std::string& _place)
+        // Empties the name field (it shows the current profile's name), types
+        // _name and waits until the screen shows it.
+        void enterName(const std::string& _name)
         {
-            ASSERT_FALSE(_place.empty()) << "no place printed";
-            xdotool("mousemove --window " + mWindow + " " + _place);
-            settle();
-            xdotool("mousedown 1");
-            settle();
-            xdotool("mouseup 1");
-            settle();
+            mHarness->key("BackSpace", kBackSpace, 12);
+            mHarness->type(_name, "name " + _name);
         }
 
         std::string userFolder() const { return mHome.path() + kSharedDir; }
@@ -83,9 +63,19 @@ namespace
             return header.find("Name=\"" + _name + "\"") != std::string::npos;
         }
 
+        // Waits until the header file and its backup agree on whether they
+        // list _name (the harness writes one after the other).
+        bool becomesListed(const std::string& _name, bool _listed) const
+        {
+            return waitUntil([&] {
+                const std::string header = readTextFile(profilesFolder() + "profiles.xml");
+                const bool found = header.find("Name=\"" + _name + "\"") != std::string::npos;
+                return found == _listed && header == readTextFile(profilesFolder() + "b_profiles.xml");
+            });
+        }
+
         cTempDir mHome;
-        std::unique_ptr<cHarnessRun> mHarness;
-        std::string mWindow;
+        std::unique_ptr<cHarness> mHarness;
     };
 
     std::string writeControlsLayout(const std::string& _folder)
@@ -111,13 +101,12 @@ TEST_F(HarnessTest, TypingFillsTheTextInputAndAClickPlaysTheButtonsSound)
     const std::string screenshot = std::string(kTestsDir) + "/harness_controls.png";
     std::filesystem::remove(screenshot);
     start({writeControlsLayout(mHome.path()), "--screenshot", screenshot});
-    xdotool("type --delay 30 Hello");
-    EXPECT_EQ("text Hello", mHarness->waitForLine("text Hello", 10s));
+    mHarness->type("Hello", "text Hello");
     EXPECT_TRUE(mHarness->printed("text H")) << "every key is a change";
 
-    clickAt("512 450");
-    EXPECT_EQ("click PlayButton", mHarness->waitForLine("click ", 10s));
-    EXPECT_TRUE(waitForText(userFolder() + "/tez.log", "Sound: play 'sounds/click.wav'", 10s));
+    mHarness->clickAt("512 450");
+    EXPECT_EQ("click PlayButton", mHarness->waitForLine("click "));
+    EXPECT_TRUE(waitForText(userFolder() + "/tez.log", "Sound: play 'sounds/click.wav'", kWaitLimit));
     EXPECT_EQ(0, mHarness->stop());
     EXPECT_TRUE(std::filesystem::exists(screenshot));
 }
@@ -130,36 +119,32 @@ TEST_F(HarnessTest, TheProfileScreenCreatesChoosesAndDeletesProfiles)
     const std::vector<std::pair<std::string, bool>> names = {{"Alice", false}, {"Bob", true}, {"Carol", false}};
     for (const auto& [name, byReturn] : names)
     {
-        ASSERT_FALSE(mHarness->waitForLine("profile screen", 10s).empty());
+        ASSERT_FALSE(mHarness->waitForLine("profile screen").empty());
         const std::string ok = mHarness->waitForPlace("OkButton");
-        // The field shows the current profile's name: empty it first.
-        xdotool("key --delay 20 --repeat 12 BackSpace");
-        xdotool("type --delay 30 " + name);
-        settle();
+        enterName(name);
         if (byReturn)
-            xdotool("key Return");
+            mHarness->key("Return", kReturn);
         else
-            clickAt(ok);
-        EXPECT_EQ("profile ok " + name, mHarness->waitForLine("profile ok", 10s));
-        EXPECT_TRUE(listed(name));
+            mHarness->clickAt(ok);
+        EXPECT_EQ("profile ok " + name, mHarness->waitForLine("profile ok"));
+        EXPECT_TRUE(becomesListed(name, true)) << name;
     }
     EXPECT_TRUE(listed("Alice") && listed("Bob"));
 
     // The next visit lists Alice, Bob, Carol; the first row opens Alice at once.
-    ASSERT_FALSE(mHarness->waitForLine("profile screen", 10s).empty());
+    ASSERT_FALSE(mHarness->waitForLine("profile screen").empty());
     const std::string deleteButton = mHarness->waitForPlace("DeleteButton");
     const std::string firstRow = mHarness->waitForPlace("Row0");
     EXPECT_FALSE(mHarness->waitForPlace("Row2").empty());
-    clickAt(firstRow);
-    EXPECT_TRUE(waitForText(profilesFolder() + "profiles.xml", "CurrentUser=\"Alice\"", 10s));
+    mHarness->clickAt(firstRow);
+    EXPECT_TRUE(waitForText(profilesFolder() + "profiles.xml", "CurrentUser=\"Alice\"", kWaitLimit));
 
     // Delete asks first; yes removes Alice from both header files.
-    clickAt(deleteButton);
+    mHarness->clickAt(deleteButton);
     const std::string yes = mHarness->waitForPlace("YesButton");
     EXPECT_TRUE(listed("Alice"));
-    clickAt(yes);
-    settle();
-    EXPECT_FALSE(listed("Alice"));
+    mHarness->clickAt(yes);
+    EXPECT_TRUE(becomesListed("Alice", false));
     EXPECT_TRUE(listed("Bob"));
     EXPECT_TRUE(listed("Carol"));
     EXPECT_EQ(0, mHarness->stop());
@@ -183,15 +168,17 @@ TEST_F(HarnessTest, TheSixteenthProfileIsRefusedByTheButtonAndByReturn)
     }
     ASSERT_TRUE(listed("Guest115"));
     start({"UI/SelectUser.xml", "--screenshot", std::string(kTestsDir) + "/harness_select_full.png"});
-    ASSERT_FALSE(mHarness->waitForLine("profile screen", 10s).empty());
+    ASSERT_FALSE(mHarness->waitForLine("profile screen").empty());
     const std::string ok = mHarness->waitForPlace("OkButton");
     EXPECT_FALSE(mHarness->waitForPlace("Row14").empty()) << "15 rows listed";
-    xdotool("key --delay 20 --repeat 12 BackSpace");
-    xdotool("type --delay 30 Extra");
-    settle();
-    clickAt(ok);
-    xdotool("key Return");
-    settle();
+    enterName("Extra");
+    // The OK button is disabled for a new name: its click does nothing. The
+    // Return after it reaches the screen's check, which logs its refusal; an
+    // accepted click would have printed "profile ok" before that.
+    mHarness->clickAt(ok);
+    mHarness->key("Return", kReturn);
+    const std::string log = userFolder() + "/tez.log";
+    EXPECT_TRUE(waitForText(log, kRefused, kWaitLimit)) << "Return was refused";
     EXPECT_FALSE(mHarness->printed("profile ok"));
     EXPECT_FALSE(listed("Extra"));
     EXPECT_FALSE(std::filesystem::exists(profilesFolder() + "00000016.xml"));

@@ -3,16 +3,16 @@
 // order, at the window pixel they were made at; the mouse area follows resizes.
 #include "input/tezInputManager.h"
 #include "shell/tezWindowPump.h"
+#include "tezTestDisplay.h"
 #include "tezTestInputRecorder.h"
 #include "tezTestLog.h"
+#include "tezTestWait.h"
+#include "tezTestXdotool.h"
 
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
-#include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include <X11/Xlib.h>
 #undef Bool
@@ -27,7 +27,7 @@ namespace
     protected:
         static void SetUpTestSuite()
         {
-            if (!std::getenv("DISPLAY"))
+            if (!test::displayReady())
                 return;
             msLogManager = new Ogre::LogManager();
             msLogManager->createLog("input.log", true, false, true);
@@ -37,6 +37,7 @@ namespace
             msRoot->initialise(false);
             msWindow = msRoot->createRenderWindow("input test", 640, 480, false);
             msPump = new cWindowPump(msWindow);
+            msXdotool = new test::cXdotool(msWindow);
             takeFocus();
 
             // Recorded only while no other thread logs: the root's workers log
@@ -55,6 +56,7 @@ namespace
             msInput->shutdown();
             delete msInput;
             delete msLog;
+            delete msXdotool;
             delete msPump;
             delete msRoot;
             delete msLogManager;
@@ -62,22 +64,20 @@ namespace
 
         void SetUp() override
         {
-            if (!msRoot)
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
+            ASSERT_NE(nullptr, msRoot) << "the window did not open";
         }
 
-        // Without a window manager nothing gives the window the keyboard focus.
+        // Without a window manager nothing gives the window the keyboard
+        // focus; it can take it once it is mapped.
         static void takeFocus()
         {
             Display* display = xDisplay();
-            for (int i = 0; i < 100; ++i)
-            {
+            EXPECT_TRUE(test::waitUntil([display] {
                 XWindowAttributes attributes;
                 XGetWindowAttributes(display, xWindow(), &attributes);
-                if (attributes.map_state == IsViewable)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+                return attributes.map_state == IsViewable;
+            })) << "the window was never mapped";
             XSetInputFocus(display, xWindow(), RevertToParent, CurrentTime);
             XSync(display, False);
         }
@@ -96,29 +96,39 @@ namespace
             return window;
         }
 
-        static void xdotool(const std::string& _arguments)
-        {
-            ASSERT_EQ(0, std::system(("xdotool " + _arguments).c_str())) << _arguments;
-        }
-
-        // Runs frames (window events, then input) until _done holds, for at most two seconds.
+        // Runs frames (window events, then input) until _done holds, within the wait limit.
         static bool runFramesUntil(const std::function<bool()>& _done)
         {
-            for (int frame = 0; frame < 100; ++frame)
-            {
+            return test::waitUntil(_done, test::kWaitLimit, [] {
                 msPump->pump();
                 msInput->capture();
-                if (_done())
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-            return false;
+            });
+        }
+
+        // Moves the pointer to window pixel (x, y) and waits until the input
+        // manager reported it there, with no listener of the test registered.
+        static void placePointer(int _x, int _y)
+        {
+            std::vector<std::string> journal;
+            test::cInputRecorder scout("scout", journal);
+            msInput->registerMouseListener(&scout);
+            // A move to where the pointer already is makes no event.
+            msXdotool->moveTo(_x + 1, _y);
+            msXdotool->moveTo(_x, _y);
+            EXPECT_TRUE(runFramesUntil([&] {
+                return !scout.mMouseCalls.empty() && scout.mMouseCalls.back().x == _x &&
+                       scout.mMouseCalls.back().y == _y;
+            }));
+            msInput->unregisterMouseListener(&scout);
         }
 
         static void runFrames(int _count)
         {
-            int left = _count;
-            runFramesUntil([&] { return --left == 0; });
+            for (int i = 0; i < _count; ++i)
+            {
+                msPump->pump();
+                msInput->capture();
+            }
         }
 
         static inline Ogre::LogManager* msLogManager = nullptr;
@@ -127,6 +137,7 @@ namespace
         static inline Ogre::RenderWindow* msWindow = nullptr;
         static inline cWindowPump* msPump = nullptr;
         static inline cInputManager* msInput = nullptr;
+        static inline test::cXdotool* msXdotool = nullptr;
 
         std::vector<std::string> mJournal;
         test::cInputRecorder mA{"A", mJournal};
@@ -159,18 +170,27 @@ TEST_F(InputWindowTest, StartUpLogsTheDevicesOfTheDisplay)
 
 TEST_F(InputWindowTest, PointerAndKeysReachBothListenersInOrderAtTheWindowPixel)
 {
+    placePointer(50, 50);
     msInput->registerKeyListener(&mA);
     msInput->registerKeyListener(&mB);
     msInput->registerMouseListener(&mA);
     msInput->registerMouseListener(&mB);
 
-    xdotool("mousemove --window " + std::to_string(xWindow()) + " 100 100");
+    msXdotool->moveTo(100, 100);
     EXPECT_TRUE(runFramesUntil([&] { return mB.mMouseCalls.size() >= 1; }));
-    xdotool("click 1");
+    msXdotool->click(1);
     EXPECT_TRUE(runFramesUntil([&] { return mJournal.size() >= 6; }));
-    xdotool("key a");
+    msXdotool->key("a");
     EXPECT_TRUE(runFramesUntil([&] { return mJournal.size() >= 10; }));
-    runFrames(3);
+    // Nothing more came of them: a later move arrives after them, and only it.
+    msXdotool->moveTo(101, 100);
+    EXPECT_TRUE(runFramesUntil([&] { return mB.mMouseCalls.size() >= 4; }));
+    ASSERT_GE(mJournal.size(), 12u);
+    EXPECT_EQ((std::vector<std::string>{"A:mouseMoved", "B:mouseMoved"}),
+              std::vector<std::string>(mJournal.begin() + 10, mJournal.end()));
+    mJournal.resize(10);
+    for (test::cInputRecorder* listener : {&mA, &mB})
+        listener->mMouseCalls.pop_back();
 
     const std::vector<std::string> expected = {
         "A:mouseMoved", "B:mouseMoved", "A:mousePressed 0", "B:mousePressed 0", "A:mouseReleased 0",
@@ -184,7 +204,7 @@ TEST_F(InputWindowTest, PointerAndKeysReachBothListenersInOrderAtTheWindowPixel)
         }
 
     // A second move is reported where it lands, too.
-    xdotool("mousemove --window " + std::to_string(xWindow()) + " 321 123");
+    msXdotool->moveTo(321, 123);
     EXPECT_TRUE(runFramesUntil([&] { return mA.mMouseCalls.size() >= 4; }));
     ASSERT_EQ(4u, mA.mMouseCalls.size());
     EXPECT_EQ(321, mA.mMouseCalls.back().x);
@@ -199,16 +219,17 @@ TEST_F(InputWindowTest, PointerAndKeysReachBothListenersInOrderAtTheWindowPixel)
 TEST_F(InputWindowTest, KeyStateFollowsTheKeyboard)
 {
     EXPECT_FALSE(msInput->isKeyDown(OIS::KC_LSHIFT));
-    xdotool("keydown shift");
+    msXdotool->keyDown("shift");
     EXPECT_TRUE(runFramesUntil([] { return msInput->isKeyDown(OIS::KC_LSHIFT); }));
-    xdotool("keyup shift");
+    msXdotool->keyUp("shift");
     EXPECT_TRUE(runFramesUntil([] { return !msInput->isKeyDown(OIS::KC_LSHIFT); }));
 }
 
 TEST_F(InputWindowTest, MouseAreaFollowsTheWindowSize)
 {
+    placePointer(50, 50);
     msInput->registerMouseListener(&mA);
-    xdotool("mousemove --window " + std::to_string(xWindow()) + " 10 20");
+    msXdotool->moveTo(10, 20);
     ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); }));
     EXPECT_EQ(640, mA.mMouseCalls.back().width);
     EXPECT_EQ(480, mA.mMouseCalls.back().height);
@@ -216,7 +237,7 @@ TEST_F(InputWindowTest, MouseAreaFollowsTheWindowSize)
     XResizeWindow(xDisplay(), xWindow(), 800, 600);
     XSync(xDisplay(), False);
     ASSERT_TRUE(runFramesUntil([] { return msWindow->getWidth() == 800; }));
-    xdotool("mousemove --window " + std::to_string(xWindow()) + " 700 500");
+    msXdotool->moveTo(700, 500);
     ASSERT_TRUE(runFramesUntil([&] { return mA.mMouseCalls.back().x == 700; }));
     EXPECT_EQ(800, mA.mMouseCalls.back().width);
     EXPECT_EQ(600, mA.mMouseCalls.back().height);

@@ -1,6 +1,7 @@
 // The generated mascot as the game gets it: loaded from the built Data.pack
 // into a GL window, with its skeleton, its two animations and its material;
 // it draws in front of a camera, and its animations move it.
+#include "tezTestDisplay.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 
@@ -94,7 +95,7 @@ namespace
     protected:
         static void SetUpTestSuite()
         {
-            if (std::getenv("DISPLAY"))
+            if (tez::test::displayReady())
                 world() = std::make_unique<sMeshWorld>();
         }
 
@@ -102,8 +103,8 @@ namespace
 
         void SetUp() override
         {
-            if (!world())
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
+            ASSERT_TRUE(world()) << "the window did not open";
         }
 
         void TearDown() override

@@ -5,7 +5,7 @@
 // "profiles.xml" and its backup follow; with 15 profiles the OK button and
 // Return both refuse a 16th. The new-profile screen of "UI/NewUser.xml" makes
 // the profile typed into it. Screenshots stay next to the test binaries.
-#include "tezTestButtonRender.h"
+#include "tezTestUiRender.h"
 
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
@@ -35,7 +35,7 @@ namespace
     // Of "ui/YesNo.xml".
     const int kYesX = 422, kYesY = 435;
 
-    class SelectUserRender : public cButtonRenderTest
+    class SelectUserRender : public cUiRenderTest
     {
     protected:
         void TearDown() override
@@ -49,7 +49,7 @@ namespace
                 if (dynamic_cast<cYesNo*>(view))
                     discard(view);
             delete cProfile::getInstance();
-            cButtonRenderTest::TearDown();
+            cUiRenderTest::TearDown();
         }
 
         // The screen as its owner makes it for a visit.
@@ -62,42 +62,27 @@ namespace
             return screen;
         }
 
-        void xdotool(const std::string& _arguments)
-        {
-            ASSERT_EQ(0, std::system(("xdotool " + _arguments).c_str())) << _arguments;
-        }
-
-        // Typing goes to the window with the input focus.
-        void focus()
-        {
-            unsigned long window = 0;
-            cEngine::getInstance()->getRenderWindow()->getCustomAttribute("WINDOW", &window);
-            xdotool("windowfocus --sync " + std::to_string(window));
-        }
-
         // Empties the name field with Backspace, then types the name.
         void enterName(cSelectProfile* _screen, const std::string& _name)
         {
-            focus();
+            // Typing goes to the window with the input focus.
+            keyboard().focus();
             const size_t length = _screen->getNameEdit()->getString().size();
             if (length > 0)
-                xdotool("key --delay 30 --repeat " + std::to_string(length) + " BackSpace");
+                keyboard().key("BackSpace", int(length));
             EXPECT_TRUE(runUntil([&] { return _screen->getNameEdit()->getString().empty(); }));
-            xdotool("type --delay 30 " + _name);
+            keyboard().type(_name);
             EXPECT_TRUE(runUntil([&] { return _screen->getNameEdit()->getString().asUTF8() == _name; }))
                 << "typed '" << _name << "', the field shows '" << _screen->getNameEdit()->getString().asUTF8()
                 << "'";
         }
 
-        // A left click at a window pixel, frames running between its steps.
+        // A left click at a window pixel.
         void clickAt(int _x, int _y)
         {
-            movePointer(_x, _y);
-            ASSERT_TRUE(settle());
-            xdotool("mousedown 1");
-            ASSERT_TRUE(settle());
-            xdotool("mouseup 1");
-            ASSERT_TRUE(settle());
+            moveTo(_x, _y);
+            press();
+            release();
         }
 
         // The screen ends itself after a choice: faded out, then discarded.
@@ -112,7 +97,7 @@ namespace
             cSelectProfile* screen = visit();
             enterName(screen, _name);
             if (_byReturn)
-                xdotool("key Return");
+                keyboard().key("Return");
             else
                 clickAt(kOkX, kOkY);
             EXPECT_TRUE(screenGone()) << _name;
@@ -218,9 +203,12 @@ TEST_F(SelectUserRender, TheSixteenthProfileIsRefusedByButtonAndReturn)
     EXPECT_FALSE(screen->getOkButton()->isOwnEnabled());
     capture("profilescreens_select_full.png");
 
+    // The OK button is disabled for a new name: its click does nothing. The
+    // Return after it reaches the screen's check, which logs its refusal; an
+    // accepted click would have ended the screen before that.
     clickAt(kOkX, kOkY);
-    xdotool("key Return");
-    ASSERT_TRUE(settle());
+    keyboard().key("Return");
+    EXPECT_TRUE(runUntil([&] { return mLog->contains("Warning: no new profile: 15 profiles exist already"); }));
     EXPECT_FALSE(listed("Extra"));
     EXPECT_EQ(cSelectProfile::getInstance(), screen) << "the screen stays";
     EXPECT_EQ("Guest101", cProfile::getInstance()->mName.asUTF8());
@@ -233,12 +221,12 @@ TEST_F(SelectUserRender, TheNewProfileScreenMakesTheTypedProfile)
     screen->show();
     screen->enable();
     ASSERT_TRUE(settle());
-    focus();
-    xdotool("type --delay 30 Eve");
+    keyboard().focus();
+    keyboard().type("Eve");
     EXPECT_TRUE(runUntil([&] { return screen->getName().asUTF8() == "Eve"; }));
     EXPECT_TRUE(screen->getOkButton()->isOwnEnabled());
     capture("profilescreens_new_profile.png");
-    xdotool("key Return");
+    keyboard().key("Return");
     EXPECT_TRUE(runUntil([] { return cNewProfile::getInstance() == nullptr; }));
     EXPECT_TRUE(listed("Eve"));
     EXPECT_EQ("Eve", cProfile::getInstance()->mName.asUTF8());

@@ -3,6 +3,7 @@
 #include "resources/tezMask.h"
 #include "resources/tezResourceGroupListener.h"
 #include "resources/tezResourceManager.h"
+#include "tezTestDisplay.h"
 #include "tezTestLog.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezXmlManager.h"
@@ -38,8 +39,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs an X display";
+            TEZ_REQUIRE_DISPLAY();
             mRoot = std::make_unique<Ogre::Root>("", "", "");
             mRoot->loadPlugin(std::string(TEZ_OGRE_PLUGIN_DIR) + "/RenderSystem_GL");
             mRoot->loadPlugin(std::string(TEZ_OGRE_PLUGIN_DIR) + "/Codec_STBI");

@@ -1,10 +1,10 @@
 #include "shellWindowFixture.h"
 
+#include "tezTestDisplay.h"
+#include "tezTestWait.h"
+
 #include <OgreRenderSystem.h>
 #include <OgreWorkQueue.h>
-#include <chrono>
-#include <cstdlib>
-#include <thread>
 #include <unistd.h>
 #include <X11/Xatom.h>
 
@@ -64,8 +64,7 @@ namespace tez::test
 
     void cShellWindowTest::SetUp()
     {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs an X display";
+        TEZ_REQUIRE_DISPLAY();
         if (!world())
             world() = std::make_unique<sWindowWorld>();
         log().clear();
@@ -76,17 +75,9 @@ namespace tez::test
     Display* cShellWindowTest::outside() { return world()->outside; }
     cCapturedLog& cShellWindowTest::log() { return *world()->log; }
 
-    bool waitFor(const std::function<void()>& _step, const std::function<bool()>& _done,
-                 double _seconds)
+    bool waitFor(const std::function<void()>& _step, const std::function<bool()>& _done)
     {
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::duration<double>(_seconds);
-        while (!_done() && std::chrono::steady_clock::now() < deadline)
-        {
-            _step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return _done();
+        return waitUntil(_done, kWaitLimit, _step);
     }
 
     bool cShellWindowTest::waitViewable(bool _viewable)

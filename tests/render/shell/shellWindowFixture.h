@@ -18,9 +18,8 @@
 
 namespace tez::test
 {
-    // Calls _step until _done holds, for at most _seconds; returns _done().
-    bool waitFor(const std::function<void()>& _step, const std::function<bool()>& _done,
-                 double _seconds = 5.0);
+    // Calls _step until _done holds, within the wait limit; returns _done().
+    bool waitFor(const std::function<void()>& _step, const std::function<bool()>& _done);
 
     // The test window's title, unique on the display: test processes may
     // run side by side.
@@ -38,7 +37,7 @@ namespace tez::test
         static cCapturedLog& log();
 
     protected:
-        // Skips the test without a display; creates the window on first use.
+        // Needs a display (see TEZ_REQUIRE_DISPLAY); creates the window on first use.
         void SetUp() override;
 
         // Waits until the server reports the window mapped (or not).

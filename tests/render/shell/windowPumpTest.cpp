@@ -53,10 +53,20 @@ namespace
         std::vector<std::string> mEvents;
     };
 
-    // Handles whatever the server still has to say.
+    // Handles whatever the server still has to say: once both connections
+    // have had their round trip answered, every event made before is in the
+    // window's queue. Twice, for what handling the first ones asked of the
+    // server (the focus a first map requests).
     void settle(cWindowPump& _pump)
     {
-        waitFor([&] { _pump.pump(); }, [] { return false; }, 0.2);
+        Display* inside = nullptr;
+        cShellWindowTest::window()->getCustomAttribute("XDISPLAY", &inside);
+        for (int round = 0; round < 2; ++round)
+        {
+            XSync(cShellWindowTest::outside(), False);
+            XSync(inside, False);
+            _pump.pump();
+        }
     }
 
     // Moves the display's focus away from the window when it has it.

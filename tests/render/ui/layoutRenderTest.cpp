@@ -2,10 +2,11 @@
 // animated picture, a nine-slice frame and a turned, mirrored picture over a
 // coloured background. The harness's screenshot is read back and checked; it
 // stays next to the test binaries for a person to look at.
+#include "tezTestDisplay.h"
+#include "tezTestHarness.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
-#include "uiHarnessProcess.h"
 #include "utils/tezTypes.h"
 
 #include <OgreDataStream.h>
@@ -19,7 +20,6 @@
 #include <set>
 
 using namespace tez;
-using namespace std::chrono_literals;
 
 namespace
 {
@@ -103,8 +103,7 @@ namespace
 
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
             mLayout = writeLayout(mFolder.path());
         }
 
@@ -113,9 +112,9 @@ namespace
         {
             const std::string path = std::string(test::kTestsDir) + "/" + _screenshot;
             std::remove(path.c_str());
-            test::cHarnessProcess harness({mLayout, "--frames", std::to_string(_frames), "--screenshot", path},
-                                          mFolder.path());
-            EXPECT_EQ(0, harness.finish(false)) << "the harness failed";
+            test::cHarness harness({mLayout, "--frames", std::to_string(_frames), "--screenshot", path},
+                                   mFolder.path());
+            EXPECT_EQ(0, harness.waitForExit()) << "the harness failed";
             std::cout << "screenshot: " << path << std::endl;
             Ogre::Image image;
             std::ifstream* file = new std::ifstream(path, std::ios::binary);

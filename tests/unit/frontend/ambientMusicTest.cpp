@@ -3,14 +3,15 @@
 #include "sound/tezSoundManager.h"
 #include "tezTestLog.h"
 #include "tezTestSound.h"
+#include "tezTestWait.h"
 #include "utils/tezGlobals.h"
 
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
-#include <chrono>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <thread>
 
 using namespace tez;
 
@@ -82,15 +83,10 @@ namespace
             mSounds.reset();
         }
 
-        // Runs the sound service's frames, 10 ms apart, for _seconds.
-        void runFrames(float _seconds)
+        // Runs the sound service's frames until _done holds, within the wait limit.
+        bool runFramesUntil(const std::function<bool()>& _done)
         {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(_seconds);
-            while (std::chrono::steady_clock::now() < end)
-            {
-                mSounds->update(0.0f);
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+            return test::waitUntil(_done, test::kWaitLimit, [this] { mSounds->update(0.0f); });
         }
 
         // Library sounds that are playing now.
@@ -117,7 +113,13 @@ TEST_F(AmbientMusicTest, PlaysStreamedMusicThatLoopsOnAndOn)
     EXPECT_TRUE(music->isStream());
     EXPECT_TRUE(music->isPlaying());
     EXPECT_TRUE(mLog.contains("Ambient music 'short.ogg' playing"));
-    runFrames(1.0f); // well past the end of the 0.4 s file
+    // Past the end of the 0.4 s file: the position starts over.
+    Float furthest = 0.0f;
+    EXPECT_TRUE(runFramesUntil([&] {
+        const Float position = music->getPlayPosition();
+        furthest = std::max(furthest, position);
+        return furthest > 0.3f && position < furthest - 0.1f;
+    })) << "the music never started over";
     EXPECT_TRUE(music->isPlaying()) << "the music loops";
     EXPECT_EQ(playingCount(), 1u);
 }
@@ -140,8 +142,7 @@ TEST_F(AmbientMusicTest, TheSameNameRestartsTheMusic)
 {
     mMusic->play("long.ogg");
     SoundPtr first = mMusic->getMusic();
-    runFrames(0.5f);
-    ASSERT_GT(first->getPlayPosition(), 0.2f);
+    ASSERT_TRUE(runFramesUntil([&] { return first->getPlayPosition() > 0.2f; }));
 
     mMusic->play("long.ogg");
 

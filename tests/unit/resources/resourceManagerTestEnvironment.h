@@ -37,6 +37,9 @@ namespace tez::test
     protected:
         void loadImpl() override
         {
+            // The time a load takes is what the frame budget measures: this
+            // is the load's own duration, not a wait for something. A busy
+            // machine only makes it longer, which the budget tests allow.
             std::this_thread::sleep_for(mLoadTime);
             if (mName.rfind("bad", 0) == 0)
                 OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "broken sound " + mName, "cFakeSoundResource");

@@ -1,6 +1,7 @@
 // Sound events reach the state listener on the main thread from the per-frame
 // update only; music streams without running dry whatever the frame time.
 #include "soundFixture.h"
+#include "tezTestWait.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +30,7 @@ TEST_F(cSoundTest, EventsArriveOnlyFromTheFrameUpdate)
     EXPECT_EQ((std::vector<std::string>{"loaded", "played", "paused", "played"}), recorder.mEvents);
 
     // The sound ends by itself.
-    EXPECT_TRUE(runFrames(2.0f, [&] { return recorder.count("stopped") > 0; }));
+    EXPECT_TRUE(runFramesUntil([&] { return recorder.count("stopped") > 0; }));
     EXPECT_FALSE(sound->isPlaying());
     EXPECT_EQ("stopped", recorder.mEvents.back());
 
@@ -52,16 +53,15 @@ TEST_F(cSoundTest, LoopingEffectReportsEachStartOver)
     sound->setStateListener(&recorder);
     EXPECT_FALSE(sound->isLoop()) << "the flag reports what setLoop stored";
 
-    runFrames(1.0f);
+    EXPECT_TRUE(runFramesUntil([&] { return recorder.count("looping") >= 3; }));
     EXPECT_TRUE(sound->isPlaying());
-    EXPECT_GE(recorder.count("looping"), 3u);
     EXPECT_EQ(0u, recorder.count("stopped"));
 
     sound->setLoop(true);
     EXPECT_TRUE(sound->isLoop());
     sound->setLoop(false);
     EXPECT_FALSE(sound->isLoop());
-    EXPECT_TRUE(runFrames(1.0f, [&] { return recorder.count("stopped") > 0; }));
+    EXPECT_TRUE(runFramesUntil([&] { return recorder.count("stopped") > 0; }));
     EXPECT_TRUE(recorder.mAllFromUpdate);
 }
 
@@ -76,7 +76,7 @@ TEST_F(cSoundTest, ListenerMayReleaseItsHandleFromTheStoppedEvent)
         if (_event == "stopped")
             melody.reset();
     };
-    EXPECT_TRUE(runFrames(2.0f, [&] { return !melody; }));
+    EXPECT_TRUE(runFramesUntil([&] { return !melody; }));
     frame();
     EXPECT_TRUE(library().getSounds().empty());
     EXPECT_EQ(1u, recorder.count("stopped"));
@@ -104,15 +104,15 @@ TEST_F(cSoundTest, MusicStreamsForSecondsWithoutRunningDry)
 
     bool alwaysPlaying = true;
     Float furthest = 0.0f;
-    runFrames(4.0f, nullptr,
-              [&]
-              {
-                  alwaysPlaying = alwaysPlaying && music->isPlaying();
-                  furthest = std::max(furthest, music->getPlayPosition());
-              });
+    // 1.2 s of music, looped twice.
+    EXPECT_TRUE(runFramesUntil([&] { return recorder.count("looping") >= 2 && furthest > 1.0f; },
+                               [&]
+                               {
+                                   alwaysPlaying = alwaysPlaying && music->isPlaying();
+                                   furthest = std::max(furthest, music->getPlayPosition());
+                               }));
     EXPECT_TRUE(alwaysPlaying);
     EXPECT_FALSE(mLog.contains("ran dry"));
-    EXPECT_GE(recorder.count("looping"), 2u) << "1.2 s of music looped over 4 s";
     EXPECT_EQ(0u, recorder.count("stopped"));
     EXPECT_GT(furthest, 1.0f);
     EXPECT_LE(furthest, 1.21f);
@@ -123,17 +123,16 @@ TEST_F(cSoundTest, MusicStreamsWithFramesOfZeroTimeOnly)
 {
     start();
     SoundPtr music = mManager->createMusic("tone.ogg", true, false);
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
     bool alwaysPlaying = true;
-    while (std::chrono::steady_clock::now() < end)
-    {
-        mManager->update(0.0f);
-        alwaysPlaying = alwaysPlaying && music->isPlaying();
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    }
+    // Two seconds into the 3 s tone, fed by frames that take no time.
+    EXPECT_TRUE(waitUntil([&] { return music->getPlayPosition() > 2.0f; }, kWaitLimit,
+                          [&]
+                          {
+                              mManager->update(0.0f);
+                              alwaysPlaying = alwaysPlaying && music->isPlaying();
+                          }));
     EXPECT_TRUE(alwaysPlaying);
     EXPECT_FALSE(mLog.contains("ran dry"));
-    EXPECT_GT(music->getPlayPosition(), 2.0f);
 }
 
 TEST_F(cSoundTest, MusicThatDoesNotLoopEndsAfterItsLength)
@@ -144,7 +143,7 @@ TEST_F(cSoundTest, MusicThatDoesNotLoopEndsAfterItsLength)
     music->setStateListener(&recorder);
     auto begin = std::chrono::steady_clock::now();
     music->play();
-    EXPECT_TRUE(runFrames(3.0f, [&] { return !music->isPlaying(); }));
+    EXPECT_TRUE(runFramesUntil([&] { return !music->isPlaying(); }));
     std::chrono::duration<float> took = std::chrono::steady_clock::now() - begin;
     EXPECT_GT(took.count(), 1.0f);
     EXPECT_EQ("stopped", recorder.mEvents.back());

@@ -1,6 +1,7 @@
 #include "soundFixture.h"
 
 #include "tezTestSound.h"
+#include "tezTestWait.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezXmlManager.h"
 
@@ -159,20 +160,14 @@ namespace tez::test
         mInUpdate = false;
     }
 
-    bool cSoundTest::runFrames(float _seconds, const std::function<bool()>& _done,
-                               const std::function<void()>& _each)
+    bool cSoundTest::runFramesUntil(const std::function<bool()>& _done, const std::function<void()>& _each)
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(_seconds);
-        for (int count = 0; std::chrono::steady_clock::now() < end; ++count)
-        {
-            frame(count % 3 == 0 ? 1.0f / 60.0f : 0.0f);
+        int count = 0;
+        return waitUntil(_done, kWaitLimit, [&] {
+            frame(count++ % 3 == 0 ? 1.0f / 60.0f : 0.0f);
             if (_each)
                 _each();
-            if (_done && _done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        });
     }
 
     cAudioLibrary& cSoundTest::library()

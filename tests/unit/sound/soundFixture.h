@@ -72,11 +72,10 @@ namespace tez::test
 
         // One frame of the sound service.
         void frame(Float _frameTime = 0.0f);
-        // Frames about 10 ms apart, most with a frame time of 0, until _done
-        // returns true or _seconds have passed; _each runs after every frame.
-        // True when _done was reached.
-        bool runFrames(float _seconds, const std::function<bool()>& _done = nullptr,
-                       const std::function<void()>& _each = nullptr);
+        // Frames a few milliseconds apart, most with a frame time of 0, until
+        // _done returns true or the wait limit passes; _each runs after every
+        // frame. True when _done was reached.
+        bool runFramesUntil(const std::function<bool()>& _done, const std::function<void()>& _each = nullptr);
 
         cAudioLibrary& library();
         // The library sound behind a handle; fails the test when there is none.

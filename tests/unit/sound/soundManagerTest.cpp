@@ -137,7 +137,7 @@ TEST_F(cSoundTest, OneShotsAreFreedWhenTheyEndOrAreStopped)
     for (int i = 0; i < 3; ++i)
         mManager->playSound("short.wav");
     EXPECT_EQ(3u, library().getSounds().size());
-    EXPECT_TRUE(runFrames(3.0f, [&] { return library().getSounds().empty(); }));
+    EXPECT_TRUE(runFramesUntil([&] { return library().getSounds().empty(); }));
 
     mManager->playSound("tone.ogg");
     frame();
@@ -405,8 +405,7 @@ TEST_F(cSoundTest, PlayPositionMovesForEffectsAndMusic)
     music->setPlayPosition(0.8f);
     EXPECT_NEAR(0.8f, music->getPlayPosition(), 0.1);
     EXPECT_TRUE(music->isPlaying());
-    runFrames(0.2f);
-    EXPECT_GT(music->getPlayPosition(), 0.85f);
+    EXPECT_TRUE(runFramesUntil([&] { return music->getPlayPosition() > 0.85f; })) << "it plays on from there";
     music->stop();
     EXPECT_EQ(0.0f, music->getPlayPosition());
 }

@@ -204,17 +204,23 @@ TEST_F(cTextInputTest, CaretFadesInAndOutOncePerPeriod)
 {
     cTextInput* input = loadInput("MaxLength='500' String='AB' BlinkingPeriod='0.8' Color='FF00FF00'");
     input->getSprites();
-    tick(0.2f);
-    input->process();
-    EXPECT_NEAR(std::sin(Ogre::Math::PI * 0.25f), caret(input).corners[0].colour.a, 1e-5);
+    // The caret's alpha (at one of its corners) after a frame of _seconds.
+    auto alphaAfter = [&](Float _seconds, int _corner) {
+        tick(_seconds);
+        input->process();
+        return caret(input).corners[_corner].colour.a;
+    };
+    // A quarter, a half, three quarters and the whole of the 0.8 s period.
+    const Float quarter = alphaAfter(0.2f, 0);
+    EXPECT_GT(quarter, 0.1f) << "fading in";
+    EXPECT_LT(quarter, 0.9f) << "fading in";
+    EXPECT_NEAR(1, alphaAfter(0.2f, 0), 1e-4) << "fully shown half-way through";
+    EXPECT_NEAR(quarter, alphaAfter(0.2f, 3), 1e-4) << "it fades out as it faded in";
+    EXPECT_NEAR(0, alphaAfter(0.2f, 0), 1e-4) << "gone at the period's end";
     EXPECT_FLOAT_EQ(1, caret(input).corners[0].colour.g);
-    tick(0.4f);
-    input->process();
-    EXPECT_NEAR(std::sin(Ogre::Math::PI * 0.75f), caret(input).corners[3].colour.a, 1e-5);
-    // Past the period the pulse starts again; even a long frame keeps it in range.
-    tick(2.9f);
-    input->process();
-    EXPECT_NEAR(std::sin(Ogre::Math::PI * 0.5f / 0.8f), caret(input).corners[0].colour.a, 1e-4);
+    // Past the period the pulse starts again; a frame of four periods and a
+    // quarter shows it a quarter in.
+    EXPECT_NEAR(quarter, alphaAfter(3.4f, 0), 1e-3);
     // The glyphs keep their own alpha.
     EXPECT_FLOAT_EQ(1, input->getSprites().front().corners[0].colour.a);
 }

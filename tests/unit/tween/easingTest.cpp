@@ -183,12 +183,38 @@ TEST(Easing, BounceHopsMeetAndMyTestJumps)
     EXPECT_NE(kBounce.easeInOut(0.5f, kB, kC, kD), kMyTest.easeInOut(0.5f, kB, kC, kD));
 }
 
-TEST(Easing, ThirdAndFourthBounceHops)
+TEST(Easing, BounceHopsTouchTheEndAndDipLessEachTime)
 {
-    // u = 0.8 lies in the third hop, u = 0.95 in the fourth.
-    EXPECT_NEAR(7.5625 * std::pow(0.8 - 2.25 / 2.75, 2) + 0.9375, kBounce.easeOut(0.8f, 0, 1, 1), 1e-6);
-    EXPECT_NEAR(7.5625 * std::pow(0.95 - 2.625 / 2.75, 2) + 0.984375, kBounce.easeOut(0.95f, 0, 1, 1), 1e-6);
-    EXPECT_NEAR(7.5625 * 0.2 * 0.2, kBounce.easeOut(0.2f, 0, 1, 1), 1e-6);
+    // The bounce out falls onto the end value at u = 1/2.75, then makes
+    // three hops, each touching the end value at both of its edges and
+    // dipping a quarter as deep as the one before at its middle: 1/4, 1/16,
+    // 1/64 of the change.
+    const struct
+    {
+        double u, value;
+    } points[] = {
+        {0, 0},
+        {1 / 2.75, 1},
+        {1.5 / 2.75, 0.75},
+        {2 / 2.75, 1},
+        {2.25 / 2.75, 0.9375},
+        {2.5 / 2.75, 1},
+        {2.625 / 2.75, 0.984375},
+        {1, 1},
+    };
+    for (const auto& point : points)
+    {
+        SCOPED_TRACE("u = " + std::to_string(point.u));
+        EXPECT_NEAR(point.value, kBounce.easeOut(Float(point.u), 0, 1, 1), 1e-5);
+    }
+    // The fall before the first touch accelerates: a quarter of the way down
+    // at half its time.
+    EXPECT_NEAR(0.25, kBounce.easeOut(Float(0.5 / 2.75), 0, 1, 1), 1e-5);
+    // Each hop's two halves mirror each other.
+    for (const double middle : {1.5 / 2.75, 2.25 / 2.75, 2.625 / 2.75})
+        EXPECT_NEAR(kBounce.easeOut(Float(middle - 0.03), 0, 1, 1), kBounce.easeOut(Float(middle + 0.03), 0, 1, 1),
+                    1e-5)
+            << "hop around " << middle;
 }
 
 TEST(Easing, OvershootingCurvesLeaveTheirRange)

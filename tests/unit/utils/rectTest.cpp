@@ -78,20 +78,32 @@ namespace
         EXPECT_EQ(i.bottom, 0);
     }
 
-    TEST(Math2d, RotationMatrixRows)
+    TEST(Math2d, RotationMatrixTurnsThePlaneByTheAngle)
     {
         Ogre::Matrix3 m;
         makeRotationMatrix(m, Ogre::Math::HALF_PI / 3);  // 30 degrees
-        const Float c = std::cos(Ogre::Math::HALF_PI / 3), s = std::sin(Ogre::Math::HALF_PI / 3);
-        EXPECT_FLOAT_EQ(m[0][0], c);
-        EXPECT_FLOAT_EQ(m[0][1], -s);
-        EXPECT_FLOAT_EQ(m[1][0], s);
-        EXPECT_FLOAT_EQ(m[1][1], c);
-        EXPECT_EQ(m[0][2], 0);
-        EXPECT_EQ(m[1][2], 0);
-        EXPECT_EQ(m[2][0], 0);
-        EXPECT_EQ(m[2][1], 0);
-        EXPECT_EQ(m[2][2], 1);
+        // cos 30 = sqrt(3) / 2, sin 30 = 1 / 2.
+        const Float halfRoot3 = 0.8660254f;
+        const struct
+        {
+            Ogre::Vector3 from, to;
+        } cases[] = {
+            {{1, 0, 0}, {halfRoot3, 0.5f, 0}},   // x turns towards y
+            {{0, 1, 0}, {-0.5f, halfRoot3, 0}},  // y turns towards -x
+            {{0, 0, 1}, {0, 0, 1}},              // the plane's normal stays
+            {{2, 2, 3}, {2 * halfRoot3 - 1, 1 + 2 * halfRoot3, 3}},
+        };
+        for (const auto& c : cases)
+        {
+            const Ogre::Vector3 turned = m * c.from;
+            EXPECT_NEAR(c.to.x, turned.x, 1e-5) << c.from;
+            EXPECT_NEAR(c.to.y, turned.y, 1e-5) << c.from;
+            EXPECT_NEAR(c.to.z, turned.z, 1e-5) << c.from;
+        }
+        // Three turns of 30 degrees make a quarter turn.
+        const Ogre::Vector3 quarter = m * (m * (m * Ogre::Vector3(1, 0, 0)));
+        EXPECT_NEAR(0, quarter.x, 1e-5);
+        EXPECT_NEAR(1, quarter.y, 1e-5);
     }
 
     TEST(Math2d, RotateVectorQuarterTurn)

@@ -4,7 +4,7 @@
 // by frame, when animations stop, the layout attributes and world transform,
 // the special sprite record and clones.
 #include "tezTestUi.h"
-#include "uicFakeResources.h"
+#include "fakeResources.h"
 
 #include "ui/views/uiControl3d.h"
 

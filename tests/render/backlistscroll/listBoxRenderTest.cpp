@@ -1,7 +1,7 @@
 // A list box of five captioned rows, three at a time, drawn by the real UI
 // component: the rows and their captions are read back, the down button and a
 // row are clicked with xdotool; the screenshots stay next to the test binaries.
-#include "uidRenderFixture.h"
+#include "tezTestUiRender.h"
 #include "ui/views/uiListBox.h"
 
 using namespace tez;
@@ -19,12 +19,12 @@ namespace
         gSelected.push_back(_row);
     }
 
-    class ListBoxRender : public test::cUIDRenderFixture
+    class ListBoxRender : public test::cUiRenderTest
     {
     protected:
         void SetUp() override
         {
-            cUIDRenderFixture::SetUp();
+            cUiRenderTest::SetUp();
             gSelected.clear();
         }
     };
@@ -46,9 +46,9 @@ TEST_F(ListBoxRender, ScrollsAndSelectsRowsClickedOnScreen)
                         "</List>")
                       .get());
     list->setOnSelect(onSelect);
-    frames(3);
-    read();
-    saveScreenshot("uid_list_box_top.png");
+    ASSERT_TRUE(settle());
+    renderAndRead();
+    saveScreenshot("list_box_top.png");
 
     // Rows at y 334, 384 and 434; the up button hidden, the down one shown.
     for (int y : {334, 384, 434})
@@ -60,16 +60,16 @@ TEST_F(ListBoxRender, ScrollsAndSelectsRowsClickedOnScreen)
     EXPECT_TRUE(shows(ARROW, 512, 478));
     EXPECT_TRUE(shows(FRAME, 400, 484)) << "no fourth row";
 
-    pointerTo(512, 478);
+    moveTo(512, 478);
     press();
     release();
     EXPECT_EQ(1u, list->getFirstLine());
-    read();
-    saveScreenshot("uid_list_box_scrolled.png");
+    renderAndRead();
+    saveScreenshot("list_box_scrolled.png");
     EXPECT_TRUE(shows(ARROW, 512, 290)) << "the up button once scrolled";
 
     // The middle row now shows the third name.
-    pointerTo(400, 384);
+    moveTo(400, 384);
     press();
     release();
     EXPECT_EQ(std::vector<UInt>{2}, gSelected);

@@ -1,7 +1,7 @@
 // The progress bar: how its picture is cropped towards the moving edge on the
 // screen and on the texture, how the value is clamped, and where its lid goes.
 #include "tezTestUi.h"
-#include "uicFakeResources.h"
+#include "fakeResources.h"
 
 #include "ui/views/uiProgressFloat.h"
 #include <array>

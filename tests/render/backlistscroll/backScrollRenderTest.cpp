@@ -2,7 +2,7 @@
 // box on it, built from layout XML and drawn by the real UI component. The
 // knob is dragged with xdotool through the X server; the screenshots stay
 // next to the test binaries.
-#include "uidRenderFixture.h"
+#include "tezTestUiRender.h"
 #include "ui/views/uiBack.h"
 #include "ui/views/uiScrollBox.h"
 
@@ -26,12 +26,12 @@ namespace
         gEvents.push_back(_dragging ? "drag=1" : "drag=0");
     }
 
-    class BackScrollRender : public test::cUIDRenderFixture
+    class BackScrollRender : public test::cUiRenderTest
     {
     protected:
         void SetUp() override
         {
-            cUIDRenderFixture::SetUp();
+            cUiRenderTest::SetUp();
             gEvents.clear();
         }
     };
@@ -59,9 +59,9 @@ TEST_F(BackScrollRender, PanelWithTextAndADraggedScrollBox)
                      .get());
     box->setOnValueChanged(onValue);
     box->setOnDrag(onDrag);
-    frames(3);
-    read();
-    saveScreenshot("uid_back_scroll_before.png");
+    ASSERT_TRUE(settle());
+    renderAndRead();
+    saveScreenshot("back_scroll_before.png");
 
     EXPECT_TRUE(shows(PLATE, 200, 520));
     EXPECT_TRUE(shows(TRACK, 600, 450));
@@ -74,26 +74,26 @@ TEST_F(BackScrollRender, PanelWithTextAndADraggedScrollBox)
     EXPECT_EQ(0, brightPixels(412, 200, 612, 260));
 
     // Press the knob, drag it three quarters along and beyond, let go.
-    pointerTo(312, 450);
+    moveTo(312, 450);
     press();
-    pointerTo(612, 455);
+    moveTo(612, 455);
     EXPECT_FLOAT_EQ(75, box->getValue());
-    pointerTo(900, 460);
+    moveTo(900, 460);
     release();
     EXPECT_FLOAT_EQ(100, box->getValue()) << "held at Max beyond the track's end";
     EXPECT_FALSE(box->isDragging());
     EXPECT_EQ(std::vector<std::string>({"drag=1", "value=750", "value=1000", "drag=0"}), gEvents);
 
-    read();
-    saveScreenshot("uid_back_scroll_after.png");
+    renderAndRead();
+    saveScreenshot("back_scroll_after.png");
     EXPECT_TRUE(shows(KNOB, 712, 450)) << "the knob at the track's end";
     EXPECT_TRUE(shows(TRACK, 312, 450));
 
     // Holding the track makes the value jump there.
-    pointerTo(412, 450);
+    moveTo(412, 450);
     press();
     release();
     EXPECT_FLOAT_EQ(25, box->getValue());
-    read();
+    renderAndRead();
     EXPECT_TRUE(shows(KNOB, 412, 450));
 }

@@ -2,7 +2,7 @@
 // the texture it shows, stretched, tiled with cropped last tiles, grown by an
 // outset, mirrored and turned.
 #include "tezTestUi.h"
-#include "uicFakeResources.h"
+#include "fakeResources.h"
 
 #include "ui/views/uiBorder.h"
 #include <OgreMath.h>

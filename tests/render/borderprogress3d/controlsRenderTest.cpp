@@ -43,7 +43,7 @@ namespace
     // middle; the top edge's strip is yellow on its left half.
     void makeFrameTexture()
     {
-        makeTexture("uic_frame.png", 64, 64, [](Ogre::uint32 _x, Ogre::uint32 _y) {
+        makeTexture("border_frame.png", 64, 64, [](Ogre::uint32 _x, Ogre::uint32 _y) {
             const Bool innerX = _x >= 16 && _x < 48, innerY = _y >= 16 && _y < 48;
             if (innerX && innerY)
                 return kBlue;
@@ -128,24 +128,24 @@ TEST_F(ControlsRender, BorderProgressBarsAndAnimatedMeshThroughTheUIComponent)
     iConstants::getInstance()->getPropertyT("graph", "back_color", background);
 
     makeFrameTexture();
-    makeTexture("uic_bar.png", 128, 32, [](Ogre::uint32 _x, Ogre::uint32) { return _x < 64 ? kCyan : kMagenta; });
-    makeTexture("uic_lid.png", 8, 8, [](Ogre::uint32, Ogre::uint32) { return kWhite; });
+    makeTexture("progress_bar.png", 128, 32, [](Ogre::uint32 _x, Ogre::uint32) { return _x < 64 ? kCyan : kMagenta; });
+    makeTexture("progress_lid.png", 8, 8, [](Ogre::uint32, Ogre::uint32) { return kWhite; });
 
     cView* root = new cView(nullptr);
     root->show();
     root->enable();
     // Over (100, 100)-(300, 200); the top edge repeats its strip every 32 units.
-    test::loadView<cBorder>(root, "<b Visible='1' Picture='uic_frame.png' Position='200 150' Size='200 100' "
+    test::loadView<cBorder>(root, "<b Visible='1' Picture='border_frame.png' Position='200 150' Size='200 100' "
                                   "Deep='1' SliceTopLeft='16 16' SliceBottomRight='16 16' TileTop='1'/>");
     // Half full from the left over x 500..700: the picture's left half, not
     // the whole picture squeezed; the lid at x 600.
     cProgressFloat* half = test::loadView<cProgressFloat>(
-        root, "<p Visible='1' Picture='uic_bar.png' Position='600 150' Size='200 40' Deep='2' Side='1' "
-              "ProgressCurrentValue='50'><Lid Visible='1' Picture='uic_lid.png' Size='8 8' Deep='3'/></p>");
+        root, "<p Visible='1' Picture='progress_bar.png' Position='600 150' Size='200 40' Deep='2' Side='1' "
+              "ProgressCurrentValue='50'><Lid Visible='1' Picture='progress_lid.png' Size='8 8' Deep='3'/></p>");
     // A maximum of 0: an empty bar without lid.
     cProgressFloat* none = test::loadView<cProgressFloat>(
-        root, "<p Visible='1' Picture='uic_bar.png' Position='600 250' Size='200 40' Deep='2' "
-              "ProgressMaxValue='0' ProgressCurrentValue='10'><Lid Visible='1' Picture='uic_lid.png' Size='8 8' "
+        root, "<p Visible='1' Picture='progress_bar.png' Position='600 250' Size='200 40' Deep='2' "
+              "ProgressMaxValue='0' ProgressCurrentValue='10'><Lid Visible='1' Picture='progress_lid.png' Size='8 8' "
               "Deep='3'/></p>");
     // The mascot, 160 units tall standing at (512, 600) in front of a grey panel.
     test::loadView<cControl>(root, "<c Visible='1' Position='512 500' Size='300 300' Color='FF808080' Deep='5'/>");
@@ -193,7 +193,7 @@ TEST_F(ControlsRender, BorderProgressBarsAndAnimatedMeshThroughTheUIComponent)
     const cShot waving(window);
     EXPECT_GT(waving.countChanged(idle, 362, 380, 662, 620), 300) << "the raised arm";
     EXPECT_TRUE(near(kBlue, waving.at(200, 150))) << "the 2D controls stay";
-    const std::string screenshot = std::string(test::kTestsDir) + "/uic_render_controls.png";
+    const std::string screenshot = std::string(test::kTestsDir) + "/border_progress_3d.png";
     window->writeContentsToFile(screenshot);
     std::cout << "screenshot: " << screenshot << std::endl;
 
