@@ -9,6 +9,7 @@ PACKAGES=(
   libboost-thread-dev libx11-dev libzzip-dev zlib1g-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri xdotool x11-utils zip
+  clang
   fonts-dejavu-core
 )
 

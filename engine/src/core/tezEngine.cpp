@@ -14,7 +14,9 @@
 #include "utils/tezFileManager.h"
 #include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
 #include "utils/tezRenderGridFactory.h"
+#include "utils/tezSafeFile.h"
 #include "utils/tezSettings.h"
 #include "utils/tezStringManager.h"
 #include "utils/tezTime.h"
@@ -74,7 +76,12 @@ namespace tez
             mFileManager->setPaths(mDataFolder, mDataFolder);
             createUserFolder(params);
 
-            mRoot = new Ogre::Root("", "", mUserFolder + "tez.log");
+            // The library opens its log following links: only a file of ours may be there.
+            Bool logUsable = true;
+            const String logNote = makeWayForOwnFile(mUserFolder + "tez.log", logUsable);
+            mRoot = new Ogre::Root("", "", logUsable ? mUserFolder + "tez.log" : String());
+            if (!logNote.empty())
+                log::warning(logNote);
             mOverlaySystem = new Ogre::OverlaySystem();
             srand(static_cast<unsigned>(static_cast<uint64_t>(time(nullptr)) * 123456789ULL));
             log().logMessage("-*- Initialize engine version: " + VERSION.toString() + " -*-");
@@ -302,7 +309,7 @@ namespace tez
             // The settings are saved before input stops, so an input problem
             // cannot cost the player their settings.
             mSettings->setPropertyT("graph", "full_screen", isFullScreen());
-            mSettings->save();
+            saveSettings();
             delete mSettings;
             mSettings = nullptr;
             mInputManager->shutdown();
@@ -328,6 +335,20 @@ namespace tez
         catch (...)
         {
             rethrowTraced("void cEngine::shutdown()");
+        }
+    }
+
+    void cEngine::saveSettings()
+    {
+        // A settings file that can't be written costs the player the changes
+        // of this run, not the rest of the shut-down.
+        try
+        {
+            mSettings->save();
+        }
+        catch (const String& _trace)
+        {
+            log::error("The settings are not saved: " + lastErrorCause() + _trace);
         }
     }
 

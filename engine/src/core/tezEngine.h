@@ -112,6 +112,8 @@ namespace tez
         void createScene();
         void createDebug();
         void resizeWindow(Bool _fullScreen);
+        // Saves the settings; a failure is logged with its cause.
+        void saveSettings();
 
         Ogre::Root* mRoot = nullptr;
         Ogre::RenderWindow* mRenderWindow = nullptr;
