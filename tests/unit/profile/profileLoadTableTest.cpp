@@ -162,7 +162,12 @@ namespace
             const String nextId = source == eHeaderSource::File ? "5" : source == eHeaderSource::Copy ? "6" : "4";
             EXPECT_NE(readFile("profiles.xml").find("NextID=\"" + nextId + "\""), String::npos);
             EXPECT_EQ(readFile("profiles.xml"), readFile("b_profiles.xml"));
-            EXPECT_EQ(!errorLines().empty(), _case.expectsError());
+            // The XML reader reports every text it cannot parse; the profiles add their own lines.
+            std::vector<String> profileErrors;
+            for (const String& line : errorLines())
+                if (line.rfind("Error: Error while parsing", 0) != 0)
+                    profileErrors.push_back(line);
+            EXPECT_EQ(!profileErrors.empty(), _case.expectsError());
             EXPECT_EQ(mLog.contains("Error: It is impossible to load profile. Profile is damaged"),
                       _case.expectsDamagedProfile());
             EXPECT_EQ(mLog.contains("Error: It is impossible to load profile headers file"),

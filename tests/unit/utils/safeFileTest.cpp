@@ -66,7 +66,7 @@ namespace
         ASSERT_GE(a, 0);
         ASSERT_GE(b, 0);
         EXPECT_NE(first, second);
-        EXPECT_EQ(0, first.rfind(at("settings.xml.tmp."), 0));
+        EXPECT_EQ(0u, first.rfind(at("settings.xml.tmp."), 0));
         EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(first).permissions() & fs::perms::all);
         close(a);
         close(b);

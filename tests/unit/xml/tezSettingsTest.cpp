@@ -107,7 +107,8 @@ namespace tez::test
         // Saved as "0xff8000": a fully transparent colour keeps its alpha of 0.
         Color clear;
         EXPECT_TRUE(settings.getPropertyT("graph", "clear", clear));
-        EXPECT_EQ(0x00ff8000u, clear.getAsARGB());
+        EXPECT_EQ(Color(1, 128 / 255.0f, 0, 0).getAsARGB(), clear.getAsARGB());
+        EXPECT_EQ(0.0f, clear.a);
         Float scale = 0;
         EXPECT_TRUE(settings.getPropertyT("graph", "scale", scale));
         EXPECT_FLOAT_EQ(0.125f, scale);

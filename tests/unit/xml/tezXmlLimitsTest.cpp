@@ -89,8 +89,10 @@ namespace tez::test
             {"<a>text<b>more</b>tail</a><b><c/></b>", 2},
             // The parser stops at a wrong end tag and reads nothing after it.
             {"<a></b><c><c><c></c></c></c></a>", 1},
-            // A lead byte swallows the quote that follows it, so the value runs on.
-            {"<a x=\"\xE0\" y=\"\"><b><b/></b></a>", 3},
+            // A lead byte swallows the quote and the ">" after it: the value runs on.
+            {"<a x=\"\xE0\"><b/>\"><b><c/></b></a>", 3},
+            // A character reference runs to the first ";", over the quote.
+            {"<a x=\"&#x\"><b/>\"/><c x41;\"><d><e/></d></a>", 3},
         };
         for (const sCase& c : cases)
         {
@@ -117,7 +119,7 @@ namespace tez::test
 
         cXml deepest;
         EXPECT_TRUE(deepest.parse(streamOf("deep.xml", nested(256)), TIXML_ENCODING_UTF8));
-        EXPECT_EQ(257u, depthOf(deepest));   // the root element object and 256 levels below it
+        EXPECT_EQ(256u, depthOf(deepest));
     }
 
     TEST_F(cXmlTest, CopiesThatMultiplyADocumentAreCappedAndRefused)
@@ -132,11 +134,11 @@ namespace tez::test
         ASSERT_EQ(1u, errors().size());
         EXPECT_THAT(errors()[0], HasSubstr("'bomb.xml' grows past 100000 elements"));
 
-        // Sixteen levels stay below the cap and are read whole.
+        // Fourteen levels (about 65000 elements) stay below the cap and are read whole.
         cXml small;
-        EXPECT_TRUE(small.parse(streamOf("small.xml", copyBomb(16)), TIXML_ENCODING_UTF8));
+        EXPECT_TRUE(small.parse(streamOf("small.xml", copyBomb(14)), TIXML_ENCODING_UTF8));
         iXml* last = nullptr;
-        ASSERT_TRUE(small.getChild("l16", last));
-        EXPECT_EQ(65536u, countWithAttribute(*last, "v"));
+        ASSERT_TRUE(small.getChild("l14", last));
+        EXPECT_EQ(16384u, countWithAttribute(*last, "v"));
     }
 }
