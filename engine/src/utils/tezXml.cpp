@@ -372,7 +372,7 @@ namespace tez
         const String document = _stream->getName();
         if (isBeingRead(document))
             log::error("Unresolved mutual cyclic links of 'copy' attributes. '" + document +
-                     "' in parsing progress now, but from other xml-file trying to resolve 'copy' attribute.");
+                       "' in parsing progress now, but from other xml-file trying to resolve 'copy' attribute.");
         cReadingEntry entry(document, this);
 
         size_t bytesRead = 0;
@@ -397,7 +397,7 @@ namespace tez
             const Bool looksMisencoded = xml.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY &&
                                          bytesRead > 0 && _encoding == TIXML_ENCODING_UTF8;
             log::error("Error while parsing '" + document + "' xml: " + xml.ErrorDesc() +
-                     (looksMisencoded ? ". Check encoding!" : ""));
+                       (looksMisencoded ? ". Check encoding!" : ""));
             if (!_keepReadable)
                 return false;
         }
@@ -454,8 +454,8 @@ namespace tez
             {
                 log::error(unresolvedPathText(_context.document, _copy));
                 log::error("Unresolved mutual cyclic links of 'copy' attributes. '" + file +
-                         "' in parsing progress now, but from other '" + _context.document +
-                         "' xml-file trying to resolve 'copy' attribute.");
+                           "' in parsing progress now, but from other '" + _context.document +
+                           "' xml-file trying to resolve 'copy' attribute.");
                 return;
             }
             sourceRoot = rootOf(cXmlManager::getXmlResource(file));
