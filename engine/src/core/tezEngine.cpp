@@ -40,18 +40,13 @@ namespace tez
 
     namespace
     {
-        Ogre::Log& log()
-        {
-            return *Ogre::LogManager::getSingleton().getDefaultLog();
-        }
-
         // Reads a start-up value; a missing key is logged and leaves the default.
         template <typename Store, typename T>
         void readStartupValue(Store& _store, const String& _section, const String& _key, T& _value)
         {
             if (!_store.getPropertyT(_section, _key, _value))
-                log().logMessage("Can't get property '" + _key + "' from section '" + _section +
-                                 "' set it to default");
+                log::info("Can't get property '" + _key + "' from section '" + _section +
+                          "' set it to default");
         }
 
         String boolText(Bool _value)
@@ -84,7 +79,7 @@ namespace tez
                 log::warning(logNote);
             mOverlaySystem = new Ogre::OverlaySystem();
             srand(static_cast<unsigned>(static_cast<uint64_t>(time(nullptr)) * 123456789ULL));
-            log().logMessage("-*- Initialize engine version: " + VERSION.toString() + " -*-");
+            log::info("-*- Initialize engine version: " + VERSION.toString() + " -*-");
 
             mPluginLoader = new cStaticPluginLoader();
             mPluginLoader->install(mRoot);
@@ -116,7 +111,7 @@ namespace tez
             mLogic->initialize();
             if (cApplication::getInstance()->isDebug())
                 createDebug();
-            log().logMessage("-*- Initialize Helpers -*-");
+            log::info("-*- Initialize Helpers -*-");
             mRenderGridFactory = new cRenderGridFactory();
             mRoot->addMovableObjectFactory(mRenderGridFactory);
 
@@ -278,7 +273,7 @@ namespace tez
     {
         try
         {
-            log().logMessage("-*- Shutdown Helpers -*-");
+            log::info("-*- Shutdown Helpers -*-");
             if (mRenderGridFactory)
                 mRoot->removeMovableObjectFactory(mRenderGridFactory);
             delete mRenderGridFactory;
@@ -327,7 +322,7 @@ namespace tez
             mFileManager->shutdown();
             delete mFileManager;
             mFileManager = nullptr;
-            log().logMessage("-*- Shutdown engine -*-");
+            log::info("-*- Shutdown engine -*-");
             delete mRoot;
             mRoot = nullptr;
             mRenderWindow = nullptr;
@@ -359,7 +354,7 @@ namespace tez
                         "Component '" + _component->getName() + "' already installed",
                         "bool cEngine::installComponent(iComponent *component)");
         mComponents.push_back(_component);
-        log().logMessage("Register: component '" + _component->getName() + "'");
+        log::info("Register: component '" + _component->getName() + "'");
         _component->initialize();
         return true;
     }
@@ -371,7 +366,7 @@ namespace tez
             OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM,
                         "There are no insyalled component '" + _component->getName() + "'",
                         "void cEngine::uninstallComponent(iComponent *component)");
-        log().logMessage("Unregister: component '" + _component->getName() + "'");
+        log::info("Unregister: component '" + _component->getName() + "'");
         _component->shutdown();
         mComponents.remove(_component);
     }
