@@ -1,5 +1,6 @@
 // The entry point: runs the application with the game's delegate and turns an
-// error that reaches it into one "Call stack" line in the log and on stderr.
+// error that reaches it into one "Call stack" line in the log and on stderr,
+// with the error's cause on stderr as well.
 #include "Game/cApplicationDelegate.h"
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
@@ -17,6 +18,8 @@ namespace
         const tez::String text = tez::formatFatalError(_trace);
         tez::log::info(text);
         std::cerr << text << std::endl;
+        if (!tez::lastErrorCause().empty())
+            std::cerr << "Cause: " << tez::lastErrorCause() << std::endl;
     }
 
     // For machines without a display: play a number of frames, keep a

@@ -45,9 +45,9 @@ namespace tez
     class cSpriteBatchBuilder
     {
     public:
-        static const UInt VERTICES_PER_SPRITE = 6;
+        static constexpr UInt VERTICES_PER_SPRITE = 6;
         // The vertex buffer never holds fewer vertices.
-        static const UInt MIN_VERTICES = 120;
+        static constexpr UInt MIN_VERTICES = 120;
 
         // Vertices a buffer needs for _sprites records (special ones included).
         static UInt neededVertices(size_t _sprites);

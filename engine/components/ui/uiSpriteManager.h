@@ -35,7 +35,7 @@ namespace tez
     {
     public:
         // The render-queue group the UI draws at, over the 3D scene.
-        static const Ogre::uint8 UI_RENDER_QUEUE = 100;
+        static constexpr Ogre::uint8 UI_RENDER_QUEUE = 100;
 
         cSpriteManager();
         ~cSpriteManager() override;

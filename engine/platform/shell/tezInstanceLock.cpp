@@ -1,9 +1,11 @@
 #include "shell/tezInstanceLock.h"
 
+#include "utils/tezSafeFile.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tez
@@ -34,6 +36,22 @@ namespace tez
             }
             return locks;
         }
+
+        // Opens the regular file at _path itself, never through a link (nor
+        // a pipe or device that could block or be written through); -1 when
+        // something else is there.
+        int openRegularFile(const String& _path, int _flags)
+        {
+            const int fd = open(_path.c_str(), _flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+            struct stat info;
+            if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)))
+            {
+                close(fd);
+                errno = ELOOP;
+                return -1;
+            }
+            return fd;
+        }
     }
 
     eInstanceLock takeInstanceLock(const String& _path)
@@ -42,7 +60,10 @@ namespace tez
         if (locks.count(_path))
             return eInstanceLock::AlreadyOurs;
 
-        int fd = open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        int fd = openRegularFile(_path, O_RDWR | O_CREAT);
+        // A link or another odd entry in the file's place is moved out of the way.
+        if (fd < 0 && (errno == ELOOP || errno == EISDIR) && !moveAside(_path, ".odd").empty())
+            fd = openRegularFile(_path, O_RDWR | O_CREAT);
         if (fd < 0)
             return eInstanceLock::Unavailable;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0)
@@ -57,7 +78,7 @@ namespace tez
 
     String readInstanceLock(const String& _path)
     {
-        int fd = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
+        int fd = openRegularFile(_path, O_RDONLY);
         if (fd < 0)
             return String();
         char buffer[64];

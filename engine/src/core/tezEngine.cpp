@@ -18,6 +18,7 @@
 #include "utils/tezGlobals.h"
 #include "utils/tezLog.h"
 #include "utils/tezRenderGridFactory.h"
+#include "utils/tezSafeFile.h"
 #include "utils/tezSettings.h"
 #include "utils/tezStringManager.h"
 #include "utils/tezTime.h"
@@ -47,7 +48,7 @@ namespace tez
         {
             if (!_store.getPropertyT(_section, _key, _value))
                 log::info("Can't get property '" + _key + "' from section '" + _section +
-                    "' set it to default");
+                          "' set it to default");
         }
 
         String boolText(Bool _value)
@@ -165,8 +166,13 @@ namespace tez
     void cEngine::createLog()
     {
         // The whole log goes to the file only: the game's console stays quiet.
+        // The library opens its log following links: only a file of ours may be there.
+        Bool logUsable = true;
+        const String logNote = makeWayForOwnFile(mUserFolder + "tez.log", logUsable);
         mLogManager = std::make_unique<Ogre::LogManager>();
-        mLogManager->createLog(mUserFolder + "tez.log", true, false, false);
+        mLogManager->createLog(logUsable ? mUserFolder + "tez.log" : String(), true, false, !logUsable);
+        if (!logNote.empty())
+            log::warning(logNote);
     }
 
     void cEngine::createUserFolder(const Ogre::NameValuePairList& _params)
@@ -325,11 +331,19 @@ namespace tez
     void cEngine::saveSettings()
     {
         // Saved before any service stops, so that no later problem can cost the
-        // player their settings.
+        // player their settings; a settings file that can't be written costs
+        // the player the changes of this run, not the rest of the shut-down.
         if (!mSettings)
             return;
         mSettings->setPropertyT("graph", "full_screen", isFullScreen());
-        mSettings->save();
+        try
+        {
+            mSettings->save();
+        }
+        catch (const String& _trace)
+        {
+            log::error("The settings are not saved: " + lastErrorCause() + _trace);
+        }
     }
 
     void cEngine::stopServices()

@@ -124,6 +124,7 @@ namespace tez
         void createScene();
         void createDebug();
         void resizeWindow(Bool _fullScreen);
+        // Saves the settings; a failure is logged with its cause.
         void saveSettings();
         void stopServices();
 

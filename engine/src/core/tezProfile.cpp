@@ -6,10 +6,11 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezConstants.h"
 #include "utils/tezFromString.h"
-#include <OgreLogManager.h>
+#include "utils/tezLog.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace tez
 {
@@ -21,12 +22,6 @@ namespace tez
         const char* const PROPERTY_COPY_SUFFIX = "_b.xml";
         const char* const REBUILT_NAME_PREFIX = "Player ";
         const size_t ID_TEXT_WIDTH = 8;
-
-        void logError(const String& _text)
-        {
-            if (Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr())
-                log->logMessage("Error: " + _text);
-        }
 
         String idText(ULong _id)
         {
@@ -140,7 +135,7 @@ namespace tez
             }
             catch (const String& _trace)
             {
-                logError(_trace);
+                log::error(_trace);
             }
         }
         clearAllProps();
@@ -184,14 +179,32 @@ namespace tez
             fromString(mNextID, _xmlDoc->getAttribute("NextID"));
             mCurrentUser = cXml::decodeUtf8(_xmlDoc->getAttribute("CurrentUser"));
             fromString(mNowPlaying, _xmlDoc->getAttribute("NowPlaying"));
+            std::set<ULong> usedIds;
+            std::vector<UTFString> clashing;
             iXml* child = nullptr;
             for (UInt index = 0; _xmlDoc->getChild(index, child); ++index)
             {
                 ULong id = 0;
                 fromString(id, child->getAttribute("ID"));
-                mHeaders.emplace(cXml::decodeUtf8(child->getAttribute("Name")), id);
+                const UTFString name = cXml::decodeUtf8(child->getAttribute("Name"));
+                if (mHeaders.count(name))
+                    continue;
+                if (usedIds.insert(id).second)
+                    mHeaders.emplace(name, id);
+                else
+                    clashing.push_back(name);
             }
-            mHeadersChanged = false;
+            // Two profiles must not share their files: a later name with an ID
+            // already given gets a new one.
+            for (const UTFString& name : clashing)
+            {
+                const ULong id = findFreeId();
+                mNextID = id + 1;
+                mHeaders.emplace(name, id);
+                log::warning("Profile '" + name.asUTF8() + "' had the ID of another profile; it gets the ID " +
+                             std::to_string(id));
+            }
+            mHeadersChanged = !clashing.empty();
         }
         catch (...)
         {
@@ -375,10 +388,10 @@ namespace tez
             mHeaders.emplace(cXml::decodeUtf8(REBUILT_NAME_PREFIX + std::to_string(id)), id);
         mNextID = findFreeId();
         if (_headersDamaged)
-            logError("It is impossible to load profile headers file. File is damaged. "
+            log::error("It is impossible to load profile headers file. File is damaged. "
                      "The list of profiles is rebuilt from the profile files");
         else if (!ids.empty())
-            logError("Profile headers file is missing. The list of profiles is rebuilt from the profile files");
+            log::error("Profile headers file is missing. The list of profiles is rebuilt from the profile files");
     }
 
     void cProfile::readProperties()
@@ -389,7 +402,7 @@ namespace tez
         {
             if (files.foundDamage())
             {
-                logError("It is impossible to load profile. Profile is damaged");
+                log::error("It is impossible to load profile. Profile is damaged");
                 startAfresh();
             }
             return;

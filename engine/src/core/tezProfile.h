@@ -7,8 +7,9 @@
 // copy "00000001_b.xml"). Every file is written twice, the second time as the
 // backup copy; reading falls back to the copy.
 //
-// Nothing is deleted because it cannot be read. A file that exists but does
-// not parse is renamed aside (+ ".damaged") with an "Error: " line in the log.
+// Nothing is deleted because it cannot be read. A file that does not parse is
+// replaced from its copy when the copy parses; when neither does, what is
+// left of them is renamed aside (+ ".damaged") with an "Error: " line.
 // When neither header file can be read, the list is rebuilt from the property
 // files present: each becomes a profile named "Player " + its ID. A property
 // file with no readable copy leaves the profile under its ID with no values.
@@ -53,7 +54,8 @@ namespace tez
         // writes the header files. False, reading nothing, when mName is empty.
         Bool load();
         // Takes NextID, CurrentUser, NowPlaying and every child's Name and ID
-        // from a parsed header file; a name met twice keeps its first ID.
+        // from a parsed header file; a name met twice keeps its first ID. A
+        // name whose ID an earlier name has gets a new ID, with a warning.
         void loadHeaders(iXml* _xmlDoc);
         // Writes both header files when the list changed; removes them when
         // the list is empty.

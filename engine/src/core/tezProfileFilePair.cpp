@@ -1,31 +1,12 @@
 #include "tezProfileFilePair.h"
 
+#include "utils/tezLog.h"
+#include "utils/tezSafeFile.h"
 #include "utils/tezTextFile.h"
 #include <OgreException.h>
-#include <OgreLogManager.h>
-#include <filesystem>
 
 namespace tez
 {
-    namespace
-    {
-        void logError(const String& _text)
-        {
-            if (Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr())
-                log->logMessage("Error: " + _text);
-        }
-
-        // The first of _path + ".damaged", ".damaged.1", ... that names no file.
-        String freeAsideName(iFileManager& _files, const String& _path)
-        {
-            const String base = _path + ".damaged";
-            String name = base;
-            for (UInt number = 1; _files.isFileExist(name); ++number)
-                name = base + "." + std::to_string(number);
-            return name;
-        }
-    }
-
     cProfileFilePair::cProfileFilePair(const String& _path, const String& _copyPath)
         : mPath(_path), mCopyPath(_copyPath)
     {
@@ -41,19 +22,22 @@ namespace tez
     std::unique_ptr<cXml> cProfileFilePair::read()
     {
         mFoundDamage = false;
-        std::unique_ptr<cXml> documents[2];
-        const String* paths[2] = {&mPath, &mCopyPath};
-        for (int i = 0; i < 2; ++i)
+        Bool fileDamaged = false, copyDamaged = false;
+        if (std::unique_ptr<cXml> document = parse(mPath, fileDamaged))
+            return document;
+        if (std::unique_ptr<cXml> document = parse(mCopyPath, copyDamaged))
         {
-            Bool damaged = false;
-            documents[i] = parse(*paths[i], damaged);
-            if (damaged)
-            {
-                mFoundDamage = true;
-                keepAside(*paths[i]);
-            }
+            if (fileDamaged)
+                restoreFromCopy();
+            return document;
         }
-        return documents[0] ? std::move(documents[0]) : std::move(documents[1]);
+        // Nothing readable is left: what remains of each file is kept aside.
+        mFoundDamage = fileDamaged || copyDamaged;
+        if (fileDamaged)
+            keepAside(mPath);
+        if (copyDamaged)
+            keepAside(mCopyPath);
+        return nullptr;
     }
 
     Bool cProfileFilePair::foundDamage() const
@@ -69,9 +53,8 @@ namespace tez
 
     void cProfileFilePair::write(const String& _text) const
     {
-        const UTFString text = cXml::decodeUtf8(_text);
-        writeTextFile(mPath, text);
-        writeTextFile(mCopyPath, text);
+        writeUtf8File(mPath, _text);
+        writeUtf8File(mCopyPath, _text);
     }
 
     void cProfileFilePair::remove() const
@@ -83,18 +66,7 @@ namespace tez
 
     String cProfileFilePair::attributeText(const String& _name, const String& _value)
     {
-        String value;
-        for (char c : cXml::escape(_value))
-        {
-            switch (c)
-            {
-            case '\t': value += "&#9;"; break;
-            case '\n': value += "&#10;"; break;
-            case '\r': value += "&#13;"; break;
-            default: value += c;
-            }
-        }
-        return _name + "=\"" + value + "\" ";
+        return _name + "=\"" + cXml::escape(_value) + "\" ";
     }
 
     iFileManager& cProfileFilePair::getFileManager()
@@ -123,19 +95,22 @@ namespace tez
         }
         catch (const Ogre::Exception& _error)
         {
-            logError("Can't read '" + _path + "': " + _error.getDescription());
+            log::error("Can't read '" + _path + "': " + _error.getDescription());
         }
         return nullptr;
     }
 
+    void cProfileFilePair::restoreFromCopy() const
+    {
+        writeUtf8File(mPath, getFileManager().openFile(mCopyPath)->getAsString());
+    }
+
     void cProfileFilePair::keepAside(const String& _path)
     {
-        const String aside = freeAsideName(getFileManager(), _path);
-        std::error_code error;
-        std::filesystem::rename(_path, aside, error);
-        if (error)
-            logError("Profile file '" + _path + "' is damaged and can't be kept aside: " + error.message());
+        const String aside = moveAside(_path, ".damaged");
+        if (aside.empty())
+            log::error("Profile file '" + _path + "' is damaged and can't be kept aside");
         else
-            logError("Profile file '" + _path + "' is damaged; it is kept as '" + aside + "'");
+            log::error("Profile file '" + _path + "' is damaged; it is kept as '" + aside + "'");
     }
 }

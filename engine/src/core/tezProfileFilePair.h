@@ -17,13 +17,15 @@ namespace tez
         // The parsed file, else the parsed copy; null when neither parses.
         // Changes nothing on disk.
         std::unique_ptr<cXml> peek() const;
-        // As peek, but both files are parsed, and each that exists and does
-        // not parse is renamed to a free name beside it (its name +
-        // ".damaged", else + ".damaged.1", ".damaged.2", ...) with an
+        // As peek, and a damaged file (one that exists and does not parse)
+        // is mended: from the copy when the copy parses, silently. When
+        // neither parses, each damaged one is renamed to a free name beside
+        // it (its name + ".damaged", else + ".damaged.1", ...) with an
         // "Error: " line in the log, so that no later write replaces what is
         // left of it.
         std::unique_ptr<cXml> read();
-        // True when the last read met a file that exists and does not parse.
+        // True when the last read found neither file readable and at least
+        // one of them damaged.
         Bool foundDamage() const;
         // True when the file or the copy exists.
         Bool exists() const;
@@ -35,8 +37,8 @@ namespace tez
         void remove() const;
 
         // One attribute as the profile files write it: the name, "=", the
-        // value in double quotes and a blank. The value's & < > " and its
-        // line breaks and tabs are written as character references.
+        // value in double quotes and a blank; the value escaped by
+        // cXml::escape, so that it reads back unchanged.
         static String attributeText(const String& _name, const String& _value);
         // The engine's file manager; throws when there is none.
         static iFileManager& getFileManager();
@@ -45,6 +47,8 @@ namespace tez
         // The parsed file; null when it is missing or does not parse, and
         // then _damaged tells which.
         static std::unique_ptr<cXml> parse(const String& _path, Bool& _damaged);
+        // The file gets the copy's bytes.
+        void restoreFromCopy() const;
         static void keepAside(const String& _path);
 
         String mPath;

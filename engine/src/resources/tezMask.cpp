@@ -1,8 +1,8 @@
 #include "tezMask.h"
 
 #include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
 #include <OgreImage.h>
-#include <OgreLogManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreString.h>
 #include <cstring>
@@ -19,11 +19,6 @@ namespace tez
         UInt readUInt16(const uint8_t* _bytes)
         {
             return UInt(_bytes[0]) | (UInt(_bytes[1]) << 8);
-        }
-
-        void logLine(const String& _text)
-        {
-            Ogre::LogManager::getSingleton().logMessage(_text, Ogre::LML_NORMAL);
         }
     }
 
@@ -92,16 +87,27 @@ namespace tez
         const uint8_t* bytes = file.getPtr();
         if (file.size() < MASK_HEADER_SIZE || std::memcmp(bytes, MASK_MAGIC, sizeof(MASK_MAGIC)) != 0)
         {
-            logLine("Error: Mask " + mName + " has invalid header");
+            log::error("Mask " + mName + " has invalid header");
             return;
         }
-        setSize(readUInt16(bytes + 4), readUInt16(bytes + 6));
+        // The size is believed only as far as the file holds its bits.
+        const UInt width = readUInt16(bytes + 4);
+        const UInt height = readUInt16(bytes + 6);
+        const size_t needed = (size_t(width) * height + 7) / 8;
+        if (file.size() - MASK_HEADER_SIZE < needed)
+        {
+            log::error("Mask " + mName + " claims " + std::to_string(width) + " x " + std::to_string(height) +
+                       " pixels but holds " + std::to_string(file.size() - MASK_HEADER_SIZE) + " of the " +
+                       std::to_string(needed) + " bytes of their bits");
+            return;
+        }
+        setSize(width, height);
         setData(bytes + MASK_HEADER_SIZE, UInt(file.size() - MASK_HEADER_SIZE));
     }
 
     void cMask::generateFromImage()
     {
-        logLine("Warning: Mask " + mName + " is generated from texture");
+        log::warning("Mask " + mName + " is generated from texture");
         Ogre::Image image;
         image.load(mName, GAME_DATA_GROUP);
 
@@ -109,7 +115,7 @@ namespace tez
         Ogre::PixelUtil::getBitDepths(image.getFormat(), depths);
         if (depths[0] == 0 && depths[3] == 0)
         {
-            logLine("Error: Mask texture " + mName + " has unsupported format. Mast be alpha or red chanel");
+            log::error("Mask texture " + mName + " has unsupported format. Mast be alpha or red chanel");
             return;
         }
         setFromChannel(image.getPixelBox(0, 0), Ogre::PixelUtil::hasAlpha(image.getFormat()));

@@ -46,8 +46,9 @@ namespace tez
         void setData(const uint8_t* _bytes, UInt _length);
 
     protected:
-        // A bad "MASK" header or an image format with neither alpha nor red is
-        // logged and leaves the mask as it was. A missing file or an image the
+        // A bad "MASK" header, a "MASK" file shorter than the bits its header
+        // promises or an image format with neither alpha nor red is logged and
+        // leaves the mask as it was. A missing file or an image the
         // codecs cannot read throws the resource system's exception.
         void loadImpl() override;
         // Does nothing: an unloaded mask keeps its bits.

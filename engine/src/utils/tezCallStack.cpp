@@ -1,11 +1,25 @@
 #include "tezCallStack.h"
-#include "utils/tezLog.h"
 
-#include <OgreLogManager.h>
+#include "tezLog.h"
+#include <OgreException.h>
 #include <exception>
 
 namespace tez
 {
+    namespace
+    {
+        String& errorCause()
+        {
+            static String cause;
+            return cause;
+        }
+    }
+
+    const String& lastErrorCause()
+    {
+        return errorCause();
+    }
+
     String& callStack()
     {
         static String trace;
@@ -29,6 +43,8 @@ namespace tez
         catch (const std::exception& e)
         {
             // The trace keeps only the signatures; the library's own text goes to the log.
+            const Ogre::Exception* library = dynamic_cast<const Ogre::Exception*>(&e);
+            errorCause() = library ? library->getDescription() : String(e.what());
             log::error(e.what());
             callStack() += String("\n") + _signature;
         }

@@ -17,6 +17,11 @@ namespace tez
     // Must be called from inside a catch block.
     [[noreturn]] void rethrowTraced(const char* _signature);
 
+    // The text of the last exception of another kind (the rendering library's,
+    // the standard library's) that rethrowTraced met: the trace keeps only the
+    // signatures, so this is the error's cause. Empty when there was none.
+    const String& lastErrorCause();
+
     // The text the entry point logs for a trace: "Call stack: \n" + trace +
     // "\n\"Restart game please\"".
     String formatFatalError(const String& _trace);

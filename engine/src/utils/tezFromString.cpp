@@ -104,8 +104,9 @@ namespace tez
             return false;
         }
 
-        // ARGB hexadecimal, with or without "0x"; six digits or fewer are opaque.
-        bool parseHexColour(std::string_view _text, Color& _out)
+        // ARGB hexadecimal, with or without "0x". A text of at most six code
+        // units, "0x" counted, is opaque: "0x00ff00" keeps its alpha of 0.
+        bool parseHexColour(std::string_view _text, size_t _codeUnits, Color& _out)
         {
             std::string_view digits = trimmed(_text);
             if (startsWithNoCase(digits, "0x"))
@@ -114,7 +115,7 @@ namespace tez
             if (!parseWhole(digits, argb, 16))
                 return false;
             _out.setAsARGB(argb);
-            if (digits.size() <= 6)
+            if (_codeUnits <= 6)
                 _out.a = 1.0f;
             return true;
         }
@@ -171,7 +172,8 @@ namespace tez
 
     Bool& fromString(Bool& _res, const String& _text)
     {
-        const std::string_view text = trimmed(_text);
+        // The text itself must begin with the word: " yes" keeps the value.
+        const std::string_view text = _text;
         if (startsWithAnyNoCase(text, {"true", "yes", "1"}))
             _res = true;
         else if (startsWithAnyNoCase(text, {"false", "no", "0"}))
@@ -245,7 +247,7 @@ namespace tez
         const String& utf8 = _text.asUTF8();
         Color value = _res;
         const bool parsed =
-            isHexColourText(_text, utf8) ? parseHexColour(utf8, value) : parseFloatColour(utf8, value);
+            isHexColourText(_text, utf8) ? parseHexColour(utf8, _text.size(), value) : parseFloatColour(utf8, value);
         if (parsed)
             _res = value;
         return _res;

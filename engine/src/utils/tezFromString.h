@@ -3,8 +3,8 @@
 // not parse leaves it. Numbers are base 10 in the classic "C" locale.
 //
 // Colour text with no blank (U+0020) and at least six UTF-16 units is
-// hexadecimal ARGB, with or without a leading "0x"; at most six digits force
-// alpha 1, and hexadecimal text that does not parse keeps the colour. Any other
+// hexadecimal ARGB, with or without a leading "0x"; a text of at most six
+// code units ("0x" counted) forces alpha 1, and hexadecimal text that does not parse keeps the colour. Any other
 // colour text is three (alpha 1) or four blank-separated floats. A cRect is
 // read as x y width height.
 #pragma once
@@ -19,7 +19,7 @@ namespace tez
     Int& fromString(Int& _res, const String& _text);
     UInt& fromString(UInt& _res, const String& _text);
     UInt16& fromString(UInt16& _res, const String& _text);   // the low 16 bits
-    Bool& fromString(Bool& _res, const String& _text);       // true/yes/1, false/no/0 prefixes, any case
+    Bool& fromString(Bool& _res, const String& _text);       // begins with true/yes/1 or false/no/0, any case
     Ogre::Degree& fromString(Ogre::Degree& _res, const String& _text);
     Ogre::Radian& fromString(Ogre::Radian& _res, const String& _text);
     cVector2& fromString(cVector2& _res, const String& _text);

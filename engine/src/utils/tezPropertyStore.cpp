@@ -16,7 +16,7 @@ namespace tez
         }
     }
 
-    void cPropertyStore::set(const String& _section, const String& _key, const UTFString& _text)
+    void cPropertyStore::set(const String& _section, const String& _key, const String& _text)
     {
         mSections[_section][_key] = _text;
     }
@@ -30,8 +30,15 @@ namespace tez
         {
             const cXml& element = *section->second;
             for (auto key = element.beginAttributes(); key != element.endAttributes(); ++key)
-                set(section->first, key->first, cXml::decodeUtf8(key->second));
+                set(section->first, key->first, key->second);
         }
+    }
+
+    void cPropertyStore::add(const cPropertyStore& _other)
+    {
+        for (const SectionMap::value_type& section : _other.mSections)
+            for (const KeyMap::value_type& key : section.second)
+                set(section.first, key.first, key.second);
     }
 
     const cPropertyStore::SectionMap& cPropertyStore::getSections() const
@@ -39,7 +46,7 @@ namespace tez
         return mSections;
     }
 
-    const UTFString* cPropertyStore::find(const String& _section, const String& _key) const
+    const String* cPropertyStore::find(const String& _section, const String& _key) const
     {
         SectionMap::const_iterator section = mSections.find(_section);
         if (section == mSections.end())
@@ -48,51 +55,51 @@ namespace tez
         return key == section->second.end() ? nullptr : &key->second;
     }
 
-    UTFString cPropertyStore::toText(Bool _value)
+    String cPropertyStore::toText(Bool _value)
     {
-        return UTFString(_value ? "1" : "0");
+        return _value ? "1" : "0";
     }
 
-    UTFString cPropertyStore::toText(Int _value)
+    String cPropertyStore::toText(Int _value)
     {
-        return UTFString(std::to_string(_value));
+        return std::to_string(_value);
     }
 
-    UTFString cPropertyStore::toText(UInt _value)
+    String cPropertyStore::toText(UInt _value)
     {
-        return UTFString(std::to_string(_value));
+        return std::to_string(_value);
     }
 
-    UTFString cPropertyStore::toText(Float _value)
+    String cPropertyStore::toText(Float _value)
     {
-        return UTFString(floatText(_value));
+        return floatText(_value);
     }
 
-    UTFString cPropertyStore::toText(const cVector2& _value)
+    String cPropertyStore::toText(const cVector2& _value)
     {
-        return UTFString(floatText(_value.x) + " " + floatText(_value.y));
+        return floatText(_value.x) + " " + floatText(_value.y);
     }
 
-    UTFString cPropertyStore::toText(const Vector3& _value)
+    String cPropertyStore::toText(const Vector3& _value)
     {
-        return UTFString(floatText(_value.x) + " " + floatText(_value.y) + " " + floatText(_value.z));
+        return floatText(_value.x) + " " + floatText(_value.y) + " " + floatText(_value.z);
     }
 
-    UTFString cPropertyStore::toText(const Color& _value)
+    String cPropertyStore::toText(const Color& _value)
     {
         std::ostringstream text;
         text.imbue(std::locale::classic());
         text << "0x" << std::hex << std::nouppercase << _value.getAsARGB();
-        return UTFString(text.str());
+        return text.str();
     }
 
-    UTFString cPropertyStore::toText(const String& _value)
-    {
-        return cXml::decodeUtf8(_value);
-    }
-
-    UTFString cPropertyStore::toText(const UTFString& _value)
+    String cPropertyStore::toText(const String& _value)
     {
         return _value;
+    }
+
+    String cPropertyStore::toText(const UTFString& _value)
+    {
+        return _value.asUTF8();
     }
 }

@@ -1,8 +1,14 @@
 #include "tezSettings.h"
 
+#include "tezFileManager.h"
+#include "tezGlobals.h"
+#include "tezLog.h"
+#include "tezSafeFile.h"
 #include "tezTextFile.h"
 #include "tezXmlManager.h"
 #include "tezXmlResource.h"
+#include <OgreArchive.h>
+#include <OgreResourceGroupManager.h>
 
 namespace tez
 {
@@ -45,9 +51,33 @@ namespace tez
     {
         try
         {
-            XmlResourcePtr document = cXmlManager::getXmlResource(mFileName);
-            if (const iXml* root = document->getXml())
-                mValues.read(*root);
+            // The copies of the file from the first location on, down to the
+            // first one that reads whole: a damaged copy keeps what could be
+            // read of it and takes the rest from the copies behind it.
+            std::vector<cPropertyStore> layers;
+            const Ogre::ResourceGroupManager::LocationList& locations =
+                Ogre::ResourceGroupManager::getSingleton().getResourceLocationList(GAME_DATA_GROUP);
+            for (const Ogre::ResourceGroupManager::ResourceLocation& location : locations)
+            {
+                if (!location.archive->exists(mFileName))
+                    continue;
+                cXml root;
+                const Bool whole = root.parse(location.archive->open(mFileName), TIXML_ENCODING_UTF8, true);
+                layers.emplace_back();
+                layers.back().read(root);
+                if (whole)
+                    break;
+                reportDamage(location.archive->getName());
+            }
+            if (layers.empty())
+            {
+                // Raises the resource system's file-not-found exception.
+                XmlResourcePtr document = cXmlManager::getXmlResource(mFileName);
+                if (const iXml* root = document->getXml())
+                    mValues.read(*root);
+            }
+            for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+                mValues.add(*layer);
         }
         catch (...)
         {
@@ -149,7 +179,7 @@ namespace tez
     {
         try
         {
-            writeTextFile(mSaveFolder + mFileName, cXml::decodeUtf8(fileText()));
+            writeUtf8File(mSaveFolder + mFileName, fileText());
         }
         catch (...)
         {
@@ -162,11 +192,26 @@ namespace tez
         String text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main>";
         for (const cPropertyStore::SectionMap::value_type& section : mValues.getSections())
         {
-            text += "<" + cXml::escape(section.first) + " ";
+            // Names are written as they were read: a name holds no character to escape.
+            text += "<" + section.first + " ";
             for (const cPropertyStore::KeyMap::value_type& key : section.second)
-                text += cXml::escape(key.first) + "=\"" + cXml::escape(key.second.asUTF8()) + "\" ";
+                text += key.first + "=\"" + cXml::escape(key.second) + "\" ";
             text += "/>";
         }
         return text + "</main>";
+    }
+
+    void cSettings::reportDamage(const String& _location) const
+    {
+        const String path = standardisePath(_location) + mFileName;
+        if (standardisePath(_location) != standardisePath(mSaveFolder))
+        {
+            log::error("Settings file '" + path + "' is damaged; the values that could be read are kept");
+            return;
+        }
+        // The saved file would be replaced at exit: what is left of it is kept aside.
+        const String aside = moveAside(path, ".damaged");
+        log::error("Settings file '" + path + "' is damaged; the values that could be read are kept, the others "
+                   "come from the game data" + (aside.empty() ? String() : "; the file is kept as '" + aside + "'"));
     }
 }

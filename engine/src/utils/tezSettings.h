@@ -61,7 +61,11 @@ namespace tez
 
         // Adds the sections and keys of the file to what is held; a key the
         // file names replaces the value held. Raises the resource system's
-        // exception when the file does not exist.
+        // exception when the file does not exist. A damaged file (the saved
+        // one of the per-user folder, say) gives the values that could be
+        // read of it, and the file behind it in the game data the others; it
+        // is logged and, when it is the saved file, kept aside as its name +
+        // ".damaged".
         void load();
 
         using iSettings::setPropertyT;
@@ -88,12 +92,13 @@ namespace tez
 
         // One line: the XML declaration, "<main>", one empty element per
         // section (in name order) with its keys as attributes (in name
-        // order), "</main>". Names and values are written with & < > "
-        // as entities.
+        // order), "</main>". Values are written by cXml::escape, so that
+        // they read back unchanged, bytes that are not UTF-8 included.
         void save() override;
 
     private:
         String fileText() const;
+        void reportDamage(const String& _location) const;
 
         String mFileName;
         String mSaveFolder;

@@ -17,19 +17,21 @@ namespace tez
             if (msInstance)
                 OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Object already exist.",
                             "cSingleton::cSingleton()");
-            msInstance = static_cast<T*>(this);
+            // The derived object does not exist yet: keep the base pointer and
+            // cast when it is asked for.
+            msInstance = this;
         }
 
         // Clears the published pointer, so a new instance may be built later.
         virtual ~cSingleton() { msInstance = nullptr; }
 
         // The published instance, or null when none exists.
-        static T* getInstance() { return msInstance; }
+        static T* getInstance() { return static_cast<T*>(msInstance); }
 
         cSingleton(const cSingleton&) = delete;
         cSingleton& operator=(const cSingleton&) = delete;
 
     private:
-        static inline T* msInstance = nullptr;
+        static inline cSingleton* msInstance = nullptr;
     };
 }

@@ -1,70 +1,75 @@
 #include "tezTextFile.h"
 
 #include "tezFileManager.h"
+#include "tezSafeFile.h"
 #include <OgreException.h>
 #include <OgreString.h>
+#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <filesystem>
+#include <cstring>
 #include <unistd.h>
 
 namespace tez
 {
     namespace
     {
-        // Through the engine's file manager when there is one, so the same
-        // rules hold for every file the engine writes.
-        Ogre::DataStreamPtr createWithFolder(const String& _folder, const String& _filename)
+        void createFolder(const String& _folder)
         {
             if (iFileManager* manager = iFileManager::getInstance())
-            {
                 manager->createDirectory(_folder);
-                return manager->createFile(_filename);
+            else
+                createDirectoryLevels(_folder);
+        }
+
+        bool writeAll(int _descriptor, const String& _bytes)
+        {
+            size_t done = 0;
+            while (done < _bytes.size())
+            {
+                const ssize_t written = ::write(_descriptor, _bytes.data() + done, _bytes.size() - done);
+                if (written < 0 && errno == EINTR)
+                    continue;
+                if (written <= 0)
+                    return false;
+                done += size_t(written);
             }
-            createDirectoryLevels(_folder);
-            return createFileForWriting(_filename);
+            return true;
         }
 
-        // The bytes reach the disk before the file takes the final name.
-        void syncToDisk(const String& _filename)
+        [[noreturn]] void failWriting(const String& _filename, int _error)
         {
-            const int descriptor = ::open(_filename.c_str(), O_RDONLY);
-            if (descriptor < 0)
-                return;
-            ::fsync(descriptor);
-            ::close(descriptor);
-        }
-
-        bool hasSize(const String& _filename, size_t _size)
-        {
-            std::error_code error;
-            const std::uintmax_t size = std::filesystem::file_size(_filename, error);
-            return !error && size == _size;
-        }
-
-        [[noreturn]] void failWriting(const String& _temporary, const String& _filename)
-        {
-            std::remove(_temporary.c_str());
-            OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE, "Cannot write file: " + _filename,
-                        "writeTextFile");
+            OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE,
+                        "Cannot write file: " + _filename + " (" + std::strerror(_error) + ")", "writeTextFile");
         }
     }
 
     void writeTextFile(const String& _filename, const UTFString& _text)
     {
+        writeUtf8File(_filename, _text.asUTF8());
+    }
+
+    void writeUtf8File(const String& _filename, const String& _bytes)
+    {
         String baseName, folder;
         Ogre::StringUtil::splitFilename(_filename, baseName, folder);
-        const String temporary = folder + baseName + ".tmp";
-        const String& bytes = _text.asUTF8();
+        createFolder(folder);
 
-        Ogre::DataStreamPtr stream = createWithFolder(folder, temporary);
-        const size_t written = stream->write(bytes.data(), bytes.size());
-        stream->close();
-
-        if (written != bytes.size() || !hasSize(temporary, bytes.size()))
-            failWriting(temporary, _filename);
-        syncToDisk(temporary);
-        if (std::rename(temporary.c_str(), (folder + baseName).c_str()) != 0)
-            failWriting(temporary, _filename);
+        // A new file of a unique name: whatever lies in the folder under a
+        // fixed temporary name is never opened, so never written through.
+        String temporary;
+        const int descriptor = createUniqueFile(folder + baseName + ".tmp.", temporary);
+        if (descriptor < 0)
+            OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                        "Cannot create file: " + _filename + " (" + std::strerror(errno) + ")", "writeTextFile");
+        const Bool written = writeAll(descriptor, _bytes) && ::fsync(descriptor) == 0;
+        const int writeError = errno;
+        ::close(descriptor);
+        // The rename replaces the name itself, a link there included.
+        if (!written || std::rename(temporary.c_str(), (folder + baseName).c_str()) != 0)
+        {
+            const int error = written ? errno : writeError;
+            std::remove(temporary.c_str());
+            failWriting(_filename, error);
+        }
     }
 }

@@ -1,9 +1,10 @@
 #include "tezXml.h"
 
 #include "tezFromString.h"
+#include "tezLog.h"
 #include "tezXmlManager.h"
+#include "tezXmlNesting.h"
 #include "tezXmlResource.h"
-#include <OgreLogManager.h>
 #include <algorithm>
 #include <iterator>
 
@@ -55,10 +56,17 @@ namespace tez
             cXml* mPrevious = nullptr;
         };
 
-        void logError(const String& _text)
+        // Deeper documents are refused before parsing: the parser and the
+        // reader both recurse once per level.
+        const size_t MAX_NESTING = 256;
+        // The most elements one document may grow to with its "copy"
+        // attributes; each copy can double a document.
+        const size_t MAX_ELEMENTS = 100000;
+
+        // Thrown inside the reading of a document that grows past MAX_ELEMENTS.
+        struct sTooManyElements
         {
-            Ogre::LogManager::getSingleton().logMessage("Error: " + _text);
-        }
+        };
 
         String unresolvedPathText(const String& _document, const String& _copy)
         {
@@ -169,6 +177,7 @@ namespace tez
         String document;
         cXml* root;
         std::vector<const cXml*> buildPath;
+        size_t elements;
 
         Bool isOnBuildPath(const cXml* _element) const
         {
@@ -358,34 +367,58 @@ namespace tez
         return mAttributes.end();
     }
 
-    Bool cXml::parse(const Ogre::DataStreamPtr& _stream, TiXmlEncoding _encoding)
+    Bool cXml::parse(const Ogre::DataStreamPtr& _stream, TiXmlEncoding _encoding, Bool _keepReadable)
     {
         const String document = _stream->getName();
         if (isBeingRead(document))
-            logError("Unresolved mutual cyclic links of 'copy' attributes. '" + document +
-                     "' in parsing progress now, but from other xml-file trying to resolve 'copy' attribute.");
+            log::error("Unresolved mutual cyclic links of 'copy' attributes. '" + document +
+                       "' in parsing progress now, but from other xml-file trying to resolve 'copy' attribute.");
         cReadingEntry entry(document, this);
 
         size_t bytesRead = 0;
-        const String text = readLines(_stream, bytesRead);
+        String text = readLines(_stream, bytesRead);
         mValue = decodeUtf8(document);
+        if (measureXmlNesting(text, MAX_NESTING) > MAX_NESTING)
+        {
+            log::error("Xml '" + document + "' nests deeper than " + std::to_string(MAX_NESTING) +
+                       " levels; it is refused as broken");
+            return false;
+        }
 
+        // The parser may step over the end of a text that ends inside a
+        // UTF-8 sequence: the padding stops it there.
+        const size_t length = text.size();
+        text.append(4, '\0');
         TiXmlDocument xml(document);
         xml.Parse(text.c_str(), nullptr, _encoding);
+        text.resize(length);
         if (xml.Error())
         {
             const Bool looksMisencoded = xml.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY &&
                                          bytesRead > 0 && _encoding == TIXML_ENCODING_UTF8;
-            logError("Error while parsing '" + document + "' xml: " + xml.ErrorDesc() +
-                     (looksMisencoded ? ". Check encoding!" : ""));
+            log::error("Error while parsing '" + document + "' xml: " + xml.ErrorDesc() +
+                       (looksMisencoded ? ". Check encoding!" : ""));
+            if (!_keepReadable)
+                return false;
+        }
+        else if (!isValidUtf8(text))
+            log::error("Xml '" + document + "' is not valid UTF-8; its bad bytes read as U+FFFD. Check encoding!");
+        sReadContext context{document, this, {}, 0};
+        try
+        {
+            if (const TiXmlElement* root = xml.RootElement())
+                readElement(*root, context);
+        }
+        catch (const sTooManyElements&)
+        {
+            log::error("Xml '" + document + "' grows past " + std::to_string(MAX_ELEMENTS) +
+                       " elements through its 'copy' attributes; it is refused as broken");
+            mAttributes.clear();
+            mChildren.clear();
+            mValue = decodeUtf8(document);
             return false;
         }
-        if (!isValidUtf8(text))
-            logError("Xml '" + document + "' is not valid UTF-8; its bad bytes read as U+FFFD. Check encoding!");
-        sReadContext context{document, this, {}};
-        if (const TiXmlElement* root = xml.RootElement())
-            readElement(*root, context);
-        return true;
+        return !xml.Error();
     }
 
     void cXml::readElement(const TiXmlElement& _element, sReadContext& _context)
@@ -401,7 +434,7 @@ namespace tez
         for (const TiXmlNode* node = _element.FirstChild(); node; node = node->NextSibling())
         {
             if (const TiXmlElement* child = node->ToElement())
-                overlayChild(child->ValueStr(), seen[child->ValueStr()]++)->readElement(*child, _context);
+                overlayChild(child->ValueStr(), seen[child->ValueStr()]++, _context)->readElement(*child, _context);
             else if (const TiXmlText* text = node->ToText())
                 mValue = decodeUtf8(text->ValueStr());
         }
@@ -419,10 +452,10 @@ namespace tez
         {
             if (isBeingRead(file))
             {
-                logError(unresolvedPathText(_context.document, _copy));
-                logError("Unresolved mutual cyclic links of 'copy' attributes. '" + file +
-                         "' in parsing progress now, but from other '" + _context.document +
-                         "' xml-file trying to resolve 'copy' attribute.");
+                log::error(unresolvedPathText(_context.document, _copy));
+                log::error("Unresolved mutual cyclic links of 'copy' attributes. '" + file +
+                           "' in parsing progress now, but from other '" + _context.document +
+                           "' xml-file trying to resolve 'copy' attribute.");
                 return;
             }
             sourceRoot = rootOf(cXmlManager::getXmlResource(file));
@@ -432,29 +465,25 @@ namespace tez
 
         // An element on the build path is still being read: copying it would
         // copy this element into itself without end.
-        const cXml* source = sourceRoot->findPath(path);
+        XmlConstList steps;
+        const cXml* source = sourceRoot->findPath(path, steps);
         if (!source || _context.isOnBuildPath(source))
         {
-            logError(unresolvedPathText(_context.document, _copy));
+            log::error(unresolvedPathText(_context.document, _copy));
             return;
         }
-        mergeFrom(*source);
-    }
-
-    void cXml::mergeFrom(const cXml& _source)
-    {
-        if (!contains(&_source))
+        if (std::find(steps.begin(), steps.end(), this) == steps.end())
         {
-            merge(_source);
+            merge(*source, _context);
             return;
         }
         // A prototype inside this element would grow while it is copied: copy a snapshot.
         cXml snapshot;
-        snapshot.merge(_source);
-        merge(snapshot);
+        snapshot.merge(*source, _context);
+        merge(snapshot, _context);
     }
 
-    void cXml::merge(const cXml& _source)
+    void cXml::merge(const cXml& _source, sReadContext& _context)
     {
         for (const AttributeMap::value_type& attribute : _source.mAttributes)
             mAttributes[attribute.first] = attribute.second;
@@ -465,16 +494,18 @@ namespace tez
         {
             index = (previousName && *previousName == child.first) ? index + 1 : 0;
             previousName = &child.first;
-            overlayChild(child.first, index)->merge(*child.second);
+            overlayChild(child.first, index, _context)->merge(*child.second, _context);
         }
     }
 
-    cXml* cXml::overlayChild(const String& _name, UInt _index)
+    cXml* cXml::overlayChild(const String& _name, UInt _index, sReadContext& _context)
     {
         auto range = mChildren.equal_range(_name);
         for (UInt i = 0; range.first != range.second; ++range.first, ++i)
             if (i == _index)
                 return range.first->second.get();
+        if (++_context.elements > MAX_ELEMENTS)
+            throw sTooManyElements();
         // multimap places a new element after the existing ones of the same name.
         return mChildren.emplace(_name, std::make_unique<cXml>())->second.get();
     }
@@ -485,26 +516,19 @@ namespace tez
         return found == mChildren.end() ? nullptr : found->second.get();
     }
 
-    const cXml* cXml::findPath(const String& _path) const
+    const cXml* cXml::findPath(const String& _path, XmlConstList& _steps) const
     {
         const cXml* element = this;
         size_t start = 0;
         while (element && start <= _path.size())
         {
+            _steps.push_back(element);
             const size_t end = std::min(_path.find_first_of("/\\", start), _path.size());
             if (end > start)
                 element = element->firstChild(_path.substr(start, end - start));
             start = end + 1;
         }
         return element;
-    }
-
-    Bool cXml::contains(const cXml* _element) const
-    {
-        if (_element == this)
-            return true;
-        return std::any_of(mChildren.begin(), mChildren.end(),
-                           [_element](const ChildMap::value_type& _child) { return _child.second->contains(_element); });
     }
 
     UTFString cXml::decodeUtf8(const String& _text)
@@ -518,15 +542,32 @@ namespace tez
     {
         String escaped;
         escaped.reserve(_text.size());
-        for (char c : _text)
+        for (size_t i = 0; i < _text.size(); ++i)
         {
-            switch (c)
+            // The parser takes a lead byte and the bytes it claims as one
+            // character, whatever they are: such a run is written as it is and
+            // so reads back unchanged. A run the text ends in the middle of
+            // cannot be written; its lead byte becomes U+FFFD.
+            const size_t length = xmlCharacterLength(static_cast<unsigned char>(_text[i]));
+            if (length > 1)
+            {
+                if (i + length <= _text.size())
+                    escaped.append(_text, i, length);
+                else
+                    escaped += "\xEF\xBF\xBD";
+                i += i + length <= _text.size() ? length - 1 : 0;
+                continue;
+            }
+            switch (_text[i])
             {
             case '&': escaped += "&amp;"; break;
             case '<': escaped += "&lt;"; break;
             case '>': escaped += "&gt;"; break;
             case '"': escaped += "&quot;"; break;
-            default: escaped += c;
+            case '\t': escaped += "&#9;"; break;
+            case '\n': escaped += "&#10;"; break;
+            case '\r': escaped += "&#13;"; break;
+            default: escaped += _text[i];
             }
         }
         return escaped;

@@ -123,29 +123,36 @@ namespace tez
         AttributeMap::const_iterator endAttributes() const;
 
         // Reads a whole document, named like the stream, into this empty
-        // element. False when the text is not well-formed XML; the error is
-        // logged and the element keeps only its value, the document name.
-        Bool parse(const Ogre::DataStreamPtr& _stream, TiXmlEncoding _encoding);
+        // element. False when the text is not well-formed XML, nests deeper
+        // than 256 levels or grows past 100000 elements through "copy"; the
+        // error is logged and the element keeps only its value, the document
+        // name. With _keepReadable, a text that is not well-formed keeps the
+        // elements and attributes read before the error (a truncated file
+        // keeps its beginning); the result is false all the same.
+        Bool parse(const Ogre::DataStreamPtr& _stream, TiXmlEncoding _encoding, Bool _keepReadable = false);
 
         // UTF-8 text as Unicode; a byte sequence that is not UTF-8 becomes U+FFFD.
         static UTFString decodeUtf8(const String& _text);
-        // _text with & < > " written as entities, for an attribute value in quotes.
+        // _text for an attribute value in quotes that reads back unchanged:
+        // & < > " and tabs and line breaks as references; bytes that are not
+        // UTF-8 as they are (an unfinished sequence at the end as U+FFFD).
         static String escape(const String& _text);
 
     private:
         struct sReadContext;
 
+        typedef std::vector<const cXml*> XmlConstList;
+
         void readElement(const TiXmlElement& _element, sReadContext& _context);
         void applyCopy(const String& _copy, sReadContext& _context);
-        void mergeFrom(const cXml& _source);
-        void merge(const cXml& _source);
-        // The _index-th child named _name (from 0), added empty when missing.
-        cXml* overlayChild(const String& _name, UInt _index);
+        void merge(const cXml& _source, sReadContext& _context);
+        // The _index-th child named _name (from 0), added empty when missing;
+        // an element added beyond the document's limit stops its reading.
+        cXml* overlayChild(const String& _name, UInt _index, sReadContext& _context);
         const cXml* firstChild(const String& _name) const;
-        // The element a "/" or "\" separated path of child names leads to, or null.
-        const cXml* findPath(const String& _path) const;
-        // True when _element is this element or lies below it.
-        Bool contains(const cXml* _element) const;
+        // The element a "/" or "\" separated path of child names leads to, or
+        // null; every element the path passes through is appended to _steps.
+        const cXml* findPath(const String& _path, XmlConstList& _steps) const;
         template <typename T> Bool readChildText(const String& _name, T& _res) const;
 
         AttributeMap mAttributes;

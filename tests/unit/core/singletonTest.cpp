@@ -58,6 +58,29 @@ TEST(Singleton, SecondInstanceThrowsAndKeepsTheFirst)
     EXPECT_EQ(1, cService::getInstance()->mId);
 }
 
+namespace
+{
+    struct sOtherBase
+    {
+        virtual ~sOtherBase() = default;
+        int mPadding = 7;
+    };
+
+    // The singleton base second: the published pointer must be the whole object's.
+    class cSecondBase : public sOtherBase, public cSingleton<cSecondBase>
+    {
+    public:
+        int mValue = 5;
+    };
+}
+
+TEST(Singleton, TheInstanceIsTheWholeObjectWhereverTheBaseLies)
+{
+    cSecondBase service;
+    EXPECT_EQ(&service, cSecondBase::getInstance());
+    EXPECT_EQ(5, cSecondBase::getInstance()->mValue);
+}
+
 TEST(Singleton, DeletedInstanceCanBeBuiltAgain)
 {
     {
@@ -124,6 +147,8 @@ TEST(CallStack, LibraryExceptionAppendsToThePresentTraceAndLogsItsText)
         EXPECT_EQ("\nvoid cA::g()", e);
     }
     EXPECT_TRUE(log.contains("bad size"));
+    // The trace keeps only signatures; the cause is kept for the fatal-error report.
+    EXPECT_EQ("bad size", lastErrorCause());
 }
 
 TEST(Globals, NameGeneratorsCountFromOneAndAwardKeysSkipThree)

@@ -219,4 +219,39 @@ namespace
         cProfile::setUserFolder(String());
         EXPECT_THROW(cProfile::getProfilesDir(), String);
     }
+
+    // Two names with one ID would share their files: the later one gets a new
+    // ID (past every ID and file in use) and starts with no values.
+    TEST_F(ProfileList, TwoNamesWithOneIdAreRepairedAtLoad)
+    {
+        open("Ann")->setInt("coins", 7);   // ID 1
+        const String header = headerOf("2", "Ann", "0", {{"Ann", "1"}, {"Zed", "1"}});
+        writeFile("profiles.xml", header);
+        writeFile("b_profiles.xml", header);
+        writeFile("00000005.xml", "<Props/>");   // a file of an ID the list forgot
+
+        std::unique_ptr<cProfile> zed = open("Zed");
+        EXPECT_EQ(zed->getProfileID(), "00000006");
+        EXPECT_EQ(zed->getInt("coins"), 0);
+        EXPECT_TRUE(mLog.contains("Warning: Profile 'Zed' had the ID of another profile; it gets the ID 6"));
+        EXPECT_EQ(readFile("profiles.xml"), headerOf("7", "Zed", "1", {{"Ann", "1"}, {"Zed", "6"}}));
+        zed.reset();
+
+        EXPECT_EQ(open("Ann")->getInt("coins"), 7);
+    }
+
+    // A header file too deep to parse is damaged like any other: its copy is read.
+    TEST_F(ProfileList, AHeaderNestedTooDeeplyFallsBackToItsCopy)
+    {
+        createProfiles({"Ann", "Bob"});
+        String deep;
+        for (int i = 0; i < 300000; ++i)
+            deep += "<Profiles>";
+        writeFile("profiles.xml", deep);
+
+        std::unique_ptr<cProfile> bob = open("Bob");
+        EXPECT_EQ(namesOf(*bob), (std::vector<String>{"Ann", "Bob"}));
+        EXPECT_EQ(bob->getInt("number"), 1);
+        EXPECT_EQ(readFile("profiles.xml"), readFile("b_profiles.xml"));
+    }
 }

@@ -2,6 +2,8 @@
 // header file, header copy, property file and property copy.
 #include "tezTestProfile.h"
 
+#include <algorithm>
+
 namespace
 {
     using namespace tez;
@@ -84,12 +86,22 @@ namespace
                 return 0;
             return props() == eState::Good ? 1 : propsCopy() == eState::Good ? 2 : 0;
         }
-        // A damaged file is reported when it is read: both header files are
-        // always read, Ann's property files only when the list names her. A
-        // list rebuilt from Bob's files is reported too.
+        // Only what cannot be mended is reported: a list rebuilt from the
+        // property files (both header files unreadable), and Ann's values
+        // lost (both her files unreadable). A damaged file whose copy reads
+        // is replaced from it without a word.
         bool expectsError() const
         {
-            return headerSource() == eHeaderSource::Rebuilt || anyDamaged(0, 1) || anyDamaged(2, 3);
+            return headerSource() == eHeaderSource::Rebuilt || expectsDamagedProfile();
+        }
+        // The bytes of a damaged file stay in the folder when nothing
+        // readable could replace them: neither file of its pair reads, or
+        // (Ann's files, when the list was rebuilt) it was not read at all.
+        bool expectsKept(size_t _file) const
+        {
+            const size_t first = _file < 2 ? 0 : 2;
+            const bool pairUnreadable = states[first] != eState::Good && states[first + 1] != eState::Good;
+            return pairUnreadable || (first == 2 && headerSource() == eHeaderSource::Rebuilt);
         }
         // Ann is in the list, and neither of her files could be read.
         bool expectsDamagedProfile() const
@@ -150,15 +162,21 @@ namespace
             const String nextId = source == eHeaderSource::File ? "5" : source == eHeaderSource::Copy ? "6" : "4";
             EXPECT_NE(readFile("profiles.xml").find("NextID=\"" + nextId + "\""), String::npos);
             EXPECT_EQ(readFile("profiles.xml"), readFile("b_profiles.xml"));
-            EXPECT_EQ(!errorLines().empty(), _case.expectsError());
+            // The XML reader reports every text it cannot parse; the profiles add their own lines.
+            std::vector<String> profileErrors;
+            for (const String& line : errorLines())
+                if (line.rfind("Error: Error while parsing", 0) != 0)
+                    profileErrors.push_back(line);
+            EXPECT_EQ(!profileErrors.empty(), _case.expectsError());
             EXPECT_EQ(mLog.contains("Error: It is impossible to load profile. Profile is damaged"),
                       _case.expectsDamagedProfile());
             EXPECT_EQ(mLog.contains("Error: It is impossible to load profile headers file"),
                       source == eHeaderSource::Rebuilt && _case.anyDamaged(0, 1));
         }
 
-        // Nothing is lost: every damaged file's bytes are still in the
-        // folder, Bob's files are untouched, Ann's old files are untouched
+        // Nothing is lost: the bytes of a damaged file are still in the
+        // folder unless its copy replaced it (then no ".damaged" file
+        // gathers), Bob's files are untouched, Ann's old files are untouched
         // when she was not loaded from them, and Ann's values come back.
         void checkNothingLost(const sCase& _case)
         {
@@ -166,8 +184,14 @@ namespace
             {
                 if (_case.states[i] == eState::Damaged)
                 {
-                    EXPECT_TRUE(bytesKept(damagedText(kFiles[i].name))) << kFiles[i].name;
+                    EXPECT_EQ(bytesKept(damagedText(kFiles[i].name)), _case.expectsKept(i)) << kFiles[i].name;
                 }
+                const std::vector<String> names = fileNames();
+                const bool asideFound = std::any_of(names.begin(), names.end(), [&](const String& _name)
+                    { return _name.rfind(String(kFiles[i].name) + ".damaged", 0) == 0; });
+                EXPECT_EQ(asideFound, _case.states[i] == eState::Damaged && _case.expectsKept(i) &&
+                                          !(i >= 2 && _case.headerSource() == eHeaderSource::Rebuilt))
+                    << kFiles[i].name;
             }
             EXPECT_EQ(readFile("00000002.xml"), propsText(20));
             EXPECT_EQ(readFile("00000002_b.xml"), propsText(21));

@@ -256,6 +256,28 @@ namespace
         }
     }
 
+    // A header is believed only as far as the file holds the bits it promises:
+    // ten bytes claiming 58624 x 58624 pixels must not cost 430 MB.
+    TEST_F(MaskResource, ASizeTheFileDoesNotHoldIsRefusedBeforeAllocating)
+    {
+        const std::vector<std::pair<std::string, std::string>> files = {
+            {"huge.mask", maskFile("MASK", 58624, 58624, {0xff, 0xff})},
+            {"onebyteshort.mask", maskFile("MASK", 4, 4, {0xff})},
+        };
+        for (const auto& [name, bytes] : files)
+        {
+            SCOPED_TRACE(name);
+            mData.write(name, bytes);
+            MaskPtr mask = load(name);
+            EXPECT_TRUE(mLog.contains("Error: Mask " + name + " claims "));
+            EXPECT_EQ(mask->getWidth(), 0u);
+            EXPECT_EQ(mask->getHeight(), 0u);
+            EXPECT_EQ(mask->getSize(), 8u);   // an empty bit buffer
+        }
+        mData.write("exact.mask", maskFile("MASK", 4, 4, {0xff, 0x0f}));
+        EXPECT_EQ(picture(*load("exact.mask")), "####|####|....|####");
+    }
+
     TEST_F(MaskResource, ABadHeaderKeepsTheBitsTheMaskHad)
     {
         mData.write("kept.mask", "NOPE");

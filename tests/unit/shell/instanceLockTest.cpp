@@ -192,3 +192,26 @@ TEST_F(cInstanceLockTest, AnUnusableFolderLetsTheProgramRun)
     EXPECT_FALSE(isAnotherInstanceRunning(kSharedDir));
     EXPECT_TRUE(log.contains("Warning: "));
 }
+
+// A link in the lock file's place is moved aside, never opened: the file it
+// points to keeps its text when the lock is taken and the window published.
+TEST_F(cInstanceLockTest, ALinkInTheLockFilesPlaceIsNeverWrittenThrough)
+{
+    const std::string outside = mDataHome.path() + "/outside.txt";
+    std::ofstream(outside) << "not yours";
+    ASSERT_EQ(mkdir((mDataHome.path() + "/Talvory").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(mFolder.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (mFolder + kLockName).c_str()), 0);
+
+    EXPECT_FALSE(isAnotherInstanceRunning(kSharedDir));
+    publishInstanceWindow(42);
+
+    EXPECT_EQ(readFile(outside), "not yours");
+    struct stat status;
+    ASSERT_EQ(lstat((mFolder + kLockName).c_str(), &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(readFile(mFolder + kLockName), "42\n");
+    ASSERT_EQ(lstat((mFolder + kLockName + ".odd").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(checkInChild(), kAnsweredTrue);
+}

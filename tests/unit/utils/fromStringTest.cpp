@@ -137,10 +137,12 @@ namespace
     {
         const std::vector<sCase<Bool>> cases = {
             {"true", true},     {"TRUE", true},   {"Yes", true},      {"1", true},
-            {"10", true},       {"trueish", true}, {" yes", true},    {"false", false},
+            {"10", true},       {"trueish", true}, {"yes ", true},    {"false", false},
             {"FALSE", false},   {"No", false},    {"0", false},       {"0.5", false},
             {"nope", false},    {"on", kKeeps},   {"off", kKeeps},    {"maybe", kKeeps},
             {"", kKeeps},       {"2", kKeeps},
+            // The text itself must begin with the word: leading blanks keep the value.
+            {" yes", kKeeps},   {"\ttrue", kKeeps}, {" 0", kKeeps},
         };
         checkTable<Bool>(true, cases);
         checkTable<Bool>(false, cases);
@@ -220,12 +222,15 @@ namespace
             {"0xffffffff", white},
             {"0XFFFFFFFF", white},
             {"FF8000", orange},
-            {"0xFF8000", orange},
+            // "0x" counts: eight code units take their alpha from the digits.
+            {"0xFF8000", Color(1, 128 / 255.0f, 0, 0)},
+            {"0x00ff00", Color(0, 1, 0, 0)},
+            {"0xff8000", Color(1, 128 / 255.0f, 0, 0)},
             {"80FF8000", Color(1, 128 / 255.0f, 0, 128 / 255.0f)},
             {"0x80ff8000", Color(1, 128 / 255.0f, 0, 128 / 255.0f)},
             {"7FFFFFF", Color(1, 1, 1, 7 / 255.0f)},
             {"0x00ff", Color(0, 0, 1, 1)},
-            {"FFFFFF\n", white},
+            {"FFFFFF\n", Color(1, 1, 1, 0)},  // seven code units
             {"1 0 0", Color(1, 0, 0, 1)},
             {"1 0 0 0.5", Color(1, 0, 0, 0.5f)},
             {" 0.5  0.25 1 ", Color(0.5f, 0.25f, 1, 1)},

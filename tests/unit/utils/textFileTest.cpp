@@ -38,12 +38,6 @@ namespace
     public:
         std::vector<String> calls;
 
-        Ogre::DataStreamPtr createFile(const String& _path) override
-        {
-            calls.push_back("createFile " + _path);
-            return cFileManager::createFile(_path);
-        }
-
         void createDirectory(const String& _path) override
         {
             calls.push_back("createDirectory " + _path);
@@ -88,15 +82,39 @@ namespace
         EXPECT_EQ(readFile(at("name.txt")), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80");
     }
 
-    TEST_F(TextFile, GoesThroughTheEngineFileManager)
+    TEST_F(TextFile, CreatesTheFolderThroughTheEngineFileManager)
     {
         cRecordingFileManager files;
         writeTextFile(at("profiles/00000001.xml"), UTFString("<Props></Props>"));
         EXPECT_EQ(readFile(at("profiles/00000001.xml")), "<Props></Props>");
-        ASSERT_EQ(files.calls.size(), 2u);
-        EXPECT_EQ(files.calls[0], "createDirectory " + at("profiles/"));
-        EXPECT_EQ(files.calls[1].rfind("createFile " + at("profiles/"), 0), 0u) << files.calls[1];
+        EXPECT_EQ(files.calls, std::vector<String>{"createDirectory " + at("profiles/")});
         EXPECT_EQ(namesIn(at("profiles")), std::vector<String>{"00000001.xml"});
+    }
+
+    // A hostile folder holds links where the writer's files go: the link at
+    // the old fixed temporary name and the link at the file's own name. The
+    // files they point to stay as they were, and the file becomes a file.
+    TEST_F(TextFile, LinksInTheFolderAreNeverWrittenThrough)
+    {
+        const String outside = at("outside.txt");
+        std::ofstream(outside) << "not yours";
+        fs::create_directories(at("user"));
+        fs::create_symlink(outside, at("user/settings.xml.tmp"));
+        fs::create_symlink(outside, at("user/settings.xml"));
+
+        writeTextFile(at("user/settings.xml"), UTFString("<main/>"));
+
+        EXPECT_EQ(readFile(outside), "not yours");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at("user/settings.xml"))));
+        EXPECT_EQ(readFile(at("user/settings.xml")), "<main/>");
+        EXPECT_EQ(fs::read_symlink(at("user/settings.xml.tmp")), outside);
+        EXPECT_EQ(namesIn(at("user")), (std::vector<String>{"settings.xml", "settings.xml.tmp"}));
+    }
+
+    TEST_F(TextFile, BytesAreWrittenAsTheyAre)
+    {
+        writeUtf8File(at("raw.xml"), String("a\xff\xfe\xc3\xa9", 5));
+        EXPECT_EQ(readFile(at("raw.xml")), String("a\xff\xfe\xc3\xa9", 5));
     }
 
     TEST_F(TextFile, FailureThrowsAndLeavesNoTemporary)

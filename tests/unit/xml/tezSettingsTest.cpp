@@ -83,6 +83,7 @@ namespace tez::test
             settings.setPropertyT("graph", "full_screen", false);
             settings.setPropertyT("graph", "white", Color::White);
             settings.setPropertyT("graph", "color", color);
+            settings.setPropertyT("graph", "clear", Color(1, 128 / 255.0f, 0, 0));
             settings.setPropertyT("graph", "scale", Float(0.125f));
             settings.setPropertyT("graph", "resolution", cVector2(1280, 720));
             settings.setPropertyT("game", "note", awkward);
@@ -103,6 +104,11 @@ namespace tez::test
         EXPECT_EQ(Color::White, white);
         EXPECT_TRUE(settings.getPropertyT("graph", "color", read));
         EXPECT_EQ(color.getAsARGB(), read.getAsARGB());
+        // Saved as "0xff8000": a fully transparent colour keeps its alpha of 0.
+        Color clear;
+        EXPECT_TRUE(settings.getPropertyT("graph", "clear", clear));
+        EXPECT_EQ(Color(1, 128 / 255.0f, 0, 0).getAsARGB(), clear.getAsARGB());
+        EXPECT_EQ(0.0f, clear.a);
         Float scale = 0;
         EXPECT_TRUE(settings.getPropertyT("graph", "scale", scale));
         EXPECT_FLOAT_EQ(0.125f, scale);
@@ -195,5 +201,59 @@ namespace tez::test
         EXPECT_EQ(2u, value);
         EXPECT_TRUE(settings.getPropertyT("graph", "vsync", value));
         EXPECT_EQ(1u, value);
+    }
+
+    // A saved file cut short keeps what can be read of it; the packed file
+    // behind it gives the rest, and what is left of the saved file is kept.
+    TEST_F(cSettingsTest, ADamagedSavedFileKeepsItsReadableValuesOverThePackedOnes)
+    {
+        const std::string truncated =
+            kDeclaration + "<main><graph full_screen=\"1\" fsaa=\"4\" resolution=\"1280 720\" vsy";
+        write(kFile, truncated, "user");
+        write(kFile, kDeclaration + "<main><graph full_screen=\"0\" fsaa=\"0\" resolution=\"1024 768\" "
+                                    "vsync=\"0\"/><sound music_volume=\"50\" sound_volume=\"40\"/></main>");
+        mount("user");
+        mount();
+        cSettings settings(kFile, saveFolder());
+        settings.load();
+
+        Bool fullScreen = false, vsync = true;
+        UInt fsaa = 0, volume = 0;
+        cVector2 resolution;
+        EXPECT_TRUE(settings.getPropertyT("graph", "full_screen", fullScreen));
+        EXPECT_TRUE(fullScreen);
+        EXPECT_TRUE(settings.getPropertyT("graph", "fsaa", fsaa));
+        EXPECT_EQ(4u, fsaa);
+        EXPECT_TRUE(settings.getPropertyT("graph", "resolution", resolution));
+        EXPECT_EQ(cVector2(1280, 720), resolution);
+        EXPECT_TRUE(settings.getPropertyT("graph", "vsync", vsync));
+        EXPECT_FALSE(vsync);
+        EXPECT_TRUE(settings.getPropertyT("sound", "sound_volume", volume));
+        EXPECT_EQ(40u, volume);
+
+        const std::string saved = saveFolder() + kFile;
+        EXPECT_TRUE(mLog.contains("Error: Settings file '" + saved + "' is damaged"));
+        EXPECT_EQ(truncated, read(kFile + ".damaged", "user"));
+        settings.save();
+        EXPECT_EQ(kDeclaration + "<main><graph fsaa=\"4\" full_screen=\"1\" resolution=\"1280 720\" vsync=\"0\" />"
+                                 "<sound music_volume=\"50\" sound_volume=\"40\" /></main>",
+                  this->saved());
+    }
+
+    // Bytes that are not UTF-8 leave a save as they came, in names and values.
+    TEST_F(cSettingsTest, BytesThatAreNotUtf8SurviveASave)
+    {
+        const std::string file = kDeclaration + "<main><x k=\"\xff\xfe a\xc3\xa9\" n\xe9w=\"v\xe9\xe8\xe7\" /></main>";
+        write(kFile, file, "user");
+        mount("user");
+        {
+            cSettings settings(kFile, saveFolder());
+            settings.load();
+            String value;
+            EXPECT_TRUE(settings.getPropertyT("x", "k", value));
+            EXPECT_EQ("\xff\xfe a\xc3\xa9", value);
+            settings.save();
+        }
+        EXPECT_EQ(file, saved());
     }
 }

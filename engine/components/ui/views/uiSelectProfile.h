@@ -41,7 +41,7 @@ namespace tez
         typedef void (*fOnUser)();
 
         // How many profiles the OK button and Return can make at most.
-        static const UInt MAX_PROFILES = 15;
+        static constexpr UInt MAX_PROFILES = 15;
         // The text the name field holds for a moment while the OK button is
         // brought to its look for an empty list; never drawn.
         static const char* const PLACEHOLDER_NAME;
