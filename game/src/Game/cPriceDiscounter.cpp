@@ -38,7 +38,8 @@ void cPriceDiscounter::updateDiscountCounters()
     {
         auto expired = [this](const sDiscountItem& _item) {
             int64_t elapsed = std::max<int64_t>(0, mClock() - _item.stamp);
-            return double(elapsed) >= double(_item.duration);
+            // Written so that a duration that is not a number (damaged data) has run out.
+            return !(double(elapsed) < double(_item.duration));
         };
         mDiscountItems.erase(std::remove_if(mDiscountItems.begin(), mDiscountItems.end(), expired),
                              mDiscountItems.end());

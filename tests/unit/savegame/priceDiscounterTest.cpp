@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -149,6 +150,7 @@ TEST_F(PriceDiscounter, ItemsExpireAfterTheirWallClockTimeAcrossMonthsAndYears)
         {"a clock set back before the stamp", utc(2026, 6, 10, 12, 0, 0), utc(2026, 6, 10, 11, 0, 0), 10, true},
         {"a clock set back a year", utc(2027, 6, 10, 12, 0, 0), utc(2026, 6, 10, 12, 0, 0), 10, true},
         {"a discount of no time is over at once", utc(2026, 6, 10, 12, 0, 0), utc(2026, 6, 10, 11, 0, 0), 0, false},
+        {"a duration that is not a number is over", utc(2026, 6, 10, 12, 0, 0), utc(2026, 6, 10, 12, 0, 1), std::nanf(""), false},
     };
     for (const sCase& c : cases)
     {
