@@ -44,7 +44,7 @@ public:
     // The sound table's file.
     static const char* const kSoundsFile;
     // The lowest staff unlock level when no staff record is lower.
-    static const tez::Int kNoStaffUnlockLevel = 100;
+    static constexpr tez::Int kNoStaffUnlockLevel = 100;
 
     typedef std::vector<sRewardInfo> tPresentDay;
     typedef std::vector<tPresentDay> tPresent;

@@ -15,7 +15,7 @@ struct sCustomerGroupConfig
 {
     // The most members a group may have: the café sends at most five
     // visitors to one table.
-    static const tez::UInt kMaxMembers = 5;
+    static constexpr tez::UInt kMaxMembers = 5;
 
     typedef std::vector<const sCustomerConfig*> tComposition;
 

@@ -10,7 +10,7 @@
 
 struct sDepotProductConfig
 {
-    static const tez::UInt kReloadCount = 4;
+    static constexpr tez::UInt kReloadCount = 4;
 
     tez::String mId;
     tez::UInt mPrice = 0;

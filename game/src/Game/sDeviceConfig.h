@@ -17,7 +17,7 @@ struct sProductConfig;
 
 struct sDeviceConfig
 {
-    static const tez::UInt kMaxOutputs = 3;
+    static constexpr tez::UInt kMaxOutputs = 3;
 
     // The kind lists of "DeviceList", which set the market group.
     enum eMarketGroup

@@ -12,7 +12,7 @@ struct sProductConfig;
 
 struct sRecipeConfig
 {
-    static const tez::UInt kMaxComponents = 3;
+    static constexpr tez::UInt kMaxComponents = 3;
 
     tez::String mId;
     tez::String mDesc;

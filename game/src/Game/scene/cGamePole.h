@@ -12,7 +12,7 @@ class cGamePole : public tez::cSingleton<cGamePole>
 {
 public:
     // The most columns and rows a floor may have.
-    static const tez::Int kMaxCellCount = 256;
+    static constexpr tez::Int kMaxCellCount = 256;
 
     // Reads the grid from "game/pole.xml"; every cell starts free. A cell
     // count outside 1 to kMaxCellCount is a data error naming the file.
