@@ -1,7 +1,7 @@
 // Loading the game's whole default database from the shipped packs, against
 // reading the same documents through the Xml manager alone (the parse the
 // database cannot avoid), in one run. Run from the build folder's bench/
-// (the packs are in ../Data) or pass the Data folder with --data=<folder>.
+// (the packs are in ../bin/Data) or pass the Data folder with --data=<folder>.
 #include "Game/cGameDb.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
@@ -16,7 +16,7 @@
 
 namespace
 {
-    std::string gDataFolder = "../Data";
+    std::string gDataFolder = "../bin/Data";
 
     // A root without a render system, the Xml manager and the game's two packs in "GameData".
     class cPackWorld
