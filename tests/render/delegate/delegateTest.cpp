@@ -9,6 +9,7 @@
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"
 #include "core/tezProfile.h"
+#include "shell/tezWindowPump.h"
 #include "sound/tezSound.h"
 #include "tezTestEngine.h"
 #include "tezTestPaths.h"
@@ -183,11 +184,14 @@ TEST_F(cDelegateTest, LosingTheFocusPausesTheSoundsAndRegainingItResumesThem)
     Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
     ASSERT_TRUE(framesUntil([&] { return window->isVisible() && test::holdsInputFocus(window); }));
 
+    const cWindowPump* pump = cEngine::getInstance()->getWindowPump();
     test::sendFocusChange(window, false);
+    ASSERT_TRUE(framesUntil([&] { return !pump->hasFocus(); }));
     EXPECT_TRUE(framesUntil([&] { return music->isPaused(); }));
     EXPECT_FALSE(music->isPlaying());
 
     test::sendFocusChange(window, true);
+    ASSERT_TRUE(framesUntil([&] { return pump->hasFocus(); }));
     EXPECT_TRUE(framesUntil([&] { return music->isPlaying(); }));
     EXPECT_FALSE(music->isPaused());
 }
