@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
-#include <thread>
 
 using namespace tez;
 
