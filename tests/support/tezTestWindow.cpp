@@ -21,4 +21,39 @@ namespace tez::test
         XSendEvent(display, window, False, NoEventMask, &event);
         XSync(display, False);
     }
+
+    void sendFocusChange(Ogre::RenderWindow* _window, bool _focused)
+    {
+        Display* display = nullptr;
+        Window window = 0;
+        _window->getCustomAttribute("XDISPLAY", &display);
+        _window->getCustomAttribute("WINDOW", &window);
+        if (!_focused)
+        {
+            Window focus = None;
+            int revert = 0;
+            XGetInputFocus(display, &focus, &revert);
+            if (focus == window)
+                XSetInputFocus(display, None, RevertToNone, CurrentTime);
+        }
+        XEvent event = {};
+        event.xfocus.type = _focused ? FocusIn : FocusOut;
+        event.xfocus.window = window;
+        event.xfocus.mode = NotifyNormal;
+        event.xfocus.detail = NotifyNonlinear;
+        XSendEvent(display, window, False, FocusChangeMask, &event);
+        XSync(display, False);
+    }
+
+    bool holdsInputFocus(Ogre::RenderWindow* _window)
+    {
+        Display* display = nullptr;
+        Window window = 0;
+        _window->getCustomAttribute("XDISPLAY", &display);
+        _window->getCustomAttribute("WINDOW", &window);
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        return focus == window;
+    }
 }

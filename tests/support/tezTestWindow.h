@@ -11,4 +11,10 @@ namespace tez::test
 {
     // Sends what a window manager sends on a close click (WM_DELETE_WINDOW).
     void sendCloseRequest(Ogre::RenderWindow* _window);
+    // Sends the window the focus change a window manager's switch causes. A
+    // loss first moves the display's real input focus away from the window
+    // when it has it, so another client cannot hand it back unasked.
+    void sendFocusChange(Ogre::RenderWindow* _window, bool _focused);
+    // Whether the display's input focus is on the window.
+    bool holdsInputFocus(Ogre::RenderWindow* _window);
 }

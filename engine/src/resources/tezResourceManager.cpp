@@ -203,7 +203,7 @@ namespace tez
 
     void cResourceManager::registerListener(const String& _groupName, cResourceGroupListener* _listener)
     {
-        if (!mListeners.emplace(_groupName, _listener).second)
+        if (!mListeners.emplace(_groupName, sRegisteredListener{_listener, mNextSerial}).second)
             OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM,
                         "Listener for group " + _groupName + "already registered",
                         "void cResourceManager::registerListener(const String &groupName, cResourceGroupListener "
@@ -213,7 +213,7 @@ namespace tez
     void cResourceManager::unregisterListener(cResourceGroupListener* _listener)
     {
         auto entry = std::find_if(mListeners.begin(), mListeners.end(),
-                                  [_listener](const auto& _entry) { return _entry.second == _listener; });
+                                  [_listener](const auto& _entry) { return _entry.second.listener == _listener; });
         if (entry == mListeners.end())
             OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "There are no registered listener",
                         "void cResourceManager::unregisterListener(cResourceGroupListener *listener)");
@@ -234,8 +234,9 @@ namespace tez
         sResourceRequest request;
         request.type = _type;
         request.groupName = _group;
+        request.serial = mNextSerial++;
         request.resources = mDeclared[_group];
-        if (cResourceGroupListener* listener = findListener(_group))
+        if (cResourceGroupListener* listener = findListener(_group, request.serial))
         {
             const Int count = Int(request.resources.size());
             if (_type == REQUEST_LOAD)
@@ -277,7 +278,7 @@ namespace tez
         ++_pending.next;
         if (error.empty())
         {
-            mEvents.push_back({request.type, request.groupName});
+            mEvents.push_back({request.type, request.groupName, request.serial});
             return;
         }
         request.failed = true;
@@ -316,7 +317,7 @@ namespace tez
     void cResourceManager::handleResponse(const sResourceResponse& _response)
     {
         const sResourceRequest& request = _response.request;
-        cResourceGroupListener* listener = findListener(request.groupName);
+        cResourceGroupListener* listener = findListener(request.groupName, request.serial);
         if (!listener)
             return;
         if (request.failed)
@@ -338,7 +339,7 @@ namespace tez
 
         for (const sResourceEvent& event : events)
         {
-            cResourceGroupListener* listener = findListener(event.groupName);
+            cResourceGroupListener* listener = findListener(event.groupName, event.serial);
             if (!listener)
                 continue;
             if (event.type == REQUEST_LOAD)
@@ -350,10 +351,12 @@ namespace tez
             handleResponse(response);
     }
 
-    cResourceGroupListener* cResourceManager::findListener(const String& _group) const
+    cResourceGroupListener* cResourceManager::findListener(const String& _group, UInt _serial) const
     {
         auto entry = mListeners.find(_group);
-        return entry == mListeners.end() ? nullptr : entry->second;
+        if (entry == mListeners.end() || _serial < entry->second.firstSerial)
+            return nullptr;
+        return entry->second.listener;
     }
 
     Ogre::ResourceManager* cResourceManager::findManager(eResourceType _type) const

@@ -104,7 +104,10 @@ namespace tez
         // Unloads every reloadable texture that nothing else references.
         virtual void unloadUnusedTextures() = 0;
         // At most one listener per group; listeners are not owned. A second
-        // one throws "Listener for group <group>already registered".
+        // one throws "Listener for group <group>already registered". A
+        // listener hears only of the requests made after it registered: the
+        // late events of an earlier request of its group (made for a listener
+        // since gone) are not its own and do not reach it.
         virtual void registerListener(const String& _groupName, cResourceGroupListener* _listener) = 0;
         // Removes the first registration (in group order) of _listener;
         // throws "There are no registered listener" when there is none.
@@ -131,6 +134,7 @@ namespace tez
         {
             Int type = REQUEST_LOAD;     // eRequestType
             String groupName;
+            UInt serial = 0;             // the order of the request, from 1
             Bool failed = false;         // set when processing stopped on an error
             String error;                // what failed, when failed
             ResourceMap resources;       // the group's declaration when the request was made
@@ -200,6 +204,14 @@ namespace tez
         {
             Int type;                    // eRequestType
             String groupName;
+            UInt serial;                 // the request's
+        };
+
+        // A group's listener and the first request it hears of.
+        struct sRegisteredListener
+        {
+            cResourceGroupListener* listener;
+            UInt firstSerial;
         };
 
         // A queued request and the next of its resources to process.
@@ -218,14 +230,15 @@ namespace tez
         String processResource(Int _requestType, const String& _name, eResourceType _type);
         void handleResponse(const sResourceResponse& _response);
         void deliverNotifications();
-        cResourceGroupListener* findListener(const String& _group) const;
+        // The group's listener when it registered before the request _serial was made.
+        cResourceGroupListener* findListener(const String& _group, UInt _serial) const;
         // The resource manager registered under the kind's type name; null when none is.
         Ogre::ResourceManager* findManager(eResourceType _type) const;
         // The same, but a missing manager throws.
         Ogre::ResourceManager& requireManager(eResourceType _type) const;
         String missingManagerText(eResourceType _type) const;
 
-        std::map<String, cResourceGroupListener*> mListeners;
+        std::map<String, sRegisteredListener> mListeners;
         std::map<String, ResourceMap> mDeclared;
         std::map<String, Bool> mLoaded;
         std::list<sPendingRequest> mRequests;
@@ -234,6 +247,7 @@ namespace tez
         std::map<eResourceType, String> mTypeNames;
         std::map<String, eResourceType> mTypeIds;
         Float mFrameBudget;
+        UInt mNextSerial = 1;
         std::unique_ptr<cMaskResourceManager> mMaskManager;
     };
 }

@@ -1,25 +1,36 @@
 #include "cApplicationDelegate.h"
 
+#include "Game/cModuleManager.h"
+#include "Game/cQuestManager.h"
 #include "FrontEnd/cAmbientMusic.h"
-#include "core/tezApplication.h"
 #include "core/tezEngine.h"
+#include "core/tezLogic.h"
+#include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
-#include "ui/uiComponentUI.h"
 #include "sound/tezSoundManager.h"
+#include "ui/uiComponentUI.h"
+#include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 
 using namespace tez;
+
+cApplicationDelegate::cApplicationDelegate() = default;
+
+cApplicationDelegate::~cApplicationDelegate() = default;
 
 void cApplicationDelegate::onInitialize()
 {
     try
     {
-        cEngine::getInstance()->installComponent(new cComponentUI());
+        installComponents();
         cEngine::getInstance()->setWindowIcon(getIconId());
-        new cAmbientMusic();
+        mMusic = std::make_unique<cAmbientMusic>();
+        mQuestManager = std::make_unique<cQuestManager>();
+        iLogic::getInstance()->addSubLogic(mQuestManager.get());
+        new cModuleManager();
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
         // Until the main menu plays the music its layout names.
-        cAmbientMusic::getInstance()->play("music/cafe_theme.ogg");
+        mMusic->play("music/cafe_theme.ogg");
     }
     catch (...)
     {
@@ -36,23 +47,28 @@ void cApplicationDelegate::onShutdown()
 {
     try
     {
-        delete cAmbientMusic::getInstance();
-        cComponentUI* ui = cComponentUI::getInstance();
-        cEngine::getInstance()->uninstallComponent(ui);
-        delete ui;
+        if (cProfile* profile = cProfile::getInstance())
+            profile->save();
+        shutDownModules();
+        removeQuestManager();
+        mMusic.reset();
+        uninstallComponents();
     }
     catch (...)
     {
-        rethrowTraced("void cApplicationDelegate::onShutdown()");
+        rethrowTraced("cApplicationDelegate::onShutdown");
     }
 }
 
 void cApplicationDelegate::onFocusChanged(Bool _hasFocus)
 {
+    iSoundManager* sounds = iSoundManager::getInstance();
+    if (!sounds)
+        return;
     if (_hasFocus)
-        iSoundManager::getInstance()->resumeAll();
+        sounds->resumeAll();
     else
-        iSoundManager::getInstance()->pauseAll();
+        sounds->pauseAll();
 }
 
 void cApplicationDelegate::onReserved1(Bool)
@@ -86,4 +102,41 @@ Int cApplicationDelegate::getIconId()
 Bool cApplicationDelegate::isDebug()
 {
     return false;
+}
+
+// Components are installed in this order and uninstalled in the reverse one.
+void cApplicationDelegate::installComponents()
+{
+    mComponentUI = std::make_unique<cComponentUI>();
+    cEngine::getInstance()->installComponent(mComponentUI.get());
+}
+
+void cApplicationDelegate::uninstallComponents()
+{
+    if (mComponentUI)
+    {
+        cEngine::getInstance()->uninstallComponent(mComponentUI.get());
+        mComponentUI.reset();
+    }
+}
+
+void cApplicationDelegate::shutDownModules()
+{
+    cModuleManager* modules = cModuleManager::getInstance();
+    if (!modules)
+        return;
+    modules->shutdown();
+    // Views discarded so far (a module's windows among them) are deleted
+    // now, detached, and not later again with the module that holds them.
+    cScavenger::freeAll();
+}
+
+void cApplicationDelegate::removeQuestManager()
+{
+    if (!mQuestManager)
+        return;
+    iLogic* logic = iLogic::getInstance();
+    if (logic && logic->hasSubLogic(mQuestManager.get()))
+        logic->removeSubLogic(mQuestManager.get());
+    mQuestManager.reset();
 }

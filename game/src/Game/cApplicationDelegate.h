@@ -1,20 +1,60 @@
-// The game's hook into the engine.
+// The game's hook into the engine: the folders, packs and icon the engine
+// asks for while it starts, and the game's start-up, close query, focus
+// handling and shut-down.
+//
+// Start-up (onInitialize), in order: the UI component, the window icon, the
+// background music, the quest manager as a sub-logic after the UI's, the
+// module manager, then the resource lists of "common/resources.xml".
+// Shut-down (onShutdown), in order: the player's profile is saved; the
+// module manager ends, and the views discarded by then are freed while the
+// modules still exist; the quest manager and the music go; the UI component
+// is uninstalled last.
 #pragma once
 
 #include "core/tezApplicationDelegate.h"
+#include <memory>
+
+namespace tez
+{
+    class cComponentUI;
+}
+class cAmbientMusic;
+class cQuestManager;
 
 class cApplicationDelegate : public tez::iApplicationDelegate
 {
 public:
+    cApplicationDelegate();
+    ~cApplicationDelegate() override;
+
     void onInitialize() override;
+    // True: no menu is there to ask the player first.
     tez::Bool onWindowClosing() override;
     void onShutdown() override;
+    // Losing the focus pauses every sound and music; regaining it resumes them.
     void onFocusChanged(tez::Bool _hasFocus) override;
     void onReserved1(tez::Bool _flag) override;
     void onReserved2() override;
+    // "Data".
     tez::String getGameDataDir() override;
+    // A new list of "Data.pack", "Sounds.pack" and "." on every call.
     tez::StringListPtr getResourceLocations() override;
+    // "Talvory/Glimmerbrookly".
     tez::String getSharedDir() override;
+    // 101.
     tez::Int getIconId() override;
+    // False.
     tez::Bool isDebug() override;
+
+private:
+    void installComponents();
+    void uninstallComponents();
+    // Ends the module manager and frees the views discarded by then.
+    void shutDownModules();
+    // Takes the quest manager out of the sub-logics and deletes it.
+    void removeQuestManager();
+
+    std::unique_ptr<tez::cComponentUI> mComponentUI;
+    std::unique_ptr<cAmbientMusic> mMusic;
+    std::unique_ptr<cQuestManager> mQuestManager;
 };

@@ -269,4 +269,27 @@ namespace tez::test
         EXPECT_FALSE(mSounds.isLoaded("s1"));
         EXPECT_EQ(Calls{"loadStarted game 1"}, listener.mCalls);
     }
+
+    // A listener that registers while an earlier load and unload of its group
+    // are still queued hears only of its own request: the late events of the
+    // earlier ones would count resources twice and end its load too early.
+    TEST_F(cLoadTest, ANewListenerHearsNothingOfEarlierRequests)
+    {
+        mManager.declareResources({{"s1", RT_SOUND}, {"s2", RT_SOUND}, {"s3", RT_SOUND}}, "game");
+        cRecordingListener first;
+        first.registerGroup("game");
+        mManager.loadResourceGroup("game");
+        mManager.update(0.016f);
+        first.unregister();
+        mManager.unloadResourceGroup("game");
+
+        cRecordingListener second;
+        second.registerGroup("game");
+        mManager.loadResourceGroup("game");
+        EXPECT_EQ(updateUntilEnded(second), 2 + 3 + 3) << "the rest of the first load, the unload, then its own";
+        EXPECT_EQ((Calls{"loadStarted game 3", "loaded", "loaded", "loaded", "loadEnded game"}), second.mCalls);
+        EXPECT_TRUE(second.isLoaded());
+        EXPECT_TRUE(mSounds.isLoaded("s1"));
+        EXPECT_EQ((Calls{"loadStarted game 3", "loaded"}), first.mCalls);
+    }
 }

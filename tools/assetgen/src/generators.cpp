@@ -1,6 +1,7 @@
 #include "generators.h"
 
 #include "generators/debugOverlayGenerator.h"
+#include "generators/gameSoundGenerator.h"
 #include "generators/iconGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
@@ -14,6 +15,7 @@ namespace assetgen
         registerIconGenerators(_registry);
         registerDebugOverlayGenerators(_registry);
         registerMusicGenerators(_registry);
+        registerGameSoundGenerators(_registry);
         registerTextFontGenerators(_registry);
         registerMascotGenerators(_registry);
         registerUiArtGenerators(_registry);

@@ -1,0 +1,201 @@
+#include "cModule.h"
+
+#include "FrontEnd/cPreload.h"
+#include "resources/tezResourceManager.h"
+#include "utils/tezCallStack.h"
+
+#include <OgreException.h>
+#include <algorithm>
+
+using namespace tez;
+
+namespace
+{
+    cPreload& loadingScreen()
+    {
+        cPreload* preload = cPreload::getInstance();
+        if (!preload)
+            OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The loading screen does not exist",
+                        "cModule::loadingScreen()");
+        return *preload;
+    }
+
+    // The share _done / _total of the loading screen's bar; a whole bar when
+    // there is nothing to wait for.
+    Float progressShare(UInt _done, UInt _total)
+    {
+        return _total == 0 ? 1.0f : Float(_done) / Float(_total);
+    }
+
+    UInt notNegative(Int _count)
+    {
+        return UInt(std::max(0, _count));
+    }
+}
+
+cModule::cModule(const String& _resourceGroup) : cView(nullptr), mResourceGroup(_resourceGroup)
+{
+    absoluteEnable();
+}
+
+cModule::~cModule() = default;
+
+void cModule::process()
+{
+    try
+    {
+        cView::process();
+        switch (mState)
+        {
+        case MS_ACTIVATED:
+            if (mShowLoadingScreen && mWaitFrames > 0)
+            {
+                --mWaitFrames;
+                return;
+            }
+            mState = MS_LOADING;
+            startLoading();
+            break;
+        case MS_LOADING:
+            pollLoading();
+            break;
+        case MS_LOADED:
+            if (mStepWiseLoading)
+                loadStep();
+            else
+                finishLoading();
+            break;
+        default:
+            break;
+        }
+    }
+    catch (...)
+    {
+        rethrowTraced("void cModule::process()");
+    }
+}
+
+UInt cModule::getLoadSteps()
+{
+    return 0;
+}
+
+void cModule::discardUnions()
+{
+}
+
+void cModule::activate()
+{
+    try
+    {
+        if (mShowLoadingScreen)
+        {
+            loadingScreen().start();
+            mWaitFrames = LOADING_SCREEN_WAIT_FRAMES;
+        }
+        enable();
+        show();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cModule::activate()");
+    }
+}
+
+void cModule::onRunFinish()
+{
+    try
+    {
+        disable();
+        hide();
+        discardUnions();
+        // A load left half-way must not keep the group's listener: the next
+        // visit registers it again.
+        if (mGroupListener.isRegistered())
+            mGroupListener.unregister();
+        iResourceManager::getInstance()->unloadResourceGroup(mResourceGroup);
+    }
+    catch (...)
+    {
+        rethrowTraced("void cModule::onRunFinish()");
+    }
+}
+
+void cModule::resetTotals()
+{
+    mGroupTotal = 0;
+}
+
+void cModule::loadResources()
+{
+    mGroupListener.registerGroup(mResourceGroup);
+    iResourceManager::getInstance()->loadResourceGroup(mResourceGroup);
+}
+
+void cModule::resetStep()
+{
+    mStep = 0;
+}
+
+void cModule::loadStep()
+{
+    const UInt steps = getLoadSteps();
+    if (mStep >= steps)
+    {
+        finishLoading();
+        return;
+    }
+    ++mStep;
+    if (mShowLoadingScreen)
+        loadingScreen().setProgress(progressShare(mGroupTotal + mStep, mGroupTotal + steps));
+}
+
+void cModule::finishLoading()
+{
+    if (mState != MS_RUNNING)
+    {
+        mState = MS_RUNNING;
+        startRunning();
+    }
+    if (mGroupListener.isRegistered())
+        mGroupListener.unregister();
+}
+
+void cModule::startLoading()
+{
+    resetTotals();
+    loadResources();
+    mStep = 0;
+    enable();
+    show();
+}
+
+void cModule::pollLoading()
+{
+    if (!mGroupListener.isRegistered())
+        return;
+    if (!mGroupListener.isLoading())
+    {
+        onResourcesLoaded();
+        return;
+    }
+    if (!mShowLoadingScreen)
+        return;
+    mGroupTotal = notNegative(mGroupListener.getResourceCount());
+    const UInt loaded = notNegative(mGroupListener.getLoadedCount());
+    loadingScreen().setProgress(progressShare(loaded, mGroupTotal + getLoadSteps()));
+}
+
+void cModule::onResourcesLoaded()
+{
+    if (mState == MS_LOADED)
+        return;
+    mState = MS_LOADED;
+    resetStep();
+}
+
+void cModule::startRunning()
+{
+    if (mShowLoadingScreen)
+        loadingScreen().hide();
+}

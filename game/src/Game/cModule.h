@@ -1,0 +1,106 @@
+// A top-level screen of the game (the splash screen, the main menu, the café).
+// A module owns one engine resource group and builds itself in two stages
+// while the loading screen shows the progress: first the group's resources
+// load in the background, then the module creates its objects one load step
+// per frame; after the last step it runs. Leaving the module tears down what
+// the steps built and unloads the group, so every visit builds afresh.
+//
+// A module is a root view processed by the UI frame while it is enabled; its
+// process drives the loading machine. The module manager is the only one to
+// switch modules (cModuleManager::setCurrentModule).
+#pragma once
+
+#include "resources/tezResourceGroupListener.h"
+#include "ui/views/uiView.h"
+
+class cModuleManager;
+
+class cModule : public tez::cView
+{
+public:
+    enum eModuleState
+    {
+        MS_INACTIVE = 0,   // not current
+        MS_ACTIVATED = 1,  // current, waiting for the loading screen to appear
+        MS_LOADING = 2,    // the resource group is loading
+        MS_LOADED = 3,     // resources loaded; one load step per frame
+        MS_RUNNING = 4
+    };
+
+    // Frames a module waits after activation, with the loading screen shown,
+    // before it asks for its resources: time for the loading screen to appear.
+    static constexpr tez::Int LOADING_SCREEN_WAIT_FRAMES = 2;
+
+    // A root view for the resource group _resourceGroup, inactive, with
+    // neither the loading screen nor step-wise loading; absolutely enabled.
+    explicit cModule(const tez::String& _resourceGroup);
+    ~cModule() override;
+
+    // One frame of the loading machine, after the view's own process:
+    // 1 waits out the wait frames, then starts loading (2); 2 follows the
+    // group's load and, once it has ended, goes to 3; 3 runs one load step,
+    // or, without step-wise loading, starts running (4).
+    void process() override;
+
+    // The number of load steps; 0 here.
+    virtual tez::UInt getLoadSteps();
+    // Tears down what the load steps built; nothing here.
+    virtual void discardUnions();
+    // Entering the module (state 1): with the loading screen, starts it and
+    // sets the wait frames; then enables and shows the view.
+    virtual void activate();
+    // Leaving the module (state 0): disables and hides the view, tears down
+    // (discardUnions), stops following the group's load and unloads the group.
+    virtual void onRunFinish();
+
+    // eModuleState.
+    tez::Int getState() const { return mState; }
+    const tez::String& getResourceGroup() const { return mResourceGroup; }
+    tez::Bool isLoadingScreenShown() const { return mShowLoadingScreen; }
+    tez::Bool isStepWiseLoading() const { return mStepWiseLoading; }
+    // Load steps done in this visit.
+    tez::UInt getStep() const { return mStep; }
+    // The group's resource count as last seen while it loaded.
+    tez::UInt getGroupTotal() const { return mGroupTotal; }
+    tez::Int getWaitFrames() const { return mWaitFrames; }
+
+protected:
+    // Group total := 0.
+    virtual void resetTotals();
+    // Follows the group with the listener and asks for its load.
+    virtual void loadResources();
+    // Step := 0.
+    virtual void resetStep();
+    // One load step. A derived module does the work of step number getStep()
+    // (from 0) and then calls this base version, which counts the step and
+    // moves the loading screen's bar to (total + step) / (total + steps); when
+    // every step is done, it finishes loading instead.
+    virtual void loadStep();
+    // State 4 with startRunning (unless running already); the listener stops.
+    virtual void finishLoading();
+    // Resets the totals, asks for the resources, step := 0, enables and shows.
+    virtual void startLoading();
+    // While the group loads, moves the loading screen's bar to
+    // loaded / (total + steps), or exactly 1 when that sum is 0; once the
+    // load has ended (failed ones too), onResourcesLoaded.
+    virtual void pollLoading();
+    // State 3 with the step reset, unless in state 3 already.
+    virtual void onResourcesLoaded();
+    // The module starts running: the loading screen, when shown, hides.
+    virtual void startRunning();
+
+    // Set by a derived module's constructor.
+    tez::Bool mShowLoadingScreen = false;
+    tez::Bool mStepWiseLoading = false;
+
+private:
+    friend class cModuleManager;
+    void setState(tez::Int _state) { mState = _state; }
+
+    tez::Int mWaitFrames = 0;
+    const tez::String mResourceGroup;
+    tez::Int mState = MS_INACTIVE;
+    tez::UInt mStep = 0;
+    tez::UInt mGroupTotal = 0;
+    tez::cResourceGroupListener mGroupListener;
+};

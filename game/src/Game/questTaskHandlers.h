@@ -1,0 +1,36 @@
+// The three process-wide tables that bind a quest task type's id to its
+// handlers: the hint shown behind a task row's help button, the progress
+// rule that counts gameplay events and the condition that offers the help
+// button. Ids compare byte-wise and case-sensitively.
+#pragma once
+
+#include "utils/tezTypes.h"
+
+namespace tez
+{
+    class cView;
+}
+struct sQuestTask;
+
+// Runs when the help button of a task row is clicked; the task is the
+// button's user data.
+typedef void (*tTaskHintFunc)(tez::cView* _button);
+// Whether an event (an object whose meaning the type fixes, and a value)
+// advances the task; true when the task's quest must be examined.
+typedef tez::Bool (*tTaskProgressFunc)(sQuestTask& _task, const void* _event, tez::Int _value, tez::Bool _flag);
+// Whether the task row offers its help button.
+typedef tez::Bool (*tTaskConditionFunc)();
+
+// Fills the three tables for every task type the game knows. The game
+// database calls it before it reads "game/gamedb.xml"; filling them again
+// keeps the entries already there.
+void registerQuestTaskHandlers();
+
+// Adds one task type's handlers; an id already in a table keeps its entry.
+void addQuestTaskHandlers(const tez::String& _id, tTaskHintFunc _hint, tTaskProgressFunc _progress,
+                          tTaskConditionFunc _condition);
+
+// The handler registered for the id, or null.
+tTaskHintFunc findTaskHintHandler(tez::String _id);
+tTaskProgressFunc findTaskProgressHandler(tez::String _id);
+tTaskConditionFunc findTaskConditionHandler(tez::String _id);

@@ -1,0 +1,77 @@
+#include "Game/scene/cGamePole.h"
+
+#include "Game/gameDbXml.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+namespace
+{
+    const char* const kPoleFile = "game/pole.xml";
+
+    void checkCount(tez::Int _count, const char* _name)
+    {
+        if (_count < 1 || _count > cGamePole::kMaxCellCount)
+            gamedb::dataError(gamedb::sRecordPlace{kPoleFile, {}, -1, {}},
+                              tez::String("\"") + _name + "\" " + std::to_string(_count) + " is not from 1 to " +
+                                  std::to_string(cGamePole::kMaxCellCount));
+    }
+}
+
+cGamePole::cGamePole()
+{
+    try
+    {
+        tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kPoleFile);
+        const tez::iXml& root = *resource->getXml();
+        using gamedb::read;
+        read(root, "CellCountX", mCellCountX);
+        read(root, "CellCountY", mCellCountY);
+        read(root, "CellSize", mCellSize);
+        read(root, "FloorLevel", mFloorLevel);
+        read(root, "PoleOffset", mPoleOffset);
+        checkCount(mCellCountX, "CellCountX");
+        checkCount(mCellCountY, "CellCountY");
+
+        mCells.reserve(size_t(mCellCountX) * size_t(mCellCountY));
+        for (tez::Int row = 0; row < mCellCountY; ++row)
+            for (tez::Int column = 0; column < mCellCountX; ++column)
+            {
+                sPoleCell cell;
+                cell.mColumn = column;
+                cell.mRow = row;
+                cell.mX = column * mCellSize.x + mCellSize.x * 0.5f + mPoleOffset.x;
+                cell.mZ = row * mCellSize.y + mCellSize.y * 0.5f + mPoleOffset.y;
+                cell.mY = mFloorLevel;
+                mCells.push_back(cell);
+            }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePole::cGamePole");
+    }
+}
+
+const sPoleCell* cGamePole::getCell(tez::Int _column, tez::Int _row) const
+{
+    if (_column < 0 || _row < 0 || _column >= mCellCountX || _row >= mCellCountY)
+        return nullptr;
+    return &mCells[size_t(_column) + size_t(_row) * size_t(mCellCountX)];
+}
+
+sPoleCell* cGamePole::findCell(tez::Int _column, tez::Int _row)
+{
+    return const_cast<sPoleCell*>(getCell(_column, _row));
+}
+
+void cGamePole::blockCell(tez::Int _column, tez::Int _row)
+{
+    if (sPoleCell* cell = findCell(_column, _row))
+        cell->mState = sPoleCell::STATE_BLOCKED;
+}
+
+void cGamePole::unblockCell(tez::Int _column, tez::Int _row)
+{
+    if (sPoleCell* cell = findCell(_column, _row))
+        cell->mState = sPoleCell::STATE_FREE;
+}

@@ -1,0 +1,58 @@
+// The game database built as the game builds it: the engine boots with the
+// game's own delegate and packs, the database is read from "GameData", and
+// the log holds no error and no warning.
+#include "Game/cApplicationDelegate.h"
+#include "Game/cGameDb.h"
+#include "tezTestEngine.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace
+{
+    std::string readFile(const std::string& _path)
+    {
+        std::ifstream file(_path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+}
+
+TEST(GameDbBoot, TheDatabaseBuildsFromTheShippedPacksWithACleanLog)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display";
+    cApplicationDelegate game;
+    tez::test::cTestEngine run(game);
+    ASSERT_NO_FATAL_FAILURE(run.start());
+
+    std::unique_ptr<cGameDb> db;
+    try
+    {
+        db = std::make_unique<cGameDb>();
+    }
+    catch (const std::string& _trace)
+    {
+        FAIL() << "the database did not load:\n" << _trace;
+    }
+    EXPECT_GE(db->getLevels().size(), 25u);
+    EXPECT_NE(nullptr, db->findDevice("phone"));
+    EXPECT_EQ("sounds/day_end.wav", db->getSoundPath("day_end"));
+    for (int i = 0; i < 3; ++i)
+        run.frame();
+    db.reset();
+    run.shutdown();
+
+    const std::string log = readFile(run.userFolder() + "tez.log");
+    ASSERT_FALSE(log.empty()) << "no log in " << run.userFolder();
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+    {
+        EXPECT_EQ(std::string::npos, line.find("Error")) << line;
+        EXPECT_EQ(std::string::npos, line.find("Warning")) << line;
+    }
+}
