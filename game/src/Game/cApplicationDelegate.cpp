@@ -4,6 +4,7 @@
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "resources/tezResourceManager.h"
+#include "scene/sceneComponentScene.h"
 #include "ui/uiComponentUI.h"
 #include "shell/tezShell.h"
 #include "sound/tezSoundManager.h"
@@ -16,6 +17,7 @@ void cApplicationDelegate::onInitialize()
     try
     {
         cEngine::getInstance()->installComponent(new cComponentUI());
+        cEngine::getInstance()->installComponent(new cComponentScene());
         setWindowIcon(cEngine::getInstance()->getRenderWindow(), getIconId());
         new cAmbientMusic();
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
@@ -38,6 +40,9 @@ void cApplicationDelegate::onShutdown()
     try
     {
         delete cAmbientMusic::getInstance();
+        cComponentScene* scene = cComponentScene::getInstance();
+        cEngine::getInstance()->uninstallComponent(scene);
+        delete scene;
         cComponentUI* ui = cComponentUI::getInstance();
         cEngine::getInstance()->uninstallComponent(ui);
         delete ui;

@@ -5,7 +5,7 @@
 // backup, refusing a 16th by the OK button and by Return. Screenshots stay next
 // to the test binaries.
 #include "core/tezProfile.h"
-#include "harnessRun.h"
+#include "tezHarnessRun.h"
 #include "sound/tezSoundManager.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"

@@ -1,5 +1,6 @@
 #include "generators.h"
 
+#include "generators/cafeRoomGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/iconGenerator.h"
 #include "generators/mascotGenerator.h"
@@ -17,5 +18,6 @@ namespace assetgen
         registerTextFontGenerators(_registry);
         registerMascotGenerators(_registry);
         registerUiArtGenerators(_registry);
+        registerCafeRoomGenerators(_registry);
     }
 }

@@ -1,4 +1,4 @@
-#include "harnessRun.h"
+#include "tezHarnessRun.h"
 
 #include "tezTestPaths.h"
 
