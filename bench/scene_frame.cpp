@@ -26,7 +26,6 @@
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
-#include <Bites/OgreWindowEventUtilities.h>
 #include <OgreCamera.h>
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreEntity.h>
@@ -295,10 +294,7 @@ namespace
             root.renderOneFrame(1.0f / 60);
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : _state)
-        {
-            OgreBites::WindowEventUtilities::messagePump();
             root.renderOneFrame(1.0f / 60);
-        }
         const double plainFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                                   double(_state.iterations());
         if (gEngineFrame > 0)
