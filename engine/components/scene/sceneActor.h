@@ -39,8 +39,8 @@ namespace tez
         typedef std::list<cActor*> ActorList;
 
         // Kind codes of getType: plain, camera and light actors; entity actors.
-        static const UInt TYPE_PLAIN = 0;
-        static const UInt TYPE_ENTITY = 3;
+        static constexpr UInt TYPE_PLAIN = 0;
+        static constexpr UInt TYPE_ENTITY = 3;
 
         // An empty _name gives the generated name "Actor_" + a running number
         // from 1. The scene node is made hidden; the actor starts disabled,

@@ -147,4 +147,12 @@ TEST_F(SceneFrameRender, PointerOverTheRoomTagsTheFloor)
     movePointer(int(size.x / 2), 2);
     EXPECT_TRUE(framesUntil([&] { return tiles->getVisibilityFlags() == NOT_SELECTED_VISIBILITY_FLAGS; }))
         << "the tag stayed";
+
+    // A tagged actor destroyed before the next frame leaves no tag behind.
+    movePointer(int(size.x / 2), int(size.y * 0.6f));
+    ASSERT_TRUE(framesUntil([&] { return tiles->getVisibilityFlags() == SELECTION_VISIBILITY_FLAGS; }));
+    cActorManager::getInstance()->destroyActor(&floor);
+    ASSERT_TRUE(mRun.frame());
+    for (Ogre::MovableObject* object : mScene->getTaggedObjects())
+        EXPECT_NE(tiles, object) << "the deleted floor is still tagged";
 }

@@ -282,10 +282,12 @@ TEST_F(cSceneFileTest, LightSettings)
         float outer;
     };
     const float quarterPi = Ogre::Math::PI / 4;
+    // Without "lightRange" the light keeps the rendering library's spot range.
+    const float libraryOuter = Ogre::Degree(40).valueRadians();
     const sCase cases[] = {
-        {"<light/>", false, Ogre::Light::LT_POINT, 1, Color::White, 100000, 1, quarterPi},
+        {"<light/>", false, Ogre::Light::LT_POINT, 1, Color::White, 100000, 1, libraryOuter},
         {"<light visible='true' type='directional' power='2'/><colourDiffuse r='0.5'/>", true,
-         Ogre::Light::LT_DIRECTIONAL, 2, Color(0.5f, 1, 1), 100000, 1, quarterPi},
+         Ogre::Light::LT_DIRECTIONAL, 2, Color(0.5f, 1, 1), 100000, 1, libraryOuter},
         // The colours and ranges are the node's children, not the light's.
         {"<light visible='true' type='spot'><colourDiffuse r='0'/></light>"
          "<lightAttenuation range='50' linear='0.1'/><lightRange inner='0.2'/>",

@@ -1,7 +1,8 @@
 // The scene frame and the scene logic: when actors and scenes join the
 // processing, the order of one frame's steps, the objects tagged under the
 // mouse ray, the pick records on objects, and how hover, press, release and
-// move reach the actors.
+// move reach the actors. Tagging under the mouse ray is tested with a window
+// (tests/render/scene).
 #include "sceneTestWorld.h"
 
 #include "scene/sceneActorManager.h"
@@ -124,45 +125,6 @@ TEST_F(cSceneFrameTest, QueuedActorIsGoneTheNextFrame)
     EXPECT_EQ(deleted, cProbeActor::msDeleted);
     frame();
     EXPECT_EQ(deleted + 1, cProbeActor::msDeleted);
-}
-
-TEST_F(cSceneFrameTest, ObjectsUnderTheMouseRayAreTaggedForOneFrame)
-{
-    // A pickable cube 10 units in front of the camera, and a second one far to the side.
-    load("<node name='Cube'><position z='-10'/><entity meshFile='box.mesh'/></node>"
-         "<node name='Aside'><position x='50' z='-10'/><entity meshFile='box.mesh'/></node>"
-         "<node name='Ghost'><position z='-20'/><entity meshFile='box.mesh'/></node>");
-    auto& cube = dynamic_cast<cEntityActor&>(actor("Cube"));
-    cube.setPickable(true, false);
-    dynamic_cast<cEntityActor&>(actor("Aside")).setPickable(true, false);
-    Ogre::Entity* entity = cube.getEntity();
-    EXPECT_EQ(NOT_SELECTED_VISIBILITY_FLAGS, entity->getVisibilityFlags()) << "new objects start untagged";
-
-    mHost.mMouse = cVector2(512, 384);  // the middle of the 1024 x 768 viewport
-    frame();
-    EXPECT_EQ(SELECTION_VISIBILITY_FLAGS, entity->getVisibilityFlags());
-    const auto& tagged = mScene->getTaggedObjects();
-    auto isTagged = [&](const char* _name) {
-        Ogre::Entity* object = dynamic_cast<cEntityActor&>(actor(_name)).getEntity();
-        return std::find(tagged.begin(), tagged.end(), object) != tagged.end();
-    };
-    EXPECT_TRUE(isTagged("Cube"));
-    EXPECT_FALSE(isTagged("Aside")) << "not on the ray";
-    EXPECT_FALSE(isTagged("Ghost")) << "not pickable";
-
-    mHost.mMouse = cVector2(10, 10);
-    frame();
-    EXPECT_EQ(NOT_SELECTED_VISIBILITY_FLAGS, entity->getVisibilityFlags()) << "reset the next frame";
-    EXPECT_FALSE(isTagged("Cube"));
-
-    // A tagged actor destroyed by the next frame leaves no tag behind.
-    mHost.mMouse = cVector2(512, 384);
-    frame();
-    ASSERT_TRUE(isTagged("Cube"));
-    cActorManager::getInstance()->destroyActor(&cube);
-    frame();
-    for (Ogre::MovableObject* object : tagged)
-        EXPECT_NE("Entity", object->getMovableType()) << "no tag of the deleted cube is left";
 }
 
 TEST_F(cSceneFrameTest, PickRecordsOnObjectsAndSubEntities)

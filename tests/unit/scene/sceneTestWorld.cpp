@@ -201,6 +201,8 @@ namespace tez::test
 
     void cSceneTest::frame(Float _seconds)
     {
+        // As rendering does before the sub-logics run: world transforms and bounds.
+        msSceneManager->getRootSceneNode()->_update(true, false);
         mLogic.process(_seconds);
     }
 
