@@ -1,7 +1,8 @@
 // ui_harness: a test program that boots the real engine with the UI component
-// and shows one layout XML.
+// and shows one layout XML, or a scene under an optional layout.
 //
 //   ui_harness <layout> [--frames N] [--screenshot FILE] [--debug]
+//   ui_harness --scene <scene file> [layout] [--frames N] [--screenshot FILE] [--debug]
 //
 // <layout> is a file (pictures beside it are found too) or a layout name of
 // the game data; "UI/SelectUser.xml" runs the engine's own profile screen
@@ -12,11 +13,16 @@
 // included. It runs until the window closes, SIGTERM or SIGINT
 // arrives, or N frames have run; with --screenshot it then writes the window
 // as PNG. --debug runs the engine in debug mode (debug overlay, UI debug
-// keys). Exit status 0, or 1 after an error (printed on stderr).
+// keys). With --scene the scene component is installed after the UI
+// component and the scene is shown and processed under the layout, if any
+// (see cHarnessScene for what it prints). Exit status 0, or 1 after an error
+// (printed on stderr).
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
+#include "scene/sceneComponentScene.h"
 #include "ui/uiComponentUI.h"
 #include "uiHarnessProfiles.h"
+#include "uiHarnessScene.h"
 #include "uiHarnessScreen.h"
 #include "utils/tezCallStack.h"
 
@@ -50,6 +56,7 @@ namespace
     struct sOptions
     {
         String layout;
+        String scene;
         long frames = 0;  // 0: no limit
         String screenshot;
         Bool debug = false;
@@ -73,27 +80,38 @@ namespace
                 _options.screenshot = absolute(_argv[++i]);
             else if (arg == "--debug")
                 _options.debug = true;
+            else if (arg == "--scene" && i + 1 < _argc && _options.scene.empty())
+                _options.scene = absolute(_argv[++i]);
             else if (_options.layout.empty() && arg.rfind("--", 0) != 0)
                 _options.layout = absolute(arg);
             else
                 return false;
         }
-        return !_options.layout.empty() && _options.frames >= 0;
+        return (!_options.layout.empty() || !_options.scene.empty()) && _options.frames >= 0;
     }
 
     class cHarnessDelegate : public iApplicationDelegate
     {
     public:
-        explicit cHarnessDelegate(const sOptions& _options) : mLayout(_options.layout), mDebug(_options.debug) {}
+        explicit cHarnessDelegate(const sOptions& _options)
+            : mLayout(_options.layout), mScene(_options.scene), mDebug(_options.debug)
+        {
+        }
 
         void onInitialize() override
         {
             Ogre::LogManager::getSingleton().setLogDetail(Ogre::LL_BOREME);
             mComponent = std::make_unique<cComponentUI>();
             cEngine::getInstance()->installComponent(mComponent.get());
+            if (!mScene.empty())
+            {
+                mSceneComponent = std::make_unique<cComponentScene>();
+                cEngine::getInstance()->installComponent(mSceneComponent.get());
+                mHarnessScene = std::make_unique<harness::cHarnessScene>(mScene);
+            }
             if (mLayout == PROFILE_SCREEN)
                 mProfiles = std::make_unique<harness::cHarnessProfiles>();
-            else
+            else if (!mLayout.empty())
                 mScreen = std::make_unique<harness::cHarnessScreen>(mLayout);
         }
 
@@ -101,6 +119,12 @@ namespace
         {
             mProfiles.reset();
             mScreen.reset();
+            mHarnessScene.reset();
+            if (mSceneComponent)
+            {
+                cEngine::getInstance()->uninstallComponent(mSceneComponent.get());
+                mSceneComponent.reset();
+            }
             if (!mComponent)
                 return;
             cEngine::getInstance()->uninstallComponent(mComponent.get());
@@ -131,8 +155,11 @@ namespace
 
     private:
         String mLayout;
+        String mScene;
         Bool mDebug;
         std::unique_ptr<cComponentUI> mComponent;
+        std::unique_ptr<cComponentScene> mSceneComponent;
+        std::unique_ptr<harness::cHarnessScene> mHarnessScene;
         std::unique_ptr<harness::cHarnessScreen> mScreen;
         std::unique_ptr<harness::cHarnessProfiles> mProfiles;
     };
@@ -180,7 +207,9 @@ int main(int _argc, char** _argv)
     sOptions options;
     if (!parseOptions(_argc, _argv, options))
     {
-        std::cerr << "usage: ui_harness <layout> [--frames N] [--screenshot FILE] [--debug]" << std::endl;
+        std::cerr << "usage: ui_harness <layout> [--frames N] [--screenshot FILE] [--debug]\n"
+                     "       ui_harness --scene <scene file> [layout] [--frames N] [--screenshot FILE] [--debug]"
+                  << std::endl;
         return 2;
     }
     std::signal(SIGTERM, requestStop);

@@ -7,6 +7,7 @@
 #include "core/tezLogic.h"
 #include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
+#include "scene/sceneComponentScene.h"
 #include "sound/tezSoundManager.h"
 #include "ui/uiComponentUI.h"
 #include "ui/uiScavenger.h"
@@ -109,10 +110,17 @@ void cApplicationDelegate::installComponents()
 {
     mComponentUI = std::make_unique<cComponentUI>();
     cEngine::getInstance()->installComponent(mComponentUI.get());
+    mComponentScene = std::make_unique<cComponentScene>();
+    cEngine::getInstance()->installComponent(mComponentScene.get());
 }
 
 void cApplicationDelegate::uninstallComponents()
 {
+    if (mComponentScene)
+    {
+        cEngine::getInstance()->uninstallComponent(mComponentScene.get());
+        mComponentScene.reset();
+    }
     if (mComponentUI)
     {
         cEngine::getInstance()->uninstallComponent(mComponentUI.get());

@@ -55,6 +55,7 @@ private:
     void removeQuestManager();
 
     std::unique_ptr<tez::cComponentUI> mComponentUI;
+    std::unique_ptr<tez::cComponentScene> mComponentScene;
     std::unique_ptr<cAmbientMusic> mMusic;
     std::unique_ptr<cQuestManager> mQuestManager;
 };

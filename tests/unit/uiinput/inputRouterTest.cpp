@@ -1,7 +1,7 @@
 // The UI input router: binding tables, delivery to every bound handler over a
 // snapshot, pointer conversion to UI units, shut-down checks and the small
 // listener bases.
-#include "fakeInputService.h"
+#include "tezFakeInputService.h"
 #include "ui/input/uiDebugUI.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/input/uiKeyEvents.h"

@@ -1,5 +1,6 @@
 #include "generators.h"
 
+#include "generators/cafeRoomGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/gameSoundGenerator.h"
 #include "generators/iconGenerator.h"
@@ -19,5 +20,6 @@ namespace assetgen
         registerTextFontGenerators(_registry);
         registerMascotGenerators(_registry);
         registerUiArtGenerators(_registry);
+        registerCafeRoomGenerators(_registry);
     }
 }

@@ -1,11 +1,11 @@
-#include "fakeInputService.h"
+#include "tezFakeInputService.h"
 
 namespace tez::test
 {
     namespace
     {
         const sListenerListTexts TEXTS = {"Listener already registered", "Listener doesn't registered",
-                                          "register", "unregister", "fakeInputService"};
+                                          "register", "unregister", "tezFakeInputService"};
     }
 
     cFakeInputService::cFakeInputService() : mKeys(TEXTS), mMice(TEXTS), mTouches(TEXTS)
