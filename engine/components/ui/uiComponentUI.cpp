@@ -4,6 +4,7 @@
 #include "core/tezEngine.h"
 #include "input/uiDebugUI.h"
 #include "uiLogicUI.h"
+#include "uiPyroPlugin.h"
 #include "uiScavenger.h"
 #include "uiSpriteManager.h"
 #include "utils/tezConstants.h"
@@ -34,6 +35,9 @@ namespace tez
         mLogic = new cLogicUI();
         iLogic::getInstance()->addSubLogic(mLogic);
 
+        if (mPyroPlugin)
+            mPyroPlugin->startRoot();
+
         mSpriteManager = new cSpriteManager();
         mSpriteManager->initialise(engine->getSceneManager(), engine->getViewport(),
                                    cSpriteManager::UI_RENDER_QUEUE);
@@ -56,9 +60,17 @@ namespace tez
         delete mSpriteManager;
         mSpriteManager = nullptr;
 
+        if (mPyroPlugin)
+            mPyroPlugin->stopRoot();
+
         iLogic::getInstance()->removeSubLogic(mLogic);
         delete mLogic;
         mLogic = nullptr;
+    }
+
+    void cComponentUI::setPyroPlugin(std::unique_ptr<iPyroPlugin> _plugin)
+    {
+        mPyroPlugin = std::move(_plugin);
     }
 
     String cComponentUI::getName()

@@ -4,6 +4,7 @@
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "resources/tezResourceManager.h"
+#include "scene/particles/pyroPlugin.h"
 #include "ui/uiComponentUI.h"
 #include "shell/tezShell.h"
 #include "sound/tezSoundManager.h"
@@ -15,7 +16,9 @@ void cApplicationDelegate::onInitialize()
 {
     try
     {
-        cEngine::getInstance()->installComponent(new cComponentUI());
+        cComponentUI* ui = new cComponentUI();
+        ui->setPyroPlugin(std::make_unique<cPyroPlugin>());
+        cEngine::getInstance()->installComponent(ui);
         setWindowIcon(cEngine::getInstance()->getRenderWindow(), getIconId());
         new cAmbientMusic();
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");

@@ -4,6 +4,7 @@
 #include "generators/iconGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
+#include "generators/particleEffectGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
 
@@ -17,5 +18,6 @@ namespace assetgen
         registerTextFontGenerators(_registry);
         registerMascotGenerators(_registry);
         registerUiArtGenerators(_registry);
+        registerParticleEffectGenerators(_registry);
     }
 }
