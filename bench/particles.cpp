@@ -6,7 +6,7 @@
 // simulation, drawing and the buffer swap. Needs a display (Xvfb will do).
 //
 // Counter "ns_per_particle": the frame's cost divided by N x M.
-#include "pyroFile.h"
+#include "scene/particles/pyroFile.h"
 #include "pyroMeanings.h"
 #include "pyroWriter.h"
 #include "scene/particles/pyroRoot.h"

@@ -3,8 +3,8 @@
 // 2 x 2 picture.
 #pragma once
 
-#include "pyroBitmapDecoder.h"
-#include "pyroGraphics.h"
+#include "scene/particles/pyroBitmapDecoder.h"
+#include "scene/particles/pyroGraphics.h"
 
 #include <string>
 #include <vector>

@@ -3,10 +3,10 @@
 // drawing in runs that fit the device.
 #include "pyroException.h"
 #include "pyroFakeDevice.h"
-#include "pyroFile.h"
-#include "pyroLibrary.h"
+#include "scene/particles/pyroFile.h"
+#include "scene/particles/pyroLibrary.h"
 #include "pyroMeanings.h"
-#include "pyroParticleEmitter.h"
+#include "scene/particles/pyroParticleEmitter.h"
 #include "pyroSamples.h"
 #include "pyroWriter.h"
 
