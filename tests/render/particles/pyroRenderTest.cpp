@@ -4,11 +4,15 @@
 // controls, and the game's generated effects (screenshots).
 #include "pyroRenderFixture.h"
 #include "scene/particles/pyroEffect.h"
+#include "scene/particles/pyroImageDecoder.h"
+#include "scene/particles/pyroResource.h"
+#include "scene/particles/pyroResourceManager.h"
 #include "scene/particles/pyroRoot.h"
 #include "tezTestUi.h"
 #include "ui/uiComponentUI.h"
 #include "ui/views/uiBack.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace tez::test
@@ -192,6 +196,47 @@ namespace tez::test
         EXPECT_EQ(1, logCount("Load pyro from file: test/solid.pyro"));
         delete first;
         delete second;
+    }
+
+    TEST_F(PyroRender, theResourceIsTheKitsFileInputOnItsStream)
+    {
+        if (!isStarted())
+            return;
+        const PyroResourcePtr resource = std::static_pointer_cast<cPyroResource>(
+            cPyroResourceManager::getInstance()->load(SOLID_EFFECT, "GameData"));
+        ASSERT_TRUE(resource->isLoaded());
+        const size_t size = resource->getSize();
+        EXPECT_GT(size, 72u);
+        EXPECT_EQ(size, resource->seek(0, PyroParticles::IPyroFileIO::SEEK_FROM_END));
+        EXPECT_EQ(size - 4, resource->seek(4, PyroParticles::IPyroFileIO::SEEK_FROM_END));
+        EXPECT_EQ(4u, resource->seek(4, PyroParticles::IPyroFileIO::SEEK_FROM_START));
+        EXPECT_EQ(6u, resource->seek(2, PyroParticles::IPyroFileIO::SEEK_FROM_CURRENT));
+        EXPECT_EQ(0u, resource->seek(9, 3)) << "an unknown origin";
+        uint8_t id[4] = {};
+        EXPECT_EQ(4u, resource->read(id, 4));
+        EXPECT_EQ(0, std::memcmp(id, "PYRO", 4));
+        EXPECT_EQ(0u, resource->write(id, 4));
+        EXPECT_NE(nullptr, resource->createEmitterInstance());
+    }
+
+    TEST_F(PyroRender, embeddedPngsDecodeToA8R8G8B8PixelsOfTheirOwnSize)
+    {
+        if (!isStarted())
+            return;
+        const std::vector<uint8_t> png = {
+            0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+            0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x08, 0x06, 0x00, 0x00, 0x00, 0xc4, 0x0f, 0xbe, 0x8b, 0x00, 0x00, 0x00,
+            0x0f, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0x4f, 0x00, 0x30, 0x8c, 0x0c, 0x05, 0x00, 0x84, 0xb5,
+            0xff, 0x01, 0xcd, 0x39, 0x65, 0xc7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+        cPyroImageDecoder decoder;
+        PyroParticles::sDecodedBitmap bitmap;
+        decoder.decode(png.data(), png.size(), bitmap);
+        EXPECT_EQ(8u, bitmap.width);
+        EXPECT_EQ(8u, bitmap.height);
+        ASSERT_EQ(8u * 8 * 4, bitmap.pixels.size());
+        EXPECT_EQ(std::vector<uint8_t>(4, 0xFF), std::vector<uint8_t>(bitmap.pixels.begin(), bitmap.pixels.begin() + 4));
+        const std::vector<uint8_t> garbage(40, 3);
+        EXPECT_ANY_THROW(decoder.decode(garbage.data(), garbage.size(), bitmap));
     }
 
     TEST_F(PyroRender, aPictureThatIsNoPowerOfTwoIsLoggedAndDrawnAllTheSame)

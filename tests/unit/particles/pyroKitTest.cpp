@@ -234,3 +234,36 @@ namespace tez::test
         EXPECT_TRUE(mDevice.mDraws.empty());
     }
 }
+
+namespace tez::test
+{
+    TEST(PyroBitmapDecoder, aFileThatCannotBeReadWholeIsAnError)
+    {
+        // A file that claims ten bytes but yields four.
+        class cShortFile : public PyroParticles::cMemoryFileIO
+        {
+        public:
+            explicit cShortFile(const std::vector<uint8_t>& _bytes) : cMemoryFileIO(_bytes) {}
+            size_t read(void* _buffer, size_t _count) override
+            {
+                return cMemoryFileIO::read(_buffer, std::min<size_t>(_count, 4));
+            }
+        };
+        const std::vector<uint8_t> bytes(10, 7);
+        cFakeDecoder decoder;
+        PyroParticles::sDecodedBitmap bitmap;
+        cShortFile shortFile(bytes);
+        try
+        {
+            decoder.decode(shortFile, bitmap);
+            FAIL() << "no error";
+        }
+        catch (const std::string& _error)
+        {
+            EXPECT_EQ("Error to read pyro image file", _error);
+        }
+        PyroParticles::cMemoryFileIO whole(bytes);
+        decoder.decode(whole, bitmap);
+        EXPECT_EQ(1, decoder.mDecoded);
+    }
+}
