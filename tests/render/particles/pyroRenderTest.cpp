@@ -304,6 +304,24 @@ namespace tez::test
         }
     }
 
+    TEST_F(PyroRender, anEffectAliveAtShutDownLetsGoOfItsInstanceBeforeTheKitGoes)
+    {
+        if (!isStarted())
+            return;
+        cPyroEffect* effect = effectAt(SOLID_EFFECT, 512, 384);
+        effect->start(false, 0, nullptr, nullptr);
+        for (int i = 0; i < 3; ++i)
+            frame();
+        mRun.shutdown();
+        EXPECT_FALSE(effect->hasInstance());
+        EXPECT_EQ(nullptr, cPyroRoot::getInstance());
+        const int shutdown = logCount("-*- Shutdown Pyro -*-");
+        EXPECT_EQ(1, shutdown);
+        // The control outlives the kit and the rendering library.
+        effect->render();
+        delete effect;
+    }
+
     class PyroSwitchedOff : public cPyroRenderTest
     {
     protected:
