@@ -9,6 +9,7 @@
 #include <OgreImage.h>
 #include <OgreRenderSystem.h>
 #include <OgreTextureManager.h>
+#include <algorithm>
 
 namespace PyroParticles
 {
