@@ -169,10 +169,12 @@ namespace tez::test
             return;
         cPyroEffect* effect = effectAt(SOLID_EFFECT, 300, 300, "LiveTime='0.5'");
         effect->start(true, 0, nullptr, nullptr);
+        // Frames of 1/60 s are handed to the kit in pairs (the time delta is 0.017 s).
+        frame();
         frame();
         renderAndRead();
         EXPECT_TRUE(nearColour(RED, pixel(300, 300))) << "playing";
-        int frames = 1;
+        int frames = 2;
         while (alive(effect) && frames < 300)
         {
             frame();
