@@ -333,6 +333,7 @@ namespace tez::test
     {
         cPyroEffect* proto = effect(2);
         proto->loadXML(layout("<Effect LiveTime='2' TimeDelta='0.03' TimeOffset='0.5' PyroScale='3' UseOffset='1'/>").get());
+        proto->show();
         proto->setOffset(cVector2(4, 5));
         proto->start(true, 0, nullptr, nullptr);
         cPyroEffect* copy = new cPyroEffect(*proto);

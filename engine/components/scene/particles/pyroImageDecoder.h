@@ -1,7 +1,7 @@
 // The particle kit's bitmap decoder on the rendering library's image codecs:
-// the codec is chosen from the data's own signature, so any format the loaded
-// codecs read is accepted (PNG through Codec_STBI); the pixels are converted
-// to A8R8G8B8.
+// the codec is chosen from the data's own signature (PNG, JPEG, BMP, GIF,
+// DDS), so any of these formats the loaded codecs read is accepted (PNG
+// through Codec_STBI); the pixels are converted to A8R8G8B8.
 #pragma once
 
 #include "pyroBitmapDecoder.h"
