@@ -81,7 +81,7 @@ namespace
         Ogre::Image image;
         Ogre::DataStreamPtr png(std::make_shared<Ogre::MemoryDataStream>(
             const_cast<uint8_t*>(WHITE_PNG.data()), WHITE_PNG.size(), false, true));
-        image.load(png);
+        image.load(png, "png");
         Ogre::TextureManager::getSingleton().loadImage("bench_white", "GameData", image, Ogre::TEX_TYPE_2D, 0);
         Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create("bench/particle", "GameData");
         Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
