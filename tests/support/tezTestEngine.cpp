@@ -3,6 +3,7 @@
 #include "core/tezEngine.h"
 #include "tezTestDisplay.h"
 #include "tezTestPaths.h"
+#include "scene/particles/pyroPlugin.h"
 #include "ui/uiComponentUI.h"
 #include "utils/tezCallStack.h"
 
@@ -20,6 +21,8 @@ namespace tez::test
         if (mWithComponentUI)
         {
             mComponent = std::make_unique<cComponentUI>();
+            if (mWithPyro)
+                mComponent->setPyroPlugin(std::make_unique<cPyroPlugin>());
             cEngine::getInstance()->installComponent(mComponent.get());
         }
         if (mOnInitialize)

@@ -35,6 +35,8 @@ namespace tez::test
         // A UI component installed at start-up, before mOnInitialize runs,
         // and taken out at shut-down, after mOnShutdown ran.
         Bool mWithComponentUI = false;
+        // The UI component starts the particle kit (tez::cPyroPlugin).
+        Bool mWithPyro = false;
         // Run by the engine's calls when set; without mOnWindowClosing the
         // window may close.
         std::function<void()> mOnInitialize;

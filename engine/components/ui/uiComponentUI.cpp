@@ -4,6 +4,7 @@
 #include "core/tezEngine.h"
 #include "input/uiDebugUI.h"
 #include "uiLogicUI.h"
+#include "uiPyroPlugin.h"
 #include "uiScavenger.h"
 #include "uiSpriteManager.h"
 #include "utils/tezConstants.h"
@@ -30,6 +31,9 @@ namespace tez
         mLogic = std::make_unique<cLogicUI>();
         iLogic::getInstance()->addSubLogic(mLogic.get());
 
+        if (mPyroPlugin)
+            mPyroPlugin->startRoot();
+
         mSpriteManager = std::make_unique<cSpriteManager>();
         mSpriteManager->initialise(engine->getSceneManager(), engine->getViewport(),
                                    cSpriteManager::UI_RENDER_QUEUE);
@@ -51,8 +55,16 @@ namespace tez
         mSpriteManager->shutdown();
         mSpriteManager.reset();
 
+        if (mPyroPlugin)
+            mPyroPlugin->stopRoot();
+
         iLogic::getInstance()->removeSubLogic(mLogic.get());
         mLogic.reset();
+    }
+
+    void cComponentUI::setPyroPlugin(std::unique_ptr<iPyroPlugin> _plugin)
+    {
+        mPyroPlugin = std::move(_plugin);
     }
 
     String cComponentUI::getName()

@@ -369,6 +369,8 @@ namespace tez
         applyStencilStep(_batch.flags);
         if (_batch.selfRenderable)
         {
+            // Drawn in the space and depth state of the plain sprites, even after a mesh.
+            applyPlainState();
             _batch.selfRenderable->render();
             return;
         }
@@ -383,9 +385,7 @@ namespace tez
         }
         else
         {
-            mRenderSystem->_setCullingMode(Ogre::CULL_NONE);
-            mRenderSystem->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
-            applyMatrices(mMapping.getWorld(), Ogre::GPV_PER_OBJECT);
+            applyPlainState();
             mVertexData->vertexCount = _batch.vertexCount;
         }
 
@@ -404,6 +404,13 @@ namespace tez
             mRenderSystem->_render(mPlainOperation);
             mVertexData->vertexStart += _batch.vertexCount;
         }
+    }
+
+    void cSpriteManager::applyPlainState()
+    {
+        mRenderSystem->_setCullingMode(Ogre::CULL_NONE);
+        mRenderSystem->_setDepthBufferParams(false, false, Ogre::CMPF_LESS_EQUAL);
+        applyMatrices(mMapping.getWorld(), Ogre::GPV_PER_OBJECT);
     }
 
     void cSpriteManager::drawRenderable(iRenderable& _renderable)

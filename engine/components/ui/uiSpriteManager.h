@@ -96,6 +96,8 @@ namespace tez
         void applyBlendStep(UInt _flags);
         void applySampler(UInt _flags);
         void applyMatrices(const Ogre::Matrix4& _world, Ogre::uint16 _variability);
+        // No culling, no depth, the UI-to-screen world matrix.
+        void applyPlainState();
         void drawRenderable(iRenderable& _renderable);
         Ogre::TexturePtr findTexture(uint64_t _handle) const;
         Bool isSolidPolygonMode() const;

@@ -7,6 +7,7 @@
 #include "core/tezLogic.h"
 #include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
+#include "scene/particles/pyroPlugin.h"
 #include "scene/sceneComponentScene.h"
 #include "sound/tezSoundManager.h"
 #include "ui/uiComponentUI.h"
@@ -109,6 +110,7 @@ Bool cApplicationDelegate::isDebug()
 void cApplicationDelegate::installComponents()
 {
     mComponentUI = std::make_unique<cComponentUI>();
+    mComponentUI->setPyroPlugin(std::make_unique<cPyroPlugin>());
     cEngine::getInstance()->installComponent(mComponentUI.get());
     mComponentScene = std::make_unique<cComponentScene>();
     cEngine::getInstance()->installComponent(mComponentScene.get());

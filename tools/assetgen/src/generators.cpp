@@ -6,6 +6,7 @@
 #include "generators/iconGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
+#include "generators/particleEffectGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
 
@@ -21,5 +22,6 @@ namespace assetgen
         registerMascotGenerators(_registry);
         registerUiArtGenerators(_registry);
         registerCafeRoomGenerators(_registry);
+        registerParticleEffectGenerators(_registry);
     }
 }

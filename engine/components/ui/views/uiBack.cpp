@@ -1,5 +1,7 @@
 #include "uiBack.h"
 
+#include "ui/uiComponentUI.h"
+#include "ui/uiPyroPlugin.h"
 #include "uiBorder.h"
 #include "uiMultilineText.h"
 #include "uiTextLine.h"
@@ -41,15 +43,10 @@ namespace tez
             return new T(_parent);
         }
 
-        // Particle effects come with the particle kit; until then a panel
-        // shows none of them, as with the constant ui/no_pyro.
-        void skipEffects(iXml* _xml)
+        iPyroPlugin* pyroPlugin()
         {
-            iXml* group = nullptr;
-            if (!_xml->getChild("BackPyro", group) || group->getChildCount() == 0)
-                return;
-            log::warning("particle effects are not available; " + std::to_string(group->getChildCount()) +
-                  " \"BackPyro\" effect(s) of a background panel not shown");
+            const cComponentUI* component = cComponentUI::getInstance();
+            return component ? component->getPyroPlugin() : nullptr;
         }
     }
 
@@ -82,7 +79,7 @@ namespace tez
             loadGroup(_xml, "Background", &makeBackground);
             loadGroup(_xml, "BackText", &makeView<cTextLine>);
             loadGroup(_xml, "BackMultitext", &makeView<cMultilineText>);
-            skipEffects(_xml);
+            loadEffects(_xml);
         }
         catch (...)
         {
@@ -102,5 +99,23 @@ namespace tez
             view->loadXML(element);
             mBackViews.insert(view);
         }
+    }
+
+    void cBack::loadEffects(iXml* _xml)
+    {
+        iXml* group = nullptr;
+        if (!_xml->getChild("BackPyro", group))
+            return;
+        iPyroPlugin* plugin = pyroPlugin();
+        if (!plugin)
+        {
+            if (group->getChildCount() != 0)
+                log::warning("particle effects are not available; " + std::to_string(group->getChildCount()) +
+                             " \"BackPyro\" effect(s) of a background panel not shown");
+            return;
+        }
+        iXml* element = nullptr;
+        for (UInt i = 0; group->getChild(i, element); ++i)
+            mBackViews.insert(plugin->makeBackEffect(this, element));
     }
 }

@@ -5,7 +5,8 @@
 //                   ("AnimColumns" and "AnimRows" both non-zero);
 //   "BackText"      text lines;
 //   "BackMultitext" paragraphs;
-//   "BackPyro"      particle effects: not available in this build; the group
+//   "BackPyro"      particle effects, made and started through the UI
+//                   component's particle plugin; without a plugin the group
 //                   is skipped with a warning in the log.
 // Every child element of a group, whatever its name, makes one view configured
 // by its own loadXML with that element. Screens derive from the panel and add
@@ -39,6 +40,8 @@ namespace tez
         // Every child element of the group _name: a view made by _make under
         // the panel, loaded from that element and recorded.
         void loadGroup(iXml* _xml, const String& _name, fMakeView _make);
+        // The "BackPyro" group.
+        void loadEffects(iXml* _xml);
 
         tViewSet mBackViews;
     };

@@ -1,0 +1,50 @@
+#include "pyroVertexBufferOgre.h"
+
+#include <OgreHardwareBufferManager.h>
+#include <OgreVertexIndexData.h>
+#include <cstring>
+
+namespace PyroParticles
+{
+    CVertexBuffer_Ogre::CVertexBuffer_Ogre(uint32_t _vertices, uint32_t _layout)
+        : mVertexData(std::make_unique<Ogre::VertexData>())
+    {
+        Ogre::VertexDeclaration* declaration = mVertexData->vertexDeclaration;
+        size_t offset = 0;
+        if (_layout & PyroGraphics::LAYOUT_POSITION)
+            offset += declaration->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION).getSize();
+        if (_layout & PyroGraphics::LAYOUT_NORMAL)
+            offset += declaration->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_NORMAL).getSize();
+        if (_layout & PyroGraphics::LAYOUT_DIFFUSE)
+            offset += declaration->addElement(0, offset, Ogre::VET_UBYTE4_NORM, Ogre::VES_DIFFUSE).getSize();
+        if (_layout & PyroGraphics::LAYOUT_TEXCOORD)
+            offset += declaration->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0).getSize();
+        mVertexSize = declaration->getVertexSize(0);
+        mBuffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+            mVertexSize, _vertices, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, false);
+        mVertexData->vertexBufferBinding->setBinding(0, mBuffer);
+        mVertexData->vertexStart = 0;
+        mVertexData->vertexCount = _vertices;
+    }
+
+    CVertexBuffer_Ogre::~CVertexBuffer_Ogre() = default;
+
+    size_t CVertexBuffer_Ogre::getSizeInBytes() const
+    {
+        return mBuffer ? mBuffer->getSizeInBytes() : 0;
+    }
+
+    int CVertexBuffer_Ogre::write(const void* _data, uint32_t, uint32_t _size, bool)
+    {
+        if (_size > getSizeInBytes())
+            return -1;
+        if (_size == 0)
+            return 0;
+        void* target = mBuffer->lock(0, _size, Ogre::HardwareBuffer::HBL_DISCARD);
+        if (!target)
+            return -1;
+        std::memcpy(target, _data, _size);
+        mBuffer->unlock();
+        return 0;
+    }
+}
