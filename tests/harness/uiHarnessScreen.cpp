@@ -153,8 +153,14 @@ namespace tez::harness
         for (UInt i = 0; _element->getChild(i, child, &name); ++i)
         {
             const String kind = kindOf(child, name);
+            if (cHarnessWidgets::isWidgetKind(kind))
+            {
+                mWidgets.make(child, kind, _parent);
+                continue;
+            }
             cView* view = makeView(child, kind, name, _parent);
             view->loadXML(child);
+            mWidgets.remember(name, view);
             if (isPictureKind(kind))
                 addViews(child, view);
         }

@@ -6,6 +6,7 @@
 //   "TextInput" a text input that holds the keyboard focus; every change
 //               prints "text <UTF-8 text>"
 //   "TextLine"  a text line
+//   a kind of the game's widget kit (see cHarnessWidgets)
 //   anything else a picture, whose child elements become views in turn.
 // Handlers bound on the root print every mouse and key event they receive, in
 // UI coordinates, as one stdout line each:
@@ -13,6 +14,7 @@
 //   "mouse release <button> <x> <y>", "key press <code>", "key release <code>"
 #pragma once
 
+#include "uiHarnessWidgets.h"
 #include "utils/tezTypes.h"
 
 #include <vector>
@@ -40,6 +42,8 @@ namespace tez::harness
 
         // How many pictures the layout made.
         UInt getPictureCount() const { return mPictures; }
+        // After every frame.
+        void update() { mWidgets.update(); }
 
     private:
         static iXml* loadLayout(const String& _layout);
@@ -49,6 +53,7 @@ namespace tez::harness
         void bindHandlers();
         void unbindHandlers();
 
+        cHarnessWidgets mWidgets;
         cView* mRoot = nullptr;
         std::vector<cTextInput*> mInputs;
         UInt mPictures = 0;

@@ -6,6 +6,7 @@
 #include "generators/musicGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
+#include "generators/widgetArtGenerator.h"
 
 namespace assetgen
 {
@@ -17,5 +18,6 @@ namespace assetgen
         registerTextFontGenerators(_registry);
         registerMascotGenerators(_registry);
         registerUiArtGenerators(_registry);
+        registerWidgetArtGenerators(_registry);
     }
 }
