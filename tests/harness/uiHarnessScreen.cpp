@@ -119,6 +119,7 @@ namespace tez::harness
         iXml* layout = loadLayout(_layout);
         mRoot = new cView(nullptr);
         addViews(layout, mRoot);
+        mWidgets.make();
         mRoot->show();
         mRoot->enable();
         for (cTextInput* input : mInputs)
@@ -155,7 +156,7 @@ namespace tez::harness
             const String kind = kindOf(child, name);
             if (cHarnessWidgets::isWidgetKind(kind))
             {
-                mWidgets.make(child, kind, _parent);
+                mWidgets.add(child, kind, _parent);
                 continue;
             }
             cView* view = makeView(child, kind, name, _parent);

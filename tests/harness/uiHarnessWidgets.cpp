@@ -60,14 +60,28 @@ namespace tez::harness
         return it->second;
     }
 
-    void cHarnessWidgets::make(iXml* _element, const String& _kind, cView* _parent)
+    void cHarnessWidgets::add(iXml* _element, const String& _kind, cView* _parent)
     {
-        if (_kind == "GamePanelYesNo")
+        mPending.push_back({_element, _kind, _parent});
+    }
+
+    void cHarnessWidgets::make()
+    {
+        for (const sPending& widget : mPending)
+            makeWidget(widget);
+        mPending.clear();
+    }
+
+    void cHarnessWidgets::makeWidget(const sPending& _widget)
+    {
+        iXml* const element = _widget.element;
+        const String& kind = _widget.kind;
+        if (kind == "GamePanelYesNo")
         {
-            mPanel = new cGamePanelYesNo(_element->getAttribute("Layout"));
+            mPanel = new cGamePanelYesNo(element->getAttribute("Layout"));
             mPanel->onYes = onYes;
             mPanel->onNo = onNo;
-            mPanelScreenshot = _element->getAttribute("Screenshot");
+            mPanelScreenshot = element->getAttribute("Screenshot");
             printPlace("YesButton", mPanel->getYesButton());
             printPlace("NoButton", mPanel->getNoButton());
             if (mPanel->getCloseButton())
@@ -75,21 +89,21 @@ namespace tez::harness
             mPanel->showAnimated(true);
             mPanelState = mPanel->getTransformState();
         }
-        else if (_kind == "TipBase")
+        else if (kind == "TipBase")
         {
-            mTip = new cTipBase(_parent);
-            mTip->loadLayout(_element->getAttribute("Layout"));
-            mTip->setAnchor(dynamic_cast<cControl*>(find(_element, "Anchor")));
+            mTip = new cTipBase(_widget.parent);
+            mTip->loadLayout(element->getAttribute("Layout"));
+            mTip->setAnchor(dynamic_cast<cControl*>(find(element, "Anchor")));
             mTip->updatePos();
             print("tip at " + number(mTip->getPosition().x) + " " + number(mTip->getPosition().y) + " mirror " +
                   (mTip->getInverceX() ? "1" : "0") + " " + (mTip->getInverceY() ? "1" : "0"));
             mTip->showAnimated(true);
         }
-        else if (_kind == "GlobalShadow")
+        else if (kind == "GlobalShadow")
         {
             mLayout = std::make_unique<cFlexibleUiManager>();
             mShadow = new cGlobalShadow();
-            const cControl* window = dynamic_cast<cControl*>(find(_element, "Behind"));
+            const cControl* window = dynamic_cast<cControl*>(find(element, "Behind"));
             mShadow->show(window->getDeep());
             print("shadow depth " + number(mShadow->getDeep()));
         }

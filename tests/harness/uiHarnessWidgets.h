@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tez
 {
@@ -41,8 +42,11 @@ namespace tez::harness
         ~cHarnessWidgets();
 
         static Bool isWidgetKind(const String& _kind);
-        // The widget of kind _kind for _element; a tip goes under _parent.
-        void make(iXml* _element, const String& _kind, cView* _parent);
+        // Notes the widget of kind _kind for _element; a tip goes under _parent.
+        void add(iXml* _element, const String& _kind, cView* _parent);
+        // Makes the widgets noted, once every other view of the layout exists
+        // (children come grouped by element name, not in document order).
+        void make();
         // A view the screen made, for "Anchor" and "Behind".
         void remember(const String& _name, cView* _view) { mViews[_name] = _view; }
         // After every frame: the panel's and the tip's progress.
@@ -52,10 +56,19 @@ namespace tez::harness
         cHarnessWidgets& operator=(const cHarnessWidgets&) = delete;
 
     private:
+        struct sPending
+        {
+            iXml* element;
+            String kind;
+            cView* parent;
+        };
+
         cView* find(iXml* _element, const String& _attribute) const;
+        void makeWidget(const sPending& _widget);
         void updatePanel();
 
         std::map<String, cView*> mViews;
+        std::vector<sPending> mPending;
         std::unique_ptr<cFlexibleUiManager> mLayout;
         cGamePanelYesNo* mPanel = nullptr;
         String mPanelScreenshot;

@@ -2,6 +2,7 @@
 // running engine: every one loads without an error, has the tagged parts its
 // users look up and the pictures of the game pack; and the flexible layout
 // follows the engine's viewport.
+#include "Base/cClipPicture.h"
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cFlexibleUiManager.h"
 #include "Base/cGamePanelYesNo.h"

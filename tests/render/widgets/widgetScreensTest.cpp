@@ -60,8 +60,9 @@ namespace
                 GTEST_SKIP() << "needs a display";
         }
 
-        // Writes the layout and starts the harness on it; waits for its first frame.
-        void start(const std::string& _layout, std::vector<std::string> _arguments)
+        // Writes the layout and starts the harness on it; waits for its first
+        // frame. _focus gives the window the input focus, for clicks.
+        void start(const std::string& _layout, std::vector<std::string> _arguments, bool _focus = false)
         {
             const std::string path = mHome.path() + "/widgets_layout.xml";
             std::ofstream(path) << _layout;
@@ -71,7 +72,8 @@ namespace
             ASSERT_FALSE(ready.empty()) << "the harness did not start";
             mWindow = ready.substr(13, ready.find(' ', 13) - 13);
             mHarness->rewind();
-            xdotool("windowfocus --sync " + mWindow);
+            if (_focus)
+                xdotool("windowfocus --sync " + mWindow);
         }
 
         // Stops the harness and reads the probed pixels it printed on its way out.
@@ -111,7 +113,7 @@ TEST_F(WidgetScreens, TheYesNoPanelFadesInOverItsShowTimeAndAnswersOnceToAClick)
     start(std::string("<Layout>") + kBackground +
               "<Question Kind='GamePanelYesNo' Layout='game/ui/exitgame.xml' Screenshot='" + shown +
               "'/></Layout>",
-          {"--screenshot", screenshot});
+          {"--screenshot", screenshot}, true);
     const std::string yes = mHarness->waitForPlace("YesButton");
     ASSERT_FALSE(yes.empty());
     ASSERT_FALSE(mHarness->waitForLine("panel shown", 20s).empty()) << "the panel never finished its show";

@@ -1,6 +1,7 @@
 // Price labels: the icon placed from the label, the money and crystal looks,
 // and the grey look of a price that cannot be paid.
 #include "Base/cGamePrice.h"
+#include "ui/views/uiPicture.h"
 #include "widgetFixture.h"
 
 using namespace tez;

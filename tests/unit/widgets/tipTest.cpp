@@ -3,6 +3,7 @@
 // show, and auto-hide counted only while the tip is enabled.
 #include "Base/cTipBase.h"
 #include "Base/iScreenAnchor.h"
+#include "ui/views/uiTextLine.h"
 #include "widgetFixture.h"
 
 using namespace tez;
