@@ -64,10 +64,13 @@ namespace
         // frame. _focus gives the window the input focus, for clicks.
         void start(const std::string& _layout, std::vector<std::string> _arguments, bool _focus = false)
         {
-            const std::string path = mHome.path() + "/widgets_layout.xml";
+            // Each run its own home: its output file starts empty.
+            const std::string home = mHome.path() + "/run" + std::to_string(++mRuns);
+            std::filesystem::create_directories(home);
+            const std::string path = home + "/widgets_layout.xml";
             std::ofstream(path) << _layout;
             _arguments.insert(_arguments.begin(), path);
-            mHarness = std::make_unique<cHarnessRun>(_arguments, mHome.path());
+            mHarness = std::make_unique<cHarnessRun>(_arguments, home);
             const std::string ready = mHarness->waitForLine("ready window ", 60s);
             ASSERT_FALSE(ready.empty()) << "the harness did not start";
             mWindow = ready.substr(13, ready.find(' ', 13) - 13);
@@ -93,6 +96,7 @@ namespace
         }
 
         cTempDir mHome;
+        int mRuns = 0;
         std::unique_ptr<cHarnessRun> mHarness;
         std::string mWindow;
     };
@@ -134,7 +138,9 @@ TEST_F(WidgetScreens, TheYesNoPanelFadesInOverItsShowTimeAndAnswersOnceToAClick)
     {
         EXPECT_NEAR(fade[i].second / 0.4, fade[i].first, 0.01) << "frame " << i;
         if (i > 0)
+        {
             EXPECT_GT(fade[i].second, fade[i - 1].second);
+        }
     }
     EXPECT_NEAR(0.4, fade.back().second, 1e-4);
     EXPECT_DOUBLE_EQ(1.0, fade.back().first);
@@ -213,6 +219,6 @@ TEST_F(WidgetScreens, TheShadowStandsBetweenTheWindowAndTheHud)
     EXPECT_GT(hud.r, 30) << "dimmed, not hidden";
     EXPECT_GT(hud.r, hud.b);
     EXPECT_LT(back.r, 0x6B * 6 / 10);
-    EXPECT_LT(aboveWindow.r, 0x6B * 6 / 10) << "the shadow covers the whole screen";
+    EXPECT_LT(aboveWindow.r, 0x6B * 7 / 10) << "the shadow covers the whole screen (lightest in the middle)";
     EXPECT_TRUE(std::filesystem::exists(screenshot));
 }

@@ -65,7 +65,7 @@ TEST_F(Union, ListsMakeTheirControlsAndKeepTheTaggedOnes)
     for (cView* control : panel->getSubControls())
         EXPECT_EQ(panel, control->getParent());
     ASSERT_NE(nullptr, panel->getSubPicture(UTFString("icon")));
-    EXPECT_EQ("a.png", panel->getSubPicture(UTFString("icon"))->getPictureName());
+    EXPECT_EQ(mResources.getTexture("a.png")->getHandle(), panel->getSubPicture(UTFString("icon"))->getPictureHandle());
     // Children come by element name: "Other" before "Title", so "Title" is the later one.
     EXPECT_EQ(UTFString("first"), panel->getSubText(UTFString("title"))->getString());
     ASSERT_NE(nullptr, panel->getSubMultitext(UTFString("body")));
