@@ -1,8 +1,8 @@
 // ui_harness: a test program that boots the real engine with the UI component
 // and shows one layout XML, or a scene under an optional layout.
 //
-//   ui_harness <layout> [--frames N] [--screenshot FILE] [--debug]
-//   ui_harness --scene <scene file> [layout] [--frames N] [--screenshot FILE] [--debug]
+//   ui_harness <layout> [--frames N] [--screenshot FILE] [--probe X Y]... [--debug]
+//   ui_harness --scene <scene file> [layout] [--frames N] [--screenshot FILE] [--probe X Y]... [--debug]
 //
 // <layout> is a file (pictures beside it are found too) or a layout name of
 // the game data; "UI/SelectUser.xml" runs the engine's own profile screen
@@ -10,13 +10,13 @@
 // <X window id> pictures <count>", then one line per event (see
 // cHarnessScreen, cHarnessProfiles and cHarnessInputEcho). The log (tez.log in
 // the per-user folder) keeps every detail, the sound service's trivial lines
-// included. It runs until the window closes, SIGTERM or SIGINT
-// arrives, or N frames have run; with --screenshot it then writes the window
-// as PNG. --debug runs the engine in debug mode (debug overlay, UI debug
-// keys). With --scene the scene component is installed after the UI
-// component and the scene is shown and processed under the layout, if any
-// (see cHarnessScene for what it prints). Exit status 0, or 1 after an error
-// (printed on stderr).
+// included. It runs until the window closes, SIGTERM or SIGINT arrives, or N
+// frames have run; each --probe then prints "pixel X Y R G B" of the window,
+// and --screenshot writes the window as PNG. --debug runs the engine in debug
+// mode (debug overlay, UI debug keys). With --scene the scene component is
+// installed after the UI component and the scene is shown and processed under
+// the layout, if any (see cHarnessScene for what it prints). Exit status 0, or
+// 1 after an error (printed on stderr).
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "scene/sceneComponentScene.h"
@@ -24,9 +24,9 @@
 #include "uiHarnessProfiles.h"
 #include "uiHarnessScene.h"
 #include "uiHarnessScreen.h"
+#include "uiHarnessScreenshot.h"
 #include "utils/tezCallStack.h"
 
-#include <OgreImage.h>
 #include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 #include <chrono>
@@ -59,6 +59,7 @@ namespace
         String scene;
         long frames = 0;  // 0: no limit
         String screenshot;
+        std::vector<std::pair<int, int>> probes;
         Bool debug = false;
     };
 
@@ -78,6 +79,11 @@ namespace
                 _options.frames = std::strtol(_argv[++i], nullptr, 10);
             else if (arg == "--screenshot" && i + 1 < _argc)
                 _options.screenshot = absolute(_argv[++i]);
+            else if (arg == "--probe" && i + 2 < _argc)
+            {
+                _options.probes.emplace_back(std::atoi(_argv[i + 1]), std::atoi(_argv[i + 2]));
+                i += 2;
+            }
             else if (arg == "--debug")
                 _options.debug = true;
             else if (arg == "--scene" && i + 1 < _argc && _options.scene.empty())
@@ -151,6 +157,8 @@ namespace
         {
             if (mProfiles)
                 mProfiles->update();
+            if (mScreen)
+                mScreen->update();
         }
 
     private:
@@ -163,19 +171,6 @@ namespace
         std::unique_ptr<harness::cHarnessScreen> mScreen;
         std::unique_ptr<harness::cHarnessProfiles> mProfiles;
     };
-
-    void saveScreenshot(const String& _path)
-    {
-        Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
-        window->update(false);
-        const unsigned width = window->getWidth(), height = window->getHeight();
-        std::vector<uint8_t> pixels(size_t(width) * height * 4);
-        Ogre::PixelBox box(width, height, 1, Ogre::PF_BYTE_RGBA, pixels.data());
-        window->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_BACK);
-        Ogre::Image image;
-        image.loadDynamicImage(pixels.data(), width, height, 1, Ogre::PF_BYTE_RGBA);
-        image.save(_path);
-    }
 
     unsigned long windowId()
     {
@@ -207,8 +202,9 @@ int main(int _argc, char** _argv)
     sOptions options;
     if (!parseOptions(_argc, _argv, options))
     {
-        std::cerr << "usage: ui_harness <layout> [--frames N] [--screenshot FILE] [--debug]\n"
-                     "       ui_harness --scene <scene file> [layout] [--frames N] [--screenshot FILE] [--debug]"
+        std::cerr << "usage: ui_harness <layout> [--frames N] [--screenshot FILE] [--probe X Y]... [--debug]\n"
+                     "       ui_harness --scene <scene file> [layout] [--frames N] [--screenshot FILE] "
+                     "[--probe X Y]... [--debug]"
                   << std::endl;
         return 2;
     }
@@ -226,8 +222,7 @@ int main(int _argc, char** _argv)
     {
         application.run(nullptr, false);
         runFrames(application, options, delegate);
-        if (!options.screenshot.empty())
-            saveScreenshot(options.screenshot);
+        harness::captureWindow(options.probes, options.screenshot);
         application.shutdown();
     }
     catch (const String& trace)

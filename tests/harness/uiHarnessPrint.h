@@ -2,6 +2,7 @@
 // so a test reading the pipe sees it while the harness runs.
 #pragma once
 
+#include "ui/views/uiControl.h"
 #include "utils/tezTypes.h"
 
 #include <iostream>
@@ -11,5 +12,13 @@ namespace tez::harness
     inline void print(const String& _line)
     {
         std::cout << _line << std::endl;
+    }
+
+    // "place <name> <x> <y>": the centre of the control's rectangle, in UI coordinates.
+    inline void printPlace(const String& _name, const cControl* _control)
+    {
+        const cRect rect = _control->getRect();
+        print("place " + _name + " " + std::to_string(int((rect.left + rect.right) / 2)) + " " +
+              std::to_string(int((rect.top + rect.bottom) / 2)));
     }
 }

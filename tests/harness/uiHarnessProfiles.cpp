@@ -14,13 +14,6 @@ namespace tez::harness
 {
     namespace
     {
-        void printPlace(const String& _name, const cControl* _control)
-        {
-            const cRect rect = _control->getRect();
-            print("place " + _name + " " + std::to_string(int((rect.left + rect.right) / 2)) + " " +
-                  std::to_string(int((rect.top + rect.bottom) / 2)));
-        }
-
         void onUserOk()
         {
             print("profile ok " + cProfile::getInstance()->mName.asUTF8());

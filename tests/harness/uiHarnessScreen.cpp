@@ -83,6 +83,7 @@ namespace tez::harness
         iXml* layout = loadLayout(_layout);
         mRoot = new cView(nullptr);
         addViews(layout, mRoot);
+        mWidgets.make();
         mRoot->show();
         mRoot->enable();
         for (cTextInput* input : mInputs)
@@ -117,8 +118,14 @@ namespace tez::harness
         for (UInt i = 0; _element->getChild(i, child, &name); ++i)
         {
             const String kind = kindOf(child, name);
+            if (cHarnessWidgets::isWidgetKind(kind))
+            {
+                mWidgets.add(child, kind, _parent);
+                continue;
+            }
             cView* view = makeView(child, kind, name, _parent);
             view->loadXML(child);
+            mWidgets.remember(name, view);
             if (isPictureKind(kind))
                 addViews(child, view);
         }

@@ -6,11 +6,13 @@
 //   "TextInput" a text input that holds the keyboard focus; every change
 //               prints "text <UTF-8 text>"
 //   "TextLine"  a text line
+//   a kind of the game's widget kit (see cHarnessWidgets)
 //   anything else a picture, whose child elements become views in turn.
 // Every mouse and key event is printed (see cHarnessInputEcho).
 #pragma once
 
 #include "uiHarnessInputEcho.h"
+#include "uiHarnessWidgets.h"
 #include "utils/tezTypes.h"
 
 #include <memory>
@@ -39,6 +41,8 @@ namespace tez::harness
 
         // How many pictures the layout made.
         UInt getPictureCount() const { return mPictures; }
+        // After every frame.
+        void update() { mWidgets.update(); }
 
     private:
         static iXml* loadLayout(const String& _layout);
@@ -46,6 +50,7 @@ namespace tez::harness
         // The view for one element of the kind _kind (see above).
         cView* makeView(iXml* _element, const String& _kind, const String& _name, cView* _parent);
 
+        cHarnessWidgets mWidgets;
         cView* mRoot = nullptr;
         std::unique_ptr<cHarnessInputEcho> mEcho;
         std::vector<cTextInput*> mInputs;

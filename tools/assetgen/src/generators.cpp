@@ -9,6 +9,7 @@
 #include "generators/particleEffectGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
+#include "generators/widgetArtGenerator.h"
 
 namespace assetgen
 {
@@ -23,5 +24,6 @@ namespace assetgen
         registerUiArtGenerators(_registry);
         registerCafeRoomGenerators(_registry);
         registerParticleEffectGenerators(_registry);
+        registerWidgetArtGenerators(_registry);
     }
 }

@@ -3,6 +3,7 @@
 #include "cCanvas.h"
 #include "cRandom.h"
 #include "generators/uiArtKit.h"
+#include "generators/uiArtPalette.h"
 #include "pngEncoder.h"
 #include "shapes.h"
 
@@ -19,28 +20,11 @@ namespace assetgen
     using uiart::softShadow;
     using uiart::sTone;
     using uiart::verticalGradient;
+    using namespace uiart;
 
     namespace
     {
         const double kPi = 3.14159265358979323846;
-
-        const sColour kEspresso = sColour::fromRgb(0x4b2e1f);
-        const sColour kMocha = sColour::fromRgb(0x7a4d2e);
-        const sColour kCaramelDark = sColour::fromRgb(0x9c6434);
-        const sColour kCaramel = sColour::fromRgb(0xc08552);
-        const sColour kCaramelLight = sColour::fromRgb(0xdeac7c);
-        const sColour kLatte = sColour::fromRgb(0xe6cfaf);
-        const sColour kCream = sColour::fromRgb(0xf7eddc);
-        const sColour kFoam = sColour::fromRgb(0xfffaf1);
-
-        sColour withAlpha(const sColour& _colour, float _alpha)
-        {
-            return {_colour.r, _colour.g, _colour.b, _alpha};
-        }
-
-        const sColour kShadow = withAlpha(kEspresso, 0.38f);
-        const sColour kGloss = withAlpha(kFoam, 0.38f);
-        const sColour kGlossFaded = withAlpha(kFoam, 0.04f);
 
         const sTone kPlain = {};
         const sTone kLighter = {1.12f, 1.f, 1.f};

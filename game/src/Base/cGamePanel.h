@@ -1,0 +1,53 @@
+// The base of every game dialog and window: a composite picture whose show and
+// hide fade it and make it hop up and back down by "MaxHeight" units, and
+// which joins the HUD's set of open panels while it is shown, so the HUD can
+// close or re-modalise every open panel at once.
+//
+// The panel rests where its layout puts it: during a transform its position is
+// (rest x, rest y - MaxHeight * sin(k * pi)), so a move made while it is shown
+// lasts only until the next transform.
+#pragma once
+
+#include "cUnion.h"
+
+class cGamePanel : public cUnion
+{
+public:
+    // Rest (0, 0), MaxHeight 10, counts as open.
+    explicit cGamePanel(tez::cView* _parent);
+    // Leaves the HUD's set of open panels.
+    ~cGamePanel() override;
+
+    // The union's attributes, then "MaxHeight"; the loaded position becomes
+    // the rest position.
+    void loadXML(tez::iXml* _xml) override;
+    // The picture's events, then joining (leaving) the HUD's open panels; in
+    // menu mode the set is left alone.
+    void showed() override;
+    void hid() override;
+    // The union's show, then joining the HUD's open panels.
+    void showAnimated(tez::Bool _enableAfter) override;
+    // The fade and the hop.
+    void transform(tez::Float _k) override;
+
+    // Hides the panel at once. Dialogs override it with their cancel action.
+    virtual void close();
+    // Called by the HUD on every open panel once the in-game menu has closed;
+    // modal panels switch the HUD and the scene off behind them again.
+    virtual void onModal();
+
+    const tez::cVector2& getRestPosition() const { return mRestPosition; }
+    tez::Float getMaxHeight() const { return mMaxHeight; }
+    tez::Bool countsAsOpen() const { return mCountsAsOpen; }
+
+protected:
+    // Derived panels that must never count among the open ones clear it.
+    void setCountsAsOpen(tez::Bool _counts) { mCountsAsOpen = _counts; }
+
+private:
+    void registerOpen();
+
+    tez::cVector2 mRestPosition;
+    tez::Float mMaxHeight = 10;
+    tez::Bool mCountsAsOpen = true;
+};

@@ -1,0 +1,110 @@
+#include "cTipBase.h"
+
+#include "iScreenAnchor.h"
+#include "screenMetrics.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
+#include "utils/tezTime.h"
+#include "utils/tezXml.h"
+
+namespace
+{
+    // One axis of the placement: the anchor coordinate moved by the offset,
+    // to the far side when the anchor lies at or past the middle and flipping
+    // is allowed. Sets _mirrored only when flipping is allowed.
+    tez::Float placeOnAxis(tez::Float _anchor, tez::Float _offset, tez::Float _middle, bool _canFlip,
+                           bool& _mirrored, bool& _decided)
+    {
+        _decided = _canFlip;
+        if (!_canFlip)
+            return _anchor + _offset;
+        _mirrored = !(_anchor < _middle);
+        return _mirrored ? _anchor - _offset : _anchor + _offset;
+    }
+}
+
+cTipBase::cTipBase(tez::cView* _parent) : cUnion(_parent)
+{
+}
+
+void cTipBase::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cUnion::loadXML(_xml);
+        tez::fromString(mCanFlipVertical, _xml->getAttribute("CanFlipVertical"));
+        tez::fromString(mCanFlipHorizontal, _xml->getAttribute("CanFlipHorizontal"));
+        tez::fromString(mCanAutohide, _xml->getAttribute("CanAutohide"));
+        tez::fromString(mMakeAutohide, _xml->getAttribute("MakeAutohide"));
+        tez::fromString(mAutoHideTime, _xml->getAttribute("AutoHideTime"));
+        tez::fromString(mAutoPos, _xml->getAttribute("AutoPos"));
+        tez::fromString(mOffset, _xml->getAttribute("Offset"));
+        tez::fromString(mDelay, _xml->getAttribute("Delay"));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cTipBase::loadXML");
+    }
+}
+
+void cTipBase::updatePos()
+{
+    try
+    {
+        tez::cVector2 anchor;
+        if (mAnchorControl)
+            mAnchorControl->getAlignedPosition(anchor);
+        else if (mAnchorActor)
+            anchor = mAnchorActor->getScreenPos();
+
+        const tez::cVector2 resolution = screenMetrics::getResolution();
+        bool mirrored = false, decided = false;
+        const tez::Float y =
+            placeOnAxis(anchor.y, mOffset.y, resolution.y / 2, mCanFlipVertical, mirrored, decided);
+        if (decided)
+            setInverceY(mirrored);
+        const tez::Float x =
+            placeOnAxis(anchor.x, mOffset.x, resolution.x / 2, mCanFlipHorizontal, mirrored, decided);
+        if (decided)
+            setInverceX(mirrored);
+        setPosition(tez::cVector2(x, y));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cTipBase::updatePos");
+    }
+}
+
+void cTipBase::showed()
+{
+    cUnion::showed();
+    mDelayClock = 0;
+}
+
+void cTipBase::absoluteProcess()
+{
+    if (mDelay != 0 && getTransformState() == TRANSFORM_SHOWING)
+    {
+        mDelayClock += tez::iTime::getInstance()->getFrameTime();
+        if (mDelayClock < mDelay)
+            return;
+    }
+    cUnion::absoluteProcess();
+    if (getTransformState() != TRANSFORM_IDLE && mAutoPos)
+        updatePos();
+}
+
+void cTipBase::process()
+{
+    cUnion::process();
+    if (mAutoPos)
+        updatePos();
+    if (mAutoHideTime == 0)
+        return;
+    mAutoHideClock += tez::iTime::getInstance()->getFrameTime();
+    if (mAutoHideClock >= mAutoHideTime)
+    {
+        hideAnimated();
+        mAutoHideClock = 0;
+    }
+}

@@ -1,0 +1,81 @@
+// The base of every tip, bubble and tooltip: a composite picture placed next
+// to an anchor (a UI control, or something in the café scene) at "Offset".
+// When allowed it flips to the other side of the anchor once the anchor lies
+// in the lower (right) half of the screen, mirroring its picture so that its
+// pointer still faces the anchor. It can follow a moving anchor every frame
+// ("AutoPos"), wait "Delay" seconds before its show transform starts, and hide
+// itself "AutoHideTime" seconds after it became enabled.
+//
+// The anchor is not owned: it must outlive the tip's placing (most tips are
+// children of their anchor).
+#pragma once
+
+#include "cUnion.h"
+
+namespace tez
+{
+    class cControl;
+}
+
+class iScreenAnchor;
+
+class cTipBase : public cUnion
+{
+public:
+    // No anchor, no flips, Delay 0.4 s, no auto-hide.
+    explicit cTipBase(tez::cView* _parent);
+
+    // Re-places the tip when AutoPos is set, then counts the auto-hide clock
+    // (only while enabled): when it reaches AutoHideTime the tip hides and the
+    // clock starts again from 0.
+    void process() override;
+    // Holds a show at alpha 0 until Delay has passed, then the transform tick;
+    // a running transform with AutoPos re-places the tip.
+    void absoluteProcess() override;
+    // The union's attributes, then "CanFlipVertical", "CanFlipHorizontal",
+    // "CanAutohide", "MakeAutohide", "AutoHideTime", "AutoPos", "Offset",
+    // "Delay".
+    void loadXML(tez::iXml* _xml) override;
+    // The picture's event, then the delay clock restarts: every show from
+    // hidden waits Delay again (a show reversing a hide does not).
+    void showed() override;
+
+    // Places the tip at the anchor point plus Offset, flipped and mirrored by
+    // the anchor's halves of the configured resolution when allowed. The
+    // anchor point: the anchor control's aligned position, else the anchor's
+    // screen position, else (0, 0).
+    virtual void updatePos();
+
+    // Either anchor; with both, the control counts. Null clears.
+    void setAnchor(tez::cControl* _control) { mAnchorControl = _control; }
+    void setAnchor(iScreenAnchor* _anchor) { mAnchorActor = _anchor; }
+    tez::cControl* getAnchorControl() const { return mAnchorControl; }
+    iScreenAnchor* getAnchorActor() const { return mAnchorActor; }
+
+    const tez::cVector2& getOffset() const { return mOffset; }
+    void setOffset(const tez::cVector2& _offset) { mOffset = _offset; }
+    tez::Bool canFlipVertical() const { return mCanFlipVertical; }
+    tez::Bool canFlipHorizontal() const { return mCanFlipHorizontal; }
+    // Kept for derived tips; the base does not use them.
+    tez::Bool canAutohide() const { return mCanAutohide; }
+    tez::Bool makesAutohide() const { return mMakeAutohide; }
+    tez::Float getAutoHideTime() const { return mAutoHideTime; }
+    tez::Float getAutoHideClock() const { return mAutoHideClock; }
+    tez::Bool isAutoPos() const { return mAutoPos; }
+    tez::Float getDelay() const { return mDelay; }
+    tez::Float getDelayClock() const { return mDelayClock; }
+
+private:
+    tez::Bool mCanFlipVertical = false;
+    tez::Bool mCanFlipHorizontal = false;
+    tez::Bool mCanAutohide = false;
+    tez::Bool mMakeAutohide = false;
+    tez::Float mAutoHideTime = 0;
+    tez::Float mAutoHideClock = 0;
+    tez::Bool mAutoPos = false;
+    tez::cVector2 mOffset;
+    tez::cControl* mAnchorControl = nullptr;
+    iScreenAnchor* mAnchorActor = nullptr;
+    tez::Float mDelay = 0.4f;
+    tez::Float mDelayClock = 0;
+};
