@@ -131,7 +131,7 @@ namespace tez::harness
         {
             print("panel shown");
             if (!mPanelScreenshot.empty())
-                saveScreenshot(mPanelScreenshot);
+                captureWindow({}, mPanelScreenshot);
         }
         if (mPanelState == cUnion::TRANSFORM_HIDING && state == cUnion::TRANSFORM_IDLE)
         {

@@ -15,6 +15,11 @@ namespace tez
 {
     cActorManager::cActorManager() = default;
 
+    namespace
+    {
+        const char* const CAMERA_FACTORY = "Camera";
+    }
+
     cActorManager::~cActorManager() = default;
 
     void cActorManager::initialize()
@@ -33,6 +38,10 @@ namespace tez
         for (UInt type : {cActor::TYPE_ENTITY, cActor::TYPE_PLAIN})
             if (mActorFactoriesType.count(type))
                 unregisterActorFactory(type);
+        // The camera factory shares code 0 with the light factory: the manager
+        // registered it, so it takes it away too instead of reporting it.
+        if (mActorFactories.count(CAMERA_FACTORY))
+            unregisterActorFactory(String(CAMERA_FACTORY));
         for (const auto& entry : mActorFactories)
             log::warning("Facotry '" + entry.first + "' wasn't unregistered before actor manager shutdown");
         mActorFactories.clear();

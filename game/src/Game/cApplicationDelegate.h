@@ -16,6 +16,7 @@
 
 namespace tez
 {
+    class cComponentScene;
     class cComponentUI;
 }
 class cAmbientMusic;

@@ -3,7 +3,8 @@
 // once to a real click; the locked-button tip flips to the other side of a
 // button near the bottom edge; the modal shadow darkens the HUD but not the
 // window it stands behind. Screenshots stay next to the test binaries.
-#include "harnessRun.h"
+#include "tezTestHarness.h"
+#include "tezTestXdotool.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 
@@ -24,11 +25,6 @@ namespace
     {
         int r = -1, g = -1, b = -1;
     };
-
-    void xdotool(const std::string& _arguments)
-    {
-        ASSERT_EQ(0, std::system(("xdotool " + _arguments).c_str())) << _arguments;
-    }
 
     std::string testsFile(const std::string& _name)
     {
@@ -70,13 +66,13 @@ namespace
             const std::string path = home + "/widgets_layout.xml";
             std::ofstream(path) << _layout;
             _arguments.insert(_arguments.begin(), path);
-            mHarness = std::make_unique<cHarnessRun>(_arguments, home);
-            const std::string ready = mHarness->waitForLine("ready window ", 60s);
+            mHarness = std::make_unique<cHarness>(_arguments, home);
+            const std::string ready = mHarness->waitUntilReady();
             ASSERT_FALSE(ready.empty()) << "the harness did not start";
             mWindow = ready.substr(13, ready.find(' ', 13) - 13);
             mHarness->rewind();
             if (_focus)
-                xdotool("windowfocus --sync " + mWindow);
+                cXdotool(mWindow).focus();
         }
 
         // Stops the harness and reads the probed pixels it printed on its way out.
@@ -97,7 +93,7 @@ namespace
 
         cTempDir mHome;
         int mRuns = 0;
-        std::unique_ptr<cHarnessRun> mHarness;
+        std::unique_ptr<cHarness> mHarness;
         std::string mWindow;
     };
 
@@ -145,11 +141,7 @@ TEST_F(WidgetScreens, TheYesNoPanelFadesInOverItsShowTimeAndAnswersOnceToAClick)
     EXPECT_NEAR(0.4, fade.back().second, 1e-4);
     EXPECT_DOUBLE_EQ(1.0, fade.back().first);
 
-    xdotool("mousemove --window " + mWindow + " " + yes);
-    std::this_thread::sleep_for(200ms);
-    xdotool("mousedown 1");
-    std::this_thread::sleep_for(200ms);
-    xdotool("mouseup 1");
+    mHarness->clickAt(yes);
     EXPECT_EQ("answer yes", mHarness->waitForLine("answer ", 10s));
     ASSERT_FALSE(mHarness->waitForLine("panel hidden again", 10s).empty());
     // The second hide ran its end at once: a repeated answer would be printed by now.

@@ -13,6 +13,7 @@
 #include <OgreFontManager.h>
 #include <OgreImage.h>
 #include <OgreOverlaySystem.h>
+#include <OgreTextureManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 #include <cmath>
@@ -124,6 +125,9 @@ namespace
             msRoot = new Ogre::Root("", "", "");
             msRoot->loadPlugin(std::string(TEZ_OGRE_PLUGIN_DIR) + "/Codec_STBI");
             msOverlaySystem = new Ogre::OverlaySystem();
+            // The pack's material scripts name textures: without a render
+            // system, a texture manager that makes no GPU textures reads them.
+            msTextures = new Ogre::DefaultTextureManager();
             Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
             groups.createResourceGroup(kGroup);
             groups.addResourceLocation(packPath("Data.pack"), "Zip", kGroup, true);
@@ -133,6 +137,7 @@ namespace
         static void TearDownTestSuite()
         {
             delete msOverlaySystem;
+            delete msTextures;
             delete msRoot;
             delete msLog;
         }
@@ -170,6 +175,7 @@ namespace
         static inline tez::test::cCapturedLog* msLog = nullptr;
         static inline Ogre::Root* msRoot = nullptr;
         static inline Ogre::OverlaySystem* msOverlaySystem = nullptr;
+        static inline Ogre::TextureManager* msTextures = nullptr;
     };
 
     class TextFontsTest : public cFontPackFixture, public ::testing::WithParamInterface<sFontCase>

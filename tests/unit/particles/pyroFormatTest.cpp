@@ -18,6 +18,10 @@ namespace
     std::atomic<size_t> gLargestAllocation{0};
 }
 
+// The replacements pair malloc with free themselves; the compiler's
+// new/delete pairing check does not see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(size_t _size)
 {
     size_t largest = gLargestAllocation.load();

@@ -132,8 +132,9 @@ TEST_F(cFactoryTest, TheManagerOwnsItsFactories)
     mLogic.shutdown();
     EXPECT_EQ(deleted + 2, cProbeFactory::msDeleted);
     EXPECT_TRUE(log().contains("Warning: Facotry 'GamePersonage' wasn't unregistered before actor manager shutdown"));
-    // The camera factory shared code 0 with the light factory, unregistered by code.
-    EXPECT_TRUE(log().contains("Warning: Facotry 'Camera' wasn't unregistered before actor manager shutdown"));
+    // The manager's own factories go without a report, the camera factory
+    // included, though it shares code 0 with the light factory.
+    EXPECT_FALSE(log().contains("Facotry 'Camera'"));
     EXPECT_FALSE(log().contains("Facotry 'Light'"));
     EXPECT_FALSE(log().contains("Facotry 'Entity'"));
     mLogic.initialize();  // for the fixture's own shutdown

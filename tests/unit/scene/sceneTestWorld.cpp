@@ -3,6 +3,8 @@
 #include "scene/sceneActorManager.h"
 #include "utils/tezXml.h"
 
+#include <deque>
+
 #include <OgreAnimation.h>
 #include <OgreAnimationTrack.h>
 #include <OgreBone.h>
@@ -222,11 +224,15 @@ namespace tez::test
         return msSceneManager->getCamera("Default");
     }
 
-    OIS::MouseEvent mouseAt(int _x, int _y)
+    const OIS::MouseEvent& mouseAt(int _x, int _y)
     {
-        OIS::MouseState state;
-        state.X.abs = _x;
-        state.Y.abs = _y;
-        return OIS::MouseEvent(nullptr, state);
+        // An event refers to its state: both stay for the whole test run.
+        static std::deque<OIS::MouseState> states;
+        static std::deque<OIS::MouseEvent> events;
+        states.emplace_back();
+        states.back().X.abs = _x;
+        states.back().Y.abs = _y;
+        events.emplace_back(nullptr, states.back());
+        return events.back();
     }
 }

@@ -118,5 +118,5 @@ namespace tez::test
     };
 
     // A mouse event at the given window position.
-    OIS::MouseEvent mouseAt(int _x, int _y);
+    const OIS::MouseEvent& mouseAt(int _x, int _y);
 }
