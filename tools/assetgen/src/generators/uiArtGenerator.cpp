@@ -26,9 +26,6 @@ namespace assetgen
     {
         const double kPi = 3.14159265358979323846;
 
-        const sTone kPlain = {};
-        const sTone kLighter = {1.12f, 1.f, 1.f};
-        const sTone kDarker = {0.84f, 1.f, 1.f};
         const sTone kGreyedOut = {1.08f, 0.f, 0.55f};
 
         const uint32_t kWideWidth = 256;

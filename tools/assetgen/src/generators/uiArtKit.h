@@ -53,6 +53,11 @@ namespace assetgen::uiart
         cImage faded(const cImage& _image) const;
     };
 
+    // The tones every control's states share: plain, hovered, pressed.
+    inline const sTone kPlain = {};
+    inline const sTone kLighter = {1.12f, 1.f, 1.f};
+    inline const sTone kDarker = {0.84f, 1.f, 1.f};
+
     // A blurred shadow of _outline moved by (_dx, _dy): layers grown up to
     // _spread pixels, denser in the middle, adding up to _colour.
     void softShadow(cCanvas& _canvas, const tOutline& _outline, double _dx, double _dy, double _spread,

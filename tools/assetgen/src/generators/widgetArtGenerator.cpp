@@ -18,9 +18,6 @@ namespace assetgen
     {
         const double kPi = 3.14159265358979323846;
 
-        const sTone kPlain = {};
-        const sTone kLighter = {1.12f, 1.f, 1.f};
-        const sTone kDarker = {0.84f, 1.f, 1.f};
         // The look of a price that cannot be paid: grey and a little faded.
         const sTone kGrey = {1.02f, 0.f, 0.8f};
 
