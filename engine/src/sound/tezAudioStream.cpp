@@ -50,6 +50,11 @@ namespace tez
         alGetSourcei(_source, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING)
         {
+            // The source may have finished its last buffer between the count
+            // of played buffers and the state query: take those back first,
+            // so that the end of the file is not taken for a starved queue.
+            looped = unqueuePlayed(_source) || looped;
+            fill(_source);
             if (mQueued.empty())
                 return FS_ENDED;
             log::warning("music stream '" + mFile +
