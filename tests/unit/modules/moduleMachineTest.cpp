@@ -85,3 +85,31 @@ namespace modules_test
     INSTANTIATE_TEST_SUITE_P(Modules, cLoadMachine, ::testing::ValuesIn(LOAD_CASES),
                              [](const ::testing::TestParamInfo<sLoadCase>& _info) { return _info.param.name; });
 }
+
+namespace modules_test
+{
+    // A group with nothing in it can still be reported as loading when its
+    // request waits behind another group's load; a module with no load steps
+    // then shows a whole bar, not a division by zero.
+    TEST_F(cModuleTest, AnEmptyModuleWaitingForItsGroupShowsAWholeBar)
+    {
+        declareGroup("before", 20);
+        declareGroup("g", 0);
+        mResources.setFrameBudget(0.0f);  // one resource a frame
+        mResources.loadResourceGroup("before");
+        cTestModule* module = makeModule("g", 0, true);
+
+        mManager->setCurrentModule(module);
+        framesUntil(*module, cModule::MS_LOADING);
+        frame();
+        ASSERT_EQ(cModule::MS_LOADING, module->getState()) << "the group must still be queued";
+        ASSERT_FALSE(mPreload.mProgress.empty());
+        EXPECT_EQ(1.0f, mPreload.mProgress.back());
+
+        framesUntil(*module, cModule::MS_RUNNING);
+        EXPECT_EQ(cModule::MS_RUNNING, module->getState());
+        EXPECT_EQ(std::vector<Float>{1.0f}, progressSince(1));
+        EXPECT_EQ(1, mPreload.mHides);
+        EXPECT_FALSE(hasErrors());
+    }
+}
