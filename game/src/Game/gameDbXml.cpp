@@ -1,5 +1,7 @@
 #include "Game/gameDbXml.h"
 
+#include "Base/cStoredState.h"
+
 #include "utils/tezFromString.h"
 #include "utils/tezLog.h"
 
@@ -53,6 +55,12 @@ namespace gamedb
     {
         tez::iXml* found = nullptr;
         return _element.getChild(_name, found) ? found : nullptr;
+    }
+
+    void readState(tez::iXml& _element, const tez::String& _name, cStoredState& _state)
+    {
+        if (tez::iXml* state = child(_element, _name))
+            _state.loadXML(state);
     }
 
     void forEachChild(tez::iXml& _list, const std::function<void(tez::iXml&, tez::UInt)>& _visit)

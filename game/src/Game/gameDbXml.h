@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class cStoredState;
+
 namespace gamedb
 {
     // The database document's name, as data errors name it.
@@ -49,6 +51,9 @@ namespace gamedb
 
     // The first child of that name, or null.
     tez::iXml* child(tez::iXml& _element, const tez::String& _name);
+    // Loads the child element _name into _state when there is one (a record's
+    // icon); otherwise _state stays as it is.
+    void readState(tez::iXml& _element, const tez::String& _name, cStoredState& _state);
 
     // Calls _visit for every child of _list that can be fetched, by index in
     // child order, with the child's index.

@@ -2,6 +2,7 @@
 // share of tips and experience it pays at that mood.
 #pragma once
 
+#include "Base/cStoredState.h"
 #include "utils/tezXml.h"
 
 struct sCustomerMoodConfig
@@ -10,6 +11,7 @@ struct sCustomerMoodConfig
     tez::String mId;
     tez::Float mTipAmount = 0.0f;   // a fraction
     tez::Float mExpAmount = 0.0f;
+    cStoredState mIcon;
 
-    void loadXML(const tez::iXml& _element);
+    void loadXML(tez::iXml& _element);
 };

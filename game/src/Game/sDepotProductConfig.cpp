@@ -9,6 +9,7 @@ void sDepotProductConfig::loadXML(tez::iXml& _element, const gamedb::sRecordPlac
     read(_element, "DefaultLoad", mDefaultLoad);
     gamedb::readText(_element, "Name", mName);
     gamedb::readText(_element, "DescUnavaliable", mDescUnavailable);
+    gamedb::readState(_element, "Icon", mIcon);
 
     // Exactly four steps, whatever the count of children.
     if (tez::iXml* reload = gamedb::child(_element, "Reload"))

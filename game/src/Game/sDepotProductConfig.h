@@ -2,6 +2,7 @@
 // texts, the four reload steps and the storage upgrades.
 #pragma once
 
+#include "Base/cStoredState.h"
 #include "Game/gameDbXml.h"
 #include "Game/sDepotReload.h"
 #include "Game/sDepotUpgrade.h"
@@ -17,6 +18,7 @@ struct sDepotProductConfig
     tez::String mDesc;
     tez::String mDescUnavailable;
     tez::String mName;
+    cStoredState mIcon;
     std::vector<sDepotUpgrade> mUpgrades;   // indexed by the upgrade's Id
     std::array<sDepotReload, kReloadCount> mReload;
     tez::UInt mDefaultLoad = 0;

@@ -72,6 +72,7 @@ void sDeviceConfig::loadXML(tez::iXml& _element, const cGameDb& _db, const gamed
                 mOutputs[i] = _db.findProduct(product);
         }
 
+        gamedb::readState(_element, "Icon", mIcon);
         if (tez::iXml* colors = gamedb::child(_element, "Colors"))
         {
             mColors.assign(colors->getChildCount(), sColorVariant());

@@ -4,6 +4,7 @@
 // geometry file where decorations are mounted, and its upgrade parent.
 #pragma once
 
+#include "Base/cStoredState.h"
 #include "Game/gameDbXml.h"
 #include "Game/sCellPoint.h"
 #include "Game/sColorVariant.h"
@@ -58,6 +59,7 @@ struct sDeviceConfig
     tez::String mGeometry;            // the device's geometry file
     tPointList mMountArea;
     std::vector<tPointList> mMountAreas;   // "MountArea0", "MountArea1" ... up to the first gap
+    cStoredState mIcon;
     std::vector<sColorVariant> mColors;
     tez::Bool mIsSofa = false;
     tez::Bool mIsTable2x = false;

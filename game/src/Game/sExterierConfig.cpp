@@ -2,7 +2,7 @@
 
 #include "Game/gameDbXml.h"
 
-void sExterierConfig::loadXML(const tez::iXml& _element)
+void sExterierConfig::loadXML(tez::iXml& _element)
 {
     using gamedb::read;
     using gamedb::readText;
@@ -21,4 +21,5 @@ void sExterierConfig::loadXML(const tez::iXml& _element)
     read(_element, "isBoughtOnstart", mIsBoughtOnStart);
     readText(_element, "ShowAfterDevice", mShowAfterDevice);
     read(_element, "ShownInShop", mShownInShop);
+    gamedb::readState(_element, "Icon", mIcon);
 }

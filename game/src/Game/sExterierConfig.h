@@ -2,6 +2,7 @@
 // in the exterior shop.
 #pragma once
 
+#include "Base/cStoredState.h"
 #include "utils/tezXml.h"
 
 struct sExterierConfig
@@ -21,6 +22,7 @@ struct sExterierConfig
     tez::UInt mIsBoughtOnStart = 0;
     tez::String mShowAfterDevice;   // a device Id
     tez::Bool mShownInShop = false;
+    cStoredState mIcon;
 
-    void loadXML(const tez::iXml& _element);
+    void loadXML(tez::iXml& _element);
 };

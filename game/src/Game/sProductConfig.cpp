@@ -12,6 +12,9 @@ void sProductConfig::loadXML(tez::iXml& _element, const cGameDb& _db)
         read(_element, "Price", mPrice);
         read(_element, "Component", mComponent);
         read(_element, "ReceptType", mReceptType);
+        gamedb::readState(_element, "Icon", mIcon);
+        gamedb::readState(_element, "IconSmall", mIconSmall);
+        gamedb::readState(_element, "IconShadow", mIconShadow);
         tez::String depot;
         gamedb::readText(_element, "DepotProduct", depot);
         gamedb::readText(_element, "name", mName);

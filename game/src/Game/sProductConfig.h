@@ -3,6 +3,7 @@
 // good it is made from.
 #pragma once
 
+#include "Base/cStoredState.h"
 #include "utils/tezXml.h"
 
 class cGameDb;
@@ -17,6 +18,9 @@ struct sProductConfig
     tez::Bool mComponent = false;
     tez::UInt mReceptType = 0;   // 0 drink, 1 cake, 2 ice cream
     const sDepotProductConfig* mDepotProduct = nullptr;
+    cStoredState mIcon;
+    cStoredState mIconSmall;
+    cStoredState mIconShadow;
 
     // The depot product is looked up in _db (null for a name none has).
     void loadXML(tez::iXml& _element, const cGameDb& _db);

@@ -2,7 +2,8 @@
 
 #include "Game/gameDbXml.h"
 
-void sQuestItemConfig::loadXML(const tez::iXml& _element)
+void sQuestItemConfig::loadXML(tez::iXml& _element)
 {
     gamedb::readRaw(_element, "Id", mId);
+    gamedb::readState(_element, "Icon", mIcon);
 }

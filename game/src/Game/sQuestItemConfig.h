@@ -1,11 +1,13 @@
 // An item a quest asks the player to find or collect.
 #pragma once
 
+#include "Base/cStoredState.h"
 #include "utils/tezXml.h"
 
 struct sQuestItemConfig
 {
     tez::String mId;   // taken as written
+    cStoredState mIcon;
 
-    void loadXML(const tez::iXml& _element);
+    void loadXML(tez::iXml& _element);
 };

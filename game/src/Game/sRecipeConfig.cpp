@@ -40,6 +40,8 @@ void sRecipeConfig::loadXML(tez::iXml& _element, const cGameDb& _db, const gamed
         if (!component.empty())
             mComponents[mComponentCount++] = lookUp(component);
     }
+    gamedb::readState(_element, "Icon", mIcon);
+    gamedb::readState(_element, "IconSmall", mIconSmall);
 }
 
 std::vector<const sProductConfig*> sRecipeConfig::getProducts() const

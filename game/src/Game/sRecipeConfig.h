@@ -3,6 +3,7 @@
 // its kind.
 #pragma once
 
+#include "Base/cStoredState.h"
 #include "Game/gameDbXml.h"
 
 #include <array>
@@ -22,6 +23,8 @@ struct sRecipeConfig
     tez::UInt mComponentCount = 0;
     tez::UInt mCost = 0;
     tez::UInt mType = 0;   // 0 drink, 1 dessert, 2 ice cream
+    cStoredState mIcon;
+    cStoredState mIconSmall;
 
     // Products are looked up in _db. A product name no product has leaves a
     // null slot, adds nothing to a computed cost and is reported as a
