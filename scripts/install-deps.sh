@@ -9,7 +9,7 @@ PACKAGES=(
   libx11-dev zlib1g-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri xdotool
-  clang
+  clang lld
   fonts-dejavu-core
 )
 

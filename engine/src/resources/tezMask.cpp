@@ -1,4 +1,5 @@
 #include "tezMask.h"
+#include "utils/tezBytes.h"
 
 #include "utils/tezGlobals.h"
 #include "utils/tezLog.h"
@@ -16,10 +17,6 @@ namespace tez
         // A channel must exceed this to make its pixel solid.
         const Float SOLID_THRESHOLD = 0.001f;
 
-        UInt readUInt16(const uint8_t* _bytes)
-        {
-            return UInt(_bytes[0]) | (UInt(_bytes[1]) << 8);
-        }
     }
 
     cMask::cMask(Ogre::ResourceManager* _creator, const String& _name, Ogre::ResourceHandle _handle,
@@ -91,8 +88,8 @@ namespace tez
             return;
         }
         // The size is believed only as far as the file holds its bits.
-        const UInt width = readUInt16(bytes + 4);
-        const UInt height = readUInt16(bytes + 6);
+        const UInt width = readLittleEndian16(bytes + 4);
+        const UInt height = readLittleEndian16(bytes + 6);
         const size_t needed = (size_t(width) * height + 7) / 8;
         if (file.size() - MASK_HEADER_SIZE < needed)
         {

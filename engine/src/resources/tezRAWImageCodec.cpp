@@ -1,4 +1,5 @@
 #include "tezRAWImageCodec.h"
+#include "utils/tezBytes.h"
 #include "utils/tezLog.h"
 
 #include <OgreDataStream.h>
@@ -21,10 +22,6 @@ namespace tez
 
         std::unique_ptr<cRAWImageCodec> gRegisteredCodec;
 
-        UInt readUInt16(const uint8_t* _bytes)
-        {
-            return UInt(_bytes[0]) | (UInt(_bytes[1]) << 8);
-        }
 
         // The pixel format a header's format code stands for.
         Ogre::PixelFormat formatFromCode(uint8_t _code)
@@ -112,8 +109,8 @@ namespace tez
             throwDecodeError("Can't read raw image header");
 
         Ogre::PixelFormat format = formatFromCode(header[3]);
-        UInt width = readUInt16(header + 4);
-        UInt height = readUInt16(header + 6);
+        UInt width = readLittleEndian16(header + 4);
+        UInt height = readLittleEndian16(header + 6);
         size_t size = Ogre::PixelUtil::getNumElemBytes(format) * size_t(width) * height;
         std::vector<uint8_t> pixels = readBytes(*_input, size);
         if (pixels.size() < size)

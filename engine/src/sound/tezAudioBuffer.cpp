@@ -7,7 +7,7 @@ namespace tez
 {
     namespace
     {
-        const size_t READ_CHUNK = 64 * 1024;
+        const size_t DECODE_CHUNK = 64 * 1024;
         // A sound held whole is an effect: 64 MiB of PCM is some six minutes of
         // 44.1 kHz stereo, more than any effect and a guard against files that
         // decode to far more than they weigh.
@@ -19,8 +19,8 @@ namespace tez
             size_t filled = 0;
             for (;;)
             {
-                pcm.resize(filled + READ_CHUNK);
-                size_t count = _decoder.read(pcm.data() + filled, READ_CHUNK);
+                pcm.resize(filled + DECODE_CHUNK);
+                size_t count = _decoder.read(pcm.data() + filled, DECODE_CHUNK);
                 filled += count;
                 if (count == 0)
                     break;

@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 
 namespace
 {
-    const char* const kScene = "game/scene/scene1.scene";
+    const char* const kHarnessScene = "game/scene/scene1.scene";
     // The scene's background colour.
     const Color kBackground(0.23f, 0.15f, 0.11f);
 
@@ -84,7 +84,7 @@ namespace
 
 TEST_F(SceneHarness, ListsTheActorsOfTheScene)
 {
-    cHarness harness({"--scene", kScene}, mHome.path());
+    cHarness harness({"--scene", kHarnessScene}, mHome.path());
     EXPECT_EQ("scene 5 actors", harness.waitForLine("scene ", 60s));
     for (const char* name : {"Camera", "Counter", "Floor", "Sun", "Walls"})
         EXPECT_EQ(std::string("actor ") + name, harness.waitForLine("actor ", 5s));
@@ -99,7 +99,7 @@ TEST_F(SceneHarness, ShowsTheLitCafeRoom)
 {
     const std::string path = std::string(kTestsDir) + "/scene1.png";
     std::remove(path.c_str());
-    cProcess harness({std::string(kTestsDir) + "/ui_harness", "--scene", kScene, "--frames", "60", "--screenshot",
+    cProcess harness({std::string(kTestsDir) + "/ui_harness", "--scene", kHarnessScene, "--frames", "60", "--screenshot",
                       path},
                      {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null"});
     ASSERT_EQ(0, harness.wait(120s)) << "the harness failed";

@@ -2,6 +2,7 @@
 // animated picture, a nine-slice frame and a turned, mirrored picture over a
 // coloured background. The harness's screenshot is read back and checked; it
 // stays next to the test binaries for a person to look at.
+#include "uiRenderColours.h"
 #include "tezTestDisplay.h"
 #include "tezTestHarness.h"
 #include "tezTestLog.h"
@@ -23,9 +24,7 @@ using namespace tez;
 
 namespace
 {
-    const Color BACKGROUND(0.2f, 0.4f, 0.6f);
-    const Color RED(1, 0, 0), GREEN(0, 1, 0), BLUE(0, 0, 1), WHITE(1, 1, 1);
-    const Color CYAN(0, 1, 1), YELLOW(1, 1, 0), MAGENTA(1, 0, 1);
+    using namespace tez::test::colours;
     // The eight frames of the 4 x 2 sheet, row by row.
     const Color FRAMES[8] = {Color(1, 0.5f, 0), Color(0.5f, 0, 1), Color(0, 0.5f, 0.5f), Color(0.5f, 0.5f, 0),
                              Color(1, 0.5f, 0.5f), Color(0.5f, 1, 0.5f), Color(0.25f, 0.25f, 1), Color(1, 1, 0.5f)};
@@ -39,7 +38,7 @@ namespace
         image.save(_path);
     }
 
-    std::string writeLayout(const std::string& _folder)
+    std::string writeRenderLayout(const std::string& _folder)
     {
         writeImage(_folder + "/ui_layout_quadrants.png", 64, 64, [](int _x, int _y) {
             return _y < 32 ? (_x < 32 ? RED : GREEN) : (_x < 32 ? WHITE : BLUE);
@@ -69,7 +68,7 @@ namespace
         return path;
     }
 
-    ::testing::AssertionResult sameColour(const Color& _expected, const Color& _actual)
+    ::testing::AssertionResult matchesColour(const Color& _expected, const Color& _actual)
     {
         return test::nearColour(_expected, _actual, 3.0f / 255);
     }
@@ -78,7 +77,7 @@ namespace
     int frameOf(const Color& _colour)
     {
         for (int i = 0; i < 8; ++i)
-            if (sameColour(FRAMES[i], _colour))
+            if (matchesColour(FRAMES[i], _colour))
                 return i;
         return -1;
     }
@@ -104,7 +103,7 @@ namespace
         void SetUp() override
         {
             TEZ_REQUIRE_DISPLAY();
-            mLayout = writeLayout(mFolder.path());
+            mLayout = writeRenderLayout(mFolder.path());
         }
 
         // Shows the layout for _frames frames and loads the screenshot.
@@ -140,15 +139,15 @@ TEST_F(LayoutRender, PicturesFrameAndTurnedMirroredControlOverABackground)
     ASSERT_EQ(1024u, shot.getWidth());
     auto pixel = [&](int _x, int _y) { return shot.getColourAt(_x, _y, 0); };
 
-    EXPECT_TRUE(sameColour(BACKGROUND, pixel(5, 5)));
-    EXPECT_TRUE(sameColour(BACKGROUND, pixel(1018, 762)));
+    EXPECT_TRUE(matchesColour(BACKGROUND, pixel(5, 5)));
+    EXPECT_TRUE(matchesColour(BACKGROUND, pixel(1018, 762)));
 
     // The picture: centred on (164, 164), 128 units.
-    EXPECT_TRUE(sameColour(RED, pixel(110, 110)));
-    EXPECT_TRUE(sameColour(GREEN, pixel(218, 110)));
-    EXPECT_TRUE(sameColour(BLUE, pixel(218, 218)));
-    EXPECT_TRUE(sameColour(WHITE, pixel(110, 218)));
-    EXPECT_TRUE(sameColour(BACKGROUND, pixel(232, 164)));
+    EXPECT_TRUE(matchesColour(RED, pixel(110, 110)));
+    EXPECT_TRUE(matchesColour(GREEN, pixel(218, 110)));
+    EXPECT_TRUE(matchesColour(BLUE, pixel(218, 218)));
+    EXPECT_TRUE(matchesColour(WHITE, pixel(110, 218)));
+    EXPECT_TRUE(matchesColour(BACKGROUND, pixel(232, 164)));
 
     // The animated picture shows one whole frame of its sheet.
     const int frame = frameOf(pixel(164, 400));
@@ -157,21 +156,21 @@ TEST_F(LayoutRender, PicturesFrameAndTurnedMirroredControlOverABackground)
     EXPECT_EQ(frame, frameOf(pixel(192, 428)));
 
     // The nine-slice frame over (300, 400)-(500, 520) with 16-unit borders.
-    EXPECT_TRUE(sameColour(CYAN, pixel(303, 403)));
-    EXPECT_TRUE(sameColour(CYAN, pixel(496, 516)));
-    EXPECT_TRUE(sameColour(YELLOW, pixel(400, 404)));
-    EXPECT_TRUE(sameColour(YELLOW, pixel(304, 460)));
-    EXPECT_TRUE(sameColour(YELLOW, pixel(313, 460)));
-    EXPECT_TRUE(sameColour(MAGENTA, pixel(327, 460)));
-    EXPECT_TRUE(sameColour(MAGENTA, pixel(400, 460)));
+    EXPECT_TRUE(matchesColour(CYAN, pixel(303, 403)));
+    EXPECT_TRUE(matchesColour(CYAN, pixel(496, 516)));
+    EXPECT_TRUE(matchesColour(YELLOW, pixel(400, 404)));
+    EXPECT_TRUE(matchesColour(YELLOW, pixel(304, 460)));
+    EXPECT_TRUE(matchesColour(YELLOW, pixel(313, 460)));
+    EXPECT_TRUE(matchesColour(MAGENTA, pixel(327, 460)));
+    EXPECT_TRUE(matchesColour(MAGENTA, pixel(400, 460)));
 
     // Turned by 90 degrees and mirrored: 64 wide, 128 tall around (700, 300).
-    EXPECT_TRUE(sameColour(RED, pixel(676, 246)));
-    EXPECT_TRUE(sameColour(WHITE, pixel(724, 246)));
-    EXPECT_TRUE(sameColour(BLUE, pixel(724, 354)));
-    EXPECT_TRUE(sameColour(GREEN, pixel(676, 354)));
-    EXPECT_TRUE(sameColour(BACKGROUND, pixel(664, 300)));
-    EXPECT_TRUE(sameColour(BACKGROUND, pixel(700, 232)));
+    EXPECT_TRUE(matchesColour(RED, pixel(676, 246)));
+    EXPECT_TRUE(matchesColour(WHITE, pixel(724, 246)));
+    EXPECT_TRUE(matchesColour(BLUE, pixel(724, 354)));
+    EXPECT_TRUE(matchesColour(GREEN, pixel(676, 354)));
+    EXPECT_TRUE(matchesColour(BACKGROUND, pixel(664, 300)));
+    EXPECT_TRUE(matchesColour(BACKGROUND, pixel(700, 232)));
 }
 
 TEST_F(LayoutRender, AnimatedPictureMovesOnThroughItsSheet)

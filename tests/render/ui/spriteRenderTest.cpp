@@ -3,6 +3,7 @@
 // textured picture, a nine-slice frame, a rotated and mirrored quad over a
 // coloured background, the blend-mode table, stencil masks and untextured
 // sprites. The screenshot is kept next to the test binaries.
+#include "uiRenderColours.h"
 #include "core/tezEngine.h"
 #include "ui/uiSpriteManager.h"
 #include "uiRenderFixture.h"
@@ -18,9 +19,7 @@ using test::sameColour;
 
 namespace
 {
-    const Color BACKGROUND(0.2f, 0.4f, 0.6f);
-    const Color RED(1, 0, 0), GREEN(0, 1, 0), BLUE(0, 0, 1), WHITE(1, 1, 1);
-    const Color CYAN(0, 1, 1), YELLOW(1, 1, 0), MAGENTA(1, 0, 1);
+    using namespace tez::test::colours;
 
     // An axis-aligned quad over (left, top)-(right, bottom) with texture
     // coordinates (u0, v0)-(u1, v1).

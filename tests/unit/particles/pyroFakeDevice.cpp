@@ -9,11 +9,11 @@ namespace tez::test
 
     namespace
     {
-        class cFakeTexture : public ITexture
+        class cFakePyroTexture : public ITexture
         {
         public:
-            cFakeTexture(int _number, int& _alive) : mNumber(_number), mAlive(_alive) { ++mAlive; }
-            ~cFakeTexture() override { --mAlive; }
+            cFakePyroTexture(int _number, int& _alive) : mNumber(_number), mAlive(_alive) { ++mAlive; }
+            ~cFakePyroTexture() override { --mAlive; }
             const int mNumber;
 
         private:
@@ -60,13 +60,13 @@ namespace tez::test
 
     int cFakeDevice::createTexture(std::unique_ptr<ITexture>& _out, const CBitmap&)
     {
-        _out = std::make_unique<cFakeTexture>(mTexturesMade++, mTexturesAlive);
+        _out = std::make_unique<cFakePyroTexture>(mTexturesMade++, mTexturesAlive);
         return 0;
     }
 
     int cFakeDevice::setTexture(uint32_t, ITexture* _texture)
     {
-        mBound = _texture ? static_cast<cFakeTexture*>(_texture)->mNumber : -1;
+        mBound = _texture ? static_cast<cFakePyroTexture*>(_texture)->mNumber : -1;
         return 0;
     }
 

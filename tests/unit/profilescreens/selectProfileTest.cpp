@@ -19,10 +19,10 @@ using namespace tez::test;
 
 namespace
 {
-    int gUserOk = 0;
+    int gSelectOk = 0;
     int gUserCancel = 0;
 
-    void onUserOk() { ++gUserOk; }
+    void onSelectOk() { ++gSelectOk; }
     void onUserCancel() { ++gUserCancel; }
 
     class SelectProfile : public cProfileScreenTest
@@ -30,7 +30,7 @@ namespace
     protected:
         void SetUp() override
         {
-            gUserOk = 0;
+            gSelectOk = 0;
             gUserCancel = 0;
         }
 
@@ -38,7 +38,7 @@ namespace
         cSelectProfile* open(Bool _hideExit = false)
         {
             cSelectProfile* screen = new cSelectProfile(_hideExit, true);
-            screen->mOnUserOk = &onUserOk;
+            screen->mOnUserOk = &onSelectOk;
             screen->mOnUserCancel = &onUserCancel;
             screen->show();
             screen->enable();
@@ -207,7 +207,7 @@ TEST_F(SelectProfile, OkAndReturnOpenTheNamedProfileOrMakeANewOneThenLeave)
     for (const sCase& test : cases)
     {
         SCOPED_TRACE(String(test.typed) + (test.byReturn ? " + Return" : " + OK"));
-        gUserOk = 0;
+        gSelectOk = 0;
         delete cProfile::getInstance();
         useFreshFolder();
         createProfiles({"Alice"});
@@ -220,7 +220,7 @@ TEST_F(SelectProfile, OkAndReturnOpenTheNamedProfileOrMakeANewOneThenLeave)
             click(screen->getOkButton());
         EXPECT_EQ(test.typed, currentProfile());
         EXPECT_EQ(test.stored, storedNames());
-        EXPECT_EQ(1, gUserOk);
+        EXPECT_EQ(1, gSelectOk);
         EXPECT_FALSE(screen->isEnabledInChain()) << "disabled at once";
         frames(5);
         EXPECT_EQ(nullptr, cSelectProfile::getInstance()) << "faded out and discarded";
@@ -248,7 +248,7 @@ TEST_F(SelectProfile, TheFifteenthProfileIsTheLastByButtonAndByReturn)
     EXPECT_EQ(fifteen, storedNames());
     EXPECT_FALSE(profileFileExists("00000016.xml"));
     EXPECT_EQ("Player115", currentProfile());
-    EXPECT_EQ(0, gUserOk);
+    EXPECT_EQ(0, gSelectOk);
     EXPECT_TRUE(screen->isEnabledInChain());
 
     // A listed name still opens by Return.
@@ -257,7 +257,7 @@ TEST_F(SelectProfile, TheFifteenthProfileIsTheLastByButtonAndByReturn)
     EXPECT_TRUE(screen->getOkButton()->isOwnEnabled());
     press(OIS::KC_RETURN);
     EXPECT_EQ("Player103", currentProfile());
-    EXPECT_EQ(1, gUserOk);
+    EXPECT_EQ(1, gSelectOk);
 }
 
 TEST_F(SelectProfile, OkRefusesNamesThatCouldNotHaveBeenTyped)
@@ -281,7 +281,7 @@ TEST_F(SelectProfile, OkRefusesNamesThatCouldNotHaveBeenTyped)
         EXPECT_EQ(std::vector<String>({"Alice"}), storedNames());
         EXPECT_EQ("Alice", currentProfile());
         EXPECT_TRUE(screen->isEnabledInChain());
-        EXPECT_EQ(0, gUserOk);
+        EXPECT_EQ(0, gSelectOk);
     }
     EXPECT_TRUE(mLog.contains("Warning: profile name 'Bad<Name' refused"));
 
@@ -393,7 +393,7 @@ TEST_F(SelectProfile, EscapeExitAndCancelLeaveWithoutChoosing)
         cSelectProfile* screen = open();
         way.second(screen);
         EXPECT_EQ(1, gUserCancel);
-        EXPECT_EQ(0, gUserOk);
+        EXPECT_EQ(0, gSelectOk);
         frames(5);
         EXPECT_EQ(nullptr, cSelectProfile::getInstance());
         EXPECT_EQ("Alice", currentProfile());

@@ -14,7 +14,7 @@ namespace
     using namespace tez;
     namespace fs = std::filesystem;
 
-    String readFile(const String& _path)
+    String readWholeFile(const String& _path)
     {
         std::ifstream in(_path, std::ios::binary);
         std::ostringstream bytes;
@@ -65,28 +65,28 @@ namespace
     {
         std::ofstream(at("settings.xml")) << "a much longer text that was there before";
         writeTextFile(at("settings.xml"), UTFString("<main/>"));
-        EXPECT_EQ(readFile(at("settings.xml")), "<main/>");
+        EXPECT_EQ(readWholeFile(at("settings.xml")), "<main/>");
         EXPECT_EQ(namesIn(mDir.path()), std::vector<String>{"settings.xml"});
     }
 
     TEST_F(TextFile, CreatesMissingFolders)
     {
         writeTextFile(at("common/deep/settings.xml"), UTFString("x"));
-        EXPECT_EQ(readFile(at("common/deep/settings.xml")), "x");
+        EXPECT_EQ(readWholeFile(at("common/deep/settings.xml")), "x");
         EXPECT_EQ((fs::status(at("common")).permissions() & fs::perms::all), fs::perms::owner_all);
     }
 
     TEST_F(TextFile, WritesUtf8WithoutBom)
     {
         writeTextFile(at("name.txt"), UTFString(L"Gr\u00fc\u00dfe \u20ac \U0001F600"));
-        EXPECT_EQ(readFile(at("name.txt")), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80");
+        EXPECT_EQ(readWholeFile(at("name.txt")), "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80");
     }
 
     TEST_F(TextFile, CreatesTheFolderThroughTheEngineFileManager)
     {
         cRecordingFileManager files;
         writeTextFile(at("profiles/00000001.xml"), UTFString("<Props></Props>"));
-        EXPECT_EQ(readFile(at("profiles/00000001.xml")), "<Props></Props>");
+        EXPECT_EQ(readWholeFile(at("profiles/00000001.xml")), "<Props></Props>");
         EXPECT_EQ(files.calls, std::vector<String>{"createDirectory " + at("profiles/")});
         EXPECT_EQ(namesIn(at("profiles")), std::vector<String>{"00000001.xml"});
     }
@@ -104,9 +104,9 @@ namespace
 
         writeTextFile(at("user/settings.xml"), UTFString("<main/>"));
 
-        EXPECT_EQ(readFile(outside), "not yours");
+        EXPECT_EQ(readWholeFile(outside), "not yours");
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at("user/settings.xml"))));
-        EXPECT_EQ(readFile(at("user/settings.xml")), "<main/>");
+        EXPECT_EQ(readWholeFile(at("user/settings.xml")), "<main/>");
         EXPECT_EQ(fs::read_symlink(at("user/settings.xml.tmp")), outside);
         EXPECT_EQ(namesIn(at("user")), (std::vector<String>{"settings.xml", "settings.xml.tmp"}));
     }
@@ -114,7 +114,7 @@ namespace
     TEST_F(TextFile, BytesAreWrittenAsTheyAre)
     {
         writeUtf8File(at("raw.xml"), String("a\xff\xfe\xc3\xa9", 5));
-        EXPECT_EQ(readFile(at("raw.xml")), String("a\xff\xfe\xc3\xa9", 5));
+        EXPECT_EQ(readWholeFile(at("raw.xml")), String("a\xff\xfe\xc3\xa9", 5));
     }
 
     TEST_F(TextFile, FailureThrowsAndLeavesNoTemporary)
@@ -123,7 +123,7 @@ namespace
         fs::create_directories(at("taken"));
         std::ofstream(at("taken/inside.txt")) << "kept";
         EXPECT_THROW(writeTextFile(at("taken"), UTFString("text")), Ogre::Exception);
-        EXPECT_EQ(readFile(at("taken/inside.txt")), "kept");
+        EXPECT_EQ(readWholeFile(at("taken/inside.txt")), "kept");
         EXPECT_EQ(namesIn(mDir.path()), std::vector<String>{"taken"});
     }
 
@@ -132,6 +132,6 @@ namespace
         std::ofstream(at("plain")) << "a file, not a folder";
         EXPECT_THROW(writeTextFile(at("plain/settings.xml"), UTFString("x")),
                      Ogre::InvalidParametersException);
-        EXPECT_EQ(readFile(at("plain")), "a file, not a folder");
+        EXPECT_EQ(readWholeFile(at("plain")), "a file, not a folder");
     }
 }

@@ -6,7 +6,7 @@ namespace tez::test
 {
     namespace
     {
-        const std::string kFile = "common/constants.xml";
+        const std::string kConstantsFile = "common/constants.xml";
 
         class cConstantsTest : public cXmlTest
         {
@@ -17,14 +17,14 @@ namespace tez::test
 
     TEST_F(cConstantsTest, ValuesAreFoundByEitherKindOfName)
     {
-        write(kFile, "<main>"
+        write(kConstantsFile, "<main>"
                      "<graph vsync_interval=\"2\" depth_buffer=\"false\" back_color=\"0 0 0 1\"/>"
                      "<game window_title=\"Caf&#xe9; &amp; Co\" profiles=\"profiles\"/>"
                      "<t\xc3\xa9st v=\"1.5\"/>"
                      "</main>");
         mount();
         cConstants loaded;
-        loaded.load(kFile);
+        loaded.load(kConstantsFile);
 
         UInt interval = 1;
         EXPECT_TRUE(constants().getPropertyT("graph", "vsync_interval", interval));
@@ -53,10 +53,10 @@ namespace tez::test
 
     TEST_F(cConstantsTest, MissingOrMistypedValuesKeepTheCallersDefault)
     {
-        write(kFile, R"(<main><graph default_mip_maps="x" color_depth="32"/></main>)");
+        write(kConstantsFile, R"(<main><graph default_mip_maps="x" color_depth="32"/></main>)");
         mount();
         cConstants loaded;
-        loaded.load(kFile);
+        loaded.load(kConstantsFile);
 
         UInt mipMaps = 0;
         EXPECT_TRUE(constants().getPropertyT("graph", "default_mip_maps", mipMaps));
@@ -71,10 +71,10 @@ namespace tez::test
 
     TEST_F(cConstantsTest, BrokenFileLeavesEveryConstantMissing)
     {
-        write(kFile, R"(<main><graph color_depth="16"></main>)");
+        write(kConstantsFile, R"(<main><graph color_depth="16"></main>)");
         mount();
         cConstants loaded;
-        loaded.load(kFile);
+        loaded.load(kConstantsFile);
 
         UInt depth = 32;
         EXPECT_FALSE(constants().getPropertyT("graph", "color_depth", depth));
@@ -89,7 +89,7 @@ namespace tez::test
         callStack().clear();
         try
         {
-            loaded.load(kFile);
+            loaded.load(kConstantsFile);
             FAIL() << "a missing file must not load";
         }
         catch (const String& trace)

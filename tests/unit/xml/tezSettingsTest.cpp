@@ -8,20 +8,20 @@ namespace tez::test
 {
     namespace
     {
-        const std::string kFile = "common/settings.xml";
+        const std::string kSettingsFile = "common/settings.xml";
         const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
         class cSettingsTest : public cXmlTest
         {
         protected:
             std::string saveFolder() const { return folder("user") + "/"; }
-            std::string saved() const { return read(kFile, "user"); }
+            std::string saved() const { return read(kSettingsFile, "user"); }
         };
     }
 
     TEST_F(cSettingsTest, SaveWritesOneLineWithSectionsAndKeysInByteOrder)
     {
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         settings.setPropertyT("sound", "sound_volume", ULong(50));
         settings.setPropertyT("graph", "vsync", true);
         settings.setPropertyT("graph", "full_screen", false);
@@ -45,14 +45,14 @@ namespace tez::test
 
     TEST_F(cSettingsTest, SavingNothingWritesAnEmptyRoot)
     {
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         settings.save();
         EXPECT_EQ(kDeclaration + "<main></main>", saved());
     }
 
     TEST_F(cSettingsTest, GettersNeverCreateSectionsOrKeys)
     {
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         settings.setPropertyT("graph", "vsync", true);
         UInt volume = 50;
         EXPECT_FALSE(settings.getPropertyT("sound", "music_volume", volume));
@@ -64,7 +64,7 @@ namespace tez::test
 
     TEST_F(cSettingsTest, SectionsAndKeysAreCaseSensitive)
     {
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         settings.setPropertyT("Graph", "vsync", true);
         Bool vsync = false;
         EXPECT_FALSE(settings.getPropertyT("graph", "vsync", vsync));
@@ -78,7 +78,7 @@ namespace tez::test
         const Color color(0.2f, 0.4f, 0.6f, 0.8f);
         const String awkward = "say \"hi\" <b> & 'bye'";
         {
-            cSettings settings(kFile, saveFolder());
+            cSettings settings(kSettingsFile, saveFolder());
             settings.setPropertyT("graph", "vsync", true);
             settings.setPropertyT("graph", "full_screen", false);
             settings.setPropertyT("graph", "white", Color::White);
@@ -91,7 +91,7 @@ namespace tez::test
             settings.save();
         }
         mount("user");
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         settings.load();
 
         Bool vsync = false, fullScreen = true;
@@ -126,12 +126,12 @@ namespace tez::test
 
     TEST_F(cSettingsTest, LoadAddsTheFileToWhatIsHeldAndAnyTypeMayReadAKey)
     {
-        write(kFile, R"(<?xml version="1.0"?><anything ignored="x">
+        write(kSettingsFile, R"(<?xml version="1.0"?><anything ignored="x">
   <graph vsync="true" fsaa="word" resolution="800 600"><below deep="1"/></graph>
   <graph fsaa="4"/>
 </anything>)");
         mount();
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         settings.setPropertyT("graph", "fsaa", ULong(2));
         settings.setPropertyT("sound", "music_volume", ULong(30));
         settings.load();
@@ -159,7 +159,7 @@ namespace tez::test
     TEST_F(cSettingsTest, FailuresCarryTheSignatureTrace)
     {
         mount();
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         callStack().clear();
         try
         {
@@ -173,7 +173,7 @@ namespace tez::test
         callStack().clear();
         try
         {
-            cSettings second(kFile, saveFolder());
+            cSettings second(kSettingsFile, saveFolder());
             FAIL() << "a second instance must not be built";
         }
         catch (const String& trace)
@@ -185,10 +185,10 @@ namespace tez::test
 
     TEST_F(cSettingsTest, SettingsAndConstantsDoNotShareKeys)
     {
-        write(kFile, R"(<main><graph vsync="1"/></main>)");
+        write(kSettingsFile, R"(<main><graph vsync="1"/></main>)");
         write("common/constants.xml", R"(<main><graph vsync_interval="2"/></main>)");
         mount();
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         settings.load();
         cConstants constants;
         constants.load("common/constants.xml");
@@ -209,12 +209,12 @@ namespace tez::test
     {
         const std::string truncated =
             kDeclaration + "<main><graph full_screen=\"1\" fsaa=\"4\" resolution=\"1280 720\" vsy";
-        write(kFile, truncated, "user");
-        write(kFile, kDeclaration + "<main><graph full_screen=\"0\" fsaa=\"0\" resolution=\"1024 768\" "
+        write(kSettingsFile, truncated, "user");
+        write(kSettingsFile, kDeclaration + "<main><graph full_screen=\"0\" fsaa=\"0\" resolution=\"1024 768\" "
                                     "vsync=\"0\"/><sound music_volume=\"50\" sound_volume=\"40\"/></main>");
         mount("user");
         mount();
-        cSettings settings(kFile, saveFolder());
+        cSettings settings(kSettingsFile, saveFolder());
         settings.load();
 
         Bool fullScreen = false, vsync = true;
@@ -231,9 +231,9 @@ namespace tez::test
         EXPECT_TRUE(settings.getPropertyT("sound", "sound_volume", volume));
         EXPECT_EQ(40u, volume);
 
-        const std::string saved = saveFolder() + kFile;
+        const std::string saved = saveFolder() + kSettingsFile;
         EXPECT_TRUE(mLog.contains("Error: Settings file '" + saved + "' is damaged"));
-        EXPECT_EQ(truncated, read(kFile + ".damaged", "user"));
+        EXPECT_EQ(truncated, read(kSettingsFile + ".damaged", "user"));
         settings.save();
         EXPECT_EQ(kDeclaration + "<main><graph fsaa=\"4\" full_screen=\"1\" resolution=\"1280 720\" vsync=\"0\" />"
                                  "<sound music_volume=\"50\" sound_volume=\"40\" /></main>",
@@ -244,10 +244,10 @@ namespace tez::test
     TEST_F(cSettingsTest, BytesThatAreNotUtf8SurviveASave)
     {
         const std::string file = kDeclaration + "<main><x k=\"\xff\xfe a\xc3\xa9\" n\xe9w=\"v\xe9\xe8\xe7\" /></main>";
-        write(kFile, file, "user");
+        write(kSettingsFile, file, "user");
         mount("user");
         {
-            cSettings settings(kFile, saveFolder());
+            cSettings settings(kSettingsFile, saveFolder());
             settings.load();
             String value;
             EXPECT_TRUE(settings.getPropertyT("x", "k", value));

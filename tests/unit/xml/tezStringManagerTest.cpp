@@ -9,7 +9,7 @@ namespace tez::test
 {
     namespace
     {
-        const std::string kFile = "common/strings.xml";
+        const std::string kStringsFile = "common/strings.xml";
 
         class cStringManagerTest : public cXmlTest
         {
@@ -23,7 +23,7 @@ namespace tez::test
 
     TEST_F(cStringManagerTest, TranslationsReplaceKeysAndUntranslatedKeysComeBackThemselves)
     {
-        write(kFile, R"(<strings>
+        write(kStringsFile, R"(<strings>
   <s><text>Play</text><translation>Spielen</translation></s>
   <s><text>Quit</text><translation>
       Leave the
@@ -52,7 +52,7 @@ namespace tez::test
     TEST_F(cStringManagerTest, LaterEntriesInChildOrderWin)
     {
         // Child order is by element name first: "a" comes before "b".
-        write(kFile, R"(<strings>
+        write(kStringsFile, R"(<strings>
   <b><text>Key</text><translation>from b</translation></b>
   <a><text>Key</text><translation>from a</translation></a>
   <a><text>Other</text><translation>first a</translation></a>
@@ -68,7 +68,7 @@ namespace tez::test
 
     TEST_F(cStringManagerTest, EntriesWithoutTextOrTranslationAreReportedAndSkipped)
     {
-        write(kFile, R"(<strings>
+        write(kStringsFile, R"(<strings>
   <a><text>Fine</text><translation>ok</translation></a>
   <b><translation>orphan</translation></b>
   <c><text>Lonely</text></c>
@@ -87,7 +87,7 @@ namespace tez::test
 
     TEST_F(cStringManagerTest, LoadingAgainAddsToTheTable)
     {
-        write(kFile, R"(<strings><s><text>One</text><translation>1</translation></s></strings>)");
+        write(kStringsFile, R"(<strings><s><text>One</text><translation>1</translation></s></strings>)");
         mount();
         cStringManager strings;
         strings.load();

@@ -12,7 +12,7 @@ namespace tez::test
 {
     namespace
     {
-        Ogre::DataStreamPtr streamOf(const std::string& _name, const std::string& _bytes)
+        Ogre::DataStreamPtr borrowedStreamOf(const std::string& _name, const std::string& _bytes)
         {
             return Ogre::DataStreamPtr(new Ogre::MemoryDataStream(
                 _name, const_cast<char*>(_bytes.data()), _bytes.size(), false, true));
@@ -110,7 +110,7 @@ namespace tez::test
         {
             mLog.clear();
             cXml root;
-            EXPECT_FALSE(root.parse(streamOf("deep.xml", nested(levels)), TIXML_ENCODING_UTF8)) << levels;
+            EXPECT_FALSE(root.parse(borrowedStreamOf("deep.xml", nested(levels)), TIXML_ENCODING_UTF8)) << levels;
             EXPECT_EQ(0u, root.getChildCount());
             EXPECT_EQ(UTFString("deep.xml"), root.getValue());
             ASSERT_EQ(1u, errors().size());
@@ -118,7 +118,7 @@ namespace tez::test
         }
 
         cXml deepest;
-        EXPECT_TRUE(deepest.parse(streamOf("deep.xml", nested(256)), TIXML_ENCODING_UTF8));
+        EXPECT_TRUE(deepest.parse(borrowedStreamOf("deep.xml", nested(256)), TIXML_ENCODING_UTF8));
         EXPECT_EQ(256u, depthOf(deepest));
     }
 
@@ -136,7 +136,7 @@ namespace tez::test
 
         // Fourteen levels (about 65000 elements) stay below the cap and are read whole.
         cXml small;
-        EXPECT_TRUE(small.parse(streamOf("small.xml", copyBomb(14)), TIXML_ENCODING_UTF8));
+        EXPECT_TRUE(small.parse(borrowedStreamOf("small.xml", copyBomb(14)), TIXML_ENCODING_UTF8));
         iXml* last = nullptr;
         ASSERT_TRUE(small.getChild("l14", last));
         EXPECT_EQ(16384u, countWithAttribute(*last, "v"));

@@ -11,7 +11,7 @@ namespace tez
 {
     namespace
     {
-        const UTFString::code_point NEWLINE = 10;
+        const UTFString::code_point LINE_BREAK_UNIT = 10;
     }
 
     cMultilineText::cMultilineText(cView* _parent)
@@ -266,7 +266,7 @@ namespace tez
             size_t start = 0;
             for (size_t i = 0; i < text.size(); ++i)
             {
-                if (text.at(i) != NEWLINE)
+                if (text.at(i) != LINE_BREAK_UNIT)
                     continue;
                 makeSegmentLine(text.substr(start, i - start), k, false);
                 ++k;

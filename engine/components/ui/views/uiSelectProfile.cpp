@@ -31,7 +31,7 @@ namespace tez
         }
 
         // Spaces of any script, the zero-width ones included.
-        Bool isBlank(UInt _char)
+        Bool isNameBlank(UInt _char)
         {
             return _char == 32 || _char == 0xA0 || _char == 0x1680 || (_char >= 0x2000 && _char <= 0x200B) ||
                    _char == 0x2028 || _char == 0x2029 || _char == 0x202F || _char == 0x205F ||
@@ -55,7 +55,7 @@ namespace tez
                 const UInt character = it.getCharacter();
                 if (isControl(character))
                     return "it holds a control character";
-                onlyBlanks = onlyBlanks && isBlank(character);
+                onlyBlanks = onlyBlanks && isNameBlank(character);
                 UInt filtered = character;
                 refused = refused || !cSelectProfile::OnConfirmChar(&filtered);
             }

@@ -26,7 +26,7 @@ namespace tez
         const CodePoint REPLACEMENT_CHARACTER = 0xFFFD;
         const CodePoint QUESTION_MARK = '?';
 
-        Bool isBlank(CodePoint _c)
+        Bool isBlankGlyph(CodePoint _c)
         {
             return _c == 32 || _c == 160 || _c == 9;
         }
@@ -330,7 +330,7 @@ namespace tez
             _advance = 0;
             return true;
         }
-        if (isBlank(_codePoint))
+        if (isBlankGlyph(_codePoint))
         {
             _advance = mMultiplier * mSpaceWidth * mIntersymbol;
             return true;
@@ -370,7 +370,7 @@ namespace tez
                 const CodePoint c = text.getChar(i);
                 if (isLineBreak(c))
                     continue;
-                const Ogre::Font::UVRect* rect = isBlank(c) ? nullptr : glyphFor(c);
+                const Ogre::Font::UVRect* rect = isBlankGlyph(c) ? nullptr : glyphFor(c);
                 if (!rect)
                 {
                     pen += mSpaceWidth;
