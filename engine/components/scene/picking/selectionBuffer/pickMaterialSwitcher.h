@@ -58,7 +58,6 @@ namespace tez
         // manager, so a new switcher can make them again.
         void release();
 
-        const Color& getColour() const { return mColour; }
         UInt getCloneCount() const { return UInt(mClones.size()); }
 
         // The colour's channels as 8-bit values (rounded), packed as blue,

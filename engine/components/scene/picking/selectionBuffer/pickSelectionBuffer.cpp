@@ -18,9 +18,7 @@
 
 namespace tez
 {
-    cSelectionBuffer::cSelectionBuffer() : mLastColour(0, 0, 0, 1)
-    {
-    }
+    cSelectionBuffer::cSelectionBuffer() = default;
 
     cSelectionBuffer::~cSelectionBuffer()
     {
@@ -78,9 +76,10 @@ namespace tez
         const Int row = std::min(std::max(Int(Float(_y) * SCALE), 0), height - 1);
         const size_t pixelSize = Ogre::PixelUtil::getNumElemBytes(READ_FORMAT);
         const uint8_t* pixel = mBuffer.data() + (size_t(row) * mPixelBox.rowPitch + size_t(column)) * pixelSize;
-        Ogre::PixelUtil::unpackColour(&mLastColour, READ_FORMAT, pixel);
-        mLastColour.a = 1;
-        return mMaterialSwitcher->lookup(mLastColour);
+        Color colour;
+        Ogre::PixelUtil::unpackColour(&colour, READ_FORMAT, pixel);
+        colour.a = 1;
+        return mMaterialSwitcher->lookup(colour);
     }
 
     void cSelectionBuffer::setDebugVisible(Bool _visible)

@@ -73,12 +73,6 @@ namespace tez
         void setDebugVisible(Bool _visible);
         Bool isDebugVisible() const { return mDebugVisible; }
 
-        // The texture, null before the first use.
-        const Ogre::TexturePtr& getTexture() const { return mTexture; }
-        cMaterialSwitcher* getMaterialSwitcher() const { return mMaterialSwitcher.get(); }
-        // The colour read back by the last getPickInfo, alpha 1.
-        const Color& getLastColour() const { return mLastColour; }
-
     private:
         void createTarget(UInt _width, UInt _height);
         void destroyTarget();
@@ -100,6 +94,5 @@ namespace tez
         UInt mWindowWidth = 0;
         UInt mWindowHeight = 0;
         Bool mDebugVisible = false;
-        Color mLastColour;
     };
 }

@@ -39,9 +39,6 @@ namespace tez
         bool keyPressed(const OIS::KeyEvent& _event) override;
         bool keyReleased(const OIS::KeyEvent& _event) override;
 
-        // Null while inactive.
-        cSelectionBuffer* getSelectionBuffer() const { return mSelectionBuffer.get(); }
-
     private:
         std::unique_ptr<cSelectionBuffer> mSelectionBuffer;
         sPickInfo* mPickInfo = nullptr;
