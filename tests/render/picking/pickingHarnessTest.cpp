@@ -77,12 +77,13 @@ namespace
 
         // Moves the pointer to _to until the harness prints _line. A move is
         // judged by what the last frame's pick found, so the pointer wiggles
-        // by a pixel until a frame has seen it there.
+        // up by a pixel until a frame has seen it there (not sideways: at
+        // the window's last column the wiggle must stay in that column).
         void moveUntil(sPoint _to, const std::string& _line)
         {
             for (int attempt = 0; attempt < 100; ++attempt)
             {
-                mHarness->input().moveTo(_to.x - attempt % 2, _to.y);
+                mHarness->input().moveTo(_to.x, _to.y - attempt % 2);
                 if (!mHarness->waitForLine(_line, 200ms).empty())
                     return;
             }
