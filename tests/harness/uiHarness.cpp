@@ -2,7 +2,8 @@
 // and shows one layout XML, or a scene under an optional layout.
 //
 //   ui_harness <layout> [--frames N] [--screenshot FILE] [--probe X Y]... [--debug]
-//   ui_harness --scene <scene file> [layout] [--frames N] [--screenshot FILE] [--probe X Y]... [--debug]
+//   ui_harness --scene <scene file> [layout] [--pick builtin|boxes] [--frames N] [--screenshot FILE]
+//              [--probe X Y]... [--debug]
 //
 // <layout> is a file (pictures beside it are found too) or a layout name of
 // the game data; "UI/SelectUser.xml" runs the engine's own profile screen
@@ -15,10 +16,15 @@
 // and --screenshot writes the window as PNG. --debug runs the engine in debug
 // mode (debug overlay, UI debug keys). With --scene the scene component is
 // installed after the UI component and the scene is shown and processed under
-// the layout, if any (see cHarnessScene for what it prints). Exit status 0, or
+// the layout, if any (see cHarnessScene for what it prints). Picking is as the
+// constants say, unless "--pick builtin" asks for the engine's own choice
+// (the selection buffer on a running render system) or "--pick boxes" for
+// bounding boxes. Exit status 0, or
 // 1 after an error (printed on stderr).
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
+#include "scene/picking/pickManager.h"
+#include "scene/picking/pickStrategyAABB.h"
 #include "scene/sceneComponentScene.h"
 #include "ui/uiComponentUI.h"
 #include "uiHarnessProfiles.h"
@@ -61,6 +67,8 @@ namespace
         String screenshot;
         std::vector<std::pair<int, int>> probes;
         Bool debug = false;
+        // "builtin", "boxes", or empty: as the constants say.
+        String pick;
     };
 
     // A file argument becomes absolute: the harness runs in the game's folder.
@@ -86,6 +94,9 @@ namespace
             }
             else if (arg == "--debug")
                 _options.debug = true;
+            else if (arg == "--pick" && i + 1 < _argc &&
+                     (String(_argv[i + 1]) == "builtin" || String(_argv[i + 1]) == "boxes"))
+                _options.pick = _argv[++i];
             else if (arg == "--scene" && i + 1 < _argc && _options.scene.empty())
                 _options.scene = absolute(_argv[++i]);
             else if (_options.layout.empty() && arg.rfind("--", 0) != 0)
@@ -100,7 +111,7 @@ namespace
     {
     public:
         explicit cHarnessDelegate(const sOptions& _options)
-            : mLayout(_options.layout), mScene(_options.scene), mDebug(_options.debug)
+            : mLayout(_options.layout), mScene(_options.scene), mDebug(_options.debug), mPick(_options.pick)
         {
         }
 
@@ -113,6 +124,14 @@ namespace
             {
                 mSceneComponent = std::make_unique<cComponentScene>();
                 cEngine::getInstance()->installComponent(mSceneComponent.get());
+                if (mPick == "builtin")
+                    cPickManager::getInstance()->restoreDefaultStrategy();
+                else if (mPick == "boxes")
+                {
+                    mBoxes = std::make_unique<cPickStrategyAABB>();
+                    mBoxes->activate();
+                    cPickManager::getInstance()->setCustomStrategy(mBoxes.get());
+                }
                 mHarnessScene = std::make_unique<harness::cHarnessScene>(mScene);
             }
             if (mLayout == PROFILE_SCREEN)
@@ -126,6 +145,12 @@ namespace
             mProfiles.reset();
             mScreen.reset();
             mHarnessScene.reset();
+            if (mBoxes)
+            {
+                cPickManager::getInstance()->restoreDefaultStrategy();
+                mBoxes->deactivate();
+                mBoxes.reset();
+            }
             if (mSceneComponent)
             {
                 cEngine::getInstance()->uninstallComponent(mSceneComponent.get());
@@ -159,14 +184,18 @@ namespace
                 mProfiles->update();
             if (mScreen)
                 mScreen->update();
+            if (mHarnessScene)
+                mHarnessScene->update();
         }
 
     private:
         String mLayout;
         String mScene;
         Bool mDebug;
+        String mPick;
         std::unique_ptr<cComponentUI> mComponent;
         std::unique_ptr<cComponentScene> mSceneComponent;
+        std::unique_ptr<cPickStrategyAABB> mBoxes;
         std::unique_ptr<harness::cHarnessScene> mHarnessScene;
         std::unique_ptr<harness::cHarnessScreen> mScreen;
         std::unique_ptr<harness::cHarnessProfiles> mProfiles;
@@ -203,8 +232,8 @@ int main(int _argc, char** _argv)
     if (!parseOptions(_argc, _argv, options))
     {
         std::cerr << "usage: ui_harness <layout> [--frames N] [--screenshot FILE] [--probe X Y]... [--debug]\n"
-                     "       ui_harness --scene <scene file> [layout] [--frames N] [--screenshot FILE] "
-                     "[--probe X Y]... [--debug]"
+                     "       ui_harness --scene <scene file> [layout] [--pick builtin|boxes] [--frames N] "
+                     "[--screenshot FILE] [--probe X Y]... [--debug]"
                   << std::endl;
         return 2;
     }

@@ -8,7 +8,10 @@
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
+#include <OGRE/Overlay/OgreOverlay.h>
+#include <OGRE/Overlay/OgreOverlayManager.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreTextureManager.h>
 #include <filesystem>
 
 namespace tez::harness
@@ -70,6 +73,22 @@ namespace tez::harness
     {
         report(nullptr);
         return false;
+    }
+
+    void cHarnessScene::update()
+    {
+        // Made by the selection-buffer pick strategy on its first use.
+        Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName("SelectionPassTex", "General");
+        const String selection =
+            texture ? std::to_string(texture->getWidth()) + " " + std::to_string(texture->getHeight()) : String();
+        if (selection != mSelection && !selection.empty())
+            print("selection " + selection);
+        mSelection = selection;
+        Ogre::Overlay* overlay = Ogre::OverlayManager::getSingleton().getByName("SelectionDebugOverlay");
+        const String debug = overlay ? (overlay->isVisible() ? "on" : "off") : String();
+        if (debug != mSelectionDebug && !debug.empty())
+            print("selection debug " + debug);
+        mSelectionDebug = debug;
     }
 
     void cHarnessScene::report(const char* _event)

@@ -8,7 +8,9 @@
 //   "hovered <actor>", "unhovered <actor>", "pressed <actor>",
 //   "released <actor>", "moved <actor>"
 // (the actor's full name). The scene component's own picking decides what is
-// under the mouse.
+// under the mouse. After every frame it prints what became of the selection
+// pass, when it changed:
+//   "selection <texture width> <texture height>", "selection debug on|off"
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -40,6 +42,10 @@ namespace tez::harness
         bool mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button) override;
         bool mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button) override;
 
+        // After every frame: reports the selection pass's texture size and
+        // debug view when they changed.
+        void update();
+
     private:
         // Prints the changes since the last event.
         void report(const char* _event);
@@ -49,5 +55,7 @@ namespace tez::harness
         sPickInfo* mPressed = nullptr;
         String mHoveredName;
         String mPressedName;
+        String mSelection;
+        String mSelectionDebug;
     };
 }

@@ -62,6 +62,12 @@ namespace tez::test
         run("key" + std::string(kKeyDelay) + "--repeat " + std::to_string(_repeat) + " " + _keys);
     }
 
+    void cXdotool::resize(int _width, int _height) const
+    {
+        run("windowsize " + std::to_string(mWindow) + " " + std::to_string(_width) + " " +
+            std::to_string(_height));
+    }
+
     void cXdotool::keyDown(const std::string& _key) const
     {
         run("keydown " + _key);

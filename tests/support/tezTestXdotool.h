@@ -36,6 +36,8 @@ namespace tez::test
         void keyUp(const std::string& _key) const;
         // Types the text key by key.
         void type(const std::string& _text) const;
+        // Resizes the window to _width x _height pixels.
+        void resize(int _width, int _height) const;
 
         unsigned long window() const { return mWindow; }
 

@@ -1,6 +1,7 @@
 #include "sceneSceneLogic.h"
 
 #include "input/tezInputManager.h"
+#include "picking/pickManager.h"
 #include "sceneActorManager.h"
 #include "sceneScene.h"
 
@@ -29,6 +30,7 @@ namespace tez
             (*it)->process(_seconds);
             ++it;
         }
+        mPickManager->update(_seconds);
     }
 
     Bool cSceneLogic::isPaused()
@@ -45,6 +47,8 @@ namespace tez
     {
         mActorManager = std::make_unique<cActorManager>();
         mActorManager->initialize();
+        mPickManager = std::make_unique<cPickManager>();
+        mPickManager->initialize();
         iInputManager* input = iInputManager::getInstance();
         if (!input->hasMouseListener(this))
             input->registerMouseListener(this);
@@ -56,6 +60,8 @@ namespace tez
         iInputManager* input = iInputManager::getInstance();
         if (input->hasMouseListener(this))
             input->unregisterMouseListener(this);
+        mPickManager->releaseBuiltInStrategy();
+        mPickManager.reset();
         mActorManager->shutdown();
         mActorManager.reset();
     }
@@ -110,8 +116,8 @@ namespace tez
 
     bool cSceneLogic::mouseMoved(const OIS::MouseEvent& _event)
     {
-        // Nothing is under the mouse until a pick manager finds it.
-        return forEachProcessingScene([&](cScene& _scene) { return _scene.onMouseMoved(_event, nullptr); });
+        sPickInfo* picked = mPickManager->getPickInfo();
+        return forEachProcessingScene([&](cScene& _scene) { return _scene.onMouseMoved(_event, picked); });
     }
 
     bool cSceneLogic::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)

@@ -1,7 +1,9 @@
 // The scene frame, run once per engine frame as the sub-logic "Scene", after
 // the UI frame: every scene switched on for processing gets its frame, in the
-// order the scenes were switched on. It owns the actor manager, and hands the
-// mouse events of the engine's input service to the processing scenes.
+// order the scenes were switched on, and then the pick manager updates its
+// strategy. It owns the actor manager and the pick manager, and hands the
+// mouse events of the engine's input service to the processing scenes, moves
+// with the pick record under the mouse.
 //
 // A scene switched on during a frame waits among the arrivals: it is
 // processed, and receives mouse events, from the next frame on.
@@ -21,6 +23,7 @@ namespace Ogre
 namespace tez
 {
     class cActorManager;
+    class cPickManager;
     class cScene;
 
     class cSceneLogic : public iSubLogic, public cSingleton<cSceneLogic>, public OIS::MouseListener
@@ -30,15 +33,19 @@ namespace tez
         // Expects shutdown to have run.
         ~cSceneLogic() override;
 
-        // Arrivals join the processing list; every processing scene gets its frame.
+        // Arrivals join the processing list; every processing scene gets its
+        // frame; then the pick manager's update.
         void process(Float _seconds) override;
         // Never paused.
         Bool isPaused() override;
         // "Scene".
         String getName() override;
-        // Creates and starts the actor manager and listens to the mouse.
+        // Creates and starts the actor manager and the pick manager, and
+        // listens to the mouse.
         Bool initialize() override;
-        // Stops listening to the mouse, shuts the actor manager down and deletes it.
+        // Stops listening to the mouse, lets the pick manager release its
+        // built-in strategy and deletes it, shuts the actor manager down and
+        // deletes it.
         void shutdown() override;
 
         // A scene that is processing or arriving already raises the
@@ -50,12 +57,14 @@ namespace tez
 
         // Null outside initialize .. shutdown.
         cActorManager* getActorManager() const { return mActorManager.get(); }
+        cPickManager* getPickManager() const { return mPickManager.get(); }
 
         // Every processing scene forgets its tags of the objects on _node.
         void _untagObjectsOf(const Ogre::SceneNode* _node);
 
-        // Each calls the scenes' handler of the same name; the result is true
-        // when any scene used the event.
+        // Each calls the scenes' handler of the same name (a move with the
+        // pick manager's record); the result is true when any scene used the
+        // event.
         bool mouseMoved(const OIS::MouseEvent& _event) override;
         bool mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button) override;
         bool mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button) override;
@@ -69,5 +78,6 @@ namespace tez
         std::list<cScene*> mProcessing;
         std::list<cScene*> mArrivals;
         std::unique_ptr<cActorManager> mActorManager;
+        std::unique_ptr<cPickManager> mPickManager;
     };
 }

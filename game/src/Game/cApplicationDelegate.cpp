@@ -2,12 +2,14 @@
 
 #include "Game/cModuleManager.h"
 #include "Game/cQuestManager.h"
+#include "Game/scene/cGamePickStrategy.h"
 #include "FrontEnd/cAmbientMusic.h"
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"
 #include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
 #include "scene/particles/pyroPlugin.h"
+#include "scene/picking/pickManager.h"
 #include "scene/sceneComponentScene.h"
 #include "sound/tezSoundManager.h"
 #include "ui/uiComponentUI.h"
@@ -26,6 +28,7 @@ void cApplicationDelegate::onInitialize()
     {
         installComponents();
         cEngine::getInstance()->setWindowIcon(getIconId());
+        installPickStrategy();
         mMusic = std::make_unique<cAmbientMusic>();
         mQuestManager = std::make_unique<cQuestManager>();
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
@@ -51,6 +54,7 @@ void cApplicationDelegate::onShutdown()
     {
         if (cProfile* profile = cProfile::getInstance())
             profile->save();
+        removePickStrategy();
         shutDownModules();
         removeQuestManager();
         mMusic.reset();
@@ -128,6 +132,23 @@ void cApplicationDelegate::uninstallComponents()
         cEngine::getInstance()->uninstallComponent(mComponentUI.get());
         mComponentUI.reset();
     }
+}
+
+void cApplicationDelegate::installPickStrategy()
+{
+    mPickStrategy = std::make_unique<cGamePickStrategy>();
+    mPickStrategy->activate();
+    cPickManager::getInstance()->setCustomStrategy(mPickStrategy.get());
+}
+
+void cApplicationDelegate::removePickStrategy()
+{
+    if (!mPickStrategy)
+        return;
+    if (cPickManager* picking = cPickManager::getInstance())
+        picking->restoreDefaultStrategy();
+    mPickStrategy->deactivate();
+    mPickStrategy.reset();
 }
 
 void cApplicationDelegate::shutDownModules()

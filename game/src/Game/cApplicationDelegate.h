@@ -3,10 +3,12 @@
 // handling and shut-down.
 //
 // Start-up (onInitialize), in order: the UI component, the window icon, the
-// background music, the quest manager as a sub-logic after the UI's, the
-// module manager, then the resource lists of "common/resources.xml".
+// café's pick strategy in place of the engine's, the background music, the
+// quest manager as a sub-logic after the UI's, the module manager, then the
+// resource lists of "common/resources.xml".
 // Shut-down (onShutdown), in order: the player's profile is saved; the
-// module manager ends, and the views discarded by then are freed while the
+// engine's pick strategy comes back and the café's goes; the module manager
+// ends, and the views discarded by then are freed while the
 // modules still exist; the quest manager and the music go; the UI component
 // is uninstalled last.
 #pragma once
@@ -20,6 +22,7 @@ namespace tez
     class cComponentUI;
 }
 class cAmbientMusic;
+class cGamePickStrategy;
 class cQuestManager;
 
 class cApplicationDelegate : public tez::iApplicationDelegate
@@ -50,6 +53,11 @@ public:
 private:
     void installComponents();
     void uninstallComponents();
+    // Puts the café's pick strategy, activated, in the pick manager's hands.
+    void installPickStrategy();
+    // Gives the pick manager its built-in strategy back, then deactivates
+    // and deletes the café's.
+    void removePickStrategy();
     // Ends the module manager and frees the views discarded by then.
     void shutDownModules();
     // Takes the quest manager out of the sub-logics and deletes it.
@@ -57,6 +65,7 @@ private:
 
     std::unique_ptr<tez::cComponentUI> mComponentUI;
     std::unique_ptr<tez::cComponentScene> mComponentScene;
+    std::unique_ptr<cGamePickStrategy> mPickStrategy;
     std::unique_ptr<cAmbientMusic> mMusic;
     std::unique_ptr<cQuestManager> mQuestManager;
 };

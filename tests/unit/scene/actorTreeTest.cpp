@@ -1,6 +1,6 @@
 // The tree of actors inside a scene: renaming, moving between parents and out
 // of the scene, the registry of live entity actors, and deferred destruction.
-#include "sceneTestWorld.h"
+#include "tezTestSceneWorld.h"
 
 #include "scene/sceneActorManager.h"
 #include "scene/sceneEntityActor.h"

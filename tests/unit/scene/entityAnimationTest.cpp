@@ -1,7 +1,7 @@
 // Skeletal animations of entity actors on the rigged test cube: cross-fade
 // weights frame by frame, switching without a fade, the animation playing
 // set again, the end of a non-looping animation, speed and lengths.
-#include "sceneTestWorld.h"
+#include "tezTestSceneWorld.h"
 
 #include "scene/sceneEntityActor.h"
 

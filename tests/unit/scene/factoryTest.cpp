@@ -1,7 +1,7 @@
 // Actor factories and the actor manager: registration by name and code,
 // unregistration, clones, the camera and light actors' copies, and what the
 // manager reports at shutdown.
-#include "sceneTestWorld.h"
+#include "tezTestSceneWorld.h"
 
 #include "scene/sceneActorFactory.h"
 #include "scene/sceneActorManager.h"

@@ -1,7 +1,7 @@
 // Scene files read into a scene: which kind of actor each node makes, the
 // defaults of absent attributes, names, duplicates, the order of the nodes,
 // node animations with their key frames, cameras and lights.
-#include "sceneTestWorld.h"
+#include "tezTestSceneWorld.h"
 
 #include "scene/sceneCameraActor.h"
 #include "scene/sceneEntityActor.h"

@@ -3,7 +3,7 @@
 // mouse ray, the pick records on objects, and how hover, press, release and
 // move reach the actors. Tagging under the mouse ray is tested with a window
 // (tests/render/scene).
-#include "sceneTestWorld.h"
+#include "tezTestSceneWorld.h"
 
 #include "scene/sceneActorManager.h"
 #include "scene/sceneEntityActor.h"

@@ -1,4 +1,4 @@
-#include "sceneTestWorld.h"
+#include "tezTestSceneWorld.h"
 
 #include "scene/sceneActorManager.h"
 #include "utils/tezXml.h"

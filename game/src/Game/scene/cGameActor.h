@@ -1,0 +1,99 @@
+// The base of every object that stands in the café scene: an entity actor
+// that is listed among the live café actors while it exists, with what
+// picking asks of it: whether it can be picked at all ("Hoverable"), how it
+// ranks against other objects under the pointer ("ClickPriority") and its
+// click mask, a one-bit mask placed around the actor's position on screen.
+//
+// Actor XML, read after the entity actor's node: "Hoverable" (Bool, default
+// false), "ClickPriority" (Int, default 0), and the click mask: "Mask" (the
+// mask resource), "MaskOffset" and "MaskSize" (UI units, default (0, 0) and
+// (10, 10)) and "MaskId" (Int, default 0).
+#pragma once
+
+#include "scene/sceneEntityActor.h"
+#include "scene/sceneStorage.h"
+#include "resources/tezMask.h"
+#include "utils/tezVector2.h"
+
+namespace tez
+{
+    class cCameraActor;
+}
+
+class cGameActor : public tez::cStorage<tez::cEntityActor, 0>
+{
+public:
+    typedef tez::cStorage<tez::cEntityActor, 0> tStorage;
+
+    // Kind code of a plain café object; the kinds built on it count on from here.
+    static constexpr tez::UInt TYPE_GAME_ACTOR = 32;
+
+    // The part of a click mask: which resource, where around the actor's
+    // screen position, how large, and the index a hit reports.
+    struct sClickMask
+    {
+        tez::MaskPtr mMask;
+        tez::String mName;
+        tez::cVector2 mOffset{0, 0};
+        tez::cVector2 mSize{10, 10};
+        tez::Int mId = 0;
+    };
+
+    // Not hoverable, click priority 0, the default click mask.
+    explicit cGameActor(const tez::String& _name);
+    // A copy of a prototype: the entity actor's copy, and the prototype's
+    // "Hoverable"; click priority and click mask start as in a new actor.
+    cGameActor(const cGameActor& _other);
+
+    // TYPE_GAME_ACTOR.
+    tez::UInt getType() const override;
+    // The entity actor's node, then "Hoverable", "ClickPriority" and the click mask.
+    void loadXML(tez::iXml* _xml) override;
+
+    // The index of the part under _point (UI units), or -1 when the point
+    // misses the actor. Here: the click mask's id when _point lies in the
+    // mask's box around the screen position (edges included) and, with a
+    // mask resource, on a set bit of it. An actor without a screen position
+    // is never hit.
+    virtual tez::Int hitTest(const tez::cVector2& _point);
+
+    // Whether the actor has a place on screen: it belongs to a scene whose
+    // actor "Camera" is a camera actor.
+    tez::Bool hasScreenPos() const;
+    // The node's position projected through the scene's camera "Camera",
+    // in UI units. Fails with the scene's error when the scene has no actor
+    // "Camera".
+    tez::cVector2 getScreenPos() const;
+
+    // Reads "Mask", "MaskOffset", "MaskSize" and "MaskId" into _mask; an
+    // absent offset, size or id keeps its value. A "Mask" name other than the
+    // held one fetches that mask resource, no name lets the held mask go. A
+    // mask that cannot be loaded raises the resource system's error.
+    static void loadMask(tez::iXml& _xml, sClickMask& _mask);
+    void setMask(const sClickMask& _mask) { mMask = _mask; }
+    const sClickMask& getMask() const { return mMask; }
+
+    tez::Bool isHoverable() const { return mHoverable; }
+    void setHoverable(tez::Bool _hoverable) { mHoverable = _hoverable; }
+    tez::Int getClickPriority() const { return mClickPriority; }
+    void setClickPriority(tez::Int _priority) { mClickPriority = _priority; }
+
+    // The café actor behind a live-actor entry (getInstances), or null when
+    // the entry is another kind of listed actor.
+    static cGameActor* fromInstance(tStorage* _instance);
+
+protected:
+    // Leaves the live actors, then the entity actor goes.
+    ~cGameActor() override;
+
+    // The click test of one mask placed at the actor's screen position: its
+    // id, or -1 on a miss.
+    tez::Int hitTestMask(const sClickMask& _mask, const tez::cVector2& _point) const;
+
+private:
+    tez::cCameraActor* findCamera() const;
+
+    tez::Bool mHoverable = false;
+    sClickMask mMask;
+    tez::Int mClickPriority = 0;
+};
