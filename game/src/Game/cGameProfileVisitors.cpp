@@ -15,6 +15,7 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/ui/cGameUI.h"
+#include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -267,16 +268,25 @@ cGameVisitor* cGameProfile::pushVisitor(const tez::String& _customerId, const te
 
         tez::XmlResourcePtr description = tez::cXmlManager::getXmlResource(kind->mGeometry);
         cGameVisitor* visitor = new cGameVisitor(_name);
-        visitor->setCustomer(kind);
-        visitor->loadXML(description->getXml());
-        visitor->setVisible(true, true);
-        visitor->setEnabled(true, true);
-        if (const cGamePole* pole = cGamePole::getInstance())
-            visitor->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
-        visitor->setGroupNumber(_groupNumber);
-        visitor->setGroup(_group);
-        if (mScene)
-            mScene->addActor(visitor);
+        try
+        {
+            visitor->setCustomer(kind);
+            visitor->loadXML(description->getXml());
+            visitor->setVisible(true, true);
+            visitor->setEnabled(true, true);
+            if (const cGamePole* pole = cGamePole::getInstance())
+                visitor->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
+            visitor->setGroupNumber(_groupNumber);
+            visitor->setGroup(_group);
+            if (mScene)
+                mScene->addActor(visitor);
+        }
+        catch (...)
+        {
+            // A visitor whose description cannot be read does not stay half made.
+            tez::cActorManager::getInstance()->destroyActor(visitor);
+            throw;
+        }
         mVisitors.push_back(visitor);
         if (_sentOut)
             runTask("out", visitor);

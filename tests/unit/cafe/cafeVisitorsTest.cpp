@@ -12,6 +12,7 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/ui/cGameUI.h"
+#include "scene/sceneActorManager.h"
 
 #include <gmock/gmock.h>
 
@@ -381,5 +382,16 @@ namespace cafe::test
         ahead->setStoredAnimation("Idle");
         ahead->setPosition(tez::Vector3(3.2f, 0, 3));
         EXPECT_FALSE(mCafe->isVisitorAhead(behind)) << "a visitor that is not walking is no one to follow";
+    }
+
+    TEST_F(cVisitorTest, AVisitorThatCannotBeMadeLeavesNothingBehind)
+    {
+        EXPECT_EQ(nullptr, mCafe->pushVisitor("nobody", "nobody1", 0, nullptr, false));
+        const size_t live = cGameActor::getInstances().size();
+        EXPECT_THROW(mCafe->pushVisitor("z_broken", "z_broken1", 0, nullptr, false), tez::String);
+        tez::cActorManager::getInstance()->processDestroyQueue();
+        EXPECT_TRUE(mCafe->getVisitors().empty());
+        EXPECT_EQ(live, cGameActor::getInstances().size()) << "the half-made visitor is gone";
+        EXPECT_EQ(0, countTasks("moving_action_point"));
     }
 }

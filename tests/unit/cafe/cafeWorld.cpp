@@ -57,6 +57,7 @@ namespace cafe::test
     <Customer Id="f_ghost" Geometry="test/visitor.xml"/>
     <Customer Id="g_hermit" Geometry="test/visitor.xml" GroupName="lonely" lvl3="100"/>
     <Customer Id="studentka" Geometry="test/visitor.xml" lvl5="100"/>
+    <Customer Id="z_broken" Geometry="test/broken.xml"/>
   </CustomerList>
   <CustomerGroupList>
     <CustomerGroup Id="trio" Count="3">
@@ -223,6 +224,7 @@ namespace cafe::test
         write("test/plain.xml", kPlain);
         write("test/visitor.xml", kCharacter);
         write("test/staff.xml", kCharacter);
+        write("test/broken.xml", R"(<Character><entity meshFile="missing.mesh"/></Character>)");
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData", true);
     }
 
