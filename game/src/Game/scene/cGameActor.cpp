@@ -1,5 +1,6 @@
 #include "cGameActor.h"
 
+#include "Game/scene/cGamePole.h"
 #include "resources/tezResourceManager.h"
 #include "scene/sceneCameraActor.h"
 #include "scene/sceneHost.h"
@@ -138,3 +139,44 @@ cGameActor* cGameActor::fromInstance(tStorage* _instance)
 {
     return dynamic_cast<cGameActor*>(_instance);
 }
+
+void cGameActor::setCellPos(tez::Int _column, tez::Int _row)
+{
+    mCellPos.mX = _column;
+    mCellPos.mY = _row;
+    if (const cGamePole* pole = cGamePole::getInstance())
+        if (const sPoleCell* cell = pole->getCell(_column, _row))
+            setPosition(tez::Vector3(cell->mX, cell->mY, cell->mZ));
+}
+
+tez::Bool cGameActor::isPlayingStoredAnimation() const
+{
+    return !mStoredAnimation.empty() && isAnimationPlaying() && getAnimationName() == mStoredAnimation;
+}
+
+void cGameActor::startTask(const sActorTask& _task)
+{
+    mTask = _task;
+    if (mTask.mStart)
+        mTask.mStart(this);
+}
+
+void cGameActor::process(tez::Float _seconds)
+{
+    try
+    {
+        tStorage::process(_seconds);
+        if (mTask.mProcess && mTask.mProcess(this, _seconds))
+        {
+            const sActorTask::tEnd end = mTask.mEnd;
+            mTask = sActorTask();
+            if (end)
+                end(this);
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameActor::process()");
+    }
+}
+

@@ -10,6 +10,8 @@
 // (10, 10)) and "MaskId" (Int, default 0).
 #pragma once
 
+#include "Game/sCellPoint.h"
+#include "Game/scene/logic/sActorTask.h"
 #include "scene/sceneEntityActor.h"
 #include "scene/sceneStorage.h"
 #include "resources/tezMask.h"
@@ -82,6 +84,26 @@ public:
     // the entry is another kind of listed actor.
     static cGameActor* fromInstance(tStorage* _instance);
 
+    // The floor cell the actor stands on (column, row).
+    const sCellPoint& getCellPos() const { return mCellPos; }
+    // Puts the actor on that floor cell: the cell is stored and, when the
+    // floor has it, the node moves to the cell's centre.
+    virtual void setCellPos(tez::Int _column, tez::Int _row);
+
+    // The animation the actor keeps for walking; isPlayingStoredAnimation
+    // tells whether its entity plays it now.
+    const tez::String& getStoredAnimation() const { return mStoredAnimation; }
+    void setStoredAnimation(const tez::String& _name) { mStoredAnimation = _name; }
+    tez::Bool isPlayingStoredAnimation() const;
+
+    // The actor task under way (no handlers when none). Starting one takes
+    // its handlers and runs its start handler; process runs its process
+    // handler every frame and, once it answers that the task is over,
+    // clears the task and runs its end handler.
+    void startTask(const sActorTask& _task);
+    const sActorTask& getTask() const { return mTask; }
+    void process(tez::Float _seconds) override;
+
 protected:
     // Leaves the live actors, then the entity actor goes.
     ~cGameActor() override;
@@ -96,4 +118,8 @@ private:
     tez::Bool mHoverable = false;
     sClickMask mMask;
     tez::Int mClickPriority = 0;
+
+    sCellPoint mCellPos;
+    tez::String mStoredAnimation;
+    sActorTask mTask;
 };

@@ -30,6 +30,8 @@ cGamePole::cGamePole()
         read(root, "CellSize", mCellSize);
         read(root, "FloorLevel", mFloorLevel);
         read(root, "PoleOffset", mPoleOffset);
+        read(root, "EnterPointX", mEnterPoint.mX);
+        read(root, "EnterPointY", mEnterPoint.mY);
         checkCount(mCellCountX, "CellCountX");
         checkCount(mCellCountY, "CellCountY");
 

@@ -2,6 +2,7 @@
 // "game/pole.xml", each free or blocked by furniture.
 #pragma once
 
+#include "Game/sCellPoint.h"
 #include "Game/scene/sPoleCell.h"
 #include "utils/tezSingleton.h"
 #include "utils/tezVector2.h"
@@ -25,6 +26,9 @@ public:
     void blockCell(tez::Int _column, tez::Int _row);
     void unblockCell(tez::Int _column, tez::Int _row);
 
+    // The cell new visitors start on ("EnterPointX", "EnterPointY").
+    const sCellPoint& getEnterPoint() const { return mEnterPoint; }
+
     tez::Int getCellCountX() const { return mCellCountX; }
     tez::Int getCellCountY() const { return mCellCountY; }
 
@@ -36,5 +40,6 @@ private:
     tez::cVector2 mPoleOffset;
     tez::Int mCellCountX = 0;
     tez::Int mCellCountY = 0;
+    sCellPoint mEnterPoint;
     std::vector<sPoleCell> mCells;   // row-major
 };

@@ -1,0 +1,34 @@
+// The tutorial: which tips are done and which one is up. Gameplay raises
+// tips by Id through sTut handles; a tip may start only when no other tip is
+// up and every tip it requires is done.
+#pragma once
+
+#include "ui/views/uiView.h"
+#include "utils/tezSingleton.h"
+
+#include <set>
+
+struct sTutorialTip;
+
+class cTutorial : public tez::cView, public tez::cSingleton<cTutorial>
+{
+public:
+    // A root view with no tip done and none up.
+    cTutorial();
+
+    // True when no tip is up and every tip _tip requires is done.
+    tez::Bool canShow(const sTutorialTip& _tip) const;
+    // Makes _tip the current tip when canShow allows it; answers whether it did.
+    tez::Bool showTip(const sTutorialTip& _tip);
+    // Ends the current tip; with _done it counts as done.
+    void stopTip(tez::Bool _done);
+
+    tez::Bool isTipDone(const tez::String& _id) const;
+    void setTipDone(const tez::String& _id, tez::Bool _done);
+    // The tip that is up, or null.
+    const sTutorialTip* getCurrentTip() const { return mCurrentTip; }
+
+private:
+    std::set<tez::String> mDone;
+    const sTutorialTip* mCurrentTip = nullptr;
+};

@@ -1,0 +1,321 @@
+// The running café: everything of the café being played that is not static
+// game data. It knows every placed device, every staff member, every
+// visitor and every companion actor (device shadows, expansion buttons) in
+// the café scene, hands out device ids, keeps the lists of unlocked and new
+// devices, makeable and new recipes, the staff slots, the exteriors and the
+// free-money offers, the style names, the expansion level, a few counters,
+// the play time and the state of visitor generation.
+//
+// It is a root view, so the UI logic processes it every frame while it is
+// enabled; its processing runs only while the HUD is enabled too. The lists
+// only point to the actors: the café scene owns them, and removing one goes
+// through the actor manager's deferred destruction.
+#pragma once
+
+#include "Game/cDataWriter.h"
+#include "Game/cDeviceIdList.h"
+#include "Game/sCellPoint.h"
+#include "Game/sPersonalSlotConfig.h"
+#include "ui/views/uiView.h"
+#include "utils/tezSingleton.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tez
+{
+    class cScene;
+    class cTextLine;
+}
+
+class cGameActor;
+class cGameDevice;
+class cGamePersonal;
+class cGameVisitor;
+class cServable;
+struct sActionPoint;
+struct sCustomerConfig;
+struct sCustomerGroupConfig;
+struct sDeviceConfig;
+struct sExpansionConfig;
+struct sLevelConfig;
+struct sProductConfig;
+struct sRecipeConfig;
+struct sTut;
+
+class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>
+{
+public:
+    typedef std::vector<cGameDevice*> tDeviceList;
+    typedef std::vector<cGameVisitor*> tVisitorList;
+    typedef std::vector<cGamePersonal*> tPersonalList;
+    typedef std::vector<const sRecipeConfig*> tRecipeList;
+    typedef std::vector<const sDeviceConfig*> tDeviceConfigList;
+    typedef std::vector<std::pair<tez::String, tez::Bool>> tExteriorList;
+
+    // The file whose "Freq" and "Period" children configure the two text lines.
+    static const char* const kVisitorGenerationFile;
+    // How often a draw may come out as the kind that came alone last before
+    // that arrival is given up.
+    static constexpr tez::UInt kMaxRedraws = 16;
+    // Visitors walking the same way keep at least this distance.
+    static constexpr tez::Float kVisitorSpacing = 0.5f;
+    // Staff members closer than this make one of them give way.
+    static constexpr tez::Float kPersonalSpacing = 1.0f;
+    // The floor cell whose depth marks the café's door: visitors and the
+    // courier at or beyond it are outside.
+    static constexpr tez::Int kDoorCellX = 18;
+    static constexpr tez::Int kDoorCellY = 1;
+
+    // An empty café: a root view, the two text lines configured from
+    // kVisitorGenerationFile. A second café raises "Object already exist.".
+    cGameProfile();
+    // Releases the lists (not the actors they point to).
+    ~cGameProfile() override;
+
+    // While the HUD is enabled: the last level's tip, the play time (at most
+    // one second carried per frame) and visitor generation.
+    void process() override;
+    // Sends the staff home when the café closes and brings them back when it
+    // opens again.
+    void processPersonal();
+
+    // The scene the café's actors are added to.
+    void setScene(tez::cScene* _scene) { mScene = _scene; }
+    tez::cScene* getScene() const { return mScene; }
+
+    // Flags read and written by visitors and staff.
+    virtual const tez::Bool& isNextVisitorAllowed() const;
+    virtual void setNextVisitorAllowed(const tez::Bool& _allowed);
+    virtual const tez::Bool& isPersonalAway() const;
+    virtual void setPersonalAway(const tez::Bool& _away);
+
+    // ---- Devices -------------------------------------------------------
+    cGameDevice* findDeviceWithId(tez::UInt _id) const;
+    cGameDevice* findDeviceByConfigName(const tez::String& _configId) const;
+    cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const;
+    // Placed devices whose configuration has the same "Tag" as _config.
+    tez::UInt countDevicesWithTag(const sDeviceConfig& _config) const;
+    // The first placed device that is idle for loading or cooking and has a
+    // configured output without ready portions; null when none.
+    cGameDevice* findDeviceToRun() const;
+    // True when a device of the upgrade chain above _config (its upgrade,
+    // that one's upgrade ...) is placed.
+    tez::Bool isDeviceUpgraded(const sDeviceConfig& _config) const;
+    void unlockDevice(const sDeviceConfig* _config);
+    tez::Bool isDeviceUnlocked(const sDeviceConfig* _config) const;
+    // The devices the shop shows as new, each at most once.
+    void addDeviceAsNew(const sDeviceConfig* _config);
+    void removeNewDevice(const sDeviceConfig* _config);
+    tez::Bool hasNewDevices() const;
+    tez::Bool isNewDevice(const sDeviceConfig* _config) const;
+
+    // ---- Recipes -------------------------------------------------------
+    // Without _showNew: the café recipes become every recipe of the
+    // database, in Id order, that the mounted devices can make, sorted by
+    // cost; false. With _showNew: the recipes that have become makeable are
+    // added to the café recipes and to the new recipes; true when there
+    // were any.
+    tez::Bool checkRecipes(tez::Bool _showNew);
+    // Orders the café recipes by cost, ascending; equal costs keep their order.
+    void sortRecipes();
+    tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;
+    // A recipe Id the database does not hold adds nothing.
+    void addNewRecipe(const tez::String& _id);
+    void removeNewRecipe(const tez::String& _id);
+    tez::Bool isNewRecipe(const tez::String& _id) const;
+
+    // ---- Exteriors -----------------------------------------------------
+    // The bought flag of the first exterior with that Id; false without one.
+    tez::Bool isDecorationBought(const tez::String& _id) const;
+    // Sets the bought flag of every exterior with that Id.
+    void setDecorationBought(const tez::String& _id);
+
+    // ---- Level ---------------------------------------------------------
+    // The current level record becomes the one of the player's level.
+    void updateLevelConfig();
+    const sLevelConfig* getLevelConfig() const { return mLevelConfig; }
+    // The expansion record at the expansion level, or null past the list.
+    const sExpansionConfig* getCurrentCafeLevelInfo() const;
+
+    // ---- Construction --------------------------------------------------
+    // The device actor of that configuration on _cell with its own id (-1:
+    // the first free one), in the scene but not yet in the device list; null
+    // when the database has no such device. No free id raises "No id for
+    // devices", a requested id that is not free "Id for device not found".
+    cGameDevice* createBaseDevice(const tez::String& _configId, const sCellPoint& _cell, tez::Bool _mount,
+                                  tez::Int _id);
+    // Places a created device: the device list, the recipes, and the
+    // shadow its configuration names.
+    cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device);
+    // Takes a placed device and its shadow out; their ids are free again.
+    void removeDevice(cGameDevice* _device);
+    cGameActor* addCompanionActor(cGameActor* _actor);
+    void removeCompanionActor(cGameActor* _actor);
+    // Unmounts and mounts again every placed flowers, hinged or embedded device.
+    void remountDecorations();
+    // Every device record, in Id order, that is open by default or at level 0.
+    void initUnlockedDevices();
+    // The staff member of that record, hidden on its preferred cell at
+    // _level and idle, added to the scene and to _cafe's staff; null when
+    // the database has no such record.
+    cGamePersonal* createPersonal(const tez::String& _configId, cGameProfile* _cafe, tez::UInt _level);
+    cGamePersonal* findPersonalByConfig(const tez::String& _configId) const;
+    // Puts the member to work: shown and enabled; a member on the scene
+    // already stays there once.
+    void addPersonalToScene(const tez::String& _configId);
+    // Takes the member off the scene: its job is dropped, it is hidden.
+    void removePersonalFromScene(const tez::String& _configId);
+    tez::Bool hasPersonal(const tez::String& _configId) const;
+    // Whether _member must give way to another member on scene standing
+    // within kPersonalSpacing that does not give way itself; sets
+    // _member's give-way flag to the answer.
+    tez::Bool keepPersonalApart(cGamePersonal* _member);
+    // Changes the expansion level; the same level again only with _force.
+    void setExpansion(tez::Int _level, tez::Bool _force);
+    tez::Int getExpansion() const { return mExpansion; }
+    // The new café: style names, recipes, visitor state, level, start money
+    // and crystals, unlocked devices, every staff member (the starting ones
+    // at work), counters, expansion 0, staff slots, exteriors, free money.
+    void initDefault();
+
+    // ---- Visitors ------------------------------------------------------
+    // One frame of visitor generation and of the café day.
+    void processVisitors();
+    // Sends the next member of the pending group; false when nothing was sent.
+    tez::Bool spawnGroupMember();
+    // A visitor of that kind named after the personage counter.
+    cGameVisitor* spawnVisitor(const sCustomerConfig* _customer, tez::UInt _groupNumber,
+                               const sCustomerGroupConfig* _group, tez::Bool _sentOut);
+    // Creates the visitor on the entrance cell and sends it to its seat (or,
+    // sent out, straight out again); null for a kind the database does not hold.
+    cGameVisitor* pushVisitor(const tez::String& _customerId, const tez::String& _name, tez::UInt _groupNumber,
+                              const sCustomerGroupConfig* _group, tez::Bool _sentOut);
+    // Frees its queue place and seat and takes it out of the café.
+    void removeVisitor(cGameVisitor* _visitor);
+    void enableVisitors(tez::Bool _enable);
+    void setVisitorsVisible(const tez::Bool& _visible);
+    // True when every visitor is leaving and, like the courier, out of the door.
+    tez::Bool isCafeEmpty() const;
+    // Slows _visitor down while another walks just ahead of it the same way.
+    tez::Bool isVisitorAhead(cGameVisitor* _visitor);
+    // Clears the staff-away flag once every barista and waiter stands at its place.
+    void checkPersonalReturned();
+
+    // ---- State ---------------------------------------------------------
+    const tDeviceList& getDevices() const { return mDevices; }
+    const std::vector<cGameActor*>& getCompanionActors() const { return mCompanionActors; }
+    const tVisitorList& getVisitors() const { return mVisitors; }
+    const tPersonalList& getPersonal() const { return mPersonal; }
+    const tPersonalList& getPersonalOnScene() const { return mPersonalOnScene; }
+    const tPersonalList& getPersonalOffScene() const { return mPersonalOffScene; }
+    const tDeviceConfigList& getUnlockedDevices() const { return mUnlockedDevices; }
+    const tDeviceConfigList& getNewDevices() const { return mNewDevices; }
+    const tRecipeList& getCafeRecipes() const { return mCafeRecipes; }
+    const tRecipeList& getNewRecipes() const { return mNewRecipes; }
+    const std::vector<sPersonalSlotConfig>& getPersonalSlots() const { return mPersonalSlots; }
+    const tExteriorList& getExteriors() const { return mExteriors; }
+    const std::map<tez::String, tez::Bool>& getFreeMoneyOffers() const { return mFreeMoneyOffers; }
+    const cDeviceIdList& getFreeDeviceIds() const { return mFreeDeviceIds; }
+    cDeviceIdList& getFreeDeviceIds() { return mFreeDeviceIds; }
+    cDataWriter& getWriter() { return mWriter; }
+
+    tez::UInt getComicsEpisode() const { return mComicsEpisode; }
+    void setComicsEpisode(tez::UInt _episode) { mComicsEpisode = _episode; }
+    tez::UInt getPlayTime() const { return mPlayTime; }
+    tez::Float getPlayTimeFraction() const { return mPlayTimeFraction; }
+    tez::Float getNextVisitorCountdown() const { return mNextVisitorCountdown; }
+    tez::Float getDayTime() const { return mDayTime; }
+    const sCustomerGroupConfig* getPendingGroup() const { return mPendingGroup; }
+    tez::UInt getMemberIndex() const { return mMemberIndex; }
+    tez::UInt getCompositionIndex() const { return mCompositionIndex; }
+    tez::UInt getGroupNumber() const { return mGroupNumber; }
+    void setGroupNumber(tez::UInt _number) { mGroupNumber = _number; }
+    const sCustomerConfig* getLastSingleCustomer() const { return mLastSingleCustomer; }
+    const sActionPoint* getPeekedActionPoint() const { return mPeekedActionPoint; }
+    const sCustomerGroupConfig* getTurnedAwayGroup() const { return mTurnedAwayGroup; }
+    tez::Int getGameMode() const { return mGameMode; }
+    void setGameMode(tez::Int _mode) { mGameMode = _mode; }
+
+    // Style names the device shop compares devices with.
+    const tez::String& getTableStyle() const { return mTableStyle; }
+    const tez::String& getTable4Style() const { return mTable4Style; }
+    const tez::String& getBarStyle() const { return mBarStyle; }
+    const tez::String& getBarChairStyle() const { return mBarChairStyle; }
+
+    // Counters: seats freed, arrivals while the caramel syrup stands, hand hints.
+    tez::Int& seatsLeft() { return mSeatsLeft; }
+    tez::Int& caramelArrivals() { return mCaramelArrivals; }
+    tez::Int& handHints() { return mHandHints; }
+
+private:
+    // The tutorial tip handle of that Id, made on first use and kept.
+    const sTut& tip(const tez::String& _id);
+    // The player's level, 0 before the HUD keeps one.
+    tez::UInt playerLevel() const;
+    // Whether the tutorial wants its first visitor now.
+    tez::Bool isTutorialVisitorDue();
+    // The tutorial's first visitor, sent when a seat and a queue place are free.
+    void spawnTutorialVisitor();
+    // A single kind other than the last single customer, a grouped kind, or
+    // null when the draws give nothing else.
+    const sCustomerConfig* drawVisitorKind();
+    const sCustomerConfig* drawOnce();
+    void startGroup(const sCustomerGroupConfig& _group);
+    // Seats a visitor that came in (alone or with its group) and starts its
+    // first task.
+    void seatVisitor(cGameVisitor* _visitor, const sCustomerGroupConfig* _group);
+    // The servable faces of the visitors of that group number, in visitor order.
+    std::vector<cServable*> groupMembers(tez::UInt _groupNumber) const;
+    // Hidden, disabled, and handed to the actor manager.
+    static void discardActor(cGameActor* _actor);
+    static void runTask(const tez::String& _name, cGameActor* _actor);
+    void releaseDeviceId(cGameActor* _actor);
+
+    tez::UInt mComicsEpisode = 0;
+    cDataWriter mWriter;
+    tVisitorList mVisitors;
+    tDeviceList mDevices;
+    std::vector<cGameActor*> mCompanionActors;
+    tDeviceConfigList mUnlockedDevices;
+    tDeviceConfigList mNewDevices;
+    tPersonalList mPersonal;
+    tRecipeList mCafeRecipes;
+    tRecipeList mNewRecipes;
+    tPersonalList mPersonalOnScene;
+    tPersonalList mPersonalOffScene;
+    std::vector<sPersonalSlotConfig> mPersonalSlots;
+    tez::Float mNextVisitorCountdown = 0.0f;
+    tez::Float mDayTime = 0.0f;
+    tez::Bool mNextVisitorAllowed = false;
+    const sCustomerGroupConfig* mPendingGroup = nullptr;
+    tez::UInt mMemberIndex = 0;
+    tez::UInt mCompositionIndex = 0;
+    tez::UInt mGroupNumber = 0;
+    const sCustomerConfig* mLastSingleCustomer = nullptr;
+    sActionPoint* mPeekedActionPoint = nullptr;
+    cDeviceIdList mFreeDeviceIds;
+    tez::Int mExpansion = 0;
+    tez::String mTableStyle;
+    tez::String mTable4Style;
+    tez::String mBarStyle;
+    tez::String mBarChairStyle;
+    tez::UInt mPlayTime = 0;
+    tez::Float mPlayTimeFraction = 0.0f;
+    tez::Int mSeatsLeft = 0;
+    tez::Int mCaramelArrivals = 0;
+    tez::Int mHandHints = 0;
+    tExteriorList mExteriors;
+    std::unique_ptr<tez::cTextLine> mFreqText;
+    std::unique_ptr<tez::cTextLine> mPeriodText;
+    const sLevelConfig* mLevelConfig = nullptr;
+    const sCustomerGroupConfig* mTurnedAwayGroup = nullptr;
+    tez::Int mGameMode = 0;
+    tez::Bool mPersonalAway = false;
+    std::map<tez::String, tez::Bool> mFreeMoneyOffers;
+
+    tez::cScene* mScene = nullptr;
+    std::map<tez::String, std::unique_ptr<sTut>> mTips;
+};

@@ -1,0 +1,47 @@
+// The café's action points: every mounted device's seats and its service,
+// use and mount points. Visitors take seats from here; a seat stays taken
+// until its visitor frees it.
+#pragma once
+
+#include "Game/scene/sActionPoint.h"
+#include "utils/tezSingleton.h"
+
+#include <list>
+#include <vector>
+
+class cServable;
+
+class cActionPointMap : public tez::cSingleton<cActionPointMap>
+{
+public:
+    // Empty.
+    cActionPointMap();
+
+    // Adds a point; it stays at the same address until it is removed.
+    sActionPoint* addActionPoint(const sActionPoint& _point);
+    // Removes every point of the device.
+    void removeDevicePoints(const cGameDevice* _device);
+    // Empties the list.
+    void clear();
+
+    // A free seat (table seat, bar seat or board) on a clean device none of
+    // whose seats is taken, at the device with the fewest free seats; null
+    // when there is none. Without _peek the seat is taken.
+    sActionPoint* takeFreeActionPoint(tez::Bool _peek);
+    // A free table seat for a group: at the table where one of _members sits
+    // already, else at a wholly free clean table with at least _memberCount
+    // seats; null when there is none. _members ends at its first null entry.
+    // Without _peek the seat is taken.
+    sActionPoint* findGroupActionPoint(const std::vector<cServable*>& _members, tez::UInt _memberCount,
+                                       tez::Bool _peek);
+
+    const std::list<sActionPoint>& getActionPoints() const { return mPoints; }
+
+private:
+    // The device's seats of the given roles, and how many of them are free.
+    tez::UInt countSeats(const cGameDevice* _device, tez::UInt _roles, tez::UInt* _free) const;
+    sActionPoint* firstFreeSeat(const cGameDevice* _device, tez::UInt _roles);
+    static sActionPoint* take(sActionPoint* _point, tez::Bool _peek);
+
+    std::list<sActionPoint> mPoints;
+};

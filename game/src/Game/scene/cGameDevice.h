@@ -1,0 +1,69 @@
+// A placed device: a drink machine, a showcase, a table, a bar seat, the
+// café's clock or sign. It keeps its configuration and the id the café gave
+// it, its shadow companion, its loading and cooking timers and the ready
+// portions of its three outputs. Mounted on the floor, it blocks the cells
+// its footprint blocks and offers its action points to the café.
+#pragma once
+
+#include "Game/scene/cGameDecor.h"
+
+#include <array>
+
+struct sDeviceConfig;
+
+class cGameDevice : public cGameDecor
+{
+public:
+    static constexpr tez::UInt TYPE_DEVICE = 34;
+    static constexpr tez::UInt kOutputCount = 3;
+
+    explicit cGameDevice(const tez::String& _name);
+    // Every field member by member; the copy is not mounted.
+    cGameDevice(const cGameDevice& _other);
+
+    tez::UInt getType() const override;
+
+    const sDeviceConfig* getConfig() const { return mConfig; }
+    void setConfig(const sDeviceConfig* _config) { mConfig = _config; }
+    tez::UInt getId() const { return mId; }
+    void setId(tez::UInt _id) { mId = _id; }
+    // The shadow device that accompanies this one, or null.
+    cGameDevice* getCompanion() const { return mCompanion; }
+    void setCompanion(cGameDevice* _companion) { mCompanion = _companion; }
+
+    // With true: blocks the footprint's path cells on the floor and adds the
+    // footprint's action points to the café; with false takes both back.
+    // Mounting twice (or unmounting twice) changes nothing.
+    virtual void mount(tez::Bool _mount, tez::Bool _second);
+    tez::Bool isMounted() const { return mMounted; }
+
+    // True when no garbage lies on the device.
+    tez::Bool isClean() const { return mGarbageCount == 0; }
+    tez::UInt getGarbageCount() const { return mGarbageCount; }
+    void setGarbageCount(tez::UInt _count) { mGarbageCount = _count; }
+
+    // Seconds left of the running reload and of the running cooking; 0 when idle.
+    tez::Float getLoadingTimer() const { return mLoadingTimer; }
+    tez::Float getCookingTimer() const { return mCookingTimer; }
+    // True for a device that cooks its products in batches (its
+    // configuration has a work time) rather than handing out loaded ones.
+    tez::Bool hasReadyProduct() const;
+    // Ready portions of an output (0 to 2); 0 for any other index.
+    tez::UInt getReadyCount(tez::Int _output) const;
+    // Stores an output's ready portions; another index changes nothing.
+    // _startLoading asks the device's loading cycle to refill an empty output.
+    void setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool _startLoading);
+
+protected:
+    ~cGameDevice() override;
+
+private:
+    const sDeviceConfig* mConfig = nullptr;
+    tez::UInt mId = 0;
+    cGameDevice* mCompanion = nullptr;
+    tez::Bool mMounted = false;
+    tez::UInt mGarbageCount = 0;
+    tez::Float mLoadingTimer = 0.0f;
+    tez::Float mCookingTimer = 0.0f;
+    std::array<tez::UInt, kOutputCount> mReadyCounts{};
+};

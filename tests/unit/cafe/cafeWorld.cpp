@@ -1,0 +1,297 @@
+#include "cafeWorld.h"
+
+#include "FrontEnd/cTutorial.h"
+#include "Game/cGameDb.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cCourierManager.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameUI.h"
+#include "scene/sceneActorManager.h"
+#include "tezTestLog.h"
+
+#include <OgreResourceGroupManager.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace cafe::test
+{
+    namespace
+    {
+        const char* const kDatabase = R"(<GameDb StartMoney="300" StartCrystal="5">
+  <LevelList>
+    <Level Id="0" Period="100" CustomerFrequencyMax="10 20"/>
+    <Level Id="1" Period="100" CustomerFrequencyMax="10 20"/>
+    <Level Id="2" Period="100" CustomerFrequencyMax="10 20"/>
+    <Level Id="3" Period="100" CustomerFrequencyMax="10 20"/>
+    <Level Id="4" Period="100" CustomerFrequencyMax="10 20"/>
+    <Level Id="5" Period="100" CustomerFrequencyMax="10 20"/>
+  </LevelList>
+  <ProductList>
+    <Product Id="coffee" Price="6"/>
+    <Product Id="juice" Price="7"/>
+    <Product Id="cake" Price="9"/>
+    <Product Id="tea" Price="5"/>
+    <Product Id="toast" Price="4"/>
+  </ProductList>
+  <RecipeList>
+    <Recipe Id="r_cake" MainProduct="cake" Cost="30"/>
+    <Recipe Id="r_coffee" MainProduct="coffee" Cost="10"/>
+    <Recipe Id="r_juice" MainProduct="juice" Cost="20"/>
+    <Recipe Id="r_tea_a" MainProduct="tea" Cost="20"/>
+    <Recipe Id="r_tea_b" MainProduct="tea" Cost="20"/>
+    <Recipe Id="r_toast" MainProduct="toast" Cost="10"/>
+  </RecipeList>
+  <CustomerList>
+    <Customer Id="a_man" Geometry="test/visitor.xml" Speed="1.5" lvl0="75" lvl2="100"/>
+    <Customer Id="b_woman" Geometry="test/visitor.xml" Speed="1.2" lvl0="25"/>
+    <Customer Id="c_dad" Geometry="test/visitor.xml" GroupName="trio" lvl1="40"/>
+    <Customer Id="d_mom" Geometry="test/visitor.xml" GroupName="trio" lvl1="30"/>
+    <Customer Id="e_kid" Geometry="test/visitor.xml" GroupName="trio" lvl1="30"/>
+    <Customer Id="f_ghost" Geometry="test/visitor.xml"/>
+    <Customer Id="g_hermit" Geometry="test/visitor.xml" GroupName="lonely" lvl3="100"/>
+    <Customer Id="studentka" Geometry="test/visitor.xml" lvl5="100"/>
+    <Customer Id="z_broken" Geometry="test/broken.xml"/>
+  </CustomerList>
+  <CustomerGroupList>
+    <CustomerGroup Id="trio" Count="3">
+      <Cutomers>
+        <Composition><Member Customer="c_dad"/><Member Customer="f_ghost"/><Member Customer="e_kid"/></Composition>
+        <Composition><Member Customer="c_dad"/><Member Customer="d_mom"/><Member Customer="e_kid"/></Composition>
+      </Cutomers>
+    </CustomerGroup>
+    <CustomerGroup Id="lonely" Count="1">
+      <Cutomers><Composition><Member Customer="f_ghost"/></Composition></Cutomers>
+    </CustomerGroup>
+  </CustomerGroupList>
+  <DeviceList>
+    <Automat>
+      <DeviceItem Id="coffee_machine" Tag="7" Output="coffee" OutputCount="4" LoadSpeed="5" DefaultAccess="true" Shadow="machine_shadow" Geometry="test/machine.xml"/>
+      <DeviceItem Id="tea_machine" Tag="7" Output="tea" WorkSpeed="3" AccessLevel="2" Geometry="test/machine.xml"/>
+      <DeviceItem Id="oven" Output="cake" WorkSpeed="8" AccessLevel="4" Geometry="test/machine.xml"/>
+      <DeviceItem Id="juicer" Output="juice" LoadSpeed="4" AccessLevel="4" Geometry="test/machine.xml"/>
+      <DeviceItem Id="toaster" Output2="toast" WorkSpeed="2" AccessLevel="4" Geometry="test/machine.xml"/>
+      <DeviceItem Id="mixer1" AccessLevel="1" Geometry="test/plain.xml"/>
+      <DeviceItem Id="mixer2" AccessLevel="3" Parent="mixer1" Geometry="test/plain.xml"/>
+      <DeviceItem Id="mixer3" AccessLevel="5" Parent="mixer2" Geometry="test/plain.xml"/>
+      <DeviceItem Id="syrup_chocolate" AccessLevel="1" Geometry="test/plain.xml"/>
+      <DeviceItem Id="syrup_caramel" AccessLevel="1" Geometry="test/plain.xml"/>
+    </Automat>
+    <Furniture>
+      <DeviceItem Id="table2" Geometry="test/seat2.xml"/>
+      <DeviceItem Id="table4" Geometry="test/seat4.xml"/>
+      <DeviceItem Id="bar_chair" Geometry="test/bar.xml"/>
+    </Furniture>
+    <Environment>
+      <DeviceItem Id="machine_shadow" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="oficiant_table_big" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="phone" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="clock_arrow" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="door_tab" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="street_light" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="street_light_old" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="window_round" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="floor_light" AccessLevel="9" Geometry="test/plain.xml"/>
+    </Environment>
+  </DeviceList>
+  <ExterierList>
+    <Exterier Id="awning" isBoughtOnstart="1"/>
+    <Exterier Id="lantern" isBoughtOnstart="0"/>
+  </ExterierList>
+  <PersonalList>
+    <Personal Id="barista1" Type="0" Geometry="test/staff.xml" PreferCellX="2" PreferCellY="1" StartLevel="1" UnlockLevel="2" CreateOnStart="true"/>
+    <Personal Id="courier1" Type="2" Geometry="test/staff.xml" PreferCellX="4" PreferCellY="1" UnlockLevel="0"/>
+    <Personal Id="musician1" Type="3" Geometry="test/staff.xml" PreferCellX="5" PreferCellY="5" UnlockLevel="3"/>
+    <Personal Id="waiter1" Type="1" Geometry="test/staff.xml" PreferCellX="3" PreferCellY="1" UnlockLevel="0" CreateOnStart="true"/>
+  </PersonalList>
+  <PersonalSlotList>
+    <Slot Id="0" Type="0"/>
+    <Slot Id="1" Type="1" UnlockStar="3" UnlockMoney="1200"/>
+  </PersonalSlotList>
+  <BaristaLevelList><Level Id="0"/><Level Id="1" Pay="2"/></BaristaLevelList>
+  <OficiantLevelList><Level Id="0"/></OficiantLevelList>
+  <CourierLevelList><Level Id="0"/></CourierLevelList>
+  <MusicianLevelList><Level Id="0"/></MusicianLevelList>
+  <TutorialItems>
+    <Tip Id="get_order"/>
+    <Tip Id="give_task"/>
+    <Tip Id="component_order"/>
+    <Tip Id="click_hand"/>
+    <Tip Id="end_end"/>
+  </TutorialItems>
+  <Expansions><Expansion Id="0" Level="0"/><Expansion Id="1" Level="3"/></Expansions>
+  <MoneyMarketConfig>
+    <FreeMoney>
+      <Offer id="welcome_gift" money="200"/>
+      <Offer id="tip_jar" money="50"/>
+      <Offer id="welcome_gift" money="999"/>
+    </FreeMoney>
+  </MoneyMarketConfig>
+</GameDb>)";
+
+        // Two table seats either side of a blocked table cell.
+        const char* const kSeat2 = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
+  <Area OrgX="1" OrgY="0"><cell x="0" y="0" role="1"/><cell x="1" y="0" path="1" role="32"/><cell x="2" y="0" role="1"/></Area>
+</Device>)";
+        const char* const kSeat4 = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
+  <Area OrgX="1" OrgY="1"><cell x="1" y="0" role="1"/><cell x="0" y="1" role="1"/><cell x="1" y="1" path="1"/>
+    <cell x="2" y="1" role="1"/><cell x="1" y="2" role="1"/></Area>
+</Device>)";
+        const char* const kBar = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
+  <Area><cell x="0" y="0" role="2"/></Area>
+</Device>)";
+        const char* const kMachine = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
+  <Area><cell x="0" y="0" path="1"/><cell x="0" y="1" role="16"/></Area>
+</Device>)";
+        const char* const kPlain = R"(<Device><entity meshFile="box.mesh"/></Device>)";
+        const char* const kCharacter = R"(<Character Hoverable="true"><entity meshFile="rigged.mesh"/></Character>)";
+
+        tez::test::cTempDir* gData = nullptr;
+
+        void write(const std::string& _name, const std::string& _bytes)
+        {
+            const std::filesystem::path path = std::filesystem::path(gData->path()) / _name;
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << _bytes;
+        }
+
+        // The café's actor tasks: each start is recorded.
+        constexpr char kOut[] = "out";
+        constexpr char kMovingActionPoint[] = "moving_action_point";
+        constexpr char kMoveToTable[] = "move_to_table";
+        constexpr char kWaitFriend[] = "wait_friend";
+        constexpr char kFreeActionPoint[] = "free_action_point";
+        constexpr char kPersonalIdle[] = "personal_idle";
+
+        template <const char* Name>
+        void recordStart(cGameActor* _actor)
+        {
+            cCafeTest::startedTasks().push_back(std::string(Name) + " " + _actor->getName());
+        }
+
+        template <const char* Name>
+        sActorTask task()
+        {
+            sActorTask result;
+            result.mName = Name;
+            result.mStart = &recordStart<Name>;
+            return result;
+        }
+    }
+
+    Ogre::Real cScriptedRandom::getRandomUnit()
+    {
+        if (!mScript.empty())
+        {
+            const float value = mScript.front();
+            mScript.pop_front();
+            return value;
+        }
+        return std::uniform_real_distribution<float>(0.0f, 1.0f)(mGenerator);
+    }
+
+    std::vector<std::string>& cCafeTest::startedTasks()
+    {
+        static std::vector<std::string> tasks;
+        return tasks;
+    }
+
+    int cCafeTest::countTasks(const std::string& _task)
+    {
+        const std::vector<std::string>& tasks = startedTasks();
+        return int(std::count_if(tasks.begin(), tasks.end(),
+                                 [&](const std::string& _line) { return _line.rfind(_task + " ", 0) == 0; }));
+    }
+
+    void cCafeTest::SetUpTestSuite()
+    {
+        cSceneTest::SetUpTestSuite();
+        gData = new tez::test::cTempDir();
+        write("game/gamedb.xml", kDatabase);
+        write("Game/Sounds.xml", "<Sounds/>");
+        write("game/pole.xml", R"(<Pole CellCountX="20" CellCountY="10" CellSize="1 1" EnterPointX="19" EnterPointY="0"/>)");
+        write(cGameProfile::kVisitorGenerationFile, "<VisitorGeneration/>");
+        write("test/seat2.xml", kSeat2);
+        write("test/seat4.xml", kSeat4);
+        write("test/bar.xml", kBar);
+        write("test/machine.xml", kMachine);
+        write("test/plain.xml", kPlain);
+        write("test/visitor.xml", kCharacter);
+        write("test/staff.xml", kCharacter);
+        write("test/broken.xml", R"(<Character><entity meshFile="missing.mesh"/></Character>)");
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData", true);
+    }
+
+    void cCafeTest::TearDownTestSuite()
+    {
+        delete gData;
+        gData = nullptr;
+        cSceneTest::TearDownTestSuite();
+    }
+
+    cCafeTest::cCafeTest()
+    {
+        startedTasks().clear();
+        Ogre::Math::SetRandomValueProvider(&mRandom);
+        mDb = std::make_unique<cGameDb>();
+        mPole = std::make_unique<cGamePole>();
+        mPoints = std::make_unique<cActionPointMap>();
+        mQueue = std::make_unique<cVisitorQueue>(3);
+        mTasks = std::make_unique<cActorTaskManager>();
+        for (const sActorTask& each : {task<kOut>(), task<kMovingActionPoint>(), task<kMoveToTable>(),
+                                       task<kWaitFriend>(), task<kFreeActionPoint>(), task<kPersonalIdle>()})
+            mTasks->registerTask(each);
+        mCouriers = std::make_unique<cCourierManager>();
+        mTutorial = new cTutorial();
+        for (const auto& tip : mDb->getTutorialItems())
+            mTutorial->setTipDone(tip.first, true);
+        mHud = new cGameUI(nullptr);
+        mHud->show();
+        mHud->enable();
+        mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+        mMoney = new cGameMoney(nullptr);
+        mExperience = new cGameExperience(nullptr);
+        mCafe = new cGameProfile();
+        mCafe->setScene(mScene.get());
+        mCafe->show();
+        mCafe->enable();
+    }
+
+    cCafeTest::~cCafeTest()
+    {
+        delete mCafe;
+        delete mExperience;
+        delete mMoney;
+        delete mHud;
+        delete mTutorial;
+        tez::cActorManager::getInstance()->processDestroyQueue();
+        Ogre::Math::SetRandomValueProvider(nullptr);
+    }
+
+    void cCafeTest::cafeFrame(tez::Float _seconds)
+    {
+        mClock.update(_seconds);
+        mCafe->process();
+        frame(_seconds);
+    }
+
+    void cCafeTest::setLevel(tez::UInt _level)
+    {
+        mExperience->setLevel(_level);
+        mCafe->updateLevelConfig();
+    }
+
+    cGameDevice* cCafeTest::place(const std::string& _configId, tez::Int _x, tez::Int _y)
+    {
+        const sCellPoint cell{_x, _y};
+        cGameDevice* device = mCafe->createBaseDevice(_configId, cell, true, -1);
+        EXPECT_NE(nullptr, device) << _configId;
+        return device ? mCafe->addDevice(cell, device) : nullptr;
+    }
+}

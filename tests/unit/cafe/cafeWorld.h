@@ -1,0 +1,95 @@
+// The running café without a window: the headless scene world, the XML
+// manager over a small data folder ("GameData") with a database written for
+// these tests, and every service the café reaches: floor, action points,
+// entrance queue (three places), actor tasks (each recorded when it starts),
+// courier manager, HUD (enabled, café open), money, experience, tutorial
+// (every tip done) and the frame clock. The rendering library's random
+// source answers from a script first and from a seeded generator after it.
+//
+// The test database, by level (shares in percent before normalising):
+//   level 0: a_man 75, b_woman 25 (both alone)
+//   level 1: the "trio" kinds c_dad 40, d_mom 30, e_kid 30; trio (3 members)
+//            comes as c_dad d_mom e_kid, or as c_dad f_ghost e_kid, which
+//            cannot come (f_ghost has no share)
+//   level 2: a_man only
+//   level 3: g_hermit only, whose group "lonely" holds f_ghost alone
+//   level 4: nobody
+//   level 5: studentka only
+// Day 100 s at every level, arrivals 10 to 20 s apart.
+#pragma once
+
+#include "Game/cGameProfile.h"
+#include "tezTestSceneWorld.h"
+#include "utils/tezTime.h"
+#include "utils/tezXmlManager.h"
+
+#include <OgreMath.h>
+
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+class cActionPointMap;
+class cActorTaskManager;
+class cCourierManager;
+class cGameDb;
+class cGameExperience;
+class cGameMoney;
+class cGamePole;
+class cGameUI;
+class cTutorial;
+class cVisitorQueue;
+
+namespace cafe::test
+{
+    // Answers the scripted values first, then a seeded sequence.
+    class cScriptedRandom : public Ogre::Math::RandomValueProvider
+    {
+    public:
+        Ogre::Real getRandomUnit() override;
+
+        std::deque<float> mScript;
+        std::mt19937 mGenerator{20261214};
+    };
+
+    class cCafeTest : public tez::test::cSceneTest
+    {
+    public:
+        // The tasks started so far, as "<task> <actor name>".
+        static std::vector<std::string>& startedTasks();
+
+    protected:
+        static void SetUpTestSuite();
+        static void TearDownTestSuite();
+
+        cCafeTest();
+        ~cCafeTest() override;
+
+        // One café frame of _seconds: the clock, the café's processing, the
+        // scene and the actor manager's deferred destruction.
+        void cafeFrame(tez::Float _seconds);
+        // The player's level.
+        void setLevel(tez::UInt _level);
+        // Places a device of that configuration, mounted, with any free id.
+        cGameDevice* place(const std::string& _configId, tez::Int _x, tez::Int _y);
+        // How many started tasks have that name.
+        static int countTasks(const std::string& _task);
+
+        tez::cTime mClock;
+        tez::cXmlManager mXml;
+        cScriptedRandom mRandom;
+        std::unique_ptr<cGameDb> mDb;
+        std::unique_ptr<cGamePole> mPole;
+        std::unique_ptr<cActionPointMap> mPoints;
+        std::unique_ptr<cVisitorQueue> mQueue;
+        std::unique_ptr<cActorTaskManager> mTasks;
+        std::unique_ptr<cCourierManager> mCouriers;
+        cTutorial* mTutorial = nullptr;
+        cGameUI* mHud = nullptr;
+        cGameMoney* mMoney = nullptr;
+        cGameExperience* mExperience = nullptr;
+        cGameProfile* mCafe = nullptr;
+    };
+}
