@@ -196,15 +196,56 @@ namespace tez::test
             std::unique_ptr<IPyroEmitterInstance> instance = file->createEmitterInstance("Main");
             run(*instance, 0, 0.05f);
             mDevice.mDraws.clear();
+            mDevice.mWrites.clear();
             mDevice.mBlends.clear();
             instance->render();
+            ASSERT_EQ(1u, mDevice.mWrites.size()) << "the run is uploaded at once";
+            EXPECT_EQ(1200u * 96, mDevice.mWrites[0].size);
             ASSERT_EQ(3u, mDevice.mDraws.size());
             EXPECT_EQ(512u, mDevice.mDraws[0].quads);
             EXPECT_EQ(512u, mDevice.mDraws[1].quads);
             EXPECT_EQ(176u, mDevice.mDraws[2].quads);
+            EXPECT_EQ(mDevice.mDraws[0].firstQuad + 512, mDevice.mDraws[1].firstQuad);
+            EXPECT_EQ(mDevice.mDraws[1].firstQuad + 512, mDevice.mDraws[2].firstQuad);
             const std::vector<std::pair<int, int>> blends{each.blend};
             EXPECT_EQ(blends, mDevice.mBlends);
         }
+    }
+
+    TEST_F(PyroKit, runsFollowOneAnotherInTheBufferUntilItIsFullThenItIsDiscarded)
+    {
+        // Three runs of 3000 quads, each quad's x its run's number: the third
+        // does not fit behind the second.
+        const uint32_t run = 3000;
+        ASSERT_LT(2 * run, cPyroLibrary::BUFFER_QUADS);
+        ASSERT_GT(3 * run, cPyroLibrary::BUFFER_QUADS);
+        for (int number = 1; number <= 3; ++number)
+        {
+            PyroGraphics::sParticleVertex* staging = mLibrary.getStaging();
+            for (uint32_t v = 0; v < run * 4; ++v)
+                staging[v] = {float(number), float(v / 4), 0, 0, 0, 0};
+            mLibrary.drawStaged(run);
+        }
+        ASSERT_EQ(3u, mDevice.mWrites.size());
+        EXPECT_EQ(0u, mDevice.mWrites[0].offset);
+        EXPECT_TRUE(mDevice.mWrites[0].discard);
+        EXPECT_EQ(run * 96, mDevice.mWrites[1].offset);
+        EXPECT_FALSE(mDevice.mWrites[1].discard) << "the first run's draws may still read the buffer";
+        EXPECT_EQ(0u, mDevice.mWrites[2].offset);
+        EXPECT_TRUE(mDevice.mWrites[2].discard);
+
+        ASSERT_EQ(18u, mDevice.mDraws.size()) << "pieces of 512, 512, 512, 512, 512 and 440 quads per run";
+        for (size_t d = 0; d < mDevice.mDraws.size(); ++d)
+        {
+            const cFakeDevice::sDraw& draw = mDevice.mDraws[d];
+            const float number = float(d / 6 + 1);
+            EXPECT_EQ(d % 6 == 5 ? 440u : 512u, draw.quads) << d;
+            EXPECT_EQ(number, draw.vertices.front().x) << "draw " << d << " reads its own run";
+            EXPECT_EQ(number, draw.vertices.back().x) << d;
+            EXPECT_EQ(float((d % 6) * 512), draw.vertices.front().y) << "draw " << d << " starts where its piece does";
+        }
+
+        EXPECT_THROW(mLibrary.drawStaged(cPyroLibrary::BUFFER_QUADS + 1), CPyroException) << "longer than the buffer";
     }
 
     TEST_F(PyroKit, colourAndOpacityFollowTheParticlesLife)

@@ -34,13 +34,19 @@ namespace PyroParticles
         return mBuffer ? mBuffer->getSizeInBytes() : 0;
     }
 
-    int CVertexBuffer_Ogre::write(const void* _data, uint32_t, uint32_t _size, bool)
+    size_t CVertexBuffer_Ogre::getNumVertices() const
     {
-        if (_size > getSizeInBytes())
+        return mBuffer ? mBuffer->getNumVertices() : 0;
+    }
+
+    int CVertexBuffer_Ogre::write(const void* _data, uint32_t _offset, uint32_t _size, bool _discard)
+    {
+        if (uint64_t(_offset) + _size > getSizeInBytes())
             return -1;
         if (_size == 0)
             return 0;
-        void* target = mBuffer->lock(0, _size, Ogre::HardwareBuffer::HBL_DISCARD);
+        void* target = mBuffer->lock(_offset, _size, _discard ? Ogre::HardwareBuffer::HBL_DISCARD
+                                                              : Ogre::HardwareBuffer::HBL_NO_OVERWRITE);
         if (!target)
             return -1;
         std::memcpy(target, _data, _size);
