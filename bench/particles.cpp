@@ -207,7 +207,7 @@ namespace
         std::vector<Ogre::ParticleSystem*> systems;
         for (int i = 0; i < effects; ++i)
         {
-            Ogre::ParticleSystem* system = gOgre->scene->createParticleSystem(size_t(particles), "GameData");
+            Ogre::ParticleSystem* system = gOgre->scene->createParticleSystem(size_t(particles) * 2, "GameData");
             system->setMaterialName("bench/particle", "GameData");
             system->setDefaultDimensions(8, 8);
             system->setCullIndividually(false);

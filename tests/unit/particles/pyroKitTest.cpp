@@ -212,40 +212,59 @@ namespace tez::test
         }
     }
 
-    TEST_F(PyroKit, runsFollowOneAnotherInTheBufferUntilItIsFullThenItIsDiscarded)
+    TEST_F(PyroKit, runsFollowOneAnotherInTheBufferWhichIsDiscardedWhenFullAndEachFrame)
     {
-        // Three runs of 3000 quads, each quad's x its run's number: the third
-        // does not fit behind the second.
-        const uint32_t run = 3000;
-        ASSERT_LT(2 * run, cPyroLibrary::BUFFER_QUADS);
-        ASSERT_GT(3 * run, cPyroLibrary::BUFFER_QUADS);
-        for (int number = 1; number <= 3; ++number)
-        {
+        // Each quad's x is its run's number and its y its place in the run.
+        int number = 0;
+        auto drawRun = [&](uint32_t _quads) {
+            ++number;
             PyroGraphics::sParticleVertex* staging = mLibrary.getStaging();
-            for (uint32_t v = 0; v < run * 4; ++v)
+            for (uint32_t v = 0; v < _quads * 4; ++v)
                 staging[v] = {float(number), float(v / 4), 0, 0, 0, 0};
-            mLibrary.drawStaged(run);
-        }
-        ASSERT_EQ(3u, mDevice.mWrites.size());
+            mLibrary.drawStaged(_quads);
+        };
+        drawRun(100);
+        drawRun(600);
+        ASSERT_EQ(2u, mDevice.mWrites.size());
         EXPECT_EQ(0u, mDevice.mWrites[0].offset);
         EXPECT_TRUE(mDevice.mWrites[0].discard);
-        EXPECT_EQ(run * 96, mDevice.mWrites[1].offset);
-        EXPECT_FALSE(mDevice.mWrites[1].discard) << "the first run's draws may still read the buffer";
-        EXPECT_EQ(0u, mDevice.mWrites[2].offset);
-        EXPECT_TRUE(mDevice.mWrites[2].discard);
-
-        ASSERT_EQ(18u, mDevice.mDraws.size()) << "pieces of 512, 512, 512, 512, 512 and 440 quads per run";
-        for (size_t d = 0; d < mDevice.mDraws.size(); ++d)
+        EXPECT_EQ(100u * 96, mDevice.mWrites[1].offset) << "behind the first run";
+        EXPECT_FALSE(mDevice.mWrites[1].discard) << "the first run's draw may still read the buffer";
+        ASSERT_EQ(3u, mDevice.mDraws.size()) << "100; then 512 and 88";
+        const uint32_t firsts[] = {0, 100, 612}, quads[] = {100, 512, 88};
+        const float runs[] = {1, 2, 2}, places[] = {0, 0, 512};
+        for (size_t d = 0; d < 3; ++d)
         {
             const cFakeDevice::sDraw& draw = mDevice.mDraws[d];
-            const float number = float(d / 6 + 1);
-            EXPECT_EQ(d % 6 == 5 ? 440u : 512u, draw.quads) << d;
-            EXPECT_EQ(number, draw.vertices.front().x) << "draw " << d << " reads its own run";
-            EXPECT_EQ(number, draw.vertices.back().x) << d;
-            EXPECT_EQ(float((d % 6) * 512), draw.vertices.front().y) << "draw " << d << " starts where its piece does";
+            EXPECT_EQ(firsts[d], draw.firstQuad) << d;
+            EXPECT_EQ(quads[d], draw.quads) << d;
+            EXPECT_EQ(runs[d], draw.vertices.front().x) << "draw " << d << " reads its own run";
+            EXPECT_EQ(runs[d], draw.vertices.back().x) << d;
+            EXPECT_EQ(places[d], draw.vertices.front().y) << "draw " << d << " starts where its piece does";
         }
 
-        EXPECT_THROW(mLibrary.drawStaged(cPyroLibrary::BUFFER_QUADS + 1), CPyroException) << "longer than the buffer";
+        // Whole runs until one no longer fits: that one starts the buffer afresh.
+        uint32_t used = 700;
+        while (used + cPyroLibrary::RUN_QUADS <= cPyroLibrary::BUFFER_QUADS)
+        {
+            drawRun(cPyroLibrary::RUN_QUADS);
+            EXPECT_EQ(used * 96, mDevice.mWrites.back().offset);
+            EXPECT_FALSE(mDevice.mWrites.back().discard);
+            used += cPyroLibrary::RUN_QUADS;
+        }
+        drawRun(cPyroLibrary::RUN_QUADS);
+        EXPECT_EQ(0u, mDevice.mWrites.back().offset) << "the buffer is full";
+        EXPECT_TRUE(mDevice.mWrites.back().discard);
+        EXPECT_EQ(float(number), mDevice.mDraws.back().vertices.back().x);
+
+        drawRun(10);
+        EXPECT_FALSE(mDevice.mWrites.back().discard);
+        mLibrary.beginFrame();
+        drawRun(10);
+        EXPECT_EQ(0u, mDevice.mWrites.back().offset) << "a new frame";
+        EXPECT_TRUE(mDevice.mWrites.back().discard);
+
+        EXPECT_THROW(mLibrary.drawStaged(cPyroLibrary::RUN_QUADS + 1), CPyroException) << "longer than the staging memory";
     }
 
     TEST_F(PyroKit, colourAndOpacityFollowTheParticlesLife)

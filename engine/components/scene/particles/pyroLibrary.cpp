@@ -20,7 +20,7 @@ namespace PyroParticles
         if (_device.createVertexBuffer(buffer, BUFFER_QUADS * 4, PyroGraphics::LAYOUT_PARTICLE) != 0 || !buffer)
             throw CPyroException("Can't create particles vertex buffer");
         mVertexBuffer = std::move(buffer);
-        mStaging.resize(BUFFER_QUADS * 4);
+        mStaging.resize(RUN_QUADS * 4);
         mNextQuad = 0;
         mDevice = &_device;
     }
@@ -44,7 +44,7 @@ namespace PyroParticles
         if (_quads == 0 || !mDevice)
             return;
         const uint32_t quadBytes = 4 * sizeof(PyroGraphics::sParticleVertex);
-        if (_quads > BUFFER_QUADS)
+        if (_quads > RUN_QUADS)
             throw CPyroException("Can't copy data to particles vertex buffer");
         // A run that does not fit behind the last one starts a new fill.
         if (mNextQuad + _quads > BUFFER_QUADS)

@@ -5,9 +5,10 @@
 //
 // Runs of quads are appended to the vertex buffer one after another, each in
 // one upload, and drawn from where they lie in pieces of at most MAX_QUADS
-// quads (the device's quad index buffer). The buffer is discarded only when
-// the next run does not fit behind the last one, so a frame's runs cost one
-// upload each and the driver never waits for a draw still reading the buffer.
+// quads (the device's quad index buffer). The buffer is discarded when a new
+// frame begins (its draws are done by then) and, within a frame, only when the
+// next run does not fit behind the last one: a discard while draws still read
+// the buffer makes the driver find fresh memory for it.
 #pragma once
 
 #include "pyroBitmapDecoder.h"
@@ -25,9 +26,10 @@ namespace PyroParticles
     public:
         // Most quads one draw takes.
         static const uint32_t MAX_QUADS = 512;
-        // Quads the particle vertex buffer and the staging memory hold: the
-        // longest run uploaded at once.
-        static const uint32_t BUFFER_QUADS = 8192;
+        // Quads the particle vertex buffer holds: a frame's worth.
+        static const uint32_t BUFFER_QUADS = 32768;
+        // Quads the staging memory holds: the longest run uploaded at once.
+        static const uint32_t RUN_QUADS = 4096;
 
         // Embedded images are decoded through _decoder, which outlives the library.
         explicit cPyroLibrary(IBitmapDecoder& _decoder);
@@ -48,10 +50,13 @@ namespace PyroParticles
         IBitmapDecoder& getDecoder() { return mDecoder; }
         // Null before init and after done.
         PyroGraphics::IDevice* getDevice() { return mDevice; }
-        // Room for BUFFER_QUADS quads of four vertices.
+        // The next run starts the vertex buffer afresh. Called as each frame
+        // begins.
+        void beginFrame() { mNextQuad = 0; }
+        // Room for RUN_QUADS quads of four vertices.
         PyroGraphics::sParticleVertex* getStaging() { return mStaging.data(); }
         // Uploads the first _quads quads of the staging memory (at most
-        // BUFFER_QUADS) behind the last run and draws them with the bound
+        // RUN_QUADS) behind the last run and draws them with the bound
         // texture and blending. Throws "Can't copy data to particles vertex
         // buffer" when the upload fails.
         void drawStaged(uint32_t _quads);

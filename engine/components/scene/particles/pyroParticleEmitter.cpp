@@ -179,7 +179,7 @@ namespace PyroParticles
                                 _layer.additive ? PyroGraphics::BLEND_ONE : PyroGraphics::BLEND_ONE_MINUS_SOURCE_ALPHA);
 
         // A run is uploaded at once and drawn in pieces the device takes.
-        const uint32_t maxQuads = cPyroLibrary::BUFFER_QUADS;
+        const uint32_t maxQuads = cPyroLibrary::RUN_QUADS;
         PyroGraphics::sParticleVertex* out = mLibrary.getStaging();
         PyroGraphics::ITexture* bound = nullptr;
         uint32_t quads = 0;
