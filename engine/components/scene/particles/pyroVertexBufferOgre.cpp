@@ -2,7 +2,7 @@
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreVertexIndexData.h>
-#include <cstring>
+#include "utils/tezLog.h"
 
 namespace PyroParticles
 {
@@ -45,12 +45,17 @@ namespace PyroParticles
             return -1;
         if (_size == 0)
             return 0;
-        void* target = mBuffer->lock(_offset, _size, _discard ? Ogre::HardwareBuffer::HBL_DISCARD
-                                                              : Ogre::HardwareBuffer::HBL_NO_OVERWRITE);
-        if (!target)
+        // A plain write of the range: locking it instead makes some drivers
+        // map (and copy or clear) the whole buffer for every run.
+        try
+        {
+            mBuffer->writeData(_offset, _size, _data, _discard);
+        }
+        catch (const Ogre::Exception& _error)
+        {
+            tez::log::error(_error.getFullDescription());
             return -1;
-        std::memcpy(target, _data, _size);
-        mBuffer->unlock();
+        }
         return 0;
     }
 }

@@ -23,9 +23,9 @@ namespace PyroParticles
         CVertexBuffer_Ogre(uint32_t _vertices, uint32_t _layout);
         ~CVertexBuffer_Ogre() override;
 
-        // Writes _size bytes at _offset through a discarding lock, or without
-        // _discard through a lock that leaves the rest of the buffer alone
-        // (no-overwrite). -1 when the range leaves the buffer or the lock fails.
+        // Writes _size bytes at _offset; with _discard the driver may drop the
+        // buffer's old contents first. -1 when the range leaves the buffer or
+        // the write fails.
         int write(const void* _data, uint32_t _offset, uint32_t _size, bool _discard) override;
 
         size_t getVertexSize() const { return mVertexSize; }
