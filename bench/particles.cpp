@@ -5,8 +5,14 @@
 // batcher's space for the kit). Each iteration is one frame of 1/60 s:
 // simulation, drawing and the buffer swap. Needs a display (Xvfb will do).
 //
-// Counter "ns_per_particle": the frame's cost divided by N x M.
+// Each figure is the median of several repetitions of wall-clock time (the
+// driver may draw in threads of its own). Counters: "alive", the particles
+// drawn in the last frame (the same on both sides); "ns_per_particle", the
+// frame's cost divided by that count.
+//
+// SHOT=<prefix> writes the last frame of each run to <prefix>_<run>.png.
 #include "scene/particles/pyroFile.h"
+#include "scene/particles/pyroParticleEmitter.h"
 #include "pyroMeanings.h"
 #include "pyroWriter.h"
 #include "scene/particles/pyroRoot.h"
@@ -141,16 +147,21 @@ namespace
         ~cDrawnInstance() override = default;
         void render() override { mInstance->render(); }
         IPyroEmitterInstance& instance() { return *mInstance; }
+        size_t alive() const { return static_cast<const cPyroParticleEmitter&>(*mInstance).getParticleCount(); }
 
     private:
         std::unique_ptr<IPyroEmitterInstance> mInstance;
     };
 
-    void report(benchmark::State& _state, int64_t _particles)
+    void report(benchmark::State& _state, size_t _alive, const std::string& _side)
     {
-        _state.counters["particles"] = double(_particles);
+        _state.counters["alive"] = double(_alive);
         _state.counters["ns_per_particle"] = benchmark::Counter(
-            double(_particles) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+            double(_alive) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        if (const char* shot = std::getenv("SHOT"))
+            gOgre->window->writeContentsToFile(std::string(shot) + "_" + _side + "_" +
+                                               std::to_string(_state.range(0)) + "x" +
+                                               std::to_string(_state.range(1)) + ".png");
     }
 
     void BM_PyroKit(benchmark::State& _state)
@@ -182,7 +193,10 @@ namespace
             frame();
         for (auto _ : _state)
             frame();
-        report(_state, int64_t(effects) * particles);
+        size_t alive = 0;
+        for (const auto& each : drawn)
+            alive += each->alive();
+        report(_state, alive, "kit");
         drawn.clear();
         file.reset();
     }
@@ -193,7 +207,7 @@ namespace
         std::vector<Ogre::ParticleSystem*> systems;
         for (int i = 0; i < effects; ++i)
         {
-            Ogre::ParticleSystem* system = gOgre->scene->createParticleSystem(size_t(particles), "GameData");
+            Ogre::ParticleSystem* system = gOgre->scene->createParticleSystem(size_t(particles) * 2, "GameData");
             system->setMaterialName("bench/particle", "GameData");
             system->setDefaultDimensions(8, 8);
             system->setCullIndividually(false);
@@ -218,7 +232,10 @@ namespace
             gOgre->sprites->clearSprites();
             gOgre->root->renderOneFrame(FRAME);
         }
-        report(_state, int64_t(effects) * particles);
+        size_t alive = 0;
+        for (const Ogre::ParticleSystem* system : systems)
+            alive += system->getNumParticles();
+        report(_state, alive, "particlefx");
         for (Ogre::ParticleSystem* system : systems)
         {
             system->getParentSceneNode()->detachObject(system);
@@ -232,6 +249,9 @@ namespace
         _bench->Args({10, 100});      // 1 000 particles
         _bench->Args({20, 1000});     // 20 000 particles
         _bench->Unit(benchmark::kMicrosecond);
+        _bench->UseRealTime();
+        _bench->Repetitions(5);
+        _bench->ReportAggregatesOnly(true);
     }
 }
 

@@ -82,8 +82,13 @@ namespace tez::test
         std::vector<sParticleVertex> vertices(2049);
         EXPECT_EQ(0, buffer->write(vertices.data(), 0, 2048 * 24, true));
         EXPECT_EQ(-1, buffer->write(vertices.data(), 0, 2049 * 24, true)) << "one vertex too many";
+        EXPECT_EQ(0, buffer->write(vertices.data(), 2000 * 24, 48 * 24, false)) << "up to the end";
+        EXPECT_EQ(-1, buffer->write(vertices.data(), 2001 * 24, 48 * 24, false)) << "one vertex past the end";
+        EXPECT_EQ(-1, buffer->write(vertices.data(), 0xFFFFFFF0u, 48, false)) << "an offset that wraps around";
         EXPECT_EQ(0, mDevice.drawQuads(*buffer, 0, 0)) << "no quads: no draw";
         EXPECT_EQ(-1, mDevice.drawQuads(*buffer, 0, 513)) << "more quads than the index buffer holds";
+        EXPECT_EQ(0, mDevice.drawQuads(*buffer, 508, 4)) << "the buffer's last quads";
+        EXPECT_EQ(-1, mDevice.drawQuads(*buffer, 509, 4)) << "one quad past the buffer";
     }
 
     TEST_F(PyroDevice, blendCodesMapToSceneBlendFactors)

@@ -23,18 +23,19 @@ namespace tez::test
         class cFakeVertexBuffer : public IVertexBuffer2
         {
         public:
-            cFakeVertexBuffer(uint32_t _bytes, std::vector<uint8_t>& _uploaded) : mBytes(_bytes), mUploaded(_uploaded) {}
-            int write(const void* _data, uint32_t, uint32_t _size, bool) override
+            cFakeVertexBuffer(uint32_t _bytes, cFakeDevice& _device) : mContents(_bytes), mDevice(_device) {}
+            int write(const void* _data, uint32_t _offset, uint32_t _size, bool _discard) override
             {
-                if (_size > mBytes)
+                if (uint64_t(_offset) + _size > mContents.size())
                     return -1;
-                mUploaded.assign(static_cast<const uint8_t*>(_data), static_cast<const uint8_t*>(_data) + _size);
+                std::memcpy(mContents.data() + _offset, _data, _size);
+                mDevice.mWrites.push_back({_offset, _size, _discard});
                 return 0;
             }
+            std::vector<uint8_t> mContents;
 
         private:
-            uint32_t mBytes;
-            std::vector<uint8_t>& mUploaded;
+            cFakeDevice& mDevice;
         };
     }
 
@@ -49,7 +50,7 @@ namespace tez::test
         mBufferLayouts.push_back(_layout);
         if (mFailBuffers)
             return -1;
-        _out = std::make_unique<cFakeVertexBuffer>(_vertices * 24, mUploaded);
+        _out = std::make_unique<cFakeVertexBuffer>(_vertices * 24, *this);
         return 0;
     }
 
@@ -70,15 +71,17 @@ namespace tez::test
         return 0;
     }
 
-    int cFakeDevice::drawQuads(IVertexBuffer2&, uint32_t, uint32_t _quads)
+    int cFakeDevice::drawQuads(IVertexBuffer2& _buffer, uint32_t _firstQuad, uint32_t _quads)
     {
-        if (_quads > getMaxQuads())
+        const std::vector<uint8_t>& contents = static_cast<cFakeVertexBuffer&>(_buffer).mContents;
+        const size_t quadBytes = 4 * sizeof(sParticleVertex);
+        if (_quads > getMaxQuads() || (size_t(_firstQuad) + _quads) * quadBytes > contents.size())
             return -1;
         if (_quads == 0)
             return 0;
-        sDraw draw{mBound, _quads, {}};
+        sDraw draw{mBound, _firstQuad, _quads, {}};
         draw.vertices.resize(_quads * 4);
-        std::memcpy(draw.vertices.data(), mUploaded.data(), _quads * 4 * sizeof(sParticleVertex));
+        std::memcpy(draw.vertices.data(), contents.data() + _firstQuad * quadBytes, _quads * quadBytes);
         mDraws.push_back(std::move(draw));
         return 0;
     }

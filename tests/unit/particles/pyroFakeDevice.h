@@ -1,5 +1,6 @@
 // A graphics device and an image decoder for the particle kit's tests: the
-// device records what it is asked to do; the decoder turns any bytes into a
+// device records what it is asked to do and draws from what its vertex
+// buffers hold; the decoder turns any bytes into a
 // 2 x 2 picture.
 #pragma once
 
@@ -17,6 +18,7 @@ namespace tez::test
         struct sDraw
         {
             int texture;                   // the number of the bound texture, -1 for none
+            uint32_t firstQuad;
             uint32_t quads;
             std::vector<PyroParticles::PyroGraphics::sParticleVertex> vertices;
         };
@@ -41,8 +43,13 @@ namespace tez::test
         int mTexturesMade = 0;
         int mTexturesAlive = 0;
         int mBound = -1;
-        // The bytes the last vertex-buffer write uploaded.
-        std::vector<uint8_t> mUploaded;
+        struct sWrite
+        {
+            uint32_t offset, size;
+            bool discard;
+        };
+        // Every vertex-buffer write, in order.
+        std::vector<sWrite> mWrites;
     };
 
     class cFakeDecoder : public PyroParticles::IBitmapDecoder

@@ -196,15 +196,75 @@ namespace tez::test
             std::unique_ptr<IPyroEmitterInstance> instance = file->createEmitterInstance("Main");
             run(*instance, 0, 0.05f);
             mDevice.mDraws.clear();
+            mDevice.mWrites.clear();
             mDevice.mBlends.clear();
             instance->render();
+            ASSERT_EQ(1u, mDevice.mWrites.size()) << "the run is uploaded at once";
+            EXPECT_EQ(1200u * 96, mDevice.mWrites[0].size);
             ASSERT_EQ(3u, mDevice.mDraws.size());
             EXPECT_EQ(512u, mDevice.mDraws[0].quads);
             EXPECT_EQ(512u, mDevice.mDraws[1].quads);
             EXPECT_EQ(176u, mDevice.mDraws[2].quads);
+            EXPECT_EQ(mDevice.mDraws[0].firstQuad + 512, mDevice.mDraws[1].firstQuad);
+            EXPECT_EQ(mDevice.mDraws[1].firstQuad + 512, mDevice.mDraws[2].firstQuad);
             const std::vector<std::pair<int, int>> blends{each.blend};
             EXPECT_EQ(blends, mDevice.mBlends);
         }
+    }
+
+    TEST_F(PyroKit, runsFollowOneAnotherInTheBufferWhichIsDiscardedWhenFullAndEachFrame)
+    {
+        // Each quad's x is its run's number and its y its place in the run.
+        int number = 0;
+        auto drawRun = [&](uint32_t _quads) {
+            ++number;
+            PyroGraphics::sParticleVertex* staging = mLibrary.getStaging();
+            for (uint32_t v = 0; v < _quads * 4; ++v)
+                staging[v] = {float(number), float(v / 4), 0, 0, 0, 0};
+            mLibrary.drawStaged(_quads);
+        };
+        drawRun(100);
+        drawRun(600);
+        ASSERT_EQ(2u, mDevice.mWrites.size());
+        EXPECT_EQ(0u, mDevice.mWrites[0].offset);
+        EXPECT_TRUE(mDevice.mWrites[0].discard);
+        EXPECT_EQ(100u * 96, mDevice.mWrites[1].offset) << "behind the first run";
+        EXPECT_FALSE(mDevice.mWrites[1].discard) << "the first run's draw may still read the buffer";
+        ASSERT_EQ(3u, mDevice.mDraws.size()) << "100; then 512 and 88";
+        const uint32_t firsts[] = {0, 100, 612}, quads[] = {100, 512, 88};
+        const float runs[] = {1, 2, 2}, places[] = {0, 0, 512};
+        for (size_t d = 0; d < 3; ++d)
+        {
+            const cFakeDevice::sDraw& draw = mDevice.mDraws[d];
+            EXPECT_EQ(firsts[d], draw.firstQuad) << d;
+            EXPECT_EQ(quads[d], draw.quads) << d;
+            EXPECT_EQ(runs[d], draw.vertices.front().x) << "draw " << d << " reads its own run";
+            EXPECT_EQ(runs[d], draw.vertices.back().x) << d;
+            EXPECT_EQ(places[d], draw.vertices.front().y) << "draw " << d << " starts where its piece does";
+        }
+
+        // Whole runs until one no longer fits: that one starts the buffer afresh.
+        uint32_t used = 700;
+        while (used + cPyroLibrary::RUN_QUADS <= cPyroLibrary::BUFFER_QUADS)
+        {
+            drawRun(cPyroLibrary::RUN_QUADS);
+            EXPECT_EQ(used * 96, mDevice.mWrites.back().offset);
+            EXPECT_FALSE(mDevice.mWrites.back().discard);
+            used += cPyroLibrary::RUN_QUADS;
+        }
+        drawRun(cPyroLibrary::RUN_QUADS);
+        EXPECT_EQ(0u, mDevice.mWrites.back().offset) << "the buffer is full";
+        EXPECT_TRUE(mDevice.mWrites.back().discard);
+        EXPECT_EQ(float(number), mDevice.mDraws.back().vertices.back().x);
+
+        drawRun(10);
+        EXPECT_FALSE(mDevice.mWrites.back().discard);
+        mLibrary.beginFrame();
+        drawRun(10);
+        EXPECT_EQ(0u, mDevice.mWrites.back().offset) << "a new frame";
+        EXPECT_TRUE(mDevice.mWrites.back().discard);
+
+        EXPECT_THROW(mLibrary.drawStaged(cPyroLibrary::RUN_QUADS + 1), CPyroException) << "longer than the staging memory";
     }
 
     TEST_F(PyroKit, colourAndOpacityFollowTheParticlesLife)

@@ -70,8 +70,11 @@ namespace PyroParticles
         class IVertexBuffer2 : public IDeviceObject
         {
         public:
-            // Replaces the buffer's contents from byte 0 with _size bytes of
-            // _data; -1 when the buffer is smaller or cannot be locked.
+            // Writes _size bytes of _data at byte _offset. With _discard the
+            // buffer's old contents may be dropped (the caller no longer draws
+            // them); without it the rest of the buffer is kept and the caller
+            // promises not to overwrite what a pending draw reads. -1 when the
+            // range leaves the buffer or the buffer cannot be locked.
             virtual int write(const void* _data, uint32_t _offset, uint32_t _size, bool _discard) = 0;
         };
 
@@ -99,8 +102,9 @@ namespace PyroParticles
             virtual int createTexture(std::unique_ptr<ITexture>& _out, const CBitmap& _bitmap) = 0;
             // Binds _texture (none when null) for the quads that follow.
             virtual int setTexture(uint32_t _stage, ITexture* _texture) = 0;
-            // Draws _quads quads from the start of _buffer, at most
-            // getMaxQuads() (more: -1, nothing drawn); 0 draws nothing.
+            // Draws _quads quads of _buffer from its quad _firstQuad, at most
+            // getMaxQuads() (more, or quads beyond the buffer: -1, nothing
+            // drawn); 0 draws nothing.
             virtual int drawQuads(IVertexBuffer2& _buffer, uint32_t _firstQuad, uint32_t _quads) = 0;
             // _colour packed as the vertices' colour.
             virtual uint32_t convertColour(const sColour& _colour) = 0;

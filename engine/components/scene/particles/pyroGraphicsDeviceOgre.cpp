@@ -149,15 +149,15 @@ namespace PyroParticles
         return 0;
     }
 
-    int CGraphicsDevice_Ogre::drawQuads(PyroGraphics::IVertexBuffer2& _buffer, uint32_t, uint32_t _quads)
+    int CGraphicsDevice_Ogre::drawQuads(PyroGraphics::IVertexBuffer2& _buffer, uint32_t _firstQuad, uint32_t _quads)
     {
         if (_quads == 0)
             return 0;
-        if (_quads > mMaxQuads)
-            return -1;
         auto& buffer = static_cast<CVertexBuffer_Ogre&>(_buffer);
+        if (_quads > mMaxQuads || 4 * (uint64_t(_firstQuad) + _quads) > buffer.getNumVertices())
+            return -1;
         Ogre::VertexData* vertices = buffer.getVertexData();
-        vertices->vertexStart = 0;
+        vertices->vertexStart = 4 * size_t(_firstQuad);
         vertices->vertexCount = 4 * _quads;
         mOperation.vertexData = vertices;
         mIndexData->indexStart = 0;

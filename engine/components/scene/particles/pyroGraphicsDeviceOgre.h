@@ -47,7 +47,7 @@ namespace PyroParticles
         // Always unit 0: the texture, linear filtering without mipmaps, colour
         // = texture x vertex colour.
         int setTexture(uint32_t _stage, PyroGraphics::ITexture* _texture) override;
-        // From vertex 0 of _buffer (where the last upload put the run).
+        // Quads _firstQuad onwards of _buffer, through the quad index buffer.
         int drawQuads(PyroGraphics::IVertexBuffer2& _buffer, uint32_t _firstQuad, uint32_t _quads) override;
         // VET_UBYTE4_NORM: red, green, blue, alpha bytes in memory.
         uint32_t convertColour(const sColour& _colour) override;

@@ -4,6 +4,8 @@
 #include "pyroFile.h"
 #include "pyroReader.h"
 
+#include <algorithm>
+
 namespace PyroParticles
 {
     cPyroLibrary::cPyroLibrary(IBitmapDecoder& _decoder) : mDecoder(_decoder)
@@ -15,10 +17,11 @@ namespace PyroParticles
     void cPyroLibrary::init(PyroGraphics::IDevice& _device)
     {
         std::unique_ptr<PyroGraphics::IVertexBuffer2> buffer;
-        if (_device.createVertexBuffer(buffer, MAX_QUADS * 4, PyroGraphics::LAYOUT_PARTICLE) != 0 || !buffer)
+        if (_device.createVertexBuffer(buffer, BUFFER_QUADS * 4, PyroGraphics::LAYOUT_PARTICLE) != 0 || !buffer)
             throw CPyroException("Can't create particles vertex buffer");
         mVertexBuffer = std::move(buffer);
-        mStaging.resize(MAX_QUADS * 4);
+        mStaging.resize(RUN_QUADS * 4);
+        mNextQuad = 0;
         mDevice = &_device;
     }
 
@@ -27,6 +30,7 @@ namespace PyroParticles
         mVertexBuffer.reset();
         mStaging.clear();
         mStaging.shrink_to_fit();
+        mNextQuad = 0;
         mDevice = nullptr;
     }
 
@@ -39,9 +43,19 @@ namespace PyroParticles
     {
         if (_quads == 0 || !mDevice)
             return;
-        const uint32_t bytes = _quads * 4 * sizeof(PyroGraphics::sParticleVertex);
-        if (mVertexBuffer->write(mStaging.data(), 0, bytes, true) != 0)
+        const uint32_t quadBytes = 4 * sizeof(PyroGraphics::sParticleVertex);
+        if (_quads > RUN_QUADS)
             throw CPyroException("Can't copy data to particles vertex buffer");
-        mDevice->drawQuads(*mVertexBuffer, 0, _quads);
+        // A run that does not fit behind the last one starts a new fill.
+        if (mNextQuad + _quads > BUFFER_QUADS)
+            mNextQuad = 0;
+        const uint32_t first = mNextQuad;
+        if (mVertexBuffer->write(mStaging.data(), first * quadBytes, _quads * quadBytes, first == 0) != 0)
+            throw CPyroException("Can't copy data to particles vertex buffer");
+        mNextQuad += _quads;
+        // Pieces the quad index buffer covers.
+        const uint32_t piece = std::max(1u, std::min(MAX_QUADS, mDevice->getMaxQuads()));
+        for (uint32_t done = 0; done < _quads; done += piece)
+            mDevice->drawQuads(*mVertexBuffer, first + done, std::min(piece, _quads - done));
     }
 }

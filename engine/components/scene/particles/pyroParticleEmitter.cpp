@@ -178,7 +178,8 @@ namespace PyroParticles
         device.setBlendFunction(_layer.sourceAlpha ? PyroGraphics::BLEND_SOURCE_ALPHA : PyroGraphics::BLEND_ONE,
                                 _layer.additive ? PyroGraphics::BLEND_ONE : PyroGraphics::BLEND_ONE_MINUS_SOURCE_ALPHA);
 
-        const uint32_t maxQuads = std::min(device.getMaxQuads(), mLibrary.getMaxQuads());
+        // A run is uploaded at once and drawn in pieces the device takes.
+        const uint32_t maxQuads = cPyroLibrary::RUN_QUADS;
         PyroGraphics::sParticleVertex* out = mLibrary.getStaging();
         PyroGraphics::ITexture* bound = nullptr;
         uint32_t quads = 0;

@@ -1,7 +1,7 @@
 // The kit's emitter instance: simulates the layers of one emitter of a file
 // with the meanings of pyroMeanings.h and draws their particles through the
 // library's device, layer by layer in file order, each particle as a quad in
-// runs of one texture of at most the device's maximum quads.
+// runs of one texture (see cPyroLibrary::drawStaged).
 #pragma once
 
 #include "pyroEmitterInstance.h"

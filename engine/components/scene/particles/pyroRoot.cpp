@@ -26,6 +26,7 @@ namespace tez
             mDevice = std::make_unique<PyroParticles::CGraphicsDevice_Ogre>(
                 Ogre::Root::getSingleton().getRenderSystem(), mLibrary->getMaxQuads());
             mLibrary->init(*mDevice);
+            Ogre::Root::getSingleton().addFrameListener(this);
         }
         catch (...)
         {
@@ -39,8 +40,17 @@ namespace tez
         shutdownKit();
     }
 
+    bool cPyroRoot::frameStarted(const Ogre::FrameEvent&)
+    {
+        if (mLibrary)
+            mLibrary->beginFrame();
+        return true;
+    }
+
     void cPyroRoot::shutdownKit()
     {
+        if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
+            root->removeFrameListener(this);
         cPyroEffect::releaseAllInstances();
         mResources.reset();
         if (mLibrary)

@@ -4,7 +4,7 @@
 // safe order: the effect controls let go of their emitter instances, the
 // resource manager unloads the files (releasing their textures), the library
 // ends and is freed, then the device goes; all before the rendering library
-// shuts down.
+// shuts down. While it runs it tells the library when each frame begins.
 #pragma once
 
 #include "pyroGraphicsDeviceOgre.h"
@@ -12,13 +12,14 @@
 #include "pyroLibrary.h"
 #include "utils/tezSingleton.h"
 
+#include <OgreFrameListener.h>
 #include <memory>
 
 namespace tez
 {
     class cPyroResourceManager;
 
-    class cPyroRoot : public cSingleton<cPyroRoot>
+    class cPyroRoot : public cSingleton<cPyroRoot>, public Ogre::FrameListener
     {
     public:
         // Library and device empty; a second root raises "Object already exist.".
@@ -37,6 +38,9 @@ namespace tez
         // Null outside initialise ... shutdown.
         PyroParticles::cPyroLibrary* getLibrary() { return mLibrary.get(); }
         PyroParticles::CGraphicsDevice_Ogre* getDevice() { return mDevice.get(); }
+
+        // The library's next particles start its vertex buffer afresh.
+        bool frameStarted(const Ogre::FrameEvent& _event) override;
 
     private:
         void shutdownKit();

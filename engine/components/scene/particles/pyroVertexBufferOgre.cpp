@@ -2,7 +2,7 @@
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreVertexIndexData.h>
-#include <cstring>
+#include "utils/tezLog.h"
 
 namespace PyroParticles
 {
@@ -34,17 +34,28 @@ namespace PyroParticles
         return mBuffer ? mBuffer->getSizeInBytes() : 0;
     }
 
-    int CVertexBuffer_Ogre::write(const void* _data, uint32_t, uint32_t _size, bool)
+    size_t CVertexBuffer_Ogre::getNumVertices() const
     {
-        if (_size > getSizeInBytes())
+        return mBuffer ? mBuffer->getNumVertices() : 0;
+    }
+
+    int CVertexBuffer_Ogre::write(const void* _data, uint32_t _offset, uint32_t _size, bool _discard)
+    {
+        if (uint64_t(_offset) + _size > getSizeInBytes())
             return -1;
         if (_size == 0)
             return 0;
-        void* target = mBuffer->lock(0, _size, Ogre::HardwareBuffer::HBL_DISCARD);
-        if (!target)
+        // A plain write of the range: locking it instead makes some drivers
+        // map (and copy or clear) the whole buffer for every run.
+        try
+        {
+            mBuffer->writeData(_offset, _size, _data, _discard);
+        }
+        catch (const Ogre::Exception& _error)
+        {
+            tez::log::error(_error.getFullDescription());
             return -1;
-        std::memcpy(target, _data, _size);
-        mBuffer->unlock();
+        }
         return 0;
     }
 }

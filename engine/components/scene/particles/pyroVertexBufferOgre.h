@@ -23,12 +23,13 @@ namespace PyroParticles
         CVertexBuffer_Ogre(uint32_t _vertices, uint32_t _layout);
         ~CVertexBuffer_Ogre() override;
 
-        // Replaces the buffer's first _size bytes (the offset and the discard
-        // flag are not used: every upload starts at byte 0 and discards). -1
-        // when _size exceeds the buffer or the lock fails.
+        // Writes _size bytes at _offset; with _discard the driver may drop the
+        // buffer's old contents first. -1 when the range leaves the buffer or
+        // the write fails.
         int write(const void* _data, uint32_t _offset, uint32_t _size, bool _discard) override;
 
         size_t getVertexSize() const { return mVertexSize; }
+        size_t getNumVertices() const;
         size_t getSizeInBytes() const;
         // Declaration and binding of this buffer on source 0.
         Ogre::VertexData* getVertexData() { return mVertexData.get(); }
