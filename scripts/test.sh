@@ -22,7 +22,10 @@ xvfb_start
 export ALSOFT_DRIVERS=null
 if [ "$mode" = "--sanitize" ]; then
   # Leaks inside the GL driver are not ours: the suppressions name only driver libraries.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+  # OGRE's image codec allocates a decoded image with malloc and OGRE frees it
+  # with delete[] (any PNG or JPEG it loads); that check has no suppression
+  # by library, so it is off.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:alloc_dealloc_mismatch=0"
   export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer-driver.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi

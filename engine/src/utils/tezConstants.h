@@ -3,7 +3,7 @@
 // Same file layout and typed access as the user settings, read-only.
 #pragma once
 
-#include "tezPropertyStore.h"
+#include "tezPropertyGetters.h"
 #include "tezSingleton.h"
 
 namespace tez
@@ -25,7 +25,9 @@ namespace tez
         virtual Bool getPropertyT(const String& _section, const String& _name, Bool& _res) = 0;
     };
 
-    class cConstants : public iConstants
+    // The getters of iConstants work on the values held as text, written once
+    // for every value type by the base.
+    class cConstants : public tPropertyGetters<iConstants, PropertyValueTypes>
     {
     public:
         cConstants();
@@ -35,32 +37,16 @@ namespace tez
         // file does not exist.
         void load(const String& _filename);
 
-        Bool getPropertyT(const String& _section, const String& _name, Color& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, UTFString& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, String& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, Vector3& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, cVector2& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, Float& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, ULong& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, Long& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, Bool& _res) override;
+        using tPropertyGetters::getPropertyT;
 
         // The same getters with Unicode names; both kinds find the same values.
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, Color& _res);
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, UTFString& _res);
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, String& _res);
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, Vector3& _res);
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, cVector2& _res);
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, Float& _res);
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, ULong& _res);
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, Long& _res);
-        Bool getPropertyT(const UTFString& _section, const UTFString& _name, Bool& _res);
+        template <typename T>
+        Bool getPropertyT(const UTFString& _section, const UTFString& _name, T& _res)
+        {
+            return static_cast<iConstants&>(*this).getPropertyT(_section.asUTF8(), _name.asUTF8(), _res);
+        }
 
     private:
-        template <typename T>
-        Bool getNamed(const String& _section, const String& _name, T& _res);
-
         String mFileName;
-        cPropertyStore mValues;
     };
 }

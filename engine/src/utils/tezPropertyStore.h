@@ -4,12 +4,34 @@
 // of their UTF-8 text, so bytes that are not UTF-8 are kept as they came.
 #pragma once
 
-#include "tezCallStack.h"
 #include "tezFromString.h"
 #include "tezXml.h"
 
 namespace tez
 {
+    // A list of value types.
+    template <typename... Types>
+    struct tPropertyTypes
+    {
+    };
+
+    // The types a property is read and written as. ULong and Long are UInt and Int.
+    using PropertyValueTypes = tPropertyTypes<Color, UTFString, String, Vector3, cVector2, Float, ULong, Long, Bool>;
+
+    // How a value type is named in the signature an accessor's failure is
+    // traced with: the types with an accessor of their own by name, the
+    // others as the template parameter.
+    template <typename T>
+    inline constexpr const char* kTracedPropertyType = "_PropType &";
+    template <>
+    inline constexpr const char* kTracedPropertyType<Color> = "Color& ";
+    template <>
+    inline constexpr const char* kTracedPropertyType<UTFString> = "UTFString& ";
+    template <>
+    inline constexpr const char* kTracedPropertyType<String> = "String& ";
+    template <>
+    inline constexpr const char* kTracedPropertyType<Vector3> = "Vector3& ";
+
     class cPropertyStore
     {
     public:
@@ -26,35 +48,6 @@ namespace tez
             if (text)
                 convert(_res, *text);
             return text != nullptr;
-        }
-
-        // get() in the error convention: a failure is rethrown traced with _signature.
-        template <typename T>
-        Bool getTraced(const String& _section, const String& _key, T& _res, const char* _signature) const
-        {
-            try
-            {
-                return get(_section, _key, _res);
-            }
-            catch (...)
-            {
-                rethrowTraced(_signature);
-            }
-        }
-
-        // Stores the text form of _value (see toText), creating the section
-        // and the key when missing; the failure convention as getTraced.
-        template <typename T>
-        void setTraced(const String& _section, const String& _key, const T& _value, const char* _signature)
-        {
-            try
-            {
-                set(_section, _key, toText(_value));
-            }
-            catch (...)
-            {
-                rethrowTraced(_signature);
-            }
         }
 
         // _text: UTF-8.

@@ -12,32 +12,8 @@
 
 namespace tez
 {
-    namespace
-    {
-        const char* const kGetColor =
-            "Bool cSettings::getPropertyT(const String &_section, const String &_name, Color& _res)";
-        const char* const kGetUtfString =
-            "Bool cSettings::getPropertyT(const String &_section, const String &_name, UTFString& _res)";
-        const char* const kGetString =
-            "Bool cSettings::getPropertyT(const String &_section, const String &_name, String& _res)";
-        const char* const kGetVector =
-            "Bool cSettings::getPropertyT(const String &_section, const String &_name, Vector3& _res)";
-        const char* const kGetOther =
-            "Bool cSettings::getPropertyT(const String &_section, const String &_name, _PropType &_res)";
-        const char* const kSetColor =
-            "void cSettings::setPropertyT(const String &_section, const String &_name, const Color& _val)";
-        const char* const kSetUtfString =
-            "void cSettings::setPropertyT(const String &_section, const String &_name, const UTFString& _val)";
-        const char* const kSetString =
-            "void cSettings::setPropertyT(const String &_section, const String &_name, const String& _val)";
-        const char* const kSetVector =
-            "void cSettings::setPropertyT(const String &_section, const String &_name, Vector3& _res)";
-        const char* const kSetOther =
-            "void cSettings::setPropertyT(const String &_section, const String &_name, const _PropType &_val)";
-    }
-
     cSettings::cSettings(const String& _filename, const String& _saveFolder)
-    try : mFileName(_filename), mSaveFolder(_saveFolder)
+    try : tPropertySetters("cSettings"), mFileName(_filename), mSaveFolder(_saveFolder)
     {
     }
     catch (...)
@@ -83,96 +59,6 @@ namespace tez
         {
             rethrowTraced("void cSettings::load(const String &_filename)");
         }
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, Color& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetColor);
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, UTFString& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetUtfString);
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, String& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetString);
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, Vector3& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetVector);
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, cVector2& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetVector);
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, Float& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetOther);
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, ULong& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetOther);
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, Long& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetOther);
-    }
-
-    Bool cSettings::getPropertyT(const String& _section, const String& _name, Bool& _res)
-    {
-        return mValues.getTraced(_section, _name, _res, kGetOther);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const Color& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetColor);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const UTFString& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetUtfString);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const String& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetString);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const Vector3& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetVector);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const cVector2& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetVector);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const Float& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetOther);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const ULong& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetOther);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const Long& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetOther);
-    }
-
-    void cSettings::setPropertyT(const String& _section, const String& _name, const Bool& _val)
-    {
-        mValues.setTraced(_section, _name, _val, kSetOther);
     }
 
     void cSettings::save()

@@ -7,7 +7,7 @@
 // on each access, so one key can be read with any getter.
 #pragma once
 
-#include "tezPropertyStore.h"
+#include "tezPropertySetters.h"
 #include "tezSingleton.h"
 
 namespace tez
@@ -51,7 +51,9 @@ namespace tez
         virtual void save() = 0;
     };
 
-    class cSettings : public iSettings
+    // The getters and setters of iSettings work on the values held as text,
+    // written once for every value type by the two bases.
+    class cSettings : public tPropertySetters<tPropertyGetters<iSettings, PropertyValueTypes>, PropertyValueTypes>
     {
     public:
         // _filename names the file in the game data ("common/settings.xml");
@@ -68,28 +70,6 @@ namespace tez
         // ".damaged".
         void load();
 
-        using iSettings::setPropertyT;
-
-        Bool getPropertyT(const String& _section, const String& _name, Color& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, UTFString& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, String& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, Vector3& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, cVector2& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, Float& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, ULong& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, Long& _res) override;
-        Bool getPropertyT(const String& _section, const String& _name, Bool& _res) override;
-
-        void setPropertyT(const String& _section, const String& _name, const Color& _val) override;
-        void setPropertyT(const String& _section, const String& _name, const UTFString& _val) override;
-        void setPropertyT(const String& _section, const String& _name, const String& _val) override;
-        void setPropertyT(const String& _section, const String& _name, const Vector3& _val) override;
-        void setPropertyT(const String& _section, const String& _name, const cVector2& _val) override;
-        void setPropertyT(const String& _section, const String& _name, const Float& _val) override;
-        void setPropertyT(const String& _section, const String& _name, const ULong& _val) override;
-        void setPropertyT(const String& _section, const String& _name, const Long& _val) override;
-        void setPropertyT(const String& _section, const String& _name, const Bool& _val) override;
-
         // One line: the XML declaration, "<main>", one empty element per
         // section (in name order) with its keys as attributes (in name
         // order), "</main>". Values are written by cXml::escape, so that
@@ -102,6 +82,5 @@ namespace tez
 
         String mFileName;
         String mSaveFolder;
-        cPropertyStore mValues;
     };
 }

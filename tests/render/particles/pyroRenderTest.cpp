@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tez::test
 {
@@ -74,11 +75,12 @@ namespace tez::test
         // A shown, enabled effect control playing _file at (_x, _y).
         cPyroEffect* effectAt(const std::string& _file, int _x, int _y, const std::string& _more = "")
         {
-            cPyroEffect* effect = new cPyroEffect(nullptr, "");
+            // Freed here when the file fails to load.
+            std::unique_ptr<cPyroEffect> effect(new cPyroEffect(nullptr, ""));
             effect->loadXML(layout("<Effect PyroFile='" + _file + "' Position='" + std::to_string(_x) + " " +
                                    std::to_string(_y) + "' Visible='1' Enable='1' " + _more + "/>")
                                 .get());
-            return effect;
+            return effect.release();
         }
     }
 

@@ -94,15 +94,31 @@ namespace
         return mesh.toXml("Test", "models/test.skeleton");
     }
 
-    // Imports binary skeleton bytes into a fresh skeleton resource.
+    // Gives a skeleton resource the binary bytes it loads from.
+    class cSkeletonBytes : public Ogre::ManualResourceLoader
+    {
+    public:
+        tBytes mBytes;
+
+        void loadResource(Ogre::Resource* _resource) override
+        {
+            Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(mBytes.data(), mBytes.size()));
+            Ogre::SkeletonSerializer().importSkeleton(stream, static_cast<Ogre::Skeleton*>(_resource));
+        }
+    };
+
+    // Loads binary skeleton bytes into a fresh skeleton resource. It loads
+    // through its loader, so that it frees its bones when it goes: a
+    // skeleton that was never loaded is never unloaded.
     Ogre::SkeletonPtr importSkeleton(const tBytes& _bytes)
     {
+        static cSkeletonBytes loader;
+        loader.mBytes = _bytes;
         Ogre::SkeletonManager& manager = Ogre::SkeletonManager::getSingleton();
         if (manager.resourceExists("writer.skeleton", Ogre::RGN_DEFAULT))
             manager.remove("writer.skeleton", Ogre::RGN_DEFAULT);
-        Ogre::SkeletonPtr skeleton = manager.create("writer.skeleton", Ogre::RGN_DEFAULT);
-        Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(const_cast<uint8_t*>(_bytes.data()), _bytes.size()));
-        Ogre::SkeletonSerializer().importSkeleton(stream, skeleton.get());
+        Ogre::SkeletonPtr skeleton = manager.create("writer.skeleton", Ogre::RGN_DEFAULT, true, &loader);
+        skeleton->load();
         return skeleton;
     }
 

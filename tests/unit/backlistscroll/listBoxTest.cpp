@@ -194,13 +194,14 @@ TEST_F(ListBox, RemovedRowsAreDiscardedAndTheOthersKeepTheirNumbers)
 {
     cListBox* made = listOf(3);
     cListBox::tRow* removed = made->getRows()[1];
+    const uint64_t removedKey = removed->getSerial();
     made->removeString(1);
     ASSERT_EQ(2u, made->getRows().size());
     EXPECT_FALSE(removed->isVisible()) << "hidden at once";
     EXPECT_TRUE(cUI::getDiscardSet().contains(removed)) << "deleted at the end of the UI frame";
     EXPECT_EQ((std::vector<UInt>{0, 2}), shown(made));
     frame();
-    EXPECT_FALSE(made->getChildren().contains(removed));
+    EXPECT_FALSE(made->getChildren().containsKey(removedKey)) << "the row is gone; its key is all that is left";
 
     clickAt(300, 200);   // the last row, now in the second place
     EXPECT_EQ(std::vector<UInt>{2}, selected());

@@ -218,9 +218,10 @@ TEST_F(cFactoryTest, LightCopyOwnsItsOwnLight)
     EXPECT_FLOAT_EQ(40, light->getAttenuationRange());
 
     const size_t lights = sceneManager()->getMovableObjects("Light").size();
+    const Ogre::String copyLight = light->getName();
     destroyNow(&lamp);
     EXPECT_EQ(lights - 1, sceneManager()->getMovableObjects("Light").size());
-    EXPECT_TRUE(sceneManager()->hasLight(light->getName())) << "the copy's light lives on";
+    EXPECT_TRUE(sceneManager()->hasLight(copyLight)) << "the copy's light lives on";
     destroyNow(copy);
-    EXPECT_FALSE(sceneManager()->hasLight(light->getName()));
+    EXPECT_FALSE(sceneManager()->hasLight(copyLight)) << "and goes with the copy";
 }

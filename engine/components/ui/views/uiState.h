@@ -9,6 +9,7 @@
 
 #include "utils/tezRect.h"
 #include <OgreResource.h>
+#include <OgreSharedPtr.h>
 
 namespace tez
 {
