@@ -25,11 +25,11 @@ namespace PyroParticles
     {
     public:
         // Most quads one draw takes.
-        static const uint32_t MAX_QUADS = 512;
+        static constexpr uint32_t MAX_QUADS = 512;
         // Quads the particle vertex buffer holds: a frame's worth.
-        static const uint32_t BUFFER_QUADS = 32768;
+        static constexpr uint32_t BUFFER_QUADS = 32768;
         // Quads the staging memory holds: the longest run uploaded at once.
-        static const uint32_t RUN_QUADS = 4096;
+        static constexpr uint32_t RUN_QUADS = 4096;
 
         // Embedded images are decoded through _decoder, which outlives the library.
         explicit cPyroLibrary(IBitmapDecoder& _decoder);
