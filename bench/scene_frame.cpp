@@ -43,6 +43,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <unistd.h>
 
@@ -213,9 +214,17 @@ namespace
     // Seconds per frame of the two programs, for the ratio.
     double gEngineFrame = 0;
 
+    // The game's folder, beside this program's in the build folder.
+    std::string runtimeFolder()
+    {
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
+        return (program.parent_path().parent_path() / "bin").string();
+    }
+
     bool canRender(benchmark::State& _state)
     {
-        if (std::getenv("DISPLAY") && chdir(TEZ_RUNTIME_DIR) == 0)
+        if (std::getenv("DISPLAY") && chdir(runtimeFolder().c_str()) == 0)
             return true;
         _state.SkipWithError("needs a display and the runtime folder");
         return false;

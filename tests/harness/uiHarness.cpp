@@ -38,6 +38,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <limits.h>
 #include <memory>
@@ -239,9 +240,13 @@ int main(int _argc, char** _argv)
     }
     std::signal(SIGTERM, requestStop);
     std::signal(SIGINT, requestStop);
-    if (chdir(TEZ_RUNTIME_DIR) != 0)
+    // The game's folder, beside the harness's in the build folder.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
+    const std::string runtime = (program.parent_path().parent_path() / "bin").string();
+    if (chdir(runtime.c_str()) != 0)
     {
-        std::cerr << "ui_harness: cannot enter " << TEZ_RUNTIME_DIR << std::endl;
+        std::cerr << "ui_harness: cannot enter " << runtime << std::endl;
         return 1;
     }
 
