@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
@@ -163,5 +164,8 @@ namespace cafe::test
             mProfile.reset();
             tez::cProfile::clearAllProps();
         }
+        // Writing the profile again removed what the killed saves left.
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(mUserFolder + "/profiles"))
+            EXPECT_EQ(std::string::npos, entry.path().filename().string().find(".tmp.")) << entry.path();
     }
 }
