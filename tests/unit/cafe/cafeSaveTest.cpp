@@ -244,6 +244,9 @@ namespace cafe::test
         // devices before it too).
         const std::string table = savedText("table2") + savedU32(5) + savedU32(5);
         const size_t devicesAt = good.find(table) - 4;
+        // The HUD's regime comes right before the exterior row.
+        const size_t regimeAt = good.find(savedU32(2) + savedText("awning")) - 4;
+        ASSERT_EQ(savedU32(cGameUI::REGIME_OPEN), good.substr(regimeAt, 4));
         auto encode = [](const std::string& _bytes) { return base64Encode(_bytes.data(), tez::UInt(_bytes.size())); };
         auto replaced = [&](size_t _at, const std::string& _bytes) {
             std::string bytes = good;
@@ -254,18 +257,22 @@ namespace cafe::test
         {
             const char* name;
             std::string text;
+            const char* reason;
         };
         const sCase cases[] = {
-            {"no café data", ""},
-            {"text that is not Base64", "not base64!"},
-            {"cut short", encode(good.substr(0, good.size() - 5))},
-            {"a byte after the café", encode(good + "x")},
-            {"an unknown device", encode(patchedBlob(good, table, savedText("tableX") + savedU32(5) + savedU32(5)))},
-            {"an unknown staff member", encode(patchedBlob(good, savedText("waiter1"), savedText("waiter9")))},
-            {"an unknown visitor kind", encode(patchedBlob(good, savedText("b_woman"), savedText("b_human")))},
-            {"a device id beyond 511", replaced(devicesAt, savedU32(512))},
-            {"a player level without record", replaced(12, savedU32(6))},
-            {"four billion unlocked devices", replaced(28, savedU32(0xFFFFFFFFu))},
+            {"no café data", "", "the profile holds no café data"},
+            {"text that is not Base64", "not base64!", "Base64 text refused"},
+            {"cut short", encode(good.substr(0, good.size() - 5)), "needs at least 12 bytes, 8 remain"},
+            {"a byte after the café", encode(good + "x"), "1 bytes follow the café"},
+            {"an unknown device", encode(patchedBlob(good, table, savedText("tableX") + savedU32(5) + savedU32(5))), "device 'tableX' is not in the game database"},
+            {"an unknown staff member", encode(patchedBlob(good, savedText("waiter1"), savedText("waiter9"))), "staff member 'waiter9' is not in the game database"},
+            {"an unknown visitor kind", encode(patchedBlob(good, savedText("b_woman"), savedText("b_human"))), "visitor kind 'b_human' is not in the game database"},
+            {"a device id beyond 511", replaced(devicesAt, savedU32(512)), "device id 512 is out of range or given twice"},
+            {"a player level without record", replaced(12, savedU32(6)), "player level 6 beyond the 6 levels"},
+            {"four billion unlocked devices", replaced(28, savedU32(0xFFFFFFFFu)), "count 4294967295 at byte 32"},
+            {"a play-time fraction that is not a number", replaced(8, savedU32(0x7FC00000u)), "play time fraction nan"},
+            {"money beyond the Int range", replaced(20, savedU32(0x80000000u)), "money 2147483648 or crystals 7 beyond the Int range"},
+            {"an unknown game regime", replaced(regimeAt, savedU32(5)), "unknown game regime 5"},
         };
         for (const sCase& c : cases)
         {
@@ -275,6 +282,7 @@ namespace cafe::test
             mProfile->setString(cGameProfile::kSaveDataKey, c.text);
             reloadCafe();
             EXPECT_TRUE(loadFailed());
+            EXPECT_TRUE(mLog.contains(c.reason)) << c.reason;
             EXPECT_TRUE(mCafe->isLoaded());
             EXPECT_EQ(c.text, mProfile->getString(cGameProfile::kBadSaveDataKey));
             EXPECT_EQ(c.text, mProfile->getString(cGameProfile::kSaveDataKey)) << "not overwritten";
