@@ -18,6 +18,9 @@ namespace tez
             struct stat info;
             return ::lstat(_path.c_str(), &info) == 0;
         }
+
+        // The characters mkstemp puts in place of the pattern's end.
+        const String UNIQUE_PART = "XXXXXX";
     }
 
     Bool isOwnRegularFile(const String& _path)
@@ -47,12 +50,6 @@ namespace tez
         if (!_usable)
             return "'" + _path + "' is not a file of this user and can't be moved aside; it is not written";
         return "'" + _path + "' was not a file of this user; it is kept as '" + aside + "'";
-    }
-
-    namespace
-    {
-        // The characters mkstemp puts in place of the pattern's end.
-        const String UNIQUE_PART = "XXXXXX";
     }
 
     int createUniqueFile(const String& _prefix, String& _path)
