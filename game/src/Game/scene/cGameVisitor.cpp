@@ -1,8 +1,8 @@
 #include "Game/scene/cGameVisitor.h"
 
-#include "Game/sCustomerConfig.h"
 #include "Game/cGameDb.h"
 #include "Game/iArch.h"
+#include "Game/sCustomerConfig.h"
 #include "Game/sCustomerGroupConfig.h"
 #include "Game/sRecipeConfig.h"
 #include "Game/scene/cActionPointMap.h"
@@ -32,7 +32,6 @@ namespace
             tez::log::warning("A visitor's saved recipe '" + _id + "' is not in the game database; it is dropped");
         return recipe;
     }
-
 }
 
 cGameVisitor::cGameVisitor(const tez::String& _name) : cGamePersonage(_name)
