@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +18,9 @@ namespace tez
             struct stat info;
             return ::lstat(_path.c_str(), &info) == 0;
         }
+
+        // The characters mkstemp puts in place of the pattern's end.
+        const String UNIQUE_PART = "XXXXXX";
     }
 
     Bool isOwnRegularFile(const String& _path)
@@ -50,7 +54,7 @@ namespace tez
 
     int createUniqueFile(const String& _prefix, String& _path)
     {
-        String pattern = _prefix + "XXXXXX";
+        String pattern = _prefix + UNIQUE_PART;
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         // mkstemp opens with O_CREAT | O_EXCL: it never opens what is already there.
@@ -61,5 +65,21 @@ namespace tez
             _path = name.data();
         }
         return descriptor;
+    }
+
+    void removeUniqueFiles(const String& _prefix)
+    {
+        namespace fs = std::filesystem;
+        const fs::path prefix(_prefix);
+        const String start = prefix.filename().string();
+        const fs::path folder = prefix.has_parent_path() ? prefix.parent_path() : fs::path(".");
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        {
+            const String name = entry->path().filename().string();
+            if (name.size() == start.size() + UNIQUE_PART.size() && name.compare(0, start.size(), start) == 0 &&
+                isOwnRegularFile(entry->path().string()))
+                std::remove(entry->path().c_str());
+        }
     }
 }

@@ -25,4 +25,8 @@ namespace tez
     // 0600, never an existing file or link) and returns its descriptor, or
     // -1; _path receives the name.
     int createUniqueFile(const String& _prefix, String& _path);
+    // Removes the files of this user that createUniqueFile made with _prefix
+    // and that are still there (a process killed while writing leaves its
+    // new file behind). Links and other users' files stay.
+    void removeUniqueFiles(const String& _prefix);
 }

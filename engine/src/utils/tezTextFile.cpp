@@ -57,7 +57,8 @@ namespace tez
         // A new file of a unique name: whatever lies in the folder under a
         // fixed temporary name is never opened, so never written through.
         String temporary;
-        const int descriptor = createUniqueFile(folder + baseName + ".tmp.", temporary);
+        const String temporaryPrefix = folder + baseName + ".tmp.";
+        const int descriptor = createUniqueFile(temporaryPrefix, temporary);
         if (descriptor < 0)
             OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
                         "Cannot create file: " + _filename + " (" + std::strerror(errno) + ")", "writeTextFile");
@@ -71,5 +72,7 @@ namespace tez
             std::remove(temporary.c_str());
             failWriting(_filename, error);
         }
+        // What a writer killed before its rename left of this file.
+        removeUniqueFiles(temporaryPrefix);
     }
 }

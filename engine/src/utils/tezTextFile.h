@@ -9,6 +9,7 @@ namespace tez
     // The text is written to a new file of a unique name in the same folder
     // and renamed into place, so a crash leaves the old file or the new one,
     // never half, and nothing already in the folder is written through.
+    // Temporaries of the same file that a killed writer left are removed.
     // A file that cannot be created raises Ogre's invalid-parameters
     // exception, one that cannot be written its cannot-write exception, each
     // with the system's reason.

@@ -30,11 +30,13 @@ namespace tez
     class cTextLine;
 }
 
+class cDataReader;
 class cGameActor;
 class cGameDevice;
 class cGamePersonal;
 class cGameVisitor;
 class cServable;
+class iArch;
 struct sActionPoint;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
@@ -250,7 +252,56 @@ public:
     tez::Int& caramelArrivals() { return mCaramelArrivals; }
     tez::Int& handHints() { return mHandHints; }
 
+    // ---- Save game -----------------------------------------------------
+    // The player profile's values: the café was saved ("saved", Bool), the
+    // café as Base64 text ("saveData", String), the game mode ("GameMode",
+    // Int), and a café that could not be loaded, kept until the next save
+    // ("saveData_bad", String).
+    static const char* const kSavedKey;
+    static const char* const kSaveDataKey;
+    static const char* const kBadSaveDataKey;
+    static const char* const kGameModeKey;
+    // The most devices, staff members or visitors a saved café may hold.
+    static constexpr tez::UInt kMaxSavedObjects = cDeviceIdList::kIdCount;
+
+    // Restores the café of the player profile, or builds a new café when the
+    // profile holds none. A saved café that cannot be read whole is not
+    // built in part: it is logged, kept under kBadSaveDataKey, and a new
+    // café starts instead.
+    void load();
+    // Stores the café in the player profile and writes the profile to disk.
+    // Does nothing but log before load has finished, so that an unloaded
+    // café never replaces a saved one.
+    void save();
+    tez::Bool isLoaded() const { return mLoaded; }
+    // The café written into its writer, which it answers.
+    cDataWriter& prepareToWrite();
+    // Reads a café written by prepareToWrite into this café, freshly made.
+    // Raises an error naming the cause when the bytes do not hold one whole
+    // café; what was read by then is left for the caller to discard.
+    void applyProfileData(cDataReader& _reader);
+    // A visitor of that kind for the save game to restore: hidden, enabled,
+    // on cell (0, 0) without group, in the scene and in _cafe's visitors;
+    // null when the database has no such kind.
+    cGameVisitor* createVisitor(const tez::String& _customerId, cGameProfile* _cafe, const tez::String& _name);
+
 private:
+    // Every row of the save, in order, in the archive's direction.
+    void serializeCafe(iArch& _arch);
+    void serializeDevices(iArch& _arch);
+    void serializePersonal(iArch& _arch);
+    void serializeVisitors(iArch& _arch);
+    void serializeGeneration(iArch& _arch);
+    void serializeExteriors(iArch& _arch);
+    void serializeFreeMoneyOffers(iArch& _arch);
+    // A visitor restored with all its wishes served walks on: out, to its
+    // friends, or from its seat.
+    void resumeVisitor(cGameVisitor* _visitor);
+    // The new café of a profile without a save.
+    void startNewCafe();
+    // Takes every actor out and empties every list and value a load fills.
+    void clearCafe();
+
     // The tutorial tip handle of that Id, made on first use and kept.
     const sTut& tip(const tez::String& _id);
     // The player's level, 0 before the HUD keeps one.
@@ -317,5 +368,6 @@ private:
     std::map<tez::String, tez::Bool> mFreeMoneyOffers;
 
     tez::cScene* mScene = nullptr;
+    tez::Bool mLoaded = false;
     std::map<tez::String, std::unique_ptr<sTut>> mTips;
 };

@@ -120,6 +120,11 @@ void cPriceDiscounter::loadItems(iArch& _arch)
     }
 }
 
+void cPriceDiscounter::clearItems()
+{
+    mDiscountItems.clear();
+}
+
 const std::vector<sDiscountItem>& cPriceDiscounter::getDiscountItems() const
 {
     return mDiscountItems;

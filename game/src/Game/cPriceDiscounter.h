@@ -43,6 +43,8 @@ public:
     void saveItems(iArch& _arch);
     // Replaces the list by the one read; a read that fails leaves it empty.
     void loadItems(iArch& _arch);
+    // Drops every item.
+    void clearItems();
 
     const std::vector<sDiscountItem>& getDiscountItems() const;
 

@@ -111,6 +111,26 @@ namespace
         EXPECT_EQ(namesIn(at("user")), (std::vector<String>{"settings.xml", "settings.xml.tmp"}));
     }
 
+    // A writer killed between creating its temporary and the rename leaves
+    // the temporary behind; the next write of the same file removes it.
+    TEST_F(TextFile, TemporariesAKilledWriterLeftAreRemovedByTheNextWrite)
+    {
+        fs::create_directories(at("user"));
+        for (const char* name : {"settings.xml.tmp.Ab3dE9", "settings.xml.tmp.zzzzzz", "settings.xml.tmp.short",
+                                 "settings.xml.tmp.toolong1", "profiles.xml.tmp.Ab3dE9"})
+            std::ofstream(at(String("user/") + name)) << "left";
+        const String outside = at("outside.txt");
+        std::ofstream(outside) << "not yours";
+        fs::create_symlink(outside, at("user/settings.xml.tmp.LiNk00"));
+
+        writeTextFile(at("user/settings.xml"), UTFString("<main/>"));
+
+        EXPECT_EQ(namesIn(at("user")),
+                  (std::vector<String>{"profiles.xml.tmp.Ab3dE9", "settings.xml", "settings.xml.tmp.LiNk00",
+                                       "settings.xml.tmp.short", "settings.xml.tmp.toolong1"}));
+        EXPECT_EQ(readWholeFile(outside), "not yours");
+    }
+
     TEST_F(TextFile, BytesAreWrittenAsTheyAre)
     {
         writeUtf8File(at("raw.xml"), String("a\xff\xfe\xc3\xa9", 5));

@@ -2,8 +2,13 @@
 
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cServable.h"
+#include "Game/iArch.h"
+#include "utils/tezCallStack.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 cActionPointMap::cActionPointMap() = default;
 
@@ -96,4 +101,64 @@ sActionPoint* cActionPointMap::findGroupActionPoint(const std::vector<cServable*
             return take(firstFreeSeat(point.mDevice, sActionPoint::ROLE_TABLE_SEAT), _peek);
     }
     return nullptr;
+}
+
+sActionPoint* cActionPointMap::findDevicePoint(tez::UInt _deviceId, tez::Int _column, tez::Int _row)
+{
+    for (sActionPoint& point : mPoints)
+        if (point.mDevice && point.mDevice->getId() == _deviceId && point.mX == _column && point.mY == _row)
+            return &point;
+    return nullptr;
+}
+
+void cActionPointMap::serialize(iArch& _arch)
+{
+    try
+    {
+        // Column, row, roles, device id and the occupied flag.
+        const tez::UInt kPointBytes = 20;
+        uint32_t count = uint32_t(mPoints.size());
+        _arch << count;
+        if (!_arch.isReading())
+        {
+            for (sActionPoint& point : mPoints)
+            {
+                int32_t column = point.mX, row = point.mY;
+                uint32_t roles = point.mRoles;
+                uint32_t deviceId = point.mDevice ? point.mDevice->getId() : UINT32_MAX;
+                uint32_t taken = point.mOccupied ? 1 : 0;
+                _arch << column << row << roles << deviceId << taken;
+            }
+            return;
+        }
+        if (!_arch.hasFailed() && count != mPoints.size())
+            _arch.fail(std::to_string(count) + " action points saved, the devices have " +
+                       std::to_string(mPoints.size()));
+        if (!_arch.checkCount(count, kPointBytes))
+            return;
+        std::vector<std::pair<sActionPoint*, bool>> restored;
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            int32_t column = 0, row = 0;
+            uint32_t roles = 0, deviceId = 0, taken = 0;
+            _arch << column << row << roles << deviceId << taken;
+            if (_arch.hasFailed())
+                return;
+            sActionPoint* point = findDevicePoint(deviceId, column, row);
+            const bool twice = std::any_of(restored.begin(), restored.end(),
+                                           [point](const std::pair<sActionPoint*, bool>& _done) { return _done.first == point; });
+            if (!point || point->mRoles != roles || taken > 1 || twice)
+            {
+                _arch.fail("action point " + std::to_string(i) + " is not one of its device's");
+                return;
+            }
+            restored.emplace_back(point, taken == 1);
+        }
+        for (const std::pair<sActionPoint*, bool>& done : restored)
+            done.first->mOccupied = done.second;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cActionPointMap::serialize");
+    }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class cServable;
+class iArch;
 
 class cActionPointMap : public tez::cSingleton<cActionPointMap>
 {
@@ -36,6 +37,16 @@ public:
                                        tez::Bool _peek);
 
     const std::list<sActionPoint>& getActionPoints() const { return mPoints; }
+    // The point of the device with that id on that cell, or null.
+    sActionPoint* findDevicePoint(tez::UInt _deviceId, tez::Int _column, tez::Int _row);
+
+    // The café save's action-point section: the number of points (UInt32),
+    // then per point its column and row (Int), its roles, its device's id
+    // and its occupied flag (UInt32 each). The points belong to the devices
+    // that mounted them, so reading does not rebuild the list: it restores
+    // the occupied flags of the points the restored devices made, and fails
+    // the archive unless the saved points are exactly those.
+    void serialize(iArch& _arch);
 
 private:
     // The device's seats of the given roles, and how many of them are free.

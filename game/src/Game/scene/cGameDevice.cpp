@@ -3,7 +3,10 @@
 #include "Game/sDeviceConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/iArch.h"
 #include "utils/tezCallStack.h"
+
+#include <cmath>
 
 cGameDevice::cGameDevice(const tez::String& _name) : cGameDecor(_name)
 {
@@ -89,4 +92,33 @@ void cGameDevice::setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool /*
 {
     if (_output >= 0 && _output < tez::Int(kOutputCount))
         mReadyCounts[size_t(_output)] = _count;
+}
+
+void cGameDevice::serialize(iArch& _arch)
+{
+    try
+    {
+        uint32_t garbage = mGarbageCount;
+        float loading = mLoadingTimer;
+        float cooking = mCookingTimer;
+        std::array<uint32_t, kOutputCount> ready = mReadyCounts;
+        _arch << garbage << loading << cooking;
+        for (uint32_t& count : ready)
+            _arch << count;
+        if (!_arch.isReading() || _arch.hasFailed())
+            return;
+        if (!(std::isfinite(loading) && loading >= 0.0f && std::isfinite(cooking) && cooking >= 0.0f))
+        {
+            _arch.fail("device " + std::to_string(mId) + " with a timer that cannot run");
+            return;
+        }
+        mGarbageCount = garbage;
+        mLoadingTimer = loading;
+        mCookingTimer = cooking;
+        mReadyCounts = ready;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::serialize");
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class iArch;
 struct sDeviceConfig;
 
 class cGameDevice : public cGameDecor
@@ -53,6 +54,13 @@ public:
     // Stores an output's ready portions; another index changes nothing.
     // _startLoading asks the device's loading cycle to refill an empty output.
     void setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool _startLoading);
+
+    // The device's own section of the café save (the café writes its id,
+    // configuration and cell before it): the garbage count (UInt32), the
+    // loading and cooking timers (Float) and the ready portions of the three
+    // outputs (UInt32 each). A timer that is negative or not a number fails
+    // the archive.
+    virtual void serialize(iArch& _arch);
 
 protected:
     ~cGameDevice() override;

@@ -1,6 +1,10 @@
 #include "Game/scene/cGamePersonal.h"
 
+#include "Game/cGameProfile.h"
+#include "Game/iArch.h"
 #include "Game/sPersonalConfig.h"
+#include "Game/scene/cellArchive.h"
+#include "utils/tezCallStack.h"
 
 cGamePersonal::cGamePersonal(const tez::String& _name) : cGamePersonage(_name)
 {
@@ -37,4 +41,27 @@ void cGamePersonal::selectTarget(tez::Bool _waitCell)
 void cGamePersonal::cancelJob()
 {
     mHasJob = false;
+}
+
+void cGamePersonal::serialize(iArch& _arch)
+{
+    try
+    {
+        cGameProfile* cafe = cGameProfile::getInstance();
+        bool unlocked = mUnlocked;
+        bool onScene = cafe && mConfig && cafe->hasPersonal(mConfig->mId);
+        sCellPoint cell = getCellPos();
+        _arch << unlocked << onScene;
+        serializeCell(_arch, cell);
+        if (!_arch.isReading() || _arch.hasFailed())
+            return;
+        mUnlocked = unlocked;
+        setCellPos(cell.mX, cell.mY);
+        if (onScene && cafe && mConfig)
+            cafe->addPersonalToScene(mConfig->mId);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePersonal::serialize");
+    }
 }

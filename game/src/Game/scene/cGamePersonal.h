@@ -7,6 +7,7 @@
 #include "Game/sCellPoint.h"
 #include "Game/scene/cGamePersonage.h"
 
+class iArch;
 struct sPersonalConfig;
 struct sPersonalLevelConfig;
 
@@ -44,6 +45,11 @@ public:
     // Drops the current job.
     void cancelJob();
     tez::Bool hasJob() const { return mHasJob; }
+
+    // The member's own section of the café save (the café writes its record
+    // and level before it): unlocked and on the scene (Bool each), then its
+    // floor cell. Reading puts a member that was on the scene back there.
+    virtual void serialize(iArch& _arch);
 
 protected:
     ~cGamePersonal() override;

@@ -1,7 +1,38 @@
 #include "Game/scene/cGameVisitor.h"
 
+#include "Game/cGameDb.h"
+#include "Game/iArch.h"
 #include "Game/sCustomerConfig.h"
+#include "Game/sCustomerGroupConfig.h"
 #include "Game/sRecipeConfig.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/cellArchive.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+namespace
+{
+    // The Id of a recipe, empty for none.
+    tez::String recipeId(const sRecipeConfig* _recipe)
+    {
+        return _recipe ? _recipe->mId : tez::String();
+    }
+
+    // The recipe of a saved Id: null for an empty Id, and for one the
+    // database no longer holds (with a warning).
+    const sRecipeConfig* findSavedRecipe(const tez::String& _id)
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        if (_id.empty() || !db)
+            return nullptr;
+        const sRecipeConfig* recipe = db->findRecipe(_id);
+        if (!recipe)
+            tez::log::warning("A visitor's saved recipe '" + _id + "' is not in the game database; it is dropped");
+        return recipe;
+    }
+}
 
 cGameVisitor::cGameVisitor(const tez::String& _name) : cGamePersonage(_name)
 {
@@ -30,4 +61,102 @@ void cGameVisitor::setCustomer(const sCustomerConfig* _customer)
     mNormalSpeed = _customer ? _customer->mSpeed : 0.0f;
     mRotSpeed = _customer ? _customer->mRotSpeed : 0.0f;
     mSpeed = mNormalSpeed;
+}
+
+void cGameVisitor::serialize(iArch& _arch)
+{
+    try
+    {
+        sCellPoint cell = getCellPos();
+        uint32_t groupNumber = mGroupNumber;
+        tez::String groupId = mGroup ? mGroup->mId : tez::String();
+        bool master = mMaster, arrived = mArrived, leaving = mLeaving;
+        int32_t queuePlace = mQueuePlace;
+        const sActionPoint* held = getActionPoint();
+        bool seated = held && held->mDevice;
+        uint32_t seatDevice = seated ? held->mDevice->getId() : 0;
+        sCellPoint seatCell;
+        if (seated)
+            seatCell = sCellPoint{held->mX, held->mY};
+        uint32_t wishCount = mWishCount;
+        std::array<tez::String, kMaxWishes> wishIds;
+        for (size_t i = 0; i < kMaxWishes; ++i)
+            wishIds[i] = recipeId(mWishes[i]);
+        uint32_t receivedCount = uint32_t(mReceived.size());
+
+        serializeCell(_arch, cell);
+        _arch << groupNumber << groupId << master << arrived << leaving << queuePlace << seated << seatDevice;
+        serializeCell(_arch, seatCell);
+        _arch << wishCount;
+        for (tez::String& id : wishIds)
+            _arch << id;
+        _arch << receivedCount;
+        if (!_arch.isReading())
+        {
+            for (sRecipeConfig& recipe : mReceived)
+                _arch << recipe.mId;
+            return;
+        }
+        if (!_arch.checkCount(receivedCount, 4, kMaxWishes))
+            return;
+        std::vector<tez::String> receivedIds(receivedCount);
+        for (tez::String& id : receivedIds)
+            _arch << id;
+        if (_arch.hasFailed())
+            return;
+
+        const cGameDb* db = cGameDb::getInstance();
+        const sCustomerGroupConfig* group = nullptr;
+        if (!groupId.empty())
+        {
+            group = db ? db->findCustomerGroup(groupId) : nullptr;
+            if (!group)
+            {
+                _arch.fail("visitor group '" + groupId + "' is not in the game database");
+                return;
+            }
+        }
+        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        if (queuePlace < -1 || (queuePlace >= 0 && (!queue || tez::UInt(queuePlace) >= queue->getPlaceCount())))
+        {
+            _arch.fail("queue place " + std::to_string(queuePlace) + " outside the entrance queue");
+            return;
+        }
+        sActionPoint* point = nullptr;
+        if (seated)
+        {
+            if (cActionPointMap* points = cActionPointMap::getInstance())
+                point = points->findDevicePoint(seatDevice, seatCell.mX, seatCell.mY);
+            if (!point || (point->mRoles & sActionPoint::ROLES_SEAT) == 0 || !point->mOccupied)
+            {
+                _arch.fail("the seat of device " + std::to_string(seatDevice) + " is not a taken seat of the café");
+                return;
+            }
+        }
+        if (wishCount > kMaxWishes)
+        {
+            _arch.fail("wish count " + std::to_string(wishCount));
+            return;
+        }
+
+        setCellPos(cell.mX, cell.mY);
+        mGroupNumber = groupNumber;
+        mGroup = group;
+        mMaster = master;
+        mArrived = arrived;
+        mLeaving = leaving;
+        mQueuePlace = queuePlace;
+        setActionPoint(point);
+        mWishCount = wishCount;
+        for (size_t i = 0; i < kMaxWishes; ++i)
+            mWishes[i] = findSavedRecipe(wishIds[i]);
+        mReceived.clear();
+        for (const tez::String& id : receivedIds)
+            if (const sRecipeConfig* recipe = findSavedRecipe(id))
+                mReceived.push_back(*recipe);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::serialize");
+    }
 }

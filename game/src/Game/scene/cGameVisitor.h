@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+class iArch;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
 struct sRecipeConfig;
@@ -60,6 +61,18 @@ public:
     const std::array<const sRecipeConfig*, kMaxWishes>& getWishes() const { return mWishes; }
     tez::UInt getWishCount() const { return mWishCount; }
     const std::vector<sRecipeConfig>& getReceived() const { return mReceived; }
+
+    // The visitor's own section of the café save (the café writes its kind
+    // before it): its floor cell; group number (UInt32), group Id (String,
+    // empty for none) and whether it leads (Bool); arrived and leaving
+    // (Bool); queue place (Int, -1 for none); whether it holds a seat (Bool),
+    // the seat's device id (UInt32) and cell; the wish count (UInt32) and the three wished
+    // recipe Ids (empty for none); the received recipes as a count and Ids.
+    // Read after the action points: the seat must be an occupied seat and
+    // the queue place one of the entrance queue's. A recipe the database no
+    // longer holds is dropped with a warning; anything else that cannot be
+    // right fails the archive.
+    void serialize(iArch& _arch);
 
 protected:
     ~cGameVisitor() override;

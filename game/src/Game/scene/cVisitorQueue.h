@@ -8,6 +8,7 @@
 #include <vector>
 
 class cGameVisitor;
+class iArch;
 
 class cVisitorQueue : public tez::cSingleton<cVisitorQueue>
 {
@@ -23,6 +24,14 @@ public:
     // is not a taken place changes nothing.
     void freePlace(tez::Int _index);
     cGameVisitor* getOccupant(tez::Int _index) const;
+
+    // The café save's entrance-queue section: the free count and the number
+    // of places (UInt32 each), then per place whether it is taken (UInt32)
+    // and its occupant as its index in the café's visitor list plus one, 0
+    // for none (UInt64). Read after the visitors; it fails the archive
+    // unless the places are this queue's and agree with the places the
+    // restored visitors hold.
+    void serialize(iArch& _arch);
 
 private:
     struct sPlace

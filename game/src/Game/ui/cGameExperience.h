@@ -6,6 +6,8 @@
 #include "Base/cUnion.h"
 #include "utils/tezSingleton.h"
 
+class iArch;
+
 class cGameExperience : public cUnion, public tez::cSingleton<cGameExperience>
 {
 public:
@@ -18,6 +20,12 @@ public:
     // The level; every staff member of the café whose "UnlockLevel" it
     // reaches is unlocked.
     void setLevel(tez::UInt _level);
+    void setExperience(tez::UInt _experience) { mExperience = _experience; }
+
+    // The café save's experience row: level, then experience, each a
+    // UInt32. Reading sets the level (setLevel), then the experience; a level
+    // the game database has no record for fails the archive.
+    void serialize(iArch& _arch);
 
 private:
     tez::UInt mLevel = 0;

@@ -5,6 +5,8 @@
 #include "Base/cUnion.h"
 #include "utils/tezSingleton.h"
 
+class iArch;
+
 class cGameMoney : public cUnion, public tez::cSingleton<cGameMoney>
 {
 public:
@@ -19,6 +21,11 @@ public:
     void setMoney(tez::Int _value, tez::Bool _refreshText);
     // Crystals := _value, or 0 for a negative value.
     void setCrystals(tez::Int _value);
+
+    // The café save's money row: money, then crystals, each a UInt32.
+    // Reading sets them through setMoney (redrawn) and setCrystals; a value
+    // above the Int range fails the archive.
+    void serialize(iArch& _arch);
 
 private:
     tez::Int mMoney = 0;

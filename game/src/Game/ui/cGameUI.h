@@ -8,6 +8,8 @@
 #include "Base/cUnion.h"
 #include "utils/tezSingleton.h"
 
+class iArch;
+
 class cGameUI : public cUnion, public tez::cSingleton<cGameUI>
 {
 public:
@@ -30,6 +32,13 @@ public:
     // Switches the regime; _restoring is true when the regime comes back
     // from the save game.
     void setGameRegime(tez::Int _regime, tez::Bool _restoring);
+    // True for the regimes above.
+    static tez::Bool isKnownRegime(tez::Int _regime);
+
+    // The HUD's section of the café save: the game regime as a UInt32.
+    // Reading restores it; a café restored closed for arranging sends every
+    // visitor still in it away. A regime not listed above fails the archive.
+    void serialize(iArch& _arch);
 
 private:
     tez::Int mGameRegime = REGIME_INITIAL;

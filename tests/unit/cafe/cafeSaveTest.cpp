@@ -1,0 +1,369 @@
+#include "cafeSaveWorld.h"
+
+#include "Game/Base64.h"
+#include "Game/cDataReader.h"
+#include "Game/cGameDb.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameUI.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace cafe::test
+{
+    namespace
+    {
+        // The new café of the test database.
+        const tez::Int kNewCafeMoney = 300;
+        const tez::Int kNewCafeCrystals = 5;
+        const size_t kNewCafeStaff = 4;
+
+        // Replaces the first _old in _bytes by _new, which has its length.
+        std::string patchedBlob(std::string _bytes, const std::string& _old, const std::string& _new)
+        {
+            const size_t at = _bytes.find(_old);
+            EXPECT_NE(std::string::npos, at) << _old;
+            if (at != std::string::npos)
+                _bytes.replace(at, _old.size(), _new);
+            return _bytes;
+        }
+
+        std::string savedU32(uint32_t _value)
+        {
+            std::string bytes;
+            for (int i = 0; i < 4; ++i)
+                bytes += char(_value >> (8 * i));
+            return bytes;
+        }
+
+        std::string savedText(const std::string& _text)
+        {
+            return savedU32(uint32_t(_text.size())) + _text;
+        }
+    }
+
+    class cCafeSave : public cSaveTest
+    {
+    };
+
+    TEST_F(cCafeSave, AProfileWithoutASaveStartsANewCafe)
+    {
+        mCafe->load();
+        EXPECT_TRUE(mCafe->isLoaded());
+        EXPECT_EQ(kNewCafeMoney, mMoney->getMoney());
+        EXPECT_EQ(kNewCafeCrystals, mMoney->getCrystals());
+        EXPECT_EQ(kNewCafeStaff, mCafe->getPersonal().size());
+        EXPECT_TRUE(mCafe->getDevices().empty());
+        EXPECT_FALSE(loadFailed());
+    }
+
+    TEST_F(cCafeSave, TheWholeCafeComesBackFromTheProfileFile)
+    {
+        buildBusyCafe();
+        ASSERT_EQ(4u, mCafe->getVisitors().size());
+        ASSERT_EQ(1u, mCafe->getCompanionActors().size()) << "the machine's shadow";
+        const std::string before = describe();
+        const std::string bytes = blob();
+        mCafe->save();
+        EXPECT_TRUE(mProfile->getBool("saved"));
+
+        reopenProfile();
+        reloadCafe();
+        EXPECT_FALSE(loadFailed());
+        EXPECT_EQ(before, describe());
+        EXPECT_EQ(bytes, blob()) << "saving the restored café writes the same bytes";
+        EXPECT_EQ(1234, mMoney->getMoney());
+        EXPECT_EQ(2u, mExperience->getLevel());
+        EXPECT_EQ(150u, mExperience->getExperience());
+        EXPECT_EQ(35, mDiscounter.calculateDiscount("table2", 100) + mDiscounter.calculateDiscount("coffee_machine", 100));
+        EXPECT_EQ(mCafe->getVisitors().back(), mQueue->getOccupant(0)) << "the queued visitor holds its place";
+    }
+
+    TEST_F(cCafeSave, DevicesKeepTheirIdsAndTheNextDeviceTakesTheFirstFreeOne)
+    {
+        mCafe->load();
+        for (tez::Int id : {3, 7})
+        {
+            const sCellPoint cell{2 + id, 6};
+            mCafe->addDevice(cell, mCafe->createBaseDevice("table2", cell, true, id));
+        }
+        // The shadowed machine is saved after a device with a higher id:
+        // its shadow must not take an id that a later device comes back with.
+        place("coffee_machine", 2, 2);
+        mCafe->save();
+        reloadCafe();
+        ASSERT_EQ(3u, mCafe->getDevices().size());
+        EXPECT_EQ(3u, mCafe->getDevices()[0]->getId());
+        EXPECT_EQ(7u, mCafe->getDevices()[1]->getId());
+        EXPECT_EQ(0u, mCafe->getDevices()[2]->getId());
+        const sCellPoint cell{15, 8};
+        cGameDevice* next = mCafe->createBaseDevice("table2", cell, true, -1);
+        ASSERT_NE(nullptr, next);
+        EXPECT_EQ(2u, next->getId()) << "0 is the machine's, 1 its shadow's";
+    }
+
+
+    TEST_F(cCafeSave, RestoredVisitorsWithEveryWishServedWalkOn)
+    {
+        buildBusyCafe();
+        mCafe->save();
+        startedTasks().clear();
+        reloadCafe();
+        ASSERT_FALSE(loadFailed());
+        // Nobody in the test café wished for anything: seated alone, a
+        // visitor frees its seat; seated in its group it waits for its
+        // friends; without a seat it goes out.
+        std::vector<std::string> resumed;
+        for (const std::string& line : startedTasks())
+            if (line.rfind("personal_idle ", 0) != 0)
+                resumed.push_back(line.substr(0, line.find(' ') + 2));
+        std::sort(resumed.begin(), resumed.end());
+        EXPECT_EQ((std::vector<std::string>{"free_action_point a", "out b", "wait_friend c", "wait_friend d"}), resumed);
+    }
+
+    TEST_F(cCafeSave, TheBlobHoldsTheRowsInTheirOrder)
+    {
+        mCafe->load();
+        setLevel(1);
+        mExperience->setExperience(42);
+        mMoney->setMoney(777, true);
+        mMoney->setCrystals(9);
+        place("table2", 5, 5);
+        cGameVisitor* visitor = mCafe->pushVisitor("a_man", "a_man_1", 0, nullptr, false);
+        ASSERT_NE(nullptr, visitor->getActionPoint());
+        mDiscounter.addDiscountItem(mDiscounter.makeDiscountItem("table2", 10, 60));
+
+        const std::string bytes = blob();
+        cDataReader reader;
+        reader.setData(bytes.data(), tez::UInt(bytes.size()));
+        uint32_t u = 99;
+        int32_t i = 99;
+        float f = 99;
+        bool b = false;
+        tez::String s;
+        auto expectU32 = [&](uint32_t _expected, const char* _row) { reader << u; EXPECT_EQ(_expected, u) << _row; };
+        auto expectInt = [&](int32_t _expected, const char* _row) { reader << i; EXPECT_EQ(_expected, i) << _row; };
+        auto expectText = [&](const std::string& _expected, const char* _row) { reader << s; EXPECT_EQ(_expected, s) << _row; };
+        auto skip = [&](tez::UInt _bytes) { reader.seek(reader.getPosition() + _bytes); };
+
+        expectU32(0, "1: reserved");
+        expectU32(mCafe->getPlayTime(), "2: play seconds");
+        reader << f;
+        EXPECT_EQ(mCafe->getPlayTimeFraction(), f);
+        expectU32(1, "3: level");
+        expectU32(42, "3: experience");
+        expectU32(777, "4: money");
+        expectU32(9, "4: crystals");
+        expectU32(uint32_t(mCafe->getUnlockedDevices().size()), "5: unlocked devices");
+        for (const sDeviceConfig* device : mCafe->getUnlockedDevices())
+            expectText(device->mId, "5: unlocked device");
+        expectU32(1, "6: devices");
+        expectU32(mCafe->getDevices()[0]->getId(), "6: device id");
+        expectText("table2", "6: device Id");
+        expectInt(5, "6: column");
+        expectInt(5, "6: row");
+        skip(4 + 4 + 4 + 3 * 4);
+        expectU32(uint32_t(mPoints->getActionPoints().size()), "7: action points");
+        skip(uint32_t(mPoints->getActionPoints().size()) * 20);
+        expectU32(uint32_t(kNewCafeStaff), "8: staff");
+        for (const cGamePersonal* member : mCafe->getPersonal())
+        {
+            expectText(member->getConfig()->mId, "8: staff Id");
+            expectU32(member->getLevelConfig()->mId, "8: level Id");
+            skip(1 + 1 + 8);
+        }
+        expectU32(1, "9: visitors");
+        expectText("a_man", "9: kind");
+        const tez::UInt visitorStart = reader.getPosition();
+        skip(8 + 4);
+        expectText("", "9: no group");
+        skip(3);
+        expectInt(-1, "9: queue place");
+        reader << b;
+        EXPECT_TRUE(b) << "9: seated";
+        expectU32(mCafe->getDevices()[0]->getId(), "9: seat's device");
+        skip(8);
+        expectU32(0, "9: wishes");
+        for (int wish = 0; wish < 3; ++wish)
+            expectText("", "9: no wish");
+        expectU32(0, "9: received");
+        EXPECT_EQ(visitorStart + 8 + 4 + 4 + 3 + 4 + 1 + 4 + 8 + 4 + 12 + 4, reader.getPosition());
+        expectU32(mQueue->getPlaceCount(), "10: free places");
+        expectU32(mQueue->getPlaceCount(), "10: places");
+        skip(mQueue->getPlaceCount() * 12);
+        expectU32(uint32_t(mCafe->getCafeRecipes().size()), "11: recipes");
+        for (const sRecipeConfig* recipe : mCafe->getCafeRecipes())
+            expectText(recipe->mId, "11: recipe");
+        expectU32(0, "12: new recipes");
+        expectU32(0, "13: comics");
+        skip(8);
+        expectU32(2, "14: staff slots");
+        for (uint32_t slot : {0u, 0u, 0u, 0u, 1u, 1u, 3u, 1200u})
+            expectU32(slot, "14: slot");
+        expectText("", "15: no pending group");
+        skip(12);
+        expectInt(0, "16: expansion");
+        skip(12);
+        expectText("table_style_0", "18: tables");
+        expectText("bar_style0", "18: bar");
+        expectText("bar_chair_style1", "18: bar chairs");
+        expectText("table_style_4_0", "18: four-seat tables");
+        expectU32(1, "21: discounts");
+        skip(4);
+        expectText("table2", "21: discounted item");
+        skip(4 + 8);
+        expectU32(uint32_t(cGameUI::REGIME_OPEN), "22: regime");
+        expectU32(2, "23: exteriors");
+        expectText("awning", "23: exterior");
+        reader << b;
+        EXPECT_TRUE(b);
+        expectText("lantern", "23: exterior");
+        reader << b;
+        EXPECT_FALSE(b);
+        expectU32(2, "25: offers");
+        expectText("tip_jar", "25: offers in Id order");
+        skip(1);
+        expectText("welcome_gift", "25: offer");
+        skip(1);
+        EXPECT_FALSE(reader.hasFailed()) << reader.getFailure();
+        EXPECT_TRUE(reader.atEnd());
+    }
+
+    TEST_F(cCafeSave, ADamagedSaveIsKeptAsideAndANewCafeStarts)
+    {
+        buildBusyCafe();
+        const std::string good = blob();
+        // The table's entry in the device row (its Id is in the unlocked
+        // devices before it too).
+        const std::string table = savedText("table2") + savedU32(5) + savedU32(5);
+        const size_t devicesAt = good.find(table) - 4;
+        // The HUD's regime comes right before the exterior row.
+        const size_t regimeAt = good.find(savedU32(2) + savedText("awning")) - 4;
+        ASSERT_EQ(savedU32(cGameUI::REGIME_OPEN), good.substr(regimeAt, 4));
+        auto encode = [](const std::string& _bytes) { return base64Encode(_bytes.data(), tez::UInt(_bytes.size())); };
+        auto replaced = [&](size_t _at, const std::string& _bytes) {
+            std::string bytes = good;
+            bytes.replace(_at, _bytes.size(), _bytes);
+            return encode(bytes);
+        };
+        struct sCase
+        {
+            const char* name;
+            std::string text;
+            const char* reason;
+        };
+        const sCase cases[] = {
+            {"no café data", "", "the profile holds no café data"},
+            {"text that is not Base64", "not base64!", "Base64 text refused"},
+            {"cut short", encode(good.substr(0, good.size() - 5)), "needs at least 12 bytes, 8 remain"},
+            {"a byte after the café", encode(good + "x"), "1 bytes follow the café"},
+            {"an unknown device", encode(patchedBlob(good, table, savedText("tableX") + savedU32(5) + savedU32(5))), "device 'tableX' is not in the game database"},
+            {"an unknown staff member", encode(patchedBlob(good, savedText("waiter1"), savedText("waiter9"))), "staff member 'waiter9' is not in the game database"},
+            {"an unknown visitor kind", encode(patchedBlob(good, savedText("b_woman"), savedText("b_human"))), "visitor kind 'b_human' is not in the game database"},
+            {"a device id beyond 511", replaced(devicesAt, savedU32(512)), "device id 512 is out of range or given twice"},
+            {"a player level without record", replaced(12, savedU32(6)), "player level 6 beyond the 6 levels"},
+            {"four billion unlocked devices", replaced(28, savedU32(0xFFFFFFFFu)), "count 4294967295 at byte 32"},
+            {"a play-time fraction that is not a number", replaced(8, savedU32(0x7FC00000u)), "play time fraction nan"},
+            {"money beyond the Int range", replaced(20, savedU32(0x80000000u)), "money 2147483648 or crystals 7 beyond the Int range"},
+            {"an unknown game regime", replaced(regimeAt, savedU32(5)), "unknown game regime 5"},
+        };
+        for (const sCase& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            mLog.clear();
+            mProfile->setBool(cGameProfile::kSavedKey, true);
+            mProfile->setString(cGameProfile::kSaveDataKey, c.text);
+            reloadCafe();
+            EXPECT_TRUE(loadFailed());
+            EXPECT_TRUE(mLog.contains(c.reason)) << c.reason;
+            EXPECT_TRUE(mCafe->isLoaded());
+            EXPECT_EQ(c.text, mProfile->getString(cGameProfile::kBadSaveDataKey));
+            EXPECT_EQ(c.text, mProfile->getString(cGameProfile::kSaveDataKey)) << "not overwritten";
+            // Nothing of the damaged café is left: a new café stands.
+            EXPECT_EQ(kNewCafeMoney, mMoney->getMoney());
+            EXPECT_EQ(0u, mExperience->getLevel());
+            EXPECT_EQ(kNewCafeStaff, mCafe->getPersonal().size());
+            EXPECT_TRUE(mCafe->getDevices().empty());
+            EXPECT_TRUE(mCafe->getVisitors().empty());
+            EXPECT_TRUE(mPoints->getActionPoints().empty());
+            EXPECT_EQ(mQueue->getPlaceCount(), mQueue->getFreeCount());
+            EXPECT_TRUE(mDiscounter.getDiscountItems().empty());
+        }
+        // Saving the new café replaces the damaged one.
+        mCafe->save();
+        mLog.clear();
+        reloadCafe();
+        EXPECT_FALSE(loadFailed());
+        EXPECT_EQ(kNewCafeMoney, mMoney->getMoney());
+    }
+
+    TEST_F(cCafeSave, IdsTheDatabaseNoLongerHoldsAreDroppedWhereTheCafeCanDoWithout)
+    {
+        buildBusyCafe();
+        std::string bytes = blob();
+        bytes = patchedBlob(bytes, savedText("tea_machine"), savedText("tea_machinX"));   // an unlocked device
+        bytes = patchedBlob(bytes, savedText("r_coffee"), savedText("r_cofXee"));         // a recipe
+        storeBlob(bytes);
+        reloadCafe();
+        EXPECT_FALSE(loadFailed());
+        EXPECT_TRUE(mLog.contains("Warning: The saved unlocked device 'tea_machinX' is not in the game database; it is dropped"));
+        EXPECT_TRUE(mLog.contains("Warning: The saved recipe 'r_cofXee' is not in the game database; it is dropped"));
+        EXPECT_FALSE(mCafe->isDeviceUnlocked(mDb->findDevice("tea_machine")));
+        EXPECT_TRUE(std::none_of(mCafe->getCafeRecipes().begin(), mCafe->getCafeRecipes().end(),
+                                 [](const sRecipeConfig* _recipe) { return _recipe == nullptr; }));
+        EXPECT_EQ(1234, mMoney->getMoney());
+    }
+
+    TEST_F(cCafeSave, APendingGroupOrStaffLevelOutOfRangeIsMendedWithAWarning)
+    {
+        buildBusyCafe();
+        std::string bytes = blob();
+        // No group is pending; make it "trio" at member 7 of composition 0.
+        const size_t styles = bytes.find(savedText("table_style_0"));
+        const size_t pendingAt = styles - 12 - 16 - 4;
+        ASSERT_EQ(savedU32(0), bytes.substr(pendingAt, 4));
+        bytes.replace(pendingAt, 4 + 4, savedText("trio") + savedU32(7));
+        // The barista works at level 1 of 2; make it 5.
+        bytes = patchedBlob(bytes, savedText("barista1") + savedU32(1), savedText("barista1") + savedU32(5));
+        storeBlob(bytes);
+        reloadCafe();
+        ASSERT_FALSE(loadFailed());
+        EXPECT_TRUE(mLog.contains("Warning: The pending visitor group 'trio' has no member 7 in composition 0; no group is pending"));
+        EXPECT_EQ(nullptr, mCafe->getPendingGroup());
+        EXPECT_TRUE(mLog.contains("Warning: Staff member 'barista1' was saved at level 5, which the game database no longer has; it works at level 1"));
+        EXPECT_EQ(1u, mCafe->findPersonalByConfig("barista1")->getLevelConfig()->mId);
+    }
+
+    TEST_F(cCafeSave, ACafeThatWasNeverLoadedIsNotSaved)
+    {
+        buildBusyCafe();
+        mCafe->save();
+        const std::string saved = mProfile->getString(cGameProfile::kSaveDataKey);
+        replaceCafe();   // the café module made it; shut down before it loaded
+        mCafe->save();
+        EXPECT_TRUE(mLog.contains("Warning: The café is not saved: it has not been loaded"));
+        reopenProfile();
+        EXPECT_EQ(saved, mProfile->getString(cGameProfile::kSaveDataKey));
+    }
+
+    TEST_F(cCafeSave, ACafeClosedForArrangingComesBackEmpty)
+    {
+        buildBusyCafe();
+        mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+        mCafe->save();
+        reloadCafe();
+        ASSERT_FALSE(loadFailed());
+        EXPECT_EQ(cGameUI::REGIME_CLOSED, mHud->getGameRegime());
+        EXPECT_TRUE(mCafe->getVisitors().empty());
+        EXPECT_EQ(mQueue->getPlaceCount(), mQueue->getFreeCount());
+        for (const sActionPoint& point : mPoints->getActionPoints())
+            EXPECT_FALSE(point.mOccupied);
+    }
+}
