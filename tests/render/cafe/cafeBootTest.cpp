@@ -3,8 +3,9 @@
 // floor's default layer, then visitor generation for a simulated minute and
 // a half. The devices stand in the room, the staff are made, the money is
 // the database's start money, visitors come at the first level's pace, each
-// given a seat and a queue place, and the log stays free of errors. The
-// screenshot stays next to the test binaries for a person to look at.
+// given a seat and a queue place, and the log stays free of errors and
+// warnings. The screenshot stays next to the test binaries for a person to
+// look at.
 //
 // The visitors' and staff's own tasks belong to later work: here the tasks
 // the café starts are stand-ins that record the start and, for a visitor
@@ -353,5 +354,8 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
     ASSERT_FALSE(log.empty());
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
+    {
         EXPECT_EQ(std::string::npos, line.find("Error")) << line;
+        EXPECT_EQ(std::string::npos, line.find("Warning")) << line;
+    }
 }
