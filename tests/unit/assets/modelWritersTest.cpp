@@ -174,6 +174,19 @@ TEST(SkinnedMesh, GivesEachTriangleItsOwnLitVerticesAndBone)
     EXPECT_NE(xml.find("material=\"Test\""), std::string::npos);
 }
 
+TEST(SkinnedMesh, WithoutASkeletonHasNoBonesAndNoLink)
+{
+    cSkinnedMesh mesh(kFront, 0.5f);
+    mesh.addTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.8f, 0.6f, 0.4f, 1.f}, 0);
+    const std::string xml = mesh.toXml("Test", "");
+    EXPECT_EQ(xml.find("boneassignments"), std::string::npos);
+    EXPECT_EQ(xml.find("skeletonlink"), std::string::npos);
+    TiXmlDocument document;
+    document.Parse(xml.c_str());
+    ASSERT_FALSE(document.Error()) << document.ErrorDesc();
+    EXPECT_EQ(readVertices(xml).size(), 3u);
+}
+
 TEST(SkinnedMesh, RefusesATriangleWithoutArea)
 {
     cSkinnedMesh mesh(kFront, 0.5f);
@@ -208,6 +221,9 @@ TEST(MeshSolids, AreClosedByFacesShowingOutwards)
              solids::addEllipsoid(_m, centre, {0.5, 0.46, 0.48}, 8, 4, {});
          }, 48},
         {"octahedron", [&](cSkinnedMesh& _m) { solids::addEllipsoid(_m, centre, {0.1, 0.2, 0.05}, 4, 2, {}); }, 8},
+        {"box", [&](cSkinnedMesh& _m) {
+             solids::addBox(_m, centre - sVector3{0.4, 0.1, 0.3}, centre + sVector3{0.4, 0.1, 0.3}, {});
+         }, 12},
     };
     for (const auto& solid : cases)
     {

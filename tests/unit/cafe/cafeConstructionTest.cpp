@@ -187,6 +187,28 @@ namespace cafe::test
         EXPECT_TRUE(mPoints->getActionPoints().empty());
     }
 
+    TEST_F(cCafeTest, TheDefaultLayerPlacesItsDevicesInOrderAndSkipsUnknownIds)
+    {
+        log().clear();
+        mPole->createDefaultLayer();
+        const cGameProfile::tDeviceList& devices = mCafe->getDevices();
+        ASSERT_EQ(2u, devices.size());
+        EXPECT_EQ("coffee_machine", devices[0]->getConfig()->mId);
+        EXPECT_EQ("table2", devices[1]->getConfig()->mId);
+        // The coffee machine's shadow took the id between them.
+        EXPECT_EQ(0u, devices[0]->getId());
+        EXPECT_EQ(2u, devices[1]->getId());
+        EXPECT_EQ(1u, mCafe->getCompanionActors().size());
+        for (const cGameDevice* device : devices)
+            EXPECT_TRUE(device->isMounted()) << device->getConfig()->mId;
+        EXPECT_EQ(2, devices[0]->getCellPos().mX);
+        EXPECT_EQ(3, devices[0]->getCellPos().mY);
+        EXPECT_EQ(sPoleCell::STATE_BLOCKED, mPole->getCell(2, 3)->mState);
+        EXPECT_EQ(sPoleCell::STATE_BLOCKED, mPole->getCell(6, 5)->mState);
+        EXPECT_TRUE(log().contains("Warning: game/pole.xml: the default device 'no_such_device'")) << "logged";
+        EXPECT_EQ(mScene.get(), devices[1]->getScene());
+    }
+
     TEST_F(cCafeTest, TheNewCafe)
     {
         mCafe->initDefault();

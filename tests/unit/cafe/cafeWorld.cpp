@@ -215,7 +215,13 @@ namespace cafe::test
         gData = new tez::test::cTempDir();
         write("game/gamedb.xml", kDatabase);
         write("Game/Sounds.xml", "<Sounds/>");
-        write("game/pole.xml", R"(<Pole CellCountX="20" CellCountY="10" CellSize="1 1" EnterPointX="19" EnterPointY="0"/>)");
+        write("game/pole.xml", R"(<Pole CellCountX="20" CellCountY="10" CellSize="1 1" EnterPointX="19" EnterPointY="0">
+  <DefaultLayer>
+    <d x="2" y="3" id="coffee_machine"/>
+    <d id="no_such_device"/>
+    <device x="6" y="5" id="table2"/>
+  </DefaultLayer>
+</Pole>)");
         write(cGameProfile::kVisitorGenerationFile, "<VisitorGeneration/>");
         write("test/seat2.xml", kSeat2);
         write("test/seat4.xml", kSeat4);

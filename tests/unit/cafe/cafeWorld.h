@@ -16,6 +16,8 @@
 //   level 4: nobody
 //   level 5: studentka only
 // Day 100 s at every level, arrivals 10 to 20 s apart.
+// The floor's default layer: coffee_machine on (2, 3), an Id the database
+// does not hold, table2 on (6, 5).
 #pragma once
 
 #include "Game/cGameProfile.h"

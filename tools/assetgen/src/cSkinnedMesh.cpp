@@ -82,7 +82,13 @@ namespace assetgen
             for (int corner = 0; corner < 3; ++corner)
                 writeColour(out, colour);
         }
-        out << "        </vertexbuffer>\n      </geometry>\n      <boneassignments>\n";
+        out << "        </vertexbuffer>\n      </geometry>\n";
+        if (_skeleton.empty())
+        {
+            out << "    </submesh>\n  </submeshes>\n</mesh>\n";
+            return out.str();
+        }
+        out << "      <boneassignments>\n";
         for (size_t i = 0; i < vertexCount; ++i)
             out << "        <vertexboneassignment vertexindex=\"" << i << "\" boneindex=\""
                 << mTriangles[i / 3].bone << "\" weight=\"1\"/>\n";

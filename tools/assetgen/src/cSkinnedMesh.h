@@ -36,7 +36,8 @@ namespace assetgen
 
         // One sub-mesh with the material, a triangle list with 16-bit indices,
         // positions, normals and diffuse colours, one bone assignment per
-        // vertex, and a link to the skeleton resource. Throws
+        // vertex, and a link to the skeleton resource. With an empty
+        // _skeleton the mesh stands on its own: no bones, no link. Throws
         // std::length_error when 16-bit indices cannot reach every vertex.
         std::string toXml(const std::string& _material, const std::string& _skeleton) const;
 

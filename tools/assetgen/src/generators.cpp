@@ -1,5 +1,7 @@
 #include "generators.h"
 
+#include "generators/cafeFigureGenerator.h"
+#include "generators/cafeFurnitureGenerator.h"
 #include "generators/cafeRoomGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/gameSoundGenerator.h"
@@ -23,6 +25,8 @@ namespace assetgen
         registerMascotGenerators(_registry);
         registerUiArtGenerators(_registry);
         registerCafeRoomGenerators(_registry);
+        registerCafeFurnitureGenerators(_registry);
+        registerCafeFigureGenerators(_registry);
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
     }

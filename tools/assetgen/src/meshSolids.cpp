@@ -70,6 +70,19 @@ namespace assetgen
                 addRing(_mesh, _top, axis, 0.0, _topRadius, _sides, _surface);
         }
 
+        void addBox(cSkinnedMesh& _mesh, const sVector3& _min, const sVector3& _max, const sSurface& _surface)
+        {
+            const double x0 = _min.x, y0 = _min.y, z0 = _min.z, x1 = _max.x, y1 = _max.y, z1 = _max.z;
+            const sColour& c = _surface.colour;
+            const uint16_t bone = _surface.bone;
+            _mesh.addQuad({x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, {x0, y1, z0}, c, bone);
+            _mesh.addQuad({x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, c, bone);
+            _mesh.addQuad({x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, c, bone);
+            _mesh.addQuad({x1, y0, z0}, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, c, bone);
+            _mesh.addQuad({x1, y0, z1}, {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, c, bone);
+            _mesh.addQuad({x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, c, bone);
+        }
+
         sVector3 ellipsoidPoint(const sVector3& _centre, const sVector3& _radii, double _around, double _up,
                                 double _lift)
         {

@@ -23,6 +23,10 @@ namespace assetgen
             BOTH_CAPS = BASE_CAP | TOP_CAP
         };
 
+        // An axis-aligned box between the corners _min and _max, all six
+        // faces showing outwards.
+        void addBox(cSkinnedMesh& _mesh, const sVector3& _min, const sVector3& _max, const sSurface& _surface);
+
         // A tapered prism of _sides faces around the axis from _base to _top,
         // _baseRadius wide at the base and _topRadius at the top, closed by flat
         // caps as _caps says.

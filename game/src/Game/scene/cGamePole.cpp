@@ -1,7 +1,9 @@
 #include "Game/scene/cGamePole.h"
 
+#include "Game/cGameProfile.h"
 #include "Game/gameDbXml.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -76,4 +78,37 @@ void cGamePole::unblockCell(tez::Int _column, tez::Int _row)
 {
     if (sPoleCell* cell = findCell(_column, _row))
         cell->mState = sPoleCell::STATE_FREE;
+}
+
+void cGamePole::createDefaultLayer()
+{
+    try
+    {
+        cGameProfile* cafe = cGameProfile::getInstance();
+        if (!cafe)
+            return;
+        tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kPoleFile);
+        tez::iXml* layer = nullptr;
+        if (!resource->getXml()->getChild("DefaultLayer", layer))
+            return;
+        // Every child counts, whatever its element name.
+        tez::iXml* entry = nullptr;
+        for (tez::UInt index = 0; layer->getChild(index, entry); ++index)
+        {
+            sCellPoint cell;
+            tez::String id;
+            gamedb::read(*entry, "x", cell.mX);
+            gamedb::read(*entry, "y", cell.mY);
+            gamedb::readRaw(*entry, "id", id);
+            if (cGameDevice* device = cafe->createBaseDevice(id, cell, true, -1))
+                cafe->addDevice(cell, device);
+            else
+                tez::log::warning(tez::String(kPoleFile) + ": the default device '" + id +
+                                  "' is not in the game database");
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGamePole::createDefaultLayer()");
+    }
 }

@@ -26,6 +26,12 @@ public:
     void blockCell(tez::Int _column, tez::Int _row);
     void unblockCell(tez::Int _column, tez::Int _row);
 
+    // The furniture of a new café: every child of "DefaultLayer" ("x", "y",
+    // "id": a device Id of the database), in order, created mounted on its
+    // cell through the running café and placed. An Id the database does not
+    // hold places nothing; without "DefaultLayer" the café stays empty.
+    void createDefaultLayer();
+
     // The cell new visitors start on ("EnterPointX", "EnterPointY").
     const sCellPoint& getEnterPoint() const { return mEnterPoint; }
 

@@ -1,0 +1,361 @@
+// A new café in the running engine with the shipped data: the database,
+// scene1 and the floor, the café built by initDefault and furnished by the
+// floor's default layer, then visitor generation for a simulated minute and
+// a half. The devices stand in the room, the staff are made, the money is
+// the database's start money, visitors come at the first level's pace, each
+// given a seat and a queue place, and the log stays free of errors and
+// warnings. The screenshot stays next to the test binaries for a person to
+// look at.
+//
+// The visitors' and staff's own tasks belong to later work: here the tasks
+// the café starts are stand-ins that record the start and, for a visitor
+// walking to its seat, take its place in the entrance queue and put it there.
+#include "FrontEnd/cTutorial.h"
+#include "Game/cGameDb.h"
+#include "Game/cGameProfile.h"
+#include "Game/sCustomerConfig.h"
+#include "Game/sDeviceConfig.h"
+#include "Game/sLevelConfig.h"
+#include "Game/sPersonalConfig.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cCourierManager.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/sActionPoint.h"
+#include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameUI.h"
+#include "core/tezEngine.h"
+#include "scene/sceneActorManager.h"
+#include "scene/sceneComponentScene.h"
+#include "scene/sceneScene.h"
+#include "tezTestEngine.h"
+#include "tezTestPixels.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+#include <OgreEntity.h>
+#include <OgreMath.h>
+#include <OgreRenderWindow.h>
+
+#include <algorithm>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+
+using namespace tez;
+using namespace tez::test;
+
+namespace
+{
+    const char* const kScene = "game/scene/scene1.scene";
+    const char* const kPole = "game/pole.xml";
+    const Float kFrame = 1.0f / 60;
+    // How long the café runs: less than the first level's day.
+    const Float kPlaySeconds = 90.0f;
+
+    // A repeatable random source for the rendering library's draws.
+    class cSeededRandom : public Ogre::Math::RandomValueProvider
+    {
+    public:
+        Ogre::Real getRandomUnit() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(mGenerator); }
+
+    private:
+        std::mt19937 mGenerator{20261214};
+    };
+
+    // The stand-ins for the tasks the café starts: each start is counted; a
+    // visitor on its way to its seat takes a place in the entrance queue and
+    // stands on it.
+    std::vector<std::string> gStartedTasks;
+
+    void recordStart(const char* _task, cGameActor* _actor)
+    {
+        gStartedTasks.push_back(std::string(_task) + " " + _actor->getName());
+    }
+
+    void queueUp(cGameActor* _actor)
+    {
+        recordStart("moving_action_point", _actor);
+        cGameVisitor* visitor = dynamic_cast<cGameVisitor*>(_actor);
+        cVisitorQueue* queue = cVisitorQueue::getInstance();
+        if (!visitor || !queue)
+            return;
+        const Int place = queue->takePlace(visitor);
+        visitor->setQueuePlace(place);
+    }
+
+    std::vector<sCellPoint> queuePoints()
+    {
+        XmlResourcePtr pole = cXmlManager::getXmlResource(kPole);
+        std::vector<sCellPoint> points;
+        iXml* queue = nullptr;
+        iXml* list = nullptr;
+        if (!pole->getXml()->getChild("VisitorQueue", queue) || !queue->getChild("Points", list))
+            return points;
+        iXml* point = nullptr;
+        for (UInt i = 0; list->getChild(i, point); ++i)
+            points.push_back({std::atoi(point->getAttribute("x").c_str()), std::atoi(point->getAttribute("y").c_str())});
+        return points;
+    }
+
+    std::string readFile(const std::string& _path)
+    {
+        std::ifstream file(_path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    class CafeBoot : public cEngineTest
+    {
+    protected:
+        CafeBoot() : cEngineTest("Talvory/CafeBoot")
+        {
+            mGame.mWithComponentUI = true;
+            mGame.mOnInitialize = [this] {
+                mComponent = std::make_unique<cComponentScene>();
+                cEngine::getInstance()->installComponent(mComponent.get());
+            };
+            mGame.mOnShutdown = [this] {
+                closeCafe();
+                cEngine::getInstance()->uninstallComponent(mComponent.get());
+                mComponent.reset();
+            };
+        }
+
+        void SetUp() override
+        {
+            gStartedTasks.clear();
+            cEngineTest::SetUp();
+            if (!isStarted())
+                return;
+            Ogre::Math::SetRandomValueProvider(&mRandom);
+            XmlResourcePtr file(cXmlManager::getXmlResource(kScene));
+            mScene = std::make_unique<cScene>("Cafe");
+            mScene->loadXML(file->getXml());
+            mScene->setVisible(true);
+            mScene->setProcessing(true);
+
+            mDb = std::make_unique<cGameDb>();
+            mPole = std::make_unique<cGamePole>();
+            mPoints = std::make_unique<cActionPointMap>();
+            mQueuePoints = queuePoints();
+            mQueue = std::make_unique<cVisitorQueue>(UInt(mQueuePoints.size()));
+            mTasks = std::make_unique<cActorTaskManager>();
+            const std::pair<const char*, sActorTask::tStart> tasks[] = {
+                {"moving_action_point", &queueUp},      {"out", &startOut},
+                {"move_to_table", &startMoveToTable},   {"wait_friend", &startWaitFriend},
+                {"free_action_point", &startFreeSeat},  {"personal_idle", &startIdle}};
+            for (const auto& entry : tasks)
+            {
+                sActorTask task;
+                task.mName = entry.first;
+                task.mStart = entry.second;
+                mTasks->registerTask(task);
+            }
+            mCouriers = std::make_unique<cCourierManager>();
+            // A player past the tutorial: its forced visitors and holds are over.
+            mTutorial = new cTutorial();
+            for (const auto& tip : mDb->getTutorialItems())
+                mTutorial->setTipDone(tip.first, true);
+            mHud = new cGameUI(nullptr);
+            mHud->show();
+            mHud->enable();
+            mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+            mMoney = new cGameMoney(nullptr);
+            mExperience = new cGameExperience(nullptr);
+            mCafe = new cGameProfile();
+            mCafe->setScene(mScene.get());
+
+            // A new café; it opens with the first frame of the test.
+            mCafe->initDefault();
+            mPole->createDefaultLayer();
+            mCafe->show();
+            mCafe->enable();
+        }
+
+        void TearDown() override
+        {
+            Ogre::Math::SetRandomValueProvider(nullptr);
+            cEngineTest::TearDown();
+        }
+
+        void closeCafe()
+        {
+            delete mCafe;
+            mCafe = nullptr;
+            delete mExperience;
+            mExperience = nullptr;
+            delete mMoney;
+            mMoney = nullptr;
+            delete mHud;
+            mHud = nullptr;
+            delete mTutorial;
+            mTutorial = nullptr;
+            mCouriers.reset();
+            mTasks.reset();
+            mQueue.reset();
+            mPoints.reset();
+            mPole.reset();
+            mDb.reset();
+            mScene.reset();
+            if (cActorManager* actors = cActorManager::getInstance())
+                actors->processDestroyQueue();
+        }
+
+        static void startOut(cGameActor* _actor) { recordStart("out", _actor); }
+        static void startMoveToTable(cGameActor* _actor) { recordStart("move_to_table", _actor); }
+        static void startWaitFriend(cGameActor* _actor) { recordStart("wait_friend", _actor); }
+        static void startFreeSeat(cGameActor* _actor) { recordStart("free_action_point", _actor); }
+        static void startIdle(cGameActor* _actor) { recordStart("personal_idle", _actor); }
+
+        // Where a visitor in the queue stands.
+        void standInQueue()
+        {
+            for (cGameVisitor* visitor : mCafe->getVisitors())
+            {
+                const Int place = visitor->getQueuePlace();
+                if (place >= 0 && size_t(place) < mQueuePoints.size())
+                {
+                    // The front of the queue is the last point.
+                    const sCellPoint& cell = mQueuePoints[mQueuePoints.size() - 1 - size_t(place)];
+                    visitor->setCellPos(cell.mX, cell.mY);
+                }
+            }
+        }
+
+        cSeededRandom mRandom;
+        std::unique_ptr<cComponentScene> mComponent;
+        std::unique_ptr<cScene> mScene;
+        std::unique_ptr<cGameDb> mDb;
+        std::unique_ptr<cGamePole> mPole;
+        std::unique_ptr<cActionPointMap> mPoints;
+        std::vector<sCellPoint> mQueuePoints;
+        std::unique_ptr<cVisitorQueue> mQueue;
+        std::unique_ptr<cActorTaskManager> mTasks;
+        std::unique_ptr<cCourierManager> mCouriers;
+        cTutorial* mTutorial = nullptr;
+        cGameUI* mHud = nullptr;
+        cGameMoney* mMoney = nullptr;
+        cGameExperience* mExperience = nullptr;
+        cGameProfile* mCafe = nullptr;
+    };
+}
+
+TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
+{
+    if (!isStarted())
+        return;
+
+    // The default layer stands in the room, every device mounted and drawn.
+    std::multiset<std::string> placed;
+    for (const cGameDevice* device : mCafe->getDevices())
+    {
+        placed.insert(device->getConfig()->mId);
+        EXPECT_TRUE(device->isMounted()) << device->getConfig()->mId;
+        EXPECT_TRUE(device->isVisible()) << device->getConfig()->mId;
+        EXPECT_EQ(mScene.get(), device->getScene()) << device->getConfig()->mId;
+        EXPECT_FALSE(device->getEntities().empty()) << device->getConfig()->mId;
+    }
+    const std::multiset<std::string> expected{"espresso",      "icecream_case1", "bar_counter0",  "cash_desk0",
+                                              "table2_style0", "table2_style0",  "table2_style0", "table2_style0",
+                                              "table2_style0", "clock_arrow",    "door_tab",      "street_light"};
+    EXPECT_EQ(expected, placed);
+    EXPECT_EQ(sPoleCell::STATE_BLOCKED, mPole->getCell(4, 0)->mState) << "the espresso machine blocks its cell";
+
+    // Every staff record has its member; the starting ones are at work, the
+    // others wait hidden on their own cells.
+    ASSERT_EQ(mDb->getPersonals().size(), mCafe->getPersonal().size());
+    std::set<std::string> starting, atWork;
+    for (const auto& entry : mDb->getPersonals())
+        if (entry.second.mCreateOnStart)
+            starting.insert(entry.first);
+    for (const cGamePersonal* member : mCafe->getPersonalOnScene())
+        atWork.insert(member->getConfig()->mId);
+    EXPECT_EQ(starting, atWork);
+    for (const cGamePersonal* member : mCafe->getPersonal())
+    {
+        const sPersonalConfig& config = *member->getConfig();
+        EXPECT_EQ(config.mCreateOnStart, member->isVisible()) << config.mId;
+        EXPECT_EQ(config.mPreferCellX, member->getCellPos().mX) << config.mId;
+        EXPECT_EQ(config.mPreferCellY, member->getCellPos().mY) << config.mId;
+        EXPECT_FALSE(member->getEntities().empty()) << config.mId;
+    }
+    EXPECT_EQ(mDb->getStartMoney(), mMoney->getMoney());
+
+    // The café hires its first barista and waiter, as a player soon does.
+    for (const char* id : {"barista1", "waiter1"})
+    {
+        mCafe->addPersonalToScene(id);
+        EXPECT_TRUE(mCafe->findPersonalByConfig(id)->isVisible()) << id;
+    }
+
+    // Visitor generation: each arrival follows the last by the level's
+    // CustomerFrequencyMax interval, until every table is taken.
+    const sLevelConfig& level = *mCafe->getLevelConfig();
+    ASSERT_GT(level.mPeriod, kPlaySeconds) << "the day lasts the whole run";
+    std::vector<Float> arrivals;
+    Float played = 0.0f;
+    while (played < kPlaySeconds)
+    {
+        const size_t before = mCafe->getVisitors().size();
+        ASSERT_TRUE(mRun.frame());
+        played += kFrame;
+        for (size_t i = before; i < mCafe->getVisitors().size(); ++i)
+            arrivals.push_back(played);
+        standInQueue();
+    }
+    size_t seats = 0;
+    for (const sActionPoint& point : mPoints->getActionPoints())
+        if (point.mRoles & sActionPoint::ROLE_TABLE_SEAT)
+            ++seats;
+    ASSERT_EQ(10u, seats) << "five tables for two";
+    // One guest alone at each table.
+    const size_t tables = seats / 2;
+    ASSERT_EQ(tables, arrivals.size()) << "every table got its guest within the run";
+    EXPECT_LE(arrivals[0], 2 * kFrame) << "the first guest comes at once";
+    for (size_t i = 1; i < arrivals.size(); ++i)
+    {
+        const Float gap = arrivals[i] - arrivals[i - 1];
+        EXPECT_GE(gap, level.mCustomerFrequencyMax.x - 2 * kFrame) << "arrival " << i;
+        EXPECT_LE(gap, level.mCustomerFrequencyMax.y + 2 * kFrame) << "arrival " << i;
+    }
+    std::set<std::string> kinds;
+    for (const cGameVisitor* visitor : mCafe->getVisitors())
+    {
+        kinds.insert(visitor->getCustomer()->mId);
+        EXPECT_TRUE(visitor->isVisible()) << visitor->getName();
+        EXPECT_NE(nullptr, visitor->getActionPoint()) << visitor->getName() << " has a seat";
+        EXPECT_GE(visitor->getQueuePlace(), 0) << visitor->getName() << " reached the queue";
+        EXPECT_FALSE(visitor->getEntities().empty()) << visitor->getName();
+    }
+    EXPECT_EQ(tables, size_t(std::count_if(gStartedTasks.begin(), gStartedTasks.end(), [](const std::string& _line) {
+                  return _line.rfind("moving_action_point ", 0) == 0;
+              })));
+    for (const std::string& kind : kinds)
+        EXPECT_GT(mDb->findCustomer(kind)->mLevelWeights.at(0), 0.0f) << kind << " comes at the first level";
+    EXPECT_EQ(mQueue->getPlaceCount() - tables, mQueue->getFreeCount());
+
+    cWindowPixels pixels;
+    pixels.read(cEngine::getInstance()->getRenderWindow(), true);
+    std::cout << "screenshot: " << pixels.save("cafe_boot.png") << std::endl;
+
+    mRun.shutdown();
+    const std::string log = readFile(mRun.userFolder() + "tez.log");
+    ASSERT_FALSE(log.empty());
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+    {
+        EXPECT_EQ(std::string::npos, line.find("Error")) << line;
+        EXPECT_EQ(std::string::npos, line.find("Warning")) << line;
+    }
+}
