@@ -3,6 +3,7 @@
 #include "generators/cafeRoomGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/gameSoundGenerator.h"
+#include "generators/hudArtGenerator.h"
 #include "generators/iconGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
@@ -25,5 +26,6 @@ namespace assetgen
         registerCafeRoomGenerators(_registry);
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
+        registerHudArtGenerators(_registry);
     }
 }
