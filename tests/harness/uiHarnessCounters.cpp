@@ -1,6 +1,7 @@
 #include "uiHarnessCounters.h"
 
 #include "Base/cClipPicture.h"
+#include "Effects/cFlyMoney.h"
 #include "Effects/cFlyReward.h"
 #include "Game/cGameDb.h"
 #include "Game/ui/cGameExperience.h"
@@ -55,6 +56,17 @@ namespace tez::harness
         printPlace("MoneyText", mMoney->getMoneyText());
         printPlace("LevelText", mExperience->getLevelText());
 
+        std::istringstream popUp(_element->getAttribute("PopUpTip"));
+        Int amount = 0, tip = 0;
+        if (popUp >> amount >> tip)
+        {
+            cVector2 at;
+            fromString(at, _element->getAttribute("PopUpAt"));
+            mPopUpPrototype = std::make_unique<cFlyMoney>(cFlyMoney::LAYOUT, nullptr);
+            mPopUp = new cFlyMoney(*mPopUpPrototype);
+            mPopUp->startWithTip(amount, tip, at, 1.0f);
+        }
+
         const Int reward = intAttribute(_element, "Reward");
         if (reward <= 0)
             return;
@@ -69,12 +81,14 @@ namespace tez::harness
 
     cHarnessCounters::~cHarnessCounters()
     {
+        mPopUpPrototype.reset();
         delete mExperience;
         delete mMoney;
     }
 
     void cHarnessCounters::update()
     {
+        printPopUp();
         const String text = mMoney->getMoneyText()->getString().asUTF8();
         if (text != mMoneyText)
         {
@@ -106,6 +120,18 @@ namespace tez::harness
             mLanded = true;
             capture("end");
         }
+    }
+
+    void cHarnessCounters::printPopUp()
+    {
+        if (!mPopUp)
+            return;
+        auto part = [](cTextLine* _text) {
+            return std::to_string(_text->getPosition().x) + " " + std::to_string(_text->getWidth());
+        };
+        print("popup " + part(mPopUp) + " plus " + part(mPopUp->getPlusText()) + " tip " +
+              part(mPopUp->getTipText()));
+        mPopUp = nullptr;
     }
 
     void cHarnessCounters::capture(const String& _moment)

@@ -8,10 +8,14 @@
 //       second into its flight to the counter and <prefix>end.png once it
 //       has landed; "Probes" ("x y x y ...") are the pixels printed with
 //       each of them.
+//   "PopUpTip" ("amount tip"), "PopUpAt" ("x y")  a money pop-up of the
+//       game's prototype with a tip, held back for a second at that point.
 // Prints "money <text> crystals <text>", "experience <level text> <value
 // text>" and "place MoneyPanel|MoneyText|LevelText <x> <y>" once made; then
 // "money text <text>" whenever the money counter's text changes, and
-// "capture start|middle|end" before each screenshot's pixels.
+// "capture start|middle|end" before each screenshot's pixels, and after the
+// first frame "popup <x> <width> plus <x> <width> tip <x> <width>" of the
+// pop-up's amount, plus sign and tip.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -24,6 +28,7 @@ namespace tez
     class iXml;
 }
 
+class cFlyMoney;
 class cGameDb;
 class cGameExperience;
 class cGameMoney;
@@ -46,6 +51,7 @@ namespace tez::harness
 
     private:
         void capture(const String& _moment);
+        void printPopUp();
 
         std::unique_ptr<cGameDb> mDb;
         cGameMoney* mMoney = nullptr;
@@ -58,5 +64,7 @@ namespace tez::harness
         Bool mLanded = false;
         String mScreenshots;
         String mProbes;
+        std::unique_ptr<cFlyMoney> mPopUpPrototype;
+        cFlyMoney* mPopUp = nullptr;
     };
 }

@@ -139,3 +139,30 @@ TEST(MoneyScreens, ARewardFliesIntoTheMoneyCounterWhoseNumberChangesWhenItLands)
     for (const char* moment : {"start", "middle", "end"})
         EXPECT_TRUE(std::filesystem::exists(prefix + moment + ".png")) << moment;
 }
+
+TEST(MoneyScreens, APopUpPlacesThePlusRightOfTheAmountAndTheTipRightOfThePlus)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display";
+    cTempDir home;
+    const std::string layout = home.path() + "/popup_layout.xml";
+    std::ofstream(layout) << std::string("<Layout>") + kBackground +
+                                 "<Counters Kind='MoneyCounters' Money='10' PopUpTip='120 15' PopUpAt='500 400'/>"
+                                 "</Layout>";
+    cHarness harness({layout}, home.path());
+    ASSERT_FALSE(harness.waitUntilReady().empty()) << "the harness did not start";
+    harness.rewind();
+    const std::string line = harness.waitForLine("popup ", 10s);
+    EXPECT_EQ(0, harness.stop());
+
+    std::istringstream words(line);
+    std::string word;
+    double amountX = 0, amountWidth = 0, plusX = 0, plusWidth = 0, tipX = 0, tipWidth = 0;
+    words >> word >> amountX >> amountWidth >> word >> plusX >> plusWidth >> word >> tipX >> tipWidth;
+    ASSERT_FALSE(words.fail()) << line;
+    EXPECT_DOUBLE_EQ(500, amountX);
+    EXPECT_GT(amountWidth, plusWidth) << "three digits are wider than a plus sign";
+    EXPECT_GT(plusWidth, 0);
+    EXPECT_NEAR((amountWidth + plusWidth) / 2, plusX - amountX, 0.01) << "centre to centre, half the widths apart";
+    EXPECT_NEAR((plusWidth + tipWidth) / 2, tipX - plusX, 0.01);
+}
