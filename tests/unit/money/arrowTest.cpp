@@ -69,4 +69,12 @@ namespace money::test
         frames(1, 1.0f / 60);
         EXPECT_TRUE(mParent->getChildren().empty()) << "both freed with the frame";
     }
+
+    TEST_F(cArrowTest, TheButtonArrowPointsDownAtItsButtonForAFewSeconds)
+    {
+        cArrowEffect* arrow = new cArrowEffect(mParent, "game/effects/ButtonArrow.xml", mTarget);
+        EXPECT_GT(arrow->getTime(), 1);
+        EXPECT_LT(arrow->getOffset().y, 0) << "it stands above the button";
+        EXPECT_TRUE(arrow->isOwnVisible());
+    }
 }

@@ -154,4 +154,24 @@ namespace money::test
         run(0.05f);
         EXPECT_GT(popUp->getAlpha(), 0.5f);
     }
+
+    TEST_F(cFlyRewardTest, TheGamesRewardLayoutsFeedTheirCounters)
+    {
+        const struct
+        {
+            const char* layout;
+            bool experience;
+        } layouts[] = {{"game/effects/flyreward.xml", true},
+                       {"game/effects/flyrewardQuest.xml", true},
+                       {"game/effects/flyrewardQuestMoney.xml", false}};
+        for (const auto& entry : layouts)
+        {
+            SCOPED_TRACE(entry.layout);
+            cFlyReward reward(entry.layout, mHud);
+            EXPECT_EQ(entry.experience, reward.isExperience());
+            EXPECT_GT(reward.getWaitTime(), 0) << "the reward rests to be seen";
+            EXPECT_GT(reward.getMoveSpeed(), 0);
+        }
+        EXPECT_FALSE(mLog.contains("Warning:")) << "every speed is given";
+    }
 }

@@ -54,8 +54,6 @@ public:
     void addCrystals(tez::Int _delta);
     // Writes the money into its counter.
     void updateText();
-    // Refreshes what depends on money (the café's expansion buttons).
-    static void onUpdateMoney();
 
     // The flight target of money rewards: the left edge of the sub-picture
     // "MoneyPanel" at its centre height; (0, 0) without one.
