@@ -5,6 +5,7 @@
 #include "Base/cGlobalShadow.h"
 #include "Base/cTipBase.h"
 #include "ui/views/uiAnimButton.h"
+#include "uiHarnessCounters.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "uiHarnessPrint.h"
 #include "uiHarnessScreenshot.h"
@@ -43,12 +44,14 @@ namespace tez::harness
     {
         delete mPanel;
         delete mShadow;
+        mCounters.reset();
         mLayout.reset();
     }
 
     Bool cHarnessWidgets::isWidgetKind(const String& _kind)
     {
-        return _kind == "GamePanelYesNo" || _kind == "TipBase" || _kind == "GlobalShadow";
+        return _kind == "GamePanelYesNo" || _kind == "TipBase" || _kind == "GlobalShadow" ||
+               _kind == "MoneyCounters";
     }
 
     cView* cHarnessWidgets::find(iXml* _element, const String& _attribute) const
@@ -107,11 +110,15 @@ namespace tez::harness
             mShadow->show(window->getDeep());
             print("shadow depth " + number(mShadow->getDeep()));
         }
+        else if (kind == "MoneyCounters")
+            mCounters = std::make_unique<cHarnessCounters>(element, _widget.parent);
     }
 
     void cHarnessWidgets::update()
     {
         updatePanel();
+        if (mCounters)
+            mCounters->update();
         if (mTip && !mTipShown && mTip->isOwnEnabled())
         {
             mTipShown = true;

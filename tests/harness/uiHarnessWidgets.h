@@ -10,6 +10,8 @@
 //   "TipBase"  the tip of the layout file "Layout" under the parent, anchored
 //       to the view made before from the element named "Anchor", placed and
 //       shown at once. Prints "tip at <x> <y> mirror <0|1> <0|1>" and "tip shown".
+//   "MoneyCounters"  the HUD's money and experience counters (see
+//       cHarnessCounters).
 //   "GlobalShadow"  the modal shadow (with the flexible-layout manager it
 //       joins), shown just behind the control made from the element named
 //       "Behind". Prints "shadow depth <depth>".
@@ -34,6 +36,8 @@ class cTipBase;
 
 namespace tez::harness
 {
+    class cHarnessCounters;
+
     class cHarnessWidgets
     {
     public:
@@ -77,5 +81,6 @@ namespace tez::harness
         cTipBase* mTip = nullptr;
         Bool mTipShown = false;
         cGlobalShadow* mShadow = nullptr;
+        std::unique_ptr<cHarnessCounters> mCounters;
     };
 }

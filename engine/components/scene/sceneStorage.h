@@ -1,4 +1,4 @@
-// A registry of the live instances of an actor class, mixed in between the
+// A registry of the live instances of an actor (or view) class, mixed in between the
 // class and the classes built on it: cStorage<cEntityActor, 0> is an entity
 // actor that is listed while it exists. The list is ordered by creation, the
 // same in every run; copies join it too. N tells registries of one class apart.
@@ -18,6 +18,9 @@ namespace tez
         typedef std::map<uint64_t, cStorage*> Instances;
 
         explicit cStorage(const String& _name) : T(_name) { add(); }
+        // For classes made under a parent (views).
+        template <typename P>
+        explicit cStorage(P* _parent) : T(_parent) { add(); }
         cStorage(const cStorage& _other) : T(_other) { add(); }
 
         // The live instances, oldest first.

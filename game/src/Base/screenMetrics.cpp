@@ -30,4 +30,10 @@ namespace screenMetrics
         const tez::cVector2& offset = sprites->getOffset();
         return sprites->screenToUI(tez::cVector2(offset.x + _screenSize.x, offset.y + _screenSize.y));
     }
+
+    tez::cVector2 topLeftUI()
+    {
+        const tez::cSpriteManager* sprites = tez::cSpriteManager::getInstance();
+        return sprites ? sprites->screenToUI(tez::cVector2(0, 0)) : tez::cVector2(0, 0);
+    }
 }

@@ -14,4 +14,7 @@ namespace screenMetrics
     // A size of the screen in pixels, in UI units: the sprite batcher's
     // screen-to-UI conversion of (UI offset + size).
     tez::cVector2 toUI(const tez::cVector2& _screenSize);
+    // The UI point at the screen's top-left corner, where the HUD's counters
+    // anchor: the sprite batcher's screen-to-UI conversion of (0, 0).
+    tez::cVector2 topLeftUI();
 }

@@ -5,6 +5,7 @@
 #include "generators/cafeRoomGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/gameSoundGenerator.h"
+#include "generators/hudArtGenerator.h"
 #include "generators/iconGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
@@ -29,5 +30,6 @@ namespace assetgen
         registerCafeFigureGenerators(_registry);
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
+        registerHudArtGenerators(_registry);
     }
 }

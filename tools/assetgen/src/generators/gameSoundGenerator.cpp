@@ -81,6 +81,12 @@ namespace assetgen
                 // An award: a small fanfare.
                 {"award", &kBell, {{0.0, 0.1, 60, 0.6}, {0.1, 0.1, 64, 0.6}, {0.2, 0.1, 67, 0.6},
                                    {0.3, 0.15, 72, 0.7}, {0.45, 0.7, 76, 0.8}}, {}},
+                // The till: a drawer's clack and two bright coins.
+                {"cashier", &kBell, {{0.04, 0.06, 88, 0.55}, {0.1, 0.12, 95, 0.5}},
+                 {{0.0, 0.01, 0.05, 0.45}, {0.04, 0.004, 0.02, 0.25}, {0.1, 0.004, 0.02, 0.2}}},
+                // A new level: a marimba run up to a ringing bell chord.
+                {"level_up", &kMarimba, {{0.0, 0.08, 67, 0.6}, {0.07, 0.08, 71, 0.6}, {0.14, 0.08, 74, 0.6},
+                                         {0.21, 0.08, 79, 0.7}, {0.3, 0.6, 83, 0.8}, {0.3, 0.6, 86, 0.6}}, {}},
             };
             return table;
         }

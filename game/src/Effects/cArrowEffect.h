@@ -1,0 +1,60 @@
+// A bobbing pointer picture that points at a control for a given time and
+// then removes itself. It rests at the target's position plus "Offset" and
+// bobs along "Ampl" with one cycle per "Period" seconds; "Time" is its
+// lifetime. While it points, the target's parent view carries the user word
+// 1 (it is 0 again when the arrow ends). Every live arrow is listed, so that
+// the end of a tutorial step or hint can remove them all at once.
+#pragma once
+
+#include "scene/sceneStorage.h"
+#include "ui/views/uiPicture.h"
+#include "utils/tezVector2.h"
+
+#include <map>
+
+class cArrowEffect : public tez::cStorage<tez::cPicture, 0>
+{
+public:
+    typedef tez::cStorage<tez::cPicture, 0> tStorage;
+    // Live arrows by creation serial.
+    typedef std::map<uint64_t, cArrowEffect*> tArrows;
+
+    // An arrow under _parent, loaded from the layout file _xmlFile, pointing
+    // at _target; sets _parent's user word to 1.
+    cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, tez::cControl* _target);
+
+    // The picture's frame processing, then the bob; at the end of its time
+    // the arrow ends (see end).
+    void process() override;
+    // The picture's attributes, then "Offset", "Ampl", "Period", "Time";
+    // absent ones keep their values (1 s, 1 s, (0, 50), (0, 100)).
+    void loadXML(tez::iXml* _xml) override;
+
+    // Disables, hides and ends every live arrow, oldest first; none is listed after it.
+    static void removeAllArrows();
+    static const tArrows& getArrows() { return arrows(); }
+
+    tez::Float getTime() const { return mTime; }
+    tez::Float getElapsed() const { return mElapsed; }
+    tez::Float getPeriod() const { return mPeriod; }
+    const tez::cVector2& getAmplitude() const { return mAmplitude; }
+    const tez::cVector2& getOffset() const { return mOffset; }
+    tez::cControl* getTargetControl() const { return mTargetControl; }
+
+protected:
+    // Leaves the list of arrows.
+    ~cArrowEffect() override;
+
+private:
+    // Disables and hides the arrow, clears the parent's user word and discards it.
+    void end();
+    static tArrows& arrows();
+
+    tez::Float mTime = 1.0f;
+    tez::Float mElapsed = 0;
+    tez::Float mPeriod = 1.0f;
+    tez::cVector2 mAmplitude{0, 50};
+    tez::cVector2 mOffset{0, 100};
+    tez::cControl* mTargetControl = nullptr;
+    uint64_t mArrowSerial = 0;
+};

@@ -1,0 +1,17 @@
+// What gameplay needs of the awards: progress counted towards an award type.
+// The award manager implements it and is reached through the singleton;
+// without one (before the awards exist, tests) nothing is counted.
+#pragma once
+
+#include "utils/tezSingleton.h"
+#include "utils/tezTypes.h"
+
+class iAwardCounter : public tez::cSingleton<iAwardCounter>
+{
+public:
+    // Award type 1, "AWARD02_X_MONEY_EARNED": money earned.
+    static constexpr tez::Int AWARD_MONEY_EARNED = 1;
+
+    // Adds _delta to the counter of award type _type.
+    virtual void addCounter(tez::Int _type, tez::Int _delta) = 0;
+};
