@@ -10,6 +10,7 @@
 // The visitors' and staff's own tasks belong to later work: here the tasks
 // the café starts are stand-ins that record the start and, for a visitor
 // walking to its seat, take its place in the entrance queue and put it there.
+#include "Base/cFlexibleUiManager.h"
 #include "FrontEnd/cTutorial.h"
 #include "Game/cGameDb.h"
 #include "Game/cGameProfile.h"
@@ -121,6 +122,7 @@ namespace
         CafeBoot() : cEngineTest("Talvory/CafeBoot")
         {
             mGame.mWithComponentUI = true;
+            mGame.mWithPyro = true;
             mGame.mOnInitialize = [this] {
                 mComponent = std::make_unique<cComponentScene>();
                 cEngine::getInstance()->installComponent(mComponent.get());
@@ -171,6 +173,7 @@ namespace
             mHud->show();
             mHud->enable();
             mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+            mFlexible = std::make_unique<cFlexibleUiManager>();
             mMoney = new cGameMoney(nullptr);
             mExperience = new cGameExperience(nullptr);
             mCafe = new cGameProfile();
@@ -197,6 +200,7 @@ namespace
             mExperience = nullptr;
             delete mMoney;
             mMoney = nullptr;
+            mFlexible.reset();
             delete mHud;
             mHud = nullptr;
             delete mTutorial;
@@ -245,6 +249,7 @@ namespace
         std::unique_ptr<cCourierManager> mCouriers;
         cTutorial* mTutorial = nullptr;
         cGameUI* mHud = nullptr;
+        std::unique_ptr<cFlexibleUiManager> mFlexible;
         cGameMoney* mMoney = nullptr;
         cGameExperience* mExperience = nullptr;
         cGameProfile* mCafe = nullptr;
