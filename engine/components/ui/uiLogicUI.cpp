@@ -33,12 +33,34 @@ namespace tez
             stepFades();
         }
         cScavenger::freeAll();
-        if (cSpriteManager* batcher = cSpriteManager::getInstance())
-            batcher->clearSprites();
-        cUI::forEachVisibleControl(&cLogicUI::addControlSprites);
+        if (isStill())
+        {
+            if (cSpriteManager* batcher = cSpriteManager::getInstance())
+                batcher->repeatLastFrame();
+        }
+        else
+            collectSprites();
         msScreenChanged = false;
         if (msFrameReset)
             msFrameReset();
+    }
+
+    Bool cLogicUI::isStill() const
+    {
+        return mCollected && !msScreenChanged && mCollectedSettings == cChangedFlag::getSettings() &&
+               mCollectedDrawSet == cUI::getDrawSet().getVersion();
+    }
+
+    void cLogicUI::collectSprites()
+    {
+        // Settings made while collecting (a rebuild that changes its control
+        // again) make the next frame collect again.
+        mCollectedSettings = cChangedFlag::getSettings();
+        if (cSpriteManager* batcher = cSpriteManager::getInstance())
+            batcher->clearSprites();
+        cUI::forEachVisibleControl(&cLogicUI::addControlSprites);
+        mCollectedDrawSet = cUI::getDrawSet().getVersion();
+        mCollected = true;
     }
 
     void cLogicUI::stepFades()

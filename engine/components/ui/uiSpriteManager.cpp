@@ -140,11 +140,22 @@ namespace tez
     void cSpriteManager::clearSprites()
     {
         mSprites.clear();
+        mPending = true;
+        mRepeat = false;
     }
 
     void cSpriteManager::addSprite(const sSpriteElement& _sprite)
     {
         mSprites.push_back(_sprite);
+        mPending = true;
+        mRepeat = false;
+    }
+
+    void cSpriteManager::repeatLastFrame()
+    {
+        // Records handed over and not yet drawn are this frame's already.
+        if (!mPending)
+            mRepeat = true;
     }
 
     size_t cSpriteManager::getVertexCapacity() const
@@ -152,18 +163,32 @@ namespace tez
         return mVertexBuffer ? mVertexBuffer->getNumVertices() : 0;
     }
 
+    namespace
+    {
+        // Drops what names _object: records, and the special batches a
+        // repeated frame would draw again (they hold no vertices, so the
+        // other batches keep their place in the buffer).
+        template <typename T, typename O>
+        void dropNaming(std::vector<T>& _items, O* T::*_member, const O* _object)
+        {
+            _items.erase(std::remove_if(_items.begin(), _items.end(),
+                                        [&](const T& _item) { return _item.*_member == _object; }),
+                         _items.end());
+        }
+    }
+
     void cSpriteManager::forgetRenderable(const iRenderable* _renderable)
     {
-        mSprites.erase(std::remove_if(mSprites.begin(), mSprites.end(),
-                                      [&](const sSpriteElement& _s) { return _s.renderable == _renderable; }),
-                       mSprites.end());
+        dropNaming(mSprites, &sSpriteElement::renderable, _renderable);
+        dropNaming(mLastSprites, &sSpriteElement::renderable, _renderable);
+        dropNaming(mBatches, &sSpriteBatch::renderable, _renderable);
     }
 
     void cSpriteManager::forgetSelfRenderable(const iSelfRenderable* _selfRenderable)
     {
-        mSprites.erase(std::remove_if(mSprites.begin(), mSprites.end(),
-                                      [&](const sSpriteElement& _s) { return _s.selfRenderable == _selfRenderable; }),
-                       mSprites.end());
+        dropNaming(mSprites, &sSpriteElement::selfRenderable, _selfRenderable);
+        dropNaming(mLastSprites, &sSpriteElement::selfRenderable, _selfRenderable);
+        dropNaming(mBatches, &sSpriteBatch::selfRenderable, _selfRenderable);
     }
 
     void cSpriteManager::updateScale(Bool _fullScreen, const cVector2& _viewportSize, const cVector2& _resolution)
@@ -173,6 +198,7 @@ namespace tez
 
     Bool cSpriteManager::toggleDebugColours()
     {
+        mLastStale = true;
         return mBuilder.toggleDebugColours();
     }
 
@@ -180,7 +206,7 @@ namespace tez
     {
         if (_queueGroupId != mRenderQueue)
             return;
-        fillVertexBuffer();
+        prepareFrame();
         setupRenderState();
         drawBatches();
     }
@@ -249,21 +275,39 @@ namespace tez
         mVertexBuffer.reset();
     }
 
-    void cSpriteManager::fillVertexBuffer()
+    void cSpriteManager::prepareFrame()
+    {
+        if (!mRepeat)
+        {
+            fillVertexBuffer(mSprites);
+            // The drawn records are kept for repeated frames; both vectors
+            // keep their capacity, so a steady frame allocates nothing.
+            std::swap(mSprites, mLastSprites);
+            mSprites.clear();
+        }
+        else if (mLastStale)
+            fillVertexBuffer(mLastSprites);
+        mLastStale = false;
+        mRepeat = false;
+        mPending = false;
+    }
+
+    void cSpriteManager::fillVertexBuffer(const tSpriteElementVector& _sprites)
     {
         mBatches.clear();
-        const size_t needed = cSpriteBatchBuilder::neededVertices(mSprites.size());
+        const size_t needed = cSpriteBatchBuilder::neededVertices(_sprites.size());
         if (!mVertexBuffer || mVertexBuffer->getNumVertices() < needed)
             createVertexBuffer(needed);
-        if (mSprites.empty())
+        if (_sprites.empty())
             return;
+        ++mFillCount;
 
         sVertexPlacement placement;
         placement.texelOffsetX = mRenderSystem->getHorizontalTexelOffset();
         placement.texelOffsetY = mRenderSystem->getVerticalTexelOffset();
         placement.scale = cEngine::getScreenScale();
         auto* vertices = static_cast<sSpriteVertex*>(mVertexBuffer->lock(Ogre::HardwareBuffer::HBL_DISCARD));
-        mBuilder.build(mSprites, placement, vertices, mBatches);
+        mBuilder.build(_sprites, placement, vertices, mBatches);
         mVertexBuffer->unlock();
     }
 
@@ -311,7 +355,6 @@ namespace tez
         mRenderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
         for (const sSpriteBatch& batch : mBatches)
             drawBatch(batch);
-        mSprites.clear();
         mRenderSystem->setStencilCheckEnabled(false);
     }
 
@@ -366,6 +409,10 @@ namespace tez
 
     void cSpriteManager::drawBatch(const sSpriteBatch& _batch)
     {
+        // The render system counts a draw's batch and triangles by the pass
+        // iterations of the scene object drawn last, none before the scene
+        // drew anything: every draw of the UI counts as one batch.
+        mRenderSystem->setCurrentPassIterationCount(1);
         applyStencilStep(_batch.flags);
         if (_batch.selfRenderable)
         {
