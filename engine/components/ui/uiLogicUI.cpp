@@ -33,12 +33,11 @@ namespace tez
             stepFades();
         }
         cScavenger::freeAll();
-        if (isStill())
-        {
-            if (cSpriteManager* batcher = cSpriteManager::getInstance())
-                batcher->repeatLastFrame();
-        }
-        else
+        // Records are handed over only when they can have changed: the
+        // batcher draws the last ones until then.
+        if (cSpriteManager* batcher = cSpriteManager::getInstance())
+            batcher->keepLastFrame();
+        if (!isStill())
             collectSprites();
         msScreenChanged = false;
         if (msFrameReset)

@@ -68,6 +68,17 @@ namespace tez
             return state;
         }
 
+        // Drops what names _object: records, and the special batches a
+        // repeated frame would draw again (they hold no vertices, so the
+        // other batches keep their place in the buffer).
+        template <typename T, typename O>
+        void dropNaming(std::vector<T>& _items, O* T::*_member, const O* _object)
+        {
+            _items.erase(std::remove_if(_items.begin(), _items.end(),
+                                        [&](const T& _item) { return _item.*_member == _object; }),
+                         _items.end());
+        }
+
         Ogre::GpuProgramParametersPtr createMatrixParams()
         {
             auto params = std::make_shared<Ogre::GpuProgramParameters>();
@@ -141,40 +152,22 @@ namespace tez
     {
         mSprites.clear();
         mPending = true;
-        mRepeat = false;
     }
 
     void cSpriteManager::addSprite(const sSpriteElement& _sprite)
     {
         mSprites.push_back(_sprite);
         mPending = true;
-        mRepeat = false;
     }
 
-    void cSpriteManager::repeatLastFrame()
+    void cSpriteManager::keepLastFrame()
     {
-        // Records handed over and not yet drawn are this frame's already.
-        if (!mPending)
-            mRepeat = true;
+        mKeepLast = true;
     }
 
     size_t cSpriteManager::getVertexCapacity() const
     {
         return mVertexBuffer ? mVertexBuffer->getNumVertices() : 0;
-    }
-
-    namespace
-    {
-        // Drops what names _object: records, and the special batches a
-        // repeated frame would draw again (they hold no vertices, so the
-        // other batches keep their place in the buffer).
-        template <typename T, typename O>
-        void dropNaming(std::vector<T>& _items, O* T::*_member, const O* _object)
-        {
-            _items.erase(std::remove_if(_items.begin(), _items.end(),
-                                        [&](const T& _item) { return _item.*_member == _object; }),
-                         _items.end());
-        }
     }
 
     void cSpriteManager::forgetRenderable(const iRenderable* _renderable)
@@ -198,7 +191,7 @@ namespace tez
 
     Bool cSpriteManager::toggleDebugColours()
     {
-        mLastStale = true;
+        mLastBuffered = false;
         return mBuilder.toggleDebugColours();
     }
 
@@ -277,18 +270,25 @@ namespace tez
 
     void cSpriteManager::prepareFrame()
     {
-        if (!mRepeat)
+        if (mPending)
         {
             fillVertexBuffer(mSprites);
-            // The drawn records are kept for repeated frames; both vectors
-            // keep their capacity, so a steady frame allocates nothing.
+            // The drawn records are kept for later draws; both vectors keep
+            // their capacity, so a steady frame allocates nothing.
             std::swap(mSprites, mLastSprites);
             mSprites.clear();
+            mLastBuffered = true;
         }
-        else if (mLastStale)
+        else if (!mKeepLast)
+        {
+            fillVertexBuffer(mSprites);
+            mLastBuffered = false;
+        }
+        else if (!mLastBuffered)
+        {
             fillVertexBuffer(mLastSprites);
-        mLastStale = false;
-        mRepeat = false;
+            mLastBuffered = true;
+        }
         mPending = false;
     }
 
@@ -409,10 +409,6 @@ namespace tez
 
     void cSpriteManager::drawBatch(const sSpriteBatch& _batch)
     {
-        // The render system counts a draw's batch and triangles by the pass
-        // iterations of the scene object drawn last, none before the scene
-        // drew anything: every draw of the UI counts as one batch.
-        mRenderSystem->setCurrentPassIterationCount(1);
         applyStencilStep(_batch.flags);
         if (_batch.selfRenderable)
         {

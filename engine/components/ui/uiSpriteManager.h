@@ -1,13 +1,12 @@
-// The sprite batcher: draws the whole 2D interface. Each UI frame hands it
-// copies of the sprite records of every shown control in draw order, or tells
-// it that nothing changed since the last frame; when the rendering library
-// starts the UI's render-queue group the batcher writes all plain sprites into
-// one dynamic vertex buffer, cuts them into batches of equal texture and flags
-// and draws each batch with one call straight through the render system's
-// fixed-function pipeline, over the 3D scene; a repeated frame draws the
-// buffer and batches of the last draw again. Its draws count in the render
-// target's frame statistics like every other batch. It also owns the mapping
-// between screen pixels and UI coordinates.
+// The sprite batcher: draws the whole 2D interface. A UI frame in which
+// something changed hands it copies of the sprite records of every shown
+// control in draw order; when the rendering library starts the UI's
+// render-queue group the batcher writes all plain sprites into one dynamic
+// vertex buffer, cuts them into batches of equal texture and flags and draws
+// each batch with one call straight through the render system's fixed-function
+// pipeline, over the 3D scene. Until new records come, later draws reuse that
+// buffer and those batches. It also owns the mapping between screen pixels and
+// UI coordinates.
 #pragma once
 
 #include "uiRenderable.h"
@@ -58,13 +57,15 @@ namespace tez
         void clearSprites();
         void addSprite(const sSpriteElement& _sprite);
         const tSpriteElementVector& getSprites() const { return mSprites; }
-        // The frame's records are those of the last draw: when no record was
-        // added since, the next draw reuses that draw's vertices and batches
-        // (filling the buffer again only when the debug colouring changed).
-        void repeatLastFrame();
+        // From now on a draw to which no records were handed since the last
+        // one draws the records of the last draw that had any again, reusing
+        // its vertices and batches (the buffer is filled again only when the
+        // debug colouring changed or an empty draw came between). Without it
+        // such a draw draws nothing.
+        void keepLastFrame();
         // The batches of the last draw.
         const tSpriteBatchVector& getBatches() const { return mBatches; }
-        // How often the vertex buffer was filled since initialisation.
+        // How often the vertex buffer has been filled.
         size_t getFillCount() const { return mFillCount; }
         // Vertices the buffer holds; 0 before the first draw.
         size_t getVertexCapacity() const;
@@ -99,9 +100,8 @@ namespace tez
         void destroyVertexBuffer();
         // Cuts _sprites into mBatches and writes their vertices.
         void fillVertexBuffer(const tSpriteElementVector& _sprites);
-        // Fills the buffer from this frame's records or, on a repeated frame,
-        // keeps (or remakes) the last draw's; then the records of this frame
-        // become the last draw's.
+        // Fills the buffer from the records handed over, or keeps (or remakes)
+        // the last draw's; handed-over records become the last draw's.
         void prepareFrame();
         void setupRenderState();
         void drawBatches();
@@ -126,9 +126,9 @@ namespace tez
         tSpriteBatchVector mBatches;
         // Records were handed over since the last draw.
         Bool mPending = false;
-        Bool mRepeat = false;
-        // The buffer no longer matches mLastSprites (debug colours toggled).
-        Bool mLastStale = false;
+        Bool mKeepLast = false;
+        // The buffer and the batches hold mLastSprites.
+        Bool mLastBuffered = false;
         size_t mFillCount = 0;
         Ogre::RenderSystem* mRenderSystem = nullptr;
         Ogre::Viewport* mViewport = nullptr;

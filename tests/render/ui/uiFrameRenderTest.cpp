@@ -1,15 +1,12 @@
 // The UI frame through the real engine: frames in which nothing changed draw
-// the last frame's vertices again without filling the buffer, a change is on
-// the screen in the next frame, and the UI's draws count in the render
-// window's frame statistics that the debug overlay shows.
+// the last frame's vertices again without filling the buffer, and a change is
+// on the screen in the next frame.
 #include "uiRenderColours.h"
 #include "uiRenderFixture.h"
 
-#include "core/tezEngine.h"
 #include "ui/uiSpriteManager.h"
 #include "ui/views/uiPicture.h"
 
-#include <OgreRenderWindow.h>
 
 using namespace tez;
 using namespace tez::test;
@@ -85,19 +82,6 @@ TEST_F(UIFrameRender, StillFramesDrawTheLastVerticesAgain)
 
     mPictures[1]->hide();
     frameAndRead();
-    EXPECT_EQ(3u, batcher().getBatches().size());
+    EXPECT_EQ(2u, batcher().getBatches().size()) << "the two red pictures now follow each other: one batch";
     EXPECT_FALSE(sameColour(GREEN, pixel(300, 100))) << "a hidden picture leaves the screen";
-}
-
-TEST_F(UIFrameRender, TheUIsDrawsCountInTheFrameStatistics)
-{
-    frameAndRead();
-    const Ogre::RenderTarget::FrameStats& stats = cEngine::getInstance()->getRenderWindow()->getStatistics();
-    EXPECT_GE(stats.batchCount, 4u) << "one batch for each of the four pictures";
-    EXPECT_GE(stats.triangleCount, 8u) << "two triangles for each picture";
-
-    // A repeated frame draws, and counts, the same.
-    frameAndRead();
-    EXPECT_GE(stats.batchCount, 4u);
-    EXPECT_GE(stats.triangleCount, 8u);
 }

@@ -30,8 +30,12 @@ namespace tez
         }
         operator Bool() const { return mChanged; }
 
-        // How often a flag has been set since the program started.
+        // How often a flag has been set since the program started, in-place
+        // changes included.
         static uint64_t getSettings() { return msSettings; }
+        // A control changed its built records in place (a pulse, a glide)
+        // without a rebuild: counted like a setting.
+        static void countInPlaceChange() { count(); }
 
     private:
         static void count() { ++msSettings; }
