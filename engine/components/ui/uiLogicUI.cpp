@@ -33,12 +33,33 @@ namespace tez
             stepFades();
         }
         cScavenger::freeAll();
+        // Records are handed over only when they can have changed: the
+        // batcher draws the last ones until then.
         if (cSpriteManager* batcher = cSpriteManager::getInstance())
-            batcher->clearSprites();
-        cUI::forEachVisibleControl(&cLogicUI::addControlSprites);
+            batcher->keepLastFrame();
+        if (!isStill())
+            collectSprites();
         msScreenChanged = false;
         if (msFrameReset)
             msFrameReset();
+    }
+
+    Bool cLogicUI::isStill() const
+    {
+        return mCollected && !msScreenChanged && mCollectedSettings == cChangedFlag::getSettings() &&
+               mCollectedDrawSet == cUI::getDrawSet().getVersion();
+    }
+
+    void cLogicUI::collectSprites()
+    {
+        // Settings made while collecting (a rebuild that changes its control
+        // again) make the next frame collect again.
+        mCollectedSettings = cChangedFlag::getSettings();
+        if (cSpriteManager* batcher = cSpriteManager::getInstance())
+            batcher->clearSprites();
+        cUI::forEachVisibleControl(&cLogicUI::addControlSprites);
+        mCollectedDrawSet = cUI::getDrawSet().getVersion();
+        mCollected = true;
     }
 
     void cLogicUI::stepFades()

@@ -2,12 +2,15 @@
 // sub-logic": the absolute walk and the process walk (both skipped while any
 // root view fades), the fade steps, the freeing of discarded views, and the
 // collection of every shown control's sprites, in draw order, for the sprite
-// batcher. It owns the UI input router.
+// batcher. A frame in which no control's changed flag was set, the draw set
+// did not change and the screen mode stayed collects nothing: the batcher
+// draws the last frame's vertices again. It owns the UI input router.
 #pragma once
 
 #include "core/tezEngineListener.h"
 #include "core/tezLogic.h"
 #include "utils/tezSingleton.h"
+#include <cstdint>
 #include <memory>
 
 namespace tez
@@ -46,12 +49,20 @@ namespace tez
 
     private:
         void stepFades();
+        // Whether the records collected last can have changed since.
+        Bool isStill() const;
+        void collectSprites();
         // Hands the control's records to the batcher (nothing when its alpha
         // is below 0.01).
         static void addControlSprites(cControl* _control);
 
         Bool mPaused = false;
         std::unique_ptr<cInputManagerUI> mInputManager;
+        // What the last collection saw: the changed-flag settings before it
+        // and the draw set's version after it.
+        Bool mCollected = false;
+        uint64_t mCollectedSettings = 0;
+        uint64_t mCollectedDrawSet = 0;
 
         static Bool msScreenChanged;
         static fFrameReset msFrameReset;

@@ -63,6 +63,15 @@ namespace tez
     void cSpriteBatchBuilder::writeQuad(const sSpriteElement& _sprite, const sVertexPlacement& _placement,
                                         sSpriteVertex* _out) const
     {
+        // Each corner's colour packed once; most sprites have one colour.
+        uint32_t colours[4];
+        const Color& first = mDebugColours ? mDebugColour : _sprite.corners[0].colour;
+        colours[0] = first.getAsBYTE();
+        for (int corner = 1; corner < 4; ++corner)
+        {
+            const Color& colour = mDebugColours ? mDebugColour : _sprite.corners[corner].colour;
+            colours[corner] = colour == first ? colours[0] : colour.getAsBYTE();
+        }
         for (int corner : QUAD_CORNERS)
         {
             const sSpriteCorner& source = _sprite.corners[corner];
@@ -70,7 +79,7 @@ namespace tez
             vertex.x = (source.position.x + _placement.texelOffsetX) * _placement.scale;
             vertex.y = (source.position.y + _placement.texelOffsetY) * _placement.scale;
             vertex.z = -1;
-            vertex.colour = (mDebugColours ? mDebugColour : source.colour).getAsBYTE();
+            vertex.colour = colours[corner];
             vertex.u = source.uv.x;
             vertex.v = source.uv.y;
         }

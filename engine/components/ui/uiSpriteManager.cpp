@@ -68,6 +68,17 @@ namespace tez
             return state;
         }
 
+        // Drops what names _object: records, and the special batches a
+        // repeated frame would draw again (they hold no vertices, so the
+        // other batches keep their place in the buffer).
+        template <typename T, typename O>
+        void dropNaming(std::vector<T>& _items, O* T::*_member, const O* _object)
+        {
+            _items.erase(std::remove_if(_items.begin(), _items.end(),
+                                        [&](const T& _item) { return _item.*_member == _object; }),
+                         _items.end());
+        }
+
         Ogre::GpuProgramParametersPtr createMatrixParams()
         {
             auto params = std::make_shared<Ogre::GpuProgramParameters>();
@@ -140,11 +151,18 @@ namespace tez
     void cSpriteManager::clearSprites()
     {
         mSprites.clear();
+        mPending = true;
     }
 
     void cSpriteManager::addSprite(const sSpriteElement& _sprite)
     {
         mSprites.push_back(_sprite);
+        mPending = true;
+    }
+
+    void cSpriteManager::keepLastFrame()
+    {
+        mKeepLast = true;
     }
 
     size_t cSpriteManager::getVertexCapacity() const
@@ -154,16 +172,16 @@ namespace tez
 
     void cSpriteManager::forgetRenderable(const iRenderable* _renderable)
     {
-        mSprites.erase(std::remove_if(mSprites.begin(), mSprites.end(),
-                                      [&](const sSpriteElement& _s) { return _s.renderable == _renderable; }),
-                       mSprites.end());
+        dropNaming(mSprites, &sSpriteElement::renderable, _renderable);
+        dropNaming(mLastSprites, &sSpriteElement::renderable, _renderable);
+        dropNaming(mBatches, &sSpriteBatch::renderable, _renderable);
     }
 
     void cSpriteManager::forgetSelfRenderable(const iSelfRenderable* _selfRenderable)
     {
-        mSprites.erase(std::remove_if(mSprites.begin(), mSprites.end(),
-                                      [&](const sSpriteElement& _s) { return _s.selfRenderable == _selfRenderable; }),
-                       mSprites.end());
+        dropNaming(mSprites, &sSpriteElement::selfRenderable, _selfRenderable);
+        dropNaming(mLastSprites, &sSpriteElement::selfRenderable, _selfRenderable);
+        dropNaming(mBatches, &sSpriteBatch::selfRenderable, _selfRenderable);
     }
 
     void cSpriteManager::updateScale(Bool _fullScreen, const cVector2& _viewportSize, const cVector2& _resolution)
@@ -173,6 +191,7 @@ namespace tez
 
     Bool cSpriteManager::toggleDebugColours()
     {
+        mLastBuffered = false;
         return mBuilder.toggleDebugColours();
     }
 
@@ -180,7 +199,7 @@ namespace tez
     {
         if (_queueGroupId != mRenderQueue)
             return;
-        fillVertexBuffer();
+        prepareFrame();
         setupRenderState();
         drawBatches();
     }
@@ -249,21 +268,46 @@ namespace tez
         mVertexBuffer.reset();
     }
 
-    void cSpriteManager::fillVertexBuffer()
+    void cSpriteManager::prepareFrame()
+    {
+        if (mPending)
+        {
+            fillVertexBuffer(mSprites);
+            // The drawn records are kept for later draws; both vectors keep
+            // their capacity, so a steady frame allocates nothing.
+            std::swap(mSprites, mLastSprites);
+            mSprites.clear();
+            mLastBuffered = true;
+        }
+        else if (!mKeepLast)
+        {
+            fillVertexBuffer(mSprites);
+            mLastBuffered = false;
+        }
+        else if (!mLastBuffered)
+        {
+            fillVertexBuffer(mLastSprites);
+            mLastBuffered = true;
+        }
+        mPending = false;
+    }
+
+    void cSpriteManager::fillVertexBuffer(const tSpriteElementVector& _sprites)
     {
         mBatches.clear();
-        const size_t needed = cSpriteBatchBuilder::neededVertices(mSprites.size());
+        const size_t needed = cSpriteBatchBuilder::neededVertices(_sprites.size());
         if (!mVertexBuffer || mVertexBuffer->getNumVertices() < needed)
             createVertexBuffer(needed);
-        if (mSprites.empty())
+        if (_sprites.empty())
             return;
+        ++mFillCount;
 
         sVertexPlacement placement;
         placement.texelOffsetX = mRenderSystem->getHorizontalTexelOffset();
         placement.texelOffsetY = mRenderSystem->getVerticalTexelOffset();
         placement.scale = cEngine::getScreenScale();
         auto* vertices = static_cast<sSpriteVertex*>(mVertexBuffer->lock(Ogre::HardwareBuffer::HBL_DISCARD));
-        mBuilder.build(mSprites, placement, vertices, mBatches);
+        mBuilder.build(_sprites, placement, vertices, mBatches);
         mVertexBuffer->unlock();
     }
 
@@ -311,7 +355,6 @@ namespace tez
         mRenderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
         for (const sSpriteBatch& batch : mBatches)
             drawBatch(batch);
-        mSprites.clear();
         mRenderSystem->setStencilCheckEnabled(false);
     }
 

@@ -1,10 +1,12 @@
-// The sprite batcher: draws the whole 2D interface. Each UI frame hands it
-// copies of the sprite records of every shown control in draw order; when the
-// rendering library starts the UI's render-queue group the batcher writes all
-// plain sprites into one dynamic vertex buffer, cuts them into batches of equal
-// texture and flags and draws each batch with one call straight through the
-// render system's fixed-function pipeline, over the 3D scene. It also owns the
-// mapping between screen pixels and UI coordinates.
+// The sprite batcher: draws the whole 2D interface. A UI frame in which
+// something changed hands it copies of the sprite records of every shown
+// control in draw order; when the rendering library starts the UI's
+// render-queue group the batcher writes all plain sprites into one dynamic
+// vertex buffer, cuts them into batches of equal texture and flags and draws
+// each batch with one call straight through the render system's fixed-function
+// pipeline, over the 3D scene. Until new records come, later draws reuse that
+// buffer and those batches. It also owns the mapping between screen pixels and
+// UI coordinates.
 #pragma once
 
 #include "uiRenderable.h"
@@ -55,8 +57,16 @@ namespace tez
         void clearSprites();
         void addSprite(const sSpriteElement& _sprite);
         const tSpriteElementVector& getSprites() const { return mSprites; }
+        // From now on a draw to which no records were handed since the last
+        // one draws the records of the last draw that had any again, reusing
+        // its vertices and batches (the buffer is filled again only when the
+        // debug colouring changed or an empty draw came between). Without it
+        // such a draw draws nothing.
+        void keepLastFrame();
         // The batches of the last draw.
         const tSpriteBatchVector& getBatches() const { return mBatches; }
+        // How often the vertex buffer has been filled.
+        size_t getFillCount() const { return mFillCount; }
         // Vertices the buffer holds; 0 before the first draw.
         size_t getVertexCapacity() const;
 
@@ -88,7 +98,11 @@ namespace tez
         void updateScaleFromEngine();
         void createVertexBuffer(size_t _vertexCount);
         void destroyVertexBuffer();
-        void fillVertexBuffer();
+        // Cuts _sprites into mBatches and writes their vertices.
+        void fillVertexBuffer(const tSpriteElementVector& _sprites);
+        // Fills the buffer from the records handed over, or keeps (or remakes)
+        // the last draw's; handed-over records become the last draw's.
+        void prepareFrame();
         void setupRenderState();
         void drawBatches();
         void drawBatch(const sSpriteBatch& _batch);
@@ -107,7 +121,15 @@ namespace tez
         Ogre::VertexData* mVertexData = nullptr;
         Ogre::SceneManager* mSceneManager = nullptr;
         tSpriteElementVector mSprites;
+        // The records of the last draw, kept for repeated frames.
+        tSpriteElementVector mLastSprites;
         tSpriteBatchVector mBatches;
+        // Records were handed over since the last draw.
+        Bool mPending = false;
+        Bool mKeepLast = false;
+        // The buffer and the batches hold mLastSprites.
+        Bool mLastBuffered = false;
+        size_t mFillCount = 0;
         Ogre::RenderSystem* mRenderSystem = nullptr;
         Ogre::Viewport* mViewport = nullptr;
         Int mViewportWidth = 0;

@@ -103,14 +103,25 @@ namespace tez
     void cUI::forEachVisibleControl(void (*_collect)(cControl*))
     {
         static std::vector<cControl*> hidden;
-        getDrawSet().forEach([_collect](cControl* _control) {
+        auto visit = [_collect](cControl* _control) {
             if (_control->isOwnVisible() && _control->isParentVisible())
                 _collect(_control);
             else
                 hidden.push_back(_control);
-        });
+        };
+        tDrawSet& drawSet = getDrawSet();
+        const uint64_t version = drawSet.getVersion();
+        for (const std::pair<cControl::tDeepKey, cControl*>& entry : drawSet.getOrder())
+        {
+            visit(entry.second);
+            if (drawSet.getVersion() != version)
+            {
+                drawSet.forEachAbove(entry.first, visit);
+                break;
+            }
+        }
         for (cControl* control : hidden)
-            getDrawSet().erase(control);
+            drawSet.erase(control);
         hidden.clear();
     }
 }

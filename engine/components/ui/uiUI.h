@@ -39,7 +39,10 @@ namespace tez
 
         // Calls _collect for every control of the draw set, in draw order, that
         // is visible in its own and its parent's flags; the others are taken
-        // out of the draw set after the walk.
+        // out of the draw set after the walk. The walk reads a flat copy of
+        // the draw order, made again only when the draw set has changed; when
+        // a call changes the set, the walk goes on through the set itself
+        // from the first key above the current control's.
         static void forEachVisibleControl(void (*_collect)(cControl*));
 
     private:

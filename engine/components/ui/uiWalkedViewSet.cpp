@@ -51,10 +51,10 @@ namespace tez
 
         lock();
         // The set itself does not change while it is walked.
-        for (tViewSet::const_iterator it = mViews.begin(); it != mViews.end(); ++it)
+        for (const std::pair<uint64_t, cView*>& entry : mViews.getOrder())
         {
-            if (!mPendingRemovals.containsKey(it.key()))
-                ((*it)->*_step)();
+            if (mPendingRemovals.empty() || !mPendingRemovals.containsKey(entry.first))
+                (entry.second->*_step)();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "sound/tezMusicResourceManager.h"
 #include "sound/tezSoundManager.h"
 #include "sound/tezSoundResourceManager.h"
+#include "shell/tezHeapTuning.h"
 #include "shell/tezShell.h"
 #include "shell/tezWindowPump.h"
 #include "utils/tezCallStack.h"
@@ -85,6 +86,7 @@ namespace tez
     {
         try
         {
+            keepHeapTop();
             const Ogre::NameValuePairList params = _params ? *_params : Ogre::NameValuePairList();
 
             mFileManager = std::make_unique<cFileManager>();

@@ -1,6 +1,8 @@
 // An ordered set of object pointers, each held under the key its object gives
 // (KeyOf::of): a creation serial, or a depth and a serial. An object is held at
-// most once and walks visit objects in key order.
+// most once and walks visit objects in key order. Every change of the held
+// objects moves the set's version on; getOrder hands out a flat copy of the
+// order, made again only when the set has changed since the last copy.
 //
 // The set never reads an object through a pointer it holds: an object deleted
 // while a set still holds it can be erased by its key, and a walk that skips
@@ -8,7 +10,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace tez
 {
@@ -17,6 +22,7 @@ namespace tez
     {
     public:
         typedef std::map<Key, T*> Items;
+        typedef std::vector<std::pair<Key, T*>> Order;
 
         // Visits the objects in key order.
         class const_iterator
@@ -38,19 +44,37 @@ namespace tez
         };
 
         // False when the object is held already.
-        bool insert(T* _object) { return mItems.emplace(KeyOf::of(_object), _object).second; }
-        bool insertKeyed(const Key& _key, T* _object) { return mItems.emplace(_key, _object).second; }
+        bool insert(T* _object) { return counted(mItems.emplace(KeyOf::of(_object), _object).second); }
+        bool insertKeyed(const Key& _key, T* _object) { return counted(mItems.emplace(_key, _object).second); }
         // The object must be alive: its key is read from it.
-        std::size_t erase(const T* _object) { return mItems.erase(KeyOf::of(_object)); }
-        std::size_t eraseKey(const Key& _key) { return mItems.erase(_key); }
+        std::size_t erase(const T* _object) { return counted(mItems.erase(KeyOf::of(_object))); }
+        std::size_t eraseKey(const Key& _key) { return counted(mItems.erase(_key)); }
         bool contains(const T* _object) const { return mItems.count(KeyOf::of(_object)) != 0; }
         bool containsKey(const Key& _key) const { return mItems.count(_key) != 0; }
 
         bool empty() const { return mItems.empty(); }
         std::size_t size() const { return mItems.size(); }
-        void clear() { mItems.clear(); }
+        void clear()
+        {
+            counted(mItems.size());
+            mItems.clear();
+        }
         // The object with the smallest key; the set must not be empty.
         T* front() const { return mItems.begin()->second; }
+        // Moves on with every insertion and erasure that changed the set.
+        uint64_t getVersion() const { return mVersion; }
+
+        // The objects with their keys in key order, as of the current version.
+        // The copy stays as it is while the set changes, until the next call.
+        const Order& getOrder() const
+        {
+            if (mOrderMade && mOrderVersion == mVersion)
+                return mOrder;
+            mOrder.assign(mItems.begin(), mItems.end());
+            mOrderMade = true;
+            mOrderVersion = mVersion;
+            return mOrder;
+        }
 
         const_iterator begin() const { return const_iterator(mItems.begin()); }
         const_iterator end() const { return const_iterator(mItems.end()); }
@@ -61,16 +85,40 @@ namespace tez
         template <typename F>
         void forEach(F _visit) const
         {
-            typename Items::const_iterator it = mItems.begin();
-            while (it != mItems.end())
-            {
-                const Key key = it->first;
-                _visit(it->second);
-                it = mItems.upper_bound(key);
-            }
+            walkFrom(mItems.begin(), _visit);
+        }
+
+        // forEach over the objects whose keys lie above _key.
+        template <typename F>
+        void forEachAbove(const Key& _key, F _visit) const
+        {
+            walkFrom(mItems.upper_bound(_key), _visit);
         }
 
     private:
+        template <typename F>
+        void walkFrom(typename Items::const_iterator _it, F& _visit) const
+        {
+            while (_it != mItems.end())
+            {
+                const Key key = _it->first;
+                _visit(_it->second);
+                _it = mItems.upper_bound(key);
+            }
+        }
+
+        template <typename N>
+        N counted(N _changed)
+        {
+            if (_changed)
+                ++mVersion;
+            return _changed;
+        }
+
         Items mItems;
+        uint64_t mVersion = 0;
+        mutable Order mOrder;
+        mutable bool mOrderMade = false;
+        mutable uint64_t mOrderVersion = 0;
     };
 }

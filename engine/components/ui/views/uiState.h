@@ -7,6 +7,7 @@
 // control's look.
 #pragma once
 
+#include "uiChangedFlag.h"
 #include "utils/tezRect.h"
 #include <OgreResource.h>
 #include <OgreSharedPtr.h>
@@ -89,7 +90,7 @@ namespace tez
         cRect mTextureRect;
         Bool mPlayAnimation = false;
         Bool mAnimLoop = true;
-        Bool mChanged = true;
+        cChangedFlag mChanged;
         Ogre::ResourcePtr mAnimation;
         Ogre::ResourcePtr mMesh;
         Ogre::ResourcePtr mPicture;

@@ -69,6 +69,8 @@ namespace tez
             Bool moved = false;
             for (size_t i = 0; i < this->mSpriteList.size(); ++i)
                 moved = moveGlyph(this->mSpriteList[i], targetOf(i, anchor.y), step) || moved;
+            if (moved)
+                cChangedFlag::countInPlaceChange();
             mMoving = moved;
         }
         catch (...)

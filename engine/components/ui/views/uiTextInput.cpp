@@ -154,6 +154,7 @@ namespace tez
         colour.a = getAlpha() * pulse;
         for (sSpriteCorner& corner : mSpriteList.back().corners)
             corner.colour = colour;
+        cChangedFlag::countInPlaceChange();
     }
 
     void cTextInput::setKeyboardText(const UTFString& _text)

@@ -1,0 +1,194 @@
+// Whole frames of the real engine drawing a UI of N small pictures.
+//
+// The engine boots as the game boots it (UI component installed, every engine
+// service running) in a 1024 x 768 window with vsync off; N pictures of
+// 16 x 16 share one 64 x 64 texture and are spread over the window. "moving"
+// moves every picture each frame; "still" changes nothing after the first
+// frames. Prints the mean frame time of the measured frames; the peer program
+// ui_frame_plain draws the same quads with bare OGRE, and ui_frame.sh runs
+// both interleaved and prints the medians and ratios.
+//
+// Usage: ui_frame N moving|still [frames]. Needs a display (Xvfb) and the
+// built packs.
+#include "core/tezApplication.h"
+#include "core/tezApplicationDelegate.h"
+#include "core/tezEngine.h"
+#include "ui/uiComponentUI.h"
+#include "ui/uiScavenger.h"
+#include "ui/views/uiPicture.h"
+
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreRenderWindow.h>
+#include <OgreTextureManager.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace tez;
+
+namespace
+{
+    const char* const kSharedDir = "Talvory/UIFrameBench";
+    const int kWarmupFrames = 60;
+
+    class cBenchDelegate : public iApplicationDelegate
+    {
+    public:
+        void onInitialize() override
+        {
+            mUI = std::make_unique<cComponentUI>();
+            cEngine::getInstance()->installComponent(mUI.get());
+        }
+        void onShutdown() override
+        {
+            cEngine::getInstance()->uninstallComponent(mUI.get());
+            mUI.reset();
+        }
+        Bool onWindowClosing() override { return true; }
+        void onFocusChanged(Bool) override {}
+        void onReserved1(Bool) override {}
+        void onReserved2() override {}
+        String getGameDataDir() override { return "Data"; }
+        StringListPtr getResourceLocations() override
+        {
+            return std::make_shared<std::list<String>>(std::list<String>{"Data.pack", "Sounds.pack", "."});
+        }
+        String getSharedDir() override { return kSharedDir; }
+        Int getIconId() override { return 101; }
+        Bool isDebug() override { return false; }
+
+    private:
+        std::unique_ptr<cComponentUI> mUI;
+    };
+
+    // A per-user folder of the bench's own whose settings turn vsync off.
+    void prepareUserFolder()
+    {
+        char pattern[] = "/tmp/ui_frame_XXXXXX";
+        const char* home = mkdtemp(pattern);
+        if (!home)
+        {
+            std::perror("ui_frame: mkdtemp");
+            std::exit(1);
+        }
+        setenv("XDG_DATA_HOME", home, 1);
+        std::string folder = home;
+        for (const char* part : {"/Talvory", "/UIFrameBench", "/common"})
+        {
+            folder += part;
+            mkdir(folder.c_str(), 0700);
+        }
+        std::ofstream(folder + "/settings.xml")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph full_screen=\"0\" fsaa=\"0\" "
+               "resolution=\"1024 768\" vsync=\"0\"/><sound music_volume=\"0\" sound_volume=\"0\"/></main>";
+    }
+
+    void giveFocus(Ogre::RenderWindow* _window)
+    {
+        unsigned long window = 0;
+        _window->getCustomAttribute("WINDOW", &window);
+        const std::string command = "xdotool windowfocus --sync " + std::to_string(window) + " >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            std::fprintf(stderr, "ui_frame: could not focus the window; inactive frames sleep\n");
+    }
+
+    // A 64 x 64 tile: a warm rounded token on a transparent ground.
+    Ogre::TexturePtr makeTile()
+    {
+        Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
+            "ui_frame_tile", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 64, 64, 0, Ogre::PF_BYTE_RGBA);
+        std::vector<Ogre::uint8> pixels(64 * 64 * 4);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+            {
+                const int dx = x - 32, dy = y - 32;
+                const bool inside = dx * dx + dy * dy < 30 * 30;
+                Ogre::uint8* p = &pixels[size_t(y * 64 + x) * 4];
+                p[0] = 196;
+                p[1] = Ogre::uint8(120 + y);
+                p[2] = 64;
+                p[3] = inside ? 255 : 0;
+            }
+        texture->getBuffer()->blitFromMemory(
+            Ogre::PixelBox(64, 64, 1, Ogre::PF_BYTE_RGBA, pixels.data()));
+        return texture;
+    }
+
+    cVector2 placeOf(int _index)
+    {
+        return cVector2(Float(8 + (_index * 37) % 1008), Float(8 + (_index * 53) % 752));
+    }
+}
+
+int main(int _argc, char** _argv)
+{
+    if (_argc < 3)
+    {
+        std::fprintf(stderr, "usage: ui_frame N moving|still [frames]\n");
+        return 2;
+    }
+    const int count = std::atoi(_argv[1]);
+    const bool moving = std::string(_argv[2]) == "moving";
+    const int frames = _argc > 3 ? std::atoi(_argv[3]) : 300;
+    if (!std::getenv("DISPLAY") || chdir(TEZ_RUNTIME_DIR) != 0)
+    {
+        std::fprintf(stderr, "ui_frame: needs a display and the runtime folder\n");
+        return 1;
+    }
+    prepareUserFolder();
+
+    cBenchDelegate delegate;
+    cApplication application(&delegate);
+    application.run(nullptr, false);
+    giveFocus(cEngine::getInstance()->getRenderWindow());
+
+    Ogre::TexturePtr tile = makeTile();
+    cView* root = new cView(nullptr);
+    std::vector<cPicture*> pictures;
+    for (int i = 0; i < count; ++i)
+    {
+        cPicture* picture = new cPicture(root);
+        picture->setPicture(tile);
+        picture->setSize(cVector2(16, 16));
+        picture->setPosition(placeOf(i));
+        picture->show();
+        picture->enable();
+        pictures.push_back(picture);
+    }
+    root->show();
+    root->enable();
+
+    int frame = 0;
+    auto step = [&]() {
+        if (moving)
+        {
+            const Float shift = Float(frame % 8);
+            for (int i = 0; i < count; ++i)
+            {
+                const cVector2 place = placeOf(i);
+                pictures[size_t(i)]->setPosition(place.x + shift, place.y);
+            }
+        }
+        application.processFrame(1.0f / 60);
+        ++frame;
+    };
+    for (int i = 0; i < kWarmupFrames; ++i)
+        step();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        step();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("engine n=%d mode=%s ms=%.4f\n", count, moving ? "moving" : "still", seconds * 1000 / frames);
+    std::fflush(stdout);
+
+    discard(root);
+    tile.reset();
+    application.shutdown();
+    return 0;
+}
