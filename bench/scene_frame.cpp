@@ -13,6 +13,7 @@
 // manager with the same camera and light. Both run in this one process; the
 // second reports the ratio engine / plain. Needs a display (Xvfb) and the
 // built packs; without a display they are skipped.
+#include "benchRuntimeFolder.h"
 #include "core/tezApplication.h"
 #include "core/tezApplicationDelegate.h"
 #include "core/tezEngine.h"
@@ -43,7 +44,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <unistd.h>
 
@@ -214,17 +214,9 @@ namespace
     // Seconds per frame of the two programs, for the ratio.
     double gEngineFrame = 0;
 
-    // The game's folder, beside this program's in the build folder.
-    std::string runtimeFolder()
-    {
-        std::error_code error;
-        const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
-        return (program.parent_path().parent_path() / "bin").string();
-    }
-
     bool canRender(benchmark::State& _state)
     {
-        if (std::getenv("DISPLAY") && chdir(runtimeFolder().c_str()) == 0)
+        if (std::getenv("DISPLAY") && chdir(benchRuntimeFolder().c_str()) == 0)
             return true;
         _state.SkipWithError("needs a display and the runtime folder");
         return false;

@@ -10,6 +10,7 @@
 //
 // Usage: ui_frame N moving|still [frames]. Needs a display (Xvfb) and the
 // built packs.
+#include "benchRuntimeFolder.h"
 #include "core/tezApplication.h"
 #include "core/tezApplicationDelegate.h"
 #include "core/tezEngine.h"
@@ -136,7 +137,7 @@ int main(int _argc, char** _argv)
     const int count = std::atoi(_argv[1]);
     const bool moving = std::string(_argv[2]) == "moving";
     const int frames = _argc > 3 ? std::atoi(_argv[3]) : 300;
-    if (!std::getenv("DISPLAY") || chdir(TEZ_RUNTIME_DIR) != 0)
+    if (!std::getenv("DISPLAY") || chdir(benchRuntimeFolder().c_str()) != 0)
     {
         std::fprintf(stderr, "ui_frame: needs a display and the runtime folder\n");
         return 1;
