@@ -322,6 +322,11 @@ private:
     std::vector<cServable*> groupMembers(tez::UInt _groupNumber) const;
     // Hidden, disabled, and handed to the actor manager.
     static void discardActor(cGameActor* _actor);
+    // A visitor of that kind made from its description, shown or hidden, on
+    // _cell with that group, and put into the scene; null when the database
+    // has no such kind.
+    cGameVisitor* makeVisitor(const tez::String& _customerId, const tez::String& _name, tez::Bool _visible,
+                              const sCellPoint& _cell, tez::UInt _groupNumber, const sCustomerGroupConfig* _group);
     static void runTask(const tez::String& _name, cGameActor* _actor);
     void releaseDeviceId(cGameActor* _actor);
 

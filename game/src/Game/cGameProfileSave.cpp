@@ -302,30 +302,8 @@ cGameVisitor* cGameProfile::createVisitor(const tez::String& _customerId, cGameP
 {
     try
     {
-        const cGameDb* db = cGameDb::getInstance();
-        const sCustomerConfig* kind = db ? db->findCustomer(_customerId) : nullptr;
-        if (!kind)
-            return nullptr;
-        tez::XmlResourcePtr description = tez::cXmlManager::getXmlResource(kind->mGeometry);
-        cGameVisitor* visitor = new cGameVisitor(_name);
-        try
-        {
-            visitor->setCustomer(kind);
-            visitor->loadXML(description->getXml());
-            visitor->setVisible(false, true);
-            visitor->setEnabled(true, true);
-            visitor->setCellPos(0, 0);
-            visitor->setGroupNumber(tez::UInt(-1));
-            visitor->setGroup(nullptr);
-            if (mScene)
-                mScene->addActor(visitor);
-        }
-        catch (...)
-        {
-            discardActor(visitor);
-            throw;
-        }
-        if (_cafe)
+        cGameVisitor* visitor = makeVisitor(_customerId, _name, false, sCellPoint(), tez::UInt(-1), nullptr);
+        if (visitor && _cafe)
             _cafe->mVisitors.push_back(visitor);
         return visitor;
     }

@@ -253,6 +253,37 @@ cGameVisitor* cGameProfile::spawnVisitor(const sCustomerConfig* _customer, tez::
     return pushVisitor(_customer->mId, name, _groupNumber, _group, _sentOut);
 }
 
+cGameVisitor* cGameProfile::makeVisitor(const tez::String& _customerId, const tez::String& _name, tez::Bool _visible,
+                                        const sCellPoint& _cell, tez::UInt _groupNumber,
+                                        const sCustomerGroupConfig* _group)
+{
+    const cGameDb* db = cGameDb::getInstance();
+    const sCustomerConfig* kind = db ? db->findCustomer(_customerId) : nullptr;
+    if (!kind)
+        return nullptr;
+    tez::XmlResourcePtr description = tez::cXmlManager::getXmlResource(kind->mGeometry);
+    cGameVisitor* visitor = new cGameVisitor(_name);
+    try
+    {
+        visitor->setCustomer(kind);
+        visitor->loadXML(description->getXml());
+        visitor->setVisible(_visible, true);
+        visitor->setEnabled(true, true);
+        visitor->setCellPos(_cell.mX, _cell.mY);
+        visitor->setGroupNumber(_groupNumber);
+        visitor->setGroup(_group);
+        if (mScene)
+            mScene->addActor(visitor);
+    }
+    catch (...)
+    {
+        // A visitor whose description cannot be read does not stay half made.
+        discardActor(visitor);
+        throw;
+    }
+    return visitor;
+}
+
 cGameVisitor* cGameProfile::pushVisitor(const tez::String& _customerId, const tez::String& _name,
                                         tez::UInt _groupNumber, const sCustomerGroupConfig* _group,
                                         tez::Bool _sentOut)
@@ -261,32 +292,11 @@ cGameVisitor* cGameProfile::pushVisitor(const tez::String& _customerId, const te
     {
         if (findDeviceByConfigName("syrup_caramel"))
             ++mCaramelArrivals;
-        const cGameDb* db = cGameDb::getInstance();
-        const sCustomerConfig* kind = db ? db->findCustomer(_customerId) : nullptr;
-        if (!kind)
+        const cGamePole* pole = cGamePole::getInstance();
+        cGameVisitor* visitor =
+            makeVisitor(_customerId, _name, true, pole ? pole->getEnterPoint() : sCellPoint(), _groupNumber, _group);
+        if (!visitor)
             return nullptr;
-
-        tez::XmlResourcePtr description = tez::cXmlManager::getXmlResource(kind->mGeometry);
-        cGameVisitor* visitor = new cGameVisitor(_name);
-        try
-        {
-            visitor->setCustomer(kind);
-            visitor->loadXML(description->getXml());
-            visitor->setVisible(true, true);
-            visitor->setEnabled(true, true);
-            if (const cGamePole* pole = cGamePole::getInstance())
-                visitor->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
-            visitor->setGroupNumber(_groupNumber);
-            visitor->setGroup(_group);
-            if (mScene)
-                mScene->addActor(visitor);
-        }
-        catch (...)
-        {
-            // A visitor whose description cannot be read does not stay half made.
-            tez::cActorManager::getInstance()->destroyActor(visitor);
-            throw;
-        }
         mVisitors.push_back(visitor);
         if (_sentOut)
             runTask("out", visitor);
