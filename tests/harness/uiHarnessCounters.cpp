@@ -62,8 +62,8 @@ namespace tez::harness
         {
             cVector2 at;
             fromString(at, _element->getAttribute("PopUpAt"));
-            mPopUpPrototype = std::make_unique<cFlyMoney>(cFlyMoney::LAYOUT, nullptr);
-            mPopUp = new cFlyMoney(*mPopUpPrototype);
+            // Under the screen, which takes it down if the harness stops before it ends.
+            mPopUp = new cFlyMoney(cFlyMoney::LAYOUT, _parent);
             mPopUp->startWithTip(amount, tip, at, 1.0f);
         }
 
@@ -81,7 +81,6 @@ namespace tez::harness
 
     cHarnessCounters::~cHarnessCounters()
     {
-        mPopUpPrototype.reset();
         delete mExperience;
         delete mMoney;
     }

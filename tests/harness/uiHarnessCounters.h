@@ -64,7 +64,6 @@ namespace tez::harness
         Bool mLanded = false;
         String mScreenshots;
         String mProbes;
-        std::unique_ptr<cFlyMoney> mPopUpPrototype;
         cFlyMoney* mPopUp = nullptr;
     };
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace
 {
@@ -37,7 +38,13 @@ void cPriceDiscounter::updateDiscountCounters()
     try
     {
         auto expired = [this](const sDiscountItem& _item) {
-            int64_t elapsed = std::max<int64_t>(0, mClock() - _item.stamp);
+            // A stamp after now (a clock set back) counts as no time passed; a
+            // stamp so far back that the difference leaves 64 bits (damaged
+            // data) as all the time there is.
+            int64_t elapsed = 0;
+            if (__builtin_sub_overflow(mClock(), _item.stamp, &elapsed))
+                elapsed = _item.stamp < 0 ? std::numeric_limits<int64_t>::max() : 0;
+            elapsed = std::max<int64_t>(0, elapsed);
             // Written so that a duration that is not a number (damaged data) has run out.
             return !(double(elapsed) < double(_item.duration));
         };

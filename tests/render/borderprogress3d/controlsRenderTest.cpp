@@ -201,5 +201,6 @@ TEST_F(ControlsRender, BorderProgressBarsAndAnimatedMeshThroughTheUIComponent)
     for (int i = 0; i < 60; ++i)
         ASSERT_TRUE(app.processFrame(kFrame));
     EXPECT_FALSE(mascot->isAnimationPlaying());
+    delete root;
     app.shutdown();
 }

@@ -7,7 +7,6 @@
 #include "ui/uiSpriteManager.h"
 #include "ui/views/uiPicture.h"
 
-
 using namespace tez;
 using namespace tez::test;
 using namespace tez::test::colours;
@@ -40,6 +39,16 @@ namespace
                 picture->enable();
                 mPictures.push_back(picture);
             }
+        }
+
+        void TearDown() override
+        {
+            // The pictures and the textures go before the engine does.
+            delete mRoot;
+            mRoot = nullptr;
+            mRed.reset();
+            mGreen.reset();
+            cUIRenderFixture::TearDown();
         }
 
         // A UI frame, then the drawing of its records read back.

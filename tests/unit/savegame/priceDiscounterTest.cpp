@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 namespace
@@ -151,6 +152,7 @@ TEST_F(PriceDiscounter, ItemsExpireAfterTheirWallClockTimeAcrossMonthsAndYears)
         {"a clock set back a year", utc(2027, 6, 10, 12, 0, 0), utc(2026, 6, 10, 12, 0, 0), 10, true},
         {"a discount of no time is over at once", utc(2026, 6, 10, 12, 0, 0), utc(2026, 6, 10, 11, 0, 0), 0, false},
         {"a duration that is not a number is over", utc(2026, 6, 10, 12, 0, 0), utc(2026, 6, 10, 12, 0, 1), std::nanf(""), false},
+        {"a stamp at the start of 64-bit time is over", std::numeric_limits<int64_t>::min(), utc(2026, 6, 10, 12, 0, 0), 600, false},
     };
     for (const sCase& c : cases)
     {
