@@ -159,7 +159,9 @@ TEST_F(DebugWindowTest, TypedKeysShowTheFrameRateTheSpeedAndThePanels)
         }))
         << text;
 
-    // The text is drawn into the panel's corner of the window.
+    // The text is drawn into the panel's corner of the window, at the latest
+    // by the frame after the one that set it.
+    runFrames(1);
     const Ogre::Image after = grab();
     int changed = 0;
     for (uint32_t y = 8; y < 72; ++y)
