@@ -4,6 +4,7 @@
 #include "tezTestDisplay.h"
 #include "tezTestPaths.h"
 #include "scene/particles/pyroPlugin.h"
+#include "scene/sceneComponentScene.h"
 #include "ui/uiComponentUI.h"
 #include "utils/tezCallStack.h"
 
@@ -25,6 +26,11 @@ namespace tez::test
                 mComponent->setPyroPlugin(std::make_unique<cPyroPlugin>());
             cEngine::getInstance()->installComponent(mComponent.get());
         }
+        if (mWithComponentScene)
+        {
+            mSceneComponent = std::make_unique<cComponentScene>();
+            cEngine::getInstance()->installComponent(mSceneComponent.get());
+        }
         if (mOnInitialize)
             mOnInitialize();
     }
@@ -38,6 +44,11 @@ namespace tez::test
     {
         if (mOnShutdown)
             mOnShutdown();
+        if (mSceneComponent)
+        {
+            cEngine::getInstance()->uninstallComponent(mSceneComponent.get());
+            mSceneComponent.reset();
+        }
         if (mComponent)
         {
             cEngine::getInstance()->uninstallComponent(mComponent.get());

@@ -16,6 +16,7 @@
 
 namespace tez
 {
+    class cComponentScene;
     class cComponentUI;
 }
 
@@ -37,6 +38,9 @@ namespace tez::test
         Bool mWithComponentUI = false;
         // The UI component starts the particle kit (tez::cPyroPlugin).
         Bool mWithPyro = false;
+        // A scene component installed after the UI component, and taken out
+        // before it at shut-down (after mOnShutdown ran).
+        Bool mWithComponentScene = false;
         // Run by the engine's calls when set; without mOnWindowClosing the
         // window may close.
         std::function<void()> mOnInitialize;
@@ -61,6 +65,7 @@ namespace tez::test
     private:
         String mSharedDir;
         std::unique_ptr<cComponentUI> mComponent;
+        std::unique_ptr<cComponentScene> mSceneComponent;
     };
 
     // One run of the engine for _delegate's game, without a main loop; shut

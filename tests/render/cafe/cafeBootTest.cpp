@@ -32,7 +32,6 @@
 #include "Game/ui/cGameUI.h"
 #include "core/tezEngine.h"
 #include "scene/sceneActorManager.h"
-#include "scene/sceneComponentScene.h"
 #include "scene/sceneScene.h"
 #include "tezTestEngine.h"
 #include "tezTestPixels.h"
@@ -123,14 +122,9 @@ namespace
         {
             mGame.mWithComponentUI = true;
             mGame.mWithPyro = true;
-            mGame.mOnInitialize = [this] {
-                mComponent = std::make_unique<cComponentScene>();
-                cEngine::getInstance()->installComponent(mComponent.get());
-            };
+            mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] {
                 closeCafe();
-                cEngine::getInstance()->uninstallComponent(mComponent.get());
-                mComponent.reset();
             };
         }
 
@@ -238,7 +232,6 @@ namespace
         }
 
         cSeededRandom mRandom;
-        std::unique_ptr<cComponentScene> mComponent;
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cGamePole> mPole;

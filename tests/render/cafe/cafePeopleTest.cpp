@@ -6,7 +6,6 @@
 #include "Game/sCustomerConfig.h"
 #include "Game/sPersonalConfig.h"
 #include "core/tezEngine.h"
-#include "scene/sceneComponentScene.h"
 #include "scene/sceneScene.h"
 #include "tezTestEngine.h"
 #include "tezTestPixels.h"
@@ -34,14 +33,9 @@ namespace
         CafePeople() : cEngineTest("Talvory/CafePeople")
         {
             mGame.mWithComponentUI = true;
-            mGame.mOnInitialize = [this] {
-                mComponent = std::make_unique<cComponentScene>();
-                cEngine::getInstance()->installComponent(mComponent.get());
-            };
+            mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] {
                 mScene.reset();
-                cEngine::getInstance()->uninstallComponent(mComponent.get());
-                mComponent.reset();
             };
         }
 
@@ -73,7 +67,6 @@ namespace
             node->attachObject(entity);
         }
 
-        std::unique_ptr<cComponentScene> mComponent;
         std::unique_ptr<cScene> mScene;
     };
 }

@@ -7,7 +7,6 @@
 // away in the next frame.
 #include "core/tezEngine.h"
 #include "scene/sceneActorManager.h"
-#include "scene/sceneComponentScene.h"
 #include "scene/sceneEntityActor.h"
 #include "scene/scenePickFlags.h"
 #include "scene/sceneScene.h"
@@ -51,14 +50,9 @@ namespace
         SceneFrameRender() : cEngineTest("Talvory/SceneFrameRender")
         {
             mGame.mWithComponentUI = true;
-            mGame.mOnInitialize = [this] {
-                mComponent = std::make_unique<cComponentScene>();
-                cEngine::getInstance()->installComponent(mComponent.get());
-            };
+            mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] {
                 mScene.reset();
-                cEngine::getInstance()->uninstallComponent(mComponent.get());
-                mComponent.reset();
             };
         }
 
@@ -98,7 +92,6 @@ namespace
             ASSERT_EQ(0, std::system(command.c_str())) << command;
         }
 
-        std::unique_ptr<cComponentScene> mComponent;
         std::unique_ptr<cScene> mScene;
     };
 }
