@@ -18,6 +18,9 @@ public:
     // Takes a panel out of the set; nothing when it is not there.
     virtual void removeOpenPanel(cGamePanel* _panel) = 0;
     virtual tez::Bool isMenuMode() const = 0;
+    // Takes the HUD, the counters and the hand from the player while a modal
+    // panel is up.
+    virtual void disableInterface() = 0;
     // Lets the player use the HUD again.
     virtual void enableInterface() = 0;
     // Switches scene processing and picking; while off, the modal shadow

@@ -39,6 +39,7 @@ namespace widgets::test
         void addOpenPanel(cGamePanel* _panel) override;
         void removeOpenPanel(cGamePanel* _panel) override;
         tez::Bool isMenuMode() const override { return mMenuMode; }
+        void disableInterface() override { mJournal.push_back("disableInterface"); }
         void enableInterface() override { mJournal.push_back("enableInterface"); }
         void setSceneEnabled(tez::Bool _enabled, cGamePanel* _panel) override;
 
