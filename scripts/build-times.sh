@@ -32,10 +32,13 @@ ccache -z >/dev/null
 
 git clone -q "$root" "$work/second"
 start=$(seconds)
-run_two_cores env BUILD_DIR="$work/second/build" bash "$work/second/scripts/build.sh" >"$work/second.log" 2>&1
+run_two_cores env BUILD_DIR="$work/second/build" CCACHE_LOGFILE="$work/second-ccache.log" \
+  bash "$work/second/scripts/build.sh" >"$work/second.log" 2>&1
 build_second=$(( $(seconds) - start ))
 
 echo "clean build, cold cache, 2 cores:  ${build_first} s"
-echo "full test run, 2 cores:            ${tests_first} s ($(tail -n 3 "$work/tests.log" | grep -m1 'tests passed' || echo 'see log'))"
+echo "full test run, 2 cores:            ${tests_first} s ($(grep -m1 'tests passed' "$work/tests.log" || echo 'no test summary'))"
 echo "second clone, warm cache, 2 cores: ${build_second} s"
 ccache -s | sed -n '1,8p'
+echo "compiles the second clone missed:"
+grep -B40 "Result: cache_miss" "$work/second-ccache.log" | sed -n 's/.*Source file: /  /p' | sort -u
