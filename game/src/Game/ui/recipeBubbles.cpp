@@ -1,0 +1,72 @@
+#include "Game/ui/recipeBubbles.h"
+
+#include "Game/sProductConfig.h"
+#include "Game/sRecipeConfig.h"
+#include "ui/views/uiPicture.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+#include <OgreException.h>
+
+namespace recipeBubbles
+{
+    tez::UInt clampToSlots(tez::UInt _count, const tez::String& _what, const tez::String& _layout)
+    {
+        if (_count <= kSlots)
+            return _count;
+        tez::log::warning("The bubble '" + _layout + "' shows " + std::to_string(kSlots) + " of " +
+                          std::to_string(_count) + " " + _what + ": it has " + std::to_string(kSlots) + " slots");
+        return kSlots;
+    }
+
+    tez::UInt readConfigList(tez::iXml* _xml, const tez::String& _layout,
+                             const std::function<void(tez::iXml& _record, tez::UInt _index)>& _read)
+    {
+        tez::iXml* list = nullptr;
+        const tez::UInt count = _xml->getChild("ConfigList", list) ? list->getChildCount() : 0;
+        if (count < kSlots)
+            OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                        "The bubble layout '" + _layout + "' has " + std::to_string(count) +
+                            " ConfigList records; it needs one for each of its " + std::to_string(kSlots) + " slots",
+                        "recipeBubbles::readConfigList");
+        for (tez::UInt i = 0; i < count; ++i)
+        {
+            tez::iXml* record = nullptr;
+            if (list->getChild(i, record))
+                _read(*record, i);
+        }
+        return count;
+    }
+
+    bool isReceived(const sRecipeConfig& _wish, const sRecipeConfig* _received, tez::UInt _receivedCount)
+    {
+        for (tez::UInt i = 0; i < _receivedCount; ++i)
+        {
+            const sRecipeConfig& received = _received[i];
+            if (received.mId == _wish.mId)
+                return true;
+            if (received.mMainProduct && _wish.mMainProduct && received.mMainProduct->mId == _wish.mMainProduct->mId)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<const sRecipeConfig*> openWishes(const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
+                                                 const sRecipeConfig* _received, tez::UInt _receivedCount,
+                                                 tez::UInt _limit)
+    {
+        std::vector<const sRecipeConfig*> open;
+        for (tez::UInt k = 0; k < kSlots && k < _wishCount && open.size() < _limit; ++k)
+            if (_wishes[k] && !isReceived(*_wishes[k], _received, _receivedCount))
+                open.push_back(_wishes[k]);
+        return open;
+    }
+
+    void fillIcon(tez::cPicture& _icon, const sRecipeConfig& _recipe, const tez::cVector2& _at)
+    {
+        _icon.setPosition(_at);
+        _icon.setSize(_recipe.mIconSmall.getSize());
+        _recipe.mIconSmall.apply(&_icon);
+        _icon.markChanged();
+    }
+}
