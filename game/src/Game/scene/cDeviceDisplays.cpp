@@ -1,7 +1,6 @@
 #include "Game/scene/cDeviceDisplays.h"
 
 #include "Game/scene/cGameDevice.h"
-#include "Game/ui/cGameUI.h"
 #include "Game/ui/cNoProductTip.h"
 #include "Game/ui/cReloadProgress.h"
 #include "ui/views/uiProgressFloat.h"
@@ -14,7 +13,8 @@ cDeviceDisplays::cDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) : 
         mBar.reset(new cReloadProgress());
         mBar->getBar()->setMaxValue(_loadSpeed);
         endReload();
-        mMarker.reset(new cNoProductTip("game/tips/DeviceNoProduct.xml", cGameUI::getInstance()));
+        // A root view: the device may outlive the HUD when the café is taken down.
+        mMarker.reset(new cNoProductTip("game/tips/DeviceNoProduct.xml", nullptr));
         mMarker->hide();
         mMarker->disable();
     }

@@ -16,7 +16,7 @@ class cDeviceDisplays
 {
 public:
     // The bar (hidden and disabled, value 0, maximum _loadSpeed) and the
-    // marker (hidden, under the HUD view when there is one).
+    // marker (hidden), both root views that go with the device.
     cDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed);
     ~cDeviceDisplays();
 

@@ -36,12 +36,14 @@ void cOrderTip::loadXML(tez::iXml* _xml)
         }
         loadChildXML(_xml, "NoProductLine", mNoProductLine);
         mLayouts.clear();
-        mLayouts.resize(recipeBubbles::readConfigList(_xml, getLayoutName(), [this](tez::iXml& _record, tez::UInt _i) {
-            sLayout& layout = mLayouts[_i];
-            tez::fromString(layout.mIconOrg, _record.getAttribute("IconOrg"));
-            tez::fromString(layout.mPlusTextOrg, _record.getAttribute("PlusTextOrg"));
-            tez::fromString(layout.mOffset, _record.getAttribute("Offset"));
-        }));
+        for (tez::iXml* record : recipeBubbles::configRecords(_xml, getLayoutName()))
+        {
+            sLayout layout;
+            tez::fromString(layout.mIconOrg, record->getAttribute("IconOrg"));
+            tez::fromString(layout.mPlusTextOrg, record->getAttribute("PlusTextOrg"));
+            tez::fromString(layout.mOffset, record->getAttribute("Offset"));
+            mLayouts.push_back(layout);
+        }
         loadVisibleTime(_xml);
     }
     catch (...)

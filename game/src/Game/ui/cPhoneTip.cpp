@@ -102,12 +102,14 @@ void cPhoneTip::loadXML(tez::iXml* _xml)
                             "The phone tip layout '" + getLayoutName() + "' has no order text named '" + name + "'",
                             "cPhoneTip::loadXML");
         mLayouts.clear();
-        mLayouts.resize(recipeBubbles::readConfigList(_xml, getLayoutName(), [this](tez::iXml& _record, tez::UInt _i) {
-            sLayout& layout = mLayouts[_i];
-            tez::fromString(layout.mIconOrg, _record.getAttribute("IconOrg"));
-            tez::fromString(layout.mTextOrg, _record.getAttribute("TextOrg"));
-            tez::fromString(layout.mCountOrg, _record.getAttribute("CountOrg"));
-        }));
+        for (tez::iXml* record : recipeBubbles::configRecords(_xml, getLayoutName()))
+        {
+            sLayout layout;
+            tez::fromString(layout.mIconOrg, record->getAttribute("IconOrg"));
+            tez::fromString(layout.mTextOrg, record->getAttribute("TextOrg"));
+            tez::fromString(layout.mCountOrg, record->getAttribute("CountOrg"));
+            mLayouts.push_back(layout);
+        }
         tez::Float visible = 0;
         tez::fromString(visible, _xml->getAttribute("VisibleTime"));
         mCountdown.setLength(visible);
@@ -120,12 +122,28 @@ void cPhoneTip::loadXML(tez::iXml* _xml)
     }
 }
 
+void cPhoneTip::absoluteProcess()
+{
+    try
+    {
+        const bool fading = getTransformState() != TRANSFORM_IDLE;
+        const bool runOut = fading && mCountdown.runInTransform(tez::iTime::getInstance()->getFrameTime());
+        cGamePanelYesNo::absoluteProcess();
+        if (runOut)
+            hideAnimated();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cPhoneTip::absoluteProcess()");
+    }
+}
+
 void cPhoneTip::process()
 {
     try
     {
         cGamePanelYesNo::process();
-        if (mCountdown.run(tez::iTime::getInstance()->getFrameTime()))
+        if (mCountdown.runInProcess(tez::iTime::getInstance()->getFrameTime()))
             hideAnimated();
     }
     catch (...)

@@ -51,8 +51,10 @@ public:
     // "Price" or "Time", or fewer than three "ConfigList" records, are data
     // errors naming the layout. Ends hidden.
     void loadXML(tez::iXml* _xml) override;
-    // The picture's processing, then the countdown: when it runs out the tip
-    // hides with its transform (and so declines).
+    // The countdown on the scaled frame time, from the moment the show is
+    // asked for: here while the tip fades, in process once it is shown.
+    // When it runs out the tip hides with its transform (and so declines).
+    void absoluteProcess() override;
     void process() override;
     // The yes/no show (the answer goes back to "no"), then the countdown
     // starts from the visible time.

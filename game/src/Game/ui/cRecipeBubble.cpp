@@ -17,12 +17,28 @@ void cRecipeBubble::loadVisibleTime(tez::iXml* _xml)
     mCountdown.setLength(visible);
 }
 
+void cRecipeBubble::absoluteProcess()
+{
+    try
+    {
+        const bool fading = getTransformState() != TRANSFORM_IDLE;
+        const bool runOut = fading && mCountdown.runInTransform(tez::iTime::getInstance()->getFrameTime());
+        cTipBase::absoluteProcess();
+        if (runOut)
+            hideAnimated();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cRecipeBubble::absoluteProcess()");
+    }
+}
+
 void cRecipeBubble::process()
 {
     try
     {
         cTipBase::process();
-        if (mCountdown.run(tez::iTime::getInstance()->getFrameTime()))
+        if (mCountdown.runInProcess(tez::iTime::getInstance()->getFrameTime()))
             hideAnimated();
     }
     catch (...)

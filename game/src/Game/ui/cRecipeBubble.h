@@ -22,8 +22,10 @@ public:
     // A root view; no visible time, no callback, not finished.
     cRecipeBubble();
 
-    // The tip's processing, then the countdown on the scaled frame time: at
-    // 0 or below the bubble hides with its transform.
+    // The countdown on the scaled frame time, which runs from the moment the
+    // show is asked for: here while the bubble fades, in process once it is
+    // shown. At 0 or below the bubble hides with its transform.
+    void absoluteProcess() override;
     void process() override;
     // The union's show, then the countdown starts from the full visible
     // time. Nothing while the bubble has nothing to list.

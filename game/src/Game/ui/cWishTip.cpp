@@ -35,13 +35,15 @@ void cWishTip::loadXML(tez::iXml* _xml)
             loadChildXML(_xml, "TextProto", slot.mCountText);
         }
         mLayouts.clear();
-        mLayouts.resize(recipeBubbles::readConfigList(_xml, getLayoutName(), [this](tez::iXml& _record, tez::UInt _i) {
-            sLayout& layout = mLayouts[_i];
-            tez::fromString(layout.mIconOrg, _record.getAttribute("IconOrg"));
-            tez::fromString(layout.mTextOrg, _record.getAttribute("TextOrg"));
-            tez::fromString(layout.mTextCountOrg, _record.getAttribute("TextCountOrg"));
-            tez::fromString(layout.mOffset, _record.getAttribute("Offset"));
-        }));
+        for (tez::iXml* record : recipeBubbles::configRecords(_xml, getLayoutName()))
+        {
+            sLayout layout;
+            tez::fromString(layout.mIconOrg, record->getAttribute("IconOrg"));
+            tez::fromString(layout.mTextOrg, record->getAttribute("TextOrg"));
+            tez::fromString(layout.mTextCountOrg, record->getAttribute("TextCountOrg"));
+            tez::fromString(layout.mOffset, record->getAttribute("Offset"));
+            mLayouts.push_back(layout);
+        }
         loadVisibleTime(_xml);
     }
     catch (...)

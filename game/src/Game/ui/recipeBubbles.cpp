@@ -19,8 +19,7 @@ namespace recipeBubbles
         return kSlots;
     }
 
-    tez::UInt readConfigList(tez::iXml* _xml, const tez::String& _layout,
-                             const std::function<void(tez::iXml& _record, tez::UInt _index)>& _read)
+    std::vector<tez::iXml*> configRecords(tez::iXml* _xml, const tez::String& _layout)
     {
         tez::iXml* list = nullptr;
         const tez::UInt count = _xml->getChild("ConfigList", list) ? list->getChildCount() : 0;
@@ -28,14 +27,11 @@ namespace recipeBubbles
             OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
                         "The bubble layout '" + _layout + "' has " + std::to_string(count) +
                             " ConfigList records; it needs one for each of its " + std::to_string(kSlots) + " slots",
-                        "recipeBubbles::readConfigList");
+                        "recipeBubbles::configRecords");
+        std::vector<tez::iXml*> records(count, nullptr);
         for (tez::UInt i = 0; i < count; ++i)
-        {
-            tez::iXml* record = nullptr;
-            if (list->getChild(i, record))
-                _read(*record, i);
-        }
-        return count;
+            list->getChild(i, records[i]);
+        return records;
     }
 
     bool isReceived(const sRecipeConfig& _wish, const sRecipeConfig* _received, tez::UInt _receivedCount)

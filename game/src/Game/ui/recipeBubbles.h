@@ -7,7 +7,6 @@
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -38,13 +37,10 @@ namespace recipeBubbles
     // warning naming _what and _layout and gives kSlots.
     tez::UInt clampToSlots(tez::UInt _count, const tez::String& _what, const tez::String& _layout);
 
-    // Reads the children of "ConfigList" of _xml by position through _read
-    // (called with the child and its index) and returns how many there are.
-    // A layout without the list, or with fewer than kSlots children, is a
-    // data error (the rendering library's invalid-parameters exception)
-    // naming _layout.
-    tez::UInt readConfigList(tez::iXml* _xml, const tez::String& _layout,
-                             const std::function<void(tez::iXml& _record, tez::UInt _index)>& _read);
+    // The children of "ConfigList" of _xml by position. A layout without the
+    // list, or with fewer than kSlots children, is a data error (the
+    // rendering library's invalid-parameters exception) naming _layout.
+    std::vector<tez::iXml*> configRecords(tez::iXml* _xml, const tez::String& _layout);
 
     // A wish is received when some received record has its Id, or when both
     // have a main product and the two main products' Ids are equal.
