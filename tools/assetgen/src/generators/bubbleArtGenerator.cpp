@@ -242,7 +242,7 @@ namespace assetgen
             canvas.fill(roundedRect(12, 12, 428, 308, 22), verticalGradient(kCaramelLight, kCaramel, 12, 308));
             canvas.fill(roundedRect(22, 50, 418, 298, 16), verticalGradient(kFoam, kCream, 50, 298));
             canvas.fill(roundedRect(24, 16, 416, 30, 8), withAlpha(kFoam, 0.3f));
-            canvas.fill(roundedRect(40, 232, 400, 234, 1), withAlpha(kLatte, 1.0f));
+            canvas.fill(roundedRect(40, 212, 400, 214, 1), withAlpha(kLatte, 1.0f));
             // A small handset on the band.
             const sColour red = sColour::fromRgb(0xc8413a);
             canvas.fill(polyline({{24, 34}, {30, 26}, {44, 26}, {50, 34}}, 3.5), red);
