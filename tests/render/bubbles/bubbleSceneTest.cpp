@@ -13,7 +13,9 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorBubbles.h"
 #include "Game/scene/sPhoneOrder.h"
+#include "Game/ui/cGameUI.h"
 #include "Game/ui/cMoodTip.h"
+#include "Game/ui/cNoProductTip.h"
 #include "Game/ui/cOrderTip.h"
 #include "Game/ui/cPhoneTip.h"
 #include "Game/ui/cReloadProgress.h"
@@ -51,6 +53,8 @@ namespace
             mGame.mOnShutdown = [this] {
                 delete mPhone;
                 mPhone = nullptr;
+                delete mHud;
+                mHud = nullptr;
                 mScene.reset();
                 mDb.reset();
             };
@@ -121,6 +125,7 @@ namespace
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
         cPhoneTip* mPhone = nullptr;
+        cGameUI* mHud = nullptr;
     };
 }
 
@@ -258,4 +263,41 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
     ASSERT_TRUE(runUntil([&] { return gAnswers.size() == 2; })) << "the No click never answered";
     EXPECT_EQ((std::vector<std::string>{"yes", "no"}), gAnswers);
     EXPECT_FALSE(mLog->contains("Error:"));
+}
+
+TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClosed)
+{
+    if (!isStarted())
+        return;
+    mHud = new cGameUI(nullptr);
+    mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+    cGameDevice* machine = device("icecream_case1", Vector3(-10, 0, 0));
+    machine->setReadyCount(1, 0, false);
+    cNoProductTip& marker = machine->getDisplays()->getMarker();
+    ASSERT_TRUE(runUntil([&] { return marker.isVisible(); }));
+    EXPECT_EQ(1, marker.getOutput());
+    EXPECT_TRUE(near(cVector2(machine->getScreenPos().x, machine->getScreenPos().y + marker.getOffset().y),
+                     marker.getPosition(), marker.getAmplitude().y + 0.5f))
+        << "over the device, bobbing";
+    ASSERT_TRUE(settle());
+    readBack();
+    saveScreenshot("bubbles_marker.png");
+
+    // Closed for arranging: the click is only a click.
+    mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+    moveTo(int(marker.getPosition().x), int(marker.getPosition().y));
+    press();
+    release();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(0.0f, machine->getLoadingTimer());
+    EXPECT_FALSE(machine->getDisplays()->getBar().isOwnVisible());
+
+    mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+    moveTo(int(marker.getPosition().x), int(marker.getPosition().y) + 1);
+    press();
+    release();
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() > 0; })) << "the click never started the reload";
+    EXPECT_FALSE(marker.isVisible()) << "the reload takes the marker away";
+    EXPECT_TRUE(machine->getDisplays()->getBar().isOwnVisible());
+    EXPECT_FLOAT_EQ(machine->getConfig()->mLoadSpeed, machine->getDisplays()->getBar().getBar()->getMaxValue());
 }
