@@ -11,12 +11,16 @@
 #include "Game/scene/cDeviceDisplays.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
+#include "Game/scene/cBarista.h"
+#include "Game/scene/cPhone.h"
+#include "Game/sPersonalConfig.h"
 #include "Game/scene/cVisitorBubbles.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "Game/ui/cGameUI.h"
 #include "Game/ui/cMoodTip.h"
 #include "Game/ui/cNoProductTip.h"
 #include "Game/ui/cOrderTip.h"
+#include "Game/ui/cPersonelIcon.h"
 #include "Game/ui/cPhoneTip.h"
 #include "Game/ui/cReloadProgress.h"
 #include "Game/ui/cWishTip.h"
@@ -86,9 +90,10 @@ namespace
         }
 
         // A device of that configuration standing at _at in the room.
-        cGameDevice* device(const String& _configId, const Vector3& _at)
+        template <typename T = cGameDevice>
+        T* device(const String& _configId, const Vector3& _at)
         {
-            cGameDevice* machine = new cGameDevice("device1");
+            T* machine = new T("device" + std::to_string(++mDevices));
             machine->setConfig(mDb->findDevice(_configId));
             XmlResourcePtr geometry(cXmlManager::getXmlResource(machine->getConfig()->mGeometry));
             machine->loadXML(geometry->getXml());
@@ -126,6 +131,7 @@ namespace
         std::unique_ptr<cGameDb> mDb;
         cPhoneTip* mPhone = nullptr;
         cGameUI* mHud = nullptr;
+        int mDevices = 0;
     };
 }
 
@@ -206,14 +212,33 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
     const Color cupPixel = pixel(int(cup.x), int(cup.y + 6));
     EXPECT_GT(cupPixel.r + cupPixel.g + cupPixel.b, 1.8f) << "the white cup, not the room";
 
+    // The barista who took charge: its portrait over the visitor.
+    cBarista* barista = new cBarista("barista1");
+    barista->setConfig(mDb->findPersonal("barista1"));
+    cPersonelIcon* portrait = new cPersonelIcon(nullptr);
+    portrait->setPicture(*barista);
+    EXPECT_EQ(barista->getConfig()->mIcon, portrait->getPictureName());
+    const cVector2 layoutOffset = portrait->getOffset();
+    portrait->setAnchor(static_cast<iScreenAnchor*>(neighbour));
+    portrait->updatePos();
+    EXPECT_TRUE(near(plus(neighbour->getScreenPos(), layoutOffset), portrait->getPosition())) << "first the layout's offset";
+    portrait->showAnimated(true);
+    portrait->setOffset(portrait->getVisitorOffset());
+    ASSERT_TRUE(runUntil([&] { return portrait->isOwnEnabled(); }));
+    EXPECT_TRUE(near(plus(neighbour->getScreenPos(), portrait->getVisitorOffset()), portrait->getPosition()))
+        << "then at the visitor";
+    mScene->addActor(barista);
+
     const cVector2 before = wishes.getPosition();
     panCamera(14, -8);
     ASSERT_TRUE(runUntil([&] { return std::abs(wishes.getPosition().x - before.x) > 20; }))
         << "the wish bubble never moved";
     ASSERT_TRUE(settle());
     check("after the camera moved");
+    EXPECT_TRUE(near(plus(neighbour->getScreenPos(), portrait->getVisitorOffset()), portrait->getPosition()));
     readBack();
     saveScreenshot("bubbles_scene_after.png");
+    discard(portrait);
     EXPECT_FALSE(mLog->contains("Error:"));
 }
 
@@ -238,7 +263,13 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
         mPhone->showAnimated(true);
         return runUntil([&] { return mPhone->isOwnEnabled(); });
     };
-    ASSERT_TRUE(ask());
+    // The first order comes through the placed phone.
+    cPhone* phone = device<cPhone>("phone", Vector3(0, 0, -40));
+    phone->showOrder(order);
+    EXPECT_TRUE(phone->isTipShown());
+    ASSERT_TRUE(runUntil([&] { return mPhone->isOwnEnabled(); })) << "the phone never opened its dialog";
+    mPhone->onYes = onYes;
+    mPhone->onNo = onNo;
     EXPECT_EQ("01:35", mPhone->getOrderText("Time")->getString().asUTF8());
     const Float remaining = mPhone->getRemainingTime();
     EXPECT_LT(remaining, mPhone->getVisibleTime()) << "the countdown runs from the show";
