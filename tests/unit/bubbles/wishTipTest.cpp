@@ -71,6 +71,7 @@ TEST_F(WishTip, ListsTheOpenWishesCompactedOnTheBackgroundForTheirNumber)
         {"none received", {&mEspresso, &mTea, &mCake}, {}, {"A short espresso", "A pot of tea", "A slice of cake"}, "001"},
         {"an empty wish is skipped", {nullptr, &mTea}, {}, {"A pot of tea"}, "010"},
         {"without a main product only the Id counts", {&mMuffin, &mCake}, {mCake}, {"A muffin"}, "100"},
+        {"a received recipe closes one wish", {&mEspresso, &mEspresso}, {mEspresso}, {"A short espresso"}, "100"},
     };
     for (const sCase& test : cases)
     {

@@ -30,7 +30,10 @@ void cDeviceDisplays::showEmptyOutput(tez::Int _output)
 {
     try
     {
-        mMarker->setup(&mDevice, &mDevice, _output);
+        // No product display yet: the marker follows the device itself (when
+        // its scene has a camera).
+        mMarker->setup(&mDevice, nullptr, _output);
+        mMarker->setActorAnchor(&mDevice);
         mMarker->show();
         mMarker->enable();
     }

@@ -34,17 +34,11 @@ namespace recipeBubbles
         return records;
     }
 
-    bool isReceived(const sRecipeConfig& _wish, const sRecipeConfig* _received, tez::UInt _receivedCount)
+    bool serves(const sRecipeConfig& _received, const sRecipeConfig& _wish)
     {
-        for (tez::UInt i = 0; i < _receivedCount; ++i)
-        {
-            const sRecipeConfig& received = _received[i];
-            if (received.mId == _wish.mId)
-                return true;
-            if (received.mMainProduct && _wish.mMainProduct && received.mMainProduct->mId == _wish.mMainProduct->mId)
-                return true;
-        }
-        return false;
+        if (_received.mId == _wish.mId)
+            return true;
+        return _received.mMainProduct && _wish.mMainProduct && _received.mMainProduct->mId == _wish.mMainProduct->mId;
     }
 
     std::vector<const sRecipeConfig*> openWishes(const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
@@ -52,9 +46,20 @@ namespace recipeBubbles
                                                  tez::UInt _limit)
     {
         std::vector<const sRecipeConfig*> open;
+        std::vector<bool> used(_receivedCount, false);
         for (tez::UInt k = 0; k < kSlots && k < _wishCount && open.size() < _limit; ++k)
-            if (_wishes[k] && !isReceived(*_wishes[k], _received, _receivedCount))
-                open.push_back(_wishes[k]);
+        {
+            const sRecipeConfig* wish = _wishes[k];
+            if (!wish)
+                continue;
+            tez::UInt r = 0;
+            while (r < _receivedCount && (used[r] || !serves(_received[r], *wish)))
+                ++r;
+            if (r < _receivedCount)
+                used[r] = true;
+            else
+                open.push_back(wish);
+        }
         return open;
     }
 

@@ -42,9 +42,9 @@ namespace recipeBubbles
     // rendering library's invalid-parameters exception) naming _layout.
     std::vector<tez::iXml*> configRecords(tez::iXml* _xml, const tez::String& _layout);
 
-    // A wish is received when some received record has its Id, or when both
-    // have a main product and the two main products' Ids are equal.
-    bool isReceived(const sRecipeConfig& _wish, const sRecipeConfig* _received, tez::UInt _receivedCount);
+    // Whether _received serves _wish: the same Id, or both have a main
+    // product and the two main products' Ids are equal.
+    bool serves(const sRecipeConfig& _received, const sRecipeConfig& _wish);
 
     // How many wishes are open: wish count - received count, 0 when not above.
     inline tez::UInt openCount(tez::UInt _wishCount, tez::UInt _receivedCount)
@@ -53,7 +53,8 @@ namespace recipeBubbles
     }
 
     // The wishes among the first kSlots of _wishes that are given and not
-    // received, in their order, at most _limit of them.
+    // received, in their order, at most _limit of them. Each received record
+    // closes one wish: two equal wishes and one received leave one open.
     std::vector<const sRecipeConfig*> openWishes(const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
                                                  const sRecipeConfig* _received, tez::UInt _receivedCount,
                                                  tez::UInt _limit);
