@@ -178,6 +178,8 @@ TEST_F(WishTip, EntriesAreClampedToTheThreeSlotsAndNoEntriesHideTheBubble)
 
     tip->setup(four.data(), 2, &mEspresso, 2);
     EXPECT_TRUE(tip->isEmpty()) << "no open wish";
+    tip->setup({{&mTea, 0}, {nullptr, 2}});
+    EXPECT_TRUE(tip->isEmpty()) << "entries with nothing to list";
     delete tip;
 }
 

@@ -34,6 +34,8 @@ void cCourierWishTip::setup(const recipeBubbles::tEntries& _entries)
             advance(cursor, n);
             ++j;
         }
+        if (j == 0)
+            setEmpty(true);
         for (; j < recipeBubbles::kSlots; ++j)
         {
             mSlots[j].mIcon->hide();

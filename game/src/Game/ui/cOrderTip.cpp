@@ -94,6 +94,8 @@ void cOrderTip::setup(const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
         tez::cVector2 plus = recipeBubbles::add(getPosition(), layout.mPlusTextOrg);
         const std::vector<const sRecipeConfig*> listed =
             recipeBubbles::openWishes(_wishes, _wishCount, _received, _receivedCount, open);
+        if (listed.empty())
+            setEmpty(true);
         tez::UInt j = 0;
         for (const sRecipeConfig* wish : listed)
         {

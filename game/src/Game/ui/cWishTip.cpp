@@ -114,6 +114,8 @@ void cWishTip::setup(const recipeBubbles::tEntries& _entries)
             advance(cursor, n);
             ++j;
         }
+        if (j == 0)
+            setEmpty(true);
         for (; j < recipeBubbles::kSlots; ++j)
         {
             mSlots[j].mIcon->hide();
@@ -144,6 +146,8 @@ void cWishTip::setup(const sRecipeConfig* const* _wishes, tez::UInt _wishCount, 
             advance(cursor, n);
             ++j;
         }
+        if (j == 0)
+            setEmpty(true);
         for (; j < recipeBubbles::kSlots; ++j)
         {
             mSlots[j].mIcon->hide();

@@ -51,8 +51,8 @@ public:
 
     // Lists the entries that have a recipe and a count above 0, compacted,
     // with their counts, on the background for the number of entries given
-    // (more than three: the first three, with a warning). No entries hide
-    // the bubble.
+    // (more than three: the first three, with a warning). Nothing to list
+    // hides the bubble.
     virtual void setup(const recipeBubbles::tEntries& _entries);
     // Lists the wishes not yet received, compacted, without counts, on the
     // background for the open wishes (wish count - received count, at most
