@@ -330,5 +330,15 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() > 0; })) << "the click never started the reload";
     EXPECT_FALSE(marker.isVisible()) << "the reload takes the marker away";
     EXPECT_TRUE(machine->getDisplays()->getBar().isOwnVisible());
-    EXPECT_FLOAT_EQ(machine->getConfig()->mLoadSpeed, machine->getDisplays()->getBar().getBar()->getMaxValue());
+    const Float loadSpeed = machine->getConfig()->mLoadSpeed;
+    const tez::cProgressFloat& fill = *machine->getDisplays()->getBar().getBar();
+    EXPECT_FLOAT_EQ(loadSpeed, fill.getMaxValue());
+
+    // Half the load time: half the bar. The end: the output holds its portions.
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() <= loadSpeed / 2; }));
+    EXPECT_NEAR(loadSpeed / 2, fill.getCurrentValue(), 1.5f / 60);
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() == 0; }));
+    EXPECT_EQ(machine->getConfig()->mOutputCount, machine->getReadyCount(1));
+    EXPECT_FALSE(machine->getDisplays()->getBar().isOwnVisible());
+    EXPECT_FALSE(marker.isVisible());
 }
