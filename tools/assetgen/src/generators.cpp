@@ -1,5 +1,6 @@
 #include "generators.h"
 
+#include "generators/bubbleArtGenerator.h"
 #include "generators/cafeFigureGenerator.h"
 #include "generators/cafeFurnitureGenerator.h"
 #include "generators/cafeRoomGenerator.h"
@@ -31,5 +32,6 @@ namespace assetgen
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
         registerHudArtGenerators(_registry);
+        registerBubbleArtGenerators(_registry);
     }
 }

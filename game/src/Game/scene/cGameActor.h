@@ -10,6 +10,7 @@
 // (10, 10)) and "MaskId" (Int, default 0).
 #pragma once
 
+#include "Base/iScreenAnchor.h"
 #include "Game/sCellPoint.h"
 #include "Game/scene/logic/sActorTask.h"
 #include "scene/sceneEntityActor.h"
@@ -24,7 +25,7 @@ namespace tez
 
 class cArrowEffect;
 
-class cGameActor : public tez::cStorage<tez::cEntityActor, 0>
+class cGameActor : public tez::cStorage<tez::cEntityActor, 0>, public iScreenAnchor
 {
 public:
     typedef tez::cStorage<tez::cEntityActor, 0> tStorage;
@@ -65,9 +66,9 @@ public:
     // actor "Camera" is a camera actor.
     tez::Bool hasScreenPos() const;
     // The node's position projected through the scene's camera "Camera",
-    // in UI units. Fails with the scene's error when the scene has no actor
-    // "Camera".
-    tez::cVector2 getScreenPos() const;
+    // in UI units: where tips anchored to the actor point. Fails with the
+    // scene's error when the scene has no actor "Camera".
+    tez::cVector2 getScreenPos() const override;
 
     // Reads "Mask", "MaskOffset", "MaskSize" and "MaskId" into _mask; an
     // absent offset, size or id keeps its value. A "Mask" name other than the

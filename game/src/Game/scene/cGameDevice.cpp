@@ -2,8 +2,10 @@
 
 #include "Game/sDeviceConfig.h"
 #include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cDeviceDisplays.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/iArch.h"
+#include "ui/uiComponentUI.h"
 #include "utils/tezCallStack.h"
 
 #include <cmath>
@@ -28,6 +30,22 @@ cGameDevice::~cGameDevice()
 {
     if (cActionPointMap* points = cActionPointMap::getInstance())
         points->removeDevicePoints(this);
+}
+
+void cGameDevice::setConfig(const sDeviceConfig* _config)
+{
+    try
+    {
+        mConfig = _config;
+        mDisplays.reset();
+        // The displays are views: without the UI (a café run headless) there is nothing to show them.
+        if (_config && _config->mLoadSpeed != 0.0f && tez::cComponentUI::getInstance())
+            mDisplays = std::make_unique<cDeviceDisplays>(*this, _config->mLoadSpeed);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameDevice::setConfig(const sDeviceConfig* _config)");
+    }
 }
 
 tez::UInt cGameDevice::getType() const
@@ -90,8 +108,71 @@ tez::UInt cGameDevice::getReadyCount(tez::Int _output) const
 
 void cGameDevice::setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool /*_startLoading*/)
 {
-    if (_output >= 0 && _output < tez::Int(kOutputCount))
+    try
+    {
+        if (_output < 0 || _output >= tez::Int(kOutputCount))
+            return;
         mReadyCounts[size_t(_output)] = _count;
+        if (!mDisplays)
+            return;
+        if (_count == 0 && mReloadOutput != _output)
+            mDisplays->showEmptyOutput(_output);
+        else
+            mDisplays->hideEmptyOutput(_output);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameDevice::setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool)");
+    }
+}
+
+void cGameDevice::startLoading(tez::UInt _items, tez::Int _output)
+{
+    try
+    {
+        if (!mConfig || mConfig->mLoadSpeed == 0.0f || mReloadOutput >= 0 || _output < 0 ||
+            _output >= tez::Int(kOutputCount))
+            return;
+        mReloadOutput = _output;
+        mReloadItems = _items;
+        mLoadingTimer = mConfig->mLoadSpeed;
+        if (mDisplays)
+        {
+            mDisplays->hideEmptyOutput(_output);
+            mDisplays->startReload();
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameDevice::startLoading(tez::UInt _items, tez::Int _output)");
+    }
+}
+
+void cGameDevice::process(tez::Float _seconds)
+{
+    try
+    {
+        cGameDecor::process(_seconds);
+        if (mReloadOutput < 0)
+            return;
+        mLoadingTimer -= _seconds;
+        if (mLoadingTimer > 0.0f)
+        {
+            if (mDisplays)
+                mDisplays->showReload(mConfig->mLoadSpeed - mLoadingTimer);
+            return;
+        }
+        const tez::Int output = mReloadOutput;
+        mLoadingTimer = 0.0f;
+        mReloadOutput = -1;
+        if (mDisplays)
+            mDisplays->endReload();
+        setReadyCount(output, mReloadItems, false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameDevice::process(tez::Float _seconds)");
+    }
 }
 
 void cGameDevice::serialize(iArch& _arch)

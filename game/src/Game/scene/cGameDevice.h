@@ -8,7 +8,9 @@
 #include "Game/scene/cGameDecor.h"
 
 #include <array>
+#include <memory>
 
+class cDeviceDisplays;
 class iArch;
 struct sDeviceConfig;
 
@@ -25,7 +27,9 @@ public:
     tez::UInt getType() const override;
 
     const sDeviceConfig* getConfig() const { return mConfig; }
-    void setConfig(const sDeviceConfig* _config) { mConfig = _config; }
+    // Stores the configuration; one with a "LoadSpeed" also gives the device
+    // its marker over an empty output and its reload bar, while the UI runs.
+    void setConfig(const sDeviceConfig* _config);
     tez::UInt getId() const { return mId; }
     void setId(tez::UInt _id) { mId = _id; }
     // The shadow device that accompanies this one, or null.
@@ -51,9 +55,22 @@ public:
     tez::Bool hasReadyProduct() const;
     // Ready portions of an output (0 to 2); 0 for any other index.
     tez::UInt getReadyCount(tez::Int _output) const;
-    // Stores an output's ready portions; another index changes nothing.
-    // _startLoading asks the device's loading cycle to refill an empty output.
+    // Stores an output's ready portions; another index changes nothing. An
+    // empty output shows the device's marker over it, a filled one takes it
+    // away. _startLoading asks the device's loading cycle to refill an empty
+    // output.
     void setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool _startLoading);
+    // Reloads an output with _items portions over the configuration's
+    // "LoadSpeed" seconds, with the reload bar filling over the device; at
+    // the end the output holds the portions. Nothing while a reload runs,
+    // for another index or without a load speed.
+    virtual void startLoading(tez::UInt _items, tez::Int _output);
+    // The marker and reload bar; null for a device that does not reload or
+    // while the UI does not run.
+    cDeviceDisplays* getDisplays() const { return mDisplays.get(); }
+
+    // The actor's processing, then a reload started by startLoading.
+    void process(tez::Float _seconds) override;
 
     // The device's own section of the café save (the café writes its id,
     // configuration and cell before it): the garbage count (UInt32), the
@@ -74,4 +91,8 @@ private:
     tez::Float mLoadingTimer = 0.0f;
     tez::Float mCookingTimer = 0.0f;
     std::array<tez::UInt, kOutputCount> mReadyCounts{};
+    // The reload startLoading runs: its output (-1: none) and portions.
+    tez::Int mReloadOutput = -1;
+    tez::UInt mReloadItems = 0;
+    std::unique_ptr<cDeviceDisplays> mDisplays;
 };

@@ -7,8 +7,10 @@
 #include "Game/sRecipeConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cVisitorBubbles.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cellArchive.h"
+#include "ui/uiComponentUI.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -39,6 +41,21 @@ cGameVisitor::cGameVisitor(const tez::String& _name) : cGamePersonage(_name)
 }
 
 cGameVisitor::~cGameVisitor() = default;
+
+void cGameVisitor::setArrived(tez::Bool _arrived)
+{
+    try
+    {
+        mArrived = _arrived;
+        // The bubbles are views: without the UI (a café run headless) there is nothing to show them.
+        if (_arrived && !mBubbles && tez::cComponentUI::getInstance())
+            mBubbles = std::make_unique<cVisitorBubbles>(*this);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameVisitor::setArrived(tez::Bool _arrived)");
+    }
+}
 
 tez::UInt cGameVisitor::getType() const
 {
@@ -143,7 +160,7 @@ void cGameVisitor::serialize(iArch& _arch)
         mGroupNumber = groupNumber;
         mGroup = group;
         mMaster = master;
-        mArrived = arrived;
+        setArrived(arrived);
         mLeaving = leaving;
         mQueuePlace = queuePlace;
         setActionPoint(point);

@@ -6,8 +6,10 @@
 #include "Game/scene/cServable.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
+class cVisitorBubbles;
 class iArch;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
@@ -42,7 +44,8 @@ public:
     tez::Bool isMaster() const { return mMaster; }
     void setMaster(tez::Bool _master) { mMaster = _master; }
 
-    virtual void setArrived(tez::Bool _arrived) { mArrived = _arrived; }
+    // An arriving visitor gets its bubbles (while the UI runs).
+    virtual void setArrived(tez::Bool _arrived);
     virtual tez::Bool isArrived() const { return mArrived; }
     virtual void setLeaving(tez::Bool _leaving) { mLeaving = _leaving; }
     virtual tez::Bool isLeaving() const { return mLeaving; }
@@ -61,6 +64,10 @@ public:
     const std::array<const sRecipeConfig*, kMaxWishes>& getWishes() const { return mWishes; }
     tez::UInt getWishCount() const { return mWishCount; }
     const std::vector<sRecipeConfig>& getReceived() const { return mReceived; }
+
+    // Its wish, order and mood bubbles; null before it arrived and while the
+    // UI does not run.
+    cVisitorBubbles* getBubbles() const { return mBubbles.get(); }
 
     // The visitor's own section of the café save (the café writes its kind
     // before it): its floor cell; group number (UInt32), group Id (String,
@@ -92,4 +99,5 @@ private:
     std::array<const sRecipeConfig*, kMaxWishes> mWishes{};
     tez::UInt mWishCount = 0;
     std::vector<sRecipeConfig> mReceived;
+    std::unique_ptr<cVisitorBubbles> mBubbles;
 };

@@ -54,6 +54,32 @@ namespace assetgen::uiart
         };
     }
 
+    tShape disc(double _x, double _y, double _radius)
+    {
+        return shapes::ellipse(_x, _y, _radius, _radius);
+    }
+
+    tShape ring(double _x, double _y, double _outer, double _inner)
+    {
+        return shapes::subtract(disc(_x, _y, _outer), disc(_x, _y, _inner));
+    }
+
+    tShape polygon(std::vector<tPoint> _points)
+    {
+        return [_points](double _x, double _y) {
+            bool inside = false;
+            for (size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++)
+            {
+                const tPoint& a = _points[i];
+                const tPoint& b = _points[j];
+                if ((a.second > _y) != (b.second > _y) &&
+                    _x < (b.first - a.first) * (_y - a.second) / (b.second - a.second) + a.first)
+                    inside = !inside;
+            }
+            return inside;
+        };
+    }
+
     tShape shifted(tShape _shape, double _dx, double _dy)
     {
         return [=, shape = std::move(_shape)](double _x, double _y) { return shape(_x - _dx, _y - _dy); };

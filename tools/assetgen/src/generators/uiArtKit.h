@@ -24,6 +24,11 @@ namespace assetgen::uiart
     // with round ends and joints.
     tShape polyline(const std::vector<tPoint>& _points, double _halfWidth);
     tShape shifted(tShape _shape, double _dx, double _dy);
+    tShape disc(double _x, double _y, double _radius);
+    // The disc of _outer radius without the one of _inner radius.
+    tShape ring(double _x, double _y, double _outer, double _inner);
+    // The polygon through _points, of any shape (even-odd rule).
+    tShape polygon(std::vector<tPoint> _points);
     tOutline roundedRectOutline(double _left, double _top, double _right, double _bottom, double _radius);
     tOutline discOutline(double _centreX, double _centreY, double _radius);
     tOutline polylineOutline(std::vector<tPoint> _points, double _halfWidth);

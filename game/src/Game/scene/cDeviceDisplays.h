@@ -1,0 +1,44 @@
+// What a reloading device shows over itself on the screen: the bobbing marker
+// over an empty output ("game/tips/DeviceNoProduct.xml"), which the player
+// clicks to reload it, and the reload bar ("game/ui/ReloadFloat.xml") that
+// fills while it reloads. The bar stands at the device's screen position
+// moved by the bar layout's "Position".
+#pragma once
+
+#include "Base/tOwnedView.h"
+#include "utils/tezTypes.h"
+
+class cGameDevice;
+class cNoProductTip;
+class cReloadProgress;
+
+class cDeviceDisplays
+{
+public:
+    // The bar (hidden and disabled, value 0, maximum _loadSpeed) and the
+    // marker (hidden), both root views that go with the device.
+    cDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed);
+    ~cDeviceDisplays();
+
+    // The marker over _output, shown and enabled.
+    void showEmptyOutput(tez::Int _output);
+    // Hides the marker when it stands over _output.
+    void hideEmptyOutput(tez::Int _output);
+
+    // The bar placed over the device, empty, shown and enabled.
+    void startReload();
+    // The bar at _elapsed seconds of the reload, placed over the device again.
+    void showReload(tez::Float _elapsed);
+    // The bar hidden, disabled and emptied.
+    void endReload();
+
+    cReloadProgress& getBar() const { return *mBar; }
+    cNoProductTip& getMarker() const { return *mMarker; }
+
+private:
+    void placeBar();
+
+    cGameDevice& mDevice;
+    tOwnedView<cReloadProgress> mBar;
+    tOwnedView<cNoProductTip> mMarker;
+};

@@ -1,0 +1,344 @@
+// The scene bubbles in the running engine, over scene1's room with the
+// shipped data: a visitor's wish, order and mood bubbles and a reloading
+// device's bar stand at their anchors and follow them when the camera moves;
+// the phone's order dialog counts down and takes its answers from real
+// clicks. The screenshots stay next to the test binaries for a person to
+// look at.
+#include "Game/cGameDb.h"
+#include "Game/sCustomerMoodConfig.h"
+#include "Game/sDeviceConfig.h"
+#include "Game/sRecipeConfig.h"
+#include "Game/scene/cDeviceDisplays.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/cBarista.h"
+#include "Game/scene/cPhone.h"
+#include "Game/sPersonalConfig.h"
+#include "Game/scene/cVisitorBubbles.h"
+#include "Game/scene/sPhoneOrder.h"
+#include "Game/ui/cGameUI.h"
+#include "Game/ui/cMoodTip.h"
+#include "Game/ui/cNoProductTip.h"
+#include "Game/ui/cOrderTip.h"
+#include "Game/ui/cPersonelIcon.h"
+#include "Game/ui/cPhoneTip.h"
+#include "Game/ui/cReloadProgress.h"
+#include "Game/ui/cWishTip.h"
+#include "resources/tezResourceManager.h"
+#include "scene/sceneScene.h"
+#include "tezTestUiRender.h"
+#include "ui/views/uiProgressFloat.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+#include <OgreSceneNode.h>
+#include <OgreTexture.h>
+
+#include <memory>
+
+using namespace tez;
+using namespace tez::test;
+
+namespace
+{
+    const char* const kRoom = "game/scene/scene1.scene";
+
+    std::vector<std::string> gAnswers;
+    void onYes(cGamePanelYesNo*) { gAnswers.push_back("yes"); }
+    void onNo(cGamePanelYesNo*) { gAnswers.push_back("no"); }
+
+    class BubbleScene : public cUiRenderTest
+    {
+    protected:
+        BubbleScene()
+        {
+            mGame.mWithComponentScene = true;
+            mGame.mOnShutdown = [this] {
+                delete mPhone;
+                mPhone = nullptr;
+                delete mHud;
+                mHud = nullptr;
+                mScene.reset();
+                mDb.reset();
+            };
+        }
+
+        void SetUp() override
+        {
+            cUiRenderTest::SetUp();
+            if (!isStarted())
+                return;
+            XmlResourcePtr file(cXmlManager::getXmlResource(kRoom));
+            mScene = std::make_unique<cScene>("Cafe");
+            mScene->loadXML(file->getXml());
+            mScene->setVisible(true);
+            mScene->setProcessing(true);
+            mDb = std::make_unique<cGameDb>();
+        }
+
+        // A visitor of that kind standing at _at in the room, arrived.
+        cGameVisitor* visitor(const String& _kind, const Vector3& _at)
+        {
+            cGameVisitor* guest = new cGameVisitor(_kind + "1");
+            guest->setCustomer(mDb->findCustomer(_kind));
+            XmlResourcePtr description(cXmlManager::getXmlResource(guest->getCustomer()->mGeometry));
+            guest->loadXML(description->getXml());
+            place(*guest, _at);
+            guest->setArrived(true);
+            return guest;
+        }
+
+        // A device of that configuration standing at _at in the room.
+        template <typename T = cGameDevice>
+        T* device(const String& _configId, const Vector3& _at)
+        {
+            T* machine = new T("device" + std::to_string(++mDevices));
+            machine->setConfig(mDb->findDevice(_configId));
+            XmlResourcePtr geometry(cXmlManager::getXmlResource(machine->getConfig()->mGeometry));
+            machine->loadXML(geometry->getXml());
+            place(*machine, _at);
+            return machine;
+        }
+
+        void place(cGameActor& _actor, const Vector3& _at)
+        {
+            _actor.setVisible(true, true);
+            _actor.setEnabled(true, true);
+            _actor.setPosition(_at);
+            mScene->addActor(&_actor);
+        }
+
+        // Moves the scene's camera sideways in its own axes.
+        void panCamera(Float _right, Float _up)
+        {
+            mScene->getActor("Camera")->getSceneNode()->translate(Vector3(_right, _up, 0), Ogre::Node::TS_LOCAL);
+        }
+
+        static ::testing::AssertionResult near(const cVector2& _expected, const cVector2& _actual, Float _tolerance = 0.5f)
+        {
+            if (std::abs(_expected.x - _actual.x) <= _tolerance && std::abs(_expected.y - _actual.y) <= _tolerance)
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "(" << _actual.x << ", " << _actual.y << ") is not ("
+                                                 << _expected.x << ", " << _expected.y << ")";
+        }
+
+        static cVector2 plus(const cVector2& _a, const cVector2& _b) { return cVector2(_a.x + _b.x, _a.y + _b.y); }
+
+        const sRecipeConfig& recipe(const String& _id) const { return *mDb->findRecipe(_id); }
+
+        std::unique_ptr<cScene> mScene;
+        std::unique_ptr<cGameDb> mDb;
+        cPhoneTip* mPhone = nullptr;
+        cGameUI* mHud = nullptr;
+        int mDevices = 0;
+    };
+}
+
+TEST_F(BubbleScene, EveryRecipeIconTheDatabaseNamesIsInThePack)
+{
+    if (!isStarted())
+        return;
+    ASSERT_FALSE(mDb->getRecipes().empty());
+    for (const auto& entry : mDb->getRecipes())
+        for (const cStoredState* icon : {&entry.second.mIcon, &entry.second.mIconSmall})
+        {
+            SCOPED_TRACE(entry.first);
+            ASSERT_FALSE(icon->getPicture().empty());
+            Ogre::TexturePtr texture;
+            EXPECT_NO_THROW(texture = Ogre::static_pointer_cast<Ogre::Texture>(
+                                iResourceManager::getInstance()->getTexture(icon->getPicture())))
+                << icon->getPicture();
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(icon == &entry.second.mIcon ? 96u : 44u, texture->getWidth()) << icon->getPicture();
+        }
+}
+
+TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
+{
+    if (!isStarted())
+        return;
+    cGameVisitor* guest = visitor("studentka", Vector3(-5, 0, 10));
+    cGameVisitor* neighbour = visitor("student", Vector3(25, 0, -15));
+    cGameDevice* machine = device("icecream_case1", Vector3(-45, 0, 30));
+    ASSERT_NE(nullptr, guest->getBubbles()) << "an arriving visitor gets its bubbles";
+    ASSERT_NE(nullptr, machine->getDisplays()) << "a device that reloads gets its bar";
+
+    cWishTip& wishes = guest->getBubbles()->getWishTip();
+    const std::vector<const sRecipeConfig*> wished = {&recipe("cappuccino"), &recipe("cheesecake"),
+                                                      &recipe("icecream_vanilla")};
+    const std::vector<sRecipeConfig> received = {recipe("cheesecake")};
+    wishes.updatePos();
+    wishes.setup(wished.data(), 3, received.data(), 1);
+    wishes.showAnimated(true);
+
+    cOrderTip& order = neighbour->getBubbles()->getOrderTip();
+    const std::vector<const sRecipeConfig*> ordered = {&recipe("espresso"), &recipe("muffin"), &recipe("orange_juice")};
+    order.updatePos();
+    order.setup(ordered.data(), 3, nullptr, 0);
+    order.showAnimated(true);
+
+    cMoodTip& mood = guest->getBubbles()->getMoodTip();
+    mood.setOffset(cVector2(0, 30));
+    mood.setFace(*mDb->findCustomerMood("mood5"));
+    mood.setMood(0.7f);
+    mood.updatePos();
+    mood.showAnimated(true);
+
+    machine->startLoading(4, 0);
+    ASSERT_TRUE(runUntil([&] {
+        return wishes.isOwnEnabled() && order.isOwnEnabled() && mood.isOwnEnabled();
+    })) << "the bubbles never finished showing";
+    ASSERT_TRUE(settle());
+
+    // Each stands at its anchor's screen position plus its offset.
+    const cReloadProgress& bar = machine->getDisplays()->getBar();
+    auto check = [&](const char* _moment) {
+        SCOPED_TRACE(_moment);
+        EXPECT_TRUE(near(plus(guest->getScreenPos(), wishes.getOffset()), wishes.getPosition()));
+        EXPECT_TRUE(near(plus(neighbour->getScreenPos(), order.getOffset()), order.getPosition()));
+        EXPECT_TRUE(near(plus(guest->getScreenPos(), mood.getOffset()), mood.getPosition()));
+        EXPECT_TRUE(near(plus(machine->getScreenPos(), bar.getRestPosition()), bar.getPosition()));
+        EXPECT_TRUE(bar.isOwnVisible());
+    };
+    check("before the camera moved");
+    EXPECT_TRUE(wishes.getBack(1)->isOwnVisible()) << "two wishes open";
+    EXPECT_TRUE(order.getIcon(2)->isOwnVisible());
+    EXPECT_GT(bar.getBar()->getCurrentValue(), 0) << "the bar fills";
+    readBack();
+    saveScreenshot("bubbles_scene_before.png");
+    // The order's first icon, the espresso cup, is drawn where it stands.
+    const cVector2 cup = order.getIcon(0)->getPosition();
+    const Color cupPixel = pixel(int(cup.x), int(cup.y + 6));
+    EXPECT_GT(cupPixel.r + cupPixel.g + cupPixel.b, 1.8f) << "the white cup, not the room";
+
+    // The barista who took charge: its portrait over the visitor.
+    cBarista* barista = new cBarista("barista1");
+    barista->setConfig(mDb->findPersonal("barista1"));
+    cPersonelIcon* portrait = new cPersonelIcon(nullptr);
+    portrait->setPicture(*barista);
+    EXPECT_EQ(barista->getConfig()->mIcon, portrait->getPictureName());
+    const cVector2 layoutOffset = portrait->getOffset();
+    portrait->setAnchor(static_cast<iScreenAnchor*>(neighbour));
+    portrait->updatePos();
+    EXPECT_TRUE(near(plus(neighbour->getScreenPos(), layoutOffset), portrait->getPosition())) << "first the layout's offset";
+    portrait->showAnimated(true);
+    portrait->setOffset(portrait->getVisitorOffset());
+    ASSERT_TRUE(runUntil([&] { return portrait->isOwnEnabled(); }));
+    EXPECT_TRUE(near(plus(neighbour->getScreenPos(), portrait->getVisitorOffset()), portrait->getPosition()))
+        << "then at the visitor";
+    mScene->addActor(barista);
+
+    const cVector2 before = wishes.getPosition();
+    panCamera(14, -8);
+    ASSERT_TRUE(runUntil([&] { return std::abs(wishes.getPosition().x - before.x) > 20; }))
+        << "the wish bubble never moved";
+    ASSERT_TRUE(settle());
+    check("after the camera moved");
+    EXPECT_TRUE(near(plus(neighbour->getScreenPos(), portrait->getVisitorOffset()), portrait->getPosition()));
+    readBack();
+    saveScreenshot("bubbles_scene_after.png");
+    discard(portrait);
+    EXPECT_FALSE(mLog->contains("Error:"));
+}
+
+TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
+{
+    if (!isStarted())
+        return;
+    gAnswers.clear();
+    mPhone = new cPhoneTip();
+    XmlResourcePtr layout(cXmlManager::getXmlResource("game/tips/PhoneTip.xml"));
+    mPhone->loadXML(layout->getXml());
+    mPhone->onYes = onYes;
+    mPhone->onNo = onNo;
+    sPhoneOrder order;
+    order.mPrice = 240;
+    order.mEntries = {{&recipe("chocolate_cake"), 2}, {&recipe("tea"), 1}, {&recipe("croissant"), 3}};
+    order.mTime = 95;
+
+    auto ask = [&] {
+        mPhone->showOrder(order);
+        mPhone->enable();
+        mPhone->showAnimated(true);
+        return runUntil([&] { return mPhone->isOwnEnabled(); });
+    };
+    // The first order comes through the placed phone.
+    cPhone* phone = device<cPhone>("phone", Vector3(0, 0, -40));
+    phone->showOrder(order);
+    EXPECT_TRUE(phone->isTipShown());
+    ASSERT_TRUE(runUntil([&] { return mPhone->isOwnEnabled(); })) << "the phone never opened its dialog";
+    mPhone->onYes = onYes;
+    mPhone->onNo = onNo;
+    EXPECT_EQ("01:35", mPhone->getOrderText("Time")->getString().asUTF8());
+    const Float remaining = mPhone->getRemainingTime();
+    EXPECT_LT(remaining, mPhone->getVisibleTime()) << "the countdown runs from the show";
+    ASSERT_TRUE(runUntil([&] { return mPhone->getRemainingTime() < remaining - 0.2f; })) << "it counts down";
+    ASSERT_TRUE(settle());
+    readBack();
+    saveScreenshot("bubbles_phone.png");
+
+    const cVector2 yes = mPhone->getYesButton()->getPosition();
+    moveTo(int(yes.x), int(yes.y));
+    press();
+    release();
+    ASSERT_TRUE(runUntil([&] { return !gAnswers.empty(); })) << "the Yes click never answered";
+    EXPECT_EQ(std::vector<std::string>{"yes"}, gAnswers);
+    ASSERT_TRUE(runUntil([&] { return !mPhone->isOwnVisible(); }));
+
+    ASSERT_TRUE(ask());
+    const cVector2 no = mPhone->getNoButton()->getPosition();
+    moveTo(int(no.x), int(no.y));
+    press();
+    release();
+    ASSERT_TRUE(runUntil([&] { return gAnswers.size() == 2; })) << "the No click never answered";
+    EXPECT_EQ((std::vector<std::string>{"yes", "no"}), gAnswers);
+    EXPECT_FALSE(mLog->contains("Error:"));
+}
+
+TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClosed)
+{
+    if (!isStarted())
+        return;
+    mHud = new cGameUI(nullptr);
+    mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+    cGameDevice* machine = device("icecream_case1", Vector3(-10, 0, 0));
+    machine->setReadyCount(1, 0, false);
+    cNoProductTip& marker = machine->getDisplays()->getMarker();
+    ASSERT_TRUE(runUntil([&] { return marker.isVisible(); }));
+    EXPECT_EQ(1, marker.getOutput());
+    EXPECT_TRUE(near(cVector2(machine->getScreenPos().x, machine->getScreenPos().y + marker.getOffset().y),
+                     marker.getPosition(), marker.getAmplitude().y + 0.5f))
+        << "over the device, bobbing";
+    ASSERT_TRUE(settle());
+    readBack();
+    saveScreenshot("bubbles_marker.png");
+
+    // Closed for arranging: the click is only a click.
+    mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+    moveTo(int(marker.getPosition().x), int(marker.getPosition().y));
+    press();
+    release();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(0.0f, machine->getLoadingTimer());
+    EXPECT_FALSE(machine->getDisplays()->getBar().isOwnVisible());
+
+    mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+    moveTo(int(marker.getPosition().x), int(marker.getPosition().y) + 1);
+    press();
+    release();
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() > 0; })) << "the click never started the reload";
+    EXPECT_FALSE(marker.isVisible()) << "the reload takes the marker away";
+    EXPECT_TRUE(machine->getDisplays()->getBar().isOwnVisible());
+    const Float loadSpeed = machine->getConfig()->mLoadSpeed;
+    const tez::cProgressFloat& fill = *machine->getDisplays()->getBar().getBar();
+    EXPECT_FLOAT_EQ(loadSpeed, fill.getMaxValue());
+
+    // Half the load time: half the bar. The end: the output holds its portions.
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() <= loadSpeed / 2; }));
+    EXPECT_NEAR(loadSpeed / 2, fill.getCurrentValue(), 1.5f / 60);
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() == 0; }));
+    EXPECT_EQ(machine->getConfig()->mOutputCount, machine->getReadyCount(1));
+    EXPECT_FALSE(machine->getDisplays()->getBar().isOwnVisible());
+    EXPECT_FALSE(marker.isVisible());
+}

@@ -1,0 +1,78 @@
+// The setting of the bubble tests: the game's layouts (data/game of the source
+// tree) and test layouts written per test, pictures of any name (64 x 64) and
+// no fonts (text lines keep their strings), the frame clock and the UI frame,
+// a HUD stand-in that records what the panels ask of it, and a few recipes
+// made here: three drinks on two main products and two desserts.
+#pragma once
+
+#include "Base/iPanelHost.h"
+#include "Game/sProductConfig.h"
+#include "Game/sRecipeConfig.h"
+#include "tezTestResources.h"
+#include "tezTestUi.h"
+#include "ui/uiLogicUI.h"
+#include "utils/tezXmlManager.h"
+
+#include <OgreRoot.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace bubbles::test
+{
+    // Pictures of any name; fonts are missing; XML through the XML manager.
+    class cBubbleResources : public tez::test::cFakeResourceManager
+    {
+    public:
+        Ogre::ResourcePtr getTexture(const tez::String& _name) override;
+        Ogre::ResourcePtr getFont(const tez::String& _name) override;
+        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override;
+    };
+
+    // The HUD as the panels see it: the open set and a journal of the hand-backs.
+    class cFakePanelHost : public iPanelHost
+    {
+    public:
+        void addOpenPanel(cGamePanel* _panel) override { mOpen.insert(_panel); }
+        void removeOpenPanel(cGamePanel* _panel) override { mOpen.erase(_panel); }
+        tez::Bool isMenuMode() const override { return false; }
+        void disableInterface() override { mJournal.push_back("disableInterface"); }
+        void enableInterface() override { mJournal.push_back("enableInterface"); }
+        void setSceneEnabled(tez::Bool _enabled, cGamePanel*) override
+        {
+            mJournal.push_back(_enabled ? "scene on" : "scene off");
+        }
+
+        std::set<cGamePanel*> mOpen;
+        std::vector<std::string> mJournal;
+    };
+
+    class cBubbleTest : public tez::test::cUITest
+    {
+    protected:
+        cBubbleTest();
+
+        // _count UI frames of _dt seconds each.
+        void frames(int _count, tez::Float _dt);
+        // Frames of _dt until _seconds have passed (the last one shorter).
+        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64);
+        // Writes a layout file "test/<_name>" into the game data.
+        void writeLayout(const std::string& _name, const std::string& _xml) const;
+
+        Ogre::Root mOgre{"", "", ""};
+        tez::cXmlManager mXml;
+        cBubbleResources mResources;
+        tez::cLogicUI mLogic;
+
+        // Main products, and recipes: espresso and cappuccino share the main
+        // product espresso; tea has its own; cake and muffin are desserts.
+        sProductConfig mEspressoBean, mTeaLeaf, mFlour;
+        sRecipeConfig mEspresso, mCappuccino, mTea, mCake, mMuffin;
+
+    private:
+        tez::test::cTempDir mTemp;
+    };
+
+    // A recipe with that Id, text, main product and small icon picture.
+    sRecipeConfig makeRecipe(const std::string& _id, const std::string& _desc, const sProductConfig* _main);
+}

@@ -1,0 +1,143 @@
+// Every bubble and marker layout the game ships loads into its class, and
+// layouts the bubbles cannot work with are refused with a data error that
+// names the file.
+#include "Game/scene/sPhoneOrder.h"
+#include "Game/ui/cCourierWishTip.h"
+#include "Game/ui/cNoProductTip.h"
+#include "Game/ui/cOrderTip.h"
+#include "Game/ui/cPersonelIcon.h"
+#include "Game/ui/cPhoneTip.h"
+#include "Game/ui/cReloadProgress.h"
+#include "Game/ui/cWrongWishTip.h"
+#include "bubbleFixture.h"
+#include "utils/tezXmlResource.h"
+
+#include <OgreException.h>
+
+using namespace tez;
+using namespace tez::test;
+using namespace bubbles::test;
+
+namespace
+{
+    typedef cBubbleTest BubbleLayouts;
+
+    template <typename T>
+    void loads(const String& _layout)
+    {
+        SCOPED_TRACE(_layout);
+        T* tip = new T();
+        ASSERT_NO_THROW(tip->loadLayout(_layout));
+        EXPECT_EQ(3u, tip->getLayoutCount());
+        delete tip;
+    }
+
+    // Whether loading _layout into a T fails with _error in the log.
+    template <typename T>
+    ::testing::AssertionResult refused(const String& _layout, const std::string& _error, const cCapturedLog& _log)
+    {
+        T* tip = new T();
+        bool thrown = false;
+        try
+        {
+            tip->loadLayout(_layout);
+        }
+        catch (const std::string&)
+        {
+            thrown = true;
+        }
+        delete tip;
+        if (!thrown)
+            return ::testing::AssertionFailure() << _layout << " loaded";
+        if (!_log.contains(_error))
+            return ::testing::AssertionFailure() << "no log line with: " << _error;
+        return ::testing::AssertionSuccess();
+    }
+}
+
+TEST_F(BubbleLayouts, EveryShippedBubbleLoads)
+{
+    for (const char* layout : {"game/tips/WishTip.xml", "game/tips/HelloTip.xml", "game/tips/WaitingTableTip.xml",
+                               "game/tips/DeliverTip.xml", "game/tips/RestTip.xml"})
+        loads<cWishTip>(layout);
+    loads<cCourierWishTip>("game/tips/CourierWishTip.xml");
+    loads<cWrongWishTip>("game/tips/WrongWishTip.xml");
+
+    cOrderTip* order = new cOrderTip();
+    EXPECT_NO_THROW(order->loadLayout("game/tips/OrderTip.xml"));
+    EXPECT_FALSE(order->getNoProductLine()->isOwnVisible());
+    delete order;
+    for (const char* marker : {"game/tips/DeviceNoProduct.xml", "game/tips/NeedMoneyTip.xml", "game/tips/NewOrderTip.xml"})
+    {
+        SCOPED_TRACE(marker);
+        cNoProductTip* tip = nullptr;
+        ASSERT_NO_THROW(tip = new cNoProductTip(marker, nullptr));
+        EXPECT_GT(tip->getPeriod(), 0);
+        delete tip;
+    }
+    cPersonelIcon* portrait = nullptr;
+    ASSERT_NO_THROW(portrait = new cPersonelIcon(nullptr));
+    EXPECT_NE(cVector2(), portrait->getVisitorOffset());
+    delete portrait;
+    cReloadProgress* bar = nullptr;
+    ASSERT_NO_THROW(bar = new cReloadProgress());
+    delete bar;
+    cFakePanelHost host;
+    cPhoneTip* phone = new cPhoneTip();
+    XmlResourcePtr document(mResources.getXmlResource("game/tips/PhoneTip.xml"));
+    EXPECT_NO_THROW(phone->loadXML(document->getXml()));
+    EXPECT_GT(phone->getVisibleTime(), 0);
+    delete phone;
+    for (const std::string& line : mLog.lines())
+        if (line.find("Error:") != std::string::npos && line.find("no fonts in these tests") == std::string::npos)
+            ADD_FAILURE() << line;
+}
+
+TEST_F(BubbleLayouts, MissingPartsAreDataErrorsNamingTheFile)
+{
+    const std::string entries = "<ConfigList><E IconOrg='0 0'/><E IconOrg='0 0'/><E IconOrg='0 0'/></ConfigList>";
+    writeLayout("TwoRecords.xml", "<W><ConfigList><E/><E/></ConfigList></W>");
+    writeLayout("NoUnknown.xml", "<W>" + entries + "</W>");
+    writeLayout("Whole.xml", "<W>" + entries + "<SubTexts><U Tag='Unknown'/></SubTexts></W>");
+    EXPECT_TRUE(refused<cWishTip>("test/TwoRecords.xml",
+                                  "The bubble layout 'test/TwoRecords.xml' has 2 ConfigList records", mLog));
+    mLog.clear();
+    EXPECT_TRUE(refused<cOrderTip>("test/TwoRecords.xml",
+                                   "The bubble layout 'test/TwoRecords.xml' has 2 ConfigList records", mLog));
+    EXPECT_TRUE(refused<cWrongWishTip>("test/NoUnknown.xml",
+                                       "Layout 'test/NoUnknown.xml' has no sub-text tagged 'Unknown'", mLog));
+    cWishTip* plain = new cWishTip();
+    EXPECT_NO_THROW(plain->loadLayout("test/NoUnknown.xml")) << "only the wrong-offer bubble needs it";
+    delete plain;
+    cWrongWishTip* whole = new cWrongWishTip();
+    EXPECT_NO_THROW(whole->loadLayout("test/Whole.xml"));
+    delete whole;
+
+    writeLayout("PhoneNoTime.xml", "<P>" + entries + "<OrderTexts><Price/></OrderTexts></P>");
+    cFakePanelHost host;
+    cPhoneTip* phone = new cPhoneTip();
+    XmlResourcePtr document(mResources.getXmlResource("test/PhoneNoTime.xml"));
+    try
+    {
+        phone->loadXML(document->getXml());
+        ADD_FAILURE() << "a phone tip without its time text loaded";
+    }
+    catch (const std::string&)
+    {
+        EXPECT_TRUE(mLog.contains("The phone tip layout 'game/tips/PhoneTip.xml' has no order text named 'Time'"));
+    }
+    delete phone;
+}
+
+TEST_F(BubbleLayouts, APhoneOrderShownBeforeTheTipsOwnPartWarnsAndSkips)
+{
+    cFakePanelHost host;
+    cPhoneTip* phone = new cPhoneTip();
+    sPhoneOrder order;
+    order.mEntries = {{&mTea, 1}};
+    order.mPrice = 10;
+    EXPECT_NO_THROW(phone->showOrder(order));
+    EXPECT_TRUE(mLog.contains("Warning: The phone tip 'game/tips/PhoneTip.xml' shows an order without its text 'Price'"));
+    EXPECT_FALSE(phone->getIcon(0)->isOwnVisible());
+    delete phone;
+}
