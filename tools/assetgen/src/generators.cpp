@@ -6,6 +6,7 @@
 #include "generators/debugOverlayGenerator.h"
 #include "generators/gameSoundGenerator.h"
 #include "generators/hudArtGenerator.h"
+#include "generators/hudWidgetArtGenerator.h"
 #include "generators/iconGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
@@ -31,5 +32,6 @@ namespace assetgen
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
         registerHudArtGenerators(_registry);
+        registerHudWidgetArtGenerators(_registry);
     }
 }
