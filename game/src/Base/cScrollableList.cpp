@@ -66,6 +66,9 @@ cScrollableList::cScrollableList(tez::cView* _parent, fOutsidePress _outsidePres
     : tez::cButtonPrototype(_parent), mContainer(new tez::cControl(this)), mScrollBox(new tez::cScrollBox(this)),
       mMask(new tez::cPicture(this)), mOutsidePress(_outsidePress)
 {
+    // The container only carries the items: it draws nothing unless its
+    // layout gives it a look.
+    mContainer->setAlpha(0);
     mContainer->show();
     mContainer->enable();
 }

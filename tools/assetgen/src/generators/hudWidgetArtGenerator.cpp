@@ -35,32 +35,33 @@ namespace assetgen
             };
         }
 
-        // A board hung on two cords from nails above the picture's top edge;
-        // the title stands on its dark face.
+        // A board hung on two cords that fade in from above; the title
+        // stands on its dark face.
         cImage drawPauseBanner()
         {
-            cCanvas canvas(384, 120);
+            cCanvas canvas(384, 160);
+            const double nailY = 71.0;
             for (double x : {84.0, 300.0})
             {
-                const tShape cord = polyline({{x + (x < 192 ? 34.0 : -34.0), -4.0}, {x, 30.0}}, 2.2);
-                canvas.fill(shifted(cord, 0.0, 1.5), withAlpha(kEspresso, 0.35f));
-                canvas.fill(cord, verticalGradient(kCaramelLight, kCaramel, 0.0, 30.0));
+                const tShape cord = polyline({{x + (x < 192 ? 26.0 : -26.0), -4.0}, {x, nailY}}, 2.2);
+                canvas.fill(shifted(cord, 0.0, 1.5), verticalGradient(withAlpha(kEspresso, 0.f), withAlpha(kEspresso, 0.35f), 0.0, 40.0));
+                canvas.fill(cord, verticalGradient(withAlpha(kCaramelLight, 0.f), kCaramel, 0.0, 44.0));
             }
-            const tOutline board = roundedRectOutline(8.0, 24.0, 376.0, 112.0, 18.0);
+            const tOutline board = roundedRectOutline(8.0, 64.0, 376.0, 152.0, 18.0);
             softShadow(canvas, board, 0.0, 3.0, 4.0, kShadow);
             canvas.fill(board(0.0), kMocha);
-            canvas.fill(roundedRect(11.0, 27.0, 373.0, 109.0, 15.0), verticalGradient(kCaramelLight, kCaramelDark, 27.0, 109.0));
-            const tShape face = roundedRect(20.0, 35.0, 364.0, 101.0, 10.0);
-            canvas.fill(face, verticalGradient(kMocha, kRoast, 35.0, 101.0));
-            canvas.fill([face, wood = grain(35.0, 101.0)](double _x, double _y) { return face(_x, _y) && wood(_x, _y); },
+            canvas.fill(roundedRect(11.0, 67.0, 373.0, 149.0, 15.0), verticalGradient(kCaramelLight, kCaramelDark, 67.0, 149.0));
+            const tShape face = roundedRect(20.0, 75.0, 364.0, 141.0, 10.0);
+            canvas.fill(face, verticalGradient(kMocha, kRoast, 75.0, 141.0));
+            canvas.fill([face, wood = grain(75.0, 141.0)](double _x, double _y) { return face(_x, _y) && wood(_x, _y); },
                         withAlpha(kEspresso, 0.45f));
             // The rim's top edge catches the light; the face sits a little sunk.
-            canvas.fill(roundedRect(16.0, 28.0, 368.0, 36.0, 4.0), verticalGradient(kGloss, kGlossFaded, 28.0, 36.0));
+            canvas.fill(roundedRect(16.0, 68.0, 368.0, 76.0, 4.0), verticalGradient(kGloss, kGlossFaded, 68.0, 76.0));
             canvas.fill(shapes::subtract(face, shifted(face, 0.0, 3.0)), withAlpha(kEspresso, 0.5f));
             for (double x : {84.0, 300.0})
             {
-                canvas.fill(shapes::ellipse(x, 31.0, 5.0, 5.0), kGoldDark);
-                canvas.fill(shapes::ellipse(x - 1.0, 30.0, 3.2, 3.2), kGoldLight);
+                canvas.fill(shapes::ellipse(x, nailY, 5.0, 5.0), kGoldDark);
+                canvas.fill(shapes::ellipse(x - 1.0, nailY - 1.0, 3.2, 3.2), kGoldLight);
             }
             return canvas.toImage();
         }

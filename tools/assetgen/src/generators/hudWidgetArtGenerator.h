@@ -1,8 +1,9 @@
 // The art of the HUD's widgets, in the café style of the interface art,
 // added to the game pack as RGBA PNG files:
-//   game/ui/pause_banner.png  384x120 the "closed" sign that hangs on two
+//   game/ui/pause_banner.png  384x160 the "closed" sign that hangs on two
 //                             cords over the café: a roasted wooden board with
-//                             a caramel rim, room for its title in the middle
+//                             a caramel rim in the lower 96 rows, its face
+//                             centred 28 rows below the picture's centre
 //   game/ui/badge_new.png     48x48 the "new" mark on a HUD button: a cherry
 //                             badge with a cream sparkle
 //   game/ui/badge_lock.png    48x48 the lock on a button that opens later: a
