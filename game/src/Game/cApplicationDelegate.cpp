@@ -4,6 +4,9 @@
 #include "Game/cQuestManager.h"
 #include "Game/scene/cGamePickStrategy.h"
 #include "FrontEnd/cAmbientMusic.h"
+#include "Game/ui/cGameMenu.h"
+#include "Game/ui/cGameUI.h"
+#include "core/tezDesktopUrlOpener.h"
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"
 #include "core/tezProfile.h"
@@ -28,6 +31,7 @@ void cApplicationDelegate::onInitialize()
     {
         installComponents();
         cEngine::getInstance()->setWindowIcon(getIconId());
+        mUrlOpener = std::make_unique<cDesktopUrlOpener>(cEngine::getInstance()->getRenderWindow());
         installPickStrategy();
         mMusic = std::make_unique<cAmbientMusic>();
         mQuestManager = std::make_unique<cQuestManager>();
@@ -56,6 +60,7 @@ void cApplicationDelegate::onShutdown()
             profile->save();
         removePickStrategy();
         shutDownModules();
+        mUrlOpener.reset();
         removeQuestManager();
         mMusic.reset();
         uninstallComponents();
@@ -68,13 +73,30 @@ void cApplicationDelegate::onShutdown()
 
 void cApplicationDelegate::onFocusChanged(Bool _hasFocus)
 {
-    iSoundManager* sounds = iSoundManager::getInstance();
-    if (!sounds)
-        return;
-    if (_hasFocus)
-        sounds->resumeAll();
-    else
-        sounds->pauseAll();
+    try
+    {
+        if (iSoundManager* sounds = iSoundManager::getInstance())
+        {
+            if (_hasFocus)
+                sounds->resumeAll();
+            else
+                sounds->pauseAll();
+        }
+        if (!_hasFocus)
+            pauseCafe();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cApplicationDelegate::onFocusChanged(Bool _hasFocus)");
+    }
+}
+
+void cApplicationDelegate::pauseCafe()
+{
+    cGameUI* hud = cGameUI::getInstance();
+    const cGameMenu* menu = cGameMenu::getInstance();
+    if (hud && hud->getGameRegime() != cGameUI::REGIME_INITIAL && !(menu && menu->isVisible()))
+        hud->showGameMenu();
 }
 
 void cApplicationDelegate::onReserved1(Bool)

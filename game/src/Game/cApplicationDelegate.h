@@ -3,14 +3,14 @@
 // handling and shut-down.
 //
 // Start-up (onInitialize), in order: the UI component, the window icon, the
-// café's pick strategy in place of the engine's, the background music, the
-// quest manager as a sub-logic after the UI's, the module manager, then the
-// resource lists of "common/resources.xml".
+// web-address opener, the café's pick strategy in place of the engine's, the
+// background music, the quest manager as a sub-logic after the UI's, the
+// module manager, then the resource lists of "common/resources.xml".
 // Shut-down (onShutdown), in order: the player's profile is saved; the
 // engine's pick strategy comes back and the café's goes; the module manager
 // ends, and the views discarded by then are freed while the
-// modules still exist; the quest manager and the music go; the UI component
-// is uninstalled last.
+// modules still exist; the web-address opener, the quest manager and the
+// music go; the UI component is uninstalled last.
 #pragma once
 
 #include "core/tezApplicationDelegate.h"
@@ -20,6 +20,7 @@ namespace tez
 {
     class cComponentScene;
     class cComponentUI;
+    class iUrlOpener;
 }
 class cAmbientMusic;
 class cGamePickStrategy;
@@ -35,7 +36,8 @@ public:
     // True: no menu is there to ask the player first.
     tez::Bool onWindowClosing() override;
     void onShutdown() override;
-    // Losing the focus pauses every sound and music; regaining it resumes them.
+    // Losing the focus pauses every sound and music and, in the running café,
+    // opens the game menu (unless it is up); regaining it resumes the sounds.
     void onFocusChanged(tez::Bool _hasFocus) override;
     void onReserved1(tez::Bool _flag) override;
     void onReserved2() override;
@@ -62,10 +64,14 @@ private:
     void shutDownModules();
     // Takes the quest manager out of the sub-logics and deletes it.
     void removeQuestManager();
+    // Opens the game menu over the running café unless it is up already or
+    // the café has not started yet (the HUD's initial regime).
+    static void pauseCafe();
 
     std::unique_ptr<tez::cComponentUI> mComponentUI;
     std::unique_ptr<tez::cComponentScene> mComponentScene;
     std::unique_ptr<cGamePickStrategy> mPickStrategy;
     std::unique_ptr<cAmbientMusic> mMusic;
     std::unique_ptr<cQuestManager> mQuestManager;
+    std::unique_ptr<tez::iUrlOpener> mUrlOpener;
 };

@@ -7,7 +7,9 @@
 #include "generators/gameSoundGenerator.h"
 #include "generators/hudArtGenerator.h"
 #include "generators/hudWidgetArtGenerator.h"
+#include "generators/hudButtonArtGenerator.h"
 #include "generators/iconGenerator.h"
+#include "generators/levelMenuArtGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
 #include "generators/particleEffectGenerator.h"
@@ -33,5 +35,7 @@ namespace assetgen
         registerWidgetArtGenerators(_registry);
         registerHudArtGenerators(_registry);
         registerHudWidgetArtGenerators(_registry);
+        registerHudButtonArtGenerators(_registry);
+        registerLevelMenuArtGenerators(_registry);
     }
 }

@@ -8,6 +8,7 @@
 #include "Game/sLevelConfig.h"
 #include "Game/sPersonalConfig.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Game/ui/cLevelUp.h"
 #include "Game/ui/loadHudLayout.h"
 #include "scene/particles/pyroEffect.h"
 #include "sound/tezSoundManager.h"
@@ -243,6 +244,9 @@ void cGameExperience::checkLevelUp()
     }
     mExperience -= needed;
     setLevel(next);
+    const cGameDb* db = cGameDb::getInstance();
+    if (cLevelUp* window = cLevelUp::getInstance(); window && db)
+        window->makeShow(db->getLevelConfig(mLevel));
     mEffect->reset();
     mEffect->hide();
     if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
