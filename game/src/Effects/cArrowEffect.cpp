@@ -1,5 +1,6 @@
 #include "cArrowEffect.h"
 
+#include "Game/scene/cGameActor.h"
 #include "resources/tezResourceManager.h"
 #include "utils/tezXmlResource.h"
 #include "ui/uiScavenger.h"
@@ -16,9 +17,7 @@ cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, tez
 {
     try
     {
-        tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(_xmlFile));
-        loadXML(document->getXml());
-        arrows()[mArrowSerial] = this;
+        load(_xmlFile);
         if (_parent)
             _parent->setUserData(1);
     }
@@ -27,6 +26,29 @@ cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, tez
         tez::rethrowTraced("cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, "
                            "tez::cControl* _target)");
     }
+}
+
+cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, cGameActor* _target)
+    : tStorage(_parent), mTargetActor(_target), mArrowSerial(getSerial())
+{
+    try
+    {
+        load(_xmlFile);
+        if (mTargetActor)
+            mTargetActor->setTutorialArrow(this);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, "
+                           "cGameActor* _target)");
+    }
+}
+
+void cArrowEffect::load(const tez::String& _xmlFile)
+{
+    tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(_xmlFile));
+    loadXML(document->getXml());
+    arrows()[mArrowSerial] = this;
 }
 
 cArrowEffect::~cArrowEffect()
@@ -61,6 +83,8 @@ void cArrowEffect::process()
         tez::cVector2 base;
         if (mTargetControl)
             mTargetControl->getAlignedPosition(base);
+        else if (mTargetActor && mTargetActor->hasScreenPos())
+            base = mTargetActor->getScreenPos();
         const tez::Float s = mPeriod > 0 ? std::sin(Ogre::Math::TWO_PI * mElapsed / mPeriod) : 0;
         setPosition(tez::cVector2(base.x + mOffset.x + mAmplitude.x * s, base.y + mOffset.y + mAmplitude.y * s));
         if (mElapsed == mTime)
@@ -77,9 +101,22 @@ void cArrowEffect::end()
     disable();
     hide();
     arrows().erase(mArrowSerial);
+    if (mTargetActor)
+    {
+        mTargetActor->hideTutorialArrow();
+        return;
+    }
     if (getParent())
         getParent()->setUserData(0);
     tez::discard(this);
+}
+
+void cArrowEffect::forgetTargetActor()
+{
+    mTargetActor = nullptr;
+    disable();
+    hide();
+    arrows().erase(mArrowSerial);
 }
 
 void cArrowEffect::removeAllArrows()

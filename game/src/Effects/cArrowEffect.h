@@ -1,9 +1,11 @@
-// A bobbing pointer picture that points at a control for a given time and
-// then removes itself. It rests at the target's position plus "Offset" and
-// bobs along "Ampl" with one cycle per "Period" seconds; "Time" is its
-// lifetime. While it points, the target's parent view carries the user word
-// 1 (it is 0 again when the arrow ends). Every live arrow is listed, so that
-// the end of a tutorial step or hint can remove them all at once.
+// A bobbing pointer picture that points at a control or a café actor for a
+// given time and then removes itself. It rests at the target's position on
+// screen plus "Offset" and bobs along "Ampl" with one cycle per "Period"
+// seconds; "Time" is its lifetime. While it points at a control, the arrow's
+// parent view carries the user word 1 (it is 0 again when the arrow ends). An
+// arrow at an actor belongs to the actor: it ends with the actor, and the
+// actor forgets it when it ends. Every live arrow is listed, so that the end
+// of a tutorial step or hint can remove them all at once.
 #pragma once
 
 #include "scene/sceneStorage.h"
@@ -11,6 +13,8 @@
 #include "utils/tezVector2.h"
 
 #include <map>
+
+class cGameActor;
 
 class cArrowEffect : public tez::cStorage<tez::cPicture, 0>
 {
@@ -22,6 +26,10 @@ public:
     // An arrow under _parent, loaded from the layout file _xmlFile, pointing
     // at _target; sets _parent's user word to 1.
     cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, tez::cControl* _target);
+    // An arrow under _parent, loaded from _xmlFile, following _target on
+    // screen; it becomes the actor's tutorial arrow (one it had before is
+    // discarded).
+    cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, cGameActor* _target);
 
     // The picture's frame processing, then the bob; at the end of its time
     // the arrow ends (see end).
@@ -42,14 +50,21 @@ public:
     const tez::cVector2& getAmplitude() const { return mAmplitude; }
     const tez::cVector2& getOffset() const { return mOffset; }
     tez::cControl* getTargetControl() const { return mTargetControl; }
+    cGameActor* getTargetActor() const { return mTargetActor; }
+    // Called by the actor when it lets the arrow go: the arrow stops
+    // following it and takes its leave (it is being discarded).
+    void forgetTargetActor();
 
 protected:
     // Leaves the list of arrows.
     ~cArrowEffect() override;
 
 private:
-    // Disables and hides the arrow, clears the parent's user word and discards it.
+    // Disables and hides the arrow and leaves the list. An actor's arrow is
+    // let go by its actor; any other clears the parent's user word and is
+    // discarded.
     void end();
+    void load(const tez::String& _xmlFile);
     static tArrows& arrows();
 
     tez::Float mTime = 1.0f;
@@ -58,5 +73,6 @@ private:
     tez::cVector2 mAmplitude{0, 50};
     tez::cVector2 mOffset{0, 100};
     tez::cControl* mTargetControl = nullptr;
+    cGameActor* mTargetActor = nullptr;
     uint64_t mArrowSerial = 0;
 };

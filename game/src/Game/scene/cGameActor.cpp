@@ -1,11 +1,13 @@
 #include "cGameActor.h"
 
+#include "Effects/cArrowEffect.h"
 #include "Game/scene/cGamePole.h"
 #include "resources/tezResourceManager.h"
 #include "scene/sceneCameraActor.h"
 #include "scene/sceneHost.h"
 #include "scene/sceneScene.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
@@ -38,7 +40,28 @@ cGameActor::cGameActor(const cGameActor& _other) : tStorage(_other), mHoverable(
 {
 }
 
-cGameActor::~cGameActor() = default;
+cGameActor::~cGameActor()
+{
+    hideTutorialArrow();
+}
+
+void cGameActor::hideTutorialArrow()
+{
+    cArrowEffect* arrow = mArrow;
+    if (!arrow)
+        return;
+    mArrow = nullptr;
+    arrow->forgetTargetActor();
+    discard(arrow);
+}
+
+void cGameActor::setTutorialArrow(cArrowEffect* _arrow)
+{
+    if (_arrow == mArrow)
+        return;
+    hideTutorialArrow();
+    mArrow = _arrow;
+}
 
 UInt cGameActor::getType() const
 {

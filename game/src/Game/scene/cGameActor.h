@@ -22,6 +22,8 @@ namespace tez
     class cCameraActor;
 }
 
+class cArrowEffect;
+
 class cGameActor : public tez::cStorage<tez::cEntityActor, 0>
 {
 public:
@@ -104,8 +106,21 @@ public:
     const sActorTask& getTask() const { return mTask; }
     void process(tez::Float _seconds) override;
 
+    // Points the tutorial arrow at the actor; nothing here (walking
+    // characters override it).
+    virtual void showTutorialArrow() {}
+    // Discards the actor's pointing arrow when it has one and forgets it, so
+    // a second call (or the actor's end) discards nothing.
+    void hideTutorialArrow();
+    // The pointing arrow that follows the actor, or null. An arrow made for
+    // the actor calls setTutorialArrow itself; an arrow the actor had before
+    // is discarded then. The actor owns it: the arrow ends with the actor.
+    cArrowEffect* getTutorialArrow() const { return mArrow; }
+    void setTutorialArrow(cArrowEffect* _arrow);
+
 protected:
-    // Leaves the live actors, then the entity actor goes.
+    // Discards the pointing arrow, leaves the live actors, then the entity
+    // actor goes.
     ~cGameActor() override;
 
     // The click test of one mask placed at the actor's screen position: its
@@ -122,4 +137,5 @@ private:
     sCellPoint mCellPos;
     tez::String mStoredAnimation;
     sActorTask mTask;
+    cArrowEffect* mArrow = nullptr;
 };

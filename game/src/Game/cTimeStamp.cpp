@@ -1,0 +1,5 @@
+#include "Game/cTimeStamp.h"
+
+cTimeStamp::cTimeStamp() : mTime(tez::iTime::getInstance()->getLocalTime())
+{
+}

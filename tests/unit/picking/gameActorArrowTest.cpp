@@ -1,0 +1,166 @@
+// The pointing arrow at a café actor: it follows the actor on screen, belongs
+// to the actor (a second arrow replaces the first), and neither outlives the
+// other with a reference to it: the actor forgets an arrow that ends, and an
+// actor that goes takes its arrow along.
+#include "Effects/cArrowEffect.h"
+#include "Game/scene/cGameActor.h"
+#include "pickingTestWorld.h"
+#include "tezTestPaths.h"
+#include "tezTestResources.h"
+#include "tezTestUi.h"
+#include "ui/uiLogicUI.h"
+#include "ui/uiScavenger.h"
+#include "ui/uiUI.h"
+#include "utils/tezXmlManager.h"
+
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneNode.h>
+#include <cmath>
+
+using namespace tez;
+using namespace tez::test;
+
+namespace
+{
+    const char* const kArrowFile = "game/effects/ButtonArrow.xml";
+
+    // The game's own layouts; every picture a 64 x 64 texture.
+    class cArrowResources : public cFakeResourceManager
+    {
+    public:
+        Ogre::ResourcePtr getTexture(const String&) override
+        {
+            if (!mTexture)
+                mTexture = makeTexture(64, 64, 64, 64);
+            return mTexture;
+        }
+        Ogre::ResourcePtr getXmlResource(const String& _name) override { return cXmlManager::getXmlResource(_name); }
+
+    private:
+        Ogre::ResourcePtr mTexture;
+    };
+
+    class cGameActorArrowTest : public cPickingTest
+    {
+    protected:
+        cGameActorArrowTest()
+        {
+            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
+                String(kSourceDir) + "/data/game", "FileSystem", "GameData", true);
+            load(kPixelCamera);
+            mActor = new cGameActor("Pointed");
+            mActor->loadXML(layout("<node name='Pointed'><position x='100' y='50' z='0'/></node>").get());
+            mScene->addActor(mActor);
+            frame();
+        }
+
+        ~cGameActorArrowTest() override
+        {
+            cArrowEffect::removeAllArrows();
+            delete mParent;
+            cScavenger::freeAll();
+            Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(String(kSourceDir) + "/data/game",
+                                                                            "GameData");
+        }
+
+        // UI frames of 1/64 s until _seconds have passed.
+        void run(Float _seconds)
+        {
+            for (; _seconds > 1e-6f; _seconds -= 1.0f / 64)
+            {
+                mClock.update(1.0f / 64);
+                mUiLogic.process(1.0f / 64);
+            }
+        }
+
+        cXmlManager mXml;
+        cArrowResources mResources;
+        cTime mClock;
+        cLogicUI mUiLogic;
+        cView* mParent = [] {
+            cView* parent = new cView(nullptr);
+            parent->show();
+            parent->enable();
+            return parent;
+        }();
+        cGameActor* mActor = nullptr;
+    };
+}
+
+TEST_F(cGameActorArrowTest, TheArrowFollowsItsActorOnScreen)
+{
+    cArrowEffect* arrow = new cArrowEffect(mParent, kArrowFile, mActor);
+    EXPECT_EQ(mActor->getTutorialArrow(), arrow);
+    EXPECT_EQ(mParent->getUserData(), 0u) << "only an arrow at a control marks its parent";
+
+    // A full period: the bob is back at its rest, the offset from the actor.
+    run(arrow->getPeriod());
+    const cVector2 screen = mActor->getScreenPos();
+    const cVector2 rest(screen.x + arrow->getOffset().x, screen.y + arrow->getOffset().y);
+    EXPECT_NEAR(arrow->getPosition().x, rest.x, 0.5);
+    EXPECT_NEAR(arrow->getPosition().y, rest.y, 0.5 + std::abs(arrow->getAmplitude().y) * 0.05);
+
+    // The actor walks 10 units to the right: 10 pixels on the pixel camera.
+    mActor->getSceneNode()->translate(Ogre::Vector3(10, 0, 0));
+    frame();
+    run(arrow->getPeriod());
+    EXPECT_NEAR(arrow->getPosition().x, rest.x + 10, 0.5);
+}
+
+TEST_F(cGameActorArrowTest, AnArrowThatEndsIsForgottenByItsActor)
+{
+    cArrowEffect* arrow = new cArrowEffect(mParent, kArrowFile, mActor);
+    const uint64_t serial = arrow->getSerial();
+    run(arrow->getTime() + 0.1f);
+
+    EXPECT_EQ(mActor->getTutorialArrow(), nullptr);
+    EXPECT_TRUE(cArrowEffect::getArrows().empty());
+    EXPECT_FALSE(cUI::getAllViews().containsKey(serial)) << "freed with its last frame";
+    mActor->hideTutorialArrow();
+    destroyNow(mActor);
+}
+
+TEST_F(cGameActorArrowTest, AnActorTakesItsArrowAlong)
+{
+    cArrowEffect* arrow = new cArrowEffect(mParent, kArrowFile, mActor);
+    const uint64_t serial = arrow->getSerial();
+    run(0.25f);
+
+    destroyNow(mActor);
+    EXPECT_TRUE(cArrowEffect::getArrows().empty());
+    run(0.25f);
+    EXPECT_FALSE(cUI::getAllViews().containsKey(serial));
+}
+
+TEST_F(cGameActorArrowTest, ASecondArrowReplacesTheFirst)
+{
+    cArrowEffect* first = new cArrowEffect(mParent, kArrowFile, mActor);
+    const uint64_t firstSerial = first->getSerial();
+    cArrowEffect* second = new cArrowEffect(mParent, kArrowFile, mActor);
+
+    EXPECT_EQ(mActor->getTutorialArrow(), second);
+    ASSERT_EQ(cArrowEffect::getArrows().size(), 1u);
+    EXPECT_EQ(cArrowEffect::getArrows().begin()->second, second);
+    run(0.25f);
+    EXPECT_FALSE(cUI::getAllViews().containsKey(firstSerial));
+}
+
+TEST_F(cGameActorArrowTest, RemovingAllArrowsLetsTheActorsGoOfThem)
+{
+    cGameActor* other = new cGameActor("Other");
+    mScene->addActor(other);
+    cArrowEffect* controlArrow = new cArrowEffect(mParent, kArrowFile, static_cast<cControl*>(nullptr));
+    new cArrowEffect(mParent, kArrowFile, mActor);
+    new cArrowEffect(mParent, kArrowFile, other);
+    ASSERT_EQ(cArrowEffect::getArrows().size(), 3u);
+    const uint64_t controlSerial = controlArrow->getSerial();
+
+    cArrowEffect::removeAllArrows();
+    EXPECT_TRUE(cArrowEffect::getArrows().empty());
+    EXPECT_EQ(mActor->getTutorialArrow(), nullptr);
+    EXPECT_EQ(other->getTutorialArrow(), nullptr);
+    run(0.1f);
+    EXPECT_FALSE(cUI::getAllViews().containsKey(controlSerial));
+    EXPECT_TRUE(mParent->getChildren().empty()) << "every arrow freed";
+    destroyNow(other);
+}
