@@ -6,8 +6,11 @@
 #include "Base/cExperienceDependentButton.h"
 #include "Base/cGlobalShadow.h"
 #include "Base/cLevelDepButton.h"
+#include "Base/cTipBase.h"
+#include "Base/cTipButton.h"
 #include "Game/ui/cGameExperience.h"
 #include "Game/ui/cGameMenu.h"
+#include "Game/ui/cGameMoney.h"
 #include "Game/ui/cGameUI.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -181,6 +184,8 @@ namespace gameui::test
 
     TEST_F(cGameUITest, TheMouseIsOnTheHudWhileOneOfItsButtonsIsHoveredOrPressed)
     {
+        cGameMoney* money = new cGameMoney(nullptr);
+        cGameExperience* experience = new cGameExperience(nullptr);
         struct sCase
         {
             const char* name;
@@ -198,7 +203,11 @@ namespace gameui::test
             {"hide", mHud->getHideButton(), true},
             {"move", mHud->getMoveButton(), true},
             {"exterior shop", mHud->getExteriorShopButton(), true},
+            {"money tip", money->getMoneyTip(), true},
+            {"level tip", experience->getLevelTip(), true},
+            {"experience tip", experience->getExpTip(), true},
             {"lottery", mHud->getLotteryButton(), false},
+            {"crystal tip", money->getCrystalTip(), false},
         };
         for (const sCase& c : cases)
         {
@@ -212,6 +221,8 @@ namespace gameui::test
             c.button->setState(tez::BS_NORMAL);
             EXPECT_FALSE(mHud->isMouseOn());
         }
+        delete experience;
+        delete money;
     }
 
     TEST_F(cGameUITest, APressOnALockedButtonOnlyPulsesTheLevelNumber)

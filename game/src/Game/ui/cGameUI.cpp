@@ -5,6 +5,8 @@
 #include "Base/cGamePanel.h"
 #include "Base/cGlobalShadow.h"
 #include "Base/cLevelDepButton.h"
+#include "Base/cTipBase.h"
+#include "Base/cTipButton.h"
 #include "Base/screenMetrics.h"
 #include "FrontEnd/cAmbientMusic.h"
 #include "FrontEnd/cTutorial.h"
@@ -568,8 +570,17 @@ void cGameUI::showGameMenu()
 
 std::vector<tez::cButtonPrototype*> cGameUI::hoverButtons() const
 {
-    return {mMenuButton, mRecipesButton, mPersonnelButton, mPhotoButton, mInventoryButton,
-            mDepotButton, mHideButton, mMoveButton, mShopButton, mExteriorShopButton};
+    std::vector<tez::cButtonPrototype*> buttons{mMenuButton,  mRecipesButton, mPersonnelButton,   mPhotoButton,
+                                                mInventoryButton, mDepotButton, mHideButton, mMoveButton,
+                                                mShopButton,  mExteriorShopButton};
+    if (const cGameExperience* experience = cGameExperience::getInstance())
+    {
+        buttons.push_back(experience->getLevelTip());
+        buttons.push_back(experience->getExpTip());
+    }
+    if (const cGameMoney* money = cGameMoney::getInstance())
+        buttons.push_back(money->getMoneyTip());
+    return buttons;
 }
 
 tez::Bool cGameUI::isMouseOn()

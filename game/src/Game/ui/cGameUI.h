@@ -34,6 +34,7 @@
 #include <OISKeyboard.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -187,7 +188,8 @@ public:
     // its own depth. Without a game menu only a warning is logged.
     void showGameMenu();
     // True while the pointer hovers or presses one of the HUD's buttons (the
-    // lottery button aside): scene objects then ignore presses.
+    // lottery button aside) or the money, level or experience counter's tip
+    // area: scene objects then ignore presses.
     tez::Bool isMouseOn();
     // Starts moving a placed device (the moving actor), or ends the moving
     // with null.
@@ -230,7 +232,7 @@ public:
 private:
     // The seven level-dependent buttons in eStatusButton order.
     std::array<cLevelDepButton*, STATUS_BUTTON_COUNT> statusButtons() const;
-    // Every button isMouseOn asks about.
+    // Every button isMouseOn asks about (null for one not made).
     std::vector<tez::cButtonPrototype*> hoverButtons() const;
     // The visitors and staff come back, the moving ends, the HUD is usable
     // and the panels slide out (regime 0).
