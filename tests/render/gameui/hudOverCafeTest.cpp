@@ -212,7 +212,7 @@ TEST_F(HudOverCafe, EscapeOpensTheMenuAndClosingTheCafeSlidesThePanelsIn)
     bool midShot = false;
     ASSERT_TRUE(runUntil([&] {
         xs.push_back(right->getPosition().x);
-        if (!midShot && right->getPosition().x < right->getHiddenPos().x / 2)
+        if (!midShot && right->getPosition().x < right->getHiddenPos().x / 4)
         {
             screenshot("hud_sliding.png");
             midShot = true;
