@@ -8,7 +8,9 @@
 #include "Base/cLevelDepButton.h"
 #include "Game/cDataReader.h"
 #include "Game/cDataWriter.h"
+#include "Game/cGameDb.h"
 #include "Game/cGameProfile.h"
+#include "Game/sDeviceConfig.h"
 #include "Game/ui/cGameUI.h"
 #include "Game/ui/cPausePanel.h"
 #include "Game/ui/tHidenUI.h"
@@ -232,6 +234,37 @@ namespace gameui::test
         for (const std::string& line : mLog.lines())
             saves += line.find("The café is not saved") != std::string::npos;
         EXPECT_EQ(1, saves);
+        delete cafe;
+    }
+
+    TEST_F(cGameUIRegime, TheRecipesAndShopButtonsAreMarkedWhileTheCafeHasSomethingNew)
+    {
+        cGameProfile* cafe = new cGameProfile();
+        const tez::String recipe = mDb->getRecipes().begin()->first;
+        const sDeviceConfig* device = mDb->findDevice(mDb->getDevices().begin()->first);
+        cLevelDepButton* recipes = mHud->getRecipesButton();
+        cLevelDepButton* shop = mHud->getShopButton();
+        recipes->setStatus(0);
+        shop->setStatus(1);
+
+        mHud->updateRecipeButton();
+        mHud->updateShopButton();
+        EXPECT_EQ(0, recipes->getStatus()) << "a hidden button stays hidden while nothing is new";
+        EXPECT_EQ(1, shop->getStatus());
+
+        cafe->addNewRecipe(recipe);
+        cafe->addDeviceAsNew(device);
+        mHud->updateRecipeButton();
+        mHud->updateShopButton();
+        EXPECT_EQ(2, recipes->getStatus());
+        EXPECT_EQ(2, shop->getStatus());
+
+        cafe->removeNewRecipe(recipe);
+        cafe->removeNewDevice(device);
+        mHud->updateRecipeButton();
+        mHud->updateShopButton();
+        EXPECT_EQ(1, recipes->getStatus());
+        EXPECT_EQ(1, shop->getStatus());
         delete cafe;
     }
 }
