@@ -114,9 +114,11 @@ namespace levelmenu::test
             const cCameraAxes axes(*mCamera);
             Ogre::Vector3 floor = axes.toWorld(Ogre::Vector3(_x, _y, 0));
             EXPECT_TRUE(axes.projectOntoFloor(floor));
-            return floor - cGameScroll::kCameraDistance * axes.getDirection();
+            return floor - kDistance * axes.getDirection();
         }
 
+        // How far back from the floor the test's camera stands.
+        static constexpr tez::Float kDistance = 10;
         cGameScroll* mScroll = nullptr;
     };
 
@@ -233,6 +235,26 @@ namespace levelmenu::test
         EXPECT_TRUE(isFinite(mCameraNode->getPosition()));
         EXPECT_TRUE(mCameraNode->getPosition().positionEquals(mScroll->getGlideTarget(), 1e-4f));
         EXPECT_EQ(1, gGlideEnds);
+    }
+
+    TEST_F(GameScroll, TheCameraKeepsTheDistanceTheSceneGaveIt)
+    {
+        const cCameraAxes axes(*mCamera);
+        mCameraNode->setPosition(viewPosition(0, 0) - 27 * axes.getDirection());
+        const auto distance = [&] {
+            Ogre::Vector3 floor = mCameraNode->getPosition();
+            EXPECT_TRUE(axes.projectOntoFloor(floor));
+            return (floor - mCameraNode->getPosition()).length();
+        };
+        ASSERT_NEAR(37, distance(), 1e-3f);
+        mScroll->startDrag(tez::cVector2(300, 300));
+        mScroll->updateDrag(tez::cVector2(340, 330));
+        EXPECT_NEAR(37, distance(), 1e-3f) << "after a drag";
+        mScroll->endDrag();
+        mScroll->moveCameraTo(Ogre::Vector3(2, 0, -3), 1);
+        run(1);
+        EXPECT_FALSE(mScroll->isGliding());
+        EXPECT_NEAR(37, distance(), 1e-3f) << "after a glide";
     }
 
     TEST_F(GameScroll, AViewAlongTheFloorIsNeverMoved)

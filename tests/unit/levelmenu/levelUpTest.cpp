@@ -124,16 +124,18 @@ namespace levelmenu::test
         ASSERT_TRUE(mWindow->getCrystalPrice()->isOwnVisible());
         EXPECT_EQ("300", mWindow->getCrystalPrice()->getString().asUTF8());
         const tez::cVector2 origin = mWindow->getPriceOrigin();
-        EXPECT_FLOAT_EQ(origin.x + mWindow->getCrystalPrice()->getWidth(), mWindow->getCrystalPrice()->getPosition().x);
+        const tez::Float crystalWidth = cLevelUp::priceWidth(mWindow->getCrystalPrice());
+        EXPECT_GT(crystalWidth, mWindow->getCrystalPrice()->getWidth()) << "the icon counts";
+        EXPECT_FLOAT_EQ(origin.x + crystalWidth, mWindow->getCrystalPrice()->getPosition().x);
         EXPECT_FLOAT_EQ(origin.y, mWindow->getCrystalPrice()->getPosition().y);
         EXPECT_EQ("3", mWindow->getLevelNumber()->getString().asUTF8());
 
         mExperience->setLevel(1);
         mWindow->makeShow(level(1));
         ASSERT_TRUE(mWindow->getMoneyPrice()->isOwnVisible());
-        const tez::Float moneyWidth = mWindow->getMoneyPrice()->getWidth();
+        const tez::Float moneyWidth = cLevelUp::priceWidth(mWindow->getMoneyPrice());
         EXPECT_FLOAT_EQ(origin.x + moneyWidth, mWindow->getMoneyPrice()->getPosition().x);
-        EXPECT_FLOAT_EQ(origin.x + moneyWidth + cLevelUp::kPriceGap + mWindow->getCrystalPrice()->getWidth(),
+        EXPECT_FLOAT_EQ(origin.x + moneyWidth + cLevelUp::kPriceGap + cLevelUp::priceWidth(mWindow->getCrystalPrice()),
                         mWindow->getCrystalPrice()->getPosition().x);
     }
 

@@ -153,12 +153,22 @@ void cGameScroll::clampToBounds(Ogre::Vector3& _axes, const sExpansionConfig& _e
     _axes.y = std::min(std::max(_axes.y, y2), y1);
 }
 
-tez::Bool cGameScroll::cameraPositionFor(const cCameraAxes& _axes, const Ogre::Vector3& _coords, Ogre::Vector3& _position)
+tez::Bool cGameScroll::floorDistance(const cCameraAxes& _axes, const Ogre::Vector3& _position, tez::Float& _distance)
+{
+    Ogre::Vector3 floor = _position;
+    if (!_axes.projectOntoFloor(floor))
+        return false;
+    _distance = (floor - _position).dotProduct(_axes.getDirection());
+    return true;
+}
+
+tez::Bool cGameScroll::cameraPositionFor(const cCameraAxes& _axes, const Ogre::Vector3& _coords, tez::Float _distance,
+                                         Ogre::Vector3& _position)
 {
     Ogre::Vector3 floor = _axes.toWorld(_coords);
     if (!_axes.projectOntoFloor(floor))
         return false;
-    _position = floor - kCameraDistance * _axes.getDirection();
+    _position = floor - _distance * _axes.getDirection();
     return true;
 }
 
@@ -173,8 +183,9 @@ void cGameScroll::updateDrag(const tez::cVector2& _point)
     mDragStarted = true;
 
     const cCameraAxes axes(*mCamera);
+    tez::Float distance = 0;
     Ogre::Vector3 pressed = mPressCameraPosition;
-    if (!axes.projectOntoFloor(pressed))
+    if (!floorDistance(axes, pressed, distance) || !axes.projectOntoFloor(pressed))
         return;
     Ogre::Vector3 coords = axes.toAxes(pressed);
     coords.x -= offset.x * mMouseCoef.x;
@@ -183,7 +194,7 @@ void cGameScroll::updateDrag(const tez::cVector2& _point)
     if (const sExpansionConfig* expansion = currentExpansion())
         clampToBounds(coords, *expansion);
     Ogre::Vector3 position;
-    if (cameraPositionFor(axes, coords, position))
+    if (cameraPositionFor(axes, coords, distance, position))
         node->setPosition(position);
 }
 
@@ -208,9 +219,13 @@ void cGameScroll::process()
 
 tez::Bool cGameScroll::computeCameraTarget(Ogre::Vector3& _point) const
 {
-    if (!mCamera)
+    const Ogre::SceneNode* node = getCameraNode();
+    if (!node)
         return false;
     const cCameraAxes axes(*mCamera);
+    tez::Float distance = 0;
+    if (!floorDistance(axes, node->getPosition(), distance))
+        return false;
     Ogre::Vector3 floor = _point;
     if (!axes.projectOntoFloor(floor))
         return false;
@@ -219,7 +234,7 @@ tez::Bool cGameScroll::computeCameraTarget(Ogre::Vector3& _point) const
     coords.y += 1;
     if (const sExpansionConfig* expansion = currentExpansion())
         clampToBounds(coords, *expansion);
-    return cameraPositionFor(axes, coords, _point);
+    return cameraPositionFor(axes, coords, distance, _point);
 }
 
 void cGameScroll::moveCameraTo(const Ogre::Vector3& _point, tez::Float _duration)

@@ -4,9 +4,10 @@
 // bought device, a quest hint). An invisible view that draws nothing.
 //
 // The camera is never turned or moved itself: the scroll moves the scene node
-// the camera hangs on, so the view direction stays as the scene set it. A
-// camera position is always ten units back, along the view direction, from
-// the floor point (y = 0) the view centres on. Bounds are a rectangle in
+// the camera hangs on, so the view direction stays as the scene set it, and
+// keeps the camera as far back, along the view direction, from the floor
+// point (y = 0) the view centres on as the scene put it, so the view keeps its
+// scale. Bounds are a rectangle in
 // camera-axis coordinates (cCameraAxes): "LeftUp" (x1, y1) and "RightDown"
 // (x2, y2) of the expansion record give x1 <= x <= x2 and y2 <= y <= y1. An
 // expansion with the Id 0 does not scroll.
@@ -41,9 +42,6 @@ public:
 
     // The layout the constructor reads.
     static const char* const LAYOUT;
-    // How far back from the floor point, along the view direction, the
-    // camera stands.
-    static constexpr tez::Float kCameraDistance = 10.0f;
 
     // A root view scrolling _camera (the engine's camera, hanging on its
     // scene node); reads "game/ui/gamescroll.xml". A second scroll raises
@@ -67,8 +65,9 @@ public:
     void moveCameraTo(const Ogre::Vector3& _point, tez::Float _duration);
     // Turns a scene point into the camera position that centres the view one
     // unit left and one unit up of it, within the current expansion's bounds
-    // (an unbounded café leaves the centre as it is). False, leaving _point
-    // alone, when the view direction runs parallel to the floor.
+    // (an unbounded café leaves the centre as it is), the camera as far back
+    // as it stands now. False, leaving _point alone, without a camera node or
+    // when the view direction runs parallel to the floor.
     tez::Bool computeCameraTarget(Ogre::Vector3& _point) const;
     // What the running glide calls at its end (null: nothing); moveCameraTo
     // clears it, so set it after starting the glide.
@@ -116,10 +115,14 @@ private:
     static const sExpansionConfig* currentExpansion();
     // Whether the café scrolls at all (an expansion other than Id 0).
     static tez::Bool canScroll();
+    // How far the camera at _position stands back from the floor along the
+    // view direction. False when the direction runs parallel to the floor.
+    static tez::Bool floorDistance(const cCameraAxes& _axes, const Ogre::Vector3& _position, tez::Float& _distance);
     // The camera position for the view centred on camera-axis coordinates
-    // _axes: back to the world, onto the floor, ten units back. False when
-    // the direction runs parallel to the floor.
-    static tez::Bool cameraPositionFor(const cCameraAxes& _axes, const Ogre::Vector3& _coords, Ogre::Vector3& _position);
+    // _coords: back to the world, onto the floor, then _distance back along
+    // the view direction. False when the direction runs parallel to the floor.
+    static tez::Bool cameraPositionFor(const cCameraAxes& _axes, const Ogre::Vector3& _coords, tez::Float _distance,
+                                       Ogre::Vector3& _position);
     void updateGlide();
     void endGlide();
 

@@ -15,6 +15,7 @@
 #include "Game/ui/uiInputBinding.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
+#include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -142,6 +143,12 @@ void cLevelUp::endTransform(tez::Bool _shown)
     }
 }
 
+tez::Float cLevelUp::priceWidth(cGamePrice* _price)
+{
+    const tez::cPicture* icon = _price->getIcon();
+    return _price->getWidth() + (icon && icon->isOwnVisible() ? icon->getSize().x + kPriceGap : 0);
+}
+
 tez::cVector2 cLevelUp::awardPosition(const tez::cVector2& _centre, const tez::cVector2& _step, tez::UInt _index,
                                       tez::UInt _count)
 {
@@ -195,7 +202,7 @@ void cLevelUp::placePrice(cGamePrice* _price, tez::Int _amount, tez::cVector2& _
     }
     _price->setString(tez::UTFString(std::to_string(_amount)));
     _price->show();
-    const tez::Float width = _price->getWidth();
+    const tez::Float width = priceWidth(_price);
     _price->setPosition(_cursor.x + width, _cursor.y);
     _cursor.x += width + kPriceGap;
 }

@@ -81,6 +81,10 @@ public:
     // centred on _centre, neighbours 2 x _step apart.
     static tez::cVector2 awardPosition(const tez::cVector2& _centre, const tez::cVector2& _step, tez::UInt _index,
                                        tez::UInt _count);
+    // How much of the row a price label takes: its text and, when shown, its
+    // currency icon with a gap. A label stands at the right end of its
+    // share (its text right-aligned), its icon beyond.
+    static tez::Float priceWidth(cGamePrice* _price);
 
     const sLevelConfig* getLevel() const { return mLevel; }
     // Whether the shown level's reward is still to be paid.
