@@ -1,5 +1,10 @@
 #include "cApplicationDelegate.h"
 
+#include "Base/cFlexibleUiManager.h"
+#include "FrontEnd/cafeEntrance.h"
+#include "Game/cGameDb.h"
+#include "Game/cGameModule.h"
+#include "Game/cGameProfile.h"
 #include "Game/cModuleManager.h"
 #include "Game/cQuestManager.h"
 #include "Game/scene/cGamePickStrategy.h"
@@ -31,13 +36,21 @@ void cApplicationDelegate::onInitialize()
     {
         installComponents();
         cEngine::getInstance()->setWindowIcon(getIconId());
+        mFlexibleUi = std::make_unique<cFlexibleUiManager>();
+        cEngine::getInstance()->registerListener(mFlexibleUi.get());
         mUrlOpener = std::make_unique<cDesktopUrlOpener>(cEngine::getInstance()->getRenderWindow());
         installPickStrategy();
         mMusic = std::make_unique<cAmbientMusic>();
         mQuestManager = std::make_unique<cQuestManager>();
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
         new cModuleManager();
+        mGameModule = std::make_unique<cGameModule>();
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
+        mGameDb = std::make_unique<cGameDb>();
+        if (mPlayAtOnce)
+            cafeEntrance::enterWithLastProfile();
+        else
+            cafeEntrance::showProfileScreen();
         // Until the main menu plays the music its layout names.
         mMusic->play("music/cafe_theme.ogg");
     }
@@ -56,14 +69,23 @@ void cApplicationDelegate::onShutdown()
 {
     try
     {
-        if (cProfile* profile = cProfile::getInstance())
+        if (cGameProfile* cafe = cGameProfile::getInstance())
+            cafe->save();
+        else if (cProfile* profile = cProfile::getInstance())
             profile->save();
         removePickStrategy();
         shutDownModules();
         mUrlOpener.reset();
         removeQuestManager();
         mMusic.reset();
+        // The player's profile object stores its last values as it goes.
+        delete cProfile::getInstance();
         uninstallComponents();
+        if (mFlexibleUi)
+        {
+            cEngine::getInstance()->unregisterListener(mFlexibleUi.get());
+            mFlexibleUi.reset();
+        }
     }
     catch (...)
     {
@@ -179,9 +201,14 @@ void cApplicationDelegate::shutDownModules()
     if (!modules)
         return;
     modules->shutdown();
+    cafeEntrance::closeProfileScreen();
+    if (mGameModule)
+        mGameModule->discardUnions();
     // Views discarded so far (a module's windows among them) are deleted
     // now, detached, and not later again with the module that holds them.
     cScavenger::freeAll();
+    mGameModule.reset();
+    mGameDb.reset();
 }
 
 void cApplicationDelegate::removeQuestManager()

@@ -2,15 +2,19 @@
 // asks for while it starts, and the game's start-up, close query, focus
 // handling and shut-down.
 //
-// Start-up (onInitialize), in order: the UI component, the window icon, the
-// web-address opener, the café's pick strategy in place of the engine's, the
-// background music, the quest manager as a sub-logic after the UI's, the
-// module manager, then the resource lists of "common/resources.xml".
-// Shut-down (onShutdown), in order: the player's profile is saved; the
-// engine's pick strategy comes back and the café's goes; the module manager
-// ends, and the views discarded by then are freed while the
-// modules still exist; the web-address opener, the quest manager and the
-// music go; the UI component is uninstalled last.
+// Start-up (onInitialize), in order: the UI and scene components, the window
+// icon, the flexible-layout manager, the web-address opener, the café's pick
+// strategy in place of the engine's, the background music, the quest manager
+// as a sub-logic after the UI's, the module manager and the café module, the
+// resource lists of "common/resources.xml", the game database, then the
+// profile screen that leads to the café.
+// Shut-down (onShutdown), in order: the running café, or else the player's
+// profile, is saved; the engine's pick strategy comes back and the café's
+// goes; the module manager ends, the café is torn down, the views discarded
+// by then are freed while the modules still exist, and the café module goes;
+// the web-address opener, the quest manager, the music and the profile
+// object go; the components are uninstalled; the flexible-layout manager
+// goes last.
 #pragma once
 
 #include "core/tezApplicationDelegate.h"
@@ -23,6 +27,9 @@ namespace tez
     class iUrlOpener;
 }
 class cAmbientMusic;
+class cFlexibleUiManager;
+class cGameDb;
+class cGameModule;
 class cGamePickStrategy;
 class cQuestManager;
 
@@ -52,6 +59,11 @@ public:
     // False.
     tez::Bool isDebug() override;
 
+    // Before the start: the game goes straight to the café with the last
+    // player's profile (or a new one) instead of the profile screen, for
+    // playing without anyone at the window.
+    void setPlayAtOnce(tez::Bool _atOnce) { mPlayAtOnce = _atOnce; }
+
 private:
     void installComponents();
     void uninstallComponents();
@@ -70,8 +82,14 @@ private:
 
     std::unique_ptr<tez::cComponentUI> mComponentUI;
     std::unique_ptr<tez::cComponentScene> mComponentScene;
+    // Outlives every flexible-layout item (the café's HUD among them).
+    std::unique_ptr<cFlexibleUiManager> mFlexibleUi;
     std::unique_ptr<cGamePickStrategy> mPickStrategy;
     std::unique_ptr<cAmbientMusic> mMusic;
     std::unique_ptr<cQuestManager> mQuestManager;
     std::unique_ptr<tez::iUrlOpener> mUrlOpener;
+    // Made where the splash screen will make it, before the café.
+    std::unique_ptr<cGameDb> mGameDb;
+    std::unique_ptr<cGameModule> mGameModule;
+    tez::Bool mPlayAtOnce = false;
 };
