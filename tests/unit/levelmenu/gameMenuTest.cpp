@@ -8,6 +8,7 @@
 #include "Game/cModuleManager.h"
 #include "Game/ui/cExitGame.h"
 #include "Game/ui/cGameMenu.h"
+#include "Game/ui/cGameScroll.h"
 #include "core/tezUrlOpener.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -130,14 +131,17 @@ namespace levelmenu::test
         EXPECT_TRUE(mMenu->isVisible()) << "the menu stays open";
     }
 
-    TEST_F(GameMenu, EscapeHidesTheMenu)
+    TEST_F(GameMenu, EscapeHidesTheMenuAndTheScrollWorksAgain)
     {
+        cGameScroll* scroll = new cGameScroll(mCamera);
+        scroll->disable();
         mMenu->showAnimated(true);
         run(1);
         ASSERT_TRUE(mMenu->isEnabledInChain());
         pressKey(OIS::KC_ESCAPE);
         run(1);
         EXPECT_FALSE(mMenu->isVisible());
+        EXPECT_TRUE(scroll->isEnabledInChain());
     }
 
     TEST_F(GameMenu, TheMainMenuButtonAsksAndEscapeOnTheQuestionBringsTheMenuBack)
@@ -150,11 +154,14 @@ namespace levelmenu::test
         ASSERT_TRUE(mExit->isVisible());
         ASSERT_TRUE(mExit->isEnabledInChain());
 
+        cGameScroll* scroll = new cGameScroll(mCamera);
+        scroll->disable();
         pressKey(OIS::KC_ESCAPE);
         run(1);
         EXPECT_FALSE(mExit->isVisible());
         EXPECT_TRUE(mMenu->isVisible());
         EXPECT_TRUE(mMenu->isEnabledInChain());
+        EXPECT_FALSE(scroll->isEnabledInChain()) << "the café stays stopped while the menu is back";
     }
 
     TEST_F(GameMenu, YesSwitchesToTheMainMenuOnce)

@@ -11,6 +11,7 @@
 #include "Game/sDeviceConfig.h"
 #include "Game/ui/cGameExperience.h"
 #include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameUI.h"
 #include "Game/ui/cLevelUp.h"
 #include "Game/ui/cLevelUpAward.h"
 #include "Game/ui/cLevelUpAwardTip.h"
@@ -223,5 +224,28 @@ namespace levelmenu::test
         mWindow->close();
         EXPECT_TRUE(mWindow->isVisible());
         EXPECT_TRUE(mWindow->isRewardPending());
+    }
+
+    TEST_F(LevelUp, TheWindowStopsTheHudWhileUpAndAtTheTopLevelLeavesItHidden)
+    {
+        cGameUI* hud = new cGameUI(nullptr);
+        hud->show();
+        hud->enable();
+        hud->setGameRegime(cGameUI::REGIME_OPEN, false);
+        mExperience->setLevel(1);
+        mWindow->makeShow(level(1));
+        EXPECT_FALSE(hud->isEnabledInChain()) << "the HUD waits behind the window";
+        run(1);
+        pressKey(OIS::KC_ESCAPE);
+        run(1);
+        EXPECT_TRUE(hud->isVisible() && hud->isEnabledInChain()) << "the HUD is back once the window has gone";
+
+        mExperience->setLevel(3);
+        mWindow->makeShow(level(3));
+        run(1);
+        pressKey(OIS::KC_ESCAPE);
+        run(1);
+        EXPECT_FALSE(mWindow->isVisible());
+        EXPECT_FALSE(hud->isVisible()) << "the top level ends with the interface hidden";
     }
 }
