@@ -26,6 +26,8 @@
 #include "Game/ui/cGameScroll.h"
 #include "Game/ui/cGameUI.h"
 #include "Game/ui/cLevelUp.h"
+#include "Game/ui/cLevelUpAward.h"
+#include "Game/ui/cLevelUpAwardTip.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "core/tezUrlOpener.h"
@@ -349,6 +351,17 @@ TEST_F(LevelMenuScreens, TheLevelUpWindowShowsTheLevelAndPaysOnceForADoubleEscap
     ASSERT_TRUE(waitFor([this] { return mLevelUp->isEnabledInChain(); }));
     frames(2);
     screenshot("levelmenu_levelup.png");
+
+    // The pointer on an award: its tip names the device and its level.
+    cLevelUpAward* award = mLevelUp->getAward(0);
+    ASSERT_TRUE(award->isVisible());
+    const std::pair<int, int> at = windowPoint(award->getPosition().x, award->getPosition().y);
+    mPointer->moveTo(at.first, at.second);
+    ASSERT_TRUE(waitFor([award] {
+        return award->getTip()->isVisible() && award->getTip()->getTransformState() == cUnion::TRANSFORM_IDLE;
+    })) << "the tip shows";
+    frames(2);
+    screenshot("levelmenu_levelup_tip.png");
 
     mPointer->key("Escape Escape");
     ASSERT_TRUE(waitFor([this] { return !mLevelUp->isVisible(); }));
