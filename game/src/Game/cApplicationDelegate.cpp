@@ -69,7 +69,10 @@ void cApplicationDelegate::onShutdown()
 {
     try
     {
-        if (cGameProfile* cafe = cGameProfile::getInstance())
+        // A café torn down already (its views wait for the end of the frame
+        // to go) was saved when it was left and has no scene any more.
+        cGameProfile* cafe = cGameProfile::getInstance();
+        if (cafe && mGameModule && mGameModule->getState() != cModule::MS_INACTIVE)
             cafe->save();
         else if (cProfile* profile = cProfile::getInstance())
             profile->save();

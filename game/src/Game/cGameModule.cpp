@@ -255,7 +255,7 @@ void cGameModule::startRunning()
         if (hud->getGameRegime() == cGameUI::REGIME_INITIAL)
             hud->setGameRegime(cGameUI::REGIME_OPEN, false);
         cafe->enable();
-        if (!cEngine::getInstance()->getRenderWindow()->isActive())
+        if (!cEngine::getInstance()->hasFocus())
             hud->showGameMenu();
     }
     catch (...)
