@@ -2,14 +2,21 @@
 // driven through the X server: a locked button explains its lock in a tip
 // while the pointer rests on it; a list of cards scrolls by the mouse wheel
 // (120 units a notch) and by a drag; the pause banner and a side panel slide
-// in and out (frames captured on the way). Screenshots stay next to the test
-// binaries.
+// in and out (frames captured on the way); the HUD's counters explain
+// themselves in tips. Screenshots stay next to the test binaries.
 #include "Base/cExperienceDependentButton.h"
 #include "Base/cScrollableList.h"
 #include "Base/cTipBase.h"
+#include "Base/cTipButton.h"
+#include "Game/cGameDb.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMoney.h"
 #include "Game/ui/cPausePanel.h"
 #include "Game/ui/tHidenUI.h"
 #include "tezTestUiRender.h"
+#include "ui/uiScavenger.h"
+#include "ui/views/uiButton.h"
+#include "ui/views/uiMultilineText.h"
 #include "ui/views/uiScrollBox.h"
 #include "ui/views/uiTextLine.h"
 
@@ -42,6 +49,9 @@ namespace
     class HudWidgetRender : public test::cUiRenderTest
     {
     protected:
+        // The experience counter's level-up effect needs the particle kit.
+        HudWidgetRender() { mGame.mWithPyro = true; }
+
         void SetUp() override
         {
             cUiRenderTest::SetUp();
@@ -184,4 +194,42 @@ TEST_F(HudWidgetRender, ThePauseBannerAndASidePanelSlideInAndOut)
     saveScreenshot("hudwidgets_slide_3_open.png");
     EXPECT_TRUE(isWall(pixel(512, 150)));
     EXPECT_TRUE(isCreamy(pixel(960, 420)));
+}
+
+TEST_F(HudWidgetRender, TheCountersExplainThemselvesUnderThePointer)
+{
+    const cGameDb db;
+    cGameExperience* experience = new cGameExperience(mRoot);
+    cGameMoney* money = new cGameMoney(mRoot);
+    money->setMoney(1250, true);
+    money->setCrystals(12);
+    experience->setLevel(3);
+    experience->setExperience(40);
+    ASSERT_EQ("{0} of {1} experience\\nto the next level", experience->getTipTemplate());
+
+    cTipBase* tip = experience->getExpTip()->getTip();
+    // The pointer comes from the room below, as a player's would.
+    moveTo(422, 300);
+    moveTo(422, 36);
+    ASSERT_TRUE(runUntil([&] { return tip->isVisible(); })) << "the experience tip never showed";
+    EXPECT_EQ("40 of " + std::to_string(cGameExperience::threshold(4)) + " experience\\nto the next level",
+              tip->getSubMultitext("name")->getString().asUTF8());
+    ASSERT_TRUE(settle());
+    renderAndRead();
+    saveScreenshot("hudwidgets_counter_exp_tip.png");
+    EXPECT_TRUE(isCreamy(pixel(500, 160))) << "the bubble below the bar";
+
+    cTipBase* moneyTip = money->getMoneyTip()->getTip();
+    moveTo(124, 300);
+    moveTo(124, 40);
+    ASSERT_TRUE(runUntil([&] { return moneyTip->isVisible() && !tip->isVisible(); }));
+    ASSERT_TRUE(settle());
+    renderAndRead();
+    saveScreenshot("hudwidgets_counter_money_tip.png");
+    EXPECT_TRUE(isCreamy(pixel(70, 182))) << "the bubble below the money";
+    moveTo(700, 600);
+    EXPECT_TRUE(runUntil([&] { return !moneyTip->isVisible(); }));
+    discard(experience);
+    discard(money);
+    ASSERT_TRUE(settle());
 }
