@@ -120,6 +120,24 @@ namespace levelmenu::test
         EXPECT_GT(mExit->getDeep(), mMenu->getDeep()) << "the question stands over the menu";
     }
 
+    TEST_F(GameMenu, ALayoutWithARestartButtonMakesOneThatDoesNothing)
+    {
+        const std::unique_ptr<tez::cXml> layout = tez::test::layout(
+            "<GameMenu Position='512 384' Size='384 512' SupportUrl='http://example.com/'>"
+            "<RestartButton Visible='1' Enable='1' Position='512 600' Size='200 50'/></GameMenu>");
+        mMenu->loadXML(layout.get());
+        ASSERT_NE(nullptr, mMenu->getRestartButton());
+        EXPECT_TRUE(mMenu->getRestartButton()->isOwnVisible());
+        EXPECT_EQ(nullptr, mMenu->getRestartButton()->getOnClick());
+        EXPECT_EQ(nullptr, mMenu->getSocialButton()->getOnClick());
+
+        tez::test::cCapturedLog log;
+        cGameMenu::onSupport(mMenu->getSupportButton());
+        EXPECT_TRUE(mOpener.mOpened.empty()) << "a plain http address from a layout is never opened";
+        EXPECT_EQ(0, mOpener.mMinimised) << "nor is the window minimised for it";
+        EXPECT_TRUE(log.contains("Error: Refused to open the address \"http://example.com/\""));
+    }
+
     TEST_F(GameMenu, TheAddressButtonsOpenTheLayoutsAddressesAndMinimiseTheWindow)
     {
         mMenu->showAnimated(true);
