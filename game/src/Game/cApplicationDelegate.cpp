@@ -1,7 +1,7 @@
 #include "cApplicationDelegate.h"
 
 #include "Base/cFlexibleUiManager.h"
-#include "FrontEnd/cafeEntrance.h"
+#include "FrontEnd/cProfileModule.h"
 #include "Game/cGameDb.h"
 #include "Game/cGameModule.h"
 #include "Game/cGameProfile.h"
@@ -45,12 +45,13 @@ void cApplicationDelegate::onInitialize()
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
         new cModuleManager();
         mGameModule = std::make_unique<cGameModule>();
+        mProfileModule = std::make_unique<cProfileModule>();
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
         mGameDb = std::make_unique<cGameDb>();
         if (mPlayAtOnce)
-            cafeEntrance::enterWithLastProfile();
+            cProfileModule::enterWithLastProfile();
         else
-            cafeEntrance::showProfileScreen();
+            cModuleManager::getInstance()->setCurrentModule(mProfileModule.get());
         // Until the main menu plays the music its layout names.
         mMusic->play("music/cafe_theme.ogg");
     }
@@ -204,12 +205,14 @@ void cApplicationDelegate::shutDownModules()
     if (!modules)
         return;
     modules->shutdown();
-    cafeEntrance::closeProfileScreen();
+    if (mProfileModule)
+        mProfileModule->discardUnions();
     if (mGameModule)
         mGameModule->discardUnions();
     // Views discarded so far (a module's windows among them) are deleted
     // now, detached, and not later again with the module that holds them.
     cScavenger::freeAll();
+    mProfileModule.reset();
     mGameModule.reset();
     mGameDb.reset();
 }

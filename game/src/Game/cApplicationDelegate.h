@@ -10,8 +10,9 @@
 // profile screen that leads to the café.
 // Shut-down (onShutdown), in order: the running café, or else the player's
 // profile, is saved; the engine's pick strategy comes back and the café's
-// goes; the module manager ends, the café is torn down, the views discarded
-// by then are freed while the modules still exist, and the café module goes;
+// goes; the module manager ends, the café and the profile screen are torn
+// down, the views discarded by then are freed while the modules still exist,
+// and the modules go;
 // the web-address opener, the quest manager, the music and the profile
 // object go; the components are uninstalled; the flexible-layout manager
 // goes last.
@@ -31,6 +32,7 @@ class cFlexibleUiManager;
 class cGameDb;
 class cGameModule;
 class cGamePickStrategy;
+class cProfileModule;
 class cQuestManager;
 
 class cApplicationDelegate : public tez::iApplicationDelegate
@@ -91,5 +93,7 @@ private:
     // Made where the splash screen will make it, before the café.
     std::unique_ptr<cGameDb> mGameDb;
     std::unique_ptr<cGameModule> mGameModule;
+    // The screen the game opens on until it has a main menu.
+    std::unique_ptr<cProfileModule> mProfileModule;
     tez::Bool mPlayAtOnce = false;
 };

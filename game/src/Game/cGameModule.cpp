@@ -1,6 +1,7 @@
 #include "cGameModule.h"
 
 #include "FrontEnd/cPreload.h"
+#include "FrontEnd/cProfileModule.h"
 #include "FrontEnd/cTutorial.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cGameDeviceFactory.h"
@@ -120,8 +121,8 @@ void cGameModule::loadStep()
             new cGameMenu(this);
             break;
         case 3:
-            // "Yes" leads to the main menu, which the game does not have yet.
-            new cExitGame(this, nullptr);
+            // "Yes" leads to the profile screen until the game has a main menu.
+            new cExitGame(this, cProfileModule::getInstance());
             break;
         case 4:
             createFloor();

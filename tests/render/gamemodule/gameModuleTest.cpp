@@ -1,16 +1,21 @@
 // The café module inside the game's own delegate under the test display:
-// entered, left for a stand-in main menu and entered again; its loading bar
-// and the frame it starts in; a start without the window's focus; and a new
-// café that opens at once with the floor's default furniture.
+// entered, left for the profile screen and entered again; its loading bar
+// and the frame it starts in; a start without the window's focus; a new café
+// that opens at once with the floor's default furniture; and a café left
+// through the in-game exit that comes back as it was.
 #include "FrontEnd/cPreload.h"
-#include "FrontEnd/cafeEntrance.h"
+#include "FrontEnd/cProfileModule.h"
 #include "Game/cApplicationDelegate.h"
 #include "Game/cGameModule.h"
 #include "Game/cGameProfile.h"
 #include "Game/cModuleManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
+#include "Game/sDeviceConfig.h"
+#include "Game/ui/cExitGame.h"
+#include "Game/ui/cGameExperience.h"
 #include "Game/ui/cGameMenu.h"
+#include "Game/ui/cGameMoney.h"
 #include "Game/ui/cGameUI.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
@@ -20,6 +25,7 @@
 #include "tezTestPixels.h"
 #include "tezTestProcess.h"
 #include "tezTestWindow.h"
+#include "ui/views/uiSelectProfile.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -33,6 +39,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 
 using namespace tez;
 
@@ -162,15 +169,13 @@ namespace
             if (!std::getenv("DISPLAY"))
                 GTEST_SKIP() << "needs a display";
             ASSERT_NO_FATAL_FAILURE(mRun.start());
-            // The main menu the game will have: a screen with nothing to build.
-            mMainMenu = std::make_unique<cModule>("mainmenu");
+            ASSERT_NE(nullptr, cProfileModule::getInstance());
         }
 
         void TearDown() override
         {
             if (cModuleManager* modules = cModuleManager::getInstance())
                 modules->setCurrentModule(nullptr);
-            mMainMenu.reset();
             mPreload.reset();
             mRun.shutdown();
         }
@@ -180,11 +185,10 @@ namespace
         {
             if (!cProfile::getInstance())
                 new cProfile(UTFString("Tester"));
-            cafeEntrance::closeProfileScreen();
-            cafeEntrance::enterCafe();
+            cProfileModule::enterCafe();
         }
 
-        void leaveCafe() { cModuleManager::getInstance()->setCurrentModule(mMainMenu.get()); }
+        void leaveCafe() { cModuleManager::getInstance()->setCurrentModule(cProfileModule::getInstance()); }
 
         bool frame()
         {
@@ -209,7 +213,6 @@ namespace
         test::cScopedEnv mSilentAudio{"ALSOFT_DRIVERS", "null"};
         cApplicationDelegate mGame;
         test::cTestEngine mRun{mGame};
-        std::unique_ptr<cModule> mMainMenu;
         std::unique_ptr<cRecordingPreload> mPreload;
     };
 }
@@ -323,4 +326,43 @@ TEST_F(cGameModuleTest, ACafeStartedWithoutTheFocusStartsPausedUnderTheGameMenu)
     test::sendFocusChange(window, true);
     ASSERT_TRUE(framesUntil([&] { return cEngine::getInstance()->hasFocus(); }));
     EXPECT_TRUE(cGameMenu::getInstance()->isVisible()) << "the menu stays until the player closes it";
+}
+
+TEST_F(cGameModuleTest, ACafeLeftThroughTheInGameExitIsSavedAndComesBackAsItWas)
+{
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    // The player has earned, risen a level and sold the ice-cream case.
+    cGameMoney::getInstance()->setMoney(1234, true);
+    cGameExperience::getInstance()->setLevel(2);
+    cGameDevice* sold = cafe->findDeviceByConfigName("icecream_case1");
+    ASSERT_NE(nullptr, sold);
+    sold->mount(false, false);
+    cafe->removeDevice(sold);
+    std::multiset<std::string> furniture;
+    for (const cGameDevice* device : cafe->getDevices())
+        furniture.insert(device->getConfig()->mId);
+    ASSERT_EQ(11u, furniture.size());
+
+    // Menu, "main menu", "yes": the café is saved and the profile screen comes.
+    cGameMenu::onMainMenu(nullptr);
+    ASSERT_NE(nullptr, cExitGame::getInstance());
+    cExitGame::onYes(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && cSelectProfile::getInstance(); }))
+        << log();
+    EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+
+    // The player goes on with the same profile.
+    cProfileModule::enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    EXPECT_EQ(nullptr, cSelectProfile::getInstance());
+    EXPECT_EQ(1234, cGameMoney::getInstance()->getMoney());
+    EXPECT_EQ(2u, cGameExperience::getInstance()->getLevel());
+    std::multiset<std::string> restored;
+    for (const cGameDevice* device : cGameProfile::getInstance()->getDevices())
+        restored.insert(device->getConfig()->mId);
+    EXPECT_EQ(furniture, restored);
+    const std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
 }
