@@ -1,5 +1,6 @@
 #include "cPausePanel.h"
 
+#include "loadHudLayout.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezLog.h"
@@ -12,14 +13,7 @@ const char* const cPausePanel::LAYOUT = "game/ui/PausePanel.xml";
 
 cPausePanel::cPausePanel(tez::cView* _parent) : cUnion(_parent)
 {
-    try
-    {
-        loadLayout(LAYOUT);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cPausePanel::cPausePanel");
-    }
+    loadHudLayout(*this, LAYOUT, "pause banner");
 }
 
 void cPausePanel::loadXML(tez::iXml* _xml)

@@ -13,7 +13,8 @@ public:
     // The move time of a layout that gives none.
     static constexpr tez::Float DEFAULT_MOVE_TIME = 1.0f;
 
-    // The banner under _parent, loaded from LAYOUT, at rest.
+    // The banner under _parent, loaded from LAYOUT, at rest. A layout that
+    // cannot be read is logged and leaves the banner empty.
     explicit cPausePanel(tez::cView* _parent);
 
     // The slide, while one runs (the banner plays no picture animation).
