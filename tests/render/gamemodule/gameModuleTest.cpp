@@ -26,6 +26,8 @@
 #include "tezTestProcess.h"
 #include "tezTestWindow.h"
 #include "ui/views/uiSelectProfile.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "ui/views/uiTextInput.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -215,6 +217,29 @@ namespace
         test::cTestEngine mRun{mGame};
         std::unique_ptr<cRecordingPreload> mPreload;
     };
+}
+
+TEST_F(cGameModuleTest, TheGameOpensOnTheProfileScreenWhoseChoiceEntersTheCafe)
+{
+    ASSERT_TRUE(framesUntil([&] { return cSelectProfile::getInstance() != nullptr; })) << log();
+    EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+    EXPECT_EQ(cModule::MS_RUNNING, cProfileModule::getInstance()->getState());
+    EXPECT_EQ(cModule::MS_INACTIVE, cGameModule::getInstance()->getState());
+    cSelectProfile* screen = cSelectProfile::getInstance();
+    ASSERT_TRUE(framesUntil([&] { return screen->isVisible() && screen->isOwnEnabled(); }));
+
+    // A new player types a name and confirms it.
+    screen->getNameEdit()->setString(UTFString("Mia"));
+    cSelectProfile::onNameChanged(screen->getNameEdit());
+    cSelectProfile::onOk(screen->getOkButton());
+    ASSERT_NE(nullptr, cProfile::getInstance());
+    EXPECT_EQ(UTFString("Mia"), cProfile::getInstance()->mName);
+    EXPECT_EQ(cGameModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning() && !cSelectProfile::getInstance(); })) << log();
+    EXPECT_EQ(cModule::MS_INACTIVE, cProfileModule::getInstance()->getState());
+    EXPECT_NE(nullptr, cGameProfile::getInstance());
+    const std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
 }
 
 TEST_F(cGameModuleTest, EnteringLeavingAndEnteringAgainRebuildsTheCafeWithoutLeaksOrDrift)
