@@ -27,14 +27,14 @@ namespace
             pressed().clear();
         }
 
-        // Disabled frame 3, the others 0 to 2.
+        // Disabled frame 3, the others 0 to 2; _extra attributes and _children elements.
         template <typename T>
-        T* button(const std::string& _extra = "")
+        T* button(const std::string& _extra = "", const std::string& _children = "")
         {
             return load<T>("<Personnel Visible='1' Enable='1' Picture='staff.png' Position='200 600' Size='80 80' "
                            "FramesCount='4' AnimColumns='4' FrameNormal='0' FrameHover='1' FramePressed='2' "
                            "FrameDisabled='3' " +
-                           _extra + "/>");
+                           _extra + ">" + _children + "</Personnel>");
         }
 
         void pressAndRelease(cButtonPrototype* _button)
@@ -224,4 +224,19 @@ TEST_F(LockedButton, APricedButtonExplainsTheMoneyOrTheCondition)
     EXPECT_TRUE(conditionTip->isVisible());
     move(1000, 740);
     EXPECT_FALSE(conditionTip->isVisible());
+}
+
+TEST_F(LockedButton, AButtonsOwnLevelTipReplacesTheGamesOne)
+{
+    cExperienceDependentButton* b = button<cExperienceDependentButton>(
+        "", "<UnavaliableTip Picture='own_tip.png' Size='120 60' Offset='0 -80'><SubTexts>"
+            "<Number Tag='level' Visible='1' Enable='1' String='?' Localized='0'/></SubTexts></UnavaliableTip>");
+    EXPECT_EQ(1u, b->getLevelTip()->getSubControls().size()) << "the game's tip is not read";
+    EXPECT_EQ(cVector2(0, -80), b->getLevelTip()->getOffset());
+    EXPECT_EQ(cVector2(200, 520), b->getLevelTip()->getPosition()) << "placed at the button when loaded";
+    b->setRequiredLevel(9);
+    move(200, 600);
+    run(1);
+    EXPECT_TRUE(b->getLevelTip()->isVisible());
+    EXPECT_EQ("9", b->getLevelTip()->getSubText("level")->getString().asUTF8());
 }
