@@ -25,7 +25,6 @@
 #include "Base/cGlobalShadow.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
-#include "resources/tezResourceManager.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "ui/uiScavenger.h"
@@ -35,7 +34,6 @@
 #include "utils/tezXmlResource.h"
 
 #include <OgreCamera.h>
-#include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -243,8 +241,11 @@ void cGameModule::startRunning()
 
         cGameProfile* cafe = cGameProfile::getInstance();
         cProfile* player = cProfile::getInstance();
-        const Bool newCafe = !(player && player->getBool(cGameProfile::kSavedKey));
+        Bool newCafe = !(player && player->getBool(cGameProfile::kSavedKey));
         cafe->load();
+        // A save that could not be read is replaced by a new café.
+        if (!newCafe && cafe->getDevices().empty() && !player->getString(cGameProfile::kBadSaveDataKey).empty())
+            newCafe = true;
         if (newCafe && mPole)
             mPole->createDefaultLayer();
 

@@ -331,6 +331,18 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
 }
 
+TEST_F(cGameModuleTest, ASaveThatCannotBeReadGivesAFurnishedNewCafe)
+{
+    cProfile* player = new cProfile(UTFString("Tester"));
+    player->setBool(cGameProfile::kSavedKey, true);
+    player->setString(cGameProfile::kSaveDataKey, "not a café");
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    EXPECT_EQ(12u, cGameProfile::getInstance()->getDevices().size()) << "the floor's default layer";
+    EXPECT_EQ(cGameUI::REGIME_OPEN, cGameUI::getInstance()->getGameRegime());
+    EXPECT_NE(std::string::npos, log().find("The saved café cannot be loaded"));
+}
+
 TEST_F(cGameModuleTest, ACafeStartedWithoutTheFocusStartsPausedUnderTheGameMenu)
 {
     Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
