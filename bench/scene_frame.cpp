@@ -13,7 +13,22 @@
 // manager with the same camera and light. Both run in this one process; the
 // second reports the ratio engine / plain. Needs a display (Xvfb) and the
 // built packs; without a display they are skipped.
+//
+// CafeModuleLoad: the game itself (its delegate, in a temporary home) enters
+// the café module from the profile screen, one visit per iteration, timed
+// from the activation to the first frame of the running café; the counter
+// "median_s" is the median visit. RenderCafe/game and RenderCafe/bare: one
+// frame of the running new café with its visitors, first as the game plays
+// it (input, UI, café and scene logic, render), then as the bare render of
+// the very same scene and HUD (the window's update alone) in the same
+// process; the second reports the ratio game / bare.
 #include "benchRuntimeFolder.h"
+#include "FrontEnd/cProfileModule.h"
+#include "Game/cApplicationDelegate.h"
+#include "Game/cGameModule.h"
+#include "Game/cGameProfile.h"
+#include "Game/cModuleManager.h"
+#include "core/tezProfile.h"
 #include "core/tezApplication.h"
 #include "core/tezApplicationDelegate.h"
 #include "core/tezEngine.h"
@@ -41,10 +56,13 @@
 #include <OgreSceneNode.h>
 #include <OgreSubMesh.h>
 #include <OgreViewport.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 using namespace tez;
@@ -303,6 +321,129 @@ namespace
         root.shutdown();
     }
     BENCHMARK(RenderScene1Plain)->Name("RenderScene1/plain")->Iterations(600)->Unit(benchmark::kMillisecond);
+}
+
+namespace
+{
+    // The game as a player starts it, its per-user folder in a temporary
+    // home; with _atOnce straight into the café, else on the profile screen.
+    class cGameRun
+    {
+    public:
+        explicit cGameRun(bool _atOnce)
+        {
+            char home[] = "/tmp/cafe_bench.XXXXXX";
+            mHome = mkdtemp(home) ? home : "";
+            setenv("XDG_DATA_HOME", mHome.c_str(), 1);
+            mDelegate.setPlayAtOnce(_atOnce);
+            mApplication = std::make_unique<cApplication>(&mDelegate);
+            mApplication->run(nullptr, false);
+            giveFocus(cEngine::getInstance()->getRenderWindow());
+        }
+
+        ~cGameRun()
+        {
+            mApplication->shutdown();
+            mApplication.reset();
+            std::error_code error;
+            std::filesystem::remove_all(mHome, error);
+        }
+
+        void frame() { mApplication->processFrame(1.0f / 60); }
+
+        // Frames until the café runs, at most _limit; false if it did not.
+        bool frameUntilCafeRuns(int _limit)
+        {
+            const cGameModule* cafe = cGameModule::getInstance();
+            for (int i = 0; i < _limit && cafe->getState() != cModule::MS_RUNNING; ++i)
+                frame();
+            return cafe->getState() == cModule::MS_RUNNING;
+        }
+
+    private:
+        std::string mHome;
+        cApplicationDelegate mDelegate;
+        std::unique_ptr<cApplication> mApplication;
+    };
+
+    void CafeModuleLoad(benchmark::State& _state)
+    {
+        if (!canRender(_state))
+            return;
+        cGameRun game(false);
+        new cProfile(UTFString("Bench"));
+        cModuleManager* modules = cModuleManager::getInstance();
+        std::vector<double> visits;
+        for (auto _ : _state)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            modules->setCurrentModule(cGameModule::getInstance());
+            if (!game.frameUntilCafeRuns(1000))
+            {
+                _state.SkipWithError("the café did not start");
+                break;
+            }
+            visits.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            _state.SetIterationTime(visits.back());
+            // Back to the profile screen; the café's views go at the frame's end.
+            modules->setCurrentModule(cProfileModule::getInstance());
+            game.frame();
+            game.frame();
+        }
+        if (!visits.empty())
+        {
+            std::sort(visits.begin(), visits.end());
+            _state.counters["median_s"] = visits[visits.size() / 2];
+        }
+    }
+    BENCHMARK(CafeModuleLoad)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+    // The running café, shared by the two frame benchmarks that follow.
+    std::unique_ptr<cGameRun> gCafe;
+    double gGameFrame = 0;
+
+    void RenderCafeGame(benchmark::State& _state)
+    {
+        if (!canRender(_state))
+            return;
+        gCafe = std::make_unique<cGameRun>(true);
+        if (!gCafe->frameUntilCafeRuns(1000))
+        {
+            _state.SkipWithError("the café did not start");
+            gCafe.reset();
+            return;
+        }
+        // Five seconds of play: the first guests have come in.
+        for (int i = 0; i < 300; ++i)
+            gCafe->frame();
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : _state)
+            gCafe->frame();
+        gGameFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                     double(_state.iterations());
+        _state.counters["visitors"] = double(cGameProfile::getInstance()->getVisitors().size());
+        _state.counters["devices"] = double(cGameProfile::getInstance()->getDevices().size());
+    }
+    BENCHMARK(RenderCafeGame)->Name("RenderCafe/game")->Iterations(600)->Unit(benchmark::kMillisecond);
+
+    void RenderCafeBare(benchmark::State& _state)
+    {
+        if (!gCafe)
+        {
+            _state.SkipWithError("needs the running café of RenderCafe/game");
+            return;
+        }
+        Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : _state)
+            window->update(true);
+        const double bareFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                                 double(_state.iterations());
+        if (gGameFrame > 0)
+            _state.counters["game/bare"] = gGameFrame / bareFrame;
+        gCafe.reset();
+    }
+    BENCHMARK(RenderCafeBare)->Name("RenderCafe/bare")->Iterations(600)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

@@ -22,8 +22,9 @@ namespace
             std::cerr << "Cause: " << tez::lastErrorCause() << std::endl;
     }
 
-    // For machines without a display: play a number of frames, keep a
-    // screenshot and quit (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT).
+    // For machines without anyone at the window: play a number of frames in
+    // the café of the last player, keep a screenshot and quit
+    // (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT).
     void playFrames(tez::cApplication& _app, int _frames, const char* _screenshot)
     {
         _app.run(nullptr, false);
@@ -47,7 +48,10 @@ int main()
     try
     {
         if (const char* frames = std::getenv("TEZ_HEADLESS_FRAMES"))
+        {
+            gameDelegate.setPlayAtOnce(true);
             playFrames(application, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"));
+        }
         else
             application.run(nullptr, true);
         application.shutdown();

@@ -361,6 +361,18 @@ namespace tez
         XFlush(handles.display);
     }
 
+    void minimiseWindow(Ogre::RenderWindow* _window)
+    {
+        sWindowHandles handles;
+        if (!getWindowHandles(_window, handles))
+        {
+            logWarning("no X window to minimise");
+            return;
+        }
+        XIconifyWindow(handles.display, handles.window, DefaultScreen(handles.display));
+        XFlush(handles.display);
+    }
+
     Int getScreenOrientation()
     {
         return 0;

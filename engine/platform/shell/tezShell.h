@@ -56,6 +56,11 @@ namespace tez
     // (characters outside Latin-1 become "?").
     void setWindowTitle(Ogre::RenderWindow* _window, const UTFString& _title);
 
+    // Asks the window manager to minimise the window (iconify). Without a
+    // window a "Warning: " line is logged; without a window manager nothing
+    // happens.
+    void minimiseWindow(Ogre::RenderWindow* _window);
+
     // The display rotation applied to touch input: always 0 here.
     Int getScreenOrientation();
 

@@ -43,6 +43,8 @@ public:
     static const tArrows& getArrows() { return arrows(); }
 
     tez::Float getTime() const { return mTime; }
+    // Replaces the loaded lifetime.
+    void setTime(tez::Float _time) { mTime = _time; }
     tez::Float getElapsed() const { return mElapsed; }
     tez::Float getPeriod() const { return mPeriod; }
     const tez::cVector2& getAmplitude() const { return mAmplitude; }

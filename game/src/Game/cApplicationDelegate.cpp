@@ -1,9 +1,17 @@
 #include "cApplicationDelegate.h"
 
+#include "Base/cFlexibleUiManager.h"
+#include "FrontEnd/cProfileModule.h"
+#include "Game/cGameDb.h"
+#include "Game/cGameModule.h"
+#include "Game/cGameProfile.h"
 #include "Game/cModuleManager.h"
 #include "Game/cQuestManager.h"
 #include "Game/scene/cGamePickStrategy.h"
 #include "FrontEnd/cAmbientMusic.h"
+#include "Game/ui/cGameMenu.h"
+#include "Game/ui/cGameUI.h"
+#include "core/tezDesktopUrlOpener.h"
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"
 #include "core/tezProfile.h"
@@ -28,12 +36,22 @@ void cApplicationDelegate::onInitialize()
     {
         installComponents();
         cEngine::getInstance()->setWindowIcon(getIconId());
+        mFlexibleUi = std::make_unique<cFlexibleUiManager>();
+        cEngine::getInstance()->registerListener(mFlexibleUi.get());
+        mUrlOpener = std::make_unique<cDesktopUrlOpener>(cEngine::getInstance()->getRenderWindow());
         installPickStrategy();
         mMusic = std::make_unique<cAmbientMusic>();
         mQuestManager = std::make_unique<cQuestManager>();
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
         new cModuleManager();
+        mGameModule = std::make_unique<cGameModule>();
+        mProfileModule = std::make_unique<cProfileModule>();
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
+        mGameDb = std::make_unique<cGameDb>();
+        if (mPlayAtOnce)
+            cProfileModule::enterWithLastProfile();
+        else
+            cModuleManager::getInstance()->setCurrentModule(mProfileModule.get());
         // Until the main menu plays the music its layout names.
         mMusic->play("music/cafe_theme.ogg");
     }
@@ -52,13 +70,26 @@ void cApplicationDelegate::onShutdown()
 {
     try
     {
-        if (cProfile* profile = cProfile::getInstance())
+        // A café torn down already (its views wait for the end of the frame
+        // to go) was saved when it was left and has no scene any more.
+        cGameProfile* cafe = cGameProfile::getInstance();
+        if (cafe && mGameModule && mGameModule->getState() != cModule::MS_INACTIVE)
+            cafe->save();
+        else if (cProfile* profile = cProfile::getInstance())
             profile->save();
         removePickStrategy();
         shutDownModules();
+        mUrlOpener.reset();
         removeQuestManager();
         mMusic.reset();
+        // The player's profile object stores its last values as it goes.
+        delete cProfile::getInstance();
         uninstallComponents();
+        if (mFlexibleUi)
+        {
+            cEngine::getInstance()->unregisterListener(mFlexibleUi.get());
+            mFlexibleUi.reset();
+        }
     }
     catch (...)
     {
@@ -68,13 +99,30 @@ void cApplicationDelegate::onShutdown()
 
 void cApplicationDelegate::onFocusChanged(Bool _hasFocus)
 {
-    iSoundManager* sounds = iSoundManager::getInstance();
-    if (!sounds)
-        return;
-    if (_hasFocus)
-        sounds->resumeAll();
-    else
-        sounds->pauseAll();
+    try
+    {
+        if (iSoundManager* sounds = iSoundManager::getInstance())
+        {
+            if (_hasFocus)
+                sounds->resumeAll();
+            else
+                sounds->pauseAll();
+        }
+        if (!_hasFocus)
+            pauseCafe();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cApplicationDelegate::onFocusChanged(Bool _hasFocus)");
+    }
+}
+
+void cApplicationDelegate::pauseCafe()
+{
+    cGameUI* hud = cGameUI::getInstance();
+    const cGameMenu* menu = cGameMenu::getInstance();
+    if (hud && hud->getGameRegime() != cGameUI::REGIME_INITIAL && !(menu && menu->isVisible()))
+        hud->showGameMenu();
 }
 
 void cApplicationDelegate::onReserved1(Bool)
@@ -157,9 +205,16 @@ void cApplicationDelegate::shutDownModules()
     if (!modules)
         return;
     modules->shutdown();
+    if (mProfileModule)
+        mProfileModule->discardUnions();
+    if (mGameModule)
+        mGameModule->discardUnions();
     // Views discarded so far (a module's windows among them) are deleted
     // now, detached, and not later again with the module that holds them.
     cScavenger::freeAll();
+    mProfileModule.reset();
+    mGameModule.reset();
+    mGameDb.reset();
 }
 
 void cApplicationDelegate::removeQuestManager()

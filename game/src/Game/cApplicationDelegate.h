@@ -2,15 +2,20 @@
 // asks for while it starts, and the game's start-up, close query, focus
 // handling and shut-down.
 //
-// Start-up (onInitialize), in order: the UI component, the window icon, the
-// café's pick strategy in place of the engine's, the background music, the
-// quest manager as a sub-logic after the UI's, the module manager, then the
-// resource lists of "common/resources.xml".
-// Shut-down (onShutdown), in order: the player's profile is saved; the
-// engine's pick strategy comes back and the café's goes; the module manager
-// ends, and the views discarded by then are freed while the
-// modules still exist; the quest manager and the music go; the UI component
-// is uninstalled last.
+// Start-up (onInitialize), in order: the UI and scene components, the window
+// icon, the flexible-layout manager, the web-address opener, the café's pick
+// strategy in place of the engine's, the background music, the quest manager
+// as a sub-logic after the UI's, the module manager and the café module, the
+// resource lists of "common/resources.xml", the game database, then the
+// profile screen that leads to the café.
+// Shut-down (onShutdown), in order: the running café, or else the player's
+// profile, is saved; the engine's pick strategy comes back and the café's
+// goes; the module manager ends, the café and the profile screen are torn
+// down, the views discarded by then are freed while the modules still exist,
+// and the modules go;
+// the web-address opener, the quest manager, the music and the profile
+// object go; the components are uninstalled; the flexible-layout manager
+// goes last.
 #pragma once
 
 #include "core/tezApplicationDelegate.h"
@@ -20,9 +25,14 @@ namespace tez
 {
     class cComponentScene;
     class cComponentUI;
+    class iUrlOpener;
 }
 class cAmbientMusic;
+class cFlexibleUiManager;
+class cGameDb;
+class cGameModule;
 class cGamePickStrategy;
+class cProfileModule;
 class cQuestManager;
 
 class cApplicationDelegate : public tez::iApplicationDelegate
@@ -35,7 +45,8 @@ public:
     // True: no menu is there to ask the player first.
     tez::Bool onWindowClosing() override;
     void onShutdown() override;
-    // Losing the focus pauses every sound and music; regaining it resumes them.
+    // Losing the focus pauses every sound and music and, in the running café,
+    // opens the game menu (unless it is up); regaining it resumes the sounds.
     void onFocusChanged(tez::Bool _hasFocus) override;
     void onReserved1(tez::Bool _flag) override;
     void onReserved2() override;
@@ -50,6 +61,11 @@ public:
     // False.
     tez::Bool isDebug() override;
 
+    // Before the start: the game goes straight to the café with the last
+    // player's profile (or a new one) instead of the profile screen, for
+    // playing without anyone at the window.
+    void setPlayAtOnce(tez::Bool _atOnce) { mPlayAtOnce = _atOnce; }
+
 private:
     void installComponents();
     void uninstallComponents();
@@ -62,10 +78,22 @@ private:
     void shutDownModules();
     // Takes the quest manager out of the sub-logics and deletes it.
     void removeQuestManager();
+    // Opens the game menu over the running café unless it is up already or
+    // the café has not started yet (the HUD's initial regime).
+    static void pauseCafe();
 
     std::unique_ptr<tez::cComponentUI> mComponentUI;
     std::unique_ptr<tez::cComponentScene> mComponentScene;
+    // Outlives every flexible-layout item (the café's HUD among them).
+    std::unique_ptr<cFlexibleUiManager> mFlexibleUi;
     std::unique_ptr<cGamePickStrategy> mPickStrategy;
     std::unique_ptr<cAmbientMusic> mMusic;
     std::unique_ptr<cQuestManager> mQuestManager;
+    std::unique_ptr<tez::iUrlOpener> mUrlOpener;
+    // Made where the splash screen will make it, before the café.
+    std::unique_ptr<cGameDb> mGameDb;
+    std::unique_ptr<cGameModule> mGameModule;
+    // The screen the game opens on until it has a main menu.
+    std::unique_ptr<cProfileModule> mProfileModule;
+    tez::Bool mPlayAtOnce = false;
 };

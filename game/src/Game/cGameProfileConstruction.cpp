@@ -224,8 +224,15 @@ void cGameProfile::discardActor(cGameActor* _actor)
 
 void cGameProfile::runTask(const tez::String& _name, cGameActor* _actor)
 {
-    if (const cActorTaskManager* tasks = cActorTaskManager::getInstance())
+    // A task whose work the game does not have yet is not started: the
+    // actor stays where it is.
+    const cActorTaskManager* tasks = cActorTaskManager::getInstance();
+    if (!tasks)
+        return;
+    if (tasks->hasTask(_name))
         tasks->runTask(_name, _actor);
+    else
+        tez::log::verbose("No actor task '" + _name + "' for " + _actor->getName());
 }
 
 void cGameProfile::remountDecorations()

@@ -64,10 +64,15 @@ TEST_F(CafeTest, RunsAsASingleInstanceAndClosesOnACloseRequest)
     ASSERT_TRUE(waitForText(log, "-*- Initialize main loop -*-", 60s)) << readTextFile(log);
     EXPECT_NE(std::string::npos, readTextFile(log).find("-*- Initialize engine version: 0.1.0 (cantoravelin) rev. 0 -*-"));
 
-    const auto logSize = fs::file_size(log);
+    // The first copy goes on writing (its screen loads as it shows); a
+    // second start would begin the log anew or add an engine start of its own.
+    const std::string before = readTextFile(log);
     cProcess second({cafe()}, env());
     EXPECT_EQ(0, second.wait(20s)) << "a second start must end at once";
-    EXPECT_EQ(logSize, fs::file_size(log)) << "a second start must not touch the log";
+    const std::string after = readTextFile(log);
+    EXPECT_EQ(before, after.substr(0, before.size())) << "a second start must not touch the log";
+    const std::string engineStart = "-*- Initialize engine version:";
+    EXPECT_EQ(after.find(engineStart), after.rfind(engineStart)) << "one engine start in the log";
 
     cProcess close({std::string(tez::test::kTestsDir) + "/wmclose", windowTitle(), "--timeout", "20"}, {});
     EXPECT_EQ(0, close.wait(30s));

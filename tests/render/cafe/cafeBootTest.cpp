@@ -163,11 +163,11 @@ namespace
             mTutorial = new cTutorial();
             for (const auto& tip : mDb->getTutorialItems())
                 mTutorial->setTipDone(tip.first, true);
+            mFlexible = std::make_unique<cFlexibleUiManager>();
             mHud = new cGameUI(nullptr);
             mHud->show();
             mHud->enable();
             mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
-            mFlexible = std::make_unique<cFlexibleUiManager>();
             mMoney = new cGameMoney(nullptr);
             mExperience = new cGameExperience(nullptr);
             mCafe = new cGameProfile();
@@ -194,9 +194,9 @@ namespace
             mExperience = nullptr;
             delete mMoney;
             mMoney = nullptr;
-            mFlexible.reset();
             delete mHud;
             mHud = nullptr;
+            mFlexible.reset();
             delete mTutorial;
             mTutorial = nullptr;
             mCouriers.reset();

@@ -219,6 +219,8 @@ namespace cafe::test
         skip(4);
         expectText("table2", "21: discounted item");
         skip(4 + 8);
+        for (tez::UInt button = 0; button < cGameUI::STATUS_BUTTON_COUNT; ++button)
+            expectU32(0, "22: HUD button status");
         expectU32(uint32_t(cGameUI::REGIME_OPEN), "22: regime");
         expectU32(2, "23: exteriors");
         expectText("awning", "23: exterior");
@@ -272,7 +274,6 @@ namespace cafe::test
             {"four billion unlocked devices", replaced(28, savedU32(0xFFFFFFFFu)), "count 4294967295 at byte 32"},
             {"a play-time fraction that is not a number", replaced(8, savedU32(0x7FC00000u)), "play time fraction nan"},
             {"money beyond the Int range", replaced(20, savedU32(0x80000000u)), "money 2147483648 or crystals 7 beyond the Int range"},
-            {"an unknown game regime", replaced(regimeAt, savedU32(5)), "unknown game regime 5"},
         };
         for (const sCase& c : cases)
         {
@@ -351,6 +352,21 @@ namespace cafe::test
         EXPECT_TRUE(mLog.contains("Warning: The café is not saved: it has not been loaded"));
         reopenProfile();
         EXPECT_EQ(saved, mProfile->getString(cGameProfile::kSaveDataKey));
+    }
+
+    TEST_F(cCafeSave, ARegimeNoCafeIsSavedInLoadsClosedAndEmptyWithAWarning)
+    {
+        buildBusyCafe();
+        std::string bytes = blob();
+        const size_t regimeAt = bytes.find(savedU32(2) + savedText("awning")) - 4;
+        ASSERT_EQ(savedU32(cGameUI::REGIME_OPEN), bytes.substr(regimeAt, 4));
+        bytes.replace(regimeAt, 4, savedU32(5));
+        storeBlob(bytes);
+        reloadCafe();
+        ASSERT_FALSE(loadFailed());
+        EXPECT_TRUE(mLog.contains("Warning: The saved game regime 5 is not one a café can be saved in"));
+        EXPECT_EQ(cGameUI::REGIME_CLOSED, mHud->getGameRegime());
+        EXPECT_TRUE(mCafe->getVisitors().empty());
     }
 
     TEST_F(cCafeSave, ACafeClosedForArrangingComesBackEmpty)

@@ -7,7 +7,10 @@
 #include "generators/debugOverlayGenerator.h"
 #include "generators/gameSoundGenerator.h"
 #include "generators/hudArtGenerator.h"
+#include "generators/hudWidgetArtGenerator.h"
+#include "generators/hudButtonArtGenerator.h"
 #include "generators/iconGenerator.h"
+#include "generators/levelMenuArtGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
 #include "generators/particleEffectGenerator.h"
@@ -33,5 +36,8 @@ namespace assetgen
         registerWidgetArtGenerators(_registry);
         registerHudArtGenerators(_registry);
         registerBubbleArtGenerators(_registry);
+        registerHudWidgetArtGenerators(_registry);
+        registerHudButtonArtGenerators(_registry);
+        registerLevelMenuArtGenerators(_registry);
     }
 }

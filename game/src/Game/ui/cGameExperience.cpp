@@ -1,6 +1,8 @@
 #include "Game/ui/cGameExperience.h"
 
 #include "Base/cClipPicture.h"
+#include "Base/cTipBase.h"
+#include "Base/cTipButton.h"
 #include "Base/screenMetrics.h"
 #include "Game/cGameDb.h"
 #include "Game/cGameProfile.h"
@@ -8,9 +10,12 @@
 #include "Game/sLevelConfig.h"
 #include "Game/sPersonalConfig.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Game/ui/cLevelUp.h"
 #include "Game/ui/loadHudLayout.h"
 #include "scene/particles/pyroEffect.h"
 #include "sound/tezSoundManager.h"
+#include "ui/views/uiButton.h"
+#include "ui/views/uiMultilineText.h"
 #include "ui/views/uiProgressFloat.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
@@ -36,6 +41,24 @@ namespace
 
     // The pulse runs 1.5 oscillations per second.
     const tez::Float kPulseFrequency = 1.5f;
+
+    // _text with the first _placeholder replaced by _value; without one, as
+    // it is, with a warning.
+    void fillPlaceholder(tez::String& _text, const tez::String& _placeholder, tez::UInt _value)
+    {
+        const size_t at = _text.find(_placeholder);
+        if (at == tez::String::npos)
+        {
+            tez::log::warning("The experience tip's text \"" + _text + "\" has no " + _placeholder);
+            return;
+        }
+        _text.replace(at, _placeholder.size(), std::to_string(_value));
+    }
+
+    tez::cMultilineText* tipText(cTipBase* _tip)
+    {
+        return _tip ? _tip->getSubMultitext("name") : nullptr;
+    }
 }
 
 cGameExperience::cGameExperience(tez::cView* _parent) : cUnion(_parent)
@@ -44,6 +67,8 @@ cGameExperience::cGameExperience(tez::cView* _parent) : cUnion(_parent)
     mLevelText = new tez::cTextLine(this);
     mFrontBar = new tez::cProgressFloat(this);
     mBackBar = new tez::cProgressFloat(this);
+    mLevelTip = new cTipButton<tez::cButton, cTipBase>(this);
+    mExpTip = new cTipButton<tez::cButton, cTipBase>(this);
     mEffect = new tez::cPyroEffect(this, "");
     loadHudLayout(*this, LAYOUT, "experience counter");
     setLevel(0);
@@ -62,7 +87,12 @@ void cGameExperience::loadXML(tez::iXml* _xml)
         loadChildXML(_xml, "LevelText", mLevelText);
         loadChildXML(_xml, "Float", mFrontBar);
         loadChildXML(_xml, "FloatBack", mBackBar);
+        loadChildXML(_xml, "LevelTip", mLevelTip);
+        loadChildXML(_xml, "ExpTip", mExpTip);
         loadChildXML(_xml, "Effect", mEffect);
+        const tez::cMultilineText* text = tipText(mExpTip->getTip());
+        mTipTemplate = text ? text->getString().asUTF8() : tez::String();
+        mExpTip->onUpdateContent = updateExpTip;
         tez::fromString(mSpeed, _xml->getAttribute("Speed"));
         tez::fromString(mBlinkPeriod, _xml->getAttribute("Period"));
         tez::fromString(mBaseAlpha, _xml->getAttribute("AlphaBase"));
@@ -126,6 +156,8 @@ void cGameExperience::setLevel(tez::UInt _level)
         setBarValue(mBackBar, 0);
         mValueText->hide();
         mValueText->disable();
+        mExpTip->disableButton();
+        mLevelTip->disableButton();
     }
 }
 
@@ -243,6 +275,9 @@ void cGameExperience::checkLevelUp()
     }
     mExperience -= needed;
     setLevel(next);
+    const cGameDb* db = cGameDb::getInstance();
+    if (cLevelUp* window = cLevelUp::getInstance(); window && db)
+        window->makeShow(db->getLevelConfig(mLevel));
     mEffect->reset();
     mEffect->hide();
     if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
@@ -288,5 +323,24 @@ void cGameExperience::serialize(iArch& _arch)
     catch (...)
     {
         tez::rethrowTraced("cGameExperience::serialize");
+    }
+}
+
+void cGameExperience::updateExpTip(cTipBase* _tip, tez::Int /*_userValue*/)
+{
+    try
+    {
+        const cGameExperience* counter = getInstance();
+        tez::cMultilineText* text = tipText(_tip);
+        if (!counter || !text)
+            return;
+        tez::String filled = counter->mTipTemplate;
+        fillPlaceholder(filled, "{0}", counter->mExperience);
+        fillPlaceholder(filled, "{1}", threshold(counter->mLevel + 1));
+        text->setString(tez::UTFString(filled), false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameExperience::updateExpTip(cTipBase* _tip, tez::Int _userValue)");
     }
 }

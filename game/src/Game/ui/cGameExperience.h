@@ -3,19 +3,22 @@
 // front layer runs after the back layer (the target) at a fixed speed while
 // the back layer blinks. When the bar fills, a particle effect plays and the
 // level number pulses; at the end of the pulse the threshold is taken off
-// (the surplus carries over, one level per pulse), the level rises and the
-// level-up sound plays. The level indexes the level list of the game
-// database; the threshold of level i is the "Exp" of record i (the last
-// record for any index past the end), and leaving level L takes the
-// threshold of L + 1. The last record is the top level, where experience no
-// longer counts.
+// (the surplus carries over, one level per pulse), the level rises, the
+// level-up window opens for the new level and the level-up sound plays. The
+// level indexes the level list of the game database; the threshold of level
+// i is the "Exp" of record i (the last record for any index past the end),
+// and leaving level L takes the threshold of L + 1. The last record is the
+// top level, where experience no longer counts.
 //
 // Layout "game/ui/gameexperience.xml": the union's attributes and
 // sub-controls, among them a sub-picture tagged "ExpPanel" (where flying
 // experience lands); root attributes "levelUpSound", "Speed" (units per
 // second), "Period" (blink, seconds), "AlphaBase", "ScaleEffectTime" (pulse,
 // seconds), "ScaleEffectCoef" (pulse amplitude); child elements "ValueText",
-// "LevelText", "Float" (front bar), "FloatBack" (back bar) and "Effect".
+// "LevelText", "Float" (front bar), "FloatBack" (back bar), "LevelTip" and
+// "ExpTip" (hover areas with their tips) and "Effect". The experience tip's
+// paragraph tagged "name" is a template: "{0}" stands for the experience and
+// "{1}" for the next level's threshold.
 #pragma once
 
 #include "Base/cFlexibleUiItem.h"
@@ -24,9 +27,14 @@
 
 namespace tez
 {
+    class cButton;
     class cProgressFloat;
     class cPyroEffect;
 }
+
+class cTipBase;
+template <class Button, class Tip>
+class cTipButton;
 
 class iArch;
 
@@ -95,6 +103,12 @@ public:
     tez::cProgressFloat* getFrontBar() const { return mFrontBar; }
     tez::cProgressFloat* getBackBar() const { return mBackBar; }
     tez::cPyroEffect* getEffect() const { return mEffect; }
+    // The hover areas over the level number and the bar; at the top level
+    // both are disabled.
+    cTipButton<tez::cButton, cTipBase>* getLevelTip() const { return mLevelTip; }
+    cTipButton<tez::cButton, cTipBase>* getExpTip() const { return mExpTip; }
+    // The experience tip's text as loaded, before its numbers are filled in.
+    const tez::String& getTipTemplate() const { return mTipTemplate; }
 
 private:
     // One step of the level number's pulse; its end runs checkLevelUp while
@@ -110,6 +124,10 @@ private:
     void showValue(tez::UInt _value);
     // Sets a bar's value and rebuilds it.
     static void setBarValue(tez::cProgressFloat* _bar, tez::Float _value);
+    // Fills the experience tip, just before it shows, from the template: the
+    // first "{0}" becomes the experience, the first "{1}" the next level's
+    // threshold; a missing placeholder is left out with a warning.
+    static void updateExpTip(cTipBase* _tip, tez::Int _userValue);
 
     tez::UInt mLevel = 0;
     tez::UInt mExperience = 0;
@@ -117,6 +135,9 @@ private:
     tez::cTextLine* mLevelText = nullptr;
     tez::cProgressFloat* mFrontBar = nullptr;
     tez::cProgressFloat* mBackBar = nullptr;
+    cTipButton<tez::cButton, cTipBase>* mLevelTip = nullptr;
+    cTipButton<tez::cButton, cTipBase>* mExpTip = nullptr;
+    tez::String mTipTemplate;
     tez::Float mSpeed = 50.0f;
     tez::Float mBlinkPeriod = 0.3f;
     tez::Float mBlinkTime = 0;

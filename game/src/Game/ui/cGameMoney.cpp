@@ -1,12 +1,15 @@
 #include "Game/ui/cGameMoney.h"
 
 #include "Base/cClipPicture.h"
+#include "Base/cTipBase.h"
+#include "Base/cTipButton.h"
 #include "Base/screenMetrics.h"
 #include "Game/iArch.h"
 #include "Game/iAwardCounter.h"
 #include "Game/ui/loadHudLayout.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiAnimButton.h"
+#include "ui/views/uiButton.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezXml.h"
@@ -24,6 +27,8 @@ cGameMoney::cGameMoney(tez::cView* _parent) : cUnion(_parent)
     mCrystalText = new tez::cTextLine(this);
     mMoneyAdd = new tez::cAnimButton(this);
     mCrystalAdd = new tez::cAnimButton(this);
+    mMoneyTip = new cTipButton<tez::cButton, cTipBase>(this);
+    mCrystalTip = new cTipButton<tez::cButton, cTipBase>(this);
     loadHudLayout(*this, LAYOUT, "money counter");
     updateText();
     setCrystals(0);
@@ -40,6 +45,8 @@ void cGameMoney::loadXML(tez::iXml* _xml)
         loadChildXML(_xml, "CrystalText", mCrystalText);
         loadChildXML(_xml, "MoneyAdd", mMoneyAdd);
         loadChildXML(_xml, "CrystalAdd", mCrystalAdd);
+        loadChildXML(_xml, "MoneyTip", mMoneyTip);
+        loadChildXML(_xml, "CrystalTip", mCrystalTip);
         tez::iXml* sounds = nullptr;
         if (_xml->getChild("Sounds", sounds))
             mCashierSound = sounds->getAttribute("cashierMoney");

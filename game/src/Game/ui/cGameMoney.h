@@ -5,8 +5,9 @@
 //
 // Layout "game/ui/gamemoney.xml": the union's attributes and sub-controls,
 // among them a sub-picture tagged "MoneyPanel" (where flying money lands);
-// child elements "MoneyText", "CrystalText", "MoneyAdd", "CrystalAdd"; child
-// "Sounds" with the attribute "cashierMoney". The block is anchored to the
+// child elements "MoneyText", "CrystalText", "MoneyAdd", "CrystalAdd",
+// "MoneyTip" and "CrystalTip" (hover areas with a tip each); child "Sounds"
+// with the attribute "cashierMoney". The block is anchored to the
 // top-left corner of the screen.
 #pragma once
 
@@ -17,7 +18,12 @@
 namespace tez
 {
     class cAnimButton;
+    class cButton;
 }
+
+class cTipBase;
+template <class Button, class Tip>
+class cTipButton;
 
 class iArch;
 
@@ -69,12 +75,16 @@ public:
     tez::cTextLine* getCrystalText() const { return mCrystalText; }
     tez::cAnimButton* getMoneyAdd() const { return mMoneyAdd; }
     tez::cAnimButton* getCrystalAdd() const { return mCrystalAdd; }
+    cTipButton<tez::cButton, cTipBase>* getMoneyTip() const { return mMoneyTip; }
+    cTipButton<tez::cButton, cTipBase>* getCrystalTip() const { return mCrystalTip; }
 
 private:
     tez::cTextLine* mMoneyText = nullptr;
     tez::cTextLine* mCrystalText = nullptr;
     tez::cAnimButton* mMoneyAdd = nullptr;
     tez::cAnimButton* mCrystalAdd = nullptr;
+    cTipButton<tez::cButton, cTipBase>* mMoneyTip = nullptr;
+    cTipButton<tez::cButton, cTipBase>* mCrystalTip = nullptr;
     tez::Int mMoney = 0;
     tez::Int mCrystals = 0;
     tez::String mCashierSound;

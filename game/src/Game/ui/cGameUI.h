@@ -1,16 +1,62 @@
-// The in-game HUD of the café and the keeper of its game regime: 0 café
-// open, 1 moving devices, 2 placing a bought device, 3 selling, 4 warehouse,
-// 6 day end, 7 initial (no café regime yet), 8 café closed for arranging.
-// The running café generates visitors only while the HUD is enabled and the
-// regime is 0.
+// The in-game HUD of the café and the keeper of its game regime.
+//
+// The HUD holds the menu button (a root view of its own), the buttons that
+// open the recipe book, the device shop, the staff window, the inventory, the
+// exterior shop and the depot, the photo, lottery and move-mode buttons, the
+// hide button, three invisible carrier panels ("UpPanel", "RightPanel",
+// "DownPanel") that slide out of view while the café is open and back in
+// while it is closed for arranging, and the pause banner. Its layout is
+// "game/ui/gameui.xml": the union's attributes, one child element per control
+// ("GameMenu", "Recipes", "Shop", "Personnel", "Photo", "Inventory", "Lotery",
+// "DepotButtonBack", "HideBtn", "UpPanel", "RightPanel", "DownPanel",
+// "ExteriorShop"), the café music ("Music") and the day-end sound
+// ("DayEndSound"). A missing element leaves its control hidden.
+//
+// Game regimes: 0 café open, 1 moving devices, 2 placing a bought device,
+// 3 selling, 4 warehouse, 6 day end, 7 initial (no café regime yet), 8 café
+// closed for arranging. The running café generates visitors only while the
+// HUD is enabled and the regime is 0; the day end turns into 8 once the café
+// is empty.
+//
+// It is also the host every modal window relies on: scene processing and the
+// modal shadow (setSceneEnabled), the interface taken from and given back to
+// the player, the set of open panels and the menu mode that freezes it while
+// the in-game menu is up.
 #pragma once
 
+#include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
+#include "Base/iHudButtonHost.h"
+#include "Base/iPanelHost.h"
+#include "sound/tezSound.h"
 #include "utils/tezSingleton.h"
 
+#include <OISKeyboard.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace tez
+{
+    class cAnimButton;
+    class cButtonPrototype;
+    class cTextAnimButton;
+}
+
+template <typename T>
+class tHidenUI;
+class cExperienceDependentButton;
+class cGameDevice;
+class cPausePanel;
 class iArch;
 
-class cGameUI : public cUnion, public tez::cSingleton<cGameUI>
+class cGameUI : public cUnion,
+                public tez::cSingleton<cGameUI>,
+                public cFlexibleUiItem,
+                public iPanelHost,
+                public iHudButtonHost
 {
 public:
     enum eRegime : tez::Int
@@ -25,21 +71,215 @@ public:
         REGIME_CLOSED = 8
     };
 
-    // In the initial regime.
+    // The level-dependent buttons in the order of the save and of initDefault.
+    enum eStatusButton : tez::UInt
+    {
+        STATUS_RECIPES = 0,
+        STATUS_SHOP,
+        STATUS_PHOTO,
+        STATUS_INVENTORY,
+        STATUS_LOTTERY,
+        STATUS_HIDE,
+        STATUS_MOVE,
+        STATUS_BUTTON_COUNT
+    };
+
+    typedef tHidenUI<tez::cPicture> tSlidingPanel;
+    // Open panels by creation serial.
+    typedef std::map<uint64_t, cGamePanel*> tOpenPanels;
+
+    // The HUD itself (the host interfaces answer the same object).
+    using tez::cSingleton<cGameUI>::getInstance;
+
+    // The layout the constructor reads.
+    static const char* const LAYOUT;
+    // The tutorial tip that points at the shop button.
+    static const char* const TIP_CLICK_SHOP;
+    // The tutorial tip the game menu ends when it opens over it.
+    static const char* const TIP_BUY_ELEMENT;
+    // The sound key of the day end in the game database's sound map.
+    static const char* const SOUND_DAY_END;
+
+    // In the initial regime: builds every control, reads LAYOUT (a layout
+    // that cannot be read is logged and leaves the controls hidden), then
+    // shows the three carrier panels with their own picture transparent and
+    // sets the buttons' callbacks and required levels. A second HUD throws
+    // "Object already exist.".
     explicit cGameUI(tez::cView* _parent);
+    // Discards the menu button, releases the day-end sound, forgets the open
+    // panels and leaves the flexible layout.
+    ~cGameUI() override;
 
+    // The union's attributes, every control's element, the café music, the
+    // day-end sound (created silent, looping), the recipes button's distance
+    // to the bottom-right corner and the right panel's anchoring, then the
+    // re-layout; the panels start sliding out.
+    void loadXML(tez::iXml* _xml) override;
+    // The picture's frame; then the day end becomes "closed" (and the café is
+    // saved) once the café is empty, and while closed the shop tip is raised
+    // when the tutorial allows it.
+    void process() override;
+    // The view's own events; enabled binds Escape and enables the menu
+    // button, disabled unbinds Escape.
+    void enabled() override;
+    void disabled() override;
+    // Keeps the recipes button and the right panel at their distance to the
+    // bottom-right corner of the screen.
+    void updateLayout(const tez::cVector2& _screenSize) override;
+
+    // ---- Regime --------------------------------------------------------
     tez::Int getGameRegime() const { return mGameRegime; }
-    // Switches the regime; _restoring is true when the regime comes back
-    // from the save game.
+    // Switches the regime and applies its effects; _restoring is true when
+    // the regime comes back from the save game.
     void setGameRegime(tez::Int _regime, tez::Bool _restoring);
-    // True for the regimes above.
-    static tez::Bool isKnownRegime(tez::Int _regime);
+    // True for the regimes a café save may hold: 0 to 4, 6 and 8.
+    static tez::Bool isSavedRegime(tez::Int _regime);
 
-    // The HUD's section of the café save: the game regime as a UInt32.
-    // Reading restores it; a café restored closed for arranging sends every
-    // visitor still in it away. A regime not listed above fails the archive.
+    // ---- Save ----------------------------------------------------------
+    // The HUD's section of the café save: the statuses of the seven
+    // level-dependent buttons (eStatusButton order), then the game regime,
+    // each a UInt32. Reading applies each status as it is read, then the
+    // regime as restored; a regime a save cannot hold loads as "closed"
+    // with a warning. A café restored closed sends every visitor away.
     void serialize(iArch& _arch);
+    // Every level-dependent button takes its "InitStatus" (a new café).
+    void initDefault();
+    // The status of one level-dependent button; 0 when it does not exist.
+    tez::Int getButtonStatus(eStatusButton _button) const;
+    // Marks the recipes (shop) button while the café has new recipes
+    // (devices); otherwise a shown button loses the mark.
+    void updateRecipeButton();
+    void updateShopButton();
+    // Lets the tutorial use the shop button again.
+    void enableShopButton();
+    // Slides the three carrier panels in (true) or out (false).
+    void onHide(tez::Bool _show) override;
+
+    // ---- Scene and modal services ----------------------------------------
+    // Starts or stops the café scene and refreshes the devices' ready
+    // displays. Enabling hides the modal shadow (it stays in menu mode);
+    // disabling stands it just behind _panel (null: at its own depth).
+    void setSceneEnabled(tez::Bool _enabled, cGamePanel* _panel) override;
+    // Takes the HUD (except the menu button), the counters and the hand from
+    // the player, or gives them back.
+    void disableInterface() override;
+    void enableInterface() override;
+    // Hides the whole game interface and the café scene around cut-scenes,
+    // or shows them again with the scene running.
+    void hideInterface();
+    void showInterface();
+    // The set of open panels. Adding is refused in menu mode and, for the
+    // exit dialog, while the game menu is up.
+    void addOpenPanel(cGamePanel* _panel) override;
+    void removeOpenPanel(cGamePanel* _panel) override;
+    const tOpenPanels& getOpenPanels() const { return mOpenPanels; }
+    // Every open panel other than _except is closed (closeOpenPanels) or
+    // made modal again (restoreOpenPanels). Panels that leave the set
+    // meanwhile are skipped.
+    void closeOpenPanels(cGamePanel* _except);
+    void restoreOpenPanels(cGamePanel* _except);
+    // While the game menu is up the set of open panels does not change and
+    // the modal shadow does not hide.
+    tez::Bool isMenuMode() const override { return mMenuMode; }
+    void setMenuMode(tez::Bool _menuMode) { mMenuMode = _menuMode; }
+    // Opens the game menu over a stopped scene, in menu mode: the exit
+    // dialog hides, the tutorial's "buy_element" tip ends as done, the camera
+    // scroll stops, the HUD is taken from the player and the shadow stands at
+    // its own depth. Without a game menu only a warning is logged.
+    void showGameMenu();
+    // True while the pointer hovers or presses one of the HUD's buttons (the
+    // lottery button aside) or the money, level or experience counter's tip
+    // area: scene objects then ignore presses.
+    tez::Bool isMouseOn();
+    // Starts moving a placed device (the moving actor), or ends the moving
+    // with null.
+    void setMovingActor(cGameDevice* _device);
+    cGameDevice* getMovingActor() const { return mMovingActor; }
+
+    // ---- Controls (null when not built) ---------------------------------
+    tez::cTextAnimButton* getMenuButton() const { return mMenuButton; }
+    cLevelDepButton* getRecipesButton() const { return mRecipesButton; }
+    cLevelDepButton* getShopButton() const { return mShopButton; }
+    cExperienceDependentButton* getPersonnelButton() const { return mPersonnelButton; }
+    cLevelDepButton* getPhotoButton() const override { return mPhotoButton; }
+    cLevelDepButton* getInventoryButton() const override { return mInventoryButton; }
+    cLevelDepButton* getLotteryButton() const { return mLotteryButton; }
+    cExperienceDependentButton* getExteriorShopButton() const { return mExteriorShopButton; }
+    tez::cAnimButton* getDepotButton() const { return mDepotButton; }
+    tez::cPicture* getDepotButtonBack() const { return mDepotButtonBack; }
+    cExpandButton* getHideButton() const override { return mHideButton; }
+    cLevelDepButton* getMoveButton() const override { return mMoveButton; }
+    tSlidingPanel* getUpPanel() const { return mUpPanel; }
+    tSlidingPanel* getRightPanel() const { return mRightPanel; }
+    tSlidingPanel* getDownPanel() const { return mDownPanel; }
+    cPausePanel* getPausePanel() const { return mPausePanel; }
+    const tez::SoundPtr& getDayEndSound() const { return mDayEndSound; }
+    const tez::String& getMusic() const { return mMusic; }
+    const tez::cVector2& getRecipesCornerDistance() const { return mRecipesCornerDistance; }
+
+    // ---- Button callbacks ----------------------------------------------
+    // Opens the game menu unless it is up; works during tutorial tips.
+    static void onGameMenu(tez::cView* _sender);
+    // Bound while the HUD is enabled: Escape acts like the menu button;
+    // every key counts as handled.
+    static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
+    // With no tutorial tip up, or with the shop's own tip up (which then
+    // counts as done): the modal shadow goes.
+    static void onShop(tez::cView* _sender);
+    // A click below a locked button's level: the level number pulses.
+    static void onLockedButton(tez::cView* _sender);
 
 private:
+    // The seven level-dependent buttons in eStatusButton order.
+    std::array<cLevelDepButton*, STATUS_BUTTON_COUNT> statusButtons() const;
+    // Every button isMouseOn asks about (null for one not made).
+    std::vector<tez::cButtonPrototype*> hoverButtons() const;
+    // The visitors and staff come back, the moving ends, the HUD is usable
+    // and the panels slide out (regime 0).
+    void openCafe();
+    // The day-end sound stops, the shadow goes, the moving ends and the
+    // panels slide in (regime 8).
+    void closeCafe();
+    // Visitors and staff stop and the visitors hide; the buttons that open
+    // windows over the café are disabled (regime 1).
+    void startMovingDevices();
+    // The moving of a device ends when one moves.
+    void putMovingActorBack();
+    // Enables or disables the recipes, exterior shop and personnel buttons.
+    void enableWindowButtons(tez::Bool _enable);
+    // Starts the pause banner toward its destination (true) or its start.
+    void slidePauseBanner(tez::Bool _towardDestination);
+    // Marks a button with status 2 when _hasNew, else status 1 when shown.
+    static void markNew(cLevelDepButton* _button, tez::Bool _hasNew);
+    // The loaded "DayEndSound": created silent and looping, then the sound
+    // manager re-applies its volumes.
+    void createDayEndSound(const tez::String& _name);
+    // The modal shadow's depth behind _panel: the panel's depth, or without
+    // one the shadow's own.
+    static tez::Float shadowDepth(cGamePanel* _panel);
+
+    tez::cTextAnimButton* mMenuButton = nullptr;
+    cLevelDepButton* mRecipesButton = nullptr;
+    cLevelDepButton* mShopButton = nullptr;
+    cExperienceDependentButton* mPersonnelButton = nullptr;
+    cLevelDepButton* mPhotoButton = nullptr;
+    cLevelDepButton* mInventoryButton = nullptr;
+    cLevelDepButton* mLotteryButton = nullptr;
+    cExperienceDependentButton* mExteriorShopButton = nullptr;
+    tez::cAnimButton* mDepotButton = nullptr;
+    cExpandButton* mHideButton = nullptr;
+    cLevelDepButton* mMoveButton = nullptr;
+    tSlidingPanel* mUpPanel = nullptr;
+    tSlidingPanel* mRightPanel = nullptr;
+    tSlidingPanel* mDownPanel = nullptr;
+    tez::cPicture* mDepotButtonBack = nullptr;
+    tez::cVector2 mRecipesCornerDistance;
     tez::Int mGameRegime = REGIME_INITIAL;
+    cGameDevice* mMovingActor = nullptr;
+    tez::Bool mMovingActorWasHoverable = false;
+    tOpenPanels mOpenPanels;
+    tez::Bool mMenuMode = false;
+    cPausePanel* mPausePanel = nullptr;
+    tez::SoundPtr mDayEndSound;
+    tez::String mMusic;
 };

@@ -1,0 +1,125 @@
+#include "cExpandButton.h"
+
+#include "FrontEnd/cTutorial.h"
+#include "iHudButtonHost.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
+#include "utils/tezXml.h"
+
+#include <algorithm>
+
+namespace
+{
+    bool isShown(const cLevelDepButton* _button)
+    {
+        return _button && _button->getStatus() != 0;
+    }
+
+    bool isTutorialTipUp()
+    {
+        const cTutorial* tutorial = cTutorial::getInstance();
+        return tutorial && tutorial->getCurrentTip();
+    }
+}
+
+cExpandButton::cExpandButton(tez::cView* _parent) : cLevelDepButton(_parent)
+{
+}
+
+void cExpandButton::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cLevelDepButton::loadXML(_xml);
+        tez::iXml* state = nullptr;
+        if (_xml->getChild("ExpandState", state))
+            mExpandState.loadXML(state);
+        if (_xml->getChild("CollapseState", state))
+            mCollapseState.loadXML(state);
+        tez::fromString(mPosMenu, _xml->getAttribute("PosMenu"));
+        tez::fromString(mPosPhoto, _xml->getAttribute("PosPhoto"));
+        tez::fromString(mPosLoop, _xml->getAttribute("PosLoop"));
+        tez::fromString(mPosMove, _xml->getAttribute("PosMove"));
+        tez::fromString(mPosInventory, _xml->getAttribute("PosInventory"));
+        mExpanded = true;
+        update();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExpandButton::loadXML");
+    }
+}
+
+void cExpandButton::setState(const cStoredState& _state)
+{
+    try
+    {
+        _state.apply(this);
+        setSize(_state.getSize());
+        markChanged();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExpandButton::setState");
+    }
+}
+
+void cExpandButton::update()
+{
+    try
+    {
+        const cStoredState& look = mExpanded ? mExpandState : mCollapseState;
+        if (!look.getPicture().empty())
+            setState(look);
+        tez::cVector2 place = mPosMenu;
+        if (const iHudButtonHost* hud = iHudButtonHost::getInstance())
+        {
+            if (isShown(hud->getPhotoButton()))
+                place.x = std::min(place.x, mPosPhoto.x);
+            if (isShown(hud->getInventoryButton()))
+                place.x = std::min(place.x, mPosInventory.x);
+            if (isShown(hud->getMoveButton()))
+                place.x = std::min(place.x, mPosMove.x);
+        }
+        setPosition(place);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExpandButton::update");
+    }
+}
+
+void cExpandButton::clicked()
+{
+    try
+    {
+        cLevelDepButton::clicked();
+        if (!isTutorialTipUp())
+            switchExpanded();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExpandButton::clicked");
+    }
+}
+
+void cExpandButton::switchExpanded()
+{
+    try
+    {
+        mExpanded = !mExpanded;
+        update();
+        if (iHudButtonHost* hud = iHudButtonHost::getInstance())
+            hud->onHide(mExpanded);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExpandButton::switchExpanded");
+    }
+}
+
+void cExpandButton::setStatus(tez::Int _status)
+{
+    cLevelDepButton::setStatus(_status);
+    update();
+}

@@ -1,0 +1,57 @@
+// The HUD's hide button: a level-dependent button that expands or collapses
+// the HUD's button group (sliding the HUD's panels in or out) and keeps itself
+// to the left of the photo, inventory and move buttons while they are shown.
+// It looks like "ExpandState" while expanded and like "CollapseState" while
+// collapsed. It starts expanded.
+//
+// Layout: the level-dependent button's, the children "ExpandState" and
+// "CollapseState" (stored states: Picture, Size) and the places "PosMenu"
+// (home), "PosPhoto", "PosInventory", "PosMove" (x limits while those buttons
+// show) and "PosLoop" (kept, unused).
+#pragma once
+
+#include "cLevelDepButton.h"
+#include "cStoredState.h"
+#include "utils/tezVector2.h"
+
+class cExpandButton : public cLevelDepButton
+{
+public:
+    explicit cExpandButton(tez::cView* _parent);
+
+    // The level-dependent button's layout, the two states and the places;
+    // then expanded, and placed.
+    void loadXML(tez::iXml* _xml) override;
+    // The press; then, unless a tutorial tip is up, switchExpanded.
+    void clicked() override;
+    // The level-dependent status, then the button is re-placed.
+    void setStatus(tez::Int _status) override;
+
+    // Gives the button _state's picture and size.
+    void setState(const cStoredState& _state);
+    // The look of the expanded or collapsed state (a state the layout left
+    // without a picture keeps the button's look), then the place: PosMenu,
+    // moved left to the x of PosPhoto, PosInventory and PosMove for each of
+    // those HUD buttons that is shown (status other than 0).
+    void update();
+    // Expands a collapsed group or collapses an expanded one: re-placed, and
+    // the HUD slides its panels.
+    void switchExpanded();
+
+    tez::Bool isExpanded() const { return mExpanded; }
+    const tez::cVector2& getPosMenu() const { return mPosMenu; }
+    const tez::cVector2& getPosPhoto() const { return mPosPhoto; }
+    const tez::cVector2& getPosLoop() const { return mPosLoop; }
+    const tez::cVector2& getPosMove() const { return mPosMove; }
+    const tez::cVector2& getPosInventory() const { return mPosInventory; }
+
+private:
+    cStoredState mExpandState;
+    cStoredState mCollapseState;
+    tez::Bool mExpanded = true;
+    tez::cVector2 mPosMenu;
+    tez::cVector2 mPosPhoto;
+    tez::cVector2 mPosLoop;
+    tez::cVector2 mPosMove;
+    tez::cVector2 mPosInventory;
+};

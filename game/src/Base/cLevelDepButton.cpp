@@ -1,0 +1,10 @@
+#include "cLevelDepButton.h"
+
+cLevelDepButton::cLevelDepButton(tez::cView* _parent) : tLevelDepControl<tez::cAnimButton>(_parent)
+{
+}
+
+void cLevelDepButton::clicked()
+{
+    tez::cAnimButton::clicked();
+}

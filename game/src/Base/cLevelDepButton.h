@@ -1,0 +1,15 @@
+// The HUD's level-dependent animated button (recipes, shop, photo, inventory,
+// lottery, move).
+#pragma once
+
+#include "tLevelDepControl.h"
+#include "ui/views/uiAnimButton.h"
+
+class cLevelDepButton : public tLevelDepControl<tez::cAnimButton>
+{
+public:
+    explicit cLevelDepButton(tez::cView* _parent);
+
+    // The animated button's press.
+    void clicked() override;
+};

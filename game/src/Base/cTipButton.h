@@ -1,0 +1,54 @@
+// A button with a tip of its own that shows while the button is hovered (at
+// once, without the tip's show transform or delay) and hides when the
+// pointer leaves, the button is disabled or hidden. Just before it shows, the
+// owner's content callback may refill it. Nothing shows while a tutorial tip
+// is up or the button is frozen.
+//
+// Layout: the button's, plus the child "Tip" (the tip's layout; the tip is
+// then anchored to the button).
+#pragma once
+
+#include "utils/tezTypes.h"
+
+namespace tez
+{
+    class cView;
+    class iXml;
+}
+
+template <class Button, class Tip>
+class cTipButton : public Button
+{
+public:
+    // Refills the tip; gets the tip and the owner's user value.
+    typedef void (*fUpdateContent)(Tip* _tip, tez::Int _userValue);
+
+    // The button under _parent; the tip on the button; no callback, user value 0.
+    explicit cTipButton(tez::cView* _parent);
+
+    // The button's layout; then the child "Tip" loads the tip, which is
+    // enabled, anchored to the button and placed.
+    void loadXML(tez::iXml* _xml) override;
+    // The button's events; then the tip hides.
+    void hid() override;
+    void disabled() override;
+    void unhovered() override;
+    // The button's hover; then, unless a tutorial tip is up or the button is
+    // frozen, the content is refreshed and the tip shown.
+    void hovered() override;
+
+    // Disables or enables the button itself (disabling hides the tip).
+    virtual void disableButton();
+    virtual void enableButton();
+    // Runs the content callback with the tip and the user value when set.
+    virtual void updateContent();
+
+    Tip* getTip() const { return mTip; }
+
+    // Set by the owner after construction.
+    tez::Int userValue = 0;
+    fUpdateContent onUpdateContent = nullptr;
+
+private:
+    Tip* mTip = nullptr;
+};

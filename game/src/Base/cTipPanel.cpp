@@ -1,0 +1,37 @@
+#include "cTipPanel.h"
+
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiTextLine.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
+
+cTipPanel::cTipPanel(tez::cView* _parent)
+    : cTipBase(_parent), mName(new tez::cTextLine(this)), mDescription(new tez::cMultilineText(this))
+{
+}
+
+void cTipPanel::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cTipBase::loadXML(_xml);
+        loadChildXML(_xml, "Name", mName);
+        loadChildXML(_xml, "Description", mDescription);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cTipPanel::loadXML");
+    }
+}
+
+void cTipPanel::setName(const tez::String& _text)
+{
+    mName->setString(tez::UTFString(_text));
+    mName->show();
+}
+
+void cTipPanel::setDescription(const tez::String& _text)
+{
+    mDescription->setString(tez::UTFString(_text), true);
+    mDescription->show();
+}

@@ -1,0 +1,39 @@
+#include "cTipPanelTrigger.h"
+
+#include "cTipPanel.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
+
+cTipPanelTrigger::cTipPanelTrigger(tez::cView* _parent) : tez::cButtonPrototype(_parent), mPanel(new cTipPanel(this))
+{
+    mPanel->setAnchor(this);
+    mPanel->updatePos();
+}
+
+void cTipPanelTrigger::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        tez::cButtonPrototype::loadXML(_xml);
+        loadChildXML(_xml, "Tip", mPanel);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cTipPanelTrigger::loadXML");
+    }
+}
+
+void cTipPanelTrigger::hovered()
+{
+    tez::cButtonPrototype::hovered();
+    mPanel->updatePos();
+    mPanel->show();
+    mPanel->enable();
+}
+
+void cTipPanelTrigger::unhovered()
+{
+    tez::cButtonPrototype::unhovered();
+    mPanel->hide();
+    mPanel->disable();
+}

@@ -1,0 +1,27 @@
+// A hover area that owns a tooltip panel and shows it while the pointer is
+// over it; recipe cards use it. Layout: the button's, plus the child "Tip"
+// (the panel's layout).
+#pragma once
+
+#include "ui/views/uiButtonPrototype.h"
+
+class cTipPanel;
+
+class cTipPanelTrigger : public tez::cButtonPrototype
+{
+public:
+    // The area under _parent; the panel on it, anchored to it and placed.
+    explicit cTipPanelTrigger(tez::cView* _parent);
+
+    // The button's layout, then the child "Tip" into the panel.
+    void loadXML(tez::iXml* _xml) override;
+    // The hover; then the panel is placed, shown and enabled.
+    void hovered() override;
+    // The unhover; then the panel is hidden and disabled.
+    void unhovered() override;
+
+    cTipPanel* getPanel() const { return mPanel; }
+
+private:
+    cTipPanel* mPanel = nullptr;
+};

@@ -1,0 +1,55 @@
+// The question asked from inside the running café before leaving for the
+// main menu. "Yes" switches the screen modules to the main menu, which tears
+// the café down; "No" or Escape goes back to the game menu. While it is up
+// the café stays stopped (the game menu's hide leaves it so).
+//
+// Layout "game/ui/exitgame.xml": the panel's attributes and the children
+// "YesButton" and "NoButton" (a missing one leaves its button unconfigured).
+#pragma once
+
+#include "Base/cGamePanel.h"
+#include "utils/tezSingleton.h"
+
+#include <OISKeyboard.h>
+
+namespace tez
+{
+    class cTextAnimButton;
+}
+
+class cModule;
+
+class cExitGame : public cGamePanel, public tez::cSingleton<cExitGame>
+{
+public:
+    // The layout the constructor reads.
+    static const char* const LAYOUT;
+
+    // A hidden panel under _parent (the café module) with its two buttons;
+    // "Yes" makes _mainMenu the current module (null: "Yes" only hides).
+    // A second one raises "Object already exist.".
+    cExitGame(tez::cView* _parent, cModule* _mainMenu);
+    ~cExitGame() override;
+
+    // The panel's attributes, then the two buttons' elements.
+    void loadXML(tez::iXml* _xml) override;
+    // The panel's events, then the key handler is bound (unbound).
+    void enabled() override;
+    void disabled() override;
+
+    // Button callbacks; the panel is found as the singleton.
+    // Makes the main menu the current module; nothing when it is current.
+    static void onYes(tez::cView* _sender);
+    // Shows the game menu again (enabled at the end) and hides this panel.
+    static void onNo(tez::cView* _sender);
+    // Escape answers "No"; every key counts as handled.
+    static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
+
+    tez::cTextAnimButton* getYesButton() const { return mYesButton; }
+    tez::cTextAnimButton* getNoButton() const { return mNoButton; }
+
+private:
+    tez::cTextAnimButton* mYesButton;
+    tez::cTextAnimButton* mNoButton;
+    cModule* mMainMenu;
+};

@@ -1,0 +1,94 @@
+// The in-game menu of the running café: continue, options, awards, leave
+// for the main menu, a support page and a page of more games, and a social
+// button. It slides in over a darkened, stopped café and out again; the café
+// comes back when the menu's hide ends, unless another window the menu
+// opened (the exit question) is still up. The options and awards buttons
+// take their actions once the game has those windows.
+//
+// Layout "game/ui/gamemenu.xml": the panel's attributes; the children
+// "ContinueButton", "SocialButton", "SupportButton", "MoreGamesButton",
+// "OptionsButton", "AwardsButton", "RandomCafe" (the main-menu button), "Exit"
+// (the close button) and an optional "RestartButton"; the attributes
+// "SupportUrl" and "MoreGamesUrl" (https addresses, see tez::iUrlOpener).
+#pragma once
+
+#include "Base/cGamePanel.h"
+#include "utils/tezSingleton.h"
+
+#include <OISKeyboard.h>
+
+namespace tez
+{
+    class cAnimButton;
+    class cTextAnimButton;
+}
+
+class cGameMenu : public cGamePanel, public tez::cSingleton<cGameMenu>
+{
+public:
+    // The layout the constructor reads.
+    static const char* const LAYOUT;
+
+    // A hidden, disabled menu under _parent (the café module) with its
+    // buttons and their actions. A second one raises "Object already exist.".
+    explicit cGameMenu(tez::cView* _parent);
+    ~cGameMenu() override;
+
+    // The panel's attributes; each button's element when present (a missing
+    // one leaves the button as made); the two addresses; a "RestartButton"
+    // element makes the restart button (it does nothing when clicked).
+    void loadXML(tez::iXml* _xml) override;
+    // The panel's events; enabling also stops the scene behind the menu and
+    // binds the key handler, disabling unbinds it.
+    void enabled() override;
+    void disabled() override;
+    // The start of a show closes the HUD's other open panels and stops the
+    // tutorial view.
+    void startTransform(tez::Bool _show) override;
+    // The end of a show takes the HUD from the player and keeps the scene
+    // stopped behind the menu. The end of a hide gives the café back (HUD,
+    // scene, tutorial view, camera scroll, the other open panels' modality)
+    // unless the exit question is up.
+    void endTransform(tez::Bool _shown) override;
+
+    // Button callbacks.
+    // Continue and close: the menu hides and the HUD leaves menu mode.
+    static void onContinue(tez::cView* _sender);
+    // Opens the support (more games) address and minimises the game window;
+    // the menu stays open.
+    static void onSupport(tez::cView* _sender);
+    static void onMoreGames(tez::cView* _sender);
+    // Shows the exit question, saves the café and hides the menu.
+    static void onMainMenu(tez::cView* _sender);
+    // Escape acts as the continue button; every key counts as handled.
+    static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
+
+    const tez::String& getSupportUrl() const { return mSupportUrl; }
+    const tez::String& getMoreGamesUrl() const { return mMoreGamesUrl; }
+    tez::cTextAnimButton* getContinueButton() const { return mContinueButton; }
+    tez::cTextAnimButton* getSocialButton() const { return mSocialButton; }
+    tez::cTextAnimButton* getSupportButton() const { return mSupportButton; }
+    tez::cTextAnimButton* getMoreGamesButton() const { return mMoreGamesButton; }
+    tez::cTextAnimButton* getOptionsButton() const { return mOptionsButton; }
+    tez::cTextAnimButton* getAwardsButton() const { return mAwardsButton; }
+    // Null without a "RestartButton" element.
+    tez::cTextAnimButton* getRestartButton() const { return mRestartButton; }
+    tez::cTextAnimButton* getMainMenuButton() const { return mMainMenuButton; }
+    tez::cAnimButton* getCloseButton() const { return mCloseButton; }
+
+private:
+    // Opens _url through the desktop's opener, then minimises the window.
+    static void openAddress(const tez::String& _url);
+
+    tez::cTextAnimButton* mContinueButton;
+    tez::cTextAnimButton* mSocialButton;
+    tez::cTextAnimButton* mSupportButton;
+    tez::cTextAnimButton* mMoreGamesButton;
+    tez::cTextAnimButton* mOptionsButton;
+    tez::cTextAnimButton* mAwardsButton;
+    tez::cTextAnimButton* mRestartButton = nullptr;
+    tez::cTextAnimButton* mMainMenuButton;
+    tez::cAnimButton* mCloseButton;
+    tez::String mSupportUrl;
+    tez::String mMoreGamesUrl;
+};

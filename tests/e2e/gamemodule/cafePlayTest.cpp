@@ -1,0 +1,164 @@
+// The cafe executable played headless, as scripts/play.sh --headless does:
+// straight into the last player's café, a screenshot, and an end that saves
+// the café for the next start.
+#include "tezTestLog.h"
+#include "tezTestPaths.h"
+#include "tezTestPixels.h"
+#include "tezTestProcess.h"
+
+#include <OgreDataStream.h>
+#include <OgreImage.h>
+#include <OgreLogManager.h>
+#include <OgreRoot.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace
+{
+    using namespace std::chrono_literals;
+    using tez::Color;
+    using tez::test::cProcess;
+    using tez::test::readTextFile;
+    namespace fs = std::filesystem;
+
+    // Where the screenshot shows what, on the game's 1024 x 768 window.
+    struct sSpot
+    {
+        const char* name;
+        int x;
+        int y;
+    };
+    const sSpot ROOM[] = {{"floor in the middle", 512, 440}, {"back wall", 560, 200}, {"side wall", 300, 260}};
+    // The money counter's light field and the game menu button.
+    const sSpot MONEY_FIELD = {"money field", 140, 36};
+    const sSpot CRYSTAL_FIELD = {"crystal field", 140, 90};
+    const sSpot MENU_BUTTON = {"menu button", 970, 50};
+    // A corner no part of the café reaches.
+    const sSpot CORNER = {"corner", 8, 760};
+
+    class CafePlay : public ::testing::Test
+    {
+    protected:
+        // Image codecs without a render system, to read the screenshot.
+        static void SetUpTestSuite()
+        {
+            msLog = new Ogre::LogManager();
+            msLog->createLog("cafe-play.log", true, false, true);
+            msRoot = new Ogre::Root("", "", "");
+            msRoot->loadPlugin(TEZ_OGRE_PLUGIN_DIR "/Codec_STBI");
+        }
+
+        static void TearDownTestSuite()
+        {
+            delete msRoot;
+            delete msLog;
+        }
+
+        void SetUp() override
+        {
+            if (!std::getenv("DISPLAY"))
+                GTEST_SKIP() << "needs a display";
+        }
+
+        // One headless play of _frames frames; the exit code.
+        int play(int _frames, const std::string& _screenshot = "")
+        {
+            std::vector<std::string> env{"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
+                                         "TEZ_HEADLESS_FRAMES=" + std::to_string(_frames)};
+            if (!_screenshot.empty())
+                env.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
+            cProcess game({std::string(tez::test::kRuntimeDir) + "/cafe"}, env);
+            return game.wait(120s);
+        }
+
+        std::string userFolder() const { return mHome.path() + "/Talvory/Glimmerbrookly/"; }
+        std::string log() const { return readTextFile(userFolder() + "tez.log"); }
+
+        // Every profile file's text.
+        std::string profiles() const
+        {
+            std::string text;
+            const std::string folder = userFolder() + "profiles";
+            if (fs::exists(folder))
+                for (const auto& entry : fs::directory_iterator(folder))
+                    text += readTextFile(entry.path().string());
+            return text;
+        }
+
+        static Ogre::LogManager* msLog;
+        static Ogre::Root* msRoot;
+        tez::test::cTempDir mHome;
+    };
+
+    Ogre::LogManager* CafePlay::msLog = nullptr;
+    Ogre::Root* CafePlay::msRoot = nullptr;
+
+    Ogre::Image loadPng(const std::string& _path)
+    {
+        Ogre::Image image;
+        std::ifstream* file = new std::ifstream(_path, std::ios::binary);
+        EXPECT_TRUE(file->good()) << "no screenshot at " << _path;
+        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(_path, file, true));
+        image.load(stream, "png");
+        return image;
+    }
+
+    Color at(const Ogre::Image& _shot, const sSpot& _spot)
+    {
+        return _shot.getColourAt(size_t(_spot.x) * _shot.getWidth() / 1024, size_t(_spot.y) * _shot.getHeight() / 768,
+                                 0);
+    }
+}
+
+TEST_F(CafePlay, HeadlessPlayShowsTheCafeRoomUnderItsHud)
+{
+    const std::string path = std::string(tez::test::kTestsDir) + "/cafe_play.png";
+    std::remove(path.c_str());
+    ASSERT_EQ(0, play(240, path)) << log();
+    std::cout << "screenshot: " << path << std::endl;
+    const Ogre::Image shot = loadPng(path);
+    ASSERT_GT(shot.getWidth(), 0u);
+    const Color background = at(shot, CORNER);
+
+    // The room: warm surfaces, red over green over blue, on the background.
+    for (const sSpot& spot : ROOM)
+    {
+        const Color c = at(shot, spot);
+        EXPECT_TRUE(c.r > c.g && c.g > c.b) << spot.name << ": " << c;
+        EXPECT_FALSE(tez::test::nearColour(background, c, 0.05f)) << spot.name;
+    }
+    // The HUD over it: the counters' light fields and the menu button.
+    for (const sSpot& spot : {MONEY_FIELD, CRYSTAL_FIELD})
+    {
+        const Color c = at(shot, spot);
+        EXPECT_GT(c.r, 0.85f) << spot.name << ": " << c;
+        EXPECT_GT(c.g, 0.85f) << spot.name << ": " << c;
+        EXPECT_GT(c.b, 0.8f) << spot.name << ": " << c;
+    }
+    EXPECT_FALSE(tez::test::nearColour(background, at(shot, MENU_BUTTON), 0.05f));
+
+    const std::string text = log();
+    EXPECT_NE(std::string::npos, text.find("startRunning")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+}
+
+TEST_F(CafePlay, TheCafeIsSavedAtTheEndAndRestoredAtTheNextStart)
+{
+    ASSERT_EQ(0, play(60)) << log();
+    const std::string first = profiles();
+    EXPECT_NE(std::string::npos, first.find("\"saved\" Val=\"true\"")) << first;
+    EXPECT_NE(std::string::npos, first.find("saveData")) << first;
+
+    ASSERT_EQ(0, play(60)) << log();
+    const std::string text = log();
+    EXPECT_NE(std::string::npos, text.find("startRunning")) << text;
+    EXPECT_EQ(std::string::npos, text.find("cannot be loaded")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+    // One player: the second start took the first one's profile.
+    EXPECT_TRUE(fs::exists(userFolder() + "profiles/00000001.xml"));
+    EXPECT_FALSE(fs::exists(userFolder() + "profiles/00000002.xml"));
+}

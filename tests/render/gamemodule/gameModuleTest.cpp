@@ -1,0 +1,405 @@
+// The café module inside the game's own delegate under the test display:
+// entered, left for the profile screen and entered again; its loading bar
+// and the frame it starts in; a start without the window's focus; a new café
+// that opens at once with the floor's default furniture; and a café left
+// through the in-game exit that comes back as it was.
+#include "FrontEnd/cPreload.h"
+#include "FrontEnd/cProfileModule.h"
+#include "Game/cApplicationDelegate.h"
+#include "Game/cGameModule.h"
+#include "Game/cGameProfile.h"
+#include "Game/cModuleManager.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/sDeviceConfig.h"
+#include "Game/ui/cExitGame.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMenu.h"
+#include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameUI.h"
+#include "core/tezEngine.h"
+#include "core/tezProfile.h"
+#include "scene/sceneActorManager.h"
+#include "scene/sceneScene.h"
+#include "tezTestEngine.h"
+#include "tezTestPixels.h"
+#include "tezTestProcess.h"
+#include "tezTestWindow.h"
+#include "ui/views/uiSelectProfile.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "ui/views/uiTextInput.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace tez;
+
+namespace
+{
+    // The loading screen the front end will have: it writes down each bar
+    // value with the module's state and the frame it came in.
+    class cRecordingPreload : public cPreload
+    {
+    public:
+        struct sValue
+        {
+            Float mShare;
+            Int mState;
+            int mFrame;
+        };
+
+        void start() override { ++mStarts; }
+        void setProgress(Float _share) override
+        {
+            mValues.push_back({_share, cGameModule::getInstance()->getState(), mFrame});
+        }
+        void hide() override
+        {
+            ++mHides;
+            mHideFrame = mFrame;
+        }
+
+        int mFrame = 0;
+        int mStarts = 0;
+        int mHides = 0;
+        int mHideFrame = -1;
+        std::vector<sValue> mValues;
+    };
+
+    // What a visit leaves in the rendering library's scene.
+    struct sSceneCount
+    {
+        size_t mEntities = 0;
+        size_t mNodes = 0;
+        bool operator==(const sSceneCount& _other) const
+        {
+            return mEntities == _other.mEntities && mNodes == _other.mNodes;
+        }
+    };
+
+    size_t countNodes(const Ogre::Node* _node)
+    {
+        size_t count = 1;
+        for (const Ogre::Node* child : _node->getChildren())
+            count += countNodes(child);
+        return count;
+    }
+
+    sSceneCount sceneCount()
+    {
+        Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
+        return {scene->getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME).size(),
+                countNodes(scene->getRootSceneNode())};
+    }
+
+    // Where the camera looks from, and how far.
+    struct sCameraView
+    {
+        Ogre::Vector3 mPosition;
+        Ogre::Quaternion mOrientation;
+        Float mFarClip = 0.0f;
+    };
+
+    sCameraView cameraView()
+    {
+        const Ogre::Camera* camera = cEngine::getInstance()->getCamera();
+        return {camera->getDerivedPosition(), camera->getDerivedOrientation(), camera->getFarClipDistance()};
+    }
+
+    Float attribute(iXml* _xml, const char* _child, const char* _name)
+    {
+        iXml* child = nullptr;
+        EXPECT_TRUE(_xml->getChild(_child, child)) << _child;
+        return child ? Float(std::atof(child->getAttribute(_name).c_str())) : 0.0f;
+    }
+
+    // The view the scene file gives its camera node, 100 further back along
+    // the view, with a far clip of the file's far value (in hundreds) + 100.
+    sCameraView expectedView()
+    {
+        XmlResourcePtr file = cXmlManager::getXmlResource(cGameModule::SCENE_FILE);
+        iXml* nodes = nullptr;
+        iXml* node = nullptr;
+        EXPECT_TRUE(file->getXml()->getChild("nodes", nodes));
+        for (UInt i = 0; nodes && nodes->getChild(i, node); ++i)
+            if (node->getAttribute("name") == "Camera")
+                break;
+        sCameraView view;
+        if (!node || node->getAttribute("name") != "Camera")
+        {
+            ADD_FAILURE() << "no camera node in the scene file";
+            return view;
+        }
+        const Ogre::Vector3 position(attribute(node, "position", "x"), attribute(node, "position", "y"),
+                                     attribute(node, "position", "z"));
+        Ogre::Quaternion rotation(attribute(node, "rotation", "qw"), attribute(node, "rotation", "qx"),
+                                  attribute(node, "rotation", "qy"), attribute(node, "rotation", "qz"));
+        rotation.normalise();
+        iXml* camera = nullptr;
+        EXPECT_TRUE(node->getChild("camera", camera));
+        view.mPosition = position + rotation * Ogre::Vector3(0, 0, cGameModule::CAMERA_BACK_OFF);
+        view.mOrientation = rotation;
+        view.mFarClip = (camera ? attribute(camera, "clipping", "far") : 0.0f) * 100 + cGameModule::CAMERA_BACK_OFF;
+        return view;
+    }
+
+    void expectView(const sCameraView& _expected, const sCameraView& _actual, const std::string& _when)
+    {
+        EXPECT_TRUE(_expected.mPosition.positionEquals(_actual.mPosition, 0.01f))
+            << _when << ": " << _actual.mPosition << " instead of " << _expected.mPosition;
+        EXPECT_TRUE(_expected.mOrientation.equals(_actual.mOrientation, Ogre::Radian(0.001f)))
+            << _when << ": " << _actual.mOrientation << " instead of " << _expected.mOrientation;
+        EXPECT_FLOAT_EQ(_expected.mFarClip, _actual.mFarClip) << _when;
+    }
+
+    class cGameModuleTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            if (!std::getenv("DISPLAY"))
+                GTEST_SKIP() << "needs a display";
+            ASSERT_NO_FATAL_FAILURE(mRun.start());
+            ASSERT_NE(nullptr, cProfileModule::getInstance());
+        }
+
+        void TearDown() override
+        {
+            if (cModuleManager* modules = cModuleManager::getInstance())
+                modules->setCurrentModule(nullptr);
+            mPreload.reset();
+            mRun.shutdown();
+        }
+
+        // The player picked a profile on the profile screen.
+        void enterCafe()
+        {
+            if (!cProfile::getInstance())
+                new cProfile(UTFString("Tester"));
+            cProfileModule::enterCafe();
+        }
+
+        void leaveCafe() { cModuleManager::getInstance()->setCurrentModule(cProfileModule::getInstance()); }
+
+        bool frame()
+        {
+            if (mPreload)
+                ++mPreload->mFrame;
+            return mRun.frame();
+        }
+
+        // Frames until _done holds, for at most _seconds; returns _done().
+        bool framesUntil(const std::function<bool()>& _done, double _seconds = 20)
+        {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(_seconds);
+            while (!_done() && std::chrono::steady_clock::now() < end)
+                frame();
+            return _done();
+        }
+
+        bool cafeRunning() { return cGameModule::getInstance()->getState() == cModule::MS_RUNNING; }
+
+        std::string log() const { return test::readTextFile(mRun.userFolder() + "tez.log"); }
+
+        test::cScopedEnv mSilentAudio{"ALSOFT_DRIVERS", "null"};
+        cApplicationDelegate mGame;
+        test::cTestEngine mRun{mGame};
+        std::unique_ptr<cRecordingPreload> mPreload;
+    };
+}
+
+TEST_F(cGameModuleTest, TheGameOpensOnTheProfileScreenWhoseChoiceEntersTheCafe)
+{
+    ASSERT_TRUE(framesUntil([&] { return cSelectProfile::getInstance() != nullptr; })) << log();
+    EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+    EXPECT_EQ(cModule::MS_RUNNING, cProfileModule::getInstance()->getState());
+    EXPECT_EQ(cModule::MS_INACTIVE, cGameModule::getInstance()->getState());
+    cSelectProfile* screen = cSelectProfile::getInstance();
+    ASSERT_TRUE(framesUntil([&] { return screen->isVisible() && screen->isOwnEnabled(); }));
+
+    // A new player types a name and confirms it.
+    screen->getNameEdit()->setString(UTFString("Mia"));
+    cSelectProfile::onNameChanged(screen->getNameEdit());
+    cSelectProfile::onOk(screen->getOkButton());
+    ASSERT_NE(nullptr, cProfile::getInstance());
+    EXPECT_EQ(UTFString("Mia"), cProfile::getInstance()->mName);
+    EXPECT_EQ(cGameModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning() && !cSelectProfile::getInstance(); })) << log();
+    EXPECT_EQ(cModule::MS_INACTIVE, cProfileModule::getInstance()->getState());
+    EXPECT_NE(nullptr, cGameProfile::getInstance());
+    const std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+}
+
+TEST_F(cGameModuleTest, EnteringLeavingAndEnteringAgainRebuildsTheCafeWithoutLeaksOrDrift)
+{
+    cActorManager* actors = cActorManager::getInstance();
+    const sSceneCount before = sceneCount();
+    const sCameraView expected = expectedView();
+    size_t devices = 0;
+    for (int visit = 1; visit <= 3; ++visit)
+    {
+        const std::string when = "visit " + std::to_string(visit);
+        enterCafe();
+        ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << when << "\n" << log();
+        ASSERT_NE(nullptr, cGameProfile::getInstance()) << when;
+        EXPECT_TRUE(actors->hasActorFactory("GameDevice")) << when;
+        EXPECT_TRUE(actors->hasActorFactory("GamePersonage")) << when;
+        ASSERT_NE(nullptr, cGameModule::getInstance()->getScene()) << when;
+        EXPECT_TRUE(cGameModule::getInstance()->getScene()->isVisible()) << when;
+        EXPECT_TRUE(cGameModule::getInstance()->getScene()->isProcessing()) << when;
+        expectView(expected, cameraView(), when);
+        // Every visit builds the same new café (nothing was saved).
+        if (visit == 1)
+            devices = cGameProfile::getInstance()->getDevices().size();
+        EXPECT_EQ(devices, cGameProfile::getInstance()->getDevices().size()) << when;
+        EXPECT_GT(sceneCount().mEntities, before.mEntities) << when;
+
+        leaveCafe();
+        ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && !cGameUI::getInstance(); }))
+            << when;
+        EXPECT_EQ(cModule::MS_INACTIVE, cGameModule::getInstance()->getState()) << when;
+        EXPECT_EQ(nullptr, cGameModule::getInstance()->getScene()) << when;
+        EXPECT_FALSE(actors->hasActorFactory("GameDevice")) << when;
+        EXPECT_FALSE(actors->hasActorFactory("GamePersonage")) << when;
+        // Every entity and node of the visit is gone again.
+        const sSceneCount after = sceneCount();
+        EXPECT_EQ(before.mEntities, after.mEntities) << when;
+        EXPECT_EQ(before.mNodes, after.mNodes) << when;
+    }
+    EXPECT_EQ(12u, devices) << "the floor's default layer";
+    const std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("Object already exist.")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+}
+
+TEST_F(cGameModuleTest, TheBarReachesOneAfterTheLastStepAndTheCafeRunsOneFrameLater)
+{
+    mPreload = std::make_unique<cRecordingPreload>();
+    enterCafe();
+    EXPECT_EQ(1, mPreload->mStarts);
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+
+    // The group "game" lists no resources: the 28 steps alone move the bar.
+    std::vector<Float> steps;
+    for (const auto& value : mPreload->mValues)
+        if (value.mShare > 0.0f)
+            steps.push_back(value.mShare);
+    ASSERT_EQ(size_t(cGameModule::LOAD_STEPS), steps.size());
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_FLOAT_EQ(Float(i + 1) / Float(cGameModule::LOAD_STEPS), steps[i]) << "step " << i;
+    const cRecordingPreload::sValue& last = mPreload->mValues.back();
+    EXPECT_EQ(1.0f, last.mShare);
+    EXPECT_EQ(cModule::MS_LOADED, last.mState) << "the bar is full while the café still loads";
+    // The frame after the last step starts the café and hides the loading screen.
+    EXPECT_EQ(1, mPreload->mHides);
+    EXPECT_EQ(last.mFrame + 1, mPreload->mHideFrame);
+}
+
+TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGuest)
+{
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameUI* hud = cGameUI::getInstance();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    ASSERT_TRUE(hud && cafe);
+    // No opening comics: the café is open and playing, the HUD up.
+    EXPECT_EQ(cGameUI::REGIME_OPEN, hud->getGameRegime());
+    EXPECT_TRUE(hud->isVisible());
+    EXPECT_TRUE(cafe->isOwnEnabled());
+    EXPECT_FALSE(hud->isMenuMode());
+    EXPECT_EQ(0u, cafe->getComicsEpisode());
+    for (const cGameDevice* device : cafe->getDevices())
+    {
+        EXPECT_TRUE(device->isMounted());
+        EXPECT_TRUE(device->isVisible());
+    }
+    ASSERT_TRUE(framesUntil([&] { return !cafe->getVisitors().empty(); }, 5)) << "the first guest comes at once";
+    EXPECT_TRUE(cafe->getVisitors().front()->isVisible());
+    const std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+}
+
+TEST_F(cGameModuleTest, ASaveThatCannotBeReadGivesAFurnishedNewCafe)
+{
+    cProfile* player = new cProfile(UTFString("Tester"));
+    player->setBool(cGameProfile::kSavedKey, true);
+    player->setString(cGameProfile::kSaveDataKey, "not a café");
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    EXPECT_EQ(12u, cGameProfile::getInstance()->getDevices().size()) << "the floor's default layer";
+    EXPECT_EQ(cGameUI::REGIME_OPEN, cGameUI::getInstance()->getGameRegime());
+    EXPECT_NE(std::string::npos, log().find("The saved café cannot be loaded"));
+}
+
+TEST_F(cGameModuleTest, ACafeStartedWithoutTheFocusStartsPausedUnderTheGameMenu)
+{
+    Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
+    ASSERT_TRUE(framesUntil([&] { return window->isVisible() && test::holdsInputFocus(window); }));
+    test::sendFocusChange(window, false);
+    ASSERT_TRUE(framesUntil([&] { return !cEngine::getInstance()->hasFocus(); }));
+
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameUI* hud = cGameUI::getInstance();
+    ASSERT_NE(nullptr, hud);
+    EXPECT_TRUE(hud->isMenuMode());
+    EXPECT_FALSE(hud->isOwnEnabled()) << "the HUD is taken from the player";
+    ASSERT_NE(nullptr, cGameMenu::getInstance());
+    EXPECT_TRUE(framesUntil([&] { return cGameMenu::getInstance()->isVisible(); }, 5));
+    EXPECT_FALSE(cGameModule::getInstance()->getScene()->isProcessing()) << "the café stands still";
+
+    test::sendFocusChange(window, true);
+    ASSERT_TRUE(framesUntil([&] { return cEngine::getInstance()->hasFocus(); }));
+    EXPECT_TRUE(cGameMenu::getInstance()->isVisible()) << "the menu stays until the player closes it";
+}
+
+TEST_F(cGameModuleTest, ACafeLeftThroughTheInGameExitIsSavedAndComesBackAsItWas)
+{
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    // The player has earned, risen a level and sold the ice-cream case.
+    cGameMoney::getInstance()->setMoney(1234, true);
+    cGameExperience::getInstance()->setLevel(2);
+    cGameDevice* sold = cafe->findDeviceByConfigName("icecream_case1");
+    ASSERT_NE(nullptr, sold);
+    sold->mount(false, false);
+    cafe->removeDevice(sold);
+    std::multiset<std::string> furniture;
+    for (const cGameDevice* device : cafe->getDevices())
+        furniture.insert(device->getConfig()->mId);
+    ASSERT_EQ(11u, furniture.size());
+
+    // Menu, "main menu", "yes": the café is saved and the profile screen comes.
+    cGameMenu::onMainMenu(nullptr);
+    ASSERT_NE(nullptr, cExitGame::getInstance());
+    cExitGame::onYes(nullptr);
+    ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && cSelectProfile::getInstance(); }))
+        << log();
+    EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+
+    // The player goes on with the same profile.
+    cProfileModule::enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    EXPECT_EQ(nullptr, cSelectProfile::getInstance());
+    EXPECT_EQ(1234, cGameMoney::getInstance()->getMoney());
+    EXPECT_EQ(2u, cGameExperience::getInstance()->getLevel());
+    std::multiset<std::string> restored;
+    for (const cGameDevice* device : cGameProfile::getInstance()->getDevices())
+        restored.insert(device->getConfig()->mId);
+    EXPECT_EQ(furniture, restored);
+    const std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+}

@@ -1,0 +1,239 @@
+// The HUD over the café room in the running engine with the shipped data:
+// scene1 and a new café built from the database and the floor's default
+// layer, the counters, the modal shadow, the game menu and the HUD. The café
+// opens and the side panels slide away; Escape, pressed on the window,
+// brings the game menu up over a stopped scene; the menu's continue gives
+// the café back; closing the café for arranging slides the right panel in
+// (its frames are recorded) and the pause banner down. Screenshots of each
+// step stay next to the test binaries for a person to look at.
+#include "Base/cFlexibleUiManager.h"
+#include "Base/cGlobalShadow.h"
+#include "Base/cLevelDepButton.h"
+#include "FrontEnd/cTutorial.h"
+#include "Game/cGameDb.h"
+#include "Game/cGameProfile.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cCourierManager.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMenu.h"
+#include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameUI.h"
+#include "Game/ui/cPausePanel.h"
+#include "Game/ui/tHidenUI.h"
+#include "core/tezEngine.h"
+#include "scene/sceneActorManager.h"
+#include "scene/sceneScene.h"
+#include "tezTestEngine.h"
+#include "tezTestPixels.h"
+#include "tezTestWait.h"
+#include "tezTestXdotool.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+#include <OgreRenderWindow.h>
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+using namespace tez;
+using namespace tez::test;
+
+namespace
+{
+    const char* const kScene = "game/scene/scene1.scene";
+    // The queue places of the floor's entrance.
+    const UInt kQueuePlaces = 3;
+    // The tasks the café starts for its visitors and staff.
+    const char* const kTasks[] = {"moving_action_point", "out",          "move_to_table",
+                                  "wait_friend",         "free_action_point", "personal_idle"};
+
+    class HudOverCafe : public cEngineTest
+    {
+    protected:
+        HudOverCafe() : cEngineTest("Talvory/HudOverCafe")
+        {
+            mGame.mWithComponentUI = true;
+            mGame.mWithPyro = true;
+            mGame.mWithComponentScene = true;
+            mGame.mOnShutdown = [this] { closeCafe(); };
+        }
+
+        void SetUp() override
+        {
+            cEngineTest::SetUp();
+            if (!isStarted())
+                return;
+            XmlResourcePtr file(cXmlManager::getXmlResource(kScene));
+            mScene = std::make_unique<cScene>("Cafe");
+            mScene->loadXML(file->getXml());
+            mScene->setVisible(true);
+            mScene->setProcessing(true);
+
+            mDb = std::make_unique<cGameDb>();
+            mPole = std::make_unique<cGamePole>();
+            mPoints = std::make_unique<cActionPointMap>();
+            mQueue = std::make_unique<cVisitorQueue>(kQueuePlaces);
+            // The people's own tasks belong to later work: here they stand still.
+            mTasks = std::make_unique<cActorTaskManager>();
+            for (const char* name : kTasks)
+            {
+                sActorTask task;
+                task.mName = name;
+                mTasks->registerTask(task);
+            }
+            mCouriers = std::make_unique<cCourierManager>();
+            mTutorial = new cTutorial();
+            for (const auto& tip : mDb->getTutorialItems())
+                mTutorial->setTipDone(tip.first, true);
+            mFlexible = std::make_unique<cFlexibleUiManager>();
+            mShadow = new cGlobalShadow();
+            mMenu = new cGameMenu(nullptr);
+            mHud = new cGameUI(nullptr);
+            mHud->show();
+            mHud->enable();
+            mMoney = new cGameMoney(nullptr);
+            mExperience = new cGameExperience(nullptr);
+            mCafe = new cGameProfile();
+            mCafe->setScene(mScene.get());
+            mCafe->initDefault();
+            mPole->createDefaultLayer();
+            mHud->initDefault();
+            mCafe->show();
+            mCafe->enable();
+        }
+
+        void closeCafe()
+        {
+            delete mCafe;
+            mCafe = nullptr;
+            delete mExperience;
+            mExperience = nullptr;
+            delete mMoney;
+            mMoney = nullptr;
+            delete mHud;
+            mHud = nullptr;
+            delete mMenu;
+            mMenu = nullptr;
+            delete mShadow;
+            mShadow = nullptr;
+            mFlexible.reset();
+            delete mTutorial;
+            mTutorial = nullptr;
+            mCouriers.reset();
+            mTasks.reset();
+            mQueue.reset();
+            mPoints.reset();
+            mPole.reset();
+            mDb.reset();
+            mScene.reset();
+            if (cActorManager* actors = cActorManager::getInstance())
+                actors->processDestroyQueue();
+        }
+
+        // Frames until _done holds; false after the waiting limit.
+        bool runUntil(const std::function<bool()>& _done)
+        {
+            return waitUntil(_done, kWaitLimit, [this] { mRun.frame(); });
+        }
+
+        // A screenshot of the window, kept as _name.
+        cWindowPixels screenshot(const std::string& _name)
+        {
+            cWindowPixels pixels;
+            pixels.read(cEngine::getInstance()->getRenderWindow(), true);
+            std::cout << "screenshot: " << pixels.save(_name) << std::endl;
+            return pixels;
+        }
+
+        // The window pixel under a UI point (the UI spans the window).
+        static Color pixelAt(const cWindowPixels& _pixels, const cVector2& _ui)
+        {
+            return _pixels.pixel(int(_ui.x * _pixels.width() / 1024), int(_ui.y * _pixels.height() / 768));
+        }
+
+        std::unique_ptr<cScene> mScene;
+        std::unique_ptr<cGameDb> mDb;
+        std::unique_ptr<cGamePole> mPole;
+        std::unique_ptr<cActionPointMap> mPoints;
+        std::unique_ptr<cVisitorQueue> mQueue;
+        std::unique_ptr<cActorTaskManager> mTasks;
+        std::unique_ptr<cCourierManager> mCouriers;
+        std::unique_ptr<cFlexibleUiManager> mFlexible;
+        cTutorial* mTutorial = nullptr;
+        cGlobalShadow* mShadow = nullptr;
+        cGameMenu* mMenu = nullptr;
+        cGameUI* mHud = nullptr;
+        cGameMoney* mMoney = nullptr;
+        cGameExperience* mExperience = nullptr;
+        cGameProfile* mCafe = nullptr;
+    };
+}
+
+TEST_F(HudOverCafe, EscapeOpensTheMenuAndClosingTheCafeSlidesThePanelsIn)
+{
+    if (!isStarted())
+        return;
+    typedef cGameUI::tSlidingPanel tPanel;
+    tPanel* right = mHud->getRightPanel();
+    cLevelDepButton* shop = mHud->getShopButton();
+
+    // The café opens: the panels slide out of view, the HUD's own buttons stay.
+    mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+    ASSERT_TRUE(runUntil([&] { return right->getSlideState() == tPanel::SLIDE_HIDDEN; }));
+    const cVector2 shopOpen = shop->getPosition();
+    EXPECT_GT(shopOpen.x, 1024.0f) << "the shop button went off the right edge with its panel";
+    const cWindowPixels open = screenshot("hud_open.png");
+
+    // Escape on the window: the game menu over a stopped scene.
+    const cXdotool xdotool(cEngine::getInstance()->getRenderWindow());
+    xdotool.focus();
+    xdotool.key("Escape");
+    ASSERT_TRUE(runUntil([&] { return mMenu->isVisible() && mHud->isMenuMode(); }));
+    EXPECT_FALSE(mScene->isProcessing());
+    EXPECT_FALSE(mHud->isEnabledInChain());
+    ASSERT_TRUE(runUntil([&] { return mMenu->getTransformState() == cUnion::TRANSFORM_IDLE; }));
+    screenshot("hud_menu.png");
+
+    // Continue: the café comes back.
+    cGameMenu::onContinue(nullptr);
+    ASSERT_TRUE(runUntil([&] { return !mMenu->isVisible() && mHud->isEnabledInChain(); }));
+    EXPECT_FALSE(mHud->isMenuMode());
+    EXPECT_TRUE(mScene->isProcessing());
+
+    // Closed for arranging: the right panel slides in, eased, and stops at
+    // its place; the banner comes down.
+    mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+    std::vector<Float> xs{right->getPosition().x};
+    bool midShot = false;
+    ASSERT_TRUE(runUntil([&] {
+        xs.push_back(right->getPosition().x);
+        if (!midShot && right->getPosition().x < right->getHiddenPos().x / 4)
+        {
+            screenshot("hud_sliding.png");
+            midShot = true;
+        }
+        return right->getSlideState() == tPanel::SLIDE_SHOWN && !mHud->getPausePanel()->isMoving();
+    }));
+    ASSERT_GE(xs.size(), 5u) << "the slide took several frames";
+    for (size_t i = 1; i < xs.size(); ++i)
+        EXPECT_LE(xs[i], xs[i - 1]) << "frame " << i;
+    EXPECT_EQ(right->getShownPos(), right->getPosition());
+    EXPECT_EQ(mHud->getPausePanel()->getDestinationPoint(), mHud->getPausePanel()->getPosition());
+    const cWindowPixels closed = screenshot("hud_closed.png");
+
+    // The shop button now shows where, while the café was open, the room was.
+    const cVector2 shopClosed = shop->getPosition();
+    ASSERT_LT(shopClosed.x, 1024.0f);
+    EXPECT_NE(pixelAt(open, shopClosed), pixelAt(closed, shopClosed));
+
+    // Every file the HUD names was found and read.
+    mRun.shutdown();
+    std::ifstream log(mRun.userFolder() + "tez.log");
+    for (std::string line; std::getline(log, line);)
+        EXPECT_EQ(std::string::npos, line.find("Error")) << line;
+}

@@ -1,0 +1,371 @@
+// The camera scroll, the game menu, the exit question and the level-up window
+// in the running engine with the shipped data, driven through the test
+// display with xdotool: a drag over the café pans the view and stops at the
+// bounds of the café's expansion; Escape opens the menu; its support button
+// hands the layout's address to the (fake) opener; the main-menu button saves
+// the café and asks; "Yes" leaves the café module for the main menu; the
+// level-up window pays its reward once for a double Escape. The screenshots
+// of the menu, the question and the level-up window stay next to the test
+// binaries for a person to look at.
+#include "Base/cFlexibleUiManager.h"
+#include "FrontEnd/cTutorial.h"
+#include "Game/cGameDb.h"
+#include "Game/cGameProfile.h"
+#include "Game/cModule.h"
+#include "Game/cModuleManager.h"
+#include "Game/cPriceDiscounter.h"
+#include "Game/sExpansionConfig.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "Game/ui/cCameraAxes.h"
+#include "Game/ui/cExitGame.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMenu.h"
+#include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameScroll.h"
+#include "Game/ui/cGameUI.h"
+#include "Game/ui/cLevelUp.h"
+#include "Game/ui/cLevelUpAward.h"
+#include "Game/ui/cLevelUpAwardTip.h"
+#include "core/tezEngine.h"
+#include "core/tezProfile.h"
+#include "core/tezUrlOpener.h"
+#include "scene/sceneActorManager.h"
+#include "scene/sceneScene.h"
+#include "tezTestEngine.h"
+#include "tezTestPixels.h"
+#include "tezTestWait.h"
+#include "tezTestXdotool.h"
+#include "ui/views/uiButtonPrototype.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneNode.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+using namespace tez;
+using namespace tez::test;
+
+namespace
+{
+    const char* const kScene = "game/scene/scene1.scene";
+
+    // Records the addresses it is asked to open.
+    class cRecordingOpener : public iUrlOpener
+    {
+    public:
+        void minimiseWindow() override { ++mMinimised; }
+
+        std::vector<String> mOpened;
+        int mMinimised = 0;
+
+    protected:
+        Bool launch(const String& _url, String&) override
+        {
+            mOpened.push_back(_url);
+            return true;
+        }
+    };
+
+    class LevelMenuScreens : public cEngineTest
+    {
+    protected:
+        LevelMenuScreens() : cEngineTest("Talvory/LevelMenu")
+        {
+            mGame.mWithComponentUI = true;
+            mGame.mWithPyro = true;
+            mGame.mWithComponentScene = true;
+            mGame.mOnShutdown = [this] { closeCafe(); };
+        }
+
+        void SetUp() override
+        {
+            cEngineTest::SetUp();
+            if (!isStarted())
+                return;
+            XmlResourcePtr file(cXmlManager::getXmlResource(kScene));
+            mScene = std::make_unique<cScene>("Cafe");
+            mScene->loadXML(file->getXml());
+            mScene->setVisible(true);
+            mScene->setProcessing(true);
+            mDb = std::make_unique<cGameDb>();
+            mPole = std::make_unique<cGamePole>();
+            // What the café's save reads besides the café itself.
+            mPoints = std::make_unique<cActionPointMap>();
+            mQueue = std::make_unique<cVisitorQueue>(3);
+            mDiscounter = std::make_unique<cPriceDiscounter>();
+
+            std::filesystem::create_directories(mRun.userFolder() + "profiles");
+            cProfile::setUserFolder(mRun.userFolder());
+            mProfile = std::make_unique<cProfile>(UTFString("Tester"));
+
+            mTutorial = new cTutorial();
+            for (const auto& tip : mDb->getTutorialItems())
+                mTutorial->setTipDone(tip.first, true);
+            mFlexible = std::make_unique<cFlexibleUiManager>();
+            mHud = new cGameUI(nullptr);
+            mHud->show();
+            mHud->enable();
+            // Closed for arranging: no visitors come while the test drives the café.
+            mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+            mMoney = new cGameMoney(nullptr);
+            mExperience = new cGameExperience(nullptr);
+            mCafe = new cGameProfile();
+            mCafe->setScene(mScene.get());
+            mCafe->load();
+            // The first expansion does not scroll; the second does.
+            mCafe->setExpansion(1, true);
+
+            mModules = new cModuleManager();
+            mCafeModule = new cModule("game");
+            mMainMenu = new cModule("mainmenu");
+            mModules->setCurrentModule(mCafeModule);
+
+            mScroll = new cGameScroll(cEngine::getInstance()->getCamera());
+            mMenu = new cGameMenu(nullptr);
+            mExit = new cExitGame(nullptr, mMainMenu);
+            mLevelUp = new cLevelUp(nullptr);
+            mPointer = std::make_unique<cXdotool>(cEngine::getInstance()->getRenderWindow());
+            mPointer->focus();
+            frames(3);
+        }
+
+        void closeCafe()
+        {
+            for (cView* view : std::initializer_list<cView*>{mLevelUp, mExit, mMenu, mScroll, mCafe, mExperience,
+                                                             mMoney, mHud, mTutorial})
+                delete view;
+            mLevelUp = nullptr;
+            mExit = nullptr;
+            mMenu = nullptr;
+            mScroll = nullptr;
+            mCafe = nullptr;
+            mExperience = nullptr;
+            mMoney = nullptr;
+            mHud = nullptr;
+            mTutorial = nullptr;
+            if (mModules)
+                mModules->shutdown();
+            mModules = nullptr;
+            delete mCafeModule;
+            delete mMainMenu;
+            mCafeModule = mMainMenu = nullptr;
+            mFlexible.reset();
+            mProfile.reset();
+            cProfile::setUserFolder(String());
+            mDiscounter.reset();
+            mQueue.reset();
+            mPoints.reset();
+            mPole.reset();
+            mDb.reset();
+            mScene.reset();
+            if (cActorManager* actors = cActorManager::getInstance())
+                actors->processDestroyQueue();
+        }
+
+        void frames(int _count)
+        {
+            for (int i = 0; i < _count; ++i)
+                mRun.frame();
+        }
+
+        bool waitFor(const std::function<bool()>& _done)
+        {
+            return waitUntil(_done, kWaitLimit, [this] { mRun.frame(); });
+        }
+
+        // The window pixel of a UI point (the UI spans 1024 x 768).
+        std::pair<int, int> windowPoint(Float _x, Float _y) const
+        {
+            Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
+            return {int(_x * window->getWidth() / 1024), int(_y * window->getHeight() / 768)};
+        }
+
+        // Points at the button, waits until it is hovered, then clicks it.
+        void clickButton(cButtonPrototype* _button)
+        {
+            const std::pair<int, int> at = windowPoint(_button->getPosition().x, _button->getPosition().y);
+            mPointer->moveTo(at.first, at.second);
+            ASSERT_TRUE(waitFor([_button] { return _button->getState() == BS_HOVER; })) << "the pointer is on it";
+            mPointer->press();
+            ASSERT_TRUE(waitFor([_button] { return _button->getState() == BS_PRESSED; }));
+            mPointer->release();
+        }
+
+        std::string screenshot(const std::string& _name)
+        {
+            cWindowPixels pixels;
+            pixels.read(cEngine::getInstance()->getRenderWindow(), true);
+            const std::string path = pixels.save(_name);
+            std::cout << "screenshot: " << path << std::endl;
+            return path;
+        }
+
+        Ogre::Vector3 viewCentre() const
+        {
+            const Ogre::Camera& camera = *cEngine::getInstance()->getCamera();
+            const cCameraAxes axes(camera);
+            Ogre::Vector3 floor = camera.getParentSceneNode()->getPosition();
+            EXPECT_TRUE(axes.projectOntoFloor(floor));
+            return axes.toAxes(floor);
+        }
+
+        cRecordingOpener mOpener;
+        std::unique_ptr<cScene> mScene;
+        std::unique_ptr<cGameDb> mDb;
+        std::unique_ptr<cGamePole> mPole;
+        std::unique_ptr<cActionPointMap> mPoints;
+        std::unique_ptr<cVisitorQueue> mQueue;
+        std::unique_ptr<cPriceDiscounter> mDiscounter;
+        std::unique_ptr<cProfile> mProfile;
+        std::unique_ptr<cFlexibleUiManager> mFlexible;
+        std::unique_ptr<cXdotool> mPointer;
+        cTutorial* mTutorial = nullptr;
+        cGameUI* mHud = nullptr;
+        cGameMoney* mMoney = nullptr;
+        cGameExperience* mExperience = nullptr;
+        cGameProfile* mCafe = nullptr;
+        cModuleManager* mModules = nullptr;
+        cModule* mCafeModule = nullptr;
+        cModule* mMainMenu = nullptr;
+        cGameScroll* mScroll = nullptr;
+        cGameMenu* mMenu = nullptr;
+        cExitGame* mExit = nullptr;
+        cLevelUp* mLevelUp = nullptr;
+    };
+}
+
+TEST_F(LevelMenuScreens, ADragPansTheCafeAndStopsAtTheExpansionsBounds)
+{
+    if (!isStarted())
+        return;
+    Ogre::SceneNode* node = mScroll->getCameraNode();
+    ASSERT_NE(nullptr, node);
+    ASSERT_NE(cEngine::getInstance()->getSceneManager()->getRootSceneNode(), node)
+        << "the scene hangs the camera on a node of its own";
+    const sExpansionConfig& bounds = *mCafe->getCurrentCafeLevelInfo();
+    ASSERT_NE(0, bounds.mId);
+
+    // A short drag to the left: the view moves right by the mouse coefficient.
+    const Ogre::Vector3 start = node->getPosition();
+    const Ogre::Vector3 before = viewCentre();
+    std::pair<int, int> at = windowPoint(700, 420);
+    mPointer->moveTo(at.first, at.second);
+    frames(2);
+    mPointer->press();
+    ASSERT_TRUE(waitFor([this] { return mScroll->isDragging(); })) << "the press on the scene starts a drag";
+    for (int x = 690; x >= 600; x -= 10)
+    {
+        at = windowPoint(Float(x), 420);
+        mPointer->moveTo(at.first, at.second);
+        frames(1);
+    }
+    ASSERT_TRUE(waitFor([&] { return node->getPosition() != start; })) << "the view pans";
+    EXPECT_TRUE(mScroll->isDragStarted());
+    const Ogre::Vector3 moved = viewCentre();
+    EXPECT_GT(moved.x, std::min(before.x, bounds.mRightDown.x - 0.01f)) << "the view moves against the mouse";
+
+    // On to the left edge of the window, then a second stroke from the right
+    // edge: more than the view can go, so it stops at the right bound.
+    const auto stroke = [&](int _from, int _to, Float _y) {
+        for (int x = _from; x >= _to; x -= 20)
+        {
+            at = windowPoint(Float(x), _y);
+            mPointer->moveTo(at.first, at.second);
+            frames(1);
+        }
+        frames(3);
+        mPointer->release();
+        ASSERT_TRUE(waitFor([this] { return !mScroll->isDragging(); }));
+    };
+    stroke(590, 10, 420);
+    const Ogre::Vector3 first = viewCentre();
+    const Float coef = mScroll->getMouseCoef().x;
+    EXPECT_NEAR(std::min(before.x + 690 * coef, bounds.mRightDown.x), first.x, 0.05f);
+    // Right of the café, clear of the HUD's buttons.
+    at = windowPoint(880, 330);
+    mPointer->moveTo(at.first, at.second);
+    frames(2);
+    mPointer->press();
+    ASSERT_TRUE(waitFor([this] { return mScroll->isDragging(); }));
+    stroke(870, 10, 330);
+    const Ogre::Vector3 end = viewCentre();
+    std::cout << "view centre from " << before << " to " << end << " within x " << bounds.mLeftUp.x << " .. "
+              << bounds.mRightDown.x << std::endl;
+    ASSERT_GT(first.x + 870 * coef, bounds.mRightDown.x) << "the strokes reach past the bound";
+    EXPECT_NEAR(bounds.mRightDown.x, end.x, 1e-3f) << "the view stops at the right bound";
+    screenshot("levelmenu_dragged.png");
+}
+
+TEST_F(LevelMenuScreens, EscapeOpensTheMenuWhoseButtonsOpenTheSupportPageAndLeaveForTheMainMenu)
+{
+    if (!isStarted())
+        return;
+    mPointer->key("Escape");
+    ASSERT_TRUE(waitFor([this] { return mMenu->isVisible() && mMenu->isEnabledInChain(); })) << "Escape opens the menu";
+    EXPECT_TRUE(mHud->isMenuMode());
+    frames(2);
+    screenshot("levelmenu_menu.png");
+
+    clickButton(mMenu->getSupportButton());
+    ASSERT_TRUE(waitFor([this] { return !mOpener.mOpened.empty(); })) << "the support button";
+    EXPECT_EQ(mMenu->getSupportUrl(), mOpener.mOpened.front());
+    EXPECT_EQ(0u, mMenu->getSupportUrl().rfind("https://", 0));
+    EXPECT_EQ(1, mOpener.mMinimised);
+    EXPECT_TRUE(mMenu->isVisible()) << "the menu stays open";
+
+    const String savedBefore = mProfile->getString(cGameProfile::kSaveDataKey);
+    mMoney->setMoney(mMoney->getMoney() + 777, true);
+    clickButton(mMenu->getMainMenuButton());
+    ASSERT_TRUE(waitFor([this] { return mExit->isVisible() && mExit->isEnabledInChain() && !mMenu->isVisible(); }))
+        << "the main-menu button asks first";
+    EXPECT_NE(savedBefore, mProfile->getString(cGameProfile::kSaveDataKey)) << "the café is saved";
+    EXPECT_FALSE(mProfile->getString(cGameProfile::kSaveDataKey).empty());
+    EXPECT_FALSE(mHud->isEnabledInChain() && mScene->isProcessing()) << "the café stays stopped behind the question";
+    frames(2);
+    screenshot("levelmenu_exit.png");
+
+    clickButton(mExit->getYesButton());
+    ASSERT_TRUE(waitFor([this] { return mModules->getCurrentModule() == mMainMenu; })) << "Yes leaves the café";
+    EXPECT_EQ(cModule::MS_INACTIVE, mCafeModule->getState());
+}
+
+TEST_F(LevelMenuScreens, TheLevelUpWindowShowsTheLevelAndPaysOnceForADoubleEscape)
+{
+    if (!isStarted())
+        return;
+    mExperience->setLevel(1);
+    const Int money = mMoney->getMoney();
+    const Int crystals = mMoney->getCrystals();
+    const sLevelConfig* level = mDb->getLevelConfig(1);
+    mLevelUp->makeShow(level);
+    ASSERT_TRUE(waitFor([this] { return mLevelUp->isEnabledInChain(); }));
+    frames(2);
+    screenshot("levelmenu_levelup.png");
+
+    // The pointer on an award: its tip names the device and its level.
+    cLevelUpAward* award = mLevelUp->getAward(0);
+    ASSERT_TRUE(award->isVisible());
+    const std::pair<int, int> at = windowPoint(award->getPosition().x, award->getPosition().y);
+    mPointer->moveTo(at.first, at.second);
+    ASSERT_TRUE(waitFor([award] {
+        return award->getTip()->isVisible() && award->getTip()->getTransformState() == cUnion::TRANSFORM_IDLE;
+    })) << "the tip shows";
+    frames(2);
+    screenshot("levelmenu_levelup_tip.png");
+
+    mPointer->key("Escape Escape");
+    ASSERT_TRUE(waitFor([this] { return !mLevelUp->isVisible(); }));
+    frames(5);
+    EXPECT_EQ(money + level->mMoney, mMoney->getMoney());
+    EXPECT_EQ(crystals + level->mReal, mMoney->getCrystals());
+}

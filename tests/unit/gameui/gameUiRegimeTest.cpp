@@ -1,0 +1,270 @@
+// The HUD's game regime: its save section, the effects of each regime and
+// the regimes a save may hold.
+#include "gameUiFixture.h"
+
+#include "Base/cExpandButton.h"
+#include "Base/cExperienceDependentButton.h"
+#include "Base/cGlobalShadow.h"
+#include "Base/cLevelDepButton.h"
+#include "Game/cDataReader.h"
+#include "Game/cDataWriter.h"
+#include "Game/cGameDb.h"
+#include "Game/cGameProfile.h"
+#include "Game/sDeviceConfig.h"
+#include "Game/ui/cGameUI.h"
+#include "Game/ui/cPausePanel.h"
+#include "Game/ui/tHidenUI.h"
+
+#include <cstring>
+#include <vector>
+
+namespace gameui::test
+{
+    namespace
+    {
+        std::vector<uint32_t> words(cDataWriter& _writer)
+        {
+            std::vector<uint32_t> values(_writer.getSize() / 4);
+            std::memcpy(values.data(), _writer.getData(), values.size() * 4);
+            return values;
+        }
+    }
+
+    class cGameUIRegime : public cGameUITest
+    {
+    protected:
+        // Writes the HUD's save section.
+        std::vector<uint32_t> save()
+        {
+            cDataWriter writer;
+            mHud->serialize(writer);
+            return words(writer);
+        }
+
+        // Reads a save section into the HUD.
+        void load(const std::vector<uint32_t>& _values)
+        {
+            cDataReader reader;
+            reader.setData(_values.data(), tez::UInt(_values.size() * 4));
+            mHud->serialize(reader);
+            EXPECT_FALSE(reader.hasFailed()) << reader.getFailure();
+            EXPECT_TRUE(reader.atEnd());
+        }
+    };
+
+    TEST_F(cGameUIRegime, TheSaveSectionHoldsTheSevenStatusesThenTheRegimeAndComesBackWhole)
+    {
+        const tez::Int statuses[cGameUI::STATUS_BUTTON_COUNT] = {2, 1, 0, 1, 2, 1, 0};
+        mHud->getRecipesButton()->setStatus(statuses[0]);
+        mHud->getShopButton()->setStatus(statuses[1]);
+        mHud->getPhotoButton()->setStatus(statuses[2]);
+        mHud->getInventoryButton()->setStatus(statuses[3]);
+        mHud->getLotteryButton()->setStatus(statuses[4]);
+        mHud->getHideButton()->setStatus(statuses[5]);
+        mHud->getMoveButton()->setStatus(statuses[6]);
+        mHud->setGameRegime(cGameUI::REGIME_SELLING, false);
+        const std::vector<uint32_t> saved = save();
+        EXPECT_EQ((std::vector<uint32_t>{2, 1, 0, 1, 2, 1, 0, 3}), saved);
+
+        // A new café's HUD, then the save.
+        delete mHud;
+        mHud = new cGameUI(nullptr);
+        mHud->initDefault();
+        ASSERT_NE(saved, save());
+        load(saved);
+        EXPECT_EQ(saved, save());
+        for (tez::UInt button = 0; button < cGameUI::STATUS_BUTTON_COUNT; ++button)
+            EXPECT_EQ(statuses[button], mHud->getButtonStatus(cGameUI::eStatusButton(button))) << button;
+        EXPECT_EQ(cGameUI::REGIME_SELLING, mHud->getGameRegime());
+        EXPECT_FALSE(mHud->getPhotoButton()->isOwnVisible()) << "status 0 hides";
+        EXPECT_TRUE(mHud->getRecipesButton()->isOwnVisible());
+    }
+
+    TEST_F(cGameUIRegime, ARegimeNoCafeIsSavedInLoadsClosedWithAWarning)
+    {
+        struct sCase
+        {
+            uint32_t saved;
+            tez::Int loaded;
+            bool warned;
+        };
+        const sCase cases[] = {
+            {0, cGameUI::REGIME_OPEN, false},      {1, cGameUI::REGIME_MOVING, false},
+            {2, cGameUI::REGIME_PLACING, false},   {3, cGameUI::REGIME_SELLING, false},
+            {4, cGameUI::REGIME_WAREHOUSE, false}, {5, cGameUI::REGIME_CLOSED, true},
+            {6, cGameUI::REGIME_DAY_END, false},   {7, cGameUI::REGIME_CLOSED, true},
+            {8, cGameUI::REGIME_CLOSED, false},    {9, cGameUI::REGIME_CLOSED, true},
+            {0xFFFFFFFFu, cGameUI::REGIME_CLOSED, true},
+        };
+        for (const sCase& c : cases)
+        {
+            SCOPED_TRACE(c.saved);
+            mLog.clear();
+            load({0, 0, 0, 0, 0, 0, 0, c.saved});
+            EXPECT_EQ(c.loaded, mHud->getGameRegime());
+            EXPECT_EQ(c.warned, mLog.contains("Warning: The saved game regime " + std::to_string(c.saved) +
+                                              " is not one a café can be saved in"));
+        }
+    }
+
+    TEST_F(cGameUIRegime, InitDefaultGivesEveryButtonItsInitStatus)
+    {
+        mHud->initDefault();
+        for (tez::UInt button = 0; button < cGameUI::STATUS_BUTTON_COUNT; ++button)
+            EXPECT_EQ(mHud->getButtonStatus(cGameUI::eStatusButton(button)),
+                      std::vector<cLevelDepButton*>({mHud->getRecipesButton(), mHud->getShopButton(),
+                                                     mHud->getPhotoButton(), mHud->getInventoryButton(),
+                                                     mHud->getLotteryButton(), mHud->getHideButton(),
+                                                     mHud->getMoveButton()})[button]
+                          ->getInitStatus())
+                << button;
+    }
+
+    // What a regime switch leaves behind, seen from outside.
+    struct sEffects
+    {
+        bool hudEnabled;
+        bool windowButtonsEnabled;
+        tez::Int panelState;   // of each of the three panels
+        bool bannerMoving;
+        bool bannerTowardDestination;
+        bool shadowVisible;
+
+        bool operator==(const sEffects& _o) const
+        {
+            return hudEnabled == _o.hudEnabled && windowButtonsEnabled == _o.windowButtonsEnabled &&
+                   panelState == _o.panelState && bannerMoving == _o.bannerMoving &&
+                   bannerTowardDestination == _o.bannerTowardDestination && shadowVisible == _o.shadowVisible;
+        }
+    };
+
+    std::ostream& operator<<(std::ostream& _out, const sEffects& _e)
+    {
+        return _out << "hud " << _e.hudEnabled << " window buttons " << _e.windowButtonsEnabled << " panels "
+                    << _e.panelState << " banner " << _e.bannerMoving << "/" << _e.bannerTowardDestination
+                    << " shadow " << _e.shadowVisible;
+    }
+
+    class cGameUIEffects : public cGameUIRegime
+    {
+    protected:
+        sEffects effects() const
+        {
+            const tez::Int state = mHud->getUpPanel()->getSlideState();
+            EXPECT_EQ(state, mHud->getRightPanel()->getSlideState());
+            EXPECT_EQ(state, mHud->getDownPanel()->getSlideState());
+            const bool buttons = mHud->getRecipesButton()->isOwnEnabled();
+            EXPECT_EQ(buttons, mHud->getPersonnelButton()->isOwnEnabled());
+            EXPECT_EQ(buttons, mHud->getExteriorShopButton()->isOwnEnabled());
+            return {mHud->isOwnEnabled(),
+                    buttons,
+                    state,
+                    mHud->getPausePanel()->isMoving(),
+                    mHud->getPausePanel()->isTowardDestination(),
+                    mShadow->isOwnVisible()};
+        }
+    };
+
+    TEST_F(cGameUIEffects, EachRegimeHasTheEffectsOfItsRow)
+    {
+        typedef tHidenUI<tez::cPicture> tPanel;
+        // From a café closed for arranging with its panels in, the shadow up
+        // and the HUD taken from the player.
+        auto closedCafe = [&] {
+            mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+            frames(200);
+            mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+            frames(200);
+            mHud->disableInterface();
+            mShadow->show(700);
+        };
+        struct sRow
+        {
+            tez::Int regime;
+            sEffects expected;
+        };
+        const sRow rows[] = {
+            {cGameUI::REGIME_OPEN, {true, true, tPanel::SLIDE_OUT, true, false, true}},
+            {cGameUI::REGIME_MOVING, {false, false, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cGameUI::REGIME_PLACING, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cGameUI::REGIME_SELLING, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cGameUI::REGIME_WAREHOUSE, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cGameUI::REGIME_DAY_END, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cGameUI::REGIME_CLOSED, {false, true, tPanel::SLIDE_SHOWN, true, true, false}},
+        };
+        for (const sRow& row : rows)
+        {
+            SCOPED_TRACE(row.regime);
+            closedCafe();
+            mHud->setGameRegime(row.regime, false);
+            EXPECT_EQ(row.regime, mHud->getGameRegime());
+            EXPECT_EQ(row.expected, effects());
+        }
+    }
+
+    TEST_F(cGameUIEffects, OpeningAndClosingSlideThePanelsAndTheBannerAllTheWay)
+    {
+        mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+        frames(200);
+        EXPECT_EQ(tHidenUI<tez::cPicture>::SLIDE_HIDDEN, mHud->getRightPanel()->getSlideState());
+        EXPECT_FALSE(mHud->getPausePanel()->isMoving());
+        EXPECT_EQ(mHud->getPausePanel()->getStartPoint(), mHud->getPausePanel()->getPosition());
+
+        mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+        frames(200);
+        EXPECT_EQ(tHidenUI<tez::cPicture>::SLIDE_SHOWN, mHud->getRightPanel()->getSlideState());
+        EXPECT_EQ(mHud->getRightPanel()->getShownPos(), mHud->getRightPanel()->getPosition());
+        EXPECT_EQ(mHud->getPausePanel()->getDestinationPoint(), mHud->getPausePanel()->getPosition());
+        // The carriers stay invisible; the buttons on them do not.
+        EXPECT_FLOAT_EQ(0.0f, mHud->getRightPanel()->getAlpha());
+        EXPECT_TRUE(mHud->getRightPanel()->isVisible());
+    }
+
+    TEST_F(cGameUIRegime, TheDayEndClosesTheCafeOnceItIsEmptyAndSavesIt)
+    {
+        cGameProfile* cafe = new cGameProfile();
+        cafe->show();
+        cafe->enable();
+        mHud->setGameRegime(cGameUI::REGIME_DAY_END, false);
+        frames(1);
+        EXPECT_EQ(cGameUI::REGIME_CLOSED, mHud->getGameRegime());
+        // A café that was never loaded refuses the save and says so: once.
+        frames(5);
+        int saves = 0;
+        for (const std::string& line : mLog.lines())
+            saves += line.find("The café is not saved") != std::string::npos;
+        EXPECT_EQ(1, saves);
+        delete cafe;
+    }
+
+    TEST_F(cGameUIRegime, TheRecipesAndShopButtonsAreMarkedWhileTheCafeHasSomethingNew)
+    {
+        cGameProfile* cafe = new cGameProfile();
+        const tez::String recipe = mDb->getRecipes().begin()->first;
+        const sDeviceConfig* device = mDb->findDevice(mDb->getDevices().begin()->first);
+        cLevelDepButton* recipes = mHud->getRecipesButton();
+        cLevelDepButton* shop = mHud->getShopButton();
+        recipes->setStatus(0);
+        shop->setStatus(1);
+
+        mHud->updateRecipeButton();
+        mHud->updateShopButton();
+        EXPECT_EQ(0, recipes->getStatus()) << "a hidden button stays hidden while nothing is new";
+        EXPECT_EQ(1, shop->getStatus());
+
+        cafe->addNewRecipe(recipe);
+        cafe->addDeviceAsNew(device);
+        mHud->updateRecipeButton();
+        mHud->updateShopButton();
+        EXPECT_EQ(2, recipes->getStatus());
+        EXPECT_EQ(2, shop->getStatus());
+
+        cafe->removeNewRecipe(recipe);
+        cafe->removeNewDevice(device);
+        mHud->updateRecipeButton();
+        mHud->updateShopButton();
+        EXPECT_EQ(1, recipes->getStatus());
+        EXPECT_EQ(1, shop->getStatus());
+        delete cafe;
+    }
+}

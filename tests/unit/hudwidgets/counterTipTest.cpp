@@ -1,0 +1,125 @@
+// The HUD counters' tips: resting the pointer on the money, the crystals, the
+// level star or the experience bar shows what each is; the experience tip
+// fills its template with the experience and the next threshold (the first
+// placeholders only, and a template without them stays as written); at the
+// top level the level and experience tips are off.
+#include "Base/cTipBase.h"
+#include "Base/cTipButton.h"
+#include "Game/cGameDb.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMoney.h"
+#include "hudWidgetFixture.h"
+#include "ui/views/uiButton.h"
+#include "ui/views/uiMultilineText.h"
+
+using namespace tez;
+using namespace hudwidgets::test;
+
+namespace
+{
+    typedef cTipButton<cButton, cTipBase> tTipButton;
+
+    class CounterTip : public cHudWidgetTest
+    {
+    protected:
+        CounterTip()
+        {
+            loadDatabase();
+            mExperience = new cGameExperience(mRoot);
+            mMoney = new cGameMoney(mRoot);
+            frames(1);
+        }
+
+        // Rests the pointer on _button's middle, then moves it away from
+        // every counter; answers whether its tip showed meanwhile.
+        bool tipShowsUnder(tTipButton* _button)
+        {
+            const cVector2 at = _button->getPosition();
+            move(int(at.x), int(at.y));
+            const bool shown = _button->getTip()->isVisible();
+            move(600, 600);
+            frames(1);
+            return shown;
+        }
+
+        static std::string tipText(tTipButton* _button)
+        {
+            return _button->getTip()->getSubMultitext("name")->getString().asUTF8();
+        }
+
+        // Gives the experience tip another template.
+        void useTemplate(const std::string& _template)
+        {
+            mExperience->loadXML(
+                tez::test::layout("<GameExperience Visible='1' Enable='1'><ExpTip Visible='1' Enable='1' Picture='exp.png' Position='422 36' "
+                                  "Size='220 56'><Tip Picture='tip.png' Size='240 120' Offset='0 100'><SubMultitexts>"
+                                  "<Line Tag='name' Visible='1' Enable='1' Size='220 80'><Text>" +
+                                  _template + "</Text></Line></SubMultitexts></Tip></ExpTip></GameExperience>")
+                    .get());
+        }
+
+        cGameExperience* mExperience = nullptr;
+        cGameMoney* mMoney = nullptr;
+    };
+}
+
+TEST_F(CounterTip, EachCounterShowsItsTipUnderThePointer)
+{
+    for (tTipButton* button : {mMoney->getMoneyTip(), mMoney->getCrystalTip(), mExperience->getLevelTip(),
+                               mExperience->getExpTip()})
+    {
+        SCOPED_TRACE(tipText(button));
+        ASSERT_NE(nullptr, button->getTip()->getSubMultitext("name")) << "every counter tip has its text";
+        EXPECT_EQ(button, button->getTip()->getAnchorControl());
+        EXPECT_FALSE(button->getTip()->isVisible());
+        EXPECT_TRUE(tipShowsUnder(button));
+        EXPECT_FALSE(button->getTip()->isVisible());
+    }
+    EXPECT_NE(std::string::npos, tipText(mMoney->getMoneyTip()).find("Money"));
+    EXPECT_NE(std::string::npos, tipText(mMoney->getCrystalTip()).find("Crystals"));
+}
+
+TEST_F(CounterTip, TheExperienceTipNamesTheExperienceAndTheNextThreshold)
+{
+    // The game's template (its layout's particle effect needs the particle
+    // kit, which these tests do not start, so it is read here on its own).
+    useTemplate("{0} of {1} experience\\nto the next level");
+    EXPECT_EQ("{0} of {1} experience\\nto the next level", mExperience->getTipTemplate());
+    mExperience->setLevel(2);
+    mExperience->setExperience(20);
+    ASSERT_TRUE(tipShowsUnder(mExperience->getExpTip()));
+    EXPECT_EQ("20 of " + std::to_string(cGameExperience::threshold(3)) + " experience\\nto the next level",
+              tipText(mExperience->getExpTip()));
+    EXPECT_EQ("{0} of {1} experience\\nto the next level", mExperience->getTipTemplate()) << "the template stays";
+}
+
+TEST_F(CounterTip, OnlyTheFirstPlaceholdersAreFilled)
+{
+    useTemplate("{1}: {0} / {1} {0}");
+    mExperience->setLevel(1);
+    mExperience->setExperience(7);
+    ASSERT_TRUE(tipShowsUnder(mExperience->getExpTip()));
+    const std::string next = std::to_string(cGameExperience::threshold(2));
+    EXPECT_EQ(next + ": 7 / {1} {0}", tipText(mExperience->getExpTip()));
+}
+
+TEST_F(CounterTip, ATemplateWithoutPlaceholdersIsShownAsWritten)
+{
+    useTemplate("Keep serving");
+    mExperience->setExperience(5);
+    ASSERT_TRUE(tipShowsUnder(mExperience->getExpTip()));
+    EXPECT_EQ("Keep serving", tipText(mExperience->getExpTip()));
+    EXPECT_TRUE(mLog.contains("Warning: The experience tip's text \"Keep serving\" has no {0}"));
+    EXPECT_TRUE(mLog.contains("Warning: The experience tip's text \"Keep serving\" has no {1}"));
+}
+
+TEST_F(CounterTip, AtTheTopLevelTheLevelAndExperienceTipsAreOff)
+{
+    const UInt top = cGameDb::getInstance()->getLevelCount() - 1;
+    mExperience->setLevel(top);
+    EXPECT_FALSE(mExperience->getLevelTip()->isOwnEnabled());
+    EXPECT_FALSE(mExperience->getExpTip()->isOwnEnabled());
+    EXPECT_FALSE(tipShowsUnder(mExperience->getExpTip()));
+    EXPECT_FALSE(tipShowsUnder(mExperience->getLevelTip()));
+    EXPECT_TRUE(tipShowsUnder(mMoney->getMoneyTip())) << "the money keeps its tip";
+}

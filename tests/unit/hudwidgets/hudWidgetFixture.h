@@ -1,0 +1,93 @@
+// The setting of the HUD widget tests: the game's layouts (data/game of the
+// source tree) and layouts written per test, pictures of any name (64 x 64)
+// and no fonts, the frame clock, the UI frame and the UI input router fed
+// with mouse events, a shown, enabled and absolutely enabled root for the widgets, and a HUD
+// stand-in that hands out its buttons and records the panel slides asked of it.
+#pragma once
+
+#include "Base/iHudButtonHost.h"
+#include "tezTestResources.h"
+#include "tezTestUi.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/uiLogicUI.h"
+#include "utils/tezXmlManager.h"
+
+#include <OgreRoot.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cGameDb;
+
+namespace hudwidgets::test
+{
+    class cHudResources : public tez::test::cFakeResourceManager
+    {
+    public:
+        Ogre::ResourcePtr getTexture(const tez::String& _name) override;
+        Ogre::ResourcePtr getFont(const tez::String& _name) override;
+        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override;
+    };
+
+    class cFakeHud : public iHudButtonHost
+    {
+    public:
+        cExpandButton* getHideButton() const override { return mHide; }
+        cLevelDepButton* getPhotoButton() const override { return mPhoto; }
+        cLevelDepButton* getInventoryButton() const override { return mInventory; }
+        cLevelDepButton* getMoveButton() const override { return mMove; }
+        void onHide(tez::Bool _expanded) override { mSlides.push_back(_expanded); }
+
+        cExpandButton* mHide = nullptr;
+        cLevelDepButton* mPhoto = nullptr;
+        cLevelDepButton* mInventory = nullptr;
+        cLevelDepButton* mMove = nullptr;
+        std::vector<bool> mSlides;
+    };
+
+    class cHudWidgetTest : public tez::test::cUITest
+    {
+    protected:
+        cHudWidgetTest();
+        ~cHudWidgetTest() override;
+
+        // Deletes the views, then checks that no handler is left bound.
+        void TearDown() override;
+
+        // A view of class T under the root, from one layout element.
+        template <typename T>
+        T* load(const std::string& _xml)
+        {
+            return tez::test::loadView<T>(mRoot, _xml);
+        }
+
+        // Mouse events through the router at UI point (x, y); a wheel turn of
+        // _notches (OIS: 120 per notch) at the pointer's place.
+        void move(int _x, int _y);
+        void press(int _x, int _y);
+        void release(int _x, int _y);
+        void wheel(int _notches);
+        // _count UI frames of _dt seconds each.
+        void frames(int _count, tez::Float _dt = 1.0f / 64);
+        // Frames of _dt until _seconds have passed (the last one shorter).
+        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64);
+        // Writes a layout file "test/<_name>" into the game data.
+        void writeLayout(const std::string& _name, const std::string& _xml) const;
+        // The game database (data/game), for the experience counter.
+        void loadDatabase();
+
+        Ogre::Root mOgre{"", "", ""};
+        tez::cXmlManager mXml;
+        cHudResources mResources;
+        tez::cInputManagerUI mRouter;
+        tez::cLogicUI mLogic;
+        tez::cView* mRoot = nullptr;
+
+    private:
+        const OIS::MouseState& at(int _x, int _y, int _wheel);
+
+        OIS::MouseState mState;
+        tez::test::cTempDir mTemp;
+        std::unique_ptr<cGameDb> mDb;
+    };
+}
