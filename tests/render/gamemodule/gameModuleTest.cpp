@@ -227,6 +227,9 @@ TEST_F(cGameModuleTest, TheGameOpensOnTheProfileScreenWhoseChoiceEntersTheCafe)
     EXPECT_EQ(cModule::MS_INACTIVE, cGameModule::getInstance()->getState());
     cSelectProfile* screen = cSelectProfile::getInstance();
     ASSERT_TRUE(framesUntil([&] { return screen->isVisible() && screen->isOwnEnabled(); }));
+    test::cWindowPixels pixels;
+    pixels.read(cEngine::getInstance()->getRenderWindow(), true);
+    std::cout << "screenshot: " << pixels.save("cafe_profile_screen.png") << std::endl;
 
     // A new player types a name and confirms it.
     screen->getNameEdit()->setString(UTFString("Mia"));
