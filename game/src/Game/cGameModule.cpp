@@ -22,6 +22,7 @@
 #include "Game/ui/cGameScroll.h"
 #include "Game/ui/cGameUI.h"
 #include "Game/ui/cLevelUp.h"
+#include "Game/ui/cPhoneTip.h"
 #include "Base/cGlobalShadow.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
@@ -42,6 +43,7 @@ using namespace tez;
 const char* const cGameModule::RESOURCE_GROUP = "game";
 const char* const cGameModule::SCENE_FILE = "game/scene/scene1.scene";
 const char* const cGameModule::POLE_FILE = "game/pole.xml";
+const char* const cGameModule::PHONE_TIP_FILE = "game/tips/PhoneTip.xml";
 
 namespace
 {
@@ -130,9 +132,13 @@ void cGameModule::loadStep()
                 new cGameMoney(this);
             break;
         case 8:
+        {
             mCouriers = std::make_unique<cCourierManager>();
-            // The phone bubble over the café's phone is made here.
+            cPhoneTip* phone = new cPhoneTip();
+            XmlResourcePtr layout(cXmlManager::getXmlResource(PHONE_TIP_FILE));
+            phone->loadXML(layout->getXml());
             break;
+        }
         case 9:
             if (!mScene)
                 createScene();
@@ -291,6 +297,7 @@ void cGameModule::discardUnions()
         disableAndDiscard<cGameUI>();
         disableAndDiscard<cGameMenu>();
         disableAndDiscard<cExitGame>();
+        discardSingleton<cPhoneTip>();
         discardSingleton<cGameScroll>();
         // The floor and its companions.
         mVisitorQueue.reset();

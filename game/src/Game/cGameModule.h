@@ -8,10 +8,11 @@
 //
 // Steps, by number: 0 tutorial and HUD; 1 game menu; 3 in-game exit
 // question; 4 floor (with its action points and visitor queue); 6 money
-// counter (when none exists); 8 courier manager; 9 scene and camera; 10
-// actor factories, task registry and the visit's records; 11 running café;
-// 12 experience counter (when none exists); 13 price discounter; 18 camera
-// scroll; 26 level-up window. The other steps count for the progress bar.
+// counter (when none exists); 8 courier manager and the phone's order tip;
+// 9 scene and camera; 10 actor factories, task registry and the visit's
+// records; 11 running café; 12 experience counter (when none exists); 13
+// price discounter; 18 camera scroll; 26 level-up window. The other steps
+// count for the progress bar.
 //
 // The views made here are children of the module or roots of their own and
 // go through the UI's deferred deletion; everything else it makes is owned
@@ -44,6 +45,7 @@ public:
     static const char* const RESOURCE_GROUP;
     static const char* const SCENE_FILE;
     static const char* const POLE_FILE;
+    static const char* const PHONE_TIP_FILE;
     static constexpr tez::UInt LOAD_STEPS = 28;
     // How far the camera stands back from the scene's camera node, along its
     // viewing axis, and how much further it sees for that.

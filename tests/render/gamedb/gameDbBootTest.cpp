@@ -1,6 +1,6 @@
 // The game database built as the game builds it: the engine boots with the
-// game's own delegate and packs, the database is read from "GameData", and
-// the log holds no error and no warning.
+// game's own delegate and packs, whose start-up reads the database from
+// "GameData", and the log holds no error and no warning.
 #include "Game/cApplicationDelegate.h"
 #include "Game/cGameDb.h"
 #include "tezTestEngine.h"
@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <sstream>
 
 namespace
@@ -30,21 +29,13 @@ TEST(GameDbBoot, TheDatabaseBuildsFromTheShippedPacksWithACleanLog)
     tez::test::cTestEngine run(game);
     ASSERT_NO_FATAL_FAILURE(run.start());
 
-    std::unique_ptr<cGameDb> db;
-    try
-    {
-        db = std::make_unique<cGameDb>();
-    }
-    catch (const std::string& _trace)
-    {
-        FAIL() << "the database did not load:\n" << _trace;
-    }
+    const cGameDb* db = cGameDb::getInstance();
+    ASSERT_NE(nullptr, db) << "the game's start-up built no database";
     EXPECT_GE(db->getLevels().size(), 25u);
     EXPECT_NE(nullptr, db->findDevice("phone"));
     EXPECT_EQ("sounds/day_end.wav", db->getSoundPath("day_end"));
     for (int i = 0; i < 3; ++i)
         run.frame();
-    db.reset();
     run.shutdown();
 
     const std::string log = readFile(run.userFolder() + "tez.log");
