@@ -16,6 +16,7 @@
 #include "Game/scene/deviceKinds.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameUI.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -422,6 +423,8 @@ void cGameProfile::initDefault()
         mCaramelArrivals = 0;
         mHandHints = 0;
         setExpansion(0, true);
+        if (cGameUI* hud = cGameUI::getInstance())
+            hud->initDefault();
 
         mPersonalSlots = db.getPersonalSlots();
         mExteriors.clear();

@@ -16,6 +16,7 @@
 #include "Game/ui/cGameExperience.h"
 #include "Game/ui/cGameMenu.h"
 #include "Game/ui/cGameMoney.h"
+#include "Base/cExpandButton.h"
 #include "Game/ui/cGameUI.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
@@ -323,6 +324,12 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
     EXPECT_TRUE(cafe->isOwnEnabled());
     EXPECT_FALSE(hud->isMenuMode());
     EXPECT_EQ(0u, cafe->getComicsEpisode());
+    // The HUD's buttons as a new café has them, the hide button left of the
+    // photo and inventory buttons it shows.
+    for (cLevelDepButton* button :
+         {hud->getPhotoButton(), hud->getInventoryButton(), static_cast<cLevelDepButton*>(hud->getHideButton())})
+        EXPECT_EQ(button->getInitStatus(), button->getStatus());
+    EXPECT_LT(hud->getHideButton()->getPosition().x, hud->getInventoryButton()->getPosition().x);
     for (const cGameDevice* device : cafe->getDevices())
     {
         EXPECT_TRUE(device->isMounted());
