@@ -33,7 +33,7 @@
 #include "core/tezEngine.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
-#include "tezTestEngine.h"
+#include "tezTestCafeGround.h"
 #include "tezTestPixels.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
@@ -56,7 +56,6 @@ using namespace tez::test;
 
 namespace
 {
-    const char* const kScene = "game/scene/scene1.scene";
     const char* const kPole = "game/pole.xml";
     const Float kFrame = 1.0f / 60;
     // How long the café runs: less than the first level's day.
@@ -115,14 +114,11 @@ namespace
         return text.str();
     }
 
-    class CafeBoot : public cEngineTest
+    class CafeBoot : public cCafeGroundTest
     {
     protected:
-        CafeBoot() : cEngineTest("Talvory/CafeBoot")
+        CafeBoot() : cCafeGroundTest("Talvory/CafeBoot")
         {
-            mGame.mWithComponentUI = true;
-            mGame.mWithPyro = true;
-            mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] {
                 closeCafe();
             };
@@ -135,17 +131,8 @@ namespace
             if (!isStarted())
                 return;
             Ogre::Math::SetRandomValueProvider(&mRandom);
-            XmlResourcePtr file(cXmlManager::getXmlResource(kScene));
-            mScene = std::make_unique<cScene>("Cafe");
-            mScene->loadXML(file->getXml());
-            mScene->setVisible(true);
-            mScene->setProcessing(true);
-
-            mDb = std::make_unique<cGameDb>();
-            mPole = std::make_unique<cGamePole>();
-            mPoints = std::make_unique<cActionPointMap>();
             mQueuePoints = queuePoints();
-            mQueue = std::make_unique<cVisitorQueue>(UInt(mQueuePoints.size()));
+            openGround(UInt(mQueuePoints.size()));
             mTasks = std::make_unique<cActorTaskManager>();
             const std::pair<const char*, sActorTask::tStart> tasks[] = {
                 {"moving_action_point", &queueUp},      {"out", &startOut},
@@ -159,11 +146,6 @@ namespace
                 mTasks->registerTask(task);
             }
             mCouriers = std::make_unique<cCourierManager>();
-            // A player past the tutorial: its forced visitors and holds are over.
-            mTutorial = new cTutorial();
-            for (const auto& tip : mDb->getTutorialItems())
-                mTutorial->setTipDone(tip.first, true);
-            mFlexible = std::make_unique<cFlexibleUiManager>();
             mHud = new cGameUI(nullptr);
             mHud->show();
             mHud->enable();
@@ -196,18 +178,9 @@ namespace
             mMoney = nullptr;
             delete mHud;
             mHud = nullptr;
-            mFlexible.reset();
-            delete mTutorial;
-            mTutorial = nullptr;
             mCouriers.reset();
             mTasks.reset();
-            mQueue.reset();
-            mPoints.reset();
-            mPole.reset();
-            mDb.reset();
-            mScene.reset();
-            if (cActorManager* actors = cActorManager::getInstance())
-                actors->processDestroyQueue();
+            closeGround();
         }
 
         static void startOut(cGameActor* _actor) { recordStart("out", _actor); }
@@ -232,17 +205,10 @@ namespace
         }
 
         cSeededRandom mRandom;
-        std::unique_ptr<cScene> mScene;
-        std::unique_ptr<cGameDb> mDb;
-        std::unique_ptr<cGamePole> mPole;
-        std::unique_ptr<cActionPointMap> mPoints;
         std::vector<sCellPoint> mQueuePoints;
-        std::unique_ptr<cVisitorQueue> mQueue;
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;
-        cTutorial* mTutorial = nullptr;
         cGameUI* mHud = nullptr;
-        std::unique_ptr<cFlexibleUiManager> mFlexible;
         cGameMoney* mMoney = nullptr;
         cGameExperience* mExperience = nullptr;
         cGameProfile* mCafe = nullptr;

@@ -26,7 +26,7 @@
 #include "core/tezEngine.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
-#include "tezTestEngine.h"
+#include "tezTestCafeGround.h"
 #include "tezTestPixels.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
@@ -45,21 +45,17 @@ using namespace tez::test;
 
 namespace
 {
-    const char* const kScene = "game/scene/scene1.scene";
     // The queue places of the floor's entrance.
     const UInt kQueuePlaces = 3;
     // The tasks the café starts for its visitors and staff.
     const char* const kTasks[] = {"moving_action_point", "out",          "move_to_table",
                                   "wait_friend",         "free_action_point", "personal_idle"};
 
-    class HudOverCafe : public cEngineTest
+    class HudOverCafe : public cCafeGroundTest
     {
     protected:
-        HudOverCafe() : cEngineTest("Talvory/HudOverCafe")
+        HudOverCafe() : cCafeGroundTest("Talvory/HudOverCafe")
         {
-            mGame.mWithComponentUI = true;
-            mGame.mWithPyro = true;
-            mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] { closeCafe(); };
         }
 
@@ -68,16 +64,7 @@ namespace
             cEngineTest::SetUp();
             if (!isStarted())
                 return;
-            XmlResourcePtr file(cXmlManager::getXmlResource(kScene));
-            mScene = std::make_unique<cScene>("Cafe");
-            mScene->loadXML(file->getXml());
-            mScene->setVisible(true);
-            mScene->setProcessing(true);
-
-            mDb = std::make_unique<cGameDb>();
-            mPole = std::make_unique<cGamePole>();
-            mPoints = std::make_unique<cActionPointMap>();
-            mQueue = std::make_unique<cVisitorQueue>(kQueuePlaces);
+            openGround(kQueuePlaces);
             // The people's own tasks belong to later work: here they stand still.
             mTasks = std::make_unique<cActorTaskManager>();
             for (const char* name : kTasks)
@@ -87,10 +74,6 @@ namespace
                 mTasks->registerTask(task);
             }
             mCouriers = std::make_unique<cCourierManager>();
-            mTutorial = new cTutorial();
-            for (const auto& tip : mDb->getTutorialItems())
-                mTutorial->setTipDone(tip.first, true);
-            mFlexible = std::make_unique<cFlexibleUiManager>();
             mShadow = new cGlobalShadow();
             mMenu = new cGameMenu(nullptr);
             mHud = new cGameUI(nullptr);
@@ -102,7 +85,6 @@ namespace
             mCafe->setScene(mScene.get());
             mCafe->initDefault();
             mPole->createDefaultLayer();
-            mHud->initDefault();
             mCafe->show();
             mCafe->enable();
         }
@@ -121,18 +103,9 @@ namespace
             mMenu = nullptr;
             delete mShadow;
             mShadow = nullptr;
-            mFlexible.reset();
-            delete mTutorial;
-            mTutorial = nullptr;
             mCouriers.reset();
             mTasks.reset();
-            mQueue.reset();
-            mPoints.reset();
-            mPole.reset();
-            mDb.reset();
-            mScene.reset();
-            if (cActorManager* actors = cActorManager::getInstance())
-                actors->processDestroyQueue();
+            closeGround();
         }
 
         // Frames until _done holds; false after the waiting limit.
@@ -156,15 +129,8 @@ namespace
             return _pixels.pixel(int(_ui.x * _pixels.width() / 1024), int(_ui.y * _pixels.height() / 768));
         }
 
-        std::unique_ptr<cScene> mScene;
-        std::unique_ptr<cGameDb> mDb;
-        std::unique_ptr<cGamePole> mPole;
-        std::unique_ptr<cActionPointMap> mPoints;
-        std::unique_ptr<cVisitorQueue> mQueue;
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;
-        std::unique_ptr<cFlexibleUiManager> mFlexible;
-        cTutorial* mTutorial = nullptr;
         cGlobalShadow* mShadow = nullptr;
         cGameMenu* mMenu = nullptr;
         cGameUI* mHud = nullptr;

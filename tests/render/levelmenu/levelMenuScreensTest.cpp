@@ -33,7 +33,7 @@
 #include "core/tezUrlOpener.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
-#include "tezTestEngine.h"
+#include "tezTestCafeGround.h"
 #include "tezTestPixels.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
@@ -57,7 +57,6 @@ using namespace tez::test;
 
 namespace
 {
-    const char* const kScene = "game/scene/scene1.scene";
 
     // Records the addresses it is asked to open.
     class cRecordingOpener : public iUrlOpener
@@ -76,14 +75,11 @@ namespace
         }
     };
 
-    class LevelMenuScreens : public cEngineTest
+    class LevelMenuScreens : public cCafeGroundTest
     {
     protected:
-        LevelMenuScreens() : cEngineTest("Talvory/LevelMenu")
+        LevelMenuScreens() : cCafeGroundTest("Talvory/LevelMenu")
         {
-            mGame.mWithComponentUI = true;
-            mGame.mWithPyro = true;
-            mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] { closeCafe(); };
         }
 
@@ -92,26 +88,14 @@ namespace
             cEngineTest::SetUp();
             if (!isStarted())
                 return;
-            XmlResourcePtr file(cXmlManager::getXmlResource(kScene));
-            mScene = std::make_unique<cScene>("Cafe");
-            mScene->loadXML(file->getXml());
-            mScene->setVisible(true);
-            mScene->setProcessing(true);
-            mDb = std::make_unique<cGameDb>();
-            mPole = std::make_unique<cGamePole>();
+            openGround(3);
             // What the café's save reads besides the café itself.
-            mPoints = std::make_unique<cActionPointMap>();
-            mQueue = std::make_unique<cVisitorQueue>(3);
             mDiscounter = std::make_unique<cPriceDiscounter>();
 
             std::filesystem::create_directories(mRun.userFolder() + "profiles");
             cProfile::setUserFolder(mRun.userFolder());
             mProfile = std::make_unique<cProfile>(UTFString("Tester"));
 
-            mTutorial = new cTutorial();
-            for (const auto& tip : mDb->getTutorialItems())
-                mTutorial->setTipDone(tip.first, true);
-            mFlexible = std::make_unique<cFlexibleUiManager>();
             mHud = new cGameUI(nullptr);
             mHud->show();
             mHud->enable();
@@ -152,24 +136,16 @@ namespace
             mExperience = nullptr;
             mMoney = nullptr;
             mHud = nullptr;
-            mTutorial = nullptr;
             if (mModules)
                 mModules->shutdown();
             mModules = nullptr;
             delete mCafeModule;
             delete mMainMenu;
             mCafeModule = mMainMenu = nullptr;
-            mFlexible.reset();
             mProfile.reset();
             cProfile::setUserFolder(String());
             mDiscounter.reset();
-            mQueue.reset();
-            mPoints.reset();
-            mPole.reset();
-            mDb.reset();
-            mScene.reset();
-            if (cActorManager* actors = cActorManager::getInstance())
-                actors->processDestroyQueue();
+            closeGround();
         }
 
         void frames(int _count)
@@ -220,14 +196,8 @@ namespace
         }
 
         cRecordingOpener mOpener;
-        std::unique_ptr<cScene> mScene;
-        std::unique_ptr<cGameDb> mDb;
-        std::unique_ptr<cGamePole> mPole;
-        std::unique_ptr<cActionPointMap> mPoints;
-        std::unique_ptr<cVisitorQueue> mQueue;
         std::unique_ptr<cPriceDiscounter> mDiscounter;
         std::unique_ptr<cProfile> mProfile;
-        std::unique_ptr<cFlexibleUiManager> mFlexible;
         std::unique_ptr<cXdotool> mPointer;
         cTutorial* mTutorial = nullptr;
         cGameUI* mHud = nullptr;

@@ -1,0 +1,56 @@
+#include "tezTestCafeGround.h"
+
+#include "Base/cFlexibleUiManager.h"
+#include "FrontEnd/cTutorial.h"
+#include "Game/cGameDb.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "scene/sceneActorManager.h"
+#include "scene/sceneScene.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+namespace tez::test
+{
+    cCafeGroundTest::cCafeGroundTest(const String& _sharedDir) : cEngineTest(_sharedDir)
+    {
+        mGame.mWithComponentUI = true;
+        mGame.mWithPyro = true;
+        mGame.mWithComponentScene = true;
+    }
+
+    cCafeGroundTest::~cCafeGroundTest() = default;
+
+    void cCafeGroundTest::openGround(UInt _queuePlaces)
+    {
+        XmlResourcePtr file(cXmlManager::getXmlResource("game/scene/scene1.scene"));
+        mScene = std::make_unique<cScene>("Cafe");
+        mScene->loadXML(file->getXml());
+        mScene->setVisible(true);
+        mScene->setProcessing(true);
+
+        mDb = std::make_unique<cGameDb>();
+        mPole = std::make_unique<cGamePole>();
+        mPoints = std::make_unique<cActionPointMap>();
+        mQueue = std::make_unique<cVisitorQueue>(_queuePlaces);
+        mTutorial = new cTutorial();
+        for (const auto& tip : mDb->getTutorialItems())
+            mTutorial->setTipDone(tip.first, true);
+        mFlexible = std::make_unique<cFlexibleUiManager>();
+    }
+
+    void cCafeGroundTest::closeGround()
+    {
+        mFlexible.reset();
+        delete mTutorial;
+        mTutorial = nullptr;
+        mQueue.reset();
+        mPoints.reset();
+        mPole.reset();
+        mDb.reset();
+        mScene.reset();
+        if (cActorManager* actors = cActorManager::getInstance())
+            actors->processDestroyQueue();
+    }
+}
