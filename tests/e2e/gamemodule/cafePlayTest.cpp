@@ -1,6 +1,7 @@
 // The cafe executable played headless, as scripts/play.sh --headless does:
 // straight into the last player's café, a screenshot, and an end that saves
 // the café for the next start.
+#include "tezTestImageReading.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
@@ -8,8 +9,6 @@
 
 #include <OgreDataStream.h>
 #include <OgreImage.h>
-#include <OgreLogManager.h>
-#include <OgreRoot.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -40,23 +39,9 @@ namespace
     // A corner no part of the café reaches.
     const sSpot CORNER = {"corner", 8, 760};
 
-    class CafePlay : public ::testing::Test
+    class CafePlay : public tez::test::cImageReadingTest
     {
     protected:
-        // Image codecs without a render system, to read the screenshot.
-        static void SetUpTestSuite()
-        {
-            msLog = new Ogre::LogManager();
-            msLog->createLog("cafe-play.log", true, false, true);
-            msRoot = new Ogre::Root("", "", "");
-            msRoot->loadPlugin(TEZ_OGRE_PLUGIN_DIR "/Codec_STBI");
-        }
-
-        static void TearDownTestSuite()
-        {
-            delete msRoot;
-            delete msLog;
-        }
 
         void SetUp() override
         {
@@ -89,13 +74,9 @@ namespace
             return text;
         }
 
-        static Ogre::LogManager* msLog;
-        static Ogre::Root* msRoot;
         tez::test::cTempDir mHome;
     };
 
-    Ogre::LogManager* CafePlay::msLog = nullptr;
-    Ogre::Root* CafePlay::msRoot = nullptr;
 
     Ogre::Image loadPng(const std::string& _path)
     {

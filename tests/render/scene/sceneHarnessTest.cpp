@@ -3,6 +3,7 @@
 // screenshot shows the lit room. The screenshot stays next to the test
 // binaries for a person to look at.
 #include "tezTestHarness.h"
+#include "tezTestImageReading.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
@@ -10,8 +11,6 @@
 
 #include <OgreDataStream.h>
 #include <OgreImage.h>
-#include <OgreLogManager.h>
-#include <OgreRoot.h>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,23 +38,9 @@ namespace
                                  {"counter front", 747, 323}};
     const sSurface WINDOW = {"window", 632, 160};
 
-    class SceneHarness : public ::testing::Test
+    class SceneHarness : public tez::test::cImageReadingTest
     {
     protected:
-        // Image codecs without a render system, to read the screenshot.
-        static void SetUpTestSuite()
-        {
-            msLog = new Ogre::LogManager();
-            msLog->createLog("scene-harness.log", true, false, true);
-            msRoot = new Ogre::Root("", "", "");
-            msRoot->loadPlugin(TEZ_OGRE_PLUGIN_DIR "/Codec_STBI");
-        }
-
-        static void TearDownTestSuite()
-        {
-            delete msRoot;
-            delete msLog;
-        }
 
         void SetUp() override
         {
@@ -63,13 +48,9 @@ namespace
                 GTEST_SKIP() << "needs a display";
         }
 
-        static Ogre::LogManager* msLog;
-        static Ogre::Root* msRoot;
         cTempDir mHome;
     };
 
-    Ogre::LogManager* SceneHarness::msLog = nullptr;
-    Ogre::Root* SceneHarness::msRoot = nullptr;
 
     Ogre::Image loadPng(const std::string& _path)
     {

@@ -5,6 +5,7 @@
 #include "uiRenderColours.h"
 #include "tezTestDisplay.h"
 #include "tezTestHarness.h"
+#include "tezTestImageReading.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
@@ -12,8 +13,6 @@
 
 #include <OgreDataStream.h>
 #include <OgreImage.h>
-#include <OgreLogManager.h>
-#include <OgreRoot.h>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -82,23 +81,9 @@ namespace
         return -1;
     }
 
-    class LayoutRender : public ::testing::Test
+    class LayoutRender : public tez::test::cImageReadingTest
     {
     protected:
-        // Image codecs without a render system.
-        static void SetUpTestSuite()
-        {
-            msLog = new Ogre::LogManager();
-            msLog->createLog("layout-render.log", true, false, true);
-            msRoot = new Ogre::Root("", "", "");
-            msRoot->loadPlugin(TEZ_OGRE_PLUGIN_DIR "/Codec_STBI");
-        }
-
-        static void TearDownTestSuite()
-        {
-            delete msRoot;
-            delete msLog;
-        }
 
         void SetUp() override
         {
@@ -123,14 +108,10 @@ namespace
             return image;
         }
 
-        static Ogre::LogManager* msLog;
-        static Ogre::Root* msRoot;
         test::cTempDir mFolder;
         std::string mLayout;
     };
 
-    Ogre::LogManager* LayoutRender::msLog = nullptr;
-    Ogre::Root* LayoutRender::msRoot = nullptr;
 }
 
 TEST_F(LayoutRender, PicturesFrameAndTurnedMirroredControlOverABackground)

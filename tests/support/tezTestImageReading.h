@@ -1,0 +1,26 @@
+// A suite that reads pictures (screenshots, generated art) without a render
+// system: for the whole suite, a log of its own and a rendering-library root
+// with the image codecs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+namespace Ogre
+{
+    class LogManager;
+    class Root;
+}
+
+namespace tez::test
+{
+    class cImageReadingTest : public ::testing::Test
+    {
+    protected:
+        static void SetUpTestSuite();
+        static void TearDownTestSuite();
+
+    private:
+        static Ogre::LogManager* msLog;
+        static Ogre::Root* msRoot;
+    };
+}
