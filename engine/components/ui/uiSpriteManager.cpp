@@ -352,6 +352,10 @@ namespace tez
         if (mVertexData)
             mVertexData->vertexStart = 0;
         mDepthCleared = false;
+        // The render system counts each draw as as many batches as the pass
+        // iterations of the scene object drawn last: none before any object
+        // was drawn. The UI's draws are one batch each.
+        mRenderSystem->setCurrentPassIterationCount(1);
         mRenderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
         for (const sSpriteBatch& batch : mBatches)
             drawBatch(batch);
