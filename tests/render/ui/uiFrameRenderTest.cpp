@@ -151,6 +151,23 @@ TEST_F(UIFrameStatistics, TheDebugPanelCountsTheUIsBatchesAndTriangles)
     EXPECT_EQ(with.first, shownCount("Core/NumBatches"));
 }
 
+TEST_F(UIFrameRender, AControlDestroyedBetweenTheUIFrameAndTheDrawIsNotRead)
+{
+    frameAndRead();
+    ASSERT_TRUE(sameColour(GREEN, pixel(300, 100)));
+
+    // The UI frame hands over the records of the moved picture and the
+    // others; one of them goes before they are drawn.
+    mPictures[0]->setPosition(100, 300);
+    processFrame();
+    delete mPictures[1];
+    mPictures.erase(mPictures.begin() + 1);
+    renderAndRead();
+    EXPECT_FALSE(sameColour(GREEN, pixel(300, 100))) << "the destroyed picture is not drawn";
+    EXPECT_TRUE(sameColour(RED, pixel(100, 300))) << "the others are, as they are now";
+    EXPECT_TRUE(sameColour(GREEN, pixel(700, 100)));
+}
+
 TEST_F(UIFrameRender, TheUIsDrawsCountInTheWindowsFrameStatistics)
 {
     // Nothing but the UI draws: no scene object, no overlay.

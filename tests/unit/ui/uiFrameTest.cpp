@@ -279,18 +279,51 @@ TEST_F(cUIFrame, CollectsShownControlsInAscendingDepthTiesInCreationOrder)
     hidden->hide();
 
     frame();
-    const tSpriteElementVector& sprites = mBatcher.getSprites();
+    const tSpriteRecordVector& sprites = mBatcher.getSprites();
     ASSERT_EQ(4u, sprites.size());
     const Float expectedX[] = {11, 33, 50, 52};   // depth 1, 3, then the two of depth 5 in creation order
     for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(expectedX[i], (sprites[i].corners[0].position.x + sprites[i].corners[1].position.x) / 2);
+        EXPECT_FLOAT_EQ(expectedX[i], (sprites[i]->corners[0].position.x + sprites[i]->corners[1].position.x) / 2);
     EXPECT_TRUE(transparent->isInDrawSet());
     EXPECT_FALSE(hidden->isInDrawSet());
 
     pictures[1]->setDeep(9);   // raised above the others: drawn last
     frame();
-    EXPECT_FLOAT_EQ(11, (mBatcher.getSprites().back().corners[0].position.x +
-                         mBatcher.getSprites().back().corners[1].position.x) / 2);
+    EXPECT_FLOAT_EQ(11, (mBatcher.getSprites().back()->corners[0].position.x +
+                         mBatcher.getSprites().back()->corners[1].position.x) / 2);
+}
+
+TEST_F(cUIFrame, SaysWhenTheRecordsHandedOverMayHaveMoved)
+{
+    cView* root = shownRoot();
+    cPicture* frameControl = new cPicture(root);   // a nine-part frame: a sprite list
+    frameControl->setLUOffset(cVector2(4, 4));
+    frameControl->setRDOffset(cVector2(4, 4));
+    frameControl->setSize(cVector2(40, 40));
+    frameControl->show();
+    cPicture* single = new cPicture(root);
+    single->show();
+    frame();
+    ASSERT_EQ(10u, mBatcher.getSprites().size());
+    EXPECT_FALSE(mLogic.haveSpritesMoved());
+
+    // Changes and rebuilds that keep the records where they are.
+    single->move(cVector2(5, 0));
+    frameControl->setSize(cVector2(60, 60));
+    frameControl->getSprites();
+    single->getSprite();
+    EXPECT_FALSE(mLogic.haveSpritesMoved());
+
+    // A sprite list rebuilt to another length.
+    frameControl->setLUOffset(cVector2(0, 4));   // no left column: six parts
+    frameControl->setSize(cVector2(40, 40));
+    ASSERT_EQ(6u, frameControl->getSprites().size());
+    EXPECT_TRUE(mLogic.haveSpritesMoved());
+    frame();
+    EXPECT_FALSE(mLogic.haveSpritesMoved()) << "collected again";
+
+    delete single;
+    EXPECT_TRUE(mLogic.haveSpritesMoved()) << "a destroyed control's records are gone";
 }
 
 TEST_F(cUIFrame, ScreenModeChangeRebuildsEveryDrawnControl)
@@ -299,14 +332,14 @@ TEST_F(cUIFrame, ScreenModeChangeRebuildsEveryDrawnControl)
     cControl* aligned = new cControl(root);
     aligned->loadXML(layout("<c Visible='1' Size='10 10' Position='0 0' ScreenAlign='r'/>").get());
     frame();
-    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0].corners[0].position.x);
+    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0]->corners[0].position.x);
 
     mBatcher.updateScale(true, cVector2(1920, 1080), cVector2(1024, 768));
     frame();   // nothing changed on the control: the old sprite stays
-    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0].corners[0].position.x);
+    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0]->corners[0].position.x);
     mLogic.onFullScreenChanged(true);
     frame();
-    EXPECT_NEAR(1194.6667f - 5, mBatcher.getSprites()[0].corners[0].position.x, 1e-3);
+    EXPECT_NEAR(1194.6667f - 5, mBatcher.getSprites()[0]->corners[0].position.x, 1e-3);
 }
 
 TEST_F(cUIFrame, FrameResetRunsAtTheEndOfEveryFrame)

@@ -13,6 +13,8 @@
 
 namespace tez
 {
+    uint64_t cControl::msSpriteMoves = 0;
+
     namespace
     {
         // The visible UI area's corners: the batcher's mapping, or the
@@ -149,6 +151,13 @@ namespace tez
         cUI::getDrawSet().erase(this);
         mProcessCallbacks.clear();
         mSpriteList.clear();
+        ++msSpriteMoves;
+    }
+
+    void cControl::noteSpriteListMove(const sSpriteElement* _data, size_t _size)
+    {
+        if (mSpriteList.data() != _data || mSpriteList.size() != _size)
+            ++msSpriteMoves;
     }
 
     Int cControl::getType()
@@ -519,7 +528,12 @@ namespace tez
             if (!mDoubleAnimRender)
             {
                 if (isMultiSprite())
+                {
+                    const sSpriteElement* data = mSpriteList.data();
+                    const size_t size = mSpriteList.size();
                     makeSprites(mSpriteList, frame, 1);
+                    noteSpriteListMove(data, size);
+                }
                 else
                     makeSprite(mSprite, frame, 1);
             }

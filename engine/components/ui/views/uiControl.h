@@ -172,6 +172,11 @@ namespace tez
         // Advances the animation time by _dt along the animation flow.
         void rollAnimation(Float _dt);
         Bool isInDrawSet() const;
+        // How often, since the program started, a control's records may have
+        // moved or gone: a control was destroyed, or a rebuild left its sprite
+        // list at another place or length. What holds the records' addresses
+        // (the sprite batcher) must not read them after a move.
+        static uint64_t getSpriteMoves() { return msSpriteMoves; }
         // Draws the sprite list: "MultiSprites" or edge offsets.
         Bool isMultiSprite() const { return mMultiSprites || mHasOffsets; }
 
@@ -194,6 +199,9 @@ namespace tez
         // One step of the position and depth walks over the subtree.
         void moveBy(const cVector2& _offset);
         void addDeep(Float _offset);
+        // Counts a move of the records when the sprite list, which started at
+        // _data with _size records before a rebuild, no longer does.
+        void noteSpriteListMove(const sSpriteElement* _data, size_t _size);
 
         Float mAngle = 0;
         cVector2 mPosition;
@@ -232,6 +240,8 @@ namespace tez
         // walk on to its own children.
         template <typename F>
         void forEachChildControl(F _step);
+
+        static uint64_t msSpriteMoves;
     };
 
     // The shown controls in draw order.
