@@ -3,7 +3,10 @@
 #include "ui/uiLogicUI.h"
 #include "ui/uiScavenger.h"
 #include "ui/uiSpriteManager.h"
+#include "ui/uiUI.h"
+#include "ui/views/uiButton.h"
 #include "ui/views/uiPicture.h"
+#include "ui/views/uiTextLine.h"
 
 using namespace tez;
 using namespace tez::test;
@@ -29,9 +32,149 @@ namespace
             return view;
         }
 
+        // Shown and enabled under _parent.
+        template <typename T>
+        T* shownAndEnabled(cView* _parent)
+        {
+            T* view = new T(_parent);
+            view->show();
+            view->enable();
+            return view;
+        }
+
+        static bool walked(const cView* _view) { return cUI::getWorkingProcessSet().contains(_view); }
+
         cLogicUI mLogic;
         cSpriteManager mBatcher;
     };
+
+    // A picture of a derived class: its process may do work of its own.
+    class cOwnPicture : public cPicture
+    {
+    public:
+        using cPicture::cPicture;
+    };
+
+    int gProcessCalls = 0;
+}
+
+TEST_F(cUIFrame, OnlyViewsWhoseProcessHasWorkAreWalked)
+{
+    cView* root = shownRoot();
+    struct sCase
+    {
+        const char* what;
+        cView* view;
+        bool walked;
+    } cases[] = {
+        {"a plain view", shownAndEnabled<cView>(root), true},
+        {"a plain control", shownAndEnabled<cControl>(root), false},
+        {"a plain picture", shownAndEnabled<cPicture>(root), false},
+        {"a plain text line", shownAndEnabled<cTextLine>(root), false},
+        {"a picture of a derived class", shownAndEnabled<cOwnPicture>(root), true},
+        {"a button", shownAndEnabled<cButton>(root), true},
+    };
+    frame();
+    for (const sCase& c : cases)
+    {
+        EXPECT_TRUE(cUI::getProcessSet().contains(c.view)) << c.what << ": enabled, so in the process set";
+        EXPECT_EQ(c.walked, walked(c.view)) << c.what;
+    }
+}
+
+TEST_F(cUIFrame, APictureIsWalkedWhileItHasPerFrameWork)
+{
+    cView* root = shownRoot();
+    cPicture* picture = shownAndEnabled<cPicture>(root);
+    EXPECT_TRUE(walked(picture)) << "a new view is walked until its process finds nothing to do";
+    frame();
+    ASSERT_FALSE(walked(picture));
+
+    gProcessCalls = 0;
+    picture->onProcess = [](cView*) { ++gProcessCalls; };
+    EXPECT_TRUE(walked(picture));
+    frame();
+    frame();
+    EXPECT_EQ(2, gProcessCalls);
+    picture->onProcess = nullptr;
+    EXPECT_FALSE(walked(picture));
+
+    picture->setPlayAnimation(true);
+    EXPECT_TRUE(walked(picture));
+    frame();
+    EXPECT_FLOAT_EQ(0.1f, picture->getAnimPosition()) << "the animation runs";
+    picture->setPlayAnimation(false);
+    EXPECT_FALSE(walked(picture));
+    frame();
+    EXPECT_FLOAT_EQ(0.1f, picture->getAnimPosition());
+
+    picture->addProcessCallback([](cControl*) -> Bool { return true; });
+    EXPECT_TRUE(walked(picture));
+    frame();
+    EXPECT_FALSE(walked(picture)) << "its only callback ended";
+
+    picture->loadXML(layout("<p Visible='1' Enable='1' PlayAnimation='1'/>").get());
+    EXPECT_TRUE(walked(picture)) << "a layout can start the animation";
+
+    // Disabled and enabled again, it keeps its work.
+    picture->disable();
+    EXPECT_FALSE(cUI::getProcessSet().contains(picture));
+    EXPECT_FALSE(walked(picture));
+    picture->enable();
+    EXPECT_TRUE(walked(picture));
+}
+
+TEST_F(cUIFrame, AClonedPictureLeavesTheWalkOnceItFindsNothingToDo)
+{
+    cView* root = shownRoot();
+    cPicture* prototype = shownAndEnabled<cPicture>(root);
+    cPicture* clone = new cPicture(*prototype);
+    clone->setParent(root);
+    EXPECT_TRUE(walked(clone)) << "a clone is walked until it has asked itself";
+    frame();
+    EXPECT_FALSE(walked(clone));
+
+    gProcessCalls = 0;
+    prototype->onProcess = [](cView*) { ++gProcessCalls; };
+    cPicture* busyClone = new cPicture(*prototype);
+    busyClone->setParent(root);
+    frame();
+    frame();
+    EXPECT_TRUE(walked(busyClone)) << "the clone took the process callback along";
+    EXPECT_EQ(4, gProcessCalls);
+}
+
+TEST_F(cUIFrame, WorkEndingOrStartingDuringTheWalkFollowsTheWalkRules)
+{
+    cView* root = shownRoot();
+    cPicture* first = shownAndEnabled<cPicture>(root);
+    cPicture* second = shownAndEnabled<cPicture>(root);
+    static cPicture* sSecond;
+    sSecond = second;
+    frame();
+    ASSERT_FALSE(walked(second));
+    gProcessCalls = 0;
+    // The first one gives the second work: the second is walked from the next frame.
+    first->onProcess = [](cView*) {
+        if (!sSecond->onProcess)
+            sSecond->onProcess = [](cView*) { ++gProcessCalls; };
+    };
+    frame();
+    EXPECT_EQ(0, gProcessCalls) << "gained work during the walk: not walked in it";
+    EXPECT_TRUE(walked(second));
+    frame();
+    EXPECT_EQ(1, gProcessCalls);
+
+    // A view that ends its own work is processed this frame and no longer.
+    first->onProcess = nullptr;
+    second->onProcess = [](cView* _self) {
+        ++gProcessCalls;
+        static_cast<cPicture*>(_self)->onProcess = nullptr;
+    };
+    frame();
+    frame();
+    EXPECT_EQ(2, gProcessCalls);
+    EXPECT_FALSE(walked(second));
 }
 
 TEST_F(cUIFrame, FadeInAtSpeed33InTenthSecondFramesEndsInTheFourthStep)

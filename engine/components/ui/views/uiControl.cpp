@@ -10,6 +10,7 @@
 #include <OgreMath.h>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace tez
 {
@@ -142,6 +143,7 @@ namespace tez
         mAnimFlow = _other.mAnimFlow;
         setDeep(_other.mDeep);
         mChanged = true;
+        updateProcessWork();
         return *this;
     }
 
@@ -174,11 +176,35 @@ namespace tez
             readLook(_xml);
             cState::loadXML(_xml);
             mChanged = true;
+            updateProcessWork();
         }
         catch (...)
         {
             rethrowTraced("void cControl::loadXML(iXML* xml_doc)");
         }
+    }
+
+    void cControl::process()
+    {
+        try
+        {
+            updateProcessWork();
+        }
+        catch (...)
+        {
+            rethrowTraced("void cControl::process()");
+        }
+    }
+
+    Bool cControl::hasProcessWork() const
+    {
+        return typeid(*this) != typeid(cControl);
+    }
+
+    void cControl::setPlayAnimation(Bool _play)
+    {
+        cState::setPlayAnimation(_play);
+        updateProcessWork();
     }
 
     void cControl::readPlacement(iXml* _xml)
@@ -670,6 +696,7 @@ namespace tez
     void cControl::addProcessCallback(fProcessCallback _callback)
     {
         mProcessCallbacks.push_back(_callback);
+        updateProcessWork();
     }
 
     void cControl::runProcessCallbacks()

@@ -78,6 +78,12 @@ namespace tez
         void hid() override;
         // Rebuilds the sprites with the new root transparency.
         void parentTransparenty() override;
+        // Nothing to do each frame beyond what a derived class does: a plain
+        // control found here without work leaves the process walk.
+        void process() override;
+        // A class derived from a control may work in its own process: only a
+        // plain control says it has nothing to do.
+        Bool hasProcessWork() const override;
 
         // Getters return the member; setters store a differing value and set
         // the changed flag unless noted.
@@ -145,6 +151,9 @@ namespace tez
         // One record, or up to nine for a nine-part frame.
         virtual void makeSprites(tSpriteElementVector& _sprites, UInt _frame, Float _alpha);
 
+        // The state's setting; a picture that plays its animation is walked by
+        // the process walk.
+        void setPlayAnimation(Bool _play) override;
         // The state's mesh; a new mesh resets the animation blend.
         void setMesh(Ogre::ResourcePtr _mesh) override;
         // A control holds no skeleton through this path: does nothing.
@@ -184,6 +193,7 @@ namespace tez
         // and drops each one that returns true.
         void addProcessCallback(fProcessCallback _callback);
         void runProcessCallbacks();
+        Bool hasProcessCallbacks() const { return !mProcessCallbacks.empty(); }
 
         // Pixel collision of two controls through their masks (unrotated,
         // unaligned rectangles). Without both masks: true. A missing mask
