@@ -66,7 +66,8 @@ namespace tez
         } unlockAtEnd{*this};
 
         lock();
-        // The set itself does not change while it is walked.
+        // The walk reads the order it starts with: views that gain or lose
+        // work meanwhile are visited or passed over from the next walk on.
         for (const std::pair<uint64_t, cView*>& entry : mWorking.getOrder())
         {
             if (mPendingRemovals.empty() || !mPendingRemovals.containsKey(entry.first))
