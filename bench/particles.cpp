@@ -174,6 +174,10 @@ namespace
         std::vector<std::unique_ptr<cDrawnInstance>> drawn;
         for (int i = 0; i < effects; ++i)
             drawn.push_back(std::make_unique<cDrawnInstance>(file->createEmitterInstance("Main")));
+        // The batcher reads the records in place: they live as long as the frames.
+        std::vector<sSpriteElement> records(drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i)
+            records[i].selfRenderable = drawn[i].get();
         float t = 0;
         auto frame = [&] {
             gOgre->sprites->clearSprites();
@@ -182,9 +186,7 @@ namespace
                 IPyroEmitterInstance& instance = drawn[i]->instance();
                 instance.move(t, FRAME);
                 instance.emit(t, FRAME, 100 + float(i % 8) * 110, 100 + float(i / 8) * 110, -1, true);
-                sSpriteElement record;
-                record.selfRenderable = drawn[i].get();
-                gOgre->sprites->addSprite(record);
+                gOgre->sprites->addSprite(&records[i]);
             }
             gOgre->root->renderOneFrame();
             t += FRAME;

@@ -79,7 +79,7 @@ namespace
         {
             mClock.update(1.0f / 60);
             mLogic.process(1.0f / 60);
-            const tSpriteElementVector& sprites = mSprites.getSprites();
+            const tSpriteRecordVector& sprites = mSprites.getSprites();
             mVertices.resize(cSpriteBatchBuilder::neededVertices(sprites.size()));
             mBuilder.build(sprites, sVertexPlacement(), mVertices.data(), mBatches);
         }

@@ -37,6 +37,7 @@ namespace tez
         mSpriteManager = std::make_unique<cSpriteManager>();
         mSpriteManager->initialise(engine->getSceneManager(), engine->getViewport(),
                                    cSpriteManager::UI_RENDER_QUEUE);
+        mSpriteManager->setSpriteSource(mLogic.get());
 
         mNoPyro = false;
         if (iConstants* constants = iConstants::getInstance())

@@ -35,8 +35,6 @@ namespace tez
         cScavenger::freeAll();
         // Records are handed over only when they can have changed: the
         // batcher draws the last ones until then.
-        if (cSpriteManager* batcher = cSpriteManager::getInstance())
-            batcher->keepLastFrame();
         if (!isStill())
             collectSprites();
         msScreenChanged = false;
@@ -59,7 +57,13 @@ namespace tez
             batcher->clearSprites();
         cUI::forEachVisibleControl(&cLogicUI::addControlSprites);
         mCollectedDrawSet = cUI::getDrawSet().getVersion();
+        mCollectedMoves = cControl::getSpriteMoves();
         mCollected = true;
+    }
+
+    Bool cLogicUI::haveSpritesMoved() const
+    {
+        return cControl::getSpriteMoves() != mCollectedMoves;
     }
 
     void cLogicUI::stepFades()
@@ -103,15 +107,15 @@ namespace tez
         {
             const tSpriteElementVector& sprites = _control->getSprites();
             for (size_t i = 0; batcher && i < sprites.size(); ++i)
-                batcher->addSprite(sprites[i]);
+                batcher->addSprite(&sprites[i]);
             return;
         }
         const sSpriteElement& sprite = _control->getSprite();
         if (!batcher)
             return;
-        batcher->addSprite(sprite);
+        batcher->addSprite(&sprite);
         if (_control->getDoubleAnimRender())
-            batcher->addSprite(_control->getSecondSprite());
+            batcher->addSprite(&_control->getSecondSprite());
     }
 
     Bool cLogicUI::isPaused()

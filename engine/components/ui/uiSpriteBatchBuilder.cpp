@@ -29,7 +29,7 @@ namespace tez
         return std::max(UInt(_sprites) * VERTICES_PER_SPRITE, MIN_VERTICES);
     }
 
-    void cSpriteBatchBuilder::build(const tSpriteElementVector& _sprites, const sVertexPlacement& _placement,
+    void cSpriteBatchBuilder::build(const tSpriteRecordVector& _sprites, const sVertexPlacement& _placement,
                                     sSpriteVertex* _vertices, tSpriteBatchVector& _batches)
     {
         _batches.clear();
@@ -41,7 +41,7 @@ namespace tez
         sSpriteBatch current;
         for (size_t i = 0; i < _sprites.size(); ++i)
         {
-            const sSpriteElement& sprite = _sprites[i];
+            const sSpriteElement& sprite = *_sprites[i];
             if (i > 0 && startsNewBatch(current, sprite))
             {
                 _batches.push_back(current);

@@ -57,7 +57,7 @@ namespace tez
         // neededVertices(_sprites.size()). Corners 1, 3, 0 and 1, 2, 3 make the
         // two triangles. With debug colours on, every batch gets a flat colour
         // of its own in place of the corner colours.
-        void build(const tSpriteElementVector& _sprites, const sVertexPlacement& _placement,
+        void build(const tSpriteRecordVector& _sprites, const sVertexPlacement& _placement,
                    sSpriteVertex* _vertices, tSpriteBatchVector& _batches);
 
         // Inverts the debug colouring and returns the new state.

@@ -1,6 +1,6 @@
 // One UI sprite: a quad with four coloured, textured corners, or a special
-// record that draws a mesh or an object of its own. Controls fill these records
-// and hand copies to the sprite batcher.
+// record that draws a mesh or an object of its own. Controls fill these records;
+// the sprite batcher reads them where the controls keep them.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -71,4 +71,6 @@ namespace tez
     };
 
     typedef std::vector<sSpriteElement> tSpriteElementVector;
+    // Records as the batcher takes them: where their owners keep them.
+    typedef std::vector<const sSpriteElement*> tSpriteRecordVector;
 }

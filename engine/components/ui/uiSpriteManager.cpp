@@ -68,14 +68,14 @@ namespace tez
             return state;
         }
 
-        // Drops what names _object: records, and the special batches a
-        // repeated frame would draw again (they hold no vertices, so the
-        // other batches keep their place in the buffer).
-        template <typename T, typename O>
-        void dropNaming(std::vector<T>& _items, O* T::*_member, const O* _object)
+        // Drops the items whose _named is _object: records, and the special
+        // batches a repeated frame would draw again (they hold no vertices,
+        // so the other batches keep their place in the buffer).
+        template <typename T, typename O, typename F>
+        void dropNaming(std::vector<T>& _items, const O* _object, F _named)
         {
             _items.erase(std::remove_if(_items.begin(), _items.end(),
-                                        [&](const T& _item) { return _item.*_member == _object; }),
+                                        [&](const T& _item) { return _named(_item) == _object; }),
                          _items.end());
         }
 
@@ -154,15 +154,15 @@ namespace tez
         mPending = true;
     }
 
-    void cSpriteManager::addSprite(const sSpriteElement& _sprite)
+    void cSpriteManager::addSprite(const sSpriteElement* _sprite)
     {
         mSprites.push_back(_sprite);
         mPending = true;
     }
 
-    void cSpriteManager::keepLastFrame()
+    void cSpriteManager::setSpriteSource(iSpriteSource* _source)
     {
-        mKeepLast = true;
+        mSource = _source;
     }
 
     size_t cSpriteManager::getVertexCapacity() const
@@ -170,18 +170,30 @@ namespace tez
         return mVertexBuffer ? mVertexBuffer->getNumVertices() : 0;
     }
 
+    void cSpriteManager::dropMovedSprites()
+    {
+        mSprites.clear();
+        mPending = false;
+        mRecollect = true;
+    }
+
     void cSpriteManager::forgetRenderable(const iRenderable* _renderable)
     {
-        dropNaming(mSprites, &sSpriteElement::renderable, _renderable);
-        dropNaming(mLastSprites, &sSpriteElement::renderable, _renderable);
-        dropNaming(mBatches, &sSpriteBatch::renderable, _renderable);
+        if (mSource && mSource->haveSpritesMoved())
+            dropMovedSprites();
+        else
+            dropNaming(mSprites, _renderable, [](const sSpriteElement* _sprite) { return _sprite->renderable; });
+        dropNaming(mBatches, _renderable, [](const sSpriteBatch& _batch) { return _batch.renderable; });
     }
 
     void cSpriteManager::forgetSelfRenderable(const iSelfRenderable* _selfRenderable)
     {
-        dropNaming(mSprites, &sSpriteElement::selfRenderable, _selfRenderable);
-        dropNaming(mLastSprites, &sSpriteElement::selfRenderable, _selfRenderable);
-        dropNaming(mBatches, &sSpriteBatch::selfRenderable, _selfRenderable);
+        if (mSource && mSource->haveSpritesMoved())
+            dropMovedSprites();
+        else
+            dropNaming(mSprites, _selfRenderable,
+                       [](const sSpriteElement* _sprite) { return _sprite->selfRenderable; });
+        dropNaming(mBatches, _selfRenderable, [](const sSpriteBatch& _batch) { return _batch.selfRenderable; });
     }
 
     void cSpriteManager::updateScale(Bool _fullScreen, const cVector2& _viewportSize, const cVector2& _resolution)
@@ -191,7 +203,8 @@ namespace tez
 
     Bool cSpriteManager::toggleDebugColours()
     {
-        mLastBuffered = false;
+        // The buffer holds the other colouring: the records are needed again.
+        mRecollect = true;
         return mBuilder.toggleDebugColours();
     }
 
@@ -270,29 +283,21 @@ namespace tez
 
     void cSpriteManager::prepareFrame()
     {
-        if (mPending)
+        if (mSource && mPending && mSource->haveSpritesMoved())
+            dropMovedSprites();
+        if (mSource && mRecollect)
+            mSource->collectSprites();
+        mRecollect = false;
+        if (mPending || !mSource)
         {
+            // The records are not kept: the buffer holds what they said.
             fillVertexBuffer(mSprites);
-            // The drawn records are kept for later draws; both vectors keep
-            // their capacity, so a steady frame allocates nothing.
-            std::swap(mSprites, mLastSprites);
             mSprites.clear();
-            mLastBuffered = true;
-        }
-        else if (!mKeepLast)
-        {
-            fillVertexBuffer(mSprites);
-            mLastBuffered = false;
-        }
-        else if (!mLastBuffered)
-        {
-            fillVertexBuffer(mLastSprites);
-            mLastBuffered = true;
         }
         mPending = false;
     }
 
-    void cSpriteManager::fillVertexBuffer(const tSpriteElementVector& _sprites)
+    void cSpriteManager::fillVertexBuffer(const tSpriteRecordVector& _sprites)
     {
         mBatches.clear();
         const size_t needed = cSpriteBatchBuilder::neededVertices(_sprites.size());
@@ -352,6 +357,10 @@ namespace tez
         if (mVertexData)
             mVertexData->vertexStart = 0;
         mDepthCleared = false;
+        // The render system counts each draw as as many batches as the pass
+        // iterations of the scene object drawn last: none before any object
+        // was drawn. The UI's draws are one batch each.
+        mRenderSystem->setCurrentPassIterationCount(1);
         mRenderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
         for (const sSpriteBatch& batch : mBatches)
             drawBatch(batch);

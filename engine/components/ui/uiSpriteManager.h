@@ -1,18 +1,20 @@
 // The sprite batcher: draws the whole 2D interface. A UI frame in which
-// something changed hands it copies of the sprite records of every shown
-// control in draw order; when the rendering library starts the UI's
-// render-queue group the batcher writes all plain sprites into one dynamic
-// vertex buffer, cuts them into batches of equal texture and flags and draws
-// each batch with one call straight through the render system's fixed-function
-// pipeline, over the 3D scene. Until new records come, later draws reuse that
-// buffer and those batches. It also owns the mapping between screen pixels and
-// UI coordinates.
+// something changed hands it the sprite records of every shown control in draw
+// order, read where the controls keep them; when the rendering library starts
+// the UI's render-queue group the batcher writes all plain sprites into one
+// dynamic vertex buffer, cuts them into batches of equal texture and flags and
+// draws each batch with one call straight through the render system's
+// fixed-function pipeline, over the 3D scene; each draw counts as one batch in
+// the frame statistics. With a sprite source, later draws reuse that buffer and
+// those batches until new records come. It also owns the mapping between
+// screen pixels and UI coordinates.
 #pragma once
 
 #include "uiRenderable.h"
 #include "uiScreenMapping.h"
 #include "uiSpriteBatchBuilder.h"
 #include "uiSpriteElement.h"
+#include "uiSpriteSource.h"
 #include "utils/tezSingleton.h"
 #include <OgreBlendMode.h>
 #include <OgreHardwareVertexBuffer.h>
@@ -52,17 +54,19 @@ namespace tez
         // "-*- Shutdown sprite manager -*-".
         void shutdown();
 
-        // The records of the frame being collected. Records are copied: what the
-        // caller owns may change or go away before the draw.
+        // The records of the frame being collected, read in place: each must
+        // stay where it is, unchanged, until the next draw, unless the sprite
+        // source says it may have moved.
         void clearSprites();
-        void addSprite(const sSpriteElement& _sprite);
-        const tSpriteElementVector& getSprites() const { return mSprites; }
-        // From now on a draw to which no records were handed since the last
-        // one draws the records of the last draw that had any again, reusing
-        // its vertices and batches (the buffer is filled again only when the
-        // debug colouring changed or an empty draw came between). Without it
-        // such a draw draws nothing.
-        void keepLastFrame();
+        void addSprite(const sSpriteElement* _sprite);
+        const tSpriteRecordVector& getSprites() const { return mSprites; }
+        // The UI frame that hands the records over; null for none. With a
+        // source, a draw to which no records were handed since the last one
+        // draws the last ones again, reusing their vertices and batches, and
+        // records that may have moved since they were handed (or that the
+        // debug colouring needs again) are collected anew before the draw.
+        // Without one, such a draw draws nothing.
+        void setSpriteSource(iSpriteSource* _source);
         // The batches of the last draw.
         const tSpriteBatchVector& getBatches() const { return mBatches; }
         // How often the vertex buffer has been filled.
@@ -70,7 +74,8 @@ namespace tez
         // Vertices the buffer holds; 0 before the first draw.
         size_t getVertexCapacity() const;
 
-        // Pending records that name a destroyed object are dropped.
+        // Pending records that name a destroyed object are dropped (all of
+        // them, to be collected again, when they may have moved).
         void forgetRenderable(const iRenderable* _renderable);
         void forgetSelfRenderable(const iSelfRenderable* _selfRenderable);
 
@@ -99,10 +104,12 @@ namespace tez
         void createVertexBuffer(size_t _vertexCount);
         void destroyVertexBuffer();
         // Cuts _sprites into mBatches and writes their vertices.
-        void fillVertexBuffer(const tSpriteElementVector& _sprites);
-        // Fills the buffer from the records handed over, or keeps (or remakes)
-        // the last draw's; handed-over records become the last draw's.
+        void fillVertexBuffer(const tSpriteRecordVector& _sprites);
+        // Fills the buffer from the records handed over (collected again when
+        // they may have moved), or keeps the last draw's.
         void prepareFrame();
+        // Drops the pending records and has the source hand them over again.
+        void dropMovedSprites();
         void setupRenderState();
         void drawBatches();
         void drawBatch(const sSpriteBatch& _batch);
@@ -120,15 +127,13 @@ namespace tez
         Ogre::HardwareVertexBufferSharedPtr mVertexBuffer;
         Ogre::VertexData* mVertexData = nullptr;
         Ogre::SceneManager* mSceneManager = nullptr;
-        tSpriteElementVector mSprites;
-        // The records of the last draw, kept for repeated frames.
-        tSpriteElementVector mLastSprites;
+        tSpriteRecordVector mSprites;
         tSpriteBatchVector mBatches;
+        iSpriteSource* mSource = nullptr;
         // Records were handed over since the last draw.
         Bool mPending = false;
-        Bool mKeepLast = false;
-        // The buffer and the batches hold mLastSprites.
-        Bool mLastBuffered = false;
+        // The source hands the records over again before the next draw.
+        Bool mRecollect = false;
         size_t mFillCount = 0;
         Ogre::RenderSystem* mRenderSystem = nullptr;
         Ogre::Viewport* mViewport = nullptr;

@@ -24,7 +24,7 @@ namespace tez
 
     void cUI::addProcessView(cView* _view)
     {
-        processSet().add(_view);
+        processSet().add(_view, _view->isProcessWorking());
     }
 
     void cUI::removeProcessView(cView* _view)
@@ -34,7 +34,7 @@ namespace tez
 
     void cUI::addAbsoluteView(cView* _view)
     {
-        absoluteSet().add(_view);
+        absoluteSet().add(_view, true);
     }
 
     void cUI::removeAbsoluteView(cView* _view)
@@ -65,6 +65,16 @@ namespace tez
     const tViewSet& cUI::getProcessSet()
     {
         return processSet().getViews();
+    }
+
+    const tViewSet& cUI::getWorkingProcessSet()
+    {
+        return processSet().getWorkingViews();
+    }
+
+    void cUI::setProcessWork(cView* _view, Bool _working)
+    {
+        processSet().setWorking(_view, _working);
     }
 
     const tViewSet& cUI::getAbsoluteSet()

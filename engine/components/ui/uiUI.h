@@ -27,9 +27,15 @@ namespace tez
         static void lockAbsoluteSet();
         static void unlockAbsoluteSet();
         static const tViewSet& getProcessSet();
+        // The views of the process set that the process walk visits: those
+        // whose process has work to do (cView::hasProcessWork).
+        static const tViewSet& getWorkingProcessSet();
+        // _view's process gained work, or has none left (cView::updateProcessWork).
+        static void setProcessWork(cView* _view, Bool _working);
         static const tViewSet& getAbsoluteSet();
-        // The walks of the UI frame: process (absoluteProcess) on every view
-        // of the set that was not removed during the walk.
+        // The walks of the UI frame: process on every working view of the
+        // process set, absoluteProcess on every view of the absolute set,
+        // that was not removed during the walk.
         static void processViews();
         static void absoluteProcessViews();
 

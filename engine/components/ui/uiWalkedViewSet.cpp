@@ -2,8 +2,10 @@
 
 namespace tez
 {
-    void cWalkedViewSet::add(cView* _view)
+    void cWalkedViewSet::add(cView* _view, Bool _working)
     {
+        if (_working)
+            mWorking.insert(_view);
         if (!mWalking)
         {
             mViews.insert(_view);
@@ -15,6 +17,7 @@ namespace tez
 
     void cWalkedViewSet::remove(cView* _view)
     {
+        mWorking.erase(_view);
         if (!mWalking)
         {
             mViews.erase(_view);
@@ -22,6 +25,19 @@ namespace tez
         }
         mPendingAdditions.erase(_view);
         mPendingRemovals.insert(_view);
+    }
+
+    void cWalkedViewSet::setWorking(cView* _view, Bool _working)
+    {
+        const Bool held = mWalking ? mPendingAdditions.contains(_view) ||
+                                         (mViews.contains(_view) && !mPendingRemovals.contains(_view))
+                                   : mViews.contains(_view);
+        if (!held)
+            return;
+        if (_working)
+            mWorking.insert(_view);
+        else
+            mWorking.erase(_view);
     }
 
     void cWalkedViewSet::lock()
@@ -50,8 +66,9 @@ namespace tez
         } unlockAtEnd{*this};
 
         lock();
-        // The set itself does not change while it is walked.
-        for (const std::pair<uint64_t, cView*>& entry : mViews.getOrder())
+        // The walk reads the order it starts with: views that gain or lose
+        // work meanwhile are visited or passed over from the next walk on.
+        for (const std::pair<uint64_t, cView*>& entry : mWorking.getOrder())
         {
             if (mPendingRemovals.empty() || !mPendingRemovals.containsKey(entry.first))
                 (entry.second->*_step)();

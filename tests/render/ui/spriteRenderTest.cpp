@@ -13,6 +13,7 @@
 #include <OgreRoot.h>
 #include <OgreTextureManager.h>
 #include <cmath>
+#include <deque>
 
 using namespace tez;
 using test::sameColour;
@@ -60,16 +61,18 @@ namespace
 
     // The nine cells of a frame over (left, top)-(right, bottom) with borders
     // of _border units, cutting a square texture in thirds.
-    void addNineSlice(cSpriteManager& _sprites, Float _left, Float _top, Float _right, Float _bottom,
-                      Float _border, uint64_t _texture)
+    tSpriteElementVector nineSlice(Float _left, Float _top, Float _right, Float _bottom, Float _border,
+                                   uint64_t _texture)
     {
+        tSpriteElementVector cells;
         const Float xs[4] = {_left, _left + _border, _right - _border, _right};
         const Float ys[4] = {_top, _top + _border, _bottom - _border, _bottom};
         const Float cuts[4] = {0, 1.0f / 3, 2.0f / 3, 1};
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
-                _sprites.addSprite(quad(xs[column], ys[row], xs[column + 1], ys[row + 1], _texture, Color::White,
-                                        RF_DEFAULT, cuts[column], cuts[row], cuts[column + 1], cuts[row + 1]));
+                cells.push_back(quad(xs[column], ys[row], xs[column + 1], ys[row + 1], _texture, Color::White,
+                                     RF_DEFAULT, cuts[column], cuts[row], cuts[column + 1], cuts[row + 1]));
+        return cells;
     }
 
     // A 128 x 64 quad centred on _centre, turned by 90 degrees as controls turn
@@ -106,12 +109,21 @@ namespace
             cUIRenderFixture::TearDown();
         }
 
+        // Hands _sprite to the batcher, kept here until the test ends (the
+        // batcher reads records where they are).
+        void add(const sSpriteElement& _sprite)
+        {
+            mRecords.push_back(_sprite);
+            mSprites->addSprite(&mRecords.back());
+        }
+
         void addBackground()
         {
-            mSprites->addSprite(quad(0, 0, 1024, 768, 0, BACKGROUND));
+            add(quad(0, 0, 1024, 768, 0, BACKGROUND));
         }
 
         std::unique_ptr<cSpriteManager> mSprites;
+        std::deque<sSpriteElement> mRecords;
     };
 }
 
@@ -121,9 +133,10 @@ TEST_F(SpriteRender, PictureNineSliceAndTurnedMirroredQuadOverABackground)
     const Ogre::TexturePtr frame = makeTexture("ui_test_frame", 48, 48, frameTexel);
 
     addBackground();
-    mSprites->addSprite(quad(100, 100, 228, 228, quadrants->getHandle()));
-    addNineSlice(*mSprites, 300, 400, 500, 520, 16, frame->getHandle());
-    mSprites->addSprite(turnedMirroredQuad(cVector2(700, 300), quadrants->getHandle()));
+    add(quad(100, 100, 228, 228, quadrants->getHandle()));
+    for (const sSpriteElement& cell : nineSlice(300, 400, 500, 520, 16, frame->getHandle()))
+        add(cell);
+    add(turnedMirroredQuad(cVector2(700, 300), quadrants->getHandle()));
     renderAndRead();
     std::cout << "screenshot: " << saveScreenshot("ui_render_sprites.png") << std::endl;
 
@@ -185,7 +198,7 @@ TEST_F(SpriteRender, BlendFlagsFollowTheTable)
     };
     addBackground();
     for (size_t i = 0; i < std::size(cases); ++i)
-        mSprites->addSprite(quad(20 + 40 * Float(i), 20, 50 + 40 * Float(i), 50, 0, source, cases[i].flags));
+        add(quad(20 + 40 * Float(i), 20, 50 + 40 * Float(i), 50, 0, source, cases[i].flags));
     renderAndRead();
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_TRUE(sameColour(cases[i].expected, pixel(35 + 40 * int(i), 35))) << "flags " << cases[i].flags;
@@ -202,8 +215,8 @@ TEST_F(SpriteRender, StencilWriteMasksLaterStencilTestedSprites)
     {
         addBackground();
         if (frame == 0)
-            mSprites->addSprite(quad(700, 500, 800, 600, mask->getHandle(), Color::White, RF_STENCIL_WRITE));
-        mSprites->addSprite(quad(650, 450, 850, 650, 0, GREEN, RF_STENCIL_TEST));
+            add(quad(700, 500, 800, 600, mask->getHandle(), Color::White, RF_STENCIL_WRITE));
+        add(quad(650, 450, 850, 650, 0, GREEN, RF_STENCIL_TEST));
         renderAndRead();
         if (frame == 0)
         {
@@ -223,9 +236,9 @@ TEST_F(SpriteRender, UntexturedAndForgottenTexturesDrawVertexColours)
     Ogre::TextureManager::getSingleton().remove(gone);
 
     addBackground();
-    mSprites->addSprite(quad(100, 100, 200, 200, 0, YELLOW));
-    mSprites->addSprite(quad(300, 100, 400, 200, goneHandle, MAGENTA));
-    mSprites->addSprite(quad(500, 100, 600, 200, 0xdeadbeef, CYAN));
+    add(quad(100, 100, 200, 200, 0, YELLOW));
+    add(quad(300, 100, 400, 200, goneHandle, MAGENTA));
+    add(quad(500, 100, 600, 200, 0xdeadbeef, CYAN));
     renderAndRead();
     EXPECT_TRUE(sameColour(YELLOW, pixel(150, 150)));
     EXPECT_TRUE(sameColour(MAGENTA, pixel(350, 150)));
@@ -239,7 +252,7 @@ TEST_F(SpriteRender, VertexBufferGrowsToTheNeedAndNeverShrinks)
     EXPECT_EQ(120u, mSprites->getVertexCapacity());
 
     for (int i = 0; i < 21; ++i)
-        mSprites->addSprite(quad(Float(i * 10), 0, Float(i * 10 + 8), 8, 0, RED));
+        add(quad(Float(i * 10), 0, Float(i * 10 + 8), 8, 0, RED));
     renderAndRead();
     EXPECT_EQ(126u, mSprites->getVertexCapacity());
     EXPECT_TRUE(sameColour(RED, pixel(204, 4))) << "the 21st sprite is drawn";

@@ -1,11 +1,20 @@
 // The UI frame through the real engine: frames in which nothing changed draw
-// the last frame's vertices again without filling the buffer, and a change is
-// on the screen in the next frame.
+// the last frame's vertices again without filling the buffer, a change is on
+// the screen in the next frame, and the debug overlay's batch and triangle
+// counts include the UI's draws.
 #include "uiRenderColours.h"
 #include "uiRenderFixture.h"
 
+#include "core/tezEngine.h"
+#include "core/tezEngineDebug.h"
+#include "tezTestWait.h"
 #include "ui/uiSpriteManager.h"
 #include "ui/views/uiPicture.h"
+
+#include <OgreOverlayElement.h>
+#include <OgreOverlayManager.h>
+#include <OgreRenderWindow.h>
+#include <regex>
 
 using namespace tez;
 using namespace tez::test;
@@ -65,6 +74,108 @@ namespace
         cView* mRoot = nullptr;
         std::vector<cPicture*> mPictures;
     };
+
+    // The same UI with the engine in debug mode and the full statistics panel shown.
+    class UIFrameStatistics : public UIFrameRender
+    {
+    protected:
+        UIFrameStatistics() { mGame.mDebug = true; }
+
+        void SetUp() override
+        {
+            UIFrameRender::SetUp();
+            if (!isStarted())
+                return;
+            ASSERT_NE(nullptr, cEngine::getInstance()->getDebug());
+            cEngine::getInstance()->getDebug()->setOverlayVisible(true, false);
+            // Forty pictures in all, textures still alternating: forty batches,
+            // more triangles than the panel's changing text can hide.
+            for (int i = 4; i < PICTURES; ++i)
+            {
+                cPicture* picture = new cPicture(mRoot);
+                picture->setPicture(i % 2 ? mGreen : mRed);
+                picture->setSize(cVector2(8, 8));
+                picture->setPosition(Float(20 + 20 * i), 600);
+                picture->show();
+                picture->enable();
+            }
+        }
+
+        static const long PICTURES = 40;
+        // The panel's text is drawn too, two triangles a letter, and the
+        // frame rates in it change their length from frame to frame.
+        static const long TEXT_NOISE = 24;
+
+        // The number the caption of _element ends with ("Batch Count: 12").
+        static long shownCount(const char* _element)
+        {
+            const String caption =
+                Ogre::OverlayManager::getSingleton().getOverlayElement(_element)->getCaption().asUTF8();
+            std::smatch match;
+            const std::regex number("([0-9]+)$");
+            return std::regex_search(caption, match, number) ? std::stol(match[1]) : -1;
+        }
+
+        // Frames until the panel shows the same counts twice running (the UI's
+        // records reach the screen a frame after they were collected).
+        std::pair<long, long> steadyCounts()
+        {
+            std::pair<long, long> last(-1, -1), now(-2, -2);
+            EXPECT_TRUE(waitUntil(
+                [&] {
+                    last = now;
+                    now = {shownCount("Core/NumBatches"), shownCount("Core/NumTris")};
+                    return now == last && now.first >= 0;
+                },
+                kWaitLimit, [this] { processFrame(); }));
+            return now;
+        }
+    };
+}
+
+TEST_F(UIFrameStatistics, TheDebugPanelCountsTheUIsBatchesAndTriangles)
+{
+    mRoot->hide();
+    const std::pair<long, long> without = steadyCounts();
+    mRoot->show();
+    const std::pair<long, long> with = steadyCounts();
+    ASSERT_EQ(size_t(PICTURES), batcher().getBatches().size()) << "textures alternate: one batch per picture";
+    EXPECT_EQ(without.first + PICTURES, with.first) << "one batch for each picture";
+    EXPECT_NEAR(without.second + 2 * PICTURES, with.second, TEXT_NOISE) << "two triangles for each picture";
+
+    // A still frame draws, and counts, the same again.
+    const size_t fills = batcher().getFillCount();
+    processFrame();
+    processFrame();
+    EXPECT_EQ(fills, batcher().getFillCount());
+    EXPECT_EQ(with.first, shownCount("Core/NumBatches"));
+}
+
+TEST_F(UIFrameRender, AControlDestroyedBetweenTheUIFrameAndTheDrawIsNotRead)
+{
+    frameAndRead();
+    ASSERT_TRUE(sameColour(GREEN, pixel(300, 100)));
+
+    // The UI frame hands over the records of the moved picture and the
+    // others; one of them goes before they are drawn.
+    mPictures[0]->setPosition(100, 300);
+    processFrame();
+    delete mPictures[1];
+    mPictures.erase(mPictures.begin() + 1);
+    renderAndRead();
+    EXPECT_FALSE(sameColour(GREEN, pixel(300, 100))) << "the destroyed picture is not drawn";
+    EXPECT_TRUE(sameColour(RED, pixel(100, 300))) << "the others are, as they are now";
+    EXPECT_TRUE(sameColour(GREEN, pixel(700, 100)));
+}
+
+TEST_F(UIFrameRender, TheUIsDrawsCountInTheWindowsFrameStatistics)
+{
+    // Nothing but the UI draws: no scene object, no overlay.
+    for (int i = 0; i < 3; ++i)
+        processFrame();
+    const Ogre::RenderTarget::FrameStats& stats = cEngine::getInstance()->getRenderWindow()->getStatistics();
+    EXPECT_EQ(4u, stats.batchCount) << "one batch for each picture";
+    EXPECT_EQ(8u, stats.triangleCount) << "two triangles for each picture";
 }
 
 TEST_F(UIFrameRender, StillFramesDrawTheLastVerticesAgain)

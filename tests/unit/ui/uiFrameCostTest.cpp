@@ -195,7 +195,7 @@ TEST_F(cUIFrameCost, StillFrameCollectsAndRebuildsNothing)
     frame();
     EXPECT_EQ(50, askedTotal());
     EXPECT_EQ(50, rebuiltTotal());
-    const tSpriteElementVector collected = mBatcher.getSprites();
+    const tSpriteRecordVector collected = mBatcher.getSprites();
 
     for (int i = 0; i < 5; ++i)
         frame();
@@ -247,8 +247,8 @@ TEST_F(cUIFrameCost, ControlsShownOrHiddenDuringTheCollectionFollowTheDrawOrder)
     trigger->setAnimPosition(2);
     frame();
     ASSERT_EQ(2u, mBatcher.getSprites().size());
-    EXPECT_FLOAT_EQ(10, mBatcher.getSprites()[0].corners[0].position.x + 8);
-    EXPECT_FLOAT_EQ(30, mBatcher.getSprites()[1].corners[0].position.x + 8)
+    EXPECT_FLOAT_EQ(10, mBatcher.getSprites()[0]->corners[0].position.x + 8);
+    EXPECT_FLOAT_EQ(30, mBatcher.getSprites()[1]->corners[0].position.x + 8)
         << "the control shown during the walk is collected in the same frame";
     EXPECT_FALSE(later->isInDrawSet());
 }

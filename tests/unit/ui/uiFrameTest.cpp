@@ -3,7 +3,10 @@
 #include "ui/uiLogicUI.h"
 #include "ui/uiScavenger.h"
 #include "ui/uiSpriteManager.h"
+#include "ui/uiUI.h"
+#include "ui/views/uiButton.h"
 #include "ui/views/uiPicture.h"
+#include "ui/views/uiTextLine.h"
 
 using namespace tez;
 using namespace tez::test;
@@ -29,9 +32,149 @@ namespace
             return view;
         }
 
+        // Shown and enabled under _parent.
+        template <typename T>
+        T* shownAndEnabled(cView* _parent)
+        {
+            T* view = new T(_parent);
+            view->show();
+            view->enable();
+            return view;
+        }
+
+        static bool walked(const cView* _view) { return cUI::getWorkingProcessSet().contains(_view); }
+
         cLogicUI mLogic;
         cSpriteManager mBatcher;
     };
+
+    // A picture of a derived class: its process may do work of its own.
+    class cOwnPicture : public cPicture
+    {
+    public:
+        using cPicture::cPicture;
+    };
+
+    int gProcessCalls = 0;
+}
+
+TEST_F(cUIFrame, OnlyViewsWhoseProcessHasWorkAreWalked)
+{
+    cView* root = shownRoot();
+    struct sCase
+    {
+        const char* what;
+        cView* view;
+        bool walked;
+    } cases[] = {
+        {"a plain view", shownAndEnabled<cView>(root), true},
+        {"a plain control", shownAndEnabled<cControl>(root), false},
+        {"a plain picture", shownAndEnabled<cPicture>(root), false},
+        {"a plain text line", shownAndEnabled<cTextLine>(root), false},
+        {"a picture of a derived class", shownAndEnabled<cOwnPicture>(root), true},
+        {"a button", shownAndEnabled<cButton>(root), true},
+    };
+    frame();
+    for (const sCase& c : cases)
+    {
+        EXPECT_TRUE(cUI::getProcessSet().contains(c.view)) << c.what << ": enabled, so in the process set";
+        EXPECT_EQ(c.walked, walked(c.view)) << c.what;
+    }
+}
+
+TEST_F(cUIFrame, APictureIsWalkedWhileItHasPerFrameWork)
+{
+    cView* root = shownRoot();
+    cPicture* picture = shownAndEnabled<cPicture>(root);
+    EXPECT_TRUE(walked(picture)) << "a new view is walked until its process finds nothing to do";
+    frame();
+    ASSERT_FALSE(walked(picture));
+
+    gProcessCalls = 0;
+    picture->onProcess = [](cView*) { ++gProcessCalls; };
+    EXPECT_TRUE(walked(picture));
+    frame();
+    frame();
+    EXPECT_EQ(2, gProcessCalls);
+    picture->onProcess = nullptr;
+    EXPECT_FALSE(walked(picture));
+
+    picture->setPlayAnimation(true);
+    EXPECT_TRUE(walked(picture));
+    frame();
+    EXPECT_FLOAT_EQ(0.1f, picture->getAnimPosition()) << "the animation runs";
+    picture->setPlayAnimation(false);
+    EXPECT_FALSE(walked(picture));
+    frame();
+    EXPECT_FLOAT_EQ(0.1f, picture->getAnimPosition());
+
+    picture->addProcessCallback([](cControl*) -> Bool { return true; });
+    EXPECT_TRUE(walked(picture));
+    frame();
+    EXPECT_FALSE(walked(picture)) << "its only callback ended";
+
+    picture->loadXML(layout("<p Visible='1' Enable='1' PlayAnimation='1'/>").get());
+    EXPECT_TRUE(walked(picture)) << "a layout can start the animation";
+
+    // Disabled and enabled again, it keeps its work.
+    picture->disable();
+    EXPECT_FALSE(cUI::getProcessSet().contains(picture));
+    EXPECT_FALSE(walked(picture));
+    picture->enable();
+    EXPECT_TRUE(walked(picture));
+}
+
+TEST_F(cUIFrame, AClonedPictureLeavesTheWalkOnceItFindsNothingToDo)
+{
+    cView* root = shownRoot();
+    cPicture* prototype = shownAndEnabled<cPicture>(root);
+    cPicture* clone = new cPicture(*prototype);
+    clone->setParent(root);
+    EXPECT_TRUE(walked(clone)) << "a clone is walked until it has asked itself";
+    frame();
+    EXPECT_FALSE(walked(clone));
+
+    gProcessCalls = 0;
+    prototype->onProcess = [](cView*) { ++gProcessCalls; };
+    cPicture* busyClone = new cPicture(*prototype);
+    busyClone->setParent(root);
+    frame();
+    frame();
+    EXPECT_TRUE(walked(busyClone)) << "the clone took the process callback along";
+    EXPECT_EQ(4, gProcessCalls);
+}
+
+TEST_F(cUIFrame, WorkEndingOrStartingDuringTheWalkFollowsTheWalkRules)
+{
+    cView* root = shownRoot();
+    cPicture* first = shownAndEnabled<cPicture>(root);
+    cPicture* second = shownAndEnabled<cPicture>(root);
+    static cPicture* sSecond;
+    sSecond = second;
+    frame();
+    ASSERT_FALSE(walked(second));
+    gProcessCalls = 0;
+    // The first one gives the second work: the second is walked from the next frame.
+    first->onProcess = [](cView*) {
+        if (!sSecond->onProcess)
+            sSecond->onProcess = [](cView*) { ++gProcessCalls; };
+    };
+    frame();
+    EXPECT_EQ(0, gProcessCalls) << "gained work during the walk: not walked in it";
+    EXPECT_TRUE(walked(second));
+    frame();
+    EXPECT_EQ(1, gProcessCalls);
+
+    // A view that ends its own work is processed this frame and no longer.
+    first->onProcess = nullptr;
+    second->onProcess = [](cView* _self) {
+        ++gProcessCalls;
+        static_cast<cPicture*>(_self)->onProcess = nullptr;
+    };
+    frame();
+    frame();
+    EXPECT_EQ(2, gProcessCalls);
+    EXPECT_FALSE(walked(second));
 }
 
 TEST_F(cUIFrame, FadeInAtSpeed33InTenthSecondFramesEndsInTheFourthStep)
@@ -279,18 +422,51 @@ TEST_F(cUIFrame, CollectsShownControlsInAscendingDepthTiesInCreationOrder)
     hidden->hide();
 
     frame();
-    const tSpriteElementVector& sprites = mBatcher.getSprites();
+    const tSpriteRecordVector& sprites = mBatcher.getSprites();
     ASSERT_EQ(4u, sprites.size());
     const Float expectedX[] = {11, 33, 50, 52};   // depth 1, 3, then the two of depth 5 in creation order
     for (int i = 0; i < 4; ++i)
-        EXPECT_FLOAT_EQ(expectedX[i], (sprites[i].corners[0].position.x + sprites[i].corners[1].position.x) / 2);
+        EXPECT_FLOAT_EQ(expectedX[i], (sprites[i]->corners[0].position.x + sprites[i]->corners[1].position.x) / 2);
     EXPECT_TRUE(transparent->isInDrawSet());
     EXPECT_FALSE(hidden->isInDrawSet());
 
     pictures[1]->setDeep(9);   // raised above the others: drawn last
     frame();
-    EXPECT_FLOAT_EQ(11, (mBatcher.getSprites().back().corners[0].position.x +
-                         mBatcher.getSprites().back().corners[1].position.x) / 2);
+    EXPECT_FLOAT_EQ(11, (mBatcher.getSprites().back()->corners[0].position.x +
+                         mBatcher.getSprites().back()->corners[1].position.x) / 2);
+}
+
+TEST_F(cUIFrame, SaysWhenTheRecordsHandedOverMayHaveMoved)
+{
+    cView* root = shownRoot();
+    cPicture* frameControl = new cPicture(root);   // a nine-part frame: a sprite list
+    frameControl->setLUOffset(cVector2(4, 4));
+    frameControl->setRDOffset(cVector2(4, 4));
+    frameControl->setSize(cVector2(40, 40));
+    frameControl->show();
+    cPicture* single = new cPicture(root);
+    single->show();
+    frame();
+    ASSERT_EQ(10u, mBatcher.getSprites().size());
+    EXPECT_FALSE(mLogic.haveSpritesMoved());
+
+    // Changes and rebuilds that keep the records where they are.
+    single->move(cVector2(5, 0));
+    frameControl->setSize(cVector2(60, 60));
+    frameControl->getSprites();
+    single->getSprite();
+    EXPECT_FALSE(mLogic.haveSpritesMoved());
+
+    // A sprite list rebuilt to another length.
+    frameControl->setLUOffset(cVector2(0, 4));   // no left column: six parts
+    frameControl->setSize(cVector2(40, 40));
+    ASSERT_EQ(6u, frameControl->getSprites().size());
+    EXPECT_TRUE(mLogic.haveSpritesMoved());
+    frame();
+    EXPECT_FALSE(mLogic.haveSpritesMoved()) << "collected again";
+
+    delete single;
+    EXPECT_TRUE(mLogic.haveSpritesMoved()) << "a destroyed control's records are gone";
 }
 
 TEST_F(cUIFrame, ScreenModeChangeRebuildsEveryDrawnControl)
@@ -299,14 +475,14 @@ TEST_F(cUIFrame, ScreenModeChangeRebuildsEveryDrawnControl)
     cControl* aligned = new cControl(root);
     aligned->loadXML(layout("<c Visible='1' Size='10 10' Position='0 0' ScreenAlign='r'/>").get());
     frame();
-    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0].corners[0].position.x);
+    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0]->corners[0].position.x);
 
     mBatcher.updateScale(true, cVector2(1920, 1080), cVector2(1024, 768));
     frame();   // nothing changed on the control: the old sprite stays
-    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0].corners[0].position.x);
+    EXPECT_FLOAT_EQ(1024 - 5, mBatcher.getSprites()[0]->corners[0].position.x);
     mLogic.onFullScreenChanged(true);
     frame();
-    EXPECT_NEAR(1194.6667f - 5, mBatcher.getSprites()[0].corners[0].position.x, 1e-3);
+    EXPECT_NEAR(1194.6667f - 5, mBatcher.getSprites()[0]->corners[0].position.x, 1e-3);
 }
 
 TEST_F(cUIFrame, FrameResetRunsAtTheEndOfEveryFrame)

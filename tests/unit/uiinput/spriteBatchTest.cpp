@@ -55,6 +55,15 @@ namespace
         return text;
     }
 
+    // The batcher's view of _sprites: where they are.
+    tSpriteRecordVector recordsOf(const tSpriteElementVector& _sprites)
+    {
+        tSpriteRecordVector records;
+        for (const sSpriteElement& sprite : _sprites)
+            records.push_back(&sprite);
+        return records;
+    }
+
     std::string batchesFor(const std::string& _kinds)
     {
         tSpriteElementVector sprites;
@@ -63,7 +72,7 @@ namespace
         std::vector<sSpriteVertex> vertices(cSpriteBatchBuilder::neededVertices(sprites.size()));
         tSpriteBatchVector batches;
         cSpriteBatchBuilder builder;
-        builder.build(sprites, sVertexPlacement(), vertices.data(), batches);
+        builder.build(recordsOf(sprites), sVertexPlacement(), vertices.data(), batches);
         return describe(batches);
     }
 }
@@ -118,7 +127,7 @@ TEST(SpriteBatchBuilder, WritesTwoTrianglesFromTheCornersWithPackedColours)
     std::vector<sSpriteVertex> vertices(cSpriteBatchBuilder::neededVertices(1));
     tSpriteBatchVector batches;
     cSpriteBatchBuilder builder;
-    builder.build({sprite}, placement, vertices.data(), batches);
+    builder.build({&sprite}, placement, vertices.data(), batches);
 
     ASSERT_EQ(1u, batches.size());
     EXPECT_EQ(9u, batches[0].texture);
@@ -149,7 +158,7 @@ TEST(SpriteBatchBuilder, DebugColoursGiveEachBatchAFlatColourOfItsOwn)
     tSpriteBatchVector batches;
     cSpriteBatchBuilder builder;
     EXPECT_TRUE(builder.toggleDebugColours());
-    builder.build(sprites, sVertexPlacement(), vertices.data(), batches);
+    builder.build(recordsOf(sprites), sVertexPlacement(), vertices.data(), batches);
 
     const uint32_t first = vertices[0].colour;
     for (int v = 1; v < 12; ++v)
@@ -158,20 +167,19 @@ TEST(SpriteBatchBuilder, DebugColoursGiveEachBatchAFlatColourOfItsOwn)
     EXPECT_EQ(Color(0.5f, 0, 0, 1).getAsBYTE(), vertices[12].colour);
 
     EXPECT_FALSE(builder.toggleDebugColours());
-    builder.build(sprites, sVertexPlacement(), vertices.data(), batches);
+    builder.build(recordsOf(sprites), sVertexPlacement(), vertices.data(), batches);
     EXPECT_EQ(Color::White.getAsBYTE(), vertices[0].colour) << "off again: corner colours";
 }
 
-TEST(SpriteManager, KeepsCopiesOfTheRecordsItIsHanded)
+TEST(SpriteManager, ReadsTheRecordsWhereTheirOwnersKeepThem)
 {
     cSpriteManager sprites;
     sSpriteElement record = recordFor('a');
-    sprites.addSprite(record);
+    sprites.addSprite(&record);
     record.texture = 77;
-    record.corners[0].position = cVector2(5, 5);
     ASSERT_EQ(1u, sprites.getSprites().size());
-    EXPECT_EQ(1u, sprites.getSprites()[0].texture) << "a later change of the source does not reach the batcher";
-    EXPECT_EQ(cVector2(0, 0), sprites.getSprites()[0].corners[0].position);
+    EXPECT_EQ(&record, sprites.getSprites()[0]) << "no copy is made";
+    EXPECT_EQ(77u, sprites.getSprites()[0]->texture);
 
     sprites.clearSprites();
     EXPECT_TRUE(sprites.getSprites().empty());
@@ -186,14 +194,16 @@ TEST(SpriteManager, ForgetsPendingRecordsOfADestroyedMeshOrEffect)
     meshRecord.renderable = mesh.get();
     sSpriteElement effectRecord;
     effectRecord.selfRenderable = effect.get();
-    sprites.addSprite(recordFor('a'));
-    sprites.addSprite(meshRecord);
-    sprites.addSprite(effectRecord);
-    sprites.addSprite(recordFor('b'));
+    const sSpriteElement plainA = recordFor('a');
+    const sSpriteElement plainB = recordFor('b');
+    sprites.addSprite(&plainA);
+    sprites.addSprite(&meshRecord);
+    sprites.addSprite(&effectRecord);
+    sprites.addSprite(&plainB);
 
     mesh.reset();
     effect.reset();
     ASSERT_EQ(2u, sprites.getSprites().size());
-    EXPECT_EQ(1u, sprites.getSprites()[0].texture);
-    EXPECT_EQ(2u, sprites.getSprites()[1].texture);
+    EXPECT_EQ(1u, sprites.getSprites()[0]->texture);
+    EXPECT_EQ(2u, sprites.getSprites()[1]->texture);
 }

@@ -10,9 +10,12 @@
 #include <OgreMath.h>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace tez
 {
+    uint64_t cControl::msSpriteMoves = 0;
+
     namespace
     {
         // The visible UI area's corners: the batcher's mapping, or the
@@ -140,6 +143,7 @@ namespace tez
         mAnimFlow = _other.mAnimFlow;
         setDeep(_other.mDeep);
         mChanged = true;
+        updateProcessWork();
         return *this;
     }
 
@@ -149,6 +153,13 @@ namespace tez
         cUI::getDrawSet().erase(this);
         mProcessCallbacks.clear();
         mSpriteList.clear();
+        ++msSpriteMoves;
+    }
+
+    void cControl::noteSpriteListMove(const sSpriteElement* _data, size_t _size)
+    {
+        if (mSpriteList.data() != _data || mSpriteList.size() != _size)
+            ++msSpriteMoves;
     }
 
     Int cControl::getType()
@@ -165,11 +176,35 @@ namespace tez
             readLook(_xml);
             cState::loadXML(_xml);
             mChanged = true;
+            updateProcessWork();
         }
         catch (...)
         {
             rethrowTraced("void cControl::loadXML(iXML* xml_doc)");
         }
+    }
+
+    void cControl::process()
+    {
+        try
+        {
+            updateProcessWork();
+        }
+        catch (...)
+        {
+            rethrowTraced("void cControl::process()");
+        }
+    }
+
+    Bool cControl::hasProcessWork() const
+    {
+        return typeid(*this) != typeid(cControl);
+    }
+
+    void cControl::setPlayAnimation(Bool _play)
+    {
+        cState::setPlayAnimation(_play);
+        updateProcessWork();
     }
 
     void cControl::readPlacement(iXml* _xml)
@@ -519,7 +554,12 @@ namespace tez
             if (!mDoubleAnimRender)
             {
                 if (isMultiSprite())
+                {
+                    const sSpriteElement* data = mSpriteList.data();
+                    const size_t size = mSpriteList.size();
                     makeSprites(mSpriteList, frame, 1);
+                    noteSpriteListMove(data, size);
+                }
                 else
                     makeSprite(mSprite, frame, 1);
             }
@@ -656,6 +696,7 @@ namespace tez
     void cControl::addProcessCallback(fProcessCallback _callback)
     {
         mProcessCallbacks.push_back(_callback);
+        updateProcessWork();
     }
 
     void cControl::runProcessCallbacks()

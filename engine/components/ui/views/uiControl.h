@@ -78,6 +78,12 @@ namespace tez
         void hid() override;
         // Rebuilds the sprites with the new root transparency.
         void parentTransparenty() override;
+        // Nothing to do each frame beyond what a derived class does: a plain
+        // control found here without work leaves the process walk.
+        void process() override;
+        // A class derived from a control may work in its own process: only a
+        // plain control says it has nothing to do.
+        Bool hasProcessWork() const override;
 
         // Getters return the member; setters store a differing value and set
         // the changed flag unless noted.
@@ -145,6 +151,9 @@ namespace tez
         // One record, or up to nine for a nine-part frame.
         virtual void makeSprites(tSpriteElementVector& _sprites, UInt _frame, Float _alpha);
 
+        // The state's setting; a picture that plays its animation is walked by
+        // the process walk.
+        void setPlayAnimation(Bool _play) override;
         // The state's mesh; a new mesh resets the animation blend.
         void setMesh(Ogre::ResourcePtr _mesh) override;
         // A control holds no skeleton through this path: does nothing.
@@ -172,6 +181,11 @@ namespace tez
         // Advances the animation time by _dt along the animation flow.
         void rollAnimation(Float _dt);
         Bool isInDrawSet() const;
+        // How often, since the program started, a control's records may have
+        // moved or gone: a control was destroyed, or a rebuild left its sprite
+        // list at another place or length. What holds the records' addresses
+        // (the sprite batcher) must not read them after a move.
+        static uint64_t getSpriteMoves() { return msSpriteMoves; }
         // Draws the sprite list: "MultiSprites" or edge offsets.
         Bool isMultiSprite() const { return mMultiSprites || mHasOffsets; }
 
@@ -179,6 +193,7 @@ namespace tez
         // and drops each one that returns true.
         void addProcessCallback(fProcessCallback _callback);
         void runProcessCallbacks();
+        Bool hasProcessCallbacks() const { return !mProcessCallbacks.empty(); }
 
         // Pixel collision of two controls through their masks (unrotated,
         // unaligned rectangles). Without both masks: true. A missing mask
@@ -194,6 +209,9 @@ namespace tez
         // One step of the position and depth walks over the subtree.
         void moveBy(const cVector2& _offset);
         void addDeep(Float _offset);
+        // Counts a move of the records when the sprite list, which started at
+        // _data with _size records before a rebuild, no longer does.
+        void noteSpriteListMove(const sSpriteElement* _data, size_t _size);
 
         Float mAngle = 0;
         cVector2 mPosition;
@@ -232,6 +250,8 @@ namespace tez
         // walk on to its own children.
         template <typename F>
         void forEachChildControl(F _step);
+
+        static uint64_t msSpriteMoves;
     };
 
     // The shown controls in draw order.

@@ -120,7 +120,7 @@ namespace tez
 
     void cControl3d::setPlayAnimation(Bool _play)
     {
-        cState::setPlayAnimation(_play);
+        cControl::setPlayAnimation(_play);
     }
 
     void cControl3d::rebuildEntity()

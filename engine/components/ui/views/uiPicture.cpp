@@ -3,6 +3,8 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezTime.h"
 
+#include <typeinfo>
+
 namespace tez
 {
     cPicture::cPicture(cView* _parent) : cControl(_parent)
@@ -10,7 +12,7 @@ namespace tez
     }
 
     cPicture::cPicture(const cPicture& _other)
-        : cControl(_other), onHide(_other.onHide), onShow(_other.onShow), onProcess(_other.onProcess)
+        : cControl(_other), onHide(_other.onHide), onShow(_other.onShow), onProcess(*this, _other.onProcess)
     {
     }
 
@@ -27,6 +29,11 @@ namespace tez
             rollAnimation(iTime::getInstance()->getFrameTime());
         runProcessCallbacks();
         cControl::process();
+    }
+
+    Bool cPicture::hasProcessWork() const
+    {
+        return typeid(*this) != typeid(cPicture) || onProcess || mPlayAnimation || hasProcessCallbacks();
     }
 
     void cPicture::loadXML(iXml* _xml)

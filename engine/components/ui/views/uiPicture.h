@@ -1,9 +1,12 @@
 // The most used control, and the base of buttons, progress bars, list boxes,
 // borders and dialogs: a control with show, hide and process callbacks that
-// plays its frame animation while it is processed.
+// plays its frame animation while it is processed. A plain picture with no
+// process callback, no per-frame callbacks and no animation playing has nothing
+// to do each frame and is not walked by the process walk.
 #pragma once
 
 #include "uiControl.h"
+#include "uiProcessHook.h"
 
 namespace tez
 {
@@ -22,6 +25,10 @@ namespace tez
         // onProcess, the animation step with the frame time when the state
         // plays its animation, the process callbacks.
         void process() override;
+        // A process callback, per-frame callbacks or a playing animation; a
+        // class derived from a picture may work in its own process and so
+        // always has work.
+        Bool hasProcessWork() const override;
         void loadXML(iXml* _xml) override;
         // The control's event, then onShow (onHide); they run as often as the
         // events do.
@@ -31,6 +38,6 @@ namespace tez
         // Set by the owner; null means none.
         fOnView onHide = nullptr;
         fOnView onShow = nullptr;
-        fOnView onProcess = nullptr;
+        cProcessHook onProcess{*this};
     };
 }

@@ -131,7 +131,12 @@ namespace tez
             buildSprite();
             // Layouts that ask for a sprite list get the same single record.
             if (isMultiSprite())
+            {
+                const sSpriteElement* data = mSpriteList.data();
+                const size_t size = mSpriteList.size();
                 mSpriteList.assign(1, mSprite);
+                noteSpriteListMove(data, size);
+            }
             mChanged = false;
         }
         catch (...)

@@ -159,7 +159,7 @@ namespace tez
         mFramesCount = _other.mFramesCount;
         mAnimLength = _other.mAnimLength;
         mAnimLoop = _other.mAnimLoop;
-        mPlayAnimation = _other.mPlayAnimation;
+        setPlayAnimation(_other.mPlayAnimation);
         mHasOffsets = _other.mHasOffsets;
         mStretchMethod = _other.mStretchMethod;
         mLUOffset = _other.mLUOffset;

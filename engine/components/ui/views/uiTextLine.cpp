@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <set>
 #include <utility>
+#include <typeinfo>
 
 namespace tez
 {
@@ -123,6 +124,11 @@ namespace tez
         {
             rethrowTraced("void cTextLine::process()");
         }
+    }
+
+    Bool cTextLine::hasProcessWork() const
+    {
+        return typeid(*this) != typeid(cTextLine);
     }
 
     void cTextLine::loadXML(iXml* _xml)

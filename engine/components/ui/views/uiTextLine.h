@@ -35,6 +35,9 @@ namespace tez
 
         // The control's step.
         void process() override;
+        // A class derived from a text line may work in its own process: only
+        // a plain text line says it has nothing to do.
+        Bool hasProcessWork() const override;
         // The control's attributes, then "String" (UTF-8; the two characters
         // backslash + "n" become a newline), "Font", "SpaceWidth",
         // "Multiplier", "Localized", "Intersymbol" (absent: unchanged) and

@@ -178,6 +178,20 @@ namespace tez
         mTransparencyState = TS_NONE;
     }
 
+    Bool cView::hasProcessWork() const
+    {
+        return true;
+    }
+
+    void cView::updateProcessWork()
+    {
+        const Bool working = hasProcessWork();
+        if (working == mProcessWorking)
+            return;
+        mProcessWorking = working;
+        cUI::setProcessWork(this, working);
+    }
+
     void cView::parentTransparenty()
     {
         forEachChild(&cView::parentTransparenty);

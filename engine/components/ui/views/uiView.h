@@ -5,9 +5,9 @@
 //
 // Changing a flag raises virtual events on the view and its subtree; the
 // default events keep the UI's view sets up to date (cUI): a view that is
-// visible and enabled in its whole chain is processed every UI frame, one that
-// is absolute-enabled in its whole chain is absolutely processed whether
-// visible or not. Events repeat: a view k levels below a hidden view receives
+// visible and enabled in its whole chain is processed every UI frame (while its
+// process has work to do), one that is absolute-enabled in its whole chain is
+// absolutely processed whether visible or not. Events repeat: a view k levels below a hidden view receives
 // `hid` 2^k times, so every event effect must tolerate repeats.
 //
 // A root view (no parent) can fade its transparency in or out; every sprite
@@ -76,6 +76,17 @@ namespace tez
         virtual Int getType();
         // Per-frame step while visible and enabled in the chain.
         virtual void process();
+        // Whether process has work to do; the process walk passes over the
+        // views that have none. True here: a class whose process may have
+        // nothing to do answers for itself and calls updateProcessWork
+        // whenever that may have changed (at the latest from its process).
+        virtual Bool hasProcessWork() const;
+        // Asks hasProcessWork again and lets the process walk visit or pass
+        // over the view accordingly. Not from a constructor: a class's answer
+        // is only right once the whole object is made.
+        void updateProcessWork();
+        // The answer of hasProcessWork when last asked (true at first).
+        Bool isProcessWorking() const { return mProcessWorking; }
         // Per-frame step while absolute-enabled in the chain.
         virtual void absoluteProcess();
         // Set or clear the frozen flag on the whole subtree (children first).
@@ -211,6 +222,7 @@ namespace tez
         Bool mAbsoluteEnabled = false;
         Bool mParentAbsoluteEnabled = true;
         Bool mFrozen = false;
+        Bool mProcessWorking = true;
         uint64_t mSerial;
     };
 
