@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <new>
 #include <random>
 #include <set>
 
@@ -42,6 +43,20 @@ void* operator new(std::size_t _size)
     if (void* block = std::malloc(_size ? _size : 1))
         return block;
     throw std::bad_alloc();
+}
+
+// The library's temporary buffers ask without exceptions; they are freed
+// through the plain delete above, so they come from the same heap.
+void* operator new(std::size_t _size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return ::operator new(_size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
 }
 
 void operator delete(void* _block) noexcept

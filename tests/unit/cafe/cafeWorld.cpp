@@ -13,6 +13,7 @@
 #include "Game/ui/cGameUI.h"
 #include "scene/sceneActorManager.h"
 #include "tezTestLog.h"
+#include "ui/uiScavenger.h"
 
 #include <OgreResourceGroupManager.h>
 
@@ -276,6 +277,8 @@ namespace cafe::test
         delete mMoney;
         delete mHud;
         delete mTutorial;
+        // The root views the HUD let go of, such as its menu button.
+        tez::cScavenger::freeAll();
         tez::cActorManager::getInstance()->processDestroyQueue();
         Ogre::Math::SetRandomValueProvider(nullptr);
     }
