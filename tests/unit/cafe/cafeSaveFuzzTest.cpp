@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
-#include <new>
 #include <random>
 #include <set>
 
