@@ -3,9 +3,15 @@
 #include "Base/cFlexibleUiManager.h"
 #include "FrontEnd/cTutorial.h"
 #include "Game/cGameDb.h"
+#include "Game/cGameProfile.h"
 #include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/ui/cGameExperience.h"
+#include "Game/ui/cGameMoney.h"
+#include "Game/ui/cGameUI.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezXmlManager.h"
@@ -38,6 +44,47 @@ namespace tez::test
         for (const auto& tip : mDb->getTutorialItems())
             mTutorial->setTipDone(tip.first, true);
         mFlexible = std::make_unique<cFlexibleUiManager>();
+    }
+
+    void cCafeGroundTest::openCafe(std::initializer_list<std::pair<const char*, sActorTask::tStart>> _tasks,
+                                   Int _regime)
+    {
+        mTasks = std::make_unique<cActorTaskManager>();
+        for (const auto& entry : _tasks)
+        {
+            sActorTask task;
+            task.mName = entry.first;
+            task.mStart = entry.second;
+            mTasks->registerTask(task);
+        }
+        mCouriers = std::make_unique<cCourierManager>();
+        mHud = new cGameUI(nullptr);
+        mHud->show();
+        mHud->enable();
+        if (_regime != cGameUI::REGIME_INITIAL)
+            mHud->setGameRegime(_regime, false);
+        mMoney = new cGameMoney(nullptr);
+        mExperience = new cGameExperience(nullptr);
+        mCafe = new cGameProfile();
+        mCafe->setScene(mScene.get());
+        mCafe->initDefault();
+        mPole->createDefaultLayer();
+        mCafe->show();
+        mCafe->enable();
+    }
+
+    void cCafeGroundTest::closeCafe()
+    {
+        delete mCafe;
+        mCafe = nullptr;
+        delete mExperience;
+        mExperience = nullptr;
+        delete mMoney;
+        mMoney = nullptr;
+        delete mHud;
+        mHud = nullptr;
+        mCouriers.reset();
+        mTasks.reset();
     }
 
     void cCafeGroundTest::closeGround()

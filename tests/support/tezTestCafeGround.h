@@ -5,24 +5,36 @@
 // visitors and holds are over); the flexible-layout manager the HUD joins.
 // The engine runs with the UI, the particles and the scene component.
 //
-// A test makes the HUD, the counters and the café on top of it in SetUp,
-// after openGround, and takes them down in its shutdown hook before it calls
-// closeGround, which takes down the rest in reverse order and runs the actor
-// manager's destruction queue.
+// On it, openCafe makes a new café as the game starts one: a task registry,
+// the courier manager, the HUD, the counters and the running café with the
+// floor's furniture. A test may make the café its own way instead.
+//
+// The shutdown hook takes the café down with closeCafe (what the test made
+// besides goes after it) and then calls closeGround, which takes down the
+// rest in reverse order and runs the actor manager's destruction queue.
 #pragma once
 
+#include "Game/scene/logic/sActorTask.h"
 #include "tezTestEngine.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace tez
 {
     class cScene;
 }
 class cActionPointMap;
+class cActorTaskManager;
+class cCourierManager;
 class cFlexibleUiManager;
 class cGameDb;
+class cGameExperience;
+class cGameMoney;
 class cGamePole;
+class cGameProfile;
+class cGameUI;
 class cTutorial;
 class cVisitorQueue;
 
@@ -36,6 +48,14 @@ namespace tez::test
 
         // _queuePlaces: how many visitors the queue holds.
         void openGround(UInt _queuePlaces);
+        // _tasks: the tasks the café may start, by name, with their start
+        // handlers (none: the task does nothing). The HUD is shown and
+        // enabled and, unless _regime is the initial one, switched to it
+        // before the counters and the café are made; the new café is shown
+        // and enabled.
+        void openCafe(std::initializer_list<std::pair<const char*, sActorTask::tStart>> _tasks, Int _regime);
+        // Whatever openCafe made, in reverse order.
+        void closeCafe();
         void closeGround();
 
         std::unique_ptr<cScene> mScene;
@@ -45,5 +65,12 @@ namespace tez::test
         std::unique_ptr<cVisitorQueue> mQueue;
         cTutorial* mTutorial = nullptr;
         std::unique_ptr<cFlexibleUiManager> mFlexible;
+
+        std::unique_ptr<cActorTaskManager> mTasks;
+        std::unique_ptr<cCourierManager> mCouriers;
+        cGameUI* mHud = nullptr;
+        cGameMoney* mMoney = nullptr;
+        cGameExperience* mExperience = nullptr;
+        cGameProfile* mCafe = nullptr;
     };
 }

@@ -121,6 +121,7 @@ namespace
         {
             mGame.mOnShutdown = [this] {
                 closeCafe();
+                closeGround();
             };
         }
 
@@ -133,54 +134,20 @@ namespace
             Ogre::Math::SetRandomValueProvider(&mRandom);
             mQueuePoints = queuePoints();
             openGround(UInt(mQueuePoints.size()));
-            mTasks = std::make_unique<cActorTaskManager>();
-            const std::pair<const char*, sActorTask::tStart> tasks[] = {
-                {"moving_action_point", &queueUp},      {"out", &startOut},
-                {"move_to_table", &startMoveToTable},   {"wait_friend", &startWaitFriend},
-                {"free_action_point", &startFreeSeat},  {"personal_idle", &startIdle}};
-            for (const auto& entry : tasks)
-            {
-                sActorTask task;
-                task.mName = entry.first;
-                task.mStart = entry.second;
-                mTasks->registerTask(task);
-            }
-            mCouriers = std::make_unique<cCourierManager>();
-            mHud = new cGameUI(nullptr);
-            mHud->show();
-            mHud->enable();
-            mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
-            mMoney = new cGameMoney(nullptr);
-            mExperience = new cGameExperience(nullptr);
-            mCafe = new cGameProfile();
-            mCafe->setScene(mScene.get());
-
             // A new café; it opens with the first frame of the test.
-            mCafe->initDefault();
-            mPole->createDefaultLayer();
-            mCafe->show();
-            mCafe->enable();
+            openCafe({{"moving_action_point", &queueUp},
+                      {"out", &startOut},
+                      {"move_to_table", &startMoveToTable},
+                      {"wait_friend", &startWaitFriend},
+                      {"free_action_point", &startFreeSeat},
+                      {"personal_idle", &startIdle}},
+                     cGameUI::REGIME_OPEN);
         }
 
         void TearDown() override
         {
             Ogre::Math::SetRandomValueProvider(nullptr);
             cEngineTest::TearDown();
-        }
-
-        void closeCafe()
-        {
-            delete mCafe;
-            mCafe = nullptr;
-            delete mExperience;
-            mExperience = nullptr;
-            delete mMoney;
-            mMoney = nullptr;
-            delete mHud;
-            mHud = nullptr;
-            mCouriers.reset();
-            mTasks.reset();
-            closeGround();
         }
 
         static void startOut(cGameActor* _actor) { recordStart("out", _actor); }
@@ -206,12 +173,6 @@ namespace
 
         cSeededRandom mRandom;
         std::vector<sCellPoint> mQueuePoints;
-        std::unique_ptr<cActorTaskManager> mTasks;
-        std::unique_ptr<cCourierManager> mCouriers;
-        cGameUI* mHud = nullptr;
-        cGameMoney* mMoney = nullptr;
-        cGameExperience* mExperience = nullptr;
-        cGameProfile* mCafe = nullptr;
     };
 }
 

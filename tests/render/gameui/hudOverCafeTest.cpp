@@ -47,16 +47,13 @@ namespace
 {
     // The queue places of the floor's entrance.
     const UInt kQueuePlaces = 3;
-    // The tasks the café starts for its visitors and staff.
-    const char* const kTasks[] = {"moving_action_point", "out",          "move_to_table",
-                                  "wait_friend",         "free_action_point", "personal_idle"};
 
     class HudOverCafe : public cCafeGroundTest
     {
     protected:
         HudOverCafe() : cCafeGroundTest("Talvory/HudOverCafe")
         {
-            mGame.mOnShutdown = [this] { closeCafe(); };
+            mGame.mOnShutdown = [this] { closeAll(); };
         }
 
         void SetUp() override
@@ -65,46 +62,25 @@ namespace
             if (!isStarted())
                 return;
             openGround(kQueuePlaces);
-            // The people's own tasks belong to later work: here they stand still.
-            mTasks = std::make_unique<cActorTaskManager>();
-            for (const char* name : kTasks)
-            {
-                sActorTask task;
-                task.mName = name;
-                mTasks->registerTask(task);
-            }
-            mCouriers = std::make_unique<cCourierManager>();
             mShadow = new cGlobalShadow();
             mMenu = new cGameMenu(nullptr);
-            mHud = new cGameUI(nullptr);
-            mHud->show();
-            mHud->enable();
-            mMoney = new cGameMoney(nullptr);
-            mExperience = new cGameExperience(nullptr);
-            mCafe = new cGameProfile();
-            mCafe->setScene(mScene.get());
-            mCafe->initDefault();
-            mPole->createDefaultLayer();
-            mCafe->show();
-            mCafe->enable();
+            // The people's own tasks belong to later work: here they stand still.
+            openCafe({{"moving_action_point", nullptr},
+                      {"out", nullptr},
+                      {"move_to_table", nullptr},
+                      {"wait_friend", nullptr},
+                      {"free_action_point", nullptr},
+                      {"personal_idle", nullptr}},
+                     cGameUI::REGIME_INITIAL);
         }
 
-        void closeCafe()
+        void closeAll()
         {
-            delete mCafe;
-            mCafe = nullptr;
-            delete mExperience;
-            mExperience = nullptr;
-            delete mMoney;
-            mMoney = nullptr;
-            delete mHud;
-            mHud = nullptr;
+            closeCafe();
             delete mMenu;
             mMenu = nullptr;
             delete mShadow;
             mShadow = nullptr;
-            mCouriers.reset();
-            mTasks.reset();
             closeGround();
         }
 
@@ -129,14 +105,8 @@ namespace
             return _pixels.pixel(int(_ui.x * _pixels.width() / 1024), int(_ui.y * _pixels.height() / 768));
         }
 
-        std::unique_ptr<cActorTaskManager> mTasks;
-        std::unique_ptr<cCourierManager> mCouriers;
         cGlobalShadow* mShadow = nullptr;
         cGameMenu* mMenu = nullptr;
-        cGameUI* mHud = nullptr;
-        cGameMoney* mMoney = nullptr;
-        cGameExperience* mExperience = nullptr;
-        cGameProfile* mCafe = nullptr;
     };
 }
 

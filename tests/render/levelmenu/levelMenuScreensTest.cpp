@@ -80,7 +80,7 @@ namespace
     protected:
         LevelMenuScreens() : cCafeGroundTest("Talvory/LevelMenu")
         {
-            mGame.mOnShutdown = [this] { closeCafe(); };
+            mGame.mOnShutdown = [this] { closeAll(); };
         }
 
         void SetUp() override
@@ -123,7 +123,7 @@ namespace
             frames(3);
         }
 
-        void closeCafe()
+        void closeAll()
         {
             for (cView* view : std::initializer_list<cView*>{mLevelUp, mExit, mMenu, mScroll, mCafe, mExperience,
                                                              mMoney, mHud, mTutorial})
@@ -200,10 +200,6 @@ namespace
         std::unique_ptr<cProfile> mProfile;
         std::unique_ptr<cXdotool> mPointer;
         cTutorial* mTutorial = nullptr;
-        cGameUI* mHud = nullptr;
-        cGameMoney* mMoney = nullptr;
-        cGameExperience* mExperience = nullptr;
-        cGameProfile* mCafe = nullptr;
         cModuleManager* mModules = nullptr;
         cModule* mCafeModule = nullptr;
         cModule* mMainMenu = nullptr;
