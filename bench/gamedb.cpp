@@ -2,7 +2,7 @@
 // reading the same documents through the Xml manager alone (the parse the
 // database cannot avoid), in one run. Run from the build folder's bench/
 // (the packs are in ../bin/Data) or pass the Data folder with --data=<folder>.
-#include "Game/cGameDb.h"
+#include "Data/cGameDb.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 

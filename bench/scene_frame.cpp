@@ -24,10 +24,10 @@
 // process; the second reports the ratio game / bare.
 #include "benchRuntimeFolder.h"
 #include "FrontEnd/cProfileModule.h"
-#include "Game/cApplicationDelegate.h"
-#include "Game/cGameModule.h"
+#include "FrontEnd/cApplicationDelegate.h"
+#include "FrontEnd/cGameModule.h"
 #include "Game/cGameProfile.h"
-#include "Game/cModuleManager.h"
+#include "FrontEnd/cModuleManager.h"
 #include "core/tezProfile.h"
 #include "core/tezApplication.h"
 #include "core/tezApplicationDelegate.h"

@@ -1,7 +1,7 @@
 // The entry point: runs the application with the game's delegate and turns an
 // error that reaches it into one "Call stack" line in the log and on stderr,
 // with the error's cause on stderr as well.
-#include "Game/cApplicationDelegate.h"
+#include "FrontEnd/cApplicationDelegate.h"
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "utils/tezCallStack.h"

@@ -6,8 +6,8 @@
 // same.
 #include "fuzzSupport.h"
 
-#include "Game/cDataReader.h"
-#include "Game/cDataWriter.h"
+#include "Data/cDataReader.h"
+#include "Data/cDataWriter.h"
 
 #include <cstring>
 

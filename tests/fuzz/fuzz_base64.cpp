@@ -3,7 +3,7 @@
 // the input's bytes, encoded, decode back unchanged.
 #include "fuzzSupport.h"
 
-#include "Game/Base64.h"
+#include "Data/Base64.h"
 
 using tez::String;
 

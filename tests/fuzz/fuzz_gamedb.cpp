@@ -4,7 +4,7 @@
 // that loads keeps the promises its users rely on.
 #include "fuzzSupport.h"
 
-#include "Game/cGameDb.h"
+#include "Data/cGameDb.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezXmlManager.h"
 #include <OgreException.h>

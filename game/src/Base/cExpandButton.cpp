@@ -1,6 +1,6 @@
 #include "cExpandButton.h"
 
-#include "FrontEnd/cTutorial.h"
+#include "Game/cTutorial.h"
 #include "iHudButtonHost.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "cLevelDepButton.h"
-#include "cStoredState.h"
+#include "Data/cStoredState.h"
 #include "utils/tezVector2.h"
 
 class cExpandButton : public cLevelDepButton

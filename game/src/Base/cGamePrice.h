@@ -4,7 +4,7 @@
 // the grey look in frame 1.
 #pragma once
 
-#include "cStoredState.h"
+#include "Data/cStoredState.h"
 #include "ui/views/uiTextLine.h"
 
 namespace tez

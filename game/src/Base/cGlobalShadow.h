@@ -9,7 +9,7 @@
 #pragma once
 
 #include "cFlexibleUiItem.h"
-#include "cStoredState.h"
+#include "Data/cStoredState.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezSingleton.h"
 

@@ -1,6 +1,6 @@
 #include "cTipButton.h"
 
-#include "FrontEnd/cTutorial.h"
+#include "Game/cTutorial.h"
 #include "cTipBase.h"
 #include "ui/views/uiButton.h"
 #include "utils/tezCallStack.h"

@@ -1,7 +1,7 @@
 #include "playerProgress.h"
 
-#include "Game/ui/cGameExperience.h"
-#include "Game/ui/cGameMoney.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
 
 namespace playerProgress
 {

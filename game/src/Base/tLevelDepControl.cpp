@@ -1,6 +1,6 @@
 #include "tLevelDepControl.h"
 
-#include "Game/iArch.h"
+#include "Data/iArch.h"
 #include "cExpandButton.h"
 #include "iHudButtonHost.h"
 #include "ui/views/uiAnimButton.h"

@@ -2,8 +2,8 @@
 
 #include "Base/cClipPicture.h"
 #include "Effects/cArcMoveEffect.h"
-#include "Game/ui/cGameExperience.h"
-#include "Game/ui/cGameMoney.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"

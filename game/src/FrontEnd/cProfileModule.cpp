@@ -1,7 +1,7 @@
 #include "cProfileModule.h"
 
-#include "Game/cGameModule.h"
-#include "Game/cModuleManager.h"
+#include "FrontEnd/cGameModule.h"
+#include "FrontEnd/cModuleManager.h"
 #include "core/tezProfile.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiSelectProfile.h"

@@ -5,7 +5,7 @@
 // the profile screen away.
 #pragma once
 
-#include "Game/cModule.h"
+#include "FrontEnd/cModule.h"
 #include "utils/tezSingleton.h"
 
 class cProfileModule : public cModule, public tez::cSingleton<cProfileModule>

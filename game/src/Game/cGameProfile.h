@@ -12,10 +12,10 @@
 // through the actor manager's deferred destruction.
 #pragma once
 
-#include "Game/cDataWriter.h"
-#include "Game/cDeviceIdList.h"
-#include "Game/sCellPoint.h"
-#include "Game/sPersonalSlotConfig.h"
+#include "Data/cDataWriter.h"
+#include "Data/cDeviceIdList.h"
+#include "Data/sCellPoint.h"
+#include "Data/sPersonalSlotConfig.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
 

@@ -3,7 +3,7 @@
 // scene, and the café expansion.
 #include "Game/cGameProfile.h"
 
-#include "Game/cGameDb.h"
+#include "Data/cGameDb.h"
 #include "Game/scene/cBarista.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cCourier.h"
@@ -15,8 +15,8 @@
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/deviceKinds.h"
 #include "Game/scene/logic/cActorTaskManager.h"
-#include "Game/ui/cGameMoney.h"
-#include "Game/ui/cGameUI.h"
+#include "Hud/cGameMoney.h"
+#include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"

@@ -3,10 +3,10 @@
 // return after the café reopens.
 #include "Game/cGameProfile.h"
 
-#include "FrontEnd/sTut.h"
-#include "Game/cGameDb.h"
-#include "Game/customerDraw.h"
-#include "Game/randomInt.h"
+#include "Game/sTut.h"
+#include "Data/cGameDb.h"
+#include "Data/customerDraw.h"
+#include "Data/randomInt.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cCourierManager.h"
@@ -14,7 +14,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/ui/cGameUI.h"
+#include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"

@@ -2,9 +2,9 @@
 // them: from the record to its description file to its mesh and material,
 // standing in a line-up in scene1's room. The screenshot stays next to the
 // test binaries for a person to compare the kinds.
-#include "Game/cGameDb.h"
-#include "Game/sCustomerConfig.h"
-#include "Game/sPersonalConfig.h"
+#include "Data/cGameDb.h"
+#include "Data/sCustomerConfig.h"
+#include "Data/sPersonalConfig.h"
 #include "core/tezEngine.h"
 #include "scene/sceneScene.h"
 #include "tezTestEngine.h"

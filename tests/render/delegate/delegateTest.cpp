@@ -2,9 +2,9 @@
 // what it builds at start-up, the order in which it takes the game down, the
 // sounds on focus changes, and a close of the window while no menu exists.
 #include "FrontEnd/cAmbientMusic.h"
-#include "Game/cApplicationDelegate.h"
-#include "Game/cModule.h"
-#include "Game/cModuleManager.h"
+#include "FrontEnd/cApplicationDelegate.h"
+#include "FrontEnd/cModule.h"
+#include "FrontEnd/cModuleManager.h"
 #include "Game/cQuestManager.h"
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"

@@ -1,8 +1,8 @@
 // The game database built as the game builds it: the engine boots with the
 // game's own delegate and packs, whose start-up reads the database from
 // "GameData", and the log holds no error and no warning.
-#include "Game/cApplicationDelegate.h"
-#include "Game/cGameDb.h"
+#include "FrontEnd/cApplicationDelegate.h"
+#include "Data/cGameDb.h"
 #include "tezTestEngine.h"
 
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "Base/iPanelHost.h"
-#include "Game/sProductConfig.h"
-#include "Game/sRecipeConfig.h"
+#include "Data/sProductConfig.h"
+#include "Data/sRecipeConfig.h"
 #include "tezTestResources.h"
 #include "tezTestUi.h"
 #include "ui/uiLogicUI.h"

@@ -2,13 +2,13 @@
 // layouts the bubbles cannot work with are refused with a data error that
 // names the file.
 #include "Game/scene/sPhoneOrder.h"
-#include "Game/ui/cCourierWishTip.h"
-#include "Game/ui/cNoProductTip.h"
-#include "Game/ui/cOrderTip.h"
-#include "Game/ui/cPersonelIcon.h"
-#include "Game/ui/cPhoneTip.h"
-#include "Game/ui/cReloadProgress.h"
-#include "Game/ui/cWrongWishTip.h"
+#include "Hud/cCourierWishTip.h"
+#include "Hud/cNoProductTip.h"
+#include "Hud/cOrderTip.h"
+#include "Hud/cPersonelIcon.h"
+#include "Hud/cPhoneTip.h"
+#include "Hud/cReloadProgress.h"
+#include "Hud/cWrongWishTip.h"
 #include "bubbleFixture.h"
 #include "utils/tezXmlResource.h"
 

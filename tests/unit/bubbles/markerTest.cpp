@@ -1,7 +1,7 @@
 // The bobbing marker: where it stands at quarter periods of its bob, the
 // mirrored offset, the order of its anchors, and a marker without an anchor
 // that keeps its place.
-#include "Game/ui/cNoProductTip.h"
+#include "Hud/cNoProductTip.h"
 #include "Base/iScreenAnchor.h"
 #include "bubbleFixture.h"
 

@@ -1,9 +1,9 @@
 // The mood indicator: the bar's share of its maximum, the face
 // and the bar's frame of a mood level, the show callback once per finished
 // show.
-#include "Game/sCustomerMoodConfig.h"
-#include "Game/sPersonalConfig.h"
-#include "Game/ui/cMoodTip.h"
+#include "Data/sCustomerMoodConfig.h"
+#include "Data/sPersonalConfig.h"
+#include "Hud/cMoodTip.h"
 #include "bubbleFixture.h"
 #include "ui/views/uiProgressFloat.h"
 

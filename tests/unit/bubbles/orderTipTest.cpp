@@ -1,7 +1,7 @@
 // The order bubble's row of icons joined by plus signs, the staff's
 // single-recipe bubble with its no-product line, and the end of a hide that
 // disables the bubble before its callback runs.
-#include "Game/ui/cOrderTip.h"
+#include "Hud/cOrderTip.h"
 #include "bubbleFixture.h"
 #include "ui/views/uiTextLine.h"
 

@@ -3,8 +3,8 @@
 // time texts, a timeout that declines even after an earlier accept, and the
 // reload bar, which never counts among the HUD's open panels.
 #include "Game/scene/sPhoneOrder.h"
-#include "Game/ui/cPhoneTip.h"
-#include "Game/ui/cReloadProgress.h"
+#include "Hud/cPhoneTip.h"
+#include "Hud/cReloadProgress.h"
 #include "bubbleFixture.h"
 #include "ui/views/uiProgressFloat.h"
 #include "ui/views/uiTextAnimButton.h"

@@ -2,8 +2,8 @@
 // product), the courier's counts and done icons against the same list in the
 // plain bubble, the wrong offer of an unknown recipe, slot clamping with four
 // and with no entries, and the countdown with its hide callback.
-#include "Game/ui/cCourierWishTip.h"
-#include "Game/ui/cWrongWishTip.h"
+#include "Hud/cCourierWishTip.h"
+#include "Hud/cWrongWishTip.h"
 #include "bubbleFixture.h"
 #include "ui/views/uiTextLine.h"
 

@@ -2,8 +2,8 @@
 // upgrades, tags, the device the barista should run, exteriors.
 #include "cafeWorld.h"
 
-#include "Game/cGameDb.h"
-#include "Game/sRecipeConfig.h"
+#include "Data/cGameDb.h"
+#include "Data/sRecipeConfig.h"
 #include "Game/scene/cGameDevice.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 // staff on and off the scene, and the new café.
 #include "cafeWorld.h"
 
-#include "Game/cGameDb.h"
+#include "Data/cGameDb.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cGameOrderTable.h"
@@ -13,8 +13,8 @@
 #include "Game/scene/cPhone.h"
 #include "Game/scene/cStreetLight.h"
 #include "Game/scene/deviceKinds.h"
-#include "Game/sPersonalLevelConfig.h"
-#include "Game/ui/cGameMoney.h"
+#include "Data/sPersonalLevelConfig.h"
+#include "Hud/cGameMoney.h"
 #include "utils/tezCallStack.h"
 
 #include <OgreEntity.h>

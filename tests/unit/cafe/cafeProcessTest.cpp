@@ -1,11 +1,11 @@
 // The café's frame: play time, the HUD gate, and the last level's tip.
 #include "cafeWorld.h"
 
-#include "FrontEnd/cTutorial.h"
-#include "Game/cGameDb.h"
+#include "Game/cTutorial.h"
+#include "Data/cGameDb.h"
 #include "Game/scene/cGameVisitor.h"
-#include "Game/sTutorialTip.h"
-#include "Game/ui/cGameUI.h"
+#include "Data/sTutorialTip.h"
+#include "Hud/cGameUI.h"
 
 namespace cafe::test
 {

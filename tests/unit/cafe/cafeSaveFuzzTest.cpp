@@ -7,7 +7,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/ui/cGameMoney.h"
+#include "Hud/cGameMoney.h"
 
 #include <gtest/gtest.h>
 

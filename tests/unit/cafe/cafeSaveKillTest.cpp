@@ -3,7 +3,7 @@
 // before it.
 #include "cafeSaveWorld.h"
 
-#include "Game/ui/cGameMoney.h"
+#include "Hud/cGameMoney.h"
 #include "tezTestProcess.h"
 
 #include <gtest/gtest.h>

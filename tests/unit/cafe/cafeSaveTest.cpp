@@ -1,16 +1,16 @@
 #include "cafeSaveWorld.h"
 
-#include "Game/Base64.h"
-#include "Game/cDataReader.h"
-#include "Game/cGameDb.h"
+#include "Data/Base64.h"
+#include "Data/cDataReader.h"
+#include "Data/cGameDb.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/ui/cGameExperience.h"
-#include "Game/ui/cGameMoney.h"
-#include "Game/ui/cGameUI.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
+#include "Hud/cGameUI.h"
 
 #include <gtest/gtest.h>
 

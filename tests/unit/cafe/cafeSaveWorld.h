@@ -7,7 +7,7 @@
 
 #include "cafeWorld.h"
 
-#include "Game/cPriceDiscounter.h"
+#include "Data/cPriceDiscounter.h"
 #include "core/tezProfile.h"
 #include "sound/tezSoundManager.h"
 #include "tezTestProfile.h"

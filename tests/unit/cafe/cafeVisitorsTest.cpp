@@ -3,15 +3,15 @@
 // walking in line.
 #include "cafeWorld.h"
 
-#include "FrontEnd/cTutorial.h"
-#include "Game/cGameDb.h"
-#include "Game/customerDraw.h"
+#include "Game/cTutorial.h"
+#include "Data/cGameDb.h"
+#include "Data/customerDraw.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/ui/cGameUI.h"
+#include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
 
 #include <gmock/gmock.h>

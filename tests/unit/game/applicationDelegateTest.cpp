@@ -1,4 +1,4 @@
-#include "Game/cApplicationDelegate.h"
+#include "FrontEnd/cApplicationDelegate.h"
 
 #include <gtest/gtest.h>
 

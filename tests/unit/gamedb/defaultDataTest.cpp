@@ -2,7 +2,7 @@
 // both spellings of its files resolve, and its records fit together: every
 // Id the game's code names exists, every recipe can be made, every level has
 // visitors whose wishes the café can serve, and the progression rises.
-#include "Game/recipeAvailability.h"
+#include "Data/recipeAvailability.h"
 #include "tezTestPaths.h"
 #include "utils/tezXmlResource.h"
 

@@ -4,7 +4,7 @@
 // written whole, so each test shows the fixture it loads.
 #pragma once
 
-#include "Game/cGameDb.h"
+#include "Data/cGameDb.h"
 #include "tezTestLog.h"
 #include "utils/tezXmlManager.h"
 

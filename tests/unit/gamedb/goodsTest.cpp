@@ -1,5 +1,5 @@
 // Depot products, products, recipes, wishes and whether a recipe can be made.
-#include "Game/recipeAvailability.h"
+#include "Data/recipeAvailability.h"
 #include "gameDbFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,9 @@
 #include "gameUiFixture.h"
 
 #include "Base/cGlobalShadow.h"
-#include "FrontEnd/cTutorial.h"
-#include "Game/cGameDb.h"
-#include "Game/ui/cGameUI.h"
+#include "Game/cTutorial.h"
+#include "Data/cGameDb.h"
+#include "Hud/cGameUI.h"
 #include "tezTestPaths.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiButtonPrototype.h"

@@ -6,14 +6,14 @@
 #include "Base/cExperienceDependentButton.h"
 #include "Base/cGlobalShadow.h"
 #include "Base/cLevelDepButton.h"
-#include "Game/cDataReader.h"
-#include "Game/cDataWriter.h"
-#include "Game/cGameDb.h"
+#include "Data/cDataReader.h"
+#include "Data/cDataWriter.h"
+#include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
-#include "Game/sDeviceConfig.h"
-#include "Game/ui/cGameUI.h"
-#include "Game/ui/cPausePanel.h"
-#include "Game/ui/tHidenUI.h"
+#include "Data/sDeviceConfig.h"
+#include "Hud/cGameUI.h"
+#include "Hud/cPausePanel.h"
+#include "Hud/tHidenUI.h"
 
 #include <cstring>
 #include <vector>

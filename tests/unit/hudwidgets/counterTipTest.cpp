@@ -5,9 +5,9 @@
 // top level the level and experience tips are off.
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
-#include "Game/cGameDb.h"
-#include "Game/ui/cGameExperience.h"
-#include "Game/ui/cGameMoney.h"
+#include "Data/cGameDb.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
 #include "hudWidgetFixture.h"
 #include "ui/views/uiButton.h"
 #include "ui/views/uiMultilineText.h"

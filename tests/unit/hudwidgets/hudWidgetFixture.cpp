@@ -1,6 +1,6 @@
 #include "hudWidgetFixture.h"
 
-#include "Game/cGameDb.h"
+#include "Data/cGameDb.h"
 #include "tezTestPaths.h"
 #include "ui/views/uiButtonPrototype.h"
 

@@ -6,8 +6,8 @@
 #include "Base/cMoneyButton.h"
 #include "Base/cTipBase.h"
 #include "Effects/cArrowEffect.h"
-#include "Game/ui/cGameExperience.h"
-#include "Game/ui/cGameMoney.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
 #include "hudWidgetFixture.h"
 #include "ui/views/uiTextLine.h"
 

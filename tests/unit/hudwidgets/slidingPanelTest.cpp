@@ -2,8 +2,8 @@
 // turned back midway, the flags a slide keeps, slides of no length, and the
 // banner's constant-speed slide that stops exactly on its point whichever way
 // it runs.
-#include "Game/ui/cPausePanel.h"
-#include "Game/ui/tHidenUI.h"
+#include "Hud/cPausePanel.h"
+#include "Hud/tHidenUI.h"
 #include "hudWidgetFixture.h"
 
 #include <cmath>

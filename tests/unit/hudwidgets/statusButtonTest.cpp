@@ -4,10 +4,10 @@
 #include "Base/cBookmark.h"
 #include "Base/cExpandButton.h"
 #include "Base/cLevelDepButton.h"
-#include "FrontEnd/cTutorial.h"
-#include "Game/cDataReader.h"
-#include "Game/cDataWriter.h"
-#include "Game/sTutorialTip.h"
+#include "Game/cTutorial.h"
+#include "Data/cDataReader.h"
+#include "Data/cDataWriter.h"
+#include "Data/sTutorialTip.h"
 #include "hudWidgetFixture.h"
 
 using namespace tez;

@@ -4,11 +4,11 @@
 // switching the screen modules to the main menu.
 #include "levelMenuFixture.h"
 
-#include "Game/cModule.h"
-#include "Game/cModuleManager.h"
-#include "Game/ui/cExitGame.h"
-#include "Game/ui/cGameMenu.h"
-#include "Game/ui/cGameScroll.h"
+#include "FrontEnd/cModule.h"
+#include "FrontEnd/cModuleManager.h"
+#include "Hud/cExitGame.h"
+#include "Hud/cGameMenu.h"
+#include "Hud/cGameScroll.h"
 #include "core/tezUrlOpener.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiTextAnimButton.h"

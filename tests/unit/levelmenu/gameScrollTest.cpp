@@ -3,9 +3,9 @@
 // does not scroll, a view along the floor, a glide without duration).
 #include "levelMenuFixture.h"
 
-#include "Game/sExpansionConfig.h"
-#include "Game/ui/cCameraAxes.h"
-#include "Game/ui/cGameScroll.h"
+#include "Data/sExpansionConfig.h"
+#include "Hud/cCameraAxes.h"
+#include "Hud/cGameScroll.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>

@@ -1,6 +1,6 @@
 #include "levelMenuFixture.h"
 
-#include "Game/cGameDb.h"
+#include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
 #include "tezTestPaths.h"
 

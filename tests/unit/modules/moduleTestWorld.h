@@ -7,8 +7,8 @@
 #pragma once
 
 #include "FrontEnd/cPreload.h"
-#include "Game/cModule.h"
-#include "Game/cModuleManager.h"
+#include "FrontEnd/cModule.h"
+#include "FrontEnd/cModuleManager.h"
 #include "resources/tezResourceManager.h"
 #include "tezTestUi.h"
 #include "utils/tezXmlManager.h"

@@ -8,8 +8,8 @@
 #include "Effects/cFlyMoney.h"
 #include "Effects/cFlyReward.h"
 #include "Effects/cSalaryEffect.h"
-#include "Game/ui/cGameExperience.h"
-#include "Game/ui/cGameMoney.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
 #include "ui/uiUI.h"
 #include "ui/views/uiTextLine.h"
 

@@ -4,7 +4,7 @@
 // the hold of a flying reward, and the top level.
 #include "moneyFixture.h"
 
-#include "Game/ui/cGameExperience.h"
+#include "Hud/cGameExperience.h"
 #include "scene/particles/pyroEffect.h"
 #include "ui/views/uiProgressFloat.h"
 #include "ui/views/uiTextLine.h"

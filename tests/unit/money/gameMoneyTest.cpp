@@ -4,7 +4,7 @@
 #include "moneyFixture.h"
 
 #include "Base/cClipPicture.h"
-#include "Game/ui/cGameMoney.h"
+#include "Hud/cGameMoney.h"
 #include "tezTestPaths.h"
 #include "ui/views/uiTextLine.h"
 

@@ -1,6 +1,6 @@
 #include "moneyFixture.h"
 
-#include "Game/cGameDb.h"
+#include "Data/cGameDb.h"
 #include "tezTestPaths.h"
 
 #include <OgreException.h>

@@ -1,5 +1,5 @@
-#include "Game/cDataReader.h"
-#include "Game/cDataWriter.h"
+#include "Data/cDataReader.h"
+#include "Data/cDataWriter.h"
 
 #include <gtest/gtest.h>
 

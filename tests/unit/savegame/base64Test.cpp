@@ -1,4 +1,4 @@
-#include "Game/Base64.h"
+#include "Data/Base64.h"
 
 #include <gtest/gtest.h>
 

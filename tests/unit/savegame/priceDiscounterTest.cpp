@@ -1,6 +1,6 @@
-#include "Game/cDataReader.h"
-#include "Game/cDataWriter.h"
-#include "Game/cPriceDiscounter.h"
+#include "Data/cDataReader.h"
+#include "Data/cDataWriter.h"
+#include "Data/cPriceDiscounter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Game/cDataReader.h"
+#include "Data/cDataReader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // image ratio and mirror), hidden at load when wholly outside, and a clip
 // rectangle that travels with the picture; stored states.
 #include "Base/cClipPicture.h"
-#include "Base/cStoredState.h"
+#include "Data/cStoredState.h"
 #include "Base/cUnion.h"
 #include "widgetFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cServable.h"
-#include "Game/iArch.h"
+#include "Data/iArch.h"
 #include "utils/tezCallStack.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Game/scene/cCourierManager.h"
 
 #include "Game/cGameProfile.h"
-#include "Game/sPersonalConfig.h"
+#include "Data/sPersonalConfig.h"
 #include "Game/scene/cGamePersonal.h"
 
 cCourierManager::cCourierManager() = default;

@@ -1,8 +1,8 @@
 #include "Game/scene/cDeviceDisplays.h"
 
 #include "Game/scene/cGameDevice.h"
-#include "Game/ui/cNoProductTip.h"
-#include "Game/ui/cReloadProgress.h"
+#include "Hud/cNoProductTip.h"
+#include "Hud/cReloadProgress.h"
 #include "ui/views/uiProgressFloat.h"
 #include "utils/tezCallStack.h"
 

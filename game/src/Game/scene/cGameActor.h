@@ -11,7 +11,7 @@
 #pragma once
 
 #include "Base/iScreenAnchor.h"
-#include "Game/sCellPoint.h"
+#include "Data/sCellPoint.h"
 #include "Game/scene/logic/sActorTask.h"
 #include "scene/sceneEntityActor.h"
 #include "scene/sceneStorage.h"

@@ -1,6 +1,6 @@
 #include "Game/scene/cGameDecor.h"
 
-#include "Game/gameDbXml.h"
+#include "Data/gameDbXml.h"
 #include "utils/tezCallStack.h"
 
 cGameDecor::cGameDecor(const tez::String& _name) : cGameActor(_name)

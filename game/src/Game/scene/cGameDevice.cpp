@@ -1,10 +1,10 @@
 #include "Game/scene/cGameDevice.h"
 
-#include "Game/sDeviceConfig.h"
+#include "Data/sDeviceConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cDeviceDisplays.h"
 #include "Game/scene/cGamePole.h"
-#include "Game/iArch.h"
+#include "Data/iArch.h"
 #include "ui/uiComponentUI.h"
 #include "utils/tezCallStack.h"
 

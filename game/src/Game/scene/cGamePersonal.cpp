@@ -1,8 +1,8 @@
 #include "Game/scene/cGamePersonal.h"
 
 #include "Game/cGameProfile.h"
-#include "Game/iArch.h"
-#include "Game/sPersonalConfig.h"
+#include "Data/iArch.h"
+#include "Data/sPersonalConfig.h"
 #include "Game/scene/cellArchive.h"
 #include "utils/tezCallStack.h"
 

@@ -4,7 +4,7 @@
 // it works.
 #pragma once
 
-#include "Game/sCellPoint.h"
+#include "Data/sCellPoint.h"
 #include "Game/scene/cGamePersonage.h"
 
 class iArch;

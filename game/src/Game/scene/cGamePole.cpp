@@ -1,7 +1,7 @@
 #include "Game/scene/cGamePole.h"
 
 #include "Game/cGameProfile.h"
-#include "Game/gameDbXml.h"
+#include "Data/gameDbXml.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 #include "utils/tezXmlManager.h"

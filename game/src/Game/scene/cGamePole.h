@@ -2,8 +2,8 @@
 // "game/pole.xml", each free or blocked by furniture.
 #pragma once
 
-#include "Game/sCellPoint.h"
-#include "Game/scene/sPoleCell.h"
+#include "Data/sCellPoint.h"
+#include "Data/sPoleCell.h"
 #include "utils/tezSingleton.h"
 #include "utils/tezVector2.h"
 

@@ -2,7 +2,7 @@
 
 #include "Base/iPanelHost.h"
 #include "Game/cGameProfile.h"
-#include "Game/ui/cPhoneTip.h"
+#include "Hud/cPhoneTip.h"
 #include "utils/tezCallStack.h"
 
 namespace

@@ -1,9 +1,9 @@
 #include "Game/scene/cVisitorBubbles.h"
 
 #include "Game/scene/cGameVisitor.h"
-#include "Game/ui/cMoodTip.h"
-#include "Game/ui/cOrderTip.h"
-#include "Game/ui/cWishTip.h"
+#include "Hud/cMoodTip.h"
+#include "Hud/cOrderTip.h"
+#include "Hud/cWishTip.h"
 #include "utils/tezCallStack.h"
 
 namespace

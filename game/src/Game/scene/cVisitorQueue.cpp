@@ -1,7 +1,7 @@
 #include "Game/scene/cVisitorQueue.h"
 
 #include "Game/cGameProfile.h"
-#include "Game/iArch.h"
+#include "Data/iArch.h"
 #include "Game/scene/cGameVisitor.h"
 #include "utils/tezCallStack.h"
 

@@ -1,6 +1,6 @@
 #include "Game/scene/cellArchive.h"
 
-#include "Game/iArch.h"
+#include "Data/iArch.h"
 #include "Game/scene/cGamePole.h"
 
 void serializeCell(iArch& _arch, sCellPoint& _cell)

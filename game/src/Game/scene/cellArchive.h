@@ -1,7 +1,7 @@
 // A floor cell in the café save: its column, then its row, each an Int.
 #pragma once
 
-#include "Game/sCellPoint.h"
+#include "Data/sCellPoint.h"
 
 class iArch;
 

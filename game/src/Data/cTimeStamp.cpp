@@ -1,0 +1,5 @@
+#include "Data/cTimeStamp.h"
+
+cTimeStamp::cTimeStamp() : mTime(tez::iTime::getInstance()->getLocalTime())
+{
+}

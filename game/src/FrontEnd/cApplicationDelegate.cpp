@@ -1,0 +1,228 @@
+#include "cApplicationDelegate.h"
+
+#include "Base/cFlexibleUiManager.h"
+#include "FrontEnd/cProfileModule.h"
+#include "Data/cGameDb.h"
+#include "FrontEnd/cGameModule.h"
+#include "Game/cGameProfile.h"
+#include "FrontEnd/cModuleManager.h"
+#include "Game/cQuestManager.h"
+#include "Game/scene/cGamePickStrategy.h"
+#include "FrontEnd/cAmbientMusic.h"
+#include "Hud/cGameMenu.h"
+#include "Hud/cGameUI.h"
+#include "core/tezDesktopUrlOpener.h"
+#include "core/tezEngine.h"
+#include "core/tezLogic.h"
+#include "core/tezProfile.h"
+#include "resources/tezResourceManager.h"
+#include "scene/particles/pyroPlugin.h"
+#include "scene/picking/pickManager.h"
+#include "scene/sceneComponentScene.h"
+#include "sound/tezSoundManager.h"
+#include "ui/uiComponentUI.h"
+#include "ui/uiScavenger.h"
+#include "utils/tezCallStack.h"
+
+using namespace tez;
+
+cApplicationDelegate::cApplicationDelegate() = default;
+
+cApplicationDelegate::~cApplicationDelegate() = default;
+
+void cApplicationDelegate::onInitialize()
+{
+    try
+    {
+        installComponents();
+        cEngine::getInstance()->setWindowIcon(getIconId());
+        mFlexibleUi = std::make_unique<cFlexibleUiManager>();
+        cEngine::getInstance()->registerListener(mFlexibleUi.get());
+        mUrlOpener = std::make_unique<cDesktopUrlOpener>(cEngine::getInstance()->getRenderWindow());
+        installPickStrategy();
+        mMusic = std::make_unique<cAmbientMusic>();
+        mQuestManager = std::make_unique<cQuestManager>();
+        iLogic::getInstance()->addSubLogic(mQuestManager.get());
+        new cModuleManager();
+        mGameModule = std::make_unique<cGameModule>();
+        mProfileModule = std::make_unique<cProfileModule>();
+        iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
+        mGameDb = std::make_unique<cGameDb>();
+        if (mPlayAtOnce)
+            cProfileModule::enterWithLastProfile();
+        else
+            cModuleManager::getInstance()->setCurrentModule(mProfileModule.get());
+        // Until the main menu plays the music its layout names.
+        mMusic->play("music/cafe_theme.ogg");
+    }
+    catch (...)
+    {
+        rethrowTraced("void cApplicationDelegate::onInitialize()");
+    }
+}
+
+Bool cApplicationDelegate::onWindowClosing()
+{
+    return true;
+}
+
+void cApplicationDelegate::onShutdown()
+{
+    try
+    {
+        // A café torn down already (its views wait for the end of the frame
+        // to go) was saved when it was left and has no scene any more.
+        cGameProfile* cafe = cGameProfile::getInstance();
+        if (cafe && mGameModule && mGameModule->getState() != cModule::MS_INACTIVE)
+            cafe->save();
+        else if (cProfile* profile = cProfile::getInstance())
+            profile->save();
+        removePickStrategy();
+        shutDownModules();
+        mUrlOpener.reset();
+        removeQuestManager();
+        mMusic.reset();
+        // The player's profile object stores its last values as it goes.
+        delete cProfile::getInstance();
+        uninstallComponents();
+        if (mFlexibleUi)
+        {
+            cEngine::getInstance()->unregisterListener(mFlexibleUi.get());
+            mFlexibleUi.reset();
+        }
+    }
+    catch (...)
+    {
+        rethrowTraced("cApplicationDelegate::onShutdown");
+    }
+}
+
+void cApplicationDelegate::onFocusChanged(Bool _hasFocus)
+{
+    try
+    {
+        if (iSoundManager* sounds = iSoundManager::getInstance())
+        {
+            if (_hasFocus)
+                sounds->resumeAll();
+            else
+                sounds->pauseAll();
+        }
+        if (!_hasFocus)
+            pauseCafe();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cApplicationDelegate::onFocusChanged(Bool _hasFocus)");
+    }
+}
+
+void cApplicationDelegate::pauseCafe()
+{
+    cGameUI* hud = cGameUI::getInstance();
+    const cGameMenu* menu = cGameMenu::getInstance();
+    if (hud && hud->getGameRegime() != cGameUI::REGIME_INITIAL && !(menu && menu->isVisible()))
+        hud->showGameMenu();
+}
+
+void cApplicationDelegate::onReserved1(Bool)
+{
+}
+
+void cApplicationDelegate::onReserved2()
+{
+}
+
+String cApplicationDelegate::getGameDataDir()
+{
+    return "Data";
+}
+
+StringListPtr cApplicationDelegate::getResourceLocations()
+{
+    return std::make_shared<std::list<String>>(std::list<String>{"Data.pack", "Sounds.pack", "."});
+}
+
+String cApplicationDelegate::getSharedDir()
+{
+    return "Talvory/Glimmerbrookly";
+}
+
+Int cApplicationDelegate::getIconId()
+{
+    return 101;
+}
+
+Bool cApplicationDelegate::isDebug()
+{
+    return false;
+}
+
+// Components are installed in this order and uninstalled in the reverse one.
+void cApplicationDelegate::installComponents()
+{
+    mComponentUI = std::make_unique<cComponentUI>();
+    mComponentUI->setPyroPlugin(std::make_unique<cPyroPlugin>());
+    cEngine::getInstance()->installComponent(mComponentUI.get());
+    mComponentScene = std::make_unique<cComponentScene>();
+    cEngine::getInstance()->installComponent(mComponentScene.get());
+}
+
+void cApplicationDelegate::uninstallComponents()
+{
+    if (mComponentScene)
+    {
+        cEngine::getInstance()->uninstallComponent(mComponentScene.get());
+        mComponentScene.reset();
+    }
+    if (mComponentUI)
+    {
+        cEngine::getInstance()->uninstallComponent(mComponentUI.get());
+        mComponentUI.reset();
+    }
+}
+
+void cApplicationDelegate::installPickStrategy()
+{
+    mPickStrategy = std::make_unique<cGamePickStrategy>();
+    mPickStrategy->activate();
+    cPickManager::getInstance()->setCustomStrategy(mPickStrategy.get());
+}
+
+void cApplicationDelegate::removePickStrategy()
+{
+    if (!mPickStrategy)
+        return;
+    if (cPickManager* picking = cPickManager::getInstance())
+        picking->restoreDefaultStrategy();
+    mPickStrategy->deactivate();
+    mPickStrategy.reset();
+}
+
+void cApplicationDelegate::shutDownModules()
+{
+    cModuleManager* modules = cModuleManager::getInstance();
+    if (!modules)
+        return;
+    modules->shutdown();
+    if (mProfileModule)
+        mProfileModule->discardUnions();
+    if (mGameModule)
+        mGameModule->discardUnions();
+    // Views discarded so far (a module's windows among them) are deleted
+    // now, detached, and not later again with the module that holds them.
+    cScavenger::freeAll();
+    mProfileModule.reset();
+    mGameModule.reset();
+    mGameDb.reset();
+}
+
+void cApplicationDelegate::removeQuestManager()
+{
+    if (!mQuestManager)
+        return;
+    iLogic* logic = iLogic::getInstance();
+    if (logic && logic->hasSubLogic(mQuestManager.get()))
+        logic->removeSubLogic(mQuestManager.get());
+    mQuestManager.reset();
+}

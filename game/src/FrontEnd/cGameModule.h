@@ -1,0 +1,108 @@
+// The screen module in which the café is played (resource group "game").
+// Behind the loading screen it loads its resources and then, one load step
+// per frame, builds everything a café needs: the HUD and its windows, the
+// floor, the scene "game/scene/scene1.scene", the café's actor factories and
+// per-visit records, the running café and its counters. Once running it
+// restores the saved café or starts a new one. Leaving the module tears all
+// of it down again, so every visit builds the café afresh.
+//
+// Steps, by number: 0 tutorial and HUD; 1 game menu; 3 in-game exit
+// question; 4 floor (with its action points and visitor queue); 6 money
+// counter (when none exists); 8 courier manager and the phone's order tip;
+// 9 scene and camera; 10 actor factories, task registry and the visit's
+// records; 11 running café; 12 experience counter (when none exists); 13
+// price discounter; 18 camera scroll; 26 level-up window. The other steps
+// count for the progress bar.
+//
+// The views made here are children of the module or roots of their own and
+// go through the UI's deferred deletion; everything else it makes is owned
+// here.
+#pragma once
+
+#include "FrontEnd/cModule.h"
+#include "utils/tezSingleton.h"
+
+#include <memory>
+
+namespace tez
+{
+    class cScene;
+}
+
+class cActionPointMap;
+class cActorTaskManager;
+class cCourierManager;
+class cDailyPresents;
+class cGamePole;
+class cOfflineProfitCalculator;
+class cPriceDiscounter;
+class cTimeStamp;
+class cVisitorQueue;
+
+class cGameModule : public cModule, public tez::cSingleton<cGameModule>
+{
+public:
+    static const char* const RESOURCE_GROUP;
+    static const char* const SCENE_FILE;
+    static const char* const POLE_FILE;
+    static const char* const PHONE_TIP_FILE;
+    static constexpr tez::UInt LOAD_STEPS = 28;
+    // How far the camera stands back from the scene's camera node, along its
+    // viewing axis, and how much further it sees for that.
+    static constexpr tez::Float CAMERA_BACK_OFF = 100.0f;
+
+    // An inactive module with the loading screen and step-wise loading. A
+    // second one raises "Object already exist.".
+    cGameModule();
+    // What the module owns goes with it; the application tears the café
+    // down (discardUnions) before.
+    ~cGameModule() override;
+
+    // 28.
+    tez::UInt getLoadSteps() override;
+    // Entering the café: behind the loading screen when the game has one
+    // (the front end makes it), else straight to loading.
+    void activate() override;
+    // The café's teardown: windows discarded, the floor, the scene, the
+    // registries and the visit's records deleted, the actor factories
+    // unregistered; each only when it exists.
+    void discardUnions() override;
+    // Leaving the café: the module stops, the teardown runs, the group is
+    // unloaded and the tutorial's current tip ends without counting as done.
+    void onRunFinish() override;
+
+    // The café's scene; null outside a visit's steps 9 to the teardown.
+    tez::cScene* getScene() const { return mScene.get(); }
+
+protected:
+    // The work of the step whose number is getStep(), then the base step.
+    void loadStep() override;
+    // The HUD shows, the café is loaded (saved or new), the scene shows and
+    // runs, the café plays; a window without the focus opens the game menu
+    // so that the café starts paused.
+    void startRunning() override;
+
+private:
+    void createScene();
+    // The camera stands CAMERA_BACK_OFF behind the scene's camera node and
+    // sees that much further than the scene file says; the same on every
+    // visit.
+    void placeCamera();
+    void createFloor();
+    void createFactoriesAndRecords();
+    void createCafe();
+    void unregisterFactories();
+
+    std::unique_ptr<tez::cScene> mScene;
+    std::unique_ptr<cGamePole> mPole;
+    std::unique_ptr<cActionPointMap> mActionPoints;
+    std::unique_ptr<cVisitorQueue> mVisitorQueue;
+    std::unique_ptr<cCourierManager> mCouriers;
+    std::unique_ptr<cActorTaskManager> mActorTasks;
+    std::unique_ptr<cTimeStamp> mTimeStamp;
+    std::unique_ptr<cOfflineProfitCalculator> mOfflineProfit;
+    std::unique_ptr<cDailyPresents> mDailyPresents;
+    std::unique_ptr<cPriceDiscounter> mDiscounter;
+    // The camera's far clip distance before the first visit changed it.
+    tez::Float mCameraFarClip = 0.0f;
+};

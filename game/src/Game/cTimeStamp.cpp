@@ -1,5 +1,0 @@
-#include "Game/cTimeStamp.h"
-
-cTimeStamp::cTimeStamp() : mTime(tez::iTime::getInstance()->getLocalTime())
-{
-}

@@ -1,9 +1,0 @@
-#include "Game/sQuestItemConfig.h"
-
-#include "Game/gameDbXml.h"
-
-void sQuestItemConfig::loadXML(tez::iXml& _element)
-{
-    gamedb::readRaw(_element, "Id", mId);
-    gamedb::readState(_element, "Icon", mIcon);
-}

@@ -1,0 +1,95 @@
+#include "cExitGame.h"
+
+#include "FrontEnd/cModuleManager.h"
+#include "Hud/cGameMenu.h"
+#include "Hud/uiInputBinding.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "utils/tezCallStack.h"
+
+const char* const cExitGame::LAYOUT = "game/ui/exitgame.xml";
+
+cExitGame::cExitGame(tez::cView* _parent, cModule* _mainMenu)
+    : cGamePanel(_parent),
+      mYesButton(new tez::cTextAnimButton(this)),
+      mNoButton(new tez::cTextAnimButton(this)),
+      mMainMenu(_mainMenu)
+{
+    try
+    {
+        loadLayout(LAYOUT);
+        mYesButton->setOnClick(onYes);
+        mNoButton->setOnClick(onNo);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExitGame::cExitGame(tez::cView* _parent, cModule* _mainMenu)");
+    }
+}
+
+cExitGame::~cExitGame()
+{
+    uiInputBinding::setKeyPress(this, &cExitGame::onKeyPressed, false);
+}
+
+void cExitGame::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePanel::loadXML(_xml);
+        loadChildXML(_xml, "YesButton", mYesButton);
+        loadChildXML(_xml, "NoButton", mNoButton);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cExitGame::loadXML(tez::iXml* _xml)");
+    }
+}
+
+void cExitGame::enabled()
+{
+    cGamePanel::enabled();
+    uiInputBinding::setKeyPress(this, &cExitGame::onKeyPressed, true);
+}
+
+void cExitGame::disabled()
+{
+    cGamePanel::disabled();
+    uiInputBinding::setKeyPress(this, &cExitGame::onKeyPressed, false);
+}
+
+void cExitGame::onYes(tez::cView*)
+{
+    try
+    {
+        cExitGame* panel = getInstance();
+        cModuleManager* modules = cModuleManager::getInstance();
+        if (panel && panel->mMainMenu && modules)
+            modules->setCurrentModule(panel->mMainMenu);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExitGame::onYes");
+    }
+}
+
+void cExitGame::onNo(tez::cView*)
+{
+    try
+    {
+        if (cGameMenu* menu = cGameMenu::getInstance())
+            menu->showAnimated(true);
+        if (cExitGame* panel = getInstance())
+            panel->hideAnimated();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExitGame::onNo");
+    }
+}
+
+tez::Bool cExitGame::onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event)
+{
+    if (_event.key == OIS::KC_ESCAPE)
+        onNo(_owner);
+    return true;
+}

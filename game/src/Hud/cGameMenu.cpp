@@ -1,0 +1,224 @@
+#include "cGameMenu.h"
+
+#include "Game/cTutorial.h"
+#include "Game/cGameProfile.h"
+#include "Hud/cExitGame.h"
+#include "Hud/cGameScroll.h"
+#include "Hud/cGameUI.h"
+#include "Hud/uiInputBinding.h"
+#include "core/tezUrlOpener.h"
+#include "ui/views/uiAnimButton.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+const char* const cGameMenu::LAYOUT = "game/ui/gamemenu.xml";
+
+cGameMenu::cGameMenu(tez::cView* _parent)
+    : cGamePanel(_parent),
+      mContinueButton(new tez::cTextAnimButton(this)),
+      mSocialButton(new tez::cTextAnimButton(this)),
+      mSupportButton(new tez::cTextAnimButton(this)),
+      mMoreGamesButton(new tez::cTextAnimButton(this)),
+      mOptionsButton(new tez::cTextAnimButton(this)),
+      mAwardsButton(new tez::cTextAnimButton(this)),
+      mMainMenuButton(new tez::cTextAnimButton(this)),
+      mCloseButton(new tez::cAnimButton(this))
+{
+    try
+    {
+        mContinueButton->setOnClick(onContinue);
+        mSupportButton->setOnClick(onSupport);
+        mMoreGamesButton->setOnClick(onMoreGames);
+        mMainMenuButton->setOnClick(onMainMenu);
+        mCloseButton->setOnClick(onContinue);
+        loadLayout(LAYOUT);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::cGameMenu(tez::cView* _parent)");
+    }
+}
+
+cGameMenu::~cGameMenu()
+{
+    uiInputBinding::setKeyPress(this, &cGameMenu::onKeyPressed, false);
+}
+
+void cGameMenu::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePanel::loadXML(_xml);
+        loadChildXML(_xml, "ContinueButton", mContinueButton);
+        loadChildXML(_xml, "SocialButton", mSocialButton);
+        loadChildXML(_xml, "SupportButton", mSupportButton);
+        loadChildXML(_xml, "MoreGamesButton", mMoreGamesButton);
+        loadChildXML(_xml, "OptionsButton", mOptionsButton);
+        loadChildXML(_xml, "AwardsButton", mAwardsButton);
+        loadChildXML(_xml, "RandomCafe", mMainMenuButton);
+        loadChildXML(_xml, "Exit", mCloseButton);
+        mSupportUrl = _xml->getAttribute("SupportUrl");
+        mMoreGamesUrl = _xml->getAttribute("MoreGamesUrl");
+        tez::iXml* restart = nullptr;
+        if (_xml->getChild("RestartButton", restart))
+        {
+            if (!mRestartButton)
+                mRestartButton = new tez::cTextAnimButton(this);
+            mRestartButton->loadXML(restart);
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameMenu::loadXML(tez::iXml* _xml)");
+    }
+}
+
+void cGameMenu::enabled()
+{
+    cGamePanel::enabled();
+    if (cGameUI* hud = cGameUI::getInstance())
+        hud->setSceneEnabled(false, this);
+    uiInputBinding::setKeyPress(this, &cGameMenu::onKeyPressed, true);
+}
+
+void cGameMenu::disabled()
+{
+    cGamePanel::disabled();
+    uiInputBinding::setKeyPress(this, &cGameMenu::onKeyPressed, false);
+}
+
+void cGameMenu::startTransform(tez::Bool _show)
+{
+    try
+    {
+        if (_show)
+        {
+            if (cGameUI* hud = cGameUI::getInstance())
+                hud->closeOpenPanels(this);
+            if (cTutorial* tutorial = cTutorial::getInstance())
+                tutorial->disable();
+        }
+        cGamePanel::startTransform(_show);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameMenu::startTransform(tez::Bool _show)");
+    }
+}
+
+void cGameMenu::endTransform(tez::Bool _shown)
+{
+    try
+    {
+        cGamePanel::endTransform(_shown);
+        cGameUI* hud = cGameUI::getInstance();
+        if (_shown)
+        {
+            if (hud)
+            {
+                hud->disableInterface();
+                hud->setSceneEnabled(false, this);
+            }
+            return;
+        }
+        // The options and award windows, once the game has them, keep the
+        // café stopped as the exit question does.
+        const cExitGame* exitGame = cExitGame::getInstance();
+        if (exitGame && exitGame->isVisible())
+            return;
+        if (hud)
+        {
+            hud->enableInterface();
+            hud->setSceneEnabled(true, nullptr);
+        }
+        if (cTutorial* tutorial = cTutorial::getInstance())
+            tutorial->enable();
+        if (cGameScroll* scroll = cGameScroll::getInstance())
+            scroll->enable();
+        if (hud)
+            hud->restoreOpenPanels(this);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameMenu::endTransform(tez::Bool _shown)");
+    }
+}
+
+void cGameMenu::onContinue(tez::cView*)
+{
+    try
+    {
+        if (cGameMenu* menu = getInstance())
+            menu->hideAnimated();
+        if (cGameUI* hud = cGameUI::getInstance())
+            hud->setMenuMode(false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::onContinue");
+    }
+}
+
+tez::Bool cGameMenu::onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event)
+{
+    if (_event.key == OIS::KC_ESCAPE)
+        onContinue(_owner);
+    return true;
+}
+
+void cGameMenu::openAddress(const tez::String& _url)
+{
+    tez::iUrlOpener* opener = tez::iUrlOpener::getInstance();
+    if (!opener)
+    {
+        tez::log::error("No web-address opener: \"" + _url + "\" is not opened");
+        return;
+    }
+    if (opener->openUrl(_url))
+        opener->minimiseWindow();
+}
+
+void cGameMenu::onSupport(tez::cView*)
+{
+    try
+    {
+        if (cGameMenu* menu = getInstance())
+            openAddress(menu->mSupportUrl);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::onSupport");
+    }
+}
+
+void cGameMenu::onMoreGames(tez::cView*)
+{
+    try
+    {
+        if (cGameMenu* menu = getInstance())
+            openAddress(menu->mMoreGamesUrl);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::onSupport");
+    }
+}
+
+void cGameMenu::onMainMenu(tez::cView*)
+{
+    try
+    {
+        if (cExitGame* exitGame = cExitGame::getInstance())
+            exitGame->showAnimated(true);
+        if (cGameProfile* cafe = cGameProfile::getInstance())
+            cafe->save();
+        if (cGameMenu* menu = getInstance())
+            menu->hideAnimated();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::onMainMenu");
+    }
+}

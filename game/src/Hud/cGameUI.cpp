@@ -1,0 +1,663 @@
+#include "Hud/cGameUI.h"
+
+#include "Base/cExpandButton.h"
+#include "Base/cExperienceDependentButton.h"
+#include "Base/cGamePanel.h"
+#include "Base/cGlobalShadow.h"
+#include "Base/cLevelDepButton.h"
+#include "Base/cTipBase.h"
+#include "Base/cTipButton.h"
+#include "Base/screenMetrics.h"
+#include "FrontEnd/cAmbientMusic.h"
+#include "Game/cTutorial.h"
+#include "Game/sTut.h"
+#include "Data/cGameDb.h"
+#include "Game/cGameProfile.h"
+#include "Data/iArch.h"
+#include "Game/scene/cGameDevice.h"
+#include "Data/sDeviceConfig.h"
+#include "Data/sTutorialTip.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cExitGame.h"
+#include "Hud/cGameMenu.h"
+#include "Hud/cGameMoney.h"
+#include "Hud/cGameScroll.h"
+#include "Hud/cPausePanel.h"
+#include "Hud/loadHudLayout.h"
+#include "Hud/tHidenUI.h"
+#include "scene/sceneScene.h"
+#include "sound/tezSoundManager.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/uiScavenger.h"
+#include "ui/views/uiAnimButton.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+#include <string>
+
+const char* const cGameUI::LAYOUT = "game/ui/gameui.xml";
+const char* const cGameUI::TIP_CLICK_SHOP = "click_shop";
+const char* const cGameUI::TIP_BUY_ELEMENT = "buy_element";
+const char* const cGameUI::SOUND_DAY_END = "day_end";
+
+namespace
+{
+    cGameUI* hud()
+    {
+        return cGameUI::getInstance();
+    }
+
+    void enableView(tez::cView* _view, tez::Bool _enable)
+    {
+        if (!_view)
+            return;
+        if (_enable)
+            _view->enable();
+        else
+            _view->disable();
+    }
+
+    tez::cVector2 difference(const tez::cVector2& _a, const tez::cVector2& _b)
+    {
+        return tez::cVector2(_a.x - _b.x, _a.y - _b.y);
+    }
+
+    tez::cScene* cafeScene()
+    {
+        const cGameProfile* cafe = cGameProfile::getInstance();
+        return cafe ? cafe->getScene() : nullptr;
+    }
+}
+
+cGameUI::cGameUI(tez::cView* _parent) : cUnion(_parent)
+{
+    mUpPanel = new tSlidingPanel(this);
+    mRightPanel = new tSlidingPanel(this);
+    mDownPanel = new tSlidingPanel(this);
+    mMenuButton = new tez::cTextAnimButton(nullptr);
+    mRecipesButton = new cLevelDepButton(this);
+    mShopButton = new cLevelDepButton(mRightPanel);
+    mPersonnelButton = new cExperienceDependentButton(mRightPanel);
+    mPhotoButton = new cLevelDepButton(this);
+    mInventoryButton = new cLevelDepButton(this);
+    mLotteryButton = new cLevelDepButton(this);
+    mDepotButtonBack = new tez::cPicture(mRightPanel);
+    mDepotButton = new tez::cAnimButton(mDepotButtonBack);
+    mHideButton = new cExpandButton(this);
+    mMoveButton = new cLevelDepButton(this);
+    mExteriorShopButton = new cExperienceDependentButton(mRightPanel);
+    mPausePanel = new cPausePanel(this);
+
+    loadHudLayout(*this, LAYOUT, "HUD");
+
+    for (tSlidingPanel* panel : {mUpPanel, mRightPanel, mDownPanel})
+    {
+        panel->show();
+        panel->enable();
+        panel->setAlpha(0);
+    }
+    mMenuButton->setOnClick(&cGameUI::onGameMenu);
+    mShopButton->setOnClick(&cGameUI::onShop);
+    if (const cGameDb* db = cGameDb::getInstance())
+    {
+        mPersonnelButton->setRequiredLevel(db->getMinPersonalUnlockLevel());
+        mExteriorShopButton->setRequiredLevel(tez::Int(db->getExterierUnlockLevel()));
+    }
+    mPersonnelButton->onLockedClick = &cGameUI::onLockedButton;
+    mExteriorShopButton->onLockedClick = &cGameUI::onLockedButton;
+}
+
+cGameUI::~cGameUI()
+{
+    if (tez::cInputManagerUI* input = tez::cInputManagerUI::getInstance())
+        input->unbindKeyPress(this, &cGameUI::onKeyPressed);
+    tez::discard(mMenuButton);
+    if (mDayEndSound)
+        mDayEndSound->stop();
+    mDayEndSound.reset();
+    mOpenPanels.clear();
+}
+
+void cGameUI::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cUnion::loadXML(_xml);
+        loadChildXML(_xml, "GameMenu", mMenuButton);
+        loadChildXML(_xml, "Recipes", mRecipesButton);
+        loadChildXML(_xml, "Shop", mShopButton);
+        loadChildXML(_xml, "Personnel", mPersonnelButton);
+        loadChildXML(_xml, "Photo", mPhotoButton);
+        loadChildXML(_xml, "Inventory", mInventoryButton);
+        loadChildXML(_xml, "Lotery", mLotteryButton);
+        loadChildXML(_xml, "DepotButtonBack", mDepotButtonBack);
+        loadChildXML(_xml, "HideBtn", mHideButton);
+        loadChildXML(_xml, "UpPanel", mUpPanel);
+        loadChildXML(_xml, "RightPanel", mRightPanel);
+        loadChildXML(_xml, "DownPanel", mDownPanel);
+        loadChildXML(_xml, "ExteriorShop", mExteriorShopButton);
+
+        mMusic = _xml->getAttribute("Music");
+        if (!mMusic.empty())
+            if (cAmbientMusic* music = cAmbientMusic::getInstance())
+                music->play(mMusic);
+        createDayEndSound(_xml->getAttribute("DayEndSound"));
+
+        mRecipesCornerDistance = difference(screenMetrics::getResolution(), mRecipesButton->getPosition());
+        mRightPanel->captureLayout();
+        updateLayout(screenMetrics::getViewportSize());
+        onHide(false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::loadXML");
+    }
+}
+
+void cGameUI::createDayEndSound(const tez::String& _name)
+{
+    tez::iSoundManager* sound = tez::iSoundManager::getInstance();
+    if (_name.empty() || !sound)
+        return;
+    mDayEndSound = sound->createSound(_name, false, true);
+    sound->setMusicVolume(sound->getMusicVolume());
+    sound->setSoundVolume(sound->getSoundVolume());
+}
+
+void cGameUI::updateLayout(const tez::cVector2& _screenSize)
+{
+    mRecipesButton->setPosition(difference(screenMetrics::toUI(_screenSize), mRecipesCornerDistance));
+    mRightPanel->updateLayout();
+}
+
+void cGameUI::process()
+{
+    try
+    {
+        cUnion::process();
+        if (mGameRegime == REGIME_DAY_END)
+        {
+            cGameProfile* cafe = cGameProfile::getInstance();
+            if (cafe && cafe->isCafeEmpty())
+            {
+                setGameRegime(REGIME_CLOSED, false);
+                cafe->save();
+            }
+        }
+        else if (mGameRegime == REGIME_CLOSED)
+        {
+            const sTut clickShop(TIP_CLICK_SHOP);
+            const cTutorial* tutorial = cTutorial::getInstance();
+            if (!clickShop.isNull() && tutorial && tutorial->canShow(*clickShop.mTip))
+                clickShop.show();
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::process");
+    }
+}
+
+// ---- Regime ----------------------------------------------------------------
+
+tez::Bool cGameUI::isSavedRegime(tez::Int _regime)
+{
+    switch (_regime)
+    {
+    case REGIME_OPEN:
+    case REGIME_MOVING:
+    case REGIME_PLACING:
+    case REGIME_SELLING:
+    case REGIME_WAREHOUSE:
+    case REGIME_DAY_END:
+    case REGIME_CLOSED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void cGameUI::setGameRegime(tez::Int _regime, tez::Bool _restoring)
+{
+    try
+    {
+        if (_regime != mGameRegime)
+            tez::log::info("Game regime " + std::to_string(_regime) + (_restoring ? " (restored)" : ""));
+        mGameRegime = _regime;
+        switch (_regime)
+        {
+        case REGIME_OPEN:
+            openCafe();
+            break;
+        case REGIME_MOVING:
+            startMovingDevices();
+            break;
+        case REGIME_DAY_END:
+            if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
+                if (const cGameDb* db = cGameDb::getInstance())
+                    sound->playSound(db->getSoundPath(SOUND_DAY_END));
+            break;
+        case REGIME_CLOSED:
+            closeCafe();
+            break;
+        default:
+            break;
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::setGameRegime");
+    }
+}
+
+void cGameUI::openCafe()
+{
+    if (cGameProfile* cafe = cGameProfile::getInstance())
+    {
+        cafe->setVisitorsVisible(true);
+        cafe->enableVisitors(true);
+    }
+    putMovingActorBack();
+    enableInterface();
+    onHide(false);
+    slidePauseBanner(false);
+}
+
+void cGameUI::startMovingDevices()
+{
+    if (cGameProfile* cafe = cGameProfile::getInstance())
+    {
+        cafe->enableVisitors(false);
+        cafe->setVisitorsVisible(false);
+    }
+    enableWindowButtons(false);
+}
+
+void cGameUI::closeCafe()
+{
+    if (mDayEndSound)
+        mDayEndSound->stop();
+    if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+        shadow->hide();
+    putMovingActorBack();
+    onHide(true);
+    slidePauseBanner(true);
+}
+
+void cGameUI::putMovingActorBack()
+{
+    if (mMovingActor)
+        setMovingActor(nullptr);
+}
+
+void cGameUI::enableWindowButtons(tez::Bool _enable)
+{
+    enableView(mRecipesButton, _enable);
+    enableView(mExteriorShopButton, _enable);
+    enableView(mPersonnelButton, _enable);
+}
+
+void cGameUI::slidePauseBanner(tez::Bool _towardDestination)
+{
+    mPausePanel->startMoving(_towardDestination);
+}
+
+void cGameUI::onHide(tez::Bool _show)
+{
+    try
+    {
+        for (tSlidingPanel* panel : {mUpPanel, mRightPanel, mDownPanel})
+        {
+            if (_show)
+                panel->showInterface();
+            else
+                panel->hideInterface();
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::onHide");
+    }
+}
+
+// ---- Save ------------------------------------------------------------------
+
+std::array<cLevelDepButton*, cGameUI::STATUS_BUTTON_COUNT> cGameUI::statusButtons() const
+{
+    return {mRecipesButton, mShopButton, mPhotoButton, mInventoryButton, mLotteryButton, mHideButton, mMoveButton};
+}
+
+tez::Int cGameUI::getButtonStatus(eStatusButton _button) const
+{
+    const cLevelDepButton* button = statusButtons()[_button];
+    return button ? button->getStatus() : 0;
+}
+
+void cGameUI::serialize(iArch& _arch)
+{
+    try
+    {
+        for (cLevelDepButton* button : statusButtons())
+            button->serialize(_arch);
+        uint32_t regime = uint32_t(mGameRegime);
+        _arch << regime;
+        if (!_arch.isReading() || _arch.hasFailed())
+            return;
+        if (!isSavedRegime(tez::Int(regime)))
+        {
+            tez::log::warning("The saved game regime " + std::to_string(regime) +
+                              " is not one a café can be saved in; the café loads closed for arranging");
+            regime = REGIME_CLOSED;
+        }
+        setGameRegime(tez::Int(regime), true);
+        if (mGameRegime != REGIME_CLOSED)
+            return;
+        if (cGameProfile* cafe = cGameProfile::getInstance())
+            while (!cafe->getVisitors().empty())
+                cafe->removeVisitor(cafe->getVisitors().front());
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::serialize");
+    }
+}
+
+void cGameUI::initDefault()
+{
+    try
+    {
+        for (cLevelDepButton* button : statusButtons())
+            button->initDefault();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::initDefault");
+    }
+}
+
+void cGameUI::markNew(cLevelDepButton* _button, tez::Bool _hasNew)
+{
+    if (_hasNew)
+        _button->setStatus(2);
+    else if (_button->isVisible())
+        _button->setStatus(1);
+}
+
+void cGameUI::updateRecipeButton()
+{
+    if (const cGameProfile* cafe = cGameProfile::getInstance())
+        markNew(mRecipesButton, !cafe->getNewRecipes().empty());
+}
+
+void cGameUI::updateShopButton()
+{
+    if (const cGameProfile* cafe = cGameProfile::getInstance())
+        markNew(mShopButton, cafe->hasNewDevices());
+}
+
+void cGameUI::enableShopButton()
+{
+    mShopButton->enable();
+}
+
+// ---- Scene and modal services --------------------------------------------
+
+tez::Float cGameUI::shadowDepth(cGamePanel* _panel)
+{
+    if (_panel)
+        return _panel->getDeep();
+    const cGlobalShadow* shadow = cGlobalShadow::getInstance();
+    return shadow ? tez::Float(shadow->getOwnDepth()) : 0;
+}
+
+void cGameUI::setSceneEnabled(tez::Bool _enabled, cGamePanel* _panel)
+{
+    try
+    {
+        if (tez::cScene* scene = cafeScene())
+            scene->setProcessing(_enabled);
+        if (const cGameProfile* cafe = cGameProfile::getInstance())
+            for (cGameDevice* device : cafe->getDevices())
+            {
+                const sDeviceConfig* config = device->getConfig();
+                const tez::UInt outputs = config ? std::min(config->mOutputCount, cGameDevice::kOutputCount) : 0;
+                for (tez::UInt output = 0; output < outputs; ++output)
+                    device->setReadyCount(tez::Int(output), device->getReadyCount(tez::Int(output)), false);
+            }
+        cGlobalShadow* shadow = cGlobalShadow::getInstance();
+        if (!shadow)
+            return;
+        if (_enabled)
+            shadow->hide();
+        else
+            shadow->show(shadowDepth(_panel));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::setSceneEnabled");
+    }
+}
+
+void cGameUI::disableInterface()
+{
+    disable();
+    enableView(cGameExperience::getInstance(), false);
+    enableView(cGameMoney::getInstance(), false);
+}
+
+void cGameUI::enableInterface()
+{
+    enable();
+    enableWindowButtons(true);
+    enableView(cGameExperience::getInstance(), true);
+    enableView(cGameMoney::getInstance(), true);
+}
+
+void cGameUI::enabled()
+{
+    try
+    {
+        cUnion::enabled();
+        tez::cInputManagerUI* input = tez::cInputManagerUI::getInstance();
+        if (input && !input->isKeyPressBinded(this, &cGameUI::onKeyPressed))
+            input->bindKeyPress(this, &cGameUI::onKeyPressed);
+        mMenuButton->enable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::enabled");
+    }
+}
+
+void cGameUI::disabled()
+{
+    try
+    {
+        cUnion::disabled();
+        tez::cInputManagerUI* input = tez::cInputManagerUI::getInstance();
+        if (input && input->isKeyPressBinded(this, &cGameUI::onKeyPressed))
+            input->unbindKeyPress(this, &cGameUI::onKeyPressed);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::disabled");
+    }
+}
+
+void cGameUI::hideInterface()
+{
+    hide();
+    mMenuButton->hide();
+    if (tez::cScene* scene = cafeScene())
+    {
+        scene->setProcessing(false);
+        scene->setVisible(false);
+    }
+}
+
+void cGameUI::showInterface()
+{
+    show();
+    enable();
+    mMenuButton->show();
+    mMenuButton->enable();
+    setSceneEnabled(true, nullptr);
+    if (tez::cScene* scene = cafeScene())
+        scene->setVisible(true);
+}
+
+void cGameUI::addOpenPanel(cGamePanel* _panel)
+{
+    if (!_panel || mMenuMode)
+        return;
+    const cGameMenu* menu = cGameMenu::getInstance();
+    if (menu && menu->isVisible() && _panel == cExitGame::getInstance())
+        return;
+    mOpenPanels.emplace(_panel->getSerial(), _panel);
+}
+
+void cGameUI::removeOpenPanel(cGamePanel* _panel)
+{
+    if (_panel)
+        mOpenPanels.erase(_panel->getSerial());
+}
+
+void cGameUI::closeOpenPanels(cGamePanel* _except)
+{
+    const tOpenPanels panels = mOpenPanels;
+    for (const auto& [serial, panel] : panels)
+        if (panel != _except && mOpenPanels.count(serial))
+            panel->close();
+}
+
+void cGameUI::restoreOpenPanels(cGamePanel* _except)
+{
+    const tOpenPanels panels = mOpenPanels;
+    for (const auto& [serial, panel] : panels)
+        if (panel != _except && mOpenPanels.count(serial))
+            panel->onModal();
+}
+
+void cGameUI::showGameMenu()
+{
+    try
+    {
+        cGameMenu* menu = cGameMenu::getInstance();
+        if (!menu)
+        {
+            tez::log::warning("The game menu cannot open: the café has none");
+            return;
+        }
+        if (cExitGame* exit = cExitGame::getInstance())
+            exit->hide();
+        cTutorial* tutorial = cTutorial::getInstance();
+        if (tutorial && tutorial->getCurrentTip() && tutorial->getCurrentTip()->mId == TIP_BUY_ELEMENT)
+            tutorial->stopTip(true);
+        if (cGameScroll* scroll = cGameScroll::getInstance())
+            scroll->disable();
+        mMenuMode = true;
+        disableInterface();
+        setSceneEnabled(false, nullptr);
+        menu->showAnimated(true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::showGameMenu");
+    }
+}
+
+std::vector<tez::cButtonPrototype*> cGameUI::hoverButtons() const
+{
+    std::vector<tez::cButtonPrototype*> buttons{mMenuButton,  mRecipesButton, mPersonnelButton,   mPhotoButton,
+                                                mInventoryButton, mDepotButton, mHideButton, mMoveButton,
+                                                mShopButton,  mExteriorShopButton};
+    if (const cGameExperience* experience = cGameExperience::getInstance())
+    {
+        buttons.push_back(experience->getLevelTip());
+        buttons.push_back(experience->getExpTip());
+    }
+    if (const cGameMoney* money = cGameMoney::getInstance())
+        buttons.push_back(money->getMoneyTip());
+    return buttons;
+}
+
+tez::Bool cGameUI::isMouseOn()
+{
+    try
+    {
+        for (const tez::cButtonPrototype* button : hoverButtons())
+            if (button && (button->getState() == tez::BS_HOVER || button->getState() == tez::BS_PRESSED))
+                return true;
+        return false;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::isMouseOn");
+    }
+}
+
+void cGameUI::setMovingActor(cGameDevice* _device)
+{
+    if (_device)
+    {
+        if (mGameRegime == REGIME_PLACING)
+        {
+            mMovingActorWasHoverable = _device->isHoverable();
+            _device->setHoverable(false);
+        }
+        mMovingActor = _device;
+        return;
+    }
+    if (!mMovingActor)
+        return;
+    if (mGameRegime != REGIME_MOVING)
+        mMovingActor->setHoverable(mMovingActorWasHoverable);
+    if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+        shadow->hide();
+    mMovingActor = nullptr;
+}
+
+// ---- Button callbacks ----------------------------------------------------
+
+void cGameUI::onGameMenu(tez::cView* /*_sender*/)
+{
+    try
+    {
+        const cGameMenu* menu = cGameMenu::getInstance();
+        cGameUI* self = hud();
+        if (self && !(menu && menu->isVisible()))
+            self->showGameMenu();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::onGameMenu");
+    }
+}
+
+tez::Bool cGameUI::onKeyPressed(tez::cView* /*_owner*/, const OIS::KeyEvent& _event)
+{
+    if (_event.key == OIS::KC_ESCAPE)
+        onGameMenu(nullptr);
+    return true;
+}
+
+void cGameUI::onShop(tez::cView* /*_sender*/)
+{
+    const sTut clickShop(TIP_CLICK_SHOP);
+    cTutorial* tutorial = cTutorial::getInstance();
+    const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
+    if (current && current != clickShop.mTip)
+        return;
+    if (current)
+        tutorial->stopTip(true);
+    if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+        shadow->hide();
+}
+
+void cGameUI::onLockedButton(tez::cView* /*_sender*/)
+{
+    if (cGameExperience* experience = cGameExperience::getInstance())
+        experience->startLevelPulse();
+}

@@ -1,0 +1,30 @@
+#include "Hud/cReloadProgress.h"
+
+#include "ui/views/uiProgressFloat.h"
+#include "utils/tezCallStack.h"
+
+cReloadProgress::cReloadProgress() : cGamePanel(nullptr), mBar(new tez::cProgressFloat(this))
+{
+    try
+    {
+        setCountsAsOpen(false);
+        loadLayout("game/ui/ReloadFloat.xml");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cReloadProgress::cReloadProgress");
+    }
+}
+
+void cReloadProgress::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePanel::loadXML(_xml);
+        loadChildXML(_xml, "FloatPic", mBar);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cReloadProgress::loadXML(tez::iXml* _xml)");
+    }
+}
