@@ -9,6 +9,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Hud/cCafeViews.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
@@ -44,6 +45,7 @@ namespace tez::test
         for (const auto& tip : mDb->getTutorialItems())
             mTutorial->setTipDone(tip.first, true);
         mFlexible = std::make_unique<cFlexibleUiManager>();
+        mViews = std::make_unique<cCafeViews>();
     }
 
     void cCafeGroundTest::openCafe(std::initializer_list<std::pair<const char*, sActorTask::tStart>> _tasks,
@@ -89,6 +91,7 @@ namespace tez::test
 
     void cCafeGroundTest::closeGround()
     {
+        mViews.reset();
         mFlexible.reset();
         delete mTutorial;
         mTutorial = nullptr;

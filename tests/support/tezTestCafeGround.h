@@ -2,7 +2,8 @@
 // the way the café module makes it: the scene "game/scene/scene1.scene",
 // visible and processing; the game database; the floor with its action
 // points and a visitor queue; a tutorial whose tips are all done (its forced
-// visitors and holds are over); the flexible-layout manager the HUD joins.
+// visitors and holds are over); the flexible-layout manager the HUD joins;
+// the views the café shows over its actors.
 // The engine runs with the UI, the particles and the scene component.
 //
 // On it, openCafe makes a new café as the game starts one: a task registry,
@@ -27,6 +28,7 @@ namespace tez
 }
 class cActionPointMap;
 class cActorTaskManager;
+class cCafeViews;
 class cCourierManager;
 class cFlexibleUiManager;
 class cGameDb;
@@ -65,6 +67,7 @@ namespace tez::test
         std::unique_ptr<cVisitorQueue> mQueue;
         cTutorial* mTutorial = nullptr;
         std::unique_ptr<cFlexibleUiManager> mFlexible;
+        std::unique_ptr<cCafeViews> mViews;
 
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;

@@ -1,6 +1,6 @@
 #include "cExpandButton.h"
 
-#include "Game/cTutorial.h"
+#include "iTutorialGate.h"
 #include "iHudButtonHost.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -13,12 +13,6 @@ namespace
     bool isShown(const cLevelDepButton* _button)
     {
         return _button && _button->getStatus() != 0;
-    }
-
-    bool isTutorialTipUp()
-    {
-        const cTutorial* tutorial = cTutorial::getInstance();
-        return tutorial && tutorial->getCurrentTip();
     }
 }
 
@@ -94,7 +88,7 @@ void cExpandButton::clicked()
     try
     {
         cLevelDepButton::clicked();
-        if (!isTutorialTipUp())
+        if (!iTutorialGate::tipUp())
             switchExpanded();
     }
     catch (...)

@@ -1,6 +1,6 @@
 #include "cTipButton.h"
 
-#include "Game/cTutorial.h"
+#include "iTutorialGate.h"
 #include "cTipBase.h"
 #include "ui/views/uiButton.h"
 #include "utils/tezCallStack.h"
@@ -37,8 +37,7 @@ void cTipButton<Button, Tip>::hovered()
     try
     {
         Button::hovered();
-        const cTutorial* tutorial = cTutorial::getInstance();
-        if (!mTip || (tutorial && tutorial->getCurrentTip()) || this->isFrozen())
+        if (!mTip || iTutorialGate::tipUp() || this->isFrozen())
             return;
         updateContent();
         mTip->show();

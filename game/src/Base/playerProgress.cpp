@@ -1,19 +1,19 @@
 #include "playerProgress.h"
 
-#include "Hud/cGameExperience.h"
-#include "Hud/cGameMoney.h"
+#include "iLevelCounter.h"
+#include "iMoneyCounter.h"
 
 namespace playerProgress
 {
     tez::Int getLevel()
     {
-        const cGameExperience* experience = cGameExperience::getInstance();
+        const iLevelCounter* experience = iLevelCounter::getInstance();
         return experience ? tez::Int(experience->getLevel()) : 0;
     }
 
     tez::Int getMoney()
     {
-        const cGameMoney* money = cGameMoney::getInstance();
+        const iMoneyCounter* money = iMoneyCounter::getInstance();
         return money ? money->getMoney() : 0;
     }
 }

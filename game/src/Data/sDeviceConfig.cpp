@@ -2,7 +2,8 @@
 
 #include "Data/cGameDb.h"
 #include "utils/tezCallStack.h"
-#include "Game/scene/cGamePole.h"
+#include "Data/iFloorCells.h"
+#include "Data/sPoleCell.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -107,7 +108,7 @@ void sDeviceConfig::loadXML(tez::iXml& _element, const cGameDb& _db, const gamed
     }
 }
 
-const sPoleCell* sDeviceConfig::hasMountPoint(const cGamePole& _pole) const
+const sPoleCell* sDeviceConfig::hasMountPoint(const iFloorCells& _pole) const
 {
     try
     {

@@ -12,7 +12,7 @@
 #include <array>
 
 class cGameDb;
-class cGamePole;
+class iFloorCells;
 struct sPoleCell;
 struct sProductConfig;
 
@@ -79,5 +79,5 @@ struct sDeviceConfig
     void loadXML(tez::iXml& _element, const cGameDb& _db, const gamedb::sRecordPlace& _place);
 
     // The first cell of the mount area that is free on _pole, or null.
-    const sPoleCell* hasMountPoint(const cGamePole& _pole) const;
+    const sPoleCell* hasMountPoint(const iFloorCells& _pole) const;
 };

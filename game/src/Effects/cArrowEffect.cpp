@@ -1,6 +1,5 @@
 #include "cArrowEffect.h"
 
-#include "Game/scene/cGameActor.h"
 #include "resources/tezResourceManager.h"
 #include "utils/tezXmlResource.h"
 #include "ui/uiScavenger.h"
@@ -28,7 +27,7 @@ cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, tez
     }
 }
 
-cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, cGameActor* _target)
+cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowTarget* _target)
     : tStorage(_parent), mTargetActor(_target), mArrowSerial(getSerial())
 {
     try
@@ -40,7 +39,7 @@ cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, cGa
     catch (...)
     {
         tez::rethrowTraced("cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, "
-                           "cGameActor* _target)");
+                           "iArrowTarget* _target)");
     }
 }
 

@@ -8,13 +8,12 @@
 // of a tutorial step or hint can remove them all at once.
 #pragma once
 
+#include "Effects/iArrowTarget.h"
 #include "scene/sceneStorage.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezVector2.h"
 
 #include <map>
-
-class cGameActor;
 
 class cArrowEffect : public tez::cStorage<tez::cPicture, 0>
 {
@@ -29,7 +28,7 @@ public:
     // An arrow under _parent, loaded from _xmlFile, following _target on
     // screen; it becomes the actor's tutorial arrow (one it had before is
     // discarded).
-    cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, cGameActor* _target);
+    cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowTarget* _target);
 
     // The picture's frame processing, then the bob; at the end of its time
     // the arrow ends (see end).
@@ -50,7 +49,7 @@ public:
     const tez::cVector2& getAmplitude() const { return mAmplitude; }
     const tez::cVector2& getOffset() const { return mOffset; }
     tez::cControl* getTargetControl() const { return mTargetControl; }
-    cGameActor* getTargetActor() const { return mTargetActor; }
+    iArrowTarget* getTargetActor() const { return mTargetActor; }
     // Called by the actor when it lets the arrow go: the arrow stops
     // following it and takes its leave (it is being discarded).
     void forgetTargetActor();
@@ -73,6 +72,6 @@ private:
     tez::cVector2 mAmplitude{0, 50};
     tez::cVector2 mOffset{0, 100};
     tez::cControl* mTargetControl = nullptr;
-    cGameActor* mTargetActor = nullptr;
+    iArrowTarget* mTargetActor = nullptr;
     uint64_t mArrowSerial = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "Base/cClipPicture.h"
 #include "Effects/cArcMoveEffect.h"
-#include "Hud/cGameExperience.h"
-#include "Hud/cGameMoney.h"
+#include "Base/iLevelCounter.h"
+#include "Base/iMoneyCounter.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
@@ -169,7 +169,7 @@ void cFlyReward::leave()
 
     if (mFollowUpMoney != 0)
     {
-        const cGameMoney* money = cGameMoney::getInstance();
+        const iMoneyCounter* money = iMoneyCounter::getInstance();
         if (!money)
         {
             tez::log::warning("No money counter for the follow-up money of " + std::to_string(mFollowUpMoney));
@@ -186,10 +186,10 @@ void cFlyReward::onLanded(cArcMoveEffect* /*_flight*/, void* _reward)
     cFlyReward* reward = static_cast<cFlyReward*>(_reward);
     if (reward->mIsExperience)
     {
-        if (cGameExperience* experience = cGameExperience::getInstance())
+        if (iLevelCounter* experience = iLevelCounter::getInstance())
             experience->setHold(false);
     }
-    else if (cGameMoney* money = cGameMoney::getInstance())
+    else if (iMoneyCounter* money = iMoneyCounter::getInstance())
         money->updateText();
     tez::discard(static_cast<tez::cView*>(reward->requireSubPicture("Icon")));
     tez::discard(static_cast<tez::cView*>(reward));

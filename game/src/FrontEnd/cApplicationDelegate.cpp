@@ -43,15 +43,19 @@ void cApplicationDelegate::onInitialize()
         mMusic = std::make_unique<cAmbientMusic>();
         mQuestManager = std::make_unique<cQuestManager>();
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
-        new cModuleManager();
+        mModules = std::make_unique<cModuleManager>();
         mGameModule = std::make_unique<cGameModule>();
         mProfileModule = std::make_unique<cProfileModule>();
+        // Until the game has a main menu, the profile screen leads to the
+        // café and the café's exit back to it.
+        mProfileModule->setCafeModule(mGameModule.get());
+        mGameModule->setExitModule(mProfileModule.get());
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
         mGameDb = std::make_unique<cGameDb>();
         if (mPlayAtOnce)
             cProfileModule::enterWithLastProfile();
         else
-            cModuleManager::getInstance()->setCurrentModule(mProfileModule.get());
+            mModules->setCurrentModule(mProfileModule.get());
         // Until the main menu plays the music its layout names.
         mMusic->play("music/cafe_theme.ogg");
     }
@@ -201,10 +205,10 @@ void cApplicationDelegate::removePickStrategy()
 
 void cApplicationDelegate::shutDownModules()
 {
-    cModuleManager* modules = cModuleManager::getInstance();
-    if (!modules)
+    if (!mModules)
         return;
-    modules->shutdown();
+    mModules->shutdown();
+    mModules.reset();
     if (mProfileModule)
         mProfileModule->discardUnions();
     if (mGameModule)

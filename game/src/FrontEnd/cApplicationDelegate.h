@@ -31,6 +31,7 @@ class cAmbientMusic;
 class cFlexibleUiManager;
 class cGameDb;
 class cGameModule;
+class cModuleManager;
 class cGamePickStrategy;
 class cProfileModule;
 class cQuestManager;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<cAmbientMusic> mMusic;
     std::unique_ptr<cQuestManager> mQuestManager;
     std::unique_ptr<tez::iUrlOpener> mUrlOpener;
+    std::unique_ptr<cModuleManager> mModules;
     // Made where the splash screen will make it, before the café.
     std::unique_ptr<cGameDb> mGameDb;
     std::unique_ptr<cGameModule> mGameModule;

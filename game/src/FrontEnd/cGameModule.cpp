@@ -1,7 +1,6 @@
 #include "cGameModule.h"
 
 #include "FrontEnd/cPreload.h"
-#include "FrontEnd/cProfileModule.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cGameDeviceFactory.h"
@@ -15,6 +14,8 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Base/tOwnedView.h"
+#include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMenu.h"
@@ -23,7 +24,6 @@
 #include "Hud/cGameUI.h"
 #include "Hud/cLevelUp.h"
 #include "Hud/cPhoneTip.h"
-#include "Base/cGlobalShadow.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -69,24 +69,59 @@ namespace
             ++count;
         return count;
     }
-
-    template <typename tView>
-    void discardSingleton()
-    {
-        if (tView* view = tView::getInstance())
-            discard(static_cast<cView*>(view));
-    }
-
-    template <typename tView>
-    void disableAndDiscard()
-    {
-        if (tView* view = tView::getInstance())
-        {
-            view->disable();
-            discard(static_cast<cView*>(view));
-        }
-    }
 }
+
+// What one visit makes. Members go in reverse order: the last one first.
+struct cGameModule::sVisit
+{
+    // The café's two actor factories, registered while a visit lasts.
+    struct sActorFactories
+    {
+        sActorFactories()
+        {
+            cActorManager* actors = cActorManager::getInstance();
+            actors->registerActorFactory(std::make_unique<cGamePersonageFactory>());
+            actors->registerActorFactory(std::make_unique<cGameDeviceFactory>());
+        }
+
+        ~sActorFactories()
+        {
+            cActorManager* actors = cActorManager::getInstance();
+            if (!actors)
+                return;
+            for (const char* name : {kDeviceFactory, kPersonageFactory})
+                if (actors->hasActorFactory(name))
+                    actors->unregisterActorFactory(name);
+        }
+
+        sActorFactories(const sActorFactories&) = delete;
+        sActorFactories& operator=(const sActorFactories&) = delete;
+    };
+
+    tOwnedView<cTutorial> mTutorial;
+    std::unique_ptr<cCafeViews> mViews;
+    tOwnedView<cGameProfile> mCafe;
+    std::unique_ptr<sActorFactories> mFactories;
+    tOwnedView<cLevelUp> mLevelUp;
+    std::unique_ptr<cTimeStamp> mTimeStamp;
+    std::unique_ptr<cCourierManager> mCouriers;
+    std::unique_ptr<cPriceDiscounter> mDiscounter;
+    std::unique_ptr<cDailyPresents> mDailyPresents;
+    std::unique_ptr<cOfflineProfitCalculator> mOfflineProfit;
+    std::unique_ptr<cActorTaskManager> mActorTasks;
+    // Its actors go to the actor manager's deferred destruction.
+    std::unique_ptr<cScene> mScene;
+    std::unique_ptr<cGamePole> mPole;
+    std::unique_ptr<cActionPointMap> mActionPoints;
+    std::unique_ptr<cVisitorQueue> mVisitorQueue;
+    tOwnedView<cGameScroll> mScroll;
+    tOwnedView<cPhoneTip> mPhoneTip;
+    tOwnedView<cExitGame> mExit;
+    tOwnedView<cGameMenu> mMenu;
+    tOwnedView<cGameUI> mHud;
+    tOwnedView<cGameExperience> mExperience;
+    tOwnedView<cGameMoney> mMoney;
+};
 
 cGameModule::cGameModule() : cModule(RESOURCE_GROUP)
 {
@@ -95,6 +130,11 @@ cGameModule::cGameModule() : cModule(RESOURCE_GROUP)
 }
 
 cGameModule::~cGameModule() = default;
+
+cScene* cGameModule::getScene() const
+{
+    return mVisit ? mVisit->mScene.get() : nullptr;
+}
 
 UInt cGameModule::getLoadSteps()
 {
@@ -111,36 +151,39 @@ void cGameModule::loadStep()
 {
     try
     {
+        if (!mVisit)
+            mVisit = std::make_unique<sVisit>();
+        sVisit& visit = *mVisit;
         switch (getStep())
         {
         case 0:
-            new cTutorial();
-            new cGameUI(this);
+            visit.mTutorial.reset(new cTutorial());
+            visit.mViews = std::make_unique<cCafeViews>();
+            visit.mHud.reset(new cGameUI(this));
             break;
         case 1:
-            new cGameMenu(this);
+            visit.mMenu.reset(new cGameMenu(this));
             break;
         case 3:
-            // "Yes" leads to the profile screen until the game has a main menu.
-            new cExitGame(this, cProfileModule::getInstance());
+            visit.mExit.reset(new cExitGame(this, mExitModule));
             break;
         case 4:
             createFloor();
             break;
         case 6:
             if (!cGameMoney::getInstance())
-                new cGameMoney(this);
+                visit.mMoney.reset(new cGameMoney(this));
             break;
         case 8:
         {
-            mCouriers = std::make_unique<cCourierManager>();
-            cPhoneTip* phone = new cPhoneTip();
+            visit.mCouriers = std::make_unique<cCourierManager>();
+            visit.mPhoneTip.reset(new cPhoneTip());
             XmlResourcePtr layout(cXmlManager::getXmlResource(PHONE_TIP_FILE));
-            phone->loadXML(layout->getXml());
+            visit.mPhoneTip->loadXML(layout->getXml());
             break;
         }
         case 9:
-            if (!mScene)
+            if (!visit.mScene)
                 createScene();
             break;
         case 10:
@@ -151,16 +194,16 @@ void cGameModule::loadStep()
             break;
         case 12:
             if (!cGameExperience::getInstance())
-                new cGameExperience(this);
+                visit.mExperience.reset(new cGameExperience(this));
             break;
         case 13:
-            mDiscounter = std::make_unique<cPriceDiscounter>();
+            visit.mDiscounter = std::make_unique<cPriceDiscounter>();
             break;
         case 18:
-            new cGameScroll(cEngine::getInstance()->getCamera());
+            visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
             break;
         case 26:
-            new cLevelUp(this);
+            visit.mLevelUp.reset(new cLevelUp(this));
             break;
         default:
             break;
@@ -175,10 +218,10 @@ void cGameModule::loadStep()
 
 void cGameModule::createFloor()
 {
-    mPole = std::make_unique<cGamePole>();
+    mVisit->mPole = std::make_unique<cGamePole>();
     // The floor's companions: where visitors sit and where they queue.
-    mActionPoints = std::make_unique<cActionPointMap>();
-    mVisitorQueue = std::make_unique<cVisitorQueue>(queuePlaceCount());
+    mVisit->mActionPoints = std::make_unique<cActionPointMap>();
+    mVisit->mVisitorQueue = std::make_unique<cVisitorQueue>(queuePlaceCount());
 }
 
 void cGameModule::createScene()
@@ -191,11 +234,11 @@ void cGameModule::createScene()
     camera->setFarClipDistance(mCameraFarClip);
 
     XmlResourcePtr file = cXmlManager::getXmlResource(SCENE_FILE);
-    mScene = std::make_unique<cScene>("Cafe");
-    mScene->loadXML(file->getXml());
+    cScene& scene = *(mVisit->mScene = std::make_unique<cScene>("Cafe"));
+    scene.loadXML(file->getXml());
     placeCamera();
-    mScene->setVisible(false);
-    mScene->setProcessing(false);
+    scene.setVisible(false);
+    scene.setProcessing(false);
 }
 
 void cGameModule::placeCamera()
@@ -216,21 +259,21 @@ void cGameModule::placeCamera()
 
 void cGameModule::createFactoriesAndRecords()
 {
-    cActorManager* actors = cActorManager::getInstance();
-    actors->registerActorFactory(std::make_unique<cGamePersonageFactory>());
-    actors->registerActorFactory(std::make_unique<cGameDeviceFactory>());
+    sVisit& visit = *mVisit;
+    visit.mFactories = std::make_unique<sVisit::sActorFactories>();
     // The visitors' and staff's tasks join the registry with their own work;
     // a task not registered yet is not started.
-    mActorTasks = std::make_unique<cActorTaskManager>();
-    mTimeStamp = std::make_unique<cTimeStamp>();
-    mOfflineProfit = std::make_unique<cOfflineProfitCalculator>();
-    mDailyPresents = std::make_unique<cDailyPresents>();
+    visit.mActorTasks = std::make_unique<cActorTaskManager>();
+    visit.mTimeStamp = std::make_unique<cTimeStamp>();
+    visit.mOfflineProfit = std::make_unique<cOfflineProfitCalculator>();
+    visit.mDailyPresents = std::make_unique<cDailyPresents>();
 }
 
 void cGameModule::createCafe()
 {
     cGameProfile* cafe = new cGameProfile();
-    cafe->setScene(mScene.get());
+    mVisit->mCafe.reset(cafe);
+    cafe->setScene(mVisit->mScene.get());
     cafe->show();
     cafe->disable();
 }
@@ -252,11 +295,11 @@ void cGameModule::startRunning()
         // A save that could not be read is replaced by a new café.
         if (!newCafe && cafe->getDevices().empty() && !player->getString(cGameProfile::kBadSaveDataKey).empty())
             newCafe = true;
-        if (newCafe && mPole)
-            mPole->createDefaultLayer();
+        if (newCafe && mVisit->mPole)
+            mVisit->mPole->createDefaultLayer();
 
-        mScene->setVisible(true);
-        mScene->setProcessing(true);
+        mVisit->mScene->setVisible(true);
+        mVisit->mScene->setProcessing(true);
 
         // Without the opening comics a new café opens at once, as it does
         // when they end.
@@ -292,43 +335,10 @@ void cGameModule::discardUnions()
     try
     {
         log::info("discardUnions");
-        disableAndDiscard<cGameMoney>();
-        disableAndDiscard<cGameExperience>();
-        disableAndDiscard<cGameUI>();
-        disableAndDiscard<cGameMenu>();
-        disableAndDiscard<cExitGame>();
-        discardSingleton<cPhoneTip>();
-        discardSingleton<cGameScroll>();
-        // The floor and its companions.
-        mVisitorQueue.reset();
-        mActionPoints.reset();
-        mPole.reset();
-        // The scene's actors go to the actor manager's deferred destruction.
-        mScene.reset();
-        mActorTasks.reset();
-        mOfflineProfit.reset();
-        mDailyPresents.reset();
-        mDiscounter.reset();
-        discardSingleton<cGlobalShadow>();
-        mCouriers.reset();
-        mTimeStamp.reset();
-        discardSingleton<cLevelUp>();
-        unregisterFactories();
-        disableAndDiscard<cGameProfile>();
-        discardSingleton<cTutorial>();
+        mVisit.reset();
     }
     catch (...)
     {
         rethrowTraced("void cGameModule::discardUnions()");
     }
-}
-
-void cGameModule::unregisterFactories()
-{
-    cActorManager* actors = cActorManager::getInstance();
-    if (!actors)
-        return;
-    for (const char* name : {kDeviceFactory, kPersonageFactory})
-        if (actors->hasActorFactory(name))
-            actors->unregisterActorFactory(name);
 }

@@ -14,9 +14,10 @@
 // price discounter; 18 camera scroll; 26 level-up window. The other steps
 // count for the progress bar.
 //
-// The views made here are children of the module or roots of their own and
-// go through the UI's deferred deletion; everything else it makes is owned
-// here.
+// Everything a visit makes is owned by the visit's record in one list,
+// whose order is the teardown order read backwards; views in it are
+// disabled and discarded when the visit ends, so the UI deletes them at the
+// end of the frame.
 #pragma once
 
 #include "FrontEnd/cModule.h"
@@ -28,16 +29,6 @@ namespace tez
 {
     class cScene;
 }
-
-class cActionPointMap;
-class cActorTaskManager;
-class cCourierManager;
-class cDailyPresents;
-class cGamePole;
-class cOfflineProfitCalculator;
-class cPriceDiscounter;
-class cTimeStamp;
-class cVisitorQueue;
 
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>
 {
@@ -54,25 +45,27 @@ public:
     // An inactive module with the loading screen and step-wise loading. A
     // second one raises "Object already exist.".
     cGameModule();
-    // What the module owns goes with it; the application tears the café
-    // down (discardUnions) before.
+    // A visit still under way goes with the module; the application tears
+    // the café down (discardUnions) before.
     ~cGameModule() override;
+
+    // The module the in-game exit's "Yes" leads to; null: none.
+    void setExitModule(cModule* _module) { mExitModule = _module; }
 
     // 28.
     tez::UInt getLoadSteps() override;
     // Entering the café: behind the loading screen when the game has one
     // (the front end makes it), else straight to loading.
     void activate() override;
-    // The café's teardown: windows discarded, the floor, the scene, the
-    // registries and the visit's records deleted, the actor factories
-    // unregistered; each only when it exists.
+    // The café's teardown: everything the visit made goes, in the reverse
+    // order of the visit's list.
     void discardUnions() override;
     // Leaving the café: the module stops, the teardown runs, the group is
     // unloaded and the tutorial's current tip ends without counting as done.
     void onRunFinish() override;
 
     // The café's scene; null outside a visit's steps 9 to the teardown.
-    tez::cScene* getScene() const { return mScene.get(); }
+    tez::cScene* getScene() const;
 
 protected:
     // The work of the step whose number is getStep(), then the base step.
@@ -83,6 +76,8 @@ protected:
     void startRunning() override;
 
 private:
+    struct sVisit;
+
     void createScene();
     // The camera stands CAMERA_BACK_OFF behind the scene's camera node and
     // sees that much further than the scene file says; the same on every
@@ -91,18 +86,9 @@ private:
     void createFloor();
     void createFactoriesAndRecords();
     void createCafe();
-    void unregisterFactories();
 
-    std::unique_ptr<tez::cScene> mScene;
-    std::unique_ptr<cGamePole> mPole;
-    std::unique_ptr<cActionPointMap> mActionPoints;
-    std::unique_ptr<cVisitorQueue> mVisitorQueue;
-    std::unique_ptr<cCourierManager> mCouriers;
-    std::unique_ptr<cActorTaskManager> mActorTasks;
-    std::unique_ptr<cTimeStamp> mTimeStamp;
-    std::unique_ptr<cOfflineProfitCalculator> mOfflineProfit;
-    std::unique_ptr<cDailyPresents> mDailyPresents;
-    std::unique_ptr<cPriceDiscounter> mDiscounter;
+    std::unique_ptr<sVisit> mVisit;
+    cModule* mExitModule = nullptr;
     // The camera's far clip distance before the first visit changed it.
     tez::Float mCameraFarClip = 0.0f;
 };

@@ -36,7 +36,6 @@ void cModuleManager::shutdown()
         mCurrentModule->hide();
         mCurrentModule = nullptr;
     }
-    delete this;
 }
 
 void cModuleManager::setCurrentModule(cModule* _module)

@@ -3,8 +3,7 @@
 //
 // The manager has the face of a sub-logic but is never registered: its
 // per-frame work is nothing (modules are processed as views). The
-// application delegate creates it with new at start-up and ends it with
-// shutdown, which deletes it.
+// application delegate owns it: it ends it with shutdown, then deletes it.
 #pragma once
 
 #include "core/tezLogic.h"
@@ -17,6 +16,7 @@ class cModuleManager : public tez::iSubLogic, public tez::cSingleton<cModuleMana
 public:
     // No current module. A second manager throws "Object already exist.".
     cModuleManager();
+    ~cModuleManager() override;
 
     // Nothing.
     void process(tez::Float _dt) override;
@@ -26,8 +26,7 @@ public:
     tez::String getName() override;
     // Nothing; true.
     tez::Bool initialize() override;
-    // Disables and hides the current module, if any, and forgets it; then
-    // deletes the manager.
+    // Disables and hides the current module, if any, and forgets it.
     void shutdown() override;
 
     // Makes _module current. Nothing happens when it is current already.
@@ -40,9 +39,6 @@ public:
     cModule* getCurrentModule() const { return mCurrentModule; }
 
 private:
-    // Only shutdown deletes the manager.
-    ~cModuleManager() override;
-
     tez::String mName;
     cModule* mCurrentModule = nullptr;
 };

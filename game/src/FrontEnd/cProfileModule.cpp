@@ -1,6 +1,5 @@
 #include "cProfileModule.h"
 
-#include "FrontEnd/cGameModule.h"
 #include "FrontEnd/cModuleManager.h"
 #include "core/tezProfile.h"
 #include "ui/uiScavenger.h"
@@ -77,7 +76,7 @@ void cProfileModule::onProfileScreenLeft()
 
 void cProfileModule::enterCafe()
 {
-    cModuleManager::getInstance()->setCurrentModule(cGameModule::getInstance());
+    cModuleManager::getInstance()->setCurrentModule(getInstance()->mCafeModule);
 }
 
 void cProfileModule::enterWithLastProfile()

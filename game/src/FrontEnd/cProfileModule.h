@@ -23,6 +23,8 @@ public:
     // The profile screen goes.
     void discardUnions() override;
 
+    // The module the profile screen leads to.
+    void setCafeModule(cModule* _module) { mCafeModule = _module; }
     // Makes the café module the current module.
     static void enterCafe();
     // Makes the last player's profile current (DEFAULT_PLAYER when there was
@@ -39,4 +41,6 @@ private:
     static void showProfileScreen();
     static void onProfileChosen();
     static void onProfileScreenLeft();
+
+    cModule* mCafeModule = nullptr;
 };

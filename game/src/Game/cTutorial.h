@@ -3,6 +3,7 @@
 // up and every tip it requires is done.
 #pragma once
 
+#include "Base/iTutorialGate.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
 
@@ -10,9 +11,11 @@
 
 struct sTutorialTip;
 
-class cTutorial : public tez::cView, public tez::cSingleton<cTutorial>
+class cTutorial : public tez::cView, public tez::cSingleton<cTutorial>, public iTutorialGate
 {
 public:
+    using tez::cSingleton<cTutorial>::getInstance;
+
     // A root view with no tip done and none up.
     cTutorial();
 
@@ -27,6 +30,8 @@ public:
     void setTipDone(const tez::String& _id, tez::Bool _done);
     // The tip that is up, or null.
     const sTutorialTip* getCurrentTip() const { return mCurrentTip; }
+    // True while a tip is up.
+    tez::Bool isTipUp() const override { return mCurrentTip != nullptr; }
 
 private:
     std::set<tez::String> mDone;

@@ -23,6 +23,7 @@
 
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
+#include "Base/iLevelCounter.h"
 #include "utils/tezSingleton.h"
 
 namespace tez
@@ -38,9 +39,11 @@ class cTipButton;
 
 class iArch;
 
-class cGameExperience : public cUnion, public tez::cSingleton<cGameExperience>, public cFlexibleUiItem
+class cGameExperience : public cUnion, public tez::cSingleton<cGameExperience>, public cFlexibleUiItem, public iLevelCounter
 {
 public:
+    using tez::cSingleton<cGameExperience>::getInstance;
+
     // The layout the constructor reads.
     static const char* const LAYOUT;
 
@@ -59,7 +62,7 @@ public:
     // top-left corner (the size is not used).
     void updateLayout(const tez::cVector2& _screenSize) override;
 
-    tez::UInt getLevel() const { return mLevel; }
+    tez::UInt getLevel() const override { return mLevel; }
     tez::UInt getExperience() const { return mExperience; }
 
     // The level index, with everything that shows it; every staff member of
@@ -79,7 +82,7 @@ public:
     // the panel). Ignored at the top level.
     void addExperience(tez::UInt _amount, tez::Bool _hold);
     tez::Bool isHold() const { return mHold; }
-    void setHold(tez::Bool _hold) { mHold = _hold; }
+    void setHold(tez::Bool _hold) override { mHold = _hold; }
     // Starts the level number's pulse from its beginning.
     void startLevelPulse();
 

@@ -13,6 +13,7 @@
 
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
+#include "Base/iMoneyCounter.h"
 #include "utils/tezSingleton.h"
 
 namespace tez
@@ -27,9 +28,11 @@ class cTipButton;
 
 class iArch;
 
-class cGameMoney : public cUnion, public tez::cSingleton<cGameMoney>, public cFlexibleUiItem
+class cGameMoney : public cUnion, public tez::cSingleton<cGameMoney>, public cFlexibleUiItem, public iMoneyCounter
 {
 public:
+    using tez::cSingleton<cGameMoney>::getInstance;
+
     // The layout the constructor reads.
     static const char* const LAYOUT;
 
@@ -45,7 +48,7 @@ public:
     // top-left corner (the size is not used).
     void updateLayout(const tez::cVector2& _screenSize) override;
 
-    tez::Int getMoney() const { return mMoney; }
+    tez::Int getMoney() const override { return mMoney; }
     tez::Int getCrystals() const { return mCrystals; }
 
     // Money := _value, or 0 for a negative value; _refreshText redraws the
@@ -61,7 +64,7 @@ public:
     // setCrystals(crystals + _delta): no sound, no award.
     void addCrystals(tez::Int _delta);
     // Writes the money into its counter.
-    void updateText();
+    void updateText() override;
     // The café save's money row: money, then crystals, each a UInt32.
     // Reading sets them through setMoney (redrawn) and setCrystals; a value
     // above the Int range fails the archive.
@@ -69,7 +72,7 @@ public:
 
     // The flight target of money rewards: the left edge of the sub-picture
     // "MoneyPanel" at its centre height; (0, 0) without one.
-    tez::cVector2 getMoneyPanelPos() const;
+    tez::cVector2 getMoneyPanelPos() const override;
     const tez::String& getCashierSound() const { return mCashierSound; }
     tez::cTextLine* getMoneyText() const { return mMoneyText; }
     tez::cTextLine* getCrystalText() const { return mCrystalText; }

@@ -1,6 +1,7 @@
 #include "Hud/cPhoneTip.h"
 
 #include "Game/cGameProfile.h"
+#include "Base/iPanelHost.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cPhone.h"
 #include "Game/scene/sPhoneOrder.h"
@@ -20,6 +21,19 @@ namespace
     const char* const kLayout = "game/tips/PhoneTip.xml";
     const char* const kPrice = "Price";
     const char* const kTime = "Time";
+
+    // The dialog is gone: the placed phone is free again.
+    void releasePhone()
+    {
+        const cGameProfile* cafe = cGameProfile::getInstance();
+        if (cPhone* phone = cafe ? dynamic_cast<cPhone*>(cafe->findDeviceByConfigName("phone")) : nullptr)
+            phone->setTipShown(false);
+    }
+
+    void onAnswered(cGamePanelYesNo*)
+    {
+        releasePhone();
+    }
 
     // _value in decimal with a leading "0" below 10.
     tez::String twoDigits(tez::UInt _value)
@@ -175,15 +189,34 @@ void cPhoneTip::endTransform(tez::Bool _shown)
     }
 }
 
+void cPhoneTip::offerOrder(const sPhoneOrder& _order)
+{
+    try
+    {
+        onYes = onAnswered;
+        onNo = onAnswered;
+        showOrder(_order);
+        if (iPanelHost* host = iPanelHost::getInstance())
+        {
+            host->setSceneEnabled(false, this);
+            host->disableInterface();
+        }
+        enable();
+        showAnimated(true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cPhoneTip::offerOrder(const sPhoneOrder& _order)");
+    }
+}
+
 void cPhoneTip::close()
 {
     try
     {
         mCountdown.stop();
         hide();
-        const cGameProfile* cafe = cGameProfile::getInstance();
-        if (cPhone* phone = cafe ? dynamic_cast<cPhone*>(cafe->findDeviceByConfigName("phone")) : nullptr)
-            phone->setTipShown(false);
+        releasePhone();
     }
     catch (...)
     {

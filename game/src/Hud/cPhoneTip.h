@@ -16,6 +16,7 @@
 
 #include "Base/cCountdown.h"
 #include "Base/cGamePanelYesNo.h"
+#include "Game/scene/iPhoneDialog.h"
 #include "Hud/recipeBubbles.h"
 #include "utils/tezSingleton.h"
 
@@ -32,9 +33,11 @@ namespace tez
 
 struct sPhoneOrder;
 
-class cPhoneTip : public cGamePanelYesNo, public tez::cSingleton<cPhoneTip>
+class cPhoneTip : public cGamePanelYesNo, public tez::cSingleton<cPhoneTip>, public iPhoneDialog
 {
 public:
+    using tez::cSingleton<cPhoneTip>::getInstance;
+
     struct sLayout
     {
         tez::cVector2 mIconOrg;
@@ -71,6 +74,10 @@ public:
     // hidden; more than three entries: the first three, with a warning);
     // "Price" in decimal, "Time" as mm:ss.
     void showOrder(const sPhoneOrder& _order);
+    // Fills the tip with _order (showOrder), stops the scene and the HUD
+    // behind it and shows it; either answer closes it and frees the placed
+    // phone.
+    void offerOrder(const sPhoneOrder& _order) override;
 
     // Seconds as minutes and seconds, each at least two digits: 75 -> "01:15",
     // 3725 -> "62:05".

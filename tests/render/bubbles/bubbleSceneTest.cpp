@@ -8,13 +8,14 @@
 #include "Data/sCustomerMoodConfig.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sRecipeConfig.h"
-#include "Game/scene/cDeviceDisplays.h"
+#include "Hud/cCafeViews.h"
+#include "Hud/cDeviceDisplays.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cBarista.h"
 #include "Game/scene/cPhone.h"
 #include "Data/sPersonalConfig.h"
-#include "Game/scene/cVisitorBubbles.h"
+#include "Hud/cVisitorBubbles.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "Hud/cGameUI.h"
 #include "Hud/cMoodTip.h"
@@ -60,6 +61,7 @@ namespace
                 delete mHud;
                 mHud = nullptr;
                 mScene.reset();
+                mViews.reset();
                 mDb.reset();
             };
         }
@@ -75,6 +77,7 @@ namespace
             mScene->setVisible(true);
             mScene->setProcessing(true);
             mDb = std::make_unique<cGameDb>();
+            mViews = std::make_unique<cCafeViews>();
         }
 
         // A visitor of that kind standing at _at in the room, arrived.
@@ -109,6 +112,16 @@ namespace
             mScene->addActor(&_actor);
         }
 
+        static cVisitorBubbles& bubbles(const cGameVisitor& _visitor)
+        {
+            return *static_cast<cVisitorBubbles*>(_visitor.getBubbles());
+        }
+
+        static cDeviceDisplays& displays(const cGameDevice& _device)
+        {
+            return *static_cast<cDeviceDisplays*>(_device.getDisplays());
+        }
+
         // Moves the scene's camera sideways in its own axes.
         void panCamera(Float _right, Float _up)
         {
@@ -129,6 +142,7 @@ namespace
 
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
+        std::unique_ptr<cCafeViews> mViews;
         cPhoneTip* mPhone = nullptr;
         cGameUI* mHud = nullptr;
         int mDevices = 0;
@@ -164,7 +178,7 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
     ASSERT_NE(nullptr, guest->getBubbles()) << "an arriving visitor gets its bubbles";
     ASSERT_NE(nullptr, machine->getDisplays()) << "a device that reloads gets its bar";
 
-    cWishTip& wishes = guest->getBubbles()->getWishTip();
+    cWishTip& wishes = bubbles(*guest).getWishTip();
     const std::vector<const sRecipeConfig*> wished = {&recipe("cappuccino"), &recipe("cheesecake"),
                                                       &recipe("icecream_vanilla")};
     const std::vector<sRecipeConfig> received = {recipe("cheesecake")};
@@ -172,13 +186,13 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
     wishes.setup(wished.data(), 3, received.data(), 1);
     wishes.showAnimated(true);
 
-    cOrderTip& order = neighbour->getBubbles()->getOrderTip();
+    cOrderTip& order = bubbles(*neighbour).getOrderTip();
     const std::vector<const sRecipeConfig*> ordered = {&recipe("espresso"), &recipe("muffin"), &recipe("orange_juice")};
     order.updatePos();
     order.setup(ordered.data(), 3, nullptr, 0);
     order.showAnimated(true);
 
-    cMoodTip& mood = guest->getBubbles()->getMoodTip();
+    cMoodTip& mood = bubbles(*guest).getMoodTip();
     mood.setOffset(cVector2(0, 30));
     mood.setFace(*mDb->findCustomerMood("mood5"));
     mood.setMood(0.7f);
@@ -192,7 +206,7 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
     ASSERT_TRUE(settle());
 
     // Each stands at its anchor's screen position plus its offset.
-    const cReloadProgress& bar = machine->getDisplays()->getBar();
+    const cReloadProgress& bar = displays(*machine).getBar();
     auto check = [&](const char* _moment) {
         SCOPED_TRACE(_moment);
         EXPECT_TRUE(near(plus(guest->getScreenPos(), wishes.getOffset()), wishes.getPosition()));
@@ -304,7 +318,7 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
     cGameDevice* machine = device("icecream_case1", Vector3(-10, 0, 0));
     machine->setReadyCount(1, 0, false);
-    cNoProductTip& marker = machine->getDisplays()->getMarker();
+    cNoProductTip& marker = displays(*machine).getMarker();
     ASSERT_TRUE(runUntil([&] { return marker.isVisible(); }));
     EXPECT_EQ(1, marker.getOutput());
     EXPECT_TRUE(near(cVector2(machine->getScreenPos().x, machine->getScreenPos().y + marker.getOffset().y),
@@ -321,7 +335,7 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     release();
     ASSERT_TRUE(settle());
     EXPECT_EQ(0.0f, machine->getLoadingTimer());
-    EXPECT_FALSE(machine->getDisplays()->getBar().isOwnVisible());
+    EXPECT_FALSE(displays(*machine).getBar().isOwnVisible());
 
     mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
     moveTo(int(marker.getPosition().x), int(marker.getPosition().y) + 1);
@@ -329,9 +343,9 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     release();
     ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() > 0; })) << "the click never started the reload";
     EXPECT_FALSE(marker.isVisible()) << "the reload takes the marker away";
-    EXPECT_TRUE(machine->getDisplays()->getBar().isOwnVisible());
+    EXPECT_TRUE(displays(*machine).getBar().isOwnVisible());
     const Float loadSpeed = machine->getConfig()->mLoadSpeed;
-    const tez::cProgressFloat& fill = *machine->getDisplays()->getBar().getBar();
+    const tez::cProgressFloat& fill = *displays(*machine).getBar().getBar();
     EXPECT_FLOAT_EQ(loadSpeed, fill.getMaxValue());
 
     // Half the load time: half the bar. The end: the output holds its portions.
@@ -339,6 +353,6 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     EXPECT_NEAR(loadSpeed / 2, fill.getCurrentValue(), 1.5f / 60);
     ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() == 0; }));
     EXPECT_EQ(machine->getConfig()->mOutputCount, machine->getReadyCount(1));
-    EXPECT_FALSE(machine->getDisplays()->getBar().isOwnVisible());
+    EXPECT_FALSE(displays(*machine).getBar().isOwnVisible());
     EXPECT_FALSE(marker.isVisible());
 }

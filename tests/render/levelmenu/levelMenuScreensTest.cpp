@@ -109,7 +109,7 @@ namespace
             // The first expansion does not scroll; the second does.
             mCafe->setExpansion(1, true);
 
-            mModules = new cModuleManager();
+            mModules = std::make_unique<cModuleManager>();
             mCafeModule = new cModule("game");
             mMainMenu = new cModule("mainmenu");
             mModules->setCurrentModule(mCafeModule);
@@ -138,7 +138,7 @@ namespace
             mHud = nullptr;
             if (mModules)
                 mModules->shutdown();
-            mModules = nullptr;
+            mModules.reset();
             delete mCafeModule;
             delete mMainMenu;
             mCafeModule = mMainMenu = nullptr;
@@ -200,7 +200,7 @@ namespace
         std::unique_ptr<cProfile> mProfile;
         std::unique_ptr<cXdotool> mPointer;
         cTutorial* mTutorial = nullptr;
-        cModuleManager* mModules = nullptr;
+        std::unique_ptr<cModuleManager> mModules;
         cModule* mCafeModule = nullptr;
         cModule* mMainMenu = nullptr;
         cGameScroll* mScroll = nullptr;

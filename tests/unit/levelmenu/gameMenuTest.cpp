@@ -184,7 +184,7 @@ namespace levelmenu::test
 
     TEST_F(GameMenu, YesSwitchesToTheMainMenuOnce)
     {
-        cModuleManager* modules = new cModuleManager();
+        auto modules = std::make_unique<cModuleManager>();
         cModule* cafe = new cModule("game");
         modules->setCurrentModule(cafe);
         ASSERT_EQ(cModule::MS_ACTIVATED, cafe->getState());

@@ -124,7 +124,7 @@ namespace modules_test
         EXPECT_TRUE(splash->getChildren().empty()) << "the teardown's discarded views are freed";
     }
 
-    TEST_F(cModuleTest, ShutdownHidesTheCurrentModuleAndEndsTheManager)
+    TEST_F(cModuleTest, ShutdownHidesTheCurrentModuleAndForgetsIt)
     {
         cTestModule* menu = makeModule("menu", 0, false);
         mManager->setCurrentModule(menu);
@@ -132,7 +132,7 @@ namespace modules_test
         EXPECT_THROW((void)new cModuleManager(), Ogre::ItemIdentityException);
 
         mManager->shutdown();
-        EXPECT_EQ(nullptr, cModuleManager::getInstance());
+        EXPECT_EQ(nullptr, mManager->getCurrentModule());
         EXPECT_FALSE(menu->isVisible());
         EXPECT_FALSE(menu->isEnabledInChain());
         EXPECT_EQ(0, menu->mTeardowns) << "shut-down leaves the teardown to the application";

@@ -68,7 +68,7 @@ namespace modules_test
         mResources.initialize();
         // One resource per frame.
         mResources.setFrameBudget(0);
-        mManager = new cModuleManager();
+        mManager = std::make_unique<cModuleManager>();
     }
 
     cModuleTest::~cModuleTest()
@@ -78,8 +78,9 @@ namespace modules_test
 
     void cModuleTest::TearDown()
     {
-        if (cModuleManager::getInstance())
-            cModuleManager::getInstance()->shutdown();
+        if (mManager)
+            mManager->shutdown();
+        mManager.reset();
         cUITest::TearDown();
     }
 

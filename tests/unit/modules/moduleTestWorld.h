@@ -14,6 +14,7 @@
 #include "utils/tezXmlManager.h"
 
 #include <OgreRoot.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ namespace modules_test
         tez::cResourceManager mResources;
         tez::test::cTempDir mData;
         cFakePreload mPreload;
-        cModuleManager* mManager;
+        std::unique_ptr<cModuleManager> mManager;
     };
 
     // _from / _den, (_from + 1) / _den, ... _to / _den.

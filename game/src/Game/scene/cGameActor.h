@@ -10,7 +10,7 @@
 // (10, 10)) and "MaskId" (Int, default 0).
 #pragma once
 
-#include "Base/iScreenAnchor.h"
+#include "Effects/iArrowTarget.h"
 #include "Data/sCellPoint.h"
 #include "Game/scene/logic/sActorTask.h"
 #include "scene/sceneEntityActor.h"
@@ -25,7 +25,7 @@ namespace tez
 
 class cArrowEffect;
 
-class cGameActor : public tez::cStorage<tez::cEntityActor, 0>, public iScreenAnchor
+class cGameActor : public tez::cStorage<tez::cEntityActor, 0>, public iArrowTarget
 {
 public:
     typedef tez::cStorage<tez::cEntityActor, 0> tStorage;
@@ -64,7 +64,7 @@ public:
 
     // Whether the actor has a place on screen: it belongs to a scene whose
     // actor "Camera" is a camera actor.
-    tez::Bool hasScreenPos() const;
+    tez::Bool hasScreenPos() const override;
     // The node's position projected through the scene's camera "Camera",
     // in UI units: where tips anchored to the actor point. Fails with the
     // scene's error when the scene has no actor "Camera".
@@ -112,12 +112,12 @@ public:
     virtual void showTutorialArrow() {}
     // Discards the actor's pointing arrow when it has one and forgets it, so
     // a second call (or the actor's end) discards nothing.
-    void hideTutorialArrow();
+    void hideTutorialArrow() override;
     // The pointing arrow that follows the actor, or null. An arrow made for
     // the actor calls setTutorialArrow itself; an arrow the actor had before
     // is discarded then. The actor owns it: the arrow ends with the actor.
     cArrowEffect* getTutorialArrow() const { return mArrow; }
-    void setTutorialArrow(cArrowEffect* _arrow);
+    void setTutorialArrow(cArrowEffect* _arrow) override;
 
 protected:
     // Discards the pointing arrow, leaves the live actors, then the entity

@@ -2,10 +2,10 @@
 
 #include "Data/sDeviceConfig.h"
 #include "Game/scene/cActionPointMap.h"
-#include "Game/scene/cDeviceDisplays.h"
+#include "Game/scene/iCafeViews.h"
+#include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/cGamePole.h"
 #include "Data/iArch.h"
-#include "ui/uiComponentUI.h"
 #include "utils/tezCallStack.h"
 
 #include <cmath>
@@ -38,9 +38,10 @@ void cGameDevice::setConfig(const sDeviceConfig* _config)
     {
         mConfig = _config;
         mDisplays.reset();
-        // The displays are views: without the UI (a café run headless) there is nothing to show them.
-        if (_config && _config->mLoadSpeed != 0.0f && tez::cComponentUI::getInstance())
-            mDisplays = std::make_unique<cDeviceDisplays>(*this, _config->mLoadSpeed);
+        // The displays are views: without the café's views (a café run without its screens) there are none.
+        iCafeViews* views = iCafeViews::getInstance();
+        if (_config && _config->mLoadSpeed != 0.0f && views)
+            mDisplays = views->makeDeviceDisplays(*this, _config->mLoadSpeed);
     }
     catch (...)
     {

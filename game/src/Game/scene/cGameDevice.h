@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class cDeviceDisplays;
+class iDeviceDisplays;
 class iArch;
 struct sDeviceConfig;
 
@@ -67,7 +67,7 @@ public:
     virtual void startLoading(tez::UInt _items, tez::Int _output);
     // The marker and reload bar; null for a device that does not reload or
     // while the UI does not run.
-    cDeviceDisplays* getDisplays() const { return mDisplays.get(); }
+    iDeviceDisplays* getDisplays() const { return mDisplays.get(); }
 
     // The actor's processing, then a reload started by startLoading.
     void process(tez::Float _seconds) override;
@@ -94,5 +94,5 @@ private:
     // The reload startLoading runs: its output (-1: none) and portions.
     tez::Int mReloadOutput = -1;
     tez::UInt mReloadItems = 0;
-    std::unique_ptr<cDeviceDisplays> mDisplays;
+    std::unique_ptr<iDeviceDisplays> mDisplays;
 };

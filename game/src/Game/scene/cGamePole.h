@@ -2,6 +2,7 @@
 // "game/pole.xml", each free or blocked by furniture.
 #pragma once
 
+#include "Data/iFloorCells.h"
 #include "Data/sCellPoint.h"
 #include "Data/sPoleCell.h"
 #include "utils/tezSingleton.h"
@@ -9,7 +10,7 @@
 
 #include <vector>
 
-class cGamePole : public tez::cSingleton<cGamePole>
+class cGamePole : public tez::cSingleton<cGamePole>, public iFloorCells
 {
 public:
     // The most columns and rows a floor may have.
@@ -20,7 +21,7 @@ public:
     cGamePole();
 
     // The cell at that column and row, or null outside the grid.
-    const sPoleCell* getCell(tez::Int _column, tez::Int _row) const;
+    const sPoleCell* getCell(tez::Int _column, tez::Int _row) const override;
 
     // Blocks or frees one cell inside the grid.
     void blockCell(tez::Int _column, tez::Int _row);

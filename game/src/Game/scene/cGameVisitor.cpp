@@ -7,10 +7,10 @@
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
-#include "Game/scene/cVisitorBubbles.h"
+#include "Game/scene/iCafeViews.h"
+#include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cellArchive.h"
-#include "ui/uiComponentUI.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -47,9 +47,10 @@ void cGameVisitor::setArrived(tez::Bool _arrived)
     try
     {
         mArrived = _arrived;
-        // The bubbles are views: without the UI (a café run headless) there is nothing to show them.
-        if (_arrived && !mBubbles && tez::cComponentUI::getInstance())
-            mBubbles = std::make_unique<cVisitorBubbles>(*this);
+        // The bubbles are views: without the café's views (a café run without its screens) there are none.
+        iCafeViews* views = iCafeViews::getInstance();
+        if (_arrived && !mBubbles && views)
+            mBubbles = views->makeVisitorBubbles(*this);
     }
     catch (...)
     {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class cVisitorBubbles;
+class iVisitorBubbles;
 class iArch;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
@@ -67,7 +67,7 @@ public:
 
     // Its wish, order and mood bubbles; null before it arrived and while the
     // UI does not run.
-    cVisitorBubbles* getBubbles() const { return mBubbles.get(); }
+    iVisitorBubbles* getBubbles() const { return mBubbles.get(); }
 
     // The visitor's own section of the café save (the café writes its kind
     // before it): its floor cell; group number (UInt32), group Id (String,
@@ -99,5 +99,5 @@ private:
     std::array<const sRecipeConfig*, kMaxWishes> mWishes{};
     tez::UInt mWishCount = 0;
     std::vector<sRecipeConfig> mReceived;
-    std::unique_ptr<cVisitorBubbles> mBubbles;
+    std::unique_ptr<iVisitorBubbles> mBubbles;
 };

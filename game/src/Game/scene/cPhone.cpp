@@ -1,20 +1,7 @@
 #include "Game/scene/cPhone.h"
 
-#include "Base/iPanelHost.h"
-#include "Game/cGameProfile.h"
-#include "Hud/cPhoneTip.h"
+#include "Game/scene/iPhoneDialog.h"
 #include "utils/tezCallStack.h"
-
-namespace
-{
-    // The answer has closed the dialog: the placed phone is free again.
-    void onAnswered(cGamePanelYesNo*)
-    {
-        const cGameProfile* cafe = cGameProfile::getInstance();
-        if (cPhone* phone = cafe ? dynamic_cast<cPhone*>(cafe->findDeviceByConfigName("phone")) : nullptr)
-            phone->setTipShown(false);
-    }
-}
 
 cPhone::cPhone(const tez::String& _name) : cGameDevice(_name)
 {
@@ -26,19 +13,10 @@ void cPhone::showOrder(const sPhoneOrder& _order)
 {
     try
     {
-        cPhoneTip* tip = cPhoneTip::getInstance();
-        if (!tip)
+        iPhoneDialog* dialog = iPhoneDialog::getInstance();
+        if (!dialog)
             return;
-        tip->onYes = onAnswered;
-        tip->onNo = onAnswered;
-        tip->showOrder(_order);
-        if (iPanelHost* host = iPanelHost::getInstance())
-        {
-            host->setSceneEnabled(false, tip);
-            host->disableInterface();
-        }
-        tip->enable();
-        tip->showAnimated(true);
+        dialog->offerOrder(_order);
         setTipShown(true);
     }
     catch (...)

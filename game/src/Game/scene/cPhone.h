@@ -1,5 +1,5 @@
 // The phone: the device through which delivery orders come in for the
-// courier. It opens the order dialog (cPhoneTip) and remembers whether the
+// courier. It opens the order dialog (iPhoneDialog) and remembers whether the
 // dialog is up.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "Game/scene/cVisitorBubbles.h"
+#include "Hud/cVisitorBubbles.h"
 
 #include "Game/scene/cGameVisitor.h"
 #include "Hud/cMoodTip.h"

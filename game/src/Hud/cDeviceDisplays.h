@@ -6,31 +6,32 @@
 #pragma once
 
 #include "Base/tOwnedView.h"
+#include "Game/scene/iDeviceDisplays.h"
 #include "utils/tezTypes.h"
 
 class cGameDevice;
 class cNoProductTip;
 class cReloadProgress;
 
-class cDeviceDisplays
+class cDeviceDisplays : public iDeviceDisplays
 {
 public:
     // The bar (hidden and disabled, value 0, maximum _loadSpeed) and the
     // marker (hidden), both root views that go with the device.
     cDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed);
-    ~cDeviceDisplays();
+    ~cDeviceDisplays() override;
 
     // The marker over _output, shown and enabled.
-    void showEmptyOutput(tez::Int _output);
+    void showEmptyOutput(tez::Int _output) override;
     // Hides the marker when it stands over _output.
-    void hideEmptyOutput(tez::Int _output);
+    void hideEmptyOutput(tez::Int _output) override;
 
     // The bar placed over the device, empty, shown and enabled.
-    void startReload();
+    void startReload() override;
     // The bar at _elapsed seconds of the reload, placed over the device again.
-    void showReload(tez::Float _elapsed);
+    void showReload(tez::Float _elapsed) override;
     // The bar hidden, disabled and emptied.
-    void endReload();
+    void endReload() override;
 
     cReloadProgress& getBar() const { return *mBar; }
     cNoProductTip& getMarker() const { return *mMarker; }

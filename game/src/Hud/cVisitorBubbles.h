@@ -5,17 +5,18 @@
 #pragma once
 
 #include "Base/tOwnedView.h"
+#include "Game/scene/iVisitorBubbles.h"
 
 class cGameVisitor;
 class cMoodTip;
 class cOrderTip;
 class cWishTip;
 
-class cVisitorBubbles
+class cVisitorBubbles : public iVisitorBubbles
 {
 public:
     explicit cVisitorBubbles(cGameVisitor& _visitor);
-    ~cVisitorBubbles();
+    ~cVisitorBubbles() override;
 
     cWishTip& getWishTip() const { return *mWishTip; }
     cOrderTip& getOrderTip() const { return *mOrderTip; }

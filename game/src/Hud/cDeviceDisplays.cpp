@@ -1,4 +1,4 @@
-#include "Game/scene/cDeviceDisplays.h"
+#include "Hud/cDeviceDisplays.h"
 
 #include "Game/scene/cGameDevice.h"
 #include "Hud/cNoProductTip.h"

@@ -1,0 +1,24 @@
+// The views the café shows over its actors. The screens make them: they
+// implement this and publish it through the singleton. Without it (a café
+// run without its screens) actors show nothing over themselves.
+#pragma once
+
+#include "utils/tezSingleton.h"
+#include "utils/tezTypes.h"
+
+#include <memory>
+
+class cGameDevice;
+class cGameVisitor;
+class iDeviceDisplays;
+class iVisitorBubbles;
+
+class iCafeViews : public tez::cSingleton<iCafeViews>
+{
+public:
+    // The bubbles of an arriving visitor, hidden until its service shows them.
+    virtual std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor& _visitor) = 0;
+    // The marker and the reload bar of a device that reloads in _loadSpeed
+    // seconds, both hidden.
+    virtual std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) = 0;
+};

@@ -1,0 +1,14 @@
+#include "Hud/cCafeViews.h"
+
+#include "Hud/cDeviceDisplays.h"
+#include "Hud/cVisitorBubbles.h"
+
+std::unique_ptr<iVisitorBubbles> cCafeViews::makeVisitorBubbles(cGameVisitor& _visitor)
+{
+    return std::make_unique<cVisitorBubbles>(_visitor);
+}
+
+std::unique_ptr<iDeviceDisplays> cCafeViews::makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed)
+{
+    return std::make_unique<cDeviceDisplays>(_device, _loadSpeed);
+}

@@ -1,0 +1,12 @@
+// The café's views made by the screens: a visitor's bubbles and a device's
+// marker and reload bar. The café module publishes one while the café runs.
+#pragma once
+
+#include "Game/scene/iCafeViews.h"
+
+class cCafeViews : public iCafeViews
+{
+public:
+    std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor& _visitor) override;
+    std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) override;
+};
