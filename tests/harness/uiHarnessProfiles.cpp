@@ -1,5 +1,6 @@
 #include "uiHarnessProfiles.h"
 
+#include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
 #include "ui/uiScavenger.h"
 #include "ui/uiUI.h"
@@ -39,7 +40,7 @@ namespace tez::harness
         mEcho = std::make_unique<cHarnessInputEcho>(mEchoOwner);
         const UTFString lastPlayer = cProfile::readCurrentUser();
         if (!lastPlayer.empty())
-            new cProfile(lastPlayer);
+            cPlayerProfile::getInstance()->replace(lastPlayer);
         visit();
     }
 
@@ -50,7 +51,7 @@ namespace tez::harness
             discard(static_cast<cView*>(screen));
         if (cYesNo* dialog = findDialog())
             discard(dialog);
-        delete cProfile::getInstance();
+        cPlayerProfile::getInstance()->release();
         mEcho.reset();
         discard(mEchoOwner);
     }

@@ -3,6 +3,7 @@
 #include "core/tezApplication.h"
 #include "core/tezEngineDebug.h"
 #include "core/tezLogic.h"
+#include "core/tezPlayerProfile.h"
 #include "core/tezStaticPluginLoader.h"
 #include "input/tezInputManager.h"
 #include "resources/tezResourceManager.h"
@@ -130,6 +131,7 @@ namespace tez
             mSoundManager->initialize();
             mLogic = std::make_unique<cLogic>();
             mLogic->initialize();
+            mPlayerProfile = std::make_unique<cPlayerProfile>();
             if (cApplication::getInstance()->isDebug())
                 createDebug();
             log::info("-*- Initialize Helpers -*-");
@@ -350,6 +352,7 @@ namespace tez
 
     void cEngine::stopServices()
     {
+        mPlayerProfile.reset();
         if (mRenderGridFactory)
         {
             log::info("-*- Shutdown Helpers -*-");

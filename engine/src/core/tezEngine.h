@@ -31,6 +31,7 @@ namespace tez
     class cFileManager;
     class cInputManager;
     class cLogic;
+    class cPlayerProfile;
     class cMusicResourceManager;
     class cRenderGridFactory;
     class cResourceManager;
@@ -150,6 +151,8 @@ namespace tez
         std::unique_ptr<cLogic> mLogic;
         std::unique_ptr<cEngineDebug> mDebug;
         std::unique_ptr<cRenderGridFactory> mRenderGridFactory;
+        // The current player's profile goes first, while every service it saves through is there.
+        std::unique_ptr<cPlayerProfile> mPlayerProfile;
 
         // Owned by the root.
         Ogre::RenderWindow* mRenderWindow = nullptr;

@@ -14,6 +14,7 @@
 #include "core/tezDesktopUrlOpener.h"
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"
+#include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
 #include "scene/particles/pyroPlugin.h"
@@ -87,7 +88,8 @@ void cApplicationDelegate::onShutdown()
         removeQuestManager();
         mMusic.reset();
         // The player's profile object stores its last values as it goes.
-        delete cProfile::getInstance();
+        if (cPlayerProfile* player = cPlayerProfile::getInstance())
+            player->release();
         uninstallComponents();
         if (mFlexibleUi)
         {

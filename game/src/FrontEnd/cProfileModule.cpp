@@ -1,6 +1,7 @@
 #include "cProfileModule.h"
 
 #include "FrontEnd/cModuleManager.h"
+#include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiSelectProfile.h"
@@ -39,7 +40,7 @@ void cProfileModule::showProfileScreen()
 {
     // The screen lists the names the current profile object knows.
     if (!cProfile::getInstance() && cProfile::hasCurrentUser())
-        new cProfile(cProfile::readCurrentUser());
+        cPlayerProfile::getInstance()->replace(cProfile::readCurrentUser());
     cSelectProfile* screen = new cSelectProfile(true, true);
     screen->mOnUserOk = &cProfileModule::onProfileChosen;
     screen->mOnUserCancel = &cProfileModule::onProfileScreenLeft;
@@ -88,7 +89,7 @@ void cProfileModule::enterWithLastProfile()
             UTFString name = cProfile::readCurrentUser();
             if (name.empty())
                 name = DEFAULT_PLAYER;
-            new cProfile(name);
+            cPlayerProfile::getInstance()->replace(name);
         }
         enterCafe();
     }

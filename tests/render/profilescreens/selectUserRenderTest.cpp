@@ -5,6 +5,7 @@
 // "profiles.xml" and its backup follow; with 15 profiles the OK button and
 // Return both refuse a 16th. The new-profile screen of "UI/NewUser.xml" makes
 // the profile typed into it. Screenshots stay next to the test binaries.
+#include "core/tezPlayerProfile.h"
 #include "tezTestUiRender.h"
 
 #include "core/tezEngine.h"
@@ -48,7 +49,7 @@ namespace
             for (cView* view : cUI::getAllViews())
                 if (dynamic_cast<cYesNo*>(view))
                     discard(view);
-            delete cProfile::getInstance();
+            cPlayerProfile::getInstance()->release();
             cUiRenderTest::TearDown();
         }
 
@@ -156,8 +157,8 @@ TEST_F(SelectUserRender, ProfilesAreCreatedChosenAndDeletedOnScreen)
     createByTyping("Carol", false);
     EXPECT_TRUE(listed("Bob"));
     EXPECT_TRUE(listed("Carol"));
-    delete cProfile::getInstance();
-    new cProfile(UTFString("Carol"));
+    cPlayerProfile::getInstance()->release();
+    cPlayerProfile::getInstance()->replace(UTFString("Carol"));
     EXPECT_TRUE(exists("00000001.xml"));
     EXPECT_TRUE(exists("00000001_b.xml"));
 
@@ -196,7 +197,7 @@ TEST_F(SelectUserRender, TheSixteenthProfileIsRefusedByButtonAndReturn)
 {
     for (int i = 1; i <= 15; ++i)
         delete new cProfile(UTFString("Guest" + std::to_string(100 + i)));
-    new cProfile(UTFString("Guest101"));
+    cPlayerProfile::getInstance()->replace(UTFString("Guest101"));
     cSelectProfile* screen = visit();
     ASSERT_EQ(15u, screen->getUserList()->getRows().size());
     enterName(screen, "Extra");

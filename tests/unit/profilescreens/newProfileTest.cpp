@@ -86,7 +86,7 @@ TEST_F(NewProfile, OkOrReturnMakesTheProfileThenLeaves)
     {
         SCOPED_TRACE(byReturn ? "Return" : "OK");
         gUserOk = 0;
-        delete cProfile::getInstance();
+        mPlayer.release();
         useFreshFolder();
         cNewProfile* screen = open();
         type("Eve");

@@ -126,7 +126,7 @@ namespace tez::test
 
     void cProfileScreenTest::TearDown()
     {
-        delete cProfile::getInstance();
+        mPlayer.release();
         cUITest::TearDown();
         EXPECT_NO_THROW(mRouter.shutdown()) << "a view left a handler bound";
     }
@@ -182,11 +182,11 @@ namespace tez::test
     void cProfileScreenTest::createProfiles(const std::vector<String>& _names)
     {
         // Each is saved, so every profile has its files.
-        delete cProfile::getInstance();
+        mPlayer.release();
         for (const String& name : _names)
             delete new cProfile(utf(name));
         if (!_names.empty())
-            new cProfile(utf(_names.back()));
+            mPlayer.replace(utf(_names.back()));
     }
 
     std::vector<String> cProfileScreenTest::storedNames() const

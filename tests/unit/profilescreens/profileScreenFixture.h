@@ -6,6 +6,7 @@
 // through the router as the engine would send them.
 #pragma once
 
+#include "core/tezPlayerProfile.h"
 #include "tezTestProfile.h"
 #include "tezTestResources.h"
 #include "tezTestUi.h"
@@ -97,6 +98,8 @@ namespace tez::test
         cFileManager mFiles;
         cProfileConstants mConstants{"profiles"};
         cSoundManager mSound;
+        // The owner of the current profile, as the kernel keeps one.
+        cPlayerProfile mPlayer;
 
     private:
         void writeTestLayouts() const;

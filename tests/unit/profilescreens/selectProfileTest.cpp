@@ -208,7 +208,7 @@ TEST_F(SelectProfile, OkAndReturnOpenTheNamedProfileOrMakeANewOneThenLeave)
     {
         SCOPED_TRACE(String(test.typed) + (test.byReturn ? " + Return" : " + OK"));
         gSelectOk = 0;
-        delete cProfile::getInstance();
+        mPlayer.release();
         useFreshFolder();
         createProfiles({"Alice"});
         cSelectProfile* screen = open();
@@ -224,7 +224,7 @@ TEST_F(SelectProfile, OkAndReturnOpenTheNamedProfileOrMakeANewOneThenLeave)
         EXPECT_FALSE(screen->isEnabledInChain()) << "disabled at once";
         frames(5);
         EXPECT_EQ(nullptr, cSelectProfile::getInstance()) << "faded out and discarded";
-        delete cProfile::getInstance();
+        mPlayer.release();
         EXPECT_EQ(test.newFile, profileFileExists("00000002.xml"));
         EXPECT_FALSE(profileFileExists("00000003.xml"));
     }

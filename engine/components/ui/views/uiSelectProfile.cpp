@@ -1,5 +1,6 @@
 #include "uiSelectProfile.h"
 
+#include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
 #include "ui/input/uiInputManager.h"
@@ -335,9 +336,13 @@ namespace tez
 
     void cSelectProfile::makeCurrentProfile(const UTFString& _name)
     {
-        delete cProfile::getInstance();
-        if (!_name.empty())
-            new cProfile(_name);
+        cPlayerProfile* owner = cPlayerProfile::getInstance();
+        if (!owner)
+        {
+            log::error("nothing owns the player's profile: \"" + _name.asUTF8() + "\" is not made current");
+            return;
+        }
+        owner->replace(_name);
     }
 
     void cSelectProfile::onOk(cView*)
