@@ -5,7 +5,7 @@
 #include "fuzzSupport.h"
 
 #include "core/tezProfile.h"
-#include "utils/tezFileManager.h"
+#include "shell/tezFileManager.h"
 #include <algorithm>
 
 using namespace tez;

@@ -3,6 +3,7 @@
 // writes what the first one wrote.
 #include "fuzzSupport.h"
 
+#include "shell/tezFileManager.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezSettings.h"
 #include "utils/tezXmlManager.h"
@@ -34,6 +35,7 @@ namespace
         started = true;
         fuzz::startOgre();
         new cXmlManager();
+        new cFileManager();
         const String& scratch = fuzz::scratchFolder();
         fuzz::writeFile(scratch + "/data/" + FILE_NAME, PACKED);
         fuzz::writeFile(scratch + "/user/" + FILE_NAME, PACKED);

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/tezProfile.h"
+#include "shell/tezFileManager.h"
 #include "sound/tezSoundManager.h"
 #include "tezTestLog.h"
 #include "utils/tezConstants.h"
-#include "utils/tezFileManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "shell/tezInstanceLock.h"
 
-#include "utils/tezSafeFile.h"
+#include "shell/tezSafeFile.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <map>

@@ -2,9 +2,9 @@
 
 #include "shell/tezInstanceLock.h"
 #include "shell/tezXErrorTrap.h"
+#include "utils/tezLog.h"
 
 #include <OgreImage.h>
-#include <OgreLogManager.h>
 #include <OgrePixelFormat.h>
 #include <OgreRenderWindow.h>
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <thread>
@@ -40,14 +39,6 @@ namespace tez
             Display* display = nullptr;
             unsigned long window = 0;
         };
-
-        void logWarning(const String& _text)
-        {
-            if (Ogre::LogManager* logManager = Ogre::LogManager::getSingletonPtr())
-                logManager->logMessage("Warning: " + _text);
-            else
-                std::cerr << "Warning: " << _text << std::endl;
-        }
 
         // The shell's own connection to $DISPLAY, opened on first use and kept.
         // A forked child opens its own: a connection cannot be shared between
@@ -291,13 +282,13 @@ namespace tez
         const String folder = getUserFolder(_sharedDir);
         if (!createPrivateFolder(folder))
         {
-            logWarning("can't create the folder \"" + folder + "\" for the instance lock");
+            log::warning("can't create the folder \"" + folder + "\" for the instance lock");
             return false;
         }
         const String path = folder + lockFileName(_sharedDir);
         const eInstanceLock lock = takeInstanceLock(path);
         if (lock == eInstanceLock::Unavailable)
-            logWarning("can't lock \"" + path + "\"; not checking for another instance");
+            log::warning("can't lock \"" + path + "\"; not checking for another instance");
         if (lock != eInstanceLock::HeldByOther)
             return false;
 
@@ -312,7 +303,7 @@ namespace tez
     {
         sProgramWindow = _xWindow;
         if (!writeHeldInstanceLocks(windowIdText(_xWindow)))
-            logWarning("can't write the window id into the instance lock");
+            log::warning("can't write the window id into the instance lock");
     }
 
     void setWindowIcon(Ogre::RenderWindow* _window, Int _iconId)
@@ -321,7 +312,7 @@ namespace tez
         sWindowHandles handles;
         if (!getWindowHandles(_window, handles))
         {
-            logWarning("no X window to set the icon \"" + name + "\" on");
+            log::warning("no X window to set the icon \"" + name + "\" on");
             return;
         }
         Ogre::Image image;
@@ -331,7 +322,7 @@ namespace tez
         }
         catch (const std::exception& _error)
         {
-            logWarning("can't load the window icon \"" + name + "\": " + _error.what());
+            log::warning("can't load the window icon \"" + name + "\": " + _error.what());
             return;
         }
 
@@ -341,7 +332,7 @@ namespace tez
                         XA_CARDINAL, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(data.data()), static_cast<int>(data.size()));
         if (trap.hasFailed())
-            logWarning("the X server refused the window icon \"" + name + "\"");
+            log::warning("the X server refused the window icon \"" + name + "\"");
     }
 
     void setWindowTitle(Ogre::RenderWindow* _window, const UTFString& _title)
@@ -349,7 +340,7 @@ namespace tez
         sWindowHandles handles;
         if (!getWindowHandles(_window, handles))
         {
-            logWarning("no X window to set the title \"" + _title.asUTF8() + "\" on");
+            log::warning("no X window to set the title \"" + _title.asUTF8() + "\" on");
             return;
         }
         const std::string& utf8 = _title.asUTF8();
@@ -366,7 +357,7 @@ namespace tez
         sWindowHandles handles;
         if (!getWindowHandles(_window, handles))
         {
-            logWarning("no X window to minimise");
+            log::warning("no X window to minimise");
             return;
         }
         XIconifyWindow(handles.display, handles.window, DefaultScreen(handles.display));

@@ -10,7 +10,7 @@
 #include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
-#include <unistd.h>
+#include <filesystem>
 
 namespace tez
 {
@@ -136,8 +136,9 @@ namespace tez
 
     Bool cApplication::enterProgramFolder()
     {
-        const String exe = getExecutablePath();
-        return chdir(exe.substr(0, exe.find_last_of('/') + 1).c_str()) == 0;
+        std::error_code error;
+        std::filesystem::current_path(std::filesystem::path(getExecutablePath()).parent_path(), error);
+        return !error;
     }
 
     String cApplication::getGameDataDir()
@@ -201,7 +202,7 @@ namespace tez
         if (!mEngine->getWindowPump()->hasFocus())
         {
             mEngine->getRoot()->clearEventTimes();
-            sleep(100);
+            tez::sleep(100);
         }
         return mRunning;
     }

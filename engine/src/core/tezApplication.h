@@ -61,9 +61,9 @@ namespace tez
         bool frameRenderingQueued(const Ogre::FrameEvent& _event) override;
         bool frameEnded(const Ogre::FrameEvent& _event) override;
 
-        // Alt+Enter (either Alt, the main Enter) toggles full screen.
         // Makes the executable's own folder the working folder; false if it can't.
         static Bool enterProgramFolder();
+        // Alt+Enter (either Alt, the main Enter) toggles full screen.
         static Bool isFullScreenToggle(const OIS::Keyboard* _keyboard, OIS::KeyCode _key);
         bool keyPressed(const OIS::KeyEvent& _event) override;
         bool keyReleased(const OIS::KeyEvent& _event) override;

@@ -57,7 +57,7 @@ namespace tez
         std::vector<ULong> propertyFileIds()
         {
             std::vector<ULong> ids;
-            StringVectorPtr files = cProfileFilePair::getFileManager().listFiles(cProfile::getProfilesDir(), false);
+            StringVectorPtr files = getFileManager().listFiles(cProfile::getProfilesDir(), false);
             for (const String& path : *files)
             {
                 ULong id = 0;

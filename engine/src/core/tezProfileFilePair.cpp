@@ -1,7 +1,6 @@
 #include "tezProfileFilePair.h"
 
 #include "utils/tezLog.h"
-#include "utils/tezSafeFile.h"
 #include "utils/tezTextFile.h"
 #include <OgreException.h>
 
@@ -69,15 +68,6 @@ namespace tez
         return _name + "=\"" + cXml::escape(_value) + "\" ";
     }
 
-    iFileManager& cProfileFilePair::getFileManager()
-    {
-        iFileManager* files = iFileManager::getInstance();
-        if (!files)
-            OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The file manager does not exist",
-                        "cProfileFilePair::getFileManager");
-        return *files;
-    }
-
     std::unique_ptr<cXml> cProfileFilePair::parse(const String& _path, Bool& _damaged)
     {
         iFileManager& files = getFileManager();
@@ -107,7 +97,7 @@ namespace tez
 
     void cProfileFilePair::keepAside(const String& _path)
     {
-        const String aside = moveAside(_path, ".damaged");
+        const String aside = getFileManager().moveAside(_path, ".damaged");
         if (aside.empty())
             log::error("Profile file '" + _path + "' is damaged and can't be kept aside");
         else

@@ -40,8 +40,6 @@ namespace tez
         // value in double quotes and a blank; the value escaped by
         // cXml::escape, so that it reads back unchanged.
         static String attributeText(const String& _name, const String& _value);
-        // The engine's file manager; throws when there is none.
-        static iFileManager& getFileManager();
 
     private:
         // The parsed file; null when it is missing or does not parse, and

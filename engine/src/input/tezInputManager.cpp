@@ -1,13 +1,11 @@
 #include "input/tezInputManager.h"
 
-#include "core/tezEngine.h"
 #include "shell/tezWindowPointer.h"
 #include "shell/tezWindowPump.h"
 #include "utils/tezLog.h"
 
 #include <OISException.h>
 #include <OISInputManager.h>
-#include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 
 namespace tez

@@ -1,6 +1,7 @@
 // Direct access to the file system for the per-user folder: the log, the saved
 // settings and the player profiles. Game data never comes through here.
-// Paths use "/" or "\\"; letter case is kept.
+// Paths use "/" or "\\"; letter case is kept. The platform layer implements
+// it; the kernel makes the instance first of its services.
 #pragma once
 
 #include "tezSingleton.h"
@@ -16,14 +17,6 @@ namespace tez
     // _path with every "\\" turned into "/" and ending with "/".
     String standardisePath(const String& _path);
 
-    // The file-system work behind cFileManager, for writers that may run
-    // before the engine has made its file manager.
-    // Creates every missing level of _path (mode 0700); reports nothing.
-    void createDirectoryLevels(const String& _path);
-    // Creates or empties the file and opens it for writing; throws Ogre's
-    // invalid-parameters exception ("Cannot create file: " + path) on failure.
-    Ogre::DataStreamPtr createFileForWriting(const String& _path);
-
     class iFileManager : public cSingleton<iFileManager>
     {
     public:
@@ -35,8 +28,22 @@ namespace tez
         virtual StringVectorPtr listFiles(const String& _folder, Bool _recursive) = 0;
         // For reading; throws Ogre's file-not-found exception ("Cannot open file: " + name).
         virtual Ogre::DataStreamPtr openFile(const String& _path) = 0;
-        // Creates or empties the file and opens it for writing; throws on failure.
+        // Creates or empties the file and opens it for writing; throws Ogre's
+        // invalid-parameters exception ("Cannot create file: " + path) on failure.
         virtual Ogre::DataStreamPtr createFile(const String& _path) = 0;
+        // Replaces the file _path, whose folder exists, with _bytes as they
+        // are. They go to a new file of a unique name in the same folder and
+        // are renamed into place once on disk, so a crash leaves the old file
+        // or the new one, never half, and nothing already in the folder is
+        // written through. Temporaries of the same file that a killed writer
+        // left are removed. A file that cannot be created raises Ogre's
+        // invalid-parameters exception, one that cannot be written its
+        // cannot-write exception, each with the system's reason.
+        virtual void replaceFile(const String& _path, const String& _bytes) = 0;
+        // Renames whatever _path names (a link itself, not its target) to the
+        // first free name of _path + _suffix, _path + _suffix + ".1", ... and
+        // returns that name; empty when nothing is there or the rename failed.
+        virtual String moveAside(const String& _path, const String& _suffix) = 0;
         // True unless the deletion failed; a missing file is no error.
         virtual Bool removeFile(const String& _path) = 0;
         // True for an existing file or folder.
@@ -46,27 +53,7 @@ namespace tez
         virtual void createDirectory(const String& _path) = 0;
     };
 
-    class cFileManager : public iFileManager
-    {
-    public:
-        cFileManager();
-        ~cFileManager() override;
-
-        void setPaths(const String& _dataPath, const String& _basePath);
-        void shutdown();
-
-        const String& getBasePath() const override;
-        const String& getDataPath() const override;
-        StringVectorPtr listFiles(const String& _folder, Bool _recursive) override;
-        Ogre::DataStreamPtr openFile(const String& _path) override;
-        Ogre::DataStreamPtr createFile(const String& _path) override;
-        Bool removeFile(const String& _path) override;
-        Bool isFileExist(const String& _path) override;
-        void reservedOperation(const String& _first, const String& _second) override;
-        void createDirectory(const String& _path) override;
-
-    private:
-        String mDataPath;
-        String mBasePath;
-    };
+    // The published file manager; throws Ogre's invalid-state exception when
+    // none exists.
+    iFileManager& getFileManager();
 }

@@ -1,7 +1,8 @@
 // The engine's one way to write a log line. Every line goes to OGRE's default
 // log ("tez.log") at normal detail; the level gives the line its prefix
-// ("Error: ", "Warning: ", none for info and verbose). A line is dropped when
-// no log manager exists yet (unit tests without a rendering root).
+// ("Error: ", "Warning: ", none for info and verbose). Before a log manager
+// exists (early start-up, unit tests without a rendering root) errors and
+// warnings go to stderr with the same prefix and other lines are dropped.
 #pragma once
 
 #include "utils/tezTypes.h"

@@ -3,7 +3,6 @@
 #include "tezFileManager.h"
 #include "tezGlobals.h"
 #include "tezLog.h"
-#include "tezSafeFile.h"
 #include "tezTextFile.h"
 #include "tezXmlManager.h"
 #include "tezXmlResource.h"
@@ -96,7 +95,7 @@ namespace tez
             return;
         }
         // The saved file would be replaced at exit: what is left of it is kept aside.
-        const String aside = moveAside(path, ".damaged");
+        const String aside = getFileManager().moveAside(path, ".damaged");
         log::error("Settings file '" + path + "' is damaged; the values that could be read are kept, the others "
                    "come from the game data" + (aside.empty() ? String() : "; the file is kept as '" + aside + "'"));
     }

@@ -5,6 +5,7 @@
 // backup, refusing a 16th by the OK button and by Return. Screenshots stay next
 // to the test binaries.
 #include "core/tezProfile.h"
+#include "shell/tezFileManager.h"
 #include "sound/tezSoundManager.h"
 #include "tezTestDisplay.h"
 #include "tezTestHarness.h"
@@ -12,7 +13,6 @@
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
 #include "tezTestProfile.h"
-#include "utils/tezFileManager.h"
 
 #include <filesystem>
 #include <fstream>

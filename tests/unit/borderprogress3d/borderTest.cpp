@@ -1,8 +1,8 @@
 // The nine-piece frame: where each piece lands on the screen and which part of
 // the texture it shows, stretched, tiled with cropped last tiles, grown by an
 // outset, mirrored and turned.
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
-#include "fakeResources.h"
 
 #include "ui/views/uiBorder.h"
 #include <OgreMath.h>
@@ -83,7 +83,7 @@ namespace
             return made;
         }
 
-        testing::NiceMock<cFakeResources> mResources;
+        cFakeResources mResources;
     };
 }
 

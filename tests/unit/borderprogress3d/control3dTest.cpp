@@ -3,8 +3,8 @@
 // two-bone skeleton with two animations. Checks the cross-fade weights frame
 // by frame, when animations stop, the layout attributes and world transform,
 // the special sprite record and clones.
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
-#include "fakeResources.h"
 
 #include "ui/views/uiControl3d.h"
 
@@ -147,7 +147,7 @@ namespace
             _control.process();
         }
 
-        testing::NiceMock<cFakeResources> mResources;
+        cFakeResources mResources;
         static cCapturedLog* msLog;
         static Ogre::Root* msRoot;
         static Ogre::DefaultHardwareBufferManager* msBuffers;

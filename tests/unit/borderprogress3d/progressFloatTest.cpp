@@ -1,7 +1,7 @@
 // The progress bar: how its picture is cropped towards the moving edge on the
 // screen and on the texture, how the value is clamped, and where its lid goes.
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
-#include "fakeResources.h"
 
 #include "ui/views/uiProgressFloat.h"
 #include <array>
@@ -43,7 +43,7 @@ namespace
             return made;
         }
 
-        testing::NiceMock<cFakeResources> mResources;
+        cFakeResources mResources;
     };
 
     // The whole bar: x 100..300, y 80..120.

@@ -2,7 +2,6 @@
 
 #include "tezTestPaths.h"
 
-#include <OgreException.h>
 #include <OgreResourceGroupManager.h>
 #include <filesystem>
 #include <fstream>
@@ -10,21 +9,6 @@
 namespace bubbles::test
 {
     namespace fs = std::filesystem;
-
-    Ogre::ResourcePtr cBubbleResources::getTexture(const tez::String&)
-    {
-        return tez::test::makeTexture(64, 64, 64, 64);
-    }
-
-    Ogre::ResourcePtr cBubbleResources::getFont(const tez::String& _name)
-    {
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "no fonts in these tests: " + _name, "cBubbleResources");
-    }
-
-    Ogre::ResourcePtr cBubbleResources::getXmlResource(const tez::String& _name)
-    {
-        return tez::cXmlManager::getXmlResource(_name);
-    }
 
     sRecipeConfig makeRecipe(const std::string& _id, const std::string& _desc, const sProductConfig* _main)
     {
@@ -62,24 +46,5 @@ namespace bubbles::test
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         groups.removeResourceLocation(mTemp.path() + "/layouts", "GameData");
         groups.addResourceLocation(mTemp.path() + "/layouts", "FileSystem", "GameData", true);
-    }
-
-    void cBubbleTest::frames(int _count, tez::Float _dt)
-    {
-        for (int i = 0; i < _count; ++i)
-        {
-            tick(_dt);
-            mLogic.process(_dt);
-        }
-    }
-
-    void cBubbleTest::run(tez::Float _seconds, tez::Float _dt)
-    {
-        while (_seconds > 1e-6f)
-        {
-            const tez::Float step = std::min(_dt, _seconds);
-            frames(1, step);
-            _seconds -= step;
-        }
     }
 }

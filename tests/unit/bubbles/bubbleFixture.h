@@ -8,7 +8,7 @@
 #include "Base/iPanelHost.h"
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
-#include "tezTestResources.h"
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -20,15 +20,6 @@
 
 namespace bubbles::test
 {
-    // Pictures of any name; fonts are missing; XML through the XML manager.
-    class cBubbleResources : public tez::test::cFakeResourceManager
-    {
-    public:
-        Ogre::ResourcePtr getTexture(const tez::String& _name) override;
-        Ogre::ResourcePtr getFont(const tez::String& _name) override;
-        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override;
-    };
-
     // The HUD as the panels see it: the open set and a journal of the hand-backs.
     class cFakePanelHost : public iPanelHost
     {
@@ -52,17 +43,17 @@ namespace bubbles::test
     protected:
         cBubbleTest();
 
-        // _count UI frames of _dt seconds each.
-        void frames(int _count, tez::Float _dt);
-        // Frames of _dt until _seconds have passed (the last one shorter).
-        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64);
+        // UI frames (tez::test::cFakeFrameLoop).
+        void frames(int _count, tez::Float _dt) { mFrames.frames(_count, _dt); }
+        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64) { mFrames.run(_seconds, _dt); }
         // Writes a layout file "test/<_name>" into the game data.
         void writeLayout(const std::string& _name, const std::string& _xml) const;
 
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
-        cBubbleResources mResources;
+        tez::test::cFakeResources mResources;
         tez::cLogicUI mLogic;
+        tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
 
         // Main products, and recipes: espresso and cappuccino share the main
         // product espresso; tea has its own; cake and muffin are desserts.

@@ -9,9 +9,9 @@
 
 #include "Data/cPriceDiscounter.h"
 #include "core/tezProfile.h"
+#include "shell/tezFileManager.h"
 #include "sound/tezSoundManager.h"
 #include "tezTestProfile.h"
-#include "utils/tezFileManager.h"
 
 #include <memory>
 #include <string>

@@ -8,26 +8,10 @@
 #include "ui/uiScavenger.h"
 #include "ui/views/uiButtonPrototype.h"
 
-#include <OgreException.h>
 #include <OgreResourceGroupManager.h>
 
 namespace gameui::test
 {
-    Ogre::ResourcePtr cHudResources::getTexture(const tez::String&)
-    {
-        return tez::test::makeTexture(64, 64, 64, 64);
-    }
-
-    Ogre::ResourcePtr cHudResources::getFont(const tez::String& _name)
-    {
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "no fonts in these tests: " + _name, "cHudResources");
-    }
-
-    Ogre::ResourcePtr cHudResources::getXmlResource(const tez::String& _name)
-    {
-        return tez::cXmlManager::getXmlResource(_name);
-    }
-
     void cProbePanel::close()
     {
         ++mCloses;
@@ -64,15 +48,6 @@ namespace gameui::test
         delete mTutorial;
         tez::test::cUITest::TearDown();
         EXPECT_NO_THROW(mRouter.shutdown()) << "a handler was left bound";
-    }
-
-    void cGameUITest::frames(int _count, tez::Float _dt)
-    {
-        for (int i = 0; i < _count; ++i)
-        {
-            tick(_dt);
-            mLogic.process(_dt);
-        }
     }
 
     cProbePanel* cGameUITest::panel(tez::Float _deep)

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Base/cGamePanel.h"
-#include "tezTestResources.h"
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
@@ -23,14 +23,6 @@ class cTutorial;
 
 namespace gameui::test
 {
-    class cHudResources : public tez::test::cFakeResourceManager
-    {
-    public:
-        Ogre::ResourcePtr getTexture(const tez::String& _name) override;
-        Ogre::ResourcePtr getFont(const tez::String& _name) override;
-        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override;
-    };
-
     // A game window that counts what the HUD asks of it.
     class cProbePanel : public cGamePanel
     {
@@ -52,8 +44,8 @@ namespace gameui::test
 
         void TearDown() override;
 
-        // _count UI frames of _dt seconds each.
-        void frames(int _count, tez::Float _dt = 1.0f / 64);
+        // UI frames (tez::test::cFakeFrameLoop).
+        void frames(int _count, tez::Float _dt = 1.0f / 64) { mFrames.frames(_count, _dt); }
         // A game window at depth _deep, hidden.
         cProbePanel* panel(tez::Float _deep);
         // A key press through the UI input router.
@@ -61,9 +53,10 @@ namespace gameui::test
 
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
-        cHudResources mResources;
+        tez::test::cFakeResources mResources;
         tez::cInputManagerUI mRouter;
         tez::cLogicUI mLogic;
+        tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         std::unique_ptr<cGameDb> mDb;
         cTutorial* mTutorial = nullptr;
         cGlobalShadow* mShadow = nullptr;

@@ -4,7 +4,6 @@
 #include "tezTestPaths.h"
 #include "ui/views/uiButtonPrototype.h"
 
-#include <OgreException.h>
 #include <OgreResourceGroupManager.h>
 #include <filesystem>
 #include <fstream>
@@ -12,21 +11,6 @@
 namespace hudwidgets::test
 {
     namespace fs = std::filesystem;
-
-    Ogre::ResourcePtr cHudResources::getTexture(const tez::String&)
-    {
-        return tez::test::makeTexture(64, 64, 64, 64);
-    }
-
-    Ogre::ResourcePtr cHudResources::getFont(const tez::String& _name)
-    {
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "no fonts in these tests: " + _name, "cHudResources");
-    }
-
-    Ogre::ResourcePtr cHudResources::getXmlResource(const tez::String& _name)
-    {
-        return tez::cXmlManager::getXmlResource(_name);
-    }
 
     cHudWidgetTest::cHudWidgetTest()
     {
@@ -80,25 +64,6 @@ namespace hudwidgets::test
     void cHudWidgetTest::wheel(int _notches)
     {
         mRouter.mouseMoved(OIS::MouseEvent(nullptr, at(mState.X.abs, mState.Y.abs, 120 * _notches)));
-    }
-
-    void cHudWidgetTest::frames(int _count, tez::Float _dt)
-    {
-        for (int i = 0; i < _count; ++i)
-        {
-            tick(_dt);
-            mLogic.process(_dt);
-        }
-    }
-
-    void cHudWidgetTest::run(tez::Float _seconds, tez::Float _dt)
-    {
-        while (_seconds > 1e-6f)
-        {
-            const tez::Float step = std::min(_dt, _seconds);
-            frames(1, step);
-            _seconds -= step;
-        }
     }
 
     void cHudWidgetTest::writeLayout(const std::string& _name, const std::string& _xml) const

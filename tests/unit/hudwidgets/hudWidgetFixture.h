@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Base/iHudButtonHost.h"
-#include "tezTestResources.h"
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
@@ -21,14 +21,6 @@ class cGameDb;
 
 namespace hudwidgets::test
 {
-    class cHudResources : public tez::test::cFakeResourceManager
-    {
-    public:
-        Ogre::ResourcePtr getTexture(const tez::String& _name) override;
-        Ogre::ResourcePtr getFont(const tez::String& _name) override;
-        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override;
-    };
-
     class cFakeHud : public iHudButtonHost
     {
     public:
@@ -67,10 +59,9 @@ namespace hudwidgets::test
         void press(int _x, int _y);
         void release(int _x, int _y);
         void wheel(int _notches);
-        // _count UI frames of _dt seconds each.
-        void frames(int _count, tez::Float _dt = 1.0f / 64);
-        // Frames of _dt until _seconds have passed (the last one shorter).
-        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64);
+        // UI frames (tez::test::cFakeFrameLoop).
+        void frames(int _count, tez::Float _dt = 1.0f / 64) { mFrames.frames(_count, _dt); }
+        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64) { mFrames.run(_seconds, _dt); }
         // Writes a layout file "test/<_name>" into the game data.
         void writeLayout(const std::string& _name, const std::string& _xml) const;
         // The game database (data/game), for the experience counter.
@@ -78,9 +69,10 @@ namespace hudwidgets::test
 
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
-        cHudResources mResources;
+        tez::test::cFakeResources mResources;
         tez::cInputManagerUI mRouter;
         tez::cLogicUI mLogic;
+        tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::cView* mRoot = nullptr;
 
     private:

@@ -6,7 +6,6 @@
 
 #include <OgreCamera.h>
 #include <OgreDefaultHardwareBufferManager.h>
-#include <OgreException.h>
 #include <OgreMaterialManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
@@ -49,21 +48,6 @@ namespace levelmenu::test
         }
     }
 
-    Ogre::ResourcePtr cLayoutResources::getTexture(const tez::String&)
-    {
-        return tez::test::makeTexture(64, 64, 64, 64);
-    }
-
-    Ogre::ResourcePtr cLayoutResources::getFont(const tez::String& _name)
-    {
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "no fonts in these tests: " + _name, "cLayoutResources");
-    }
-
-    Ogre::ResourcePtr cLayoutResources::getXmlResource(const tez::String& _name)
-    {
-        return tez::cXmlManager::getXmlResource(_name);
-    }
-
     void cLevelMenuTest::SetUpTestSuite()
     {
         gData = new tez::test::cTempDir();
@@ -99,22 +83,6 @@ namespace levelmenu::test
     cLevelMenuTest::~cLevelMenuTest()
     {
         mOgre.destroySceneManager(mScene);
-    }
-
-    void cLevelMenuTest::frames(int _count, tez::Float _dt)
-    {
-        for (int i = 0; i < _count; ++i)
-        {
-            tick(_dt);
-            mLogic.process(_dt);
-        }
-    }
-
-    void cLevelMenuTest::run(tez::Float _seconds)
-    {
-        const tez::Float step = 1.0f / 64;
-        for (tez::Float done = 0; done < _seconds - 1e-6f; done += step)
-            frames(1, step);
     }
 
     void cLevelMenuTest::pressKey(OIS::KeyCode _key)

@@ -15,7 +15,7 @@
 // bounds x -4 .. 4, y -3 .. 3).
 #pragma once
 
-#include "tezTestResources.h"
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
@@ -38,12 +38,9 @@ class cGameProfile;
 
 namespace levelmenu::test
 {
-    class cLayoutResources : public tez::test::cFakeResourceManager
+    class cLayoutResources : public tez::test::cFakeResources
     {
     public:
-        Ogre::ResourcePtr getTexture(const tez::String& _name) override;
-        Ogre::ResourcePtr getFont(const tez::String& _name) override;
-        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override;
         // Leaving a module unloads its group: nothing to do here.
         void unloadResourceGroup(const tez::String&) override {}
     };
@@ -57,10 +54,9 @@ namespace levelmenu::test
         cLevelMenuTest();
         ~cLevelMenuTest() override;
 
-        // _count UI frames of _dt seconds each.
-        void frames(int _count, tez::Float _dt);
-        // Frames of 1/64 s until _seconds have passed.
-        void run(tez::Float _seconds);
+        // UI frames (tez::test::cFakeFrameLoop).
+        void frames(int _count, tez::Float _dt) { mFrames.frames(_count, _dt); }
+        void run(tez::Float _seconds) { mFrames.run(_seconds, 1.0f / 64); }
         // A key press through the UI input router.
         void pressKey(OIS::KeyCode _key);
         // The café stands in expansion _index of the test database.
@@ -74,6 +70,7 @@ namespace levelmenu::test
         tez::cXmlManager mXml;
         cLayoutResources mResources;
         tez::cLogicUI mLogic;
+        tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::cInputManagerUI mRouter;
         std::unique_ptr<cGameDb> mDb;
         Ogre::SceneManager* mScene = nullptr;

@@ -3,7 +3,6 @@
 #include "Data/cGameDb.h"
 #include "tezTestPaths.h"
 
-#include <OgreException.h>
 #include <OgreResourceGroupManager.h>
 #include <filesystem>
 #include <fstream>
@@ -32,21 +31,6 @@ namespace money::test
         {
             return gData->path() + "/layouts";
         }
-    }
-
-    Ogre::ResourcePtr cMoneyResources::getTexture(const tez::String&)
-    {
-        return tez::test::makeTexture(64, 64, 64, 64);
-    }
-
-    Ogre::ResourcePtr cMoneyResources::getFont(const tez::String& _name)
-    {
-        OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "no fonts in these tests: " + _name, "cMoneyResources");
-    }
-
-    Ogre::ResourcePtr cMoneyResources::getXmlResource(const tez::String& _name)
-    {
-        return tez::cXmlManager::getXmlResource(_name);
     }
 
     void cMoneyTest::SetUpTestSuite()
@@ -94,24 +78,5 @@ namespace money::test
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         groups.removeResourceLocation(layoutsFolder(), "GameData");
         groups.addResourceLocation(layoutsFolder(), "FileSystem", "GameData", true);
-    }
-
-    void cMoneyTest::frames(int _count, tez::Float _dt)
-    {
-        for (int i = 0; i < _count; ++i)
-        {
-            tick(_dt);
-            mLogic.process(_dt);
-        }
-    }
-
-    void cMoneyTest::run(tez::Float _seconds, tez::Float _dt)
-    {
-        while (_seconds > 1e-6f)
-        {
-            const tez::Float step = std::min(_dt, _seconds);
-            frames(1, step);
-            _seconds -= step;
-        }
     }
 }

@@ -7,7 +7,7 @@
 
 #include "Game/iAwardCounter.h"
 #include "sound/tezSoundManager.h"
-#include "tezTestResources.h"
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -23,16 +23,6 @@ namespace money::test
 {
     // Thresholds ("Exp") of the test database's ten levels, by index.
     extern const tez::UInt kThresholds[10];
-
-    // Pictures of any name; fonts are missing (the text lines log it and
-    // keep their strings); XML through the XML manager.
-    class cMoneyResources : public tez::test::cFakeResourceManager
-    {
-    public:
-        Ogre::ResourcePtr getTexture(const tez::String& _name) override;
-        Ogre::ResourcePtr getFont(const tez::String& _name) override;
-        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override;
-    };
 
     // Every one-shot sound asked for, in order.
     class cFakeSound : public tez::iSoundManager
@@ -83,10 +73,9 @@ namespace money::test
         cMoneyTest();
         ~cMoneyTest() override;
 
-        // _count UI frames of _dt seconds each.
-        void frames(int _count, tez::Float _dt);
-        // Frames of _dt until _seconds have passed (the last one shorter).
-        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64);
+        // UI frames (tez::test::cFakeFrameLoop).
+        void frames(int _count, tez::Float _dt) { mFrames.frames(_count, _dt); }
+        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64) { mFrames.run(_seconds, _dt); }
         // Writes the file _name into the data found before the game's own
         // (from SetUpTestSuite, after the fixture's).
         static void writeDbFile(const std::string& _name, const std::string& _text);
@@ -97,8 +86,9 @@ namespace money::test
 
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
-        cMoneyResources mResources;
+        tez::test::cFakeResources mResources;
         tez::cLogicUI mLogic;
+        tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         cFakeSound mSound;
         cFakeAwards mAwards;
         std::unique_ptr<cGameDb> mDb;

@@ -20,6 +20,7 @@ namespace
 
 // The replacements pair malloc with free themselves; the compiler's
 // new/delete pairing check does not see that.
+#pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(size_t _size)
@@ -42,6 +43,8 @@ void operator delete(void* _memory, size_t) noexcept
 {
     std::free(_memory);
 }
+
+#pragma GCC diagnostic pop
 
 namespace tez::test
 {

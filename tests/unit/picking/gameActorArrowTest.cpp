@@ -6,7 +6,7 @@
 #include "Game/scene/cGameActor.h"
 #include "pickingTestWorld.h"
 #include "tezTestPaths.h"
-#include "tezTestResources.h"
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/uiLogicUI.h"
 #include "ui/uiScavenger.h"
@@ -23,22 +23,6 @@ using namespace tez::test;
 namespace
 {
     const char* const kArrowFile = "game/effects/ButtonArrow.xml";
-
-    // The game's own layouts; every picture a 64 x 64 texture.
-    class cArrowResources : public cFakeResourceManager
-    {
-    public:
-        Ogre::ResourcePtr getTexture(const String&) override
-        {
-            if (!mTexture)
-                mTexture = makeTexture(64, 64, 64, 64);
-            return mTexture;
-        }
-        Ogre::ResourcePtr getXmlResource(const String& _name) override { return cXmlManager::getXmlResource(_name); }
-
-    private:
-        Ogre::ResourcePtr mTexture;
-    };
 
     class cGameActorArrowTest : public cPickingTest
     {
@@ -64,19 +48,13 @@ namespace
         }
 
         // UI frames of 1/64 s until _seconds have passed.
-        void run(Float _seconds)
-        {
-            for (; _seconds > 1e-6f; _seconds -= 1.0f / 64)
-            {
-                mClock.update(1.0f / 64);
-                mUiLogic.process(1.0f / 64);
-            }
-        }
+        void run(Float _seconds) { mFrames.run(_seconds, 1.0f / 64); }
 
         cXmlManager mXml;
-        cArrowResources mResources;
+        cFakeResources mResources;
         cTime mClock;
         cLogicUI mUiLogic;
+        cFakeFrameLoop mFrames{mClock, mUiLogic};
         cView* mParent = [] {
             cView* parent = new cView(nullptr);
             parent->show();

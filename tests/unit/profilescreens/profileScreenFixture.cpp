@@ -131,15 +131,6 @@ namespace tez::test
         EXPECT_NO_THROW(mRouter.shutdown()) << "a view left a handler bound";
     }
 
-    void cProfileScreenTest::frames(int _count, Float _dt)
-    {
-        for (int i = 0; i < _count; ++i)
-        {
-            tick(_dt);
-            mLogic.process(_dt);
-        }
-    }
-
     void cProfileScreenTest::click(cControl* _control)
     {
         // Each click happens in a UI frame of its own.

@@ -8,7 +8,7 @@
 
 #include "core/tezPlayerProfile.h"
 #include "tezTestProfile.h"
-#include "tezTestResources.h"
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
@@ -64,8 +64,8 @@ namespace tez::test
         static const char* const kSlowDialog;
         static const char* const kPlainDialog;
 
-        // UI frames of _dt seconds each.
-        void frames(int _count, Float _dt = 0.1f);
+        // UI frames (cFakeFrameLoop).
+        void frames(int _count, Float _dt = 0.1f) { mFrames.frames(_count, _dt); }
         // A left click through the router at the control's place on the screen.
         void click(cControl* _control);
         // Key presses through the router: one per character of the UTF-8
@@ -94,6 +94,7 @@ namespace tez::test
         cScreenResources mResources;
         cInputManagerUI mRouter;
         cLogicUI mLogic;
+        cFakeFrameLoop mFrames{mClock, mLogic};
         cTempDir mTemp;
         cFileManager mFiles;
         cProfileConstants mConstants{"profiles"};

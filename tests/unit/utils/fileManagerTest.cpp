@@ -1,4 +1,4 @@
-#include "utils/tezFileManager.h"
+#include "shell/tezFileManager.h"
 
 #include "tezTestLog.h"
 #include <OgreException.h>

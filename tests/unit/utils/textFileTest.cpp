@@ -1,4 +1,4 @@
-#include "utils/tezFileManager.h"
+#include "shell/tezFileManager.h"
 #include "utils/tezTextFile.h"
 
 #include "tezTestLog.h"
@@ -49,6 +49,7 @@ namespace
     {
     protected:
         test::cTempDir mDir;
+        cRecordingFileManager mFiles;
 
         String at(const String& _name) const { return mDir.path() + "/" + _name; }
     };
@@ -84,11 +85,17 @@ namespace
 
     TEST_F(TextFile, CreatesTheFolderThroughTheEngineFileManager)
     {
-        cRecordingFileManager files;
         writeTextFile(at("profiles/00000001.xml"), UTFString("<Props></Props>"));
         EXPECT_EQ(readWholeFile(at("profiles/00000001.xml")), "<Props></Props>");
-        EXPECT_EQ(files.calls, std::vector<String>{"createDirectory " + at("profiles/")});
+        EXPECT_EQ(mFiles.calls, std::vector<String>{"createDirectory " + at("profiles/")});
         EXPECT_EQ(namesIn(at("profiles")), std::vector<String>{"00000001.xml"});
+    }
+
+    TEST(TextFileWithoutFileManager, ThrowsAndWritesNothing)
+    {
+        test::cTempDir dir;
+        EXPECT_THROW(writeTextFile(dir.path() + "/settings.xml", UTFString("x")), Ogre::InvalidStateException);
+        EXPECT_TRUE(fs::is_empty(dir.path()));
     }
 
     // A hostile folder holds links where the writer's files go: the link at

@@ -56,7 +56,7 @@ namespace
 
 TEST_F(ClipPicture, AClipRectangleEnclosingThePictureGivesTheToolkitsSprite)
 {
-    mResources.sizePicture("atlas.png", cVector2(100, 50), cVector2(128, 64));
+    mResources.add("atlas.png", tez::test::makeTexture(100, 50, 128, 64));
     struct sCase
     {
         const char* name;
@@ -109,7 +109,7 @@ TEST_F(ClipPicture, TheCutPullsCornersAndTextureCoordinatesInByTheSameShare)
 TEST_F(ClipPicture, AClippedAtlasFrameShowsWhatTheWholeFrameShowsThere)
 {
     // Image 100 x 50 in a 128 x 64 texture, a 2 x 2 grid, the last frame.
-    mResources.sizePicture("atlas.png", cVector2(100, 50), cVector2(128, 64));
+    mResources.add("atlas.png", tez::test::makeTexture(100, 50, 128, 64));
     const std::string frame = "Position='200 100' Size='80 40' AnimColumns='2' AnimRows='2' FramesCount='4'";
     struct sCase
     {

@@ -5,32 +5,17 @@
 #pragma once
 
 #include "Base/iPanelHost.h"
-#include "tezTestResources.h"
+#include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
 
 #include <OgreRoot.h>
-#include <map>
 #include <set>
 #include <string>
 
 namespace widgets::test
 {
-    // Pictures of any name: 64 x 64 unless sized first.
-    class cWidgetResources : public tez::test::cFakeResourceManager
-    {
-    public:
-        Ogre::ResourcePtr getTexture(const tez::String& _name) override;
-        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override;
-
-        // The picture _name: an image of _image pixels in a texture of _texture pixels.
-        void sizePicture(const tez::String& _name, const tez::cVector2& _image, const tez::cVector2& _texture);
-
-    private:
-        std::map<tez::String, Ogre::ResourcePtr> mTextures;
-    };
-
     // The HUD as the panels see it: the open set, the menu mode and a journal
     // of the hand-backs.
     class cFakePanelHost : public iPanelHost
@@ -53,17 +38,17 @@ namespace widgets::test
     protected:
         cWidgetTest();
 
-        // _count UI frames of _dt seconds each.
-        void frames(int _count, tez::Float _dt);
-        // Frames of _dt until _seconds have passed (the last one shorter).
-        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64);
+        // UI frames (tez::test::cFakeFrameLoop).
+        void frames(int _count, tez::Float _dt) { mFrames.frames(_count, _dt); }
+        void run(tez::Float _seconds, tez::Float _dt = 1.0f / 64) { mFrames.run(_seconds, _dt); }
         // Writes a layout file "test/<_name>" into the game data.
         void writeLayout(const std::string& _name, const std::string& _xml) const;
 
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
-        cWidgetResources mResources;
+        tez::test::cFakeResources mResources;
         tez::cLogicUI mLogic;
+        tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
 
     private:
         tez::test::cTempDir mTemp;

@@ -1,5 +1,6 @@
 #include "tezXmlTestEnvironment.h"
 
+#include "shell/tezFileManager.h"
 #include "utils/tezConstants.h"
 #include "utils/tezSettings.h"
 #include <gmock/gmock.h>
@@ -14,6 +15,9 @@ namespace tez::test
         class cSettingsTest : public cXmlTest
         {
         protected:
+            // The settings save and set damaged files aside through it.
+            cFileManager mFiles;
+
             std::string saveFolder() const { return folder("user") + "/"; }
             std::string saved() const { return read(kSettingsFile, "user"); }
         };

@@ -1,4 +1,4 @@
-#include "utils/tezSafeFile.h"
+#include "shell/tezSafeFile.h"
 
 #include "tezTestLog.h"
 #include <filesystem>

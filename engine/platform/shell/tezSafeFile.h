@@ -3,7 +3,7 @@
 // of one of our files is moved aside, never followed or overwritten.
 #pragma once
 
-#include "tezTypes.h"
+#include "utils/tezTypes.h"
 
 namespace tez
 {

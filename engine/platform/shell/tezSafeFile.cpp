@@ -1,4 +1,4 @@
-#include "tezSafeFile.h"
+#include "shell/tezSafeFile.h"
 
 #include <cstdio>
 #include <cstdlib>
