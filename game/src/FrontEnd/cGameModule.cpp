@@ -231,6 +231,7 @@ void cGameModule::createCafe()
 {
     cGameProfile* cafe = new cGameProfile();
     cafe->setScene(mScene.get());
+    cGameUI::getInstance()->attachCafe(*cafe);
     cafe->show();
     cafe->disable();
 }
@@ -260,8 +261,8 @@ void cGameModule::startRunning()
 
         // Without the opening comics a new café opens at once, as it does
         // when they end.
-        if (hud->getGameRegime() == cGameUI::REGIME_INITIAL)
-            hud->setGameRegime(cGameUI::REGIME_OPEN, false);
+        if (hud->getGameRegime() == cCafeRegime::REGIME_INITIAL)
+            hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
         cafe->enable();
         if (!cEngine::getInstance()->hasFocus())
             hud->showGameMenu();

@@ -6,8 +6,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
-#include "Hud/cGameExperience.h"
-#include "Hud/cGameUI.h"
+#include "Game/iCafeHud.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezTime.h"
@@ -67,12 +66,11 @@ void cGameProfile::process()
     try
     {
         tez::cView::process();
-        const cGameUI* hud = cGameUI::getInstance();
-        if (!hud || !hud->isEnabledInChain())
+        if (!mHud || !mHud->isHudEnabled())
             return;
 
         const cGameDb* db = cGameDb::getInstance();
-        if (db && db->getLevelCount() > 0 && playerLevel() == db->getLevelCount() - 1)
+        if (db && db->getLevelCount() > 0 && getPlayerLevel() == db->getLevelCount() - 1)
         {
             const sTut& last = tip("end_end");
             if (!last.isDone())
@@ -97,15 +95,12 @@ void cGameProfile::processPersonal()
 {
     try
     {
-        const cGameUI* hud = cGameUI::getInstance();
-        if (!hud)
-            return;
         const tPersonalList onScene = mPersonalOnScene;
         for (cGamePersonal* member : onScene)
         {
-            if (hud->getGameRegime() == cGameUI::REGIME_CLOSED && member->isVisible())
+            if (mRegime.get() == cCafeRegime::REGIME_CLOSED && member->isVisible())
                 member->goHome();
-            else if (hud->getGameRegime() == cGameUI::REGIME_OPEN && mPersonalAway)
+            else if (mRegime.get() == cCafeRegime::REGIME_OPEN && mPersonalAway)
                 member->comeBack();
         }
     }
@@ -376,7 +371,7 @@ void cGameProfile::setDecorationBought(const tez::String& _id)
 void cGameProfile::updateLevelConfig()
 {
     if (const cGameDb* db = cGameDb::getInstance())
-        mLevelConfig = db->getLevelConfig(playerLevel());
+        mLevelConfig = db->getLevelConfig(getPlayerLevel());
 }
 
 const sExpansionConfig* cGameProfile::getCurrentCafeLevelInfo() const
@@ -385,10 +380,9 @@ const sExpansionConfig* cGameProfile::getCurrentCafeLevelInfo() const
     return db ? db->getCafeLevelInfo(tez::UInt(mExpansion)) : nullptr;
 }
 
-tez::UInt cGameProfile::playerLevel() const
+tez::UInt cGameProfile::getPlayerLevel() const
 {
-    const cGameExperience* experience = cGameExperience::getInstance();
-    return experience ? experience->getLevel() : 0;
+    return mHud ? mHud->getPlayerLevel() : 0;
 }
 
 const sTut& cGameProfile::tip(const tez::String& _id)

@@ -6,6 +6,9 @@
 // free-money offers, the style names, the expansion level, a few counters,
 // the play time and the state of visitor generation.
 //
+// It owns the café's regime, which the HUD follows, and talks to the HUD
+// only through iCafeHud, which the screens layer hands it.
+//
 // It is a root view, so the UI logic processes it every frame while it is
 // enabled; its processing runs only while the HUD is enabled too. The lists
 // only point to the actors: the café scene owns them, and removing one goes
@@ -16,6 +19,7 @@
 #include "Data/cDeviceIdList.h"
 #include "Data/sCellPoint.h"
 #include "Data/sPersonalSlotConfig.h"
+#include "Game/cCafeRegime.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
 
@@ -37,6 +41,7 @@ class cGamePersonal;
 class cGameVisitor;
 class cServable;
 class iArch;
+class iCafeHud;
 struct sActionPoint;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
@@ -83,6 +88,15 @@ public:
     // Sends the staff home when the café closes and brings them back when it
     // opens again.
     void processPersonal();
+
+    // The HUD the café talks to, not owned; null: none.
+    void setHud(iCafeHud* _hud) { mHud = _hud; }
+    iCafeHud* getHud() const { return mHud; }
+    // The café's regime, which the HUD follows.
+    cCafeRegime& getRegime() { return mRegime; }
+    const cCafeRegime& getRegime() const { return mRegime; }
+    // The player's level, 0 without a HUD.
+    tez::UInt getPlayerLevel() const;
 
     // The scene the café's actors are added to.
     void setScene(tez::cScene* _scene) { mScene = _scene; }
@@ -304,8 +318,8 @@ private:
 
     // The tutorial tip handle of that Id, made on first use and kept.
     const sTut& tip(const tez::String& _id);
-    // The player's level, 0 before the HUD keeps one.
-    tez::UInt playerLevel() const;
+    // The HUD the save needs; raises an error without one.
+    iCafeHud& hud() const;
     // Whether the tutorial wants its first visitor now.
     tez::Bool isTutorialVisitorDue();
     // The tutorial's first visitor, sent when a seat and a queue place are free.
@@ -372,6 +386,8 @@ private:
     tez::Bool mPersonalAway = false;
     std::map<tez::String, tez::Bool> mFreeMoneyOffers;
 
+    cCafeRegime mRegime;
+    iCafeHud* mHud = nullptr;
     tez::cScene* mScene = nullptr;
     tez::Bool mLoaded = false;
     std::map<tez::String, std::unique_ptr<sTut>> mTips;

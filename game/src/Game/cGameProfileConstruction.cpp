@@ -15,8 +15,7 @@
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/deviceKinds.h"
 #include "Game/scene/logic/cActorTaskManager.h"
-#include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
+#include "Game/iCafeHud.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -397,11 +396,8 @@ void cGameProfile::initDefault()
         mMemberIndex = 0;
         updateLevelConfig();
 
-        if (cGameMoney* money = cGameMoney::getInstance())
-        {
-            money->setMoney(db.getStartMoney(), true);
-            money->setCrystals(db.getStartCrystal());
-        }
+        if (mHud)
+            mHud->setStartMoney(db.getStartMoney(), db.getStartCrystal());
         initUnlockedDevices();
 
         for (const auto& entry : db.getPersonals())
@@ -423,8 +419,8 @@ void cGameProfile::initDefault()
         mCaramelArrivals = 0;
         mHandHints = 0;
         setExpansion(0, true);
-        if (cGameUI* hud = cGameUI::getInstance())
-            hud->initDefault();
+        if (mHud)
+            mHud->initDefault();
 
         mPersonalSlots = db.getPersonalSlots();
         mExteriors.clear();

@@ -16,9 +16,8 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cellArchive.h"
-#include "Hud/cGameExperience.h"
-#include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
+#include "Game/iCafeHud.h"
+#include "Game/iSaveSection.h"
 #include "core/tezProfile.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -186,8 +185,7 @@ void cGameProfile::load()
         }
 
         const tez::String text = profile->getString(kSaveDataKey);
-        cGameUI* hud = cGameUI::getInstance();
-        const tez::Int regime = hud ? hud->getGameRegime() : cGameUI::REGIME_INITIAL;
+        const tez::Int regime = mRegime.get();
         tez::String failure;
         try
         {
@@ -216,8 +214,7 @@ void cGameProfile::load()
             tez::log::error("The saved café cannot be loaded, a new café starts; the save is kept as \"" +
                             tez::String(kBadSaveDataKey) + "\" until the next save: " + failure);
             clearCafe();
-            if (hud)
-                hud->setGameRegime(regime, true);
+            mRegime.set(regime, true);
             profile->setString(kBadSaveDataKey, text);
             startNewCafe();
         }
@@ -244,6 +241,13 @@ void cGameProfile::applyProfileData(cDataReader& _reader)
     {
         tez::rethrowTraced("cGameProfile::applyProfileData");
     }
+}
+
+iCafeHud& cGameProfile::hud() const
+{
+    if (!mHud)
+        throw tez::String("The café save needs the HUD");
+    return *mHud;
 }
 
 void cGameProfile::startNewCafe()
@@ -288,11 +292,8 @@ void cGameProfile::clearCafe()
     mMemberIndex = 0;
     mCompositionIndex = 0;
     mGroupNumber = 0;
-    if (cGameExperience* experience = cGameExperience::getInstance())
-    {
-        experience->setLevel(0);
-        experience->setExperience(0);
-    }
+    if (mHud)
+        mHud->resetPlayerLevel();
     if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
         discounter->clearItems();
 }
@@ -328,8 +329,8 @@ void cGameProfile::serializeCafe(iArch& _arch)
         if (mPlayTimeFraction >= 1.0f)
             _arch.fail("play time fraction " + std::to_string(mPlayTimeFraction));
     }
-    owner<cGameExperience>("experience").serialize(_arch);
-    owner<cGameMoney>("money").serialize(_arch);
+    hud().getSaveSection(iCafeHud::SECTION_EXPERIENCE).serialize(_arch);
+    hud().getSaveSection(iCafeHud::SECTION_MONEY).serialize(_arch);
     serializeRecords(_arch, mUnlockedDevices, &cGameDb::findDevice, "unlocked device");
     serializeDevices(_arch);
     owner<cActionPointMap>("action points").serialize(_arch);
@@ -353,7 +354,12 @@ void cGameProfile::serializeCafe(iArch& _arch)
         discounter.loadItems(_arch);
     else
         discounter.saveItems(_arch);
-    owner<cGameUI>("HUD").serialize(_arch);
+    hud().getSaveSection(iCafeHud::SECTION_BUTTONS).serialize(_arch);
+    mRegime.serialize(_arch);
+    // A café closed for arranging has sent its visitors away.
+    if (_arch.isReading() && !_arch.hasFailed() && mRegime.get() == cCafeRegime::REGIME_CLOSED)
+        while (!mVisitors.empty())
+            removeVisitor(mVisitors.front());
     serializeExteriors(_arch);
     serializeFreeMoneyOffers(_arch);
 }

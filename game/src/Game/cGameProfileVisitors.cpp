@@ -14,7 +14,6 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -52,13 +51,12 @@ void cGameProfile::processVisitors()
 {
     try
     {
-        cGameUI* hud = cGameUI::getInstance();
-        if (!hud || hud->getGameRegime() != cGameUI::REGIME_OPEN)
+        if (mRegime.get() != cCafeRegime::REGIME_OPEN)
         {
             // A group on its way still comes in whole.
             if (mPendingGroup)
                 spawnGroupMember();
-            if (hud && hud->getGameRegime() == cGameUI::REGIME_CLOSED)
+            if (mRegime.get() == cCafeRegime::REGIME_CLOSED)
                 mPersonalAway = true;
             return;
         }
@@ -95,7 +93,7 @@ void cGameProfile::processVisitors()
             mDayTime = 0.0f;
             mNextVisitorCountdown = 0.0f;
             mNextVisitorAllowed = true;
-            hud->setGameRegime(cGameUI::REGIME_DAY_END, false);
+            mRegime.set(cCafeRegime::REGIME_DAY_END, false);
             return;
         }
         if (mNextVisitorCountdown > 0.0f)
@@ -159,7 +157,7 @@ const sCustomerConfig* cGameProfile::drawOnce()
         return nullptr;
     if (!tip("get_order").isDone())
         return db->findCustomer("studentka");
-    return drawCustomerKind(*db, playerLevel(), r);
+    return drawCustomerKind(*db, getPlayerLevel(), r);
 }
 
 const sCustomerConfig* cGameProfile::drawVisitorKind()
@@ -179,7 +177,7 @@ void cGameProfile::startGroup(const sCustomerGroupConfig& _group)
 {
     if (mPendingGroup)
         return;
-    const std::vector<tez::UInt> candidates = candidateCompositions(_group, playerLevel());
+    const std::vector<tez::UInt> candidates = candidateCompositions(_group, getPlayerLevel());
     if (candidates.empty())
     {
         tez::log::warning("Customer group '" + _group.mId + "' has no composition that can come at this level");

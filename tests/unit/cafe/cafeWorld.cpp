@@ -261,11 +261,12 @@ namespace cafe::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
-        mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
-        mMoney = new cGameMoney(nullptr);
-        mExperience = new cGameExperience(nullptr);
         mCafe = new cGameProfile();
         mCafe->setScene(mScene.get());
+        mHud->attachCafe(*mCafe);
+        mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
+        mMoney = new cGameMoney(nullptr);
+        mExperience = new cGameExperience(nullptr);
         mCafe->show();
         mCafe->enable();
     }
