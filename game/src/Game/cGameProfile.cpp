@@ -1,21 +1,25 @@
 #include "Game/cGameProfile.h"
 
-#include "Game/sTut.h"
+#include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
 #include "Data/recipeAvailability.h"
+#include "Game/cCafeBuilder.h"
+#include "Game/cCafeSave.h"
+#include "Game/cVisitorGenerator.h"
+#include "Game/iCafeHud.h"
+#include "Game/sTut.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
-#include "Game/iCafeHud.h"
-#include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezTime.h"
-#include "utils/tezXmlManager.h"
-#include "utils/tezXmlResource.h"
 
 #include <algorithm>
 
-const char* const cGameProfile::kVisitorGenerationFile = "game/VisitorGenerationInfo.xml";
+const char* const cGameProfile::kSavedKey = "saved";
+const char* const cGameProfile::kSaveDataKey = "saveData";
+const char* const cGameProfile::kBadSaveDataKey = "saveData_bad";
+const char* const cGameProfile::kGameModeKey = "GameMode";
 
 namespace
 {
@@ -32,26 +36,15 @@ namespace
         if (it != _list.end())
             _list.erase(it);
     }
-
-    // A text line with no parent, configured from _root's child _name when it has one.
-    std::unique_ptr<tez::cTextLine> makeTextLine(tez::iXml& _root, const char* _name)
-    {
-        std::unique_ptr<tez::cTextLine> line = std::make_unique<tez::cTextLine>(nullptr);
-        tez::iXml* element = nullptr;
-        if (_root.getChild(_name, element))
-            line->loadXML(element);
-        return line;
-    }
 }
 
 cGameProfile::cGameProfile() : tez::cView(nullptr)
 {
     try
     {
-        tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kVisitorGenerationFile);
-        tez::iXml& root = *resource->getXml();
-        mFreqText = makeTextLine(root, "Freq");
-        mPeriodText = makeTextLine(root, "Period");
+        mBuilder = std::make_unique<cCafeBuilder>(*this);
+        mGenerator = std::make_unique<cVisitorGenerator>(*this);
+        mSave = std::make_unique<cCafeSave>(*this);
     }
     catch (...)
     {
@@ -72,9 +65,10 @@ void cGameProfile::process()
         const cGameDb* db = cGameDb::getInstance();
         if (db && db->getLevelCount() > 0 && getPlayerLevel() == db->getLevelCount() - 1)
         {
-            const sTut& last = tip("end_end");
-            if (!last.isDone())
-                last.show();
+            if (!mLastLevelTip)
+                mLastLevelTip = std::make_unique<sTut>("end_end");
+            if (!mLastLevelTip->isDone())
+                mLastLevelTip->show();
         }
 
         mPlayTimeFraction += tez::iTime::getInstance()->getFrameTime();
@@ -112,12 +106,12 @@ void cGameProfile::processPersonal()
 
 const tez::Bool& cGameProfile::isNextVisitorAllowed() const
 {
-    return mNextVisitorAllowed;
+    return mGenerator->isNextVisitorAllowed();
 }
 
 void cGameProfile::setNextVisitorAllowed(const tez::Bool& _allowed)
 {
-    mNextVisitorAllowed = _allowed;
+    mGenerator->setNextVisitorAllowed(_allowed);
 }
 
 const tez::Bool& cGameProfile::isPersonalAway() const
@@ -385,10 +379,29 @@ tez::UInt cGameProfile::getPlayerLevel() const
     return mHud ? mHud->getPlayerLevel() : 0;
 }
 
-const sTut& cGameProfile::tip(const tez::String& _id)
+// ---- Save game -------------------------------------------------------------
+
+void cGameProfile::load()
 {
-    std::unique_ptr<sTut>& handle = mTips[_id];
-    if (!handle)
-        handle = std::make_unique<sTut>(_id);
-    return *handle;
+    mSave->load();
+}
+
+void cGameProfile::save()
+{
+    mSave->save();
+}
+
+tez::Bool cGameProfile::isLoaded() const
+{
+    return mSave->isLoaded();
+}
+
+cDataWriter& cGameProfile::prepareToWrite()
+{
+    return mSave->write();
+}
+
+void cGameProfile::applyProfileData(cDataReader& _reader)
+{
+    mSave->read(_reader);
 }
