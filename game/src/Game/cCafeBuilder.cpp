@@ -287,7 +287,7 @@ void cCafeBuilder::startNewCafe()
     initDefault();
     const cGameDb* db = cGameDb::getInstance();
     if (!db)
-        throw tez::String("The café save needs the game database");
+        throw tez::String("A new café needs the game database");
     if (cClock* clock = cClock::getInstance())
         if (const sLevelConfig* first = db->getLevelConfig(0))
             clock->setSpeed(Ogre::Math::TWO_PI / first->mPeriod);

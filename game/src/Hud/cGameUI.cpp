@@ -64,6 +64,17 @@ namespace
         return tez::cVector2(_a.x - _b.x, _a.y - _b.y);
     }
 
+    // The counter the café save needs; raises an error naming it when there
+    // is none.
+    template <typename T>
+    T& counter(const char* _name)
+    {
+        T* instance = T::getInstance();
+        if (!instance)
+            throw tez::String("The café save needs the ") + _name;
+        return *instance;
+    }
+
     tez::cScene* cafeScene()
     {
         const cGameProfile* cafe = cGameProfile::getInstance();
@@ -371,20 +382,6 @@ void cGameUI::initDefault()
 }
 
 // ---- The café's HUD ---------------------------------------------------------
-
-namespace
-{
-    // The counter a part of the café's HUD needs; raises an error naming it
-    // when there is none.
-    template <typename T>
-    T& counter(const char* _name)
-    {
-        T* instance = T::getInstance();
-        if (!instance)
-            throw tez::String("The café save needs the ") + _name;
-        return *instance;
-    }
-}
 
 tez::UInt cGameUI::getPlayerLevel() const
 {
