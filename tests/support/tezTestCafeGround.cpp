@@ -63,12 +63,13 @@ namespace tez::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
-        if (_regime != cGameUI::REGIME_INITIAL)
-            mHud->setGameRegime(_regime, false);
-        mMoney = new cGameMoney(nullptr);
-        mExperience = new cGameExperience(nullptr);
         mCafe = new cGameProfile();
         mCafe->setScene(mScene.get());
+        mHud->attachCafe(*mCafe);
+        if (_regime != cCafeRegime::REGIME_INITIAL)
+            mCafe->getRegime().set(_regime, false);
+        mMoney = new cGameMoney(nullptr);
+        mExperience = new cGameExperience(nullptr);
         mCafe->initDefault();
         mPole->createDefaultLayer();
         mCafe->show();

@@ -52,9 +52,9 @@ namespace tez::test
         void openGround(UInt _queuePlaces);
         // _tasks: the tasks the café may start, by name, with their start
         // handlers (none: the task does nothing). The HUD is shown and
-        // enabled and, unless _regime is the initial one, switched to it
-        // before the counters and the café are made; the new café is shown
-        // and enabled.
+        // enabled, the café made and attached to it and, unless _regime is
+        // the initial one, switched to it before the counters are made and
+        // the café is built new; the new café is shown and enabled.
         void openCafe(std::initializer_list<std::pair<const char*, sActorTask::tStart>> _tasks, Int _regime);
         // Whatever openCafe made, in reverse order.
         void closeCafe();

@@ -127,7 +127,7 @@ void cApplicationDelegate::pauseCafe()
 {
     cGameUI* hud = cGameUI::getInstance();
     const cGameMenu* menu = cGameMenu::getInstance();
-    if (hud && hud->getGameRegime() != cGameUI::REGIME_INITIAL && !(menu && menu->isVisible()))
+    if (hud && hud->getGameRegime() != cCafeRegime::REGIME_INITIAL && !(menu && menu->isVisible()))
         hud->showGameMenu();
 }
 

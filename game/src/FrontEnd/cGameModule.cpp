@@ -274,6 +274,7 @@ void cGameModule::createCafe()
     cGameProfile* cafe = new cGameProfile();
     mVisit->mCafe.reset(cafe);
     cafe->setScene(mVisit->mScene.get());
+    mVisit->mHud->attachCafe(*cafe);
     cafe->show();
     cafe->disable();
 }
@@ -303,8 +304,8 @@ void cGameModule::startRunning()
 
         // Without the opening comics a new café opens at once, as it does
         // when they end.
-        if (hud->getGameRegime() == cGameUI::REGIME_INITIAL)
-            hud->setGameRegime(cGameUI::REGIME_OPEN, false);
+        if (hud->getGameRegime() == cCafeRegime::REGIME_INITIAL)
+            hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
         cafe->enable();
         if (!cEngine::getInstance()->hasFocus())
             hud->showGameMenu();

@@ -1,22 +1,25 @@
 #include "Game/cGameProfile.h"
 
-#include "Game/sTut.h"
+#include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
 #include "Data/recipeAvailability.h"
+#include "Game/cCafeBuilder.h"
+#include "Game/cCafeSave.h"
+#include "Game/cVisitorGenerator.h"
+#include "Game/iCafeHud.h"
+#include "Game/sTut.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
-#include "Hud/cGameExperience.h"
-#include "Hud/cGameUI.h"
-#include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezTime.h"
-#include "utils/tezXmlManager.h"
-#include "utils/tezXmlResource.h"
 
 #include <algorithm>
 
-const char* const cGameProfile::kVisitorGenerationFile = "game/VisitorGenerationInfo.xml";
+const char* const cGameProfile::kSavedKey = "saved";
+const char* const cGameProfile::kSaveDataKey = "saveData";
+const char* const cGameProfile::kBadSaveDataKey = "saveData_bad";
+const char* const cGameProfile::kGameModeKey = "GameMode";
 
 namespace
 {
@@ -33,26 +36,15 @@ namespace
         if (it != _list.end())
             _list.erase(it);
     }
-
-    // A text line with no parent, configured from _root's child _name when it has one.
-    std::unique_ptr<tez::cTextLine> makeTextLine(tez::iXml& _root, const char* _name)
-    {
-        std::unique_ptr<tez::cTextLine> line = std::make_unique<tez::cTextLine>(nullptr);
-        tez::iXml* element = nullptr;
-        if (_root.getChild(_name, element))
-            line->loadXML(element);
-        return line;
-    }
 }
 
 cGameProfile::cGameProfile() : tez::cView(nullptr)
 {
     try
     {
-        tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kVisitorGenerationFile);
-        tez::iXml& root = *resource->getXml();
-        mFreqText = makeTextLine(root, "Freq");
-        mPeriodText = makeTextLine(root, "Period");
+        mBuilder = std::make_unique<cCafeBuilder>(*this);
+        mGenerator = std::make_unique<cVisitorGenerator>(*this);
+        mSave = std::make_unique<cCafeSave>(*this);
     }
     catch (...)
     {
@@ -67,16 +59,16 @@ void cGameProfile::process()
     try
     {
         tez::cView::process();
-        const cGameUI* hud = cGameUI::getInstance();
-        if (!hud || !hud->isEnabledInChain())
+        if (!mHud || !mHud->isHudEnabled())
             return;
 
         const cGameDb* db = cGameDb::getInstance();
-        if (db && db->getLevelCount() > 0 && playerLevel() == db->getLevelCount() - 1)
+        if (db && db->getLevelCount() > 0 && getPlayerLevel() == db->getLevelCount() - 1)
         {
-            const sTut& last = tip("end_end");
-            if (!last.isDone())
-                last.show();
+            if (!mLastLevelTip)
+                mLastLevelTip = std::make_unique<sTut>("end_end");
+            if (!mLastLevelTip->isDone())
+                mLastLevelTip->show();
         }
 
         mPlayTimeFraction += tez::iTime::getInstance()->getFrameTime();
@@ -97,15 +89,12 @@ void cGameProfile::processPersonal()
 {
     try
     {
-        const cGameUI* hud = cGameUI::getInstance();
-        if (!hud)
-            return;
         const tPersonalList onScene = mPersonalOnScene;
         for (cGamePersonal* member : onScene)
         {
-            if (hud->getGameRegime() == cGameUI::REGIME_CLOSED && member->isVisible())
+            if (mRegime.get() == cCafeRegime::REGIME_CLOSED && member->isVisible())
                 member->goHome();
-            else if (hud->getGameRegime() == cGameUI::REGIME_OPEN && mPersonalAway)
+            else if (mRegime.get() == cCafeRegime::REGIME_OPEN && mPersonalAway)
                 member->comeBack();
         }
     }
@@ -117,12 +106,12 @@ void cGameProfile::processPersonal()
 
 const tez::Bool& cGameProfile::isNextVisitorAllowed() const
 {
-    return mNextVisitorAllowed;
+    return mGenerator->isNextVisitorAllowed();
 }
 
 void cGameProfile::setNextVisitorAllowed(const tez::Bool& _allowed)
 {
-    mNextVisitorAllowed = _allowed;
+    mGenerator->setNextVisitorAllowed(_allowed);
 }
 
 const tez::Bool& cGameProfile::isPersonalAway() const
@@ -376,7 +365,7 @@ void cGameProfile::setDecorationBought(const tez::String& _id)
 void cGameProfile::updateLevelConfig()
 {
     if (const cGameDb* db = cGameDb::getInstance())
-        mLevelConfig = db->getLevelConfig(playerLevel());
+        mLevelConfig = db->getLevelConfig(getPlayerLevel());
 }
 
 const sExpansionConfig* cGameProfile::getCurrentCafeLevelInfo() const
@@ -385,16 +374,34 @@ const sExpansionConfig* cGameProfile::getCurrentCafeLevelInfo() const
     return db ? db->getCafeLevelInfo(tez::UInt(mExpansion)) : nullptr;
 }
 
-tez::UInt cGameProfile::playerLevel() const
+tez::UInt cGameProfile::getPlayerLevel() const
 {
-    const cGameExperience* experience = cGameExperience::getInstance();
-    return experience ? experience->getLevel() : 0;
+    return mHud ? mHud->getPlayerLevel() : 0;
 }
 
-const sTut& cGameProfile::tip(const tez::String& _id)
+// ---- Save game -------------------------------------------------------------
+
+void cGameProfile::load()
 {
-    std::unique_ptr<sTut>& handle = mTips[_id];
-    if (!handle)
-        handle = std::make_unique<sTut>(_id);
-    return *handle;
+    mSave->load();
+}
+
+void cGameProfile::save()
+{
+    mSave->save();
+}
+
+tez::Bool cGameProfile::isLoaded() const
+{
+    return mSave->isLoaded();
+}
+
+cDataWriter& cGameProfile::prepareToWrite()
+{
+    return mSave->write();
+}
+
+void cGameProfile::applyProfileData(cDataReader& _reader)
+{
+    mSave->read(_reader);
 }

@@ -6,6 +6,12 @@
 // free-money offers, the style names, the expansion level, a few counters,
 // the play time and the state of visitor generation.
 //
+// It owns the café's regime, which the HUD follows, and talks to the HUD
+// only through iCafeHud, which the screens layer hands it. Its parts work on
+// its lists: the builder makes actors and the new café (cCafeBuilder), the
+// generator brings visitors in (cVisitorGenerator), the save writes and
+// reads the café (cCafeSave); the café's faces below forward to them.
+//
 // It is a root view, so the UI logic processes it every frame while it is
 // enabled; its processing runs only while the HUD is enabled too. The lists
 // only point to the actors: the café scene owns them, and removing one goes
@@ -16,6 +22,7 @@
 #include "Data/cDeviceIdList.h"
 #include "Data/sCellPoint.h"
 #include "Data/sPersonalSlotConfig.h"
+#include "Game/cCafeRegime.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
 
@@ -27,9 +34,10 @@
 namespace tez
 {
     class cScene;
-    class cTextLine;
 }
 
+class cCafeBuilder;
+class cCafeSave;
 class cDataReader;
 class cGameActor;
 class cGameDevice;
@@ -37,6 +45,7 @@ class cGamePersonal;
 class cGameVisitor;
 class cServable;
 class iArch;
+class iCafeHud;
 struct sActionPoint;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
@@ -46,6 +55,7 @@ struct sLevelConfig;
 struct sProductConfig;
 struct sRecipeConfig;
 struct sTut;
+class cVisitorGenerator;
 
 class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>
 {
@@ -57,11 +67,6 @@ public:
     typedef std::vector<const sDeviceConfig*> tDeviceConfigList;
     typedef std::vector<std::pair<tez::String, tez::Bool>> tExteriorList;
 
-    // The file whose "Freq" and "Period" children configure the two text lines.
-    static const char* const kVisitorGenerationFile;
-    // How often a draw may come out as the kind that came alone last before
-    // that arrival is given up.
-    static constexpr tez::UInt kMaxRedraws = 16;
     // Visitors walking the same way keep at least this distance.
     static constexpr tez::Float kVisitorSpacing = 0.5f;
     // Staff members closer than this make one of them give way.
@@ -71,10 +76,11 @@ public:
     static constexpr tez::Int kDoorCellX = 18;
     static constexpr tez::Int kDoorCellY = 1;
 
-    // An empty café: a root view, the two text lines configured from
-    // kVisitorGenerationFile. A second café raises "Object already exist.".
+    // An empty café in the initial regime: a root view with its parts (the
+    // visitor generator reads cVisitorGenerator::kSettingsFile). A second
+    // café raises "Object already exist.".
     cGameProfile();
-    // Releases the lists (not the actors they point to).
+    // Releases the parts and the lists (not the actors they point to).
     ~cGameProfile() override;
 
     // While the HUD is enabled: the last level's tip, the play time (at most
@@ -83,6 +89,15 @@ public:
     // Sends the staff home when the café closes and brings them back when it
     // opens again.
     void processPersonal();
+
+    // The HUD the café talks to, not owned; null: none.
+    void setHud(iCafeHud* _hud) { mHud = _hud; }
+    iCafeHud* getHud() const { return mHud; }
+    // The café's regime, which the HUD follows.
+    cCafeRegime& getRegime() { return mRegime; }
+    const cCafeRegime& getRegime() const { return mRegime; }
+    // The player's level, 0 without a HUD.
+    tez::UInt getPlayerLevel() const;
 
     // The scene the café's actors are added to.
     void setScene(tez::cScene* _scene) { mScene = _scene; }
@@ -222,22 +237,22 @@ public:
     const std::map<tez::String, tez::Bool>& getFreeMoneyOffers() const { return mFreeMoneyOffers; }
     const cDeviceIdList& getFreeDeviceIds() const { return mFreeDeviceIds; }
     cDeviceIdList& getFreeDeviceIds() { return mFreeDeviceIds; }
-    cDataWriter& getWriter() { return mWriter; }
 
     tez::UInt getComicsEpisode() const { return mComicsEpisode; }
     void setComicsEpisode(tez::UInt _episode) { mComicsEpisode = _episode; }
     tez::UInt getPlayTime() const { return mPlayTime; }
     tez::Float getPlayTimeFraction() const { return mPlayTimeFraction; }
-    tez::Float getNextVisitorCountdown() const { return mNextVisitorCountdown; }
-    tez::Float getDayTime() const { return mDayTime; }
-    const sCustomerGroupConfig* getPendingGroup() const { return mPendingGroup; }
-    tez::UInt getMemberIndex() const { return mMemberIndex; }
-    tez::UInt getCompositionIndex() const { return mCompositionIndex; }
-    tez::UInt getGroupNumber() const { return mGroupNumber; }
-    void setGroupNumber(tez::UInt _number) { mGroupNumber = _number; }
-    const sCustomerConfig* getLastSingleCustomer() const { return mLastSingleCustomer; }
-    const sActionPoint* getPeekedActionPoint() const { return mPeekedActionPoint; }
-    const sCustomerGroupConfig* getTurnedAwayGroup() const { return mTurnedAwayGroup; }
+    // The visitor generation's state (cVisitorGenerator).
+    tez::Float getNextVisitorCountdown() const;
+    tez::Float getDayTime() const;
+    const sCustomerGroupConfig* getPendingGroup() const;
+    tez::UInt getMemberIndex() const;
+    tez::UInt getCompositionIndex() const;
+    tez::UInt getGroupNumber() const;
+    void setGroupNumber(tez::UInt _number);
+    const sCustomerConfig* getLastSingleCustomer() const;
+    const sActionPoint* getPeekedActionPoint() const;
+    const sCustomerGroupConfig* getTurnedAwayGroup() const;
     tez::Int getGameMode() const { return mGameMode; }
     void setGameMode(tez::Int _mode) { mGameMode = _mode; }
 
@@ -273,8 +288,8 @@ public:
     // Does nothing but log before load has finished, so that an unloaded
     // café never replaces a saved one.
     void save();
-    tez::Bool isLoaded() const { return mLoaded; }
-    // The café written into its writer, which it answers.
+    tez::Bool isLoaded() const;
+    // The café written into the save's writer, which it answers.
     cDataWriter& prepareToWrite();
     // Reads a café written by prepareToWrite into this café, freshly made.
     // Raises an error naming the cause when the bytes do not hold one whole
@@ -286,52 +301,13 @@ public:
     cGameVisitor* createVisitor(const tez::String& _customerId, cGameProfile* _cafe, const tez::String& _name);
 
 private:
-    // Every row of the save, in order, in the archive's direction.
-    void serializeCafe(iArch& _arch);
-    void serializeDevices(iArch& _arch);
-    void serializePersonal(iArch& _arch);
-    void serializeVisitors(iArch& _arch);
-    void serializeGeneration(iArch& _arch);
-    void serializeExteriors(iArch& _arch);
-    void serializeFreeMoneyOffers(iArch& _arch);
-    // A visitor restored with all its wishes served walks on: out, to its
-    // friends, or from its seat.
-    void resumeVisitor(cGameVisitor* _visitor);
-    // The new café of a profile without a save.
-    void startNewCafe();
-    // Takes every actor out and empties every list and value a load fills.
-    void clearCafe();
+    friend class cCafeBuilder;
+    friend class cCafeSave;
+    friend class cVisitorGenerator;
 
-    // The tutorial tip handle of that Id, made on first use and kept.
-    const sTut& tip(const tez::String& _id);
-    // The player's level, 0 before the HUD keeps one.
-    tez::UInt playerLevel() const;
-    // Whether the tutorial wants its first visitor now.
-    tez::Bool isTutorialVisitorDue();
-    // The tutorial's first visitor, sent when a seat and a queue place are free.
-    void spawnTutorialVisitor();
-    // A single kind other than the last single customer, a grouped kind, or
-    // null when the draws give nothing else.
-    const sCustomerConfig* drawVisitorKind();
-    const sCustomerConfig* drawOnce();
-    void startGroup(const sCustomerGroupConfig& _group);
-    // Seats a visitor that came in (alone or with its group) and starts its
-    // first task.
-    void seatVisitor(cGameVisitor* _visitor, const sCustomerGroupConfig* _group);
-    // The servable faces of the visitors of that group number, in visitor order.
-    std::vector<cServable*> groupMembers(tez::UInt _groupNumber) const;
-    // Hidden, disabled, and handed to the actor manager.
-    static void discardActor(cGameActor* _actor);
-    // A visitor of that kind made from its description, shown or hidden, on
-    // _cell with that group, and put into the scene; null when the database
-    // has no such kind.
-    cGameVisitor* makeVisitor(const tez::String& _customerId, const tez::String& _name, tez::Bool _visible,
-                              const sCellPoint& _cell, tez::UInt _groupNumber, const sCustomerGroupConfig* _group);
-    static void runTask(const tez::String& _name, cGameActor* _actor);
     void releaseDeviceId(cGameActor* _actor);
 
     tez::UInt mComicsEpisode = 0;
-    cDataWriter mWriter;
     tVisitorList mVisitors;
     tDeviceList mDevices;
     std::vector<cGameActor*> mCompanionActors;
@@ -343,15 +319,6 @@ private:
     tPersonalList mPersonalOnScene;
     tPersonalList mPersonalOffScene;
     std::vector<sPersonalSlotConfig> mPersonalSlots;
-    tez::Float mNextVisitorCountdown = 0.0f;
-    tez::Float mDayTime = 0.0f;
-    tez::Bool mNextVisitorAllowed = false;
-    const sCustomerGroupConfig* mPendingGroup = nullptr;
-    tez::UInt mMemberIndex = 0;
-    tez::UInt mCompositionIndex = 0;
-    tez::UInt mGroupNumber = 0;
-    const sCustomerConfig* mLastSingleCustomer = nullptr;
-    sActionPoint* mPeekedActionPoint = nullptr;
     cDeviceIdList mFreeDeviceIds;
     tez::Int mExpansion = 0;
     tez::String mTableStyle;
@@ -364,15 +331,17 @@ private:
     tez::Int mCaramelArrivals = 0;
     tez::Int mHandHints = 0;
     tExteriorList mExteriors;
-    std::unique_ptr<tez::cTextLine> mFreqText;
-    std::unique_ptr<tez::cTextLine> mPeriodText;
     const sLevelConfig* mLevelConfig = nullptr;
-    const sCustomerGroupConfig* mTurnedAwayGroup = nullptr;
     tez::Int mGameMode = 0;
     tez::Bool mPersonalAway = false;
     std::map<tez::String, tez::Bool> mFreeMoneyOffers;
 
+    cCafeRegime mRegime;
+    iCafeHud* mHud = nullptr;
     tez::cScene* mScene = nullptr;
-    tez::Bool mLoaded = false;
-    std::map<tez::String, std::unique_ptr<sTut>> mTips;
+    // The tutorial's tip at the top level, made on first use.
+    std::unique_ptr<sTut> mLastLevelTip;
+    std::unique_ptr<cCafeBuilder> mBuilder;
+    std::unique_ptr<cVisitorGenerator> mGenerator;
+    std::unique_ptr<cCafeSave> mSave;
 };

@@ -24,6 +24,7 @@
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
 #include "Base/iLevelCounter.h"
+#include "Game/iSaveSection.h"
 #include "utils/tezSingleton.h"
 
 namespace tez
@@ -39,7 +40,11 @@ class cTipButton;
 
 class iArch;
 
-class cGameExperience : public cUnion, public tez::cSingleton<cGameExperience>, public cFlexibleUiItem, public iLevelCounter
+class cGameExperience : public cUnion,
+                        public tez::cSingleton<cGameExperience>,
+                        public cFlexibleUiItem,
+                        public iLevelCounter,
+                        public iSaveSection
 {
 public:
     using tez::cSingleton<cGameExperience>::getInstance;
@@ -76,7 +81,7 @@ public:
     // The café save's experience row: level, then experience, each a
     // UInt32. Reading sets the level (setLevel), then the experience; a level
     // the game database has no record for fails the archive.
-    void serialize(iArch& _arch);
+    void serialize(iArch& _arch) override;
     // Earns experience: the back bar jumps, the front bar follows. With
     // _hold the bar waits until setHold(false) (a flying reward landing on
     // the panel). Ignored at the top level.

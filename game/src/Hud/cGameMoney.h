@@ -14,6 +14,7 @@
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
 #include "Base/iMoneyCounter.h"
+#include "Game/iSaveSection.h"
 #include "utils/tezSingleton.h"
 
 namespace tez
@@ -28,7 +29,11 @@ class cTipButton;
 
 class iArch;
 
-class cGameMoney : public cUnion, public tez::cSingleton<cGameMoney>, public cFlexibleUiItem, public iMoneyCounter
+class cGameMoney : public cUnion,
+                   public tez::cSingleton<cGameMoney>,
+                   public cFlexibleUiItem,
+                   public iMoneyCounter,
+                   public iSaveSection
 {
 public:
     using tez::cSingleton<cGameMoney>::getInstance;
@@ -68,7 +73,7 @@ public:
     // The café save's money row: money, then crystals, each a UInt32.
     // Reading sets them through setMoney (redrawn) and setCrystals; a value
     // above the Int range fails the archive.
-    void serialize(iArch& _arch);
+    void serialize(iArch& _arch) override;
 
     // The flight target of money rewards: the left edge of the sub-picture
     // "MoneyPanel" at its centre height; (0, 0) without one.

@@ -92,9 +92,9 @@ tez::Bool cGameScroll::isMouseCaptured()
     // Staff under the mouse would be checked before the HUD's buttons here
     // once staff report their hover; the layout editor and the device
     // placing confirmation would claim the mouse over themselves.
-    if (hud->isEnabledInChain() && hud->getGameRegime() != cGameUI::REGIME_MOVING)
+    if (hud->isEnabledInChain() && hud->getGameRegime() != cCafeRegime::REGIME_MOVING)
         return hud->isMouseOn();
-    if (hud->getGameRegime() == cGameUI::REGIME_MOVING)
+    if (hud->getGameRegime() == cCafeRegime::REGIME_MOVING)
         return hud->isMouseOn();
     return true;
 }

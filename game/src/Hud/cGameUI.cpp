@@ -64,6 +64,17 @@ namespace
         return tez::cVector2(_a.x - _b.x, _a.y - _b.y);
     }
 
+    // The counter the café save needs; raises an error naming it when there
+    // is none.
+    template <typename T>
+    T& counter(const char* _name)
+    {
+        T* instance = T::getInstance();
+        if (!instance)
+            throw tez::String("The café save needs the ") + _name;
+        return *instance;
+    }
+
     tez::cScene* cafeScene()
     {
         const cGameProfile* cafe = cGameProfile::getInstance();
@@ -111,6 +122,13 @@ cGameUI::cGameUI(tez::cView* _parent) : cUnion(_parent)
 
 cGameUI::~cGameUI()
 {
+    if (cGameProfile* cafe = cGameProfile::getInstance())
+    {
+        if (cafe->getRegime().hasListener(this))
+            cafe->getRegime().removeListener(this);
+        if (cafe->getHud() == this)
+            cafe->setHud(nullptr);
+    }
     if (tez::cInputManagerUI* input = tez::cInputManagerUI::getInstance())
         input->unbindKeyPress(this, &cGameUI::onKeyPressed);
     tez::discard(mMenuButton);
@@ -118,6 +136,13 @@ cGameUI::~cGameUI()
         mDayEndSound->stop();
     mDayEndSound.reset();
     mOpenPanels.clear();
+}
+
+void cGameUI::attachCafe(cGameProfile& _cafe)
+{
+    _cafe.setHud(this);
+    if (!_cafe.getRegime().hasListener(this))
+        _cafe.getRegime().addListener(this);
 }
 
 void cGameUI::loadXML(tez::iXml* _xml)
@@ -177,16 +202,17 @@ void cGameUI::process()
     try
     {
         cUnion::process();
-        if (mGameRegime == REGIME_DAY_END)
+        const tez::Int regime = getGameRegime();
+        if (regime == cCafeRegime::REGIME_DAY_END)
         {
             cGameProfile* cafe = cGameProfile::getInstance();
             if (cafe && cafe->isCafeEmpty())
             {
-                setGameRegime(REGIME_CLOSED, false);
+                setGameRegime(cCafeRegime::REGIME_CLOSED, false);
                 cafe->save();
             }
         }
-        else if (mGameRegime == REGIME_CLOSED)
+        else if (regime == cCafeRegime::REGIME_CLOSED)
         {
             const sTut clickShop(TIP_CLICK_SHOP);
             const cTutorial* tutorial = cTutorial::getInstance();
@@ -202,44 +228,38 @@ void cGameUI::process()
 
 // ---- Regime ----------------------------------------------------------------
 
-tez::Bool cGameUI::isSavedRegime(tez::Int _regime)
+tez::Int cGameUI::getGameRegime() const
 {
-    switch (_regime)
-    {
-    case REGIME_OPEN:
-    case REGIME_MOVING:
-    case REGIME_PLACING:
-    case REGIME_SELLING:
-    case REGIME_WAREHOUSE:
-    case REGIME_DAY_END:
-    case REGIME_CLOSED:
-        return true;
-    default:
-        return false;
-    }
+    const cGameProfile* cafe = cGameProfile::getInstance();
+    return cafe ? cafe->getRegime().get() : tez::Int(cCafeRegime::REGIME_INITIAL);
 }
 
 void cGameUI::setGameRegime(tez::Int _regime, tez::Bool _restoring)
 {
+    if (cGameProfile* cafe = cGameProfile::getInstance())
+        cafe->getRegime().set(_regime, _restoring);
+    else
+        tez::log::warning("Game regime " + std::to_string(_regime) + " is not set: there is no café");
+}
+
+void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool /*_restoring*/)
+{
     try
     {
-        if (_regime != mGameRegime)
-            tez::log::info("Game regime " + std::to_string(_regime) + (_restoring ? " (restored)" : ""));
-        mGameRegime = _regime;
         switch (_regime)
         {
-        case REGIME_OPEN:
+        case cCafeRegime::REGIME_OPEN:
             openCafe();
             break;
-        case REGIME_MOVING:
+        case cCafeRegime::REGIME_MOVING:
             startMovingDevices();
             break;
-        case REGIME_DAY_END:
+        case cCafeRegime::REGIME_DAY_END:
             if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
                 if (const cGameDb* db = cGameDb::getInstance())
                     sound->playSound(db->getSoundPath(SOUND_DAY_END));
             break;
-        case REGIME_CLOSED:
+        case cCafeRegime::REGIME_CLOSED:
             closeCafe();
             break;
         default:
@@ -248,7 +268,7 @@ void cGameUI::setGameRegime(tez::Int _regime, tez::Bool _restoring)
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameUI::setGameRegime");
+        tez::rethrowTraced("cGameUI::onRegimeChanged");
     }
 }
 
@@ -341,22 +361,6 @@ void cGameUI::serialize(iArch& _arch)
     {
         for (cLevelDepButton* button : statusButtons())
             button->serialize(_arch);
-        uint32_t regime = uint32_t(mGameRegime);
-        _arch << regime;
-        if (!_arch.isReading() || _arch.hasFailed())
-            return;
-        if (!isSavedRegime(tez::Int(regime)))
-        {
-            tez::log::warning("The saved game regime " + std::to_string(regime) +
-                              " is not one a café can be saved in; the café loads closed for arranging");
-            regime = REGIME_CLOSED;
-        }
-        setGameRegime(tez::Int(regime), true);
-        if (mGameRegime != REGIME_CLOSED)
-            return;
-        if (cGameProfile* cafe = cGameProfile::getInstance())
-            while (!cafe->getVisitors().empty())
-                cafe->removeVisitor(cafe->getVisitors().front());
     }
     catch (...)
     {
@@ -375,6 +379,46 @@ void cGameUI::initDefault()
     {
         tez::rethrowTraced("cGameUI::initDefault");
     }
+}
+
+// ---- The café's HUD ---------------------------------------------------------
+
+tez::UInt cGameUI::getPlayerLevel() const
+{
+    const cGameExperience* experience = cGameExperience::getInstance();
+    return experience ? experience->getLevel() : 0;
+}
+
+void cGameUI::setStartMoney(tez::Int _money, tez::Int _crystals)
+{
+    if (cGameMoney* money = cGameMoney::getInstance())
+    {
+        money->setMoney(_money, true);
+        money->setCrystals(_crystals);
+    }
+}
+
+void cGameUI::resetPlayerLevel()
+{
+    if (cGameExperience* experience = cGameExperience::getInstance())
+    {
+        experience->setLevel(0);
+        experience->setExperience(0);
+    }
+}
+
+iSaveSection& cGameUI::getSaveSection(eSection _section)
+{
+    switch (_section)
+    {
+    case SECTION_EXPERIENCE:
+        return counter<cGameExperience>("experience");
+    case SECTION_MONEY:
+        return counter<cGameMoney>("money");
+    case SECTION_BUTTONS:
+        break;
+    }
+    return *this;
 }
 
 void cGameUI::markNew(cLevelDepButton* _button, tez::Bool _hasNew)
@@ -602,7 +646,7 @@ void cGameUI::setMovingActor(cGameDevice* _device)
 {
     if (_device)
     {
-        if (mGameRegime == REGIME_PLACING)
+        if (getGameRegime() == cCafeRegime::REGIME_PLACING)
         {
             mMovingActorWasHoverable = _device->isHoverable();
             _device->setHoverable(false);
@@ -612,7 +656,7 @@ void cGameUI::setMovingActor(cGameDevice* _device)
     }
     if (!mMovingActor)
         return;
-    if (mGameRegime != REGIME_MOVING)
+    if (getGameRegime() != cCafeRegime::REGIME_MOVING)
         mMovingActor->setHoverable(mMovingActorWasHoverable);
     if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
         shadow->hide();

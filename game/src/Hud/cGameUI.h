@@ -1,4 +1,4 @@
-// The in-game HUD of the café and the keeper of its game regime.
+// The in-game HUD of the café.
 //
 // The HUD holds the menu button (a root view of its own), the buttons that
 // open the recipe book, the device shop, the staff window, the inventory, the
@@ -12,11 +12,10 @@
 // "ExteriorShop"), the café music ("Music") and the day-end sound
 // ("DayEndSound"). A missing element leaves its control hidden.
 //
-// Game regimes: 0 café open, 1 moving devices, 2 placing a bought device,
-// 3 selling, 4 warehouse, 6 day end, 7 initial (no café regime yet), 8 café
-// closed for arranging. The running café generates visitors only while the
-// HUD is enabled and the regime is 0; the day end turns into 8 once the café
-// is empty.
+// It follows the running café's regime (cCafeRegime) once attached to the
+// café, and applies each regime's effects; the day end turns into "closed"
+// once the café is empty. It is the café's HUD (iCafeHud) and keeps the
+// statuses of its level-dependent buttons as a section of the café save.
 //
 // It is also the host every modal window relies on: scene processing and the
 // modal shadow (setSceneEnabled), the interface taken from and given back to
@@ -28,6 +27,10 @@
 #include "Base/cUnion.h"
 #include "Base/iHudButtonHost.h"
 #include "Base/iPanelHost.h"
+#include "Game/cCafeRegime.h"
+#include "Game/iCafeHud.h"
+#include "Game/iCafeRegimeListener.h"
+#include "Game/iSaveSection.h"
 #include "sound/tezSound.h"
 #include "utils/tezSingleton.h"
 
@@ -49,6 +52,7 @@ template <typename T>
 class tHidenUI;
 class cExperienceDependentButton;
 class cGameDevice;
+class cGameProfile;
 class cPausePanel;
 class iArch;
 
@@ -56,21 +60,12 @@ class cGameUI : public cUnion,
                 public tez::cSingleton<cGameUI>,
                 public cFlexibleUiItem,
                 public iPanelHost,
-                public iHudButtonHost
+                public iHudButtonHost,
+                public iCafeHud,
+                public iCafeRegimeListener,
+                public iSaveSection
 {
 public:
-    enum eRegime : tez::Int
-    {
-        REGIME_OPEN = 0,
-        REGIME_MOVING = 1,
-        REGIME_PLACING = 2,
-        REGIME_SELLING = 3,
-        REGIME_WAREHOUSE = 4,
-        REGIME_DAY_END = 6,
-        REGIME_INITIAL = 7,
-        REGIME_CLOSED = 8
-    };
-
     // The level-dependent buttons in the order of the save and of initDefault.
     enum eStatusButton : tez::UInt
     {
@@ -107,8 +102,11 @@ public:
     // "Object already exist.".
     explicit cGameUI(tez::cView* _parent);
     // Discards the menu button, releases the day-end sound, forgets the open
-    // panels and leaves the flexible layout.
+    // panels, leaves the flexible layout and lets go of the café it follows.
     ~cGameUI() override;
+
+    // Becomes _cafe's HUD and follows its regime, until either goes.
+    void attachCafe(cGameProfile& _cafe);
 
     // The union's attributes, every control's element, the café music, the
     // day-end sound (created silent, looping), the recipes button's distance
@@ -128,22 +126,33 @@ public:
     void updateLayout(const tez::cVector2& _screenSize) override;
 
     // ---- Regime --------------------------------------------------------
-    tez::Int getGameRegime() const { return mGameRegime; }
-    // Switches the regime and applies its effects; _restoring is true when
-    // the regime comes back from the save game.
+    // The running café's regime; initial while there is no café.
+    tez::Int getGameRegime() const;
+    // Sets the running café's regime, whose change the HUD then follows;
+    // without a café only a warning is logged.
     void setGameRegime(tez::Int _regime, tez::Bool _restoring);
-    // True for the regimes a café save may hold: 0 to 4, 6 and 8.
-    static tez::Bool isSavedRegime(tez::Int _regime);
+    // The regime's effects: 0 the café opens, 1 moving devices starts, 6 the
+    // day-end sound plays, 8 the café closes for arranging.
+    void onRegimeChanged(tez::Int _regime, tez::Bool _restoring) override;
+
+    // ---- The café's HUD ------------------------------------------------
+    tez::Bool isHudEnabled() const override { return isEnabledInChain(); }
+    // The experience counter's level.
+    tez::UInt getPlayerLevel() const override;
+    // Given to the money counter, when there is one.
+    void setStartMoney(tez::Int _money, tez::Int _crystals) override;
+    // Level and experience of the experience counter, when there is one.
+    void resetPlayerLevel() override;
+    // The experience counter, the money counter, or the HUD itself.
+    iSaveSection& getSaveSection(eSection _section) override;
 
     // ---- Save ----------------------------------------------------------
     // The HUD's section of the café save: the statuses of the seven
-    // level-dependent buttons (eStatusButton order), then the game regime,
-    // each a UInt32. Reading applies each status as it is read, then the
-    // regime as restored; a regime a save cannot hold loads as "closed"
-    // with a warning. A café restored closed sends every visitor away.
-    void serialize(iArch& _arch);
+    // level-dependent buttons (eStatusButton order), each a UInt32. Reading
+    // applies each status as it is read.
+    void serialize(iArch& _arch) override;
     // Every level-dependent button takes its "InitStatus" (a new café).
-    void initDefault();
+    void initDefault() override;
     // The status of one level-dependent button; 0 when it does not exist.
     tez::Int getButtonStatus(eStatusButton _button) const;
     // Marks the recipes (shop) button while the café has new recipes
@@ -274,7 +283,6 @@ private:
     tSlidingPanel* mDownPanel = nullptr;
     tez::cPicture* mDepotButtonBack = nullptr;
     tez::cVector2 mRecipesCornerDistance;
-    tez::Int mGameRegime = REGIME_INITIAL;
     cGameDevice* mMovingActor = nullptr;
     tez::Bool mMovingActorWasHoverable = false;
     tOpenPanels mOpenPanels;

@@ -121,7 +121,7 @@ void cNoProductTip::clicked()
         if (getState() != tez::BS_PRESSED)
             return;
         const cGameUI* hud = cGameUI::getInstance();
-        if (hud && hud->getGameRegime() == cGameUI::REGIME_CLOSED)
+        if (hud && hud->getGameRegime() == cCafeRegime::REGIME_CLOSED)
             return;
         const sDeviceConfig* config = mDevice ? mDevice->getConfig() : nullptr;
         if (config && config->mLoadSpeed != 0.0f)

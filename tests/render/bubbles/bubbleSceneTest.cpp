@@ -8,6 +8,7 @@
 #include "Data/sCustomerMoodConfig.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cGameProfile.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cDeviceDisplays.h"
 #include "Game/scene/cGameDevice.h"
@@ -58,6 +59,8 @@ namespace
             mGame.mOnShutdown = [this] {
                 delete mPhone;
                 mPhone = nullptr;
+                delete mCafe;
+                mCafe = nullptr;
                 delete mHud;
                 mHud = nullptr;
                 mScene.reset();
@@ -145,6 +148,7 @@ namespace
         std::unique_ptr<cCafeViews> mViews;
         cPhoneTip* mPhone = nullptr;
         cGameUI* mHud = nullptr;
+        cGameProfile* mCafe = nullptr;
         int mDevices = 0;
     };
 }
@@ -315,7 +319,10 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     if (!isStarted())
         return;
     mHud = new cGameUI(nullptr);
-    mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+    // The regime is the café's: a café, never shown, that the HUD follows.
+    mCafe = new cGameProfile();
+    mHud->attachCafe(*mCafe);
+    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
     cGameDevice* machine = device("icecream_case1", Vector3(-10, 0, 0));
     machine->setReadyCount(1, 0, false);
     cNoProductTip& marker = displays(*machine).getMarker();
@@ -329,7 +336,7 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     saveScreenshot("bubbles_marker.png");
 
     // Closed for arranging: the click is only a click.
-    mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+    mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
     moveTo(int(marker.getPosition().x), int(marker.getPosition().y));
     press();
     release();
@@ -337,7 +344,7 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     EXPECT_EQ(0.0f, machine->getLoadingTimer());
     EXPECT_FALSE(displays(*machine).getBar().isOwnVisible());
 
-    mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
     moveTo(int(marker.getPosition().x), int(marker.getPosition().y) + 1);
     press();
     release();

@@ -141,7 +141,7 @@ namespace
                       {"wait_friend", &startWaitFriend},
                       {"free_action_point", &startFreeSeat},
                       {"personal_idle", &startIdle}},
-                     cGameUI::REGIME_OPEN);
+                     cCafeRegime::REGIME_OPEN);
         }
 
         void TearDown() override

@@ -319,7 +319,7 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
     cGameProfile* cafe = cGameProfile::getInstance();
     ASSERT_TRUE(hud && cafe);
     // No opening comics: the café is open and playing, the HUD up.
-    EXPECT_EQ(cGameUI::REGIME_OPEN, hud->getGameRegime());
+    EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
     EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(cafe->isOwnEnabled());
     EXPECT_FALSE(hud->isMenuMode());
@@ -349,7 +349,7 @@ TEST_F(cGameModuleTest, ASaveThatCannotBeReadGivesAFurnishedNewCafe)
     enterCafe();
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
     EXPECT_EQ(12u, cGameProfile::getInstance()->getDevices().size()) << "the floor's default layer";
-    EXPECT_EQ(cGameUI::REGIME_OPEN, cGameUI::getInstance()->getGameRegime());
+    EXPECT_EQ(cCafeRegime::REGIME_OPEN, cGameUI::getInstance()->getGameRegime());
     EXPECT_NE(std::string::npos, log().find("The saved café cannot be loaded"));
 }
 

@@ -71,7 +71,7 @@ namespace
                       {"wait_friend", nullptr},
                       {"free_action_point", nullptr},
                       {"personal_idle", nullptr}},
-                     cGameUI::REGIME_INITIAL);
+                     cCafeRegime::REGIME_INITIAL);
         }
 
         void closeAll()
@@ -119,7 +119,7 @@ TEST_F(HudOverCafe, EscapeOpensTheMenuAndClosingTheCafeSlidesThePanelsIn)
     cLevelDepButton* shop = mHud->getShopButton();
 
     // The café opens: the panels slide out of view, the HUD's own buttons stay.
-    mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
     ASSERT_TRUE(runUntil([&] { return right->getSlideState() == tPanel::SLIDE_HIDDEN; }));
     const cVector2 shopOpen = shop->getPosition();
     EXPECT_GT(shopOpen.x, 1024.0f) << "the shop button went off the right edge with its panel";
@@ -143,7 +143,7 @@ TEST_F(HudOverCafe, EscapeOpensTheMenuAndClosingTheCafeSlidesThePanelsIn)
 
     // Closed for arranging: the right panel slides in, eased, and stops at
     // its place; the banner comes down.
-    mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+    mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
     std::vector<Float> xs{right->getPosition().x};
     bool midShot = false;
     ASSERT_TRUE(runUntil([&] {

@@ -99,12 +99,13 @@ namespace
             mHud = new cGameUI(nullptr);
             mHud->show();
             mHud->enable();
-            // Closed for arranging: no visitors come while the test drives the café.
-            mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
-            mMoney = new cGameMoney(nullptr);
-            mExperience = new cGameExperience(nullptr);
             mCafe = new cGameProfile();
             mCafe->setScene(mScene.get());
+            mHud->attachCafe(*mCafe);
+            // Closed for arranging: no visitors come while the test drives the café.
+            mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
+            mMoney = new cGameMoney(nullptr);
+            mExperience = new cGameExperience(nullptr);
             mCafe->load();
             // The first expansion does not scroll; the second does.
             mCafe->setExpansion(1, true);

@@ -221,7 +221,7 @@ namespace cafe::test
         skip(4 + 8);
         for (tez::UInt button = 0; button < cGameUI::STATUS_BUTTON_COUNT; ++button)
             expectU32(0, "22: HUD button status");
-        expectU32(uint32_t(cGameUI::REGIME_OPEN), "22: regime");
+        expectU32(uint32_t(cCafeRegime::REGIME_OPEN), "22: regime");
         expectU32(2, "23: exteriors");
         expectText("awning", "23: exterior");
         reader << b;
@@ -248,7 +248,7 @@ namespace cafe::test
         const size_t devicesAt = good.find(table) - 4;
         // The HUD's regime comes right before the exterior row.
         const size_t regimeAt = good.find(savedU32(2) + savedText("awning")) - 4;
-        ASSERT_EQ(savedU32(cGameUI::REGIME_OPEN), good.substr(regimeAt, 4));
+        ASSERT_EQ(savedU32(cCafeRegime::REGIME_OPEN), good.substr(regimeAt, 4));
         auto encode = [](const std::string& _bytes) { return base64Encode(_bytes.data(), tez::UInt(_bytes.size())); };
         auto replaced = [&](size_t _at, const std::string& _bytes) {
             std::string bytes = good;
@@ -359,24 +359,24 @@ namespace cafe::test
         buildBusyCafe();
         std::string bytes = blob();
         const size_t regimeAt = bytes.find(savedU32(2) + savedText("awning")) - 4;
-        ASSERT_EQ(savedU32(cGameUI::REGIME_OPEN), bytes.substr(regimeAt, 4));
+        ASSERT_EQ(savedU32(cCafeRegime::REGIME_OPEN), bytes.substr(regimeAt, 4));
         bytes.replace(regimeAt, 4, savedU32(5));
         storeBlob(bytes);
         reloadCafe();
         ASSERT_FALSE(loadFailed());
         EXPECT_TRUE(mLog.contains("Warning: The saved game regime 5 is not one a café can be saved in"));
-        EXPECT_EQ(cGameUI::REGIME_CLOSED, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime());
         EXPECT_TRUE(mCafe->getVisitors().empty());
     }
 
     TEST_F(cCafeSave, ACafeClosedForArrangingComesBackEmpty)
     {
         buildBusyCafe();
-        mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         mCafe->save();
         reloadCafe();
         ASSERT_FALSE(loadFailed());
-        EXPECT_EQ(cGameUI::REGIME_CLOSED, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime());
         EXPECT_TRUE(mCafe->getVisitors().empty());
         EXPECT_EQ(mQueue->getPlaceCount(), mQueue->getFreeCount());
         for (const sActionPoint& point : mPoints->getActionPoints())

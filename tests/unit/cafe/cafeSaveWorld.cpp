@@ -110,6 +110,7 @@ namespace cafe::test
         mExperience->setExperience(0);
         mCafe = new cGameProfile();
         mCafe->setScene(mScene.get());
+        mHud->attachCafe(*mCafe);
         mCafe->show();
         mCafe->enable();
     }

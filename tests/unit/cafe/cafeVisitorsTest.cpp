@@ -265,11 +265,11 @@ namespace cafe::test
         mQueue->takePlace(nullptr);   // nobody else gets in
         for (int frame = 0; frame < 98; ++frame)
             cafeFrame(1.0f);
-        EXPECT_EQ(cGameUI::REGIME_OPEN, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getGameRegime());
         cafeFrame(1.0f);
-        EXPECT_EQ(cGameUI::REGIME_OPEN, mHud->getGameRegime()) << "99.1 s";
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getGameRegime()) << "99.1 s";
         cafeFrame(1.0f);
-        EXPECT_EQ(cGameUI::REGIME_DAY_END, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_DAY_END, mHud->getGameRegime());
         EXPECT_FLOAT_EQ(0.0f, mCafe->getDayTime());
         EXPECT_FLOAT_EQ(0.0f, mCafe->getNextVisitorCountdown());
         EXPECT_EQ(1u, mCafe->getVisitors().size());
@@ -282,7 +282,7 @@ namespace cafe::test
 
     TEST_F(cVisitorTest, ClosingSendsTheStaffHomeAndOpeningWaitsForThemAtTheirPlaces)
     {
-        mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         cafeFrame(0.1f);
         EXPECT_TRUE(mCafe->isPersonalAway());
         mCafe->processPersonal();
@@ -291,7 +291,7 @@ namespace cafe::test
         EXPECT_FALSE(barista->isVisible());
         EXPECT_FALSE(waiter->isVisible());
 
-        mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
         mCafe->processPersonal();
         EXPECT_TRUE(barista->isVisible());
         EXPECT_TRUE(waiter->isVisible());

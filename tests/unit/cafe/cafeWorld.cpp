@@ -1,6 +1,7 @@
 #include "cafeWorld.h"
 
 #include "Game/cTutorial.h"
+#include "Game/cVisitorGenerator.h"
 #include "Data/cGameDb.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
@@ -223,7 +224,7 @@ namespace cafe::test
     <device x="6" y="5" id="table2"/>
   </DefaultLayer>
 </Pole>)");
-        write(cGameProfile::kVisitorGenerationFile, "<VisitorGeneration/>");
+        write(cVisitorGenerator::kSettingsFile, "<VisitorGeneration/>");
         write("test/seat2.xml", kSeat2);
         write("test/seat4.xml", kSeat4);
         write("test/bar.xml", kBar);
@@ -261,11 +262,12 @@ namespace cafe::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
-        mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
-        mMoney = new cGameMoney(nullptr);
-        mExperience = new cGameExperience(nullptr);
         mCafe = new cGameProfile();
         mCafe->setScene(mScene.get());
+        mHud->attachCafe(*mCafe);
+        mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
+        mMoney = new cGameMoney(nullptr);
+        mExperience = new cGameExperience(nullptr);
         mCafe->show();
         mCafe->enable();
     }

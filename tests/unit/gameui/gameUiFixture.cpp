@@ -3,6 +3,7 @@
 #include "Base/cGlobalShadow.h"
 #include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
+#include "Game/cGameProfile.h"
 #include "Hud/cGameUI.h"
 #include "tezTestPaths.h"
 #include "ui/uiScavenger.h"
@@ -37,6 +38,8 @@ namespace gameui::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
+        mCafe = new cGameProfile();
+        mHud->attachCafe(*mCafe);
     }
 
     cGameUITest::~cGameUITest() = default;
@@ -44,6 +47,7 @@ namespace gameui::test
     void cGameUITest::TearDown()
     {
         delete mHud;
+        delete mCafe;
         delete mShadow;
         delete mTutorial;
         tez::test::cUITest::TearDown();

@@ -2,7 +2,7 @@
 // tree: the HUD layout, its tips, the shadow and the database), pictures of
 // any name (64 x 64) and no fonts, the frame clock, the UI frame and the UI
 // input router, the tutorial and the modal shadow, and one HUD made fresh
-// for each test.
+// for each test, attached to a café (never shown) whose regime it follows.
 #pragma once
 
 #include "Base/cGamePanel.h"
@@ -17,6 +17,7 @@
 #include <string>
 
 class cGameDb;
+class cGameProfile;
 class cGameUI;
 class cGlobalShadow;
 class cTutorial;
@@ -61,6 +62,7 @@ namespace gameui::test
         cTutorial* mTutorial = nullptr;
         cGlobalShadow* mShadow = nullptr;
         cGameUI* mHud = nullptr;
+        cGameProfile* mCafe = nullptr;
         tez::cView* mRoot = nullptr;
     };
 }

@@ -1,5 +1,5 @@
-// The HUD's game regime: its save section, the effects of each regime and
-// the regimes a save may hold.
+// The HUD and the café's regime: the HUD's save section, the regimes a save
+// may hold, the effects the HUD applies as it follows the café's regime.
 #include "gameUiFixture.h"
 
 #include "Base/cExpandButton.h"
@@ -52,7 +52,7 @@ namespace gameui::test
         }
     };
 
-    TEST_F(cGameUIRegime, TheSaveSectionHoldsTheSevenStatusesThenTheRegimeAndComesBackWhole)
+    TEST_F(cGameUIRegime, TheSaveSectionHoldsTheSevenStatusesAndComesBackWhole)
     {
         const tez::Int statuses[cGameUI::STATUS_BUTTON_COUNT] = {2, 1, 0, 1, 2, 1, 0};
         mHud->getRecipesButton()->setStatus(statuses[0]);
@@ -62,9 +62,10 @@ namespace gameui::test
         mHud->getLotteryButton()->setStatus(statuses[4]);
         mHud->getHideButton()->setStatus(statuses[5]);
         mHud->getMoveButton()->setStatus(statuses[6]);
-        mHud->setGameRegime(cGameUI::REGIME_SELLING, false);
+        mHud->setGameRegime(cCafeRegime::REGIME_SELLING, false);
         const std::vector<uint32_t> saved = save();
-        EXPECT_EQ((std::vector<uint32_t>{2, 1, 0, 1, 2, 1, 0, 3}), saved);
+        EXPECT_EQ((std::vector<uint32_t>{2, 1, 0, 1, 2, 1, 0}), saved) << "the regime is the café's row";
+        EXPECT_EQ(&mHud->getSaveSection(iCafeHud::SECTION_BUTTONS), static_cast<iSaveSection*>(mHud));
 
         // A new café's HUD, then the save.
         delete mHud;
@@ -75,12 +76,11 @@ namespace gameui::test
         EXPECT_EQ(saved, save());
         for (tez::UInt button = 0; button < cGameUI::STATUS_BUTTON_COUNT; ++button)
             EXPECT_EQ(statuses[button], mHud->getButtonStatus(cGameUI::eStatusButton(button))) << button;
-        EXPECT_EQ(cGameUI::REGIME_SELLING, mHud->getGameRegime());
         EXPECT_FALSE(mHud->getPhotoButton()->isOwnVisible()) << "status 0 hides";
         EXPECT_TRUE(mHud->getRecipesButton()->isOwnVisible());
     }
 
-    TEST_F(cGameUIRegime, ARegimeNoCafeIsSavedInLoadsClosedWithAWarning)
+    TEST_F(cGameUIRegime, ARegimeNoCafeIsSavedInLoadsClosedWithAWarningAndTheHudFollows)
     {
         struct sCase
         {
@@ -89,22 +89,44 @@ namespace gameui::test
             bool warned;
         };
         const sCase cases[] = {
-            {0, cGameUI::REGIME_OPEN, false},      {1, cGameUI::REGIME_MOVING, false},
-            {2, cGameUI::REGIME_PLACING, false},   {3, cGameUI::REGIME_SELLING, false},
-            {4, cGameUI::REGIME_WAREHOUSE, false}, {5, cGameUI::REGIME_CLOSED, true},
-            {6, cGameUI::REGIME_DAY_END, false},   {7, cGameUI::REGIME_CLOSED, true},
-            {8, cGameUI::REGIME_CLOSED, false},    {9, cGameUI::REGIME_CLOSED, true},
-            {0xFFFFFFFFu, cGameUI::REGIME_CLOSED, true},
+            {0, cCafeRegime::REGIME_OPEN, false},      {1, cCafeRegime::REGIME_MOVING, false},
+            {2, cCafeRegime::REGIME_PLACING, false},   {3, cCafeRegime::REGIME_SELLING, false},
+            {4, cCafeRegime::REGIME_WAREHOUSE, false}, {5, cCafeRegime::REGIME_CLOSED, true},
+            {6, cCafeRegime::REGIME_DAY_END, false},   {7, cCafeRegime::REGIME_CLOSED, true},
+            {8, cCafeRegime::REGIME_CLOSED, false},    {9, cCafeRegime::REGIME_CLOSED, true},
+            {0xFFFFFFFFu, cCafeRegime::REGIME_CLOSED, true},
         };
         for (const sCase& c : cases)
         {
             SCOPED_TRACE(c.saved);
             mLog.clear();
-            load({0, 0, 0, 0, 0, 0, 0, c.saved});
+            cDataReader reader;
+            reader.setData(&c.saved, 4);
+            mCafe->getRegime().serialize(reader);
+            EXPECT_FALSE(reader.hasFailed()) << reader.getFailure();
             EXPECT_EQ(c.loaded, mHud->getGameRegime());
             EXPECT_EQ(c.warned, mLog.contains("Warning: The saved game regime " + std::to_string(c.saved) +
                                               " is not one a café can be saved in"));
         }
+        // The HUD follows: the last regime restored closes the café, its panels come in.
+        frames(200);
+        EXPECT_EQ(tHidenUI<tez::cPicture>::SLIDE_SHOWN, mHud->getRightPanel()->getSlideState());
+    }
+
+    TEST_F(cGameUIRegime, AHudThatGoesBeforeItsCafeLetsGoOfIt)
+    {
+        EXPECT_EQ(static_cast<iCafeHud*>(mHud), mCafe->getHud());
+        delete mHud;
+        mHud = nullptr;
+        EXPECT_EQ(nullptr, mCafe->getHud());
+        mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mCafe->getRegime().get()) << "nobody follows, nothing breaks";
+
+        mHud = new cGameUI(nullptr);
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime()) << "the regime stays with the café";
+        mHud->attachCafe(*mCafe);
+        mHud->attachCafe(*mCafe);
+        EXPECT_NO_THROW(mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false)) << "attached once";
     }
 
     TEST_F(cGameUIRegime, InitDefaultGivesEveryButtonItsInitStatus)
@@ -171,9 +193,9 @@ namespace gameui::test
         // From a café closed for arranging with its panels in, the shadow up
         // and the HUD taken from the player.
         auto closedCafe = [&] {
-            mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+            mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
             frames(200);
-            mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+            mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
             frames(200);
             mHud->disableInterface();
             mShadow->show(700);
@@ -184,19 +206,20 @@ namespace gameui::test
             sEffects expected;
         };
         const sRow rows[] = {
-            {cGameUI::REGIME_OPEN, {true, true, tPanel::SLIDE_OUT, true, false, true}},
-            {cGameUI::REGIME_MOVING, {false, false, tPanel::SLIDE_SHOWN, false, true, true}},
-            {cGameUI::REGIME_PLACING, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
-            {cGameUI::REGIME_SELLING, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
-            {cGameUI::REGIME_WAREHOUSE, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
-            {cGameUI::REGIME_DAY_END, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
-            {cGameUI::REGIME_CLOSED, {false, true, tPanel::SLIDE_SHOWN, true, true, false}},
+            {cCafeRegime::REGIME_OPEN, {true, true, tPanel::SLIDE_OUT, true, false, true}},
+            {cCafeRegime::REGIME_MOVING, {false, false, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cCafeRegime::REGIME_PLACING, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cCafeRegime::REGIME_SELLING, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cCafeRegime::REGIME_WAREHOUSE, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cCafeRegime::REGIME_DAY_END, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            {cCafeRegime::REGIME_CLOSED, {false, true, tPanel::SLIDE_SHOWN, true, true, false}},
         };
         for (const sRow& row : rows)
         {
             SCOPED_TRACE(row.regime);
             closedCafe();
-            mHud->setGameRegime(row.regime, false);
+            // Set on the café: the HUD follows its regime.
+            mCafe->getRegime().set(row.regime, false);
             EXPECT_EQ(row.regime, mHud->getGameRegime());
             EXPECT_EQ(row.expected, effects());
         }
@@ -204,13 +227,13 @@ namespace gameui::test
 
     TEST_F(cGameUIEffects, OpeningAndClosingSlideThePanelsAndTheBannerAllTheWay)
     {
-        mHud->setGameRegime(cGameUI::REGIME_OPEN, false);
+        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
         frames(200);
         EXPECT_EQ(tHidenUI<tez::cPicture>::SLIDE_HIDDEN, mHud->getRightPanel()->getSlideState());
         EXPECT_FALSE(mHud->getPausePanel()->isMoving());
         EXPECT_EQ(mHud->getPausePanel()->getStartPoint(), mHud->getPausePanel()->getPosition());
 
-        mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         frames(200);
         EXPECT_EQ(tHidenUI<tez::cPicture>::SLIDE_SHOWN, mHud->getRightPanel()->getSlideState());
         EXPECT_EQ(mHud->getRightPanel()->getShownPos(), mHud->getRightPanel()->getPosition());
@@ -222,24 +245,21 @@ namespace gameui::test
 
     TEST_F(cGameUIRegime, TheDayEndClosesTheCafeOnceItIsEmptyAndSavesIt)
     {
-        cGameProfile* cafe = new cGameProfile();
-        cafe->show();
-        cafe->enable();
-        mHud->setGameRegime(cGameUI::REGIME_DAY_END, false);
+        mCafe->show();
+        mCafe->enable();
+        mHud->setGameRegime(cCafeRegime::REGIME_DAY_END, false);
         frames(1);
-        EXPECT_EQ(cGameUI::REGIME_CLOSED, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime());
         // A café that was never loaded refuses the save and says so: once.
         frames(5);
         int saves = 0;
         for (const std::string& line : mLog.lines())
             saves += line.find("The café is not saved") != std::string::npos;
         EXPECT_EQ(1, saves);
-        delete cafe;
     }
 
     TEST_F(cGameUIRegime, TheRecipesAndShopButtonsAreMarkedWhileTheCafeHasSomethingNew)
     {
-        cGameProfile* cafe = new cGameProfile();
         const tez::String recipe = mDb->getRecipes().begin()->first;
         const sDeviceConfig* device = mDb->findDevice(mDb->getDevices().begin()->first);
         cLevelDepButton* recipes = mHud->getRecipesButton();
@@ -252,19 +272,18 @@ namespace gameui::test
         EXPECT_EQ(0, recipes->getStatus()) << "a hidden button stays hidden while nothing is new";
         EXPECT_EQ(1, shop->getStatus());
 
-        cafe->addNewRecipe(recipe);
-        cafe->addDeviceAsNew(device);
+        mCafe->addNewRecipe(recipe);
+        mCafe->addDeviceAsNew(device);
         mHud->updateRecipeButton();
         mHud->updateShopButton();
         EXPECT_EQ(2, recipes->getStatus());
         EXPECT_EQ(2, shop->getStatus());
 
-        cafe->removeNewRecipe(recipe);
-        cafe->removeNewDevice(device);
+        mCafe->removeNewRecipe(recipe);
+        mCafe->removeNewDevice(device);
         mHud->updateRecipeButton();
         mHud->updateShopButton();
         EXPECT_EQ(1, recipes->getStatus());
         EXPECT_EQ(1, shop->getStatus());
-        delete cafe;
     }
 }

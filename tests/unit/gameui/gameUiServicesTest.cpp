@@ -88,7 +88,7 @@ namespace gameui::test
         };
         // The initial regime (no café yet) places the shadow like the others
         // while no main-menu exit confirmation exists.
-        for (const sCase& c : {sCase{"initial", cGameUI::REGIME_INITIAL}, sCase{"open", cGameUI::REGIME_OPEN}})
+        for (const sCase& c : {sCase{"initial", cCafeRegime::REGIME_INITIAL}, sCase{"open", cCafeRegime::REGIME_OPEN}})
         {
             SCOPED_TRACE(c.name);
             mHud->setGameRegime(c.regime, false);
@@ -160,7 +160,7 @@ namespace gameui::test
 
     TEST_F(cGameUITest, DisablingTheInterfaceKeepsEveryWindowButtonsOwnFlag)
     {
-        mHud->setGameRegime(cGameUI::REGIME_MOVING, false);
+        mHud->setGameRegime(cCafeRegime::REGIME_MOVING, false);
         EXPECT_FALSE(mHud->getRecipesButton()->isOwnEnabled());
         mHud->disableInterface();
         EXPECT_FALSE(mHud->isEnabledInChain());
@@ -264,7 +264,7 @@ namespace gameui::test
         mHud->setMovingActor(nullptr);
         EXPECT_EQ(nullptr, mHud->getMovingActor());
         EXPECT_TRUE(mShadow->isOwnVisible());
-        mHud->setGameRegime(cGameUI::REGIME_CLOSED, false);
+        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         EXPECT_EQ(nullptr, mHud->getMovingActor());
     }
 }

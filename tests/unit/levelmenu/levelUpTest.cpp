@@ -231,7 +231,8 @@ namespace levelmenu::test
         cGameUI* hud = new cGameUI(nullptr);
         hud->show();
         hud->enable();
-        hud->setGameRegime(cGameUI::REGIME_OPEN, false);
+        hud->attachCafe(*mCafe);
+        hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
         mExperience->setLevel(1);
         mWindow->makeShow(level(1));
         EXPECT_FALSE(hud->isEnabledInChain()) << "the HUD waits behind the window";

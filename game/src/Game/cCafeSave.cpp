@@ -1,41 +1,29 @@
-// The running café's save game: the whole café as one untagged blob, kept
-// as Base64 text in the player profile. One function lists the rows for both
-// directions; reading checks every count against the bytes left and every
-// Id against the game database, and a café that cannot be read whole is
-// discarded rather than played half built.
-#include "Game/cGameProfile.h"
+#include "Game/cCafeSave.h"
 
 #include "Data/Base64.h"
 #include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
+#include "Game/cCafeBuilder.h"
+#include "Game/cGameProfile.h"
+#include "Game/cVisitorGenerator.h"
+#include "Game/cafeActors.h"
+#include "Game/iCafeHud.h"
+#include "Game/iSaveSection.h"
 #include "Game/scene/cActionPointMap.h"
-#include "Game/scene/cClock.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cellArchive.h"
-#include "Hud/cGameExperience.h"
-#include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
 #include "core/tezProfile.h"
-#include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
-#include "utils/tezXmlManager.h"
-#include "utils/tezXmlResource.h"
 
 #include <OgreException.h>
-#include <OgreMath.h>
 
 #include <algorithm>
 #include <cmath>
-
-const char* const cGameProfile::kSavedKey = "saved";
-const char* const cGameProfile::kSaveDataKey = "saveData";
-const char* const cGameProfile::kBadSaveDataKey = "saveData_bad";
-const char* const cGameProfile::kGameModeKey = "GameMode";
 
 namespace
 {
@@ -113,6 +101,16 @@ namespace
         }
     }
 
+    // The HUD's section of the save; the café cannot be saved or restored
+    // without a HUD.
+    iSaveSection& hudSection(const cGameProfile& _cafe, iCafeHud::eSection _section)
+    {
+        iCafeHud* hud = _cafe.getHud();
+        if (!hud)
+            throw tez::String("The café save needs the HUD");
+        return hud->getSaveSection(_section);
+    }
+
     // Fails the reader unless _record was found; answers whether it was.
     template <typename T>
     bool require(iArch& _arch, const T* _record, const tez::String& _what)
@@ -123,9 +121,11 @@ namespace
     }
 }
 
+cCafeSave::cCafeSave(cGameProfile& _cafe) : mCafe(_cafe) {}
+
 // ---- Saving ----------------------------------------------------------------
 
-void cGameProfile::save()
+void cCafeSave::save()
 {
     try
     {
@@ -140,18 +140,18 @@ void cGameProfile::save()
             tez::log::error("The café is not saved: no player profile is open");
             return;
         }
-        cDataWriter& writer = prepareToWrite();
-        profile->setString(kSaveDataKey, base64Encode(writer.getData(), writer.getSize()));
-        profile->setBool(kSavedKey, true);
+        cDataWriter& writer = write();
+        profile->setString(cGameProfile::kSaveDataKey, base64Encode(writer.getData(), writer.getSize()));
+        profile->setBool(cGameProfile::kSavedKey, true);
         profile->save();
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameProfile::save");
+        tez::rethrowTraced("cCafeSave::save");
     }
 }
 
-cDataWriter& cGameProfile::prepareToWrite()
+cDataWriter& cCafeSave::write()
 {
     try
     {
@@ -161,33 +161,32 @@ cDataWriter& cGameProfile::prepareToWrite()
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameProfile::prepareToWrite");
+        tez::rethrowTraced("cCafeSave::write");
     }
 }
 
 // ---- Loading ---------------------------------------------------------------
 
-void cGameProfile::load()
+void cCafeSave::load()
 {
     try
     {
         mLoaded = false;
         if (cActionPointMap* points = cActionPointMap::getInstance())
             points->clear();
-        mFreeDeviceIds.reset();
+        mCafe.mFreeDeviceIds.reset();
         tez::cProfile* profile = tez::cProfile::getInstance();
-        const tez::Bool saved = profile && profile->getBool(kSavedKey);
-        mGameMode = profile ? profile->getInt(kGameModeKey) : 0;
+        const tez::Bool saved = profile && profile->getBool(cGameProfile::kSavedKey);
+        mCafe.mGameMode = profile ? profile->getInt(cGameProfile::kGameModeKey) : 0;
         if (!saved)
         {
-            startNewCafe();
+            mCafe.mBuilder->startNewCafe();
             mLoaded = true;
             return;
         }
 
-        const tez::String text = profile->getString(kSaveDataKey);
-        cGameUI* hud = cGameUI::getInstance();
-        const tez::Int regime = hud ? hud->getGameRegime() : cGameUI::REGIME_INITIAL;
+        const tez::String text = profile->getString(cGameProfile::kSaveDataKey);
+        const tez::Int regime = mCafe.mRegime.get();
         tez::String failure;
         try
         {
@@ -196,8 +195,8 @@ void cGameProfile::load()
             const tez::String blob = base64Decode(text);
             cDataReader reader;
             reader.setData(blob.data(), tez::UInt(blob.size()));
-            applyProfileData(reader);
-            updateLevelConfig();
+            read(reader);
+            mCafe.updateLevelConfig();
         }
         catch (const tez::String& _error)
         {
@@ -214,22 +213,21 @@ void cGameProfile::load()
         if (!failure.empty())
         {
             tez::log::error("The saved café cannot be loaded, a new café starts; the save is kept as \"" +
-                            tez::String(kBadSaveDataKey) + "\" until the next save: " + failure);
-            clearCafe();
-            if (hud)
-                hud->setGameRegime(regime, true);
-            profile->setString(kBadSaveDataKey, text);
-            startNewCafe();
+                            tez::String(cGameProfile::kBadSaveDataKey) + "\" until the next save: " + failure);
+            mCafe.mBuilder->clear();
+            mCafe.mRegime.set(regime, true);
+            profile->setString(cGameProfile::kBadSaveDataKey, text);
+            mCafe.mBuilder->startNewCafe();
         }
         mLoaded = true;
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameProfile::load");
+        tez::rethrowTraced("cCafeSave::load");
     }
 }
 
-void cGameProfile::applyProfileData(cDataReader& _reader)
+void cCafeSave::read(cDataReader& _reader)
 {
     try
     {
@@ -242,129 +240,87 @@ void cGameProfile::applyProfileData(cDataReader& _reader)
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameProfile::applyProfileData");
-    }
-}
-
-void cGameProfile::startNewCafe()
-{
-    initDefault();
-    const cGameDb& db = owner<cGameDb>("game database");
-    if (cClock* clock = cClock::getInstance())
-        if (const sLevelConfig* first = db.getLevelConfig(0))
-            clock->setSpeed(Ogre::Math::TWO_PI / first->mPeriod);
-}
-
-void cGameProfile::clearCafe()
-{
-    while (!mVisitors.empty())
-        removeVisitor(mVisitors.back());
-    while (!mDevices.empty())
-    {
-        cGameDevice* device = mDevices.back();
-        device->mount(false, false);
-        removeDevice(device);
-    }
-    while (!mCompanionActors.empty())
-        removeCompanionActor(mCompanionActors.back());
-    for (cGamePersonal* member : mPersonal)
-        discardActor(member);
-    mPersonal.clear();
-    mPersonalOnScene.clear();
-    mPersonalOffScene.clear();
-    mFreeDeviceIds.reset();
-
-    mUnlockedDevices.clear();
-    mNewDevices.clear();
-    mCafeRecipes.clear();
-    mNewRecipes.clear();
-    mPersonalSlots.clear();
-    mExteriors.clear();
-    mFreeMoneyOffers.clear();
-    mPlayTime = 0;
-    mPlayTimeFraction = 0.0f;
-    mComicsEpisode = 0;
-    mPendingGroup = nullptr;
-    mMemberIndex = 0;
-    mCompositionIndex = 0;
-    mGroupNumber = 0;
-    if (cGameExperience* experience = cGameExperience::getInstance())
-    {
-        experience->setLevel(0);
-        experience->setExperience(0);
-    }
-    if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
-        discounter->clearItems();
-}
-
-cGameVisitor* cGameProfile::createVisitor(const tez::String& _customerId, cGameProfile* _cafe,
-                                          const tez::String& _name)
-{
-    try
-    {
-        cGameVisitor* visitor = makeVisitor(_customerId, _name, false, sCellPoint(), tez::UInt(-1), nullptr);
-        if (visitor && _cafe)
-            _cafe->mVisitors.push_back(visitor);
-        return visitor;
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::createVisitor");
+        tez::rethrowTraced("cCafeSave::read");
     }
 }
 
 // ---- The rows ----------------------------------------------------------------
 
-void cGameProfile::serializeCafe(iArch& _arch)
+void cCafeSave::serializeCafe(iArch& _arch)
 {
     uint32_t reserved = 0;
     _arch << reserved;
-    uint32_t playTime = mPlayTime;
-    _arch << playTime;
-    serializeTime(_arch, mPlayTimeFraction, "play time fraction");
-    if (_arch.isReading() && !_arch.hasFailed())
-    {
-        mPlayTime = playTime;
-        if (mPlayTimeFraction >= 1.0f)
-            _arch.fail("play time fraction " + std::to_string(mPlayTimeFraction));
-    }
-    owner<cGameExperience>("experience").serialize(_arch);
-    owner<cGameMoney>("money").serialize(_arch);
-    serializeRecords(_arch, mUnlockedDevices, &cGameDb::findDevice, "unlocked device");
+    serializePlayTime(_arch);
+    hudSection(mCafe, iCafeHud::SECTION_EXPERIENCE).serialize(_arch);
+    hudSection(mCafe, iCafeHud::SECTION_MONEY).serialize(_arch);
+    serializeRecords(_arch, mCafe.mUnlockedDevices, &cGameDb::findDevice, "unlocked device");
     serializeDevices(_arch);
     owner<cActionPointMap>("action points").serialize(_arch);
     serializePersonal(_arch);
     serializeVisitors(_arch);
     owner<cVisitorQueue>("entrance queue").serialize(_arch);
-    serializeRecords(_arch, mCafeRecipes, &cGameDb::findRecipe, "recipe");
-    serializeRecords(_arch, mNewRecipes, &cGameDb::findRecipe, "new recipe");
+    serializeRecords(_arch, mCafe.mCafeRecipes, &cGameDb::findRecipe, "recipe");
+    serializeRecords(_arch, mCafe.mNewRecipes, &cGameDb::findRecipe, "new recipe");
     serializeGeneration(_arch);
-    int32_t seatsLeft = mSeatsLeft, caramelArrivals = mCaramelArrivals, handHints = mHandHints;
-    _arch << seatsLeft << caramelArrivals << handHints;
-    _arch << mTableStyle << mBarStyle << mBarChairStyle << mTable4Style;
+    serializeCounters(_arch);
+    serializeDiscounter(_arch);
+    hudSection(mCafe, iCafeHud::SECTION_BUTTONS).serialize(_arch);
+    serializeRegime(_arch);
+    serializeExteriors(_arch);
+    serializeFreeMoneyOffers(_arch);
+}
+
+void cCafeSave::serializePlayTime(iArch& _arch)
+{
+    uint32_t playTime = mCafe.mPlayTime;
+    _arch << playTime;
+    serializeTime(_arch, mCafe.mPlayTimeFraction, "play time fraction");
     if (_arch.isReading() && !_arch.hasFailed())
     {
-        mSeatsLeft = seatsLeft;
-        mCaramelArrivals = caramelArrivals;
-        mHandHints = handHints;
+        mCafe.mPlayTime = playTime;
+        if (mCafe.mPlayTimeFraction >= 1.0f)
+            _arch.fail("play time fraction " + std::to_string(mCafe.mPlayTimeFraction));
     }
+}
+
+void cCafeSave::serializeCounters(iArch& _arch)
+{
+    int32_t seatsLeft = mCafe.mSeatsLeft, caramelArrivals = mCafe.mCaramelArrivals, handHints = mCafe.mHandHints;
+    _arch << seatsLeft << caramelArrivals << handHints;
+    _arch << mCafe.mTableStyle << mCafe.mBarStyle << mCafe.mBarChairStyle << mCafe.mTable4Style;
+    if (_arch.isReading() && !_arch.hasFailed())
+    {
+        mCafe.mSeatsLeft = seatsLeft;
+        mCafe.mCaramelArrivals = caramelArrivals;
+        mCafe.mHandHints = handHints;
+    }
+}
+
+void cCafeSave::serializeDiscounter(iArch& _arch)
+{
     cPriceDiscounter& discounter = owner<cPriceDiscounter>("price discounter");
     if (_arch.isReading())
         discounter.loadItems(_arch);
     else
         discounter.saveItems(_arch);
-    owner<cGameUI>("HUD").serialize(_arch);
-    serializeExteriors(_arch);
-    serializeFreeMoneyOffers(_arch);
 }
 
-void cGameProfile::serializeDevices(iArch& _arch)
+void cCafeSave::serializeRegime(iArch& _arch)
 {
-    uint32_t count = uint32_t(mDevices.size());
+    mCafe.mRegime.serialize(_arch);
+    // A café closed for arranging has sent its visitors away.
+    if (_arch.isReading() && !_arch.hasFailed() && mCafe.mRegime.get() == cCafeRegime::REGIME_CLOSED)
+        while (!mCafe.mVisitors.empty())
+            mCafe.removeVisitor(mCafe.mVisitors.front());
+}
+
+void cCafeSave::serializeDevices(iArch& _arch)
+{
+    uint32_t count = uint32_t(mCafe.mDevices.size());
     _arch << count;
     if (!_arch.isReading())
     {
-        for (cGameDevice* device : mDevices)
+        for (cGameDevice* device : mCafe.mDevices)
         {
             uint32_t id = device->getId();
             tez::String configId = device->getConfig() ? device->getConfig()->mId : tez::String();
@@ -375,7 +331,7 @@ void cGameProfile::serializeDevices(iArch& _arch)
         }
         return;
     }
-    if (!_arch.checkCount(count, kDeviceBytes, kMaxSavedObjects))
+    if (!_arch.checkCount(count, kDeviceBytes, cGameProfile::kMaxSavedObjects))
         return;
     const cGameDb& db = owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
@@ -387,35 +343,35 @@ void cGameProfile::serializeDevices(iArch& _arch)
         serializeCell(_arch, cell);
         if (_arch.hasFailed() || !require(_arch, db.findDevice(configId), "device '" + configId + "'"))
             return;
-        if (id >= cDeviceIdList::kIdCount || !mFreeDeviceIds.isFree(id))
+        if (id >= cDeviceIdList::kIdCount || !mCafe.mFreeDeviceIds.isFree(id))
         {
             _arch.fail("device id " + std::to_string(id) + " is out of range or given twice");
             return;
         }
-        cGameDevice* device = createBaseDevice(configId, cell, true, tez::Int(id));
+        cGameDevice* device = mCafe.mBuilder->createDevice(configId, cell, true, tez::Int(id));
         if (!require(_arch, device, "device '" + configId + "'"))
             return;
         // In the list at once, so that a failed load takes it out again.
-        mDevices.push_back(device);
+        mCafe.mDevices.push_back(device);
         device->serialize(_arch);
     }
     if (_arch.hasFailed())
         return;
     // Placing a device makes its shadow with the first free id, so the
     // devices are placed once every saved id is taken again.
-    tDeviceList restored;
-    restored.swap(mDevices);
+    cGameProfile::tDeviceList restored;
+    restored.swap(mCafe.mDevices);
     for (cGameDevice* device : restored)
-        addDevice(device->getCellPos(), device);
+        mCafe.addDevice(device->getCellPos(), device);
 }
 
-void cGameProfile::serializePersonal(iArch& _arch)
+void cCafeSave::serializePersonal(iArch& _arch)
 {
-    uint32_t count = uint32_t(mPersonal.size());
+    uint32_t count = uint32_t(mCafe.mPersonal.size());
     _arch << count;
     if (!_arch.isReading())
     {
-        for (cGamePersonal* member : mPersonal)
+        for (cGamePersonal* member : mCafe.mPersonal)
         {
             tez::String configId = member->getConfig() ? member->getConfig()->mId : tez::String();
             uint32_t level = member->getLevelConfig() ? member->getLevelConfig()->mId : 0;
@@ -424,7 +380,7 @@ void cGameProfile::serializePersonal(iArch& _arch)
         }
         return;
     }
-    if (!_arch.checkCount(count, kPersonalBytes, kMaxSavedObjects))
+    if (!_arch.checkCount(count, kPersonalBytes, cGameProfile::kMaxSavedObjects))
         return;
     const cGameDb& db = owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
@@ -437,7 +393,7 @@ void cGameProfile::serializePersonal(iArch& _arch)
         const sPersonalConfig* config = db.findPersonal(configId);
         if (!require(_arch, config, "staff member '" + configId + "'"))
             return;
-        if (findPersonalByConfig(configId))
+        if (mCafe.findPersonalByConfig(configId))
         {
             _arch.fail("staff member '" + configId + "' is saved twice");
             return;
@@ -450,20 +406,20 @@ void cGameProfile::serializePersonal(iArch& _arch)
                               std::to_string(levels - 1));
             level = uint32_t(levels - 1);
         }
-        cGamePersonal* member = createPersonal(configId, this, level);
+        cGamePersonal* member = mCafe.createPersonal(configId, &mCafe, level);
         if (!require(_arch, member, "staff member '" + configId + "'"))
             return;
         member->serialize(_arch);
     }
 }
 
-void cGameProfile::serializeVisitors(iArch& _arch)
+void cCafeSave::serializeVisitors(iArch& _arch)
 {
-    uint32_t count = uint32_t(mVisitors.size());
+    uint32_t count = uint32_t(mCafe.mVisitors.size());
     _arch << count;
     if (!_arch.isReading())
     {
-        for (cGameVisitor* visitor : mVisitors)
+        for (cGameVisitor* visitor : mCafe.mVisitors)
         {
             tez::String kind = visitor->getCustomer() ? visitor->getCustomer()->mId : tez::String();
             _arch << kind;
@@ -471,7 +427,7 @@ void cGameProfile::serializeVisitors(iArch& _arch)
         }
         return;
     }
-    if (!_arch.checkCount(count, kVisitorBytes, kMaxSavedObjects))
+    if (!_arch.checkCount(count, kVisitorBytes, cGameProfile::kMaxSavedObjects))
         return;
     const cGameDb& db = owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
@@ -481,12 +437,12 @@ void cGameProfile::serializeVisitors(iArch& _arch)
         if (_arch.hasFailed() || !require(_arch, db.findCustomer(kind), "visitor kind '" + kind + "'"))
             return;
         const tez::String name = kind + std::to_string(cGamePersonage::getInstanceCounter());
-        cGameVisitor* visitor = createVisitor(kind, this, name);
+        cGameVisitor* visitor = mCafe.createVisitor(kind, &mCafe, name);
         if (!require(_arch, visitor, "visitor kind '" + kind + "'"))
             return;
         visitor->serialize(_arch);
         const sActionPoint* seat = visitor->getActionPoint();
-        if (seat && std::count_if(mVisitors.begin(), mVisitors.end(),
+        if (seat && std::count_if(mCafe.mVisitors.begin(), mCafe.mVisitors.end(),
                                   [seat](const cGameVisitor* _other) { return _other->getActionPoint() == seat; }) > 1)
             _arch.fail("two visitors hold one seat");
         if (!_arch.hasFailed())
@@ -494,38 +450,43 @@ void cGameProfile::serializeVisitors(iArch& _arch)
     }
 }
 
-void cGameProfile::resumeVisitor(cGameVisitor* _visitor)
+void cCafeSave::resumeVisitor(cGameVisitor* _visitor)
 {
     if (_visitor->getWishCount() > _visitor->getReceived().size())
         return;
     if (!_visitor->getActionPoint())
-        runTask("out", _visitor);
+        cafeActors::runTask("out", _visitor);
     else if (_visitor->getGroupNumber() != cGameVisitor::kNoGroup)
-        runTask("wait_friend", _visitor);
+        cafeActors::runTask("wait_friend", _visitor);
     else
-        runTask("free_action_point", _visitor);
+        cafeActors::runTask("free_action_point", _visitor);
 }
 
-void cGameProfile::serializeGeneration(iArch& _arch)
+void cCafeSave::serializeGeneration(iArch& _arch)
 {
-    _arch << mComicsEpisode;
-    serializeTime(_arch, mNextVisitorCountdown, "next-visitor countdown");
-    serializeTime(_arch, mDayTime, "day time");
+    cVisitorGenerator& generator = *mCafe.mGenerator;
+    _arch << mCafe.mComicsEpisode;
+    tez::Float countdown = generator.getNextVisitorCountdown();
+    tez::Float dayTime = generator.getDayTime();
+    serializeTime(_arch, countdown, "next-visitor countdown");
+    serializeTime(_arch, dayTime, "day time");
 
-    uint32_t slotCount = uint32_t(mPersonalSlots.size());
+    uint32_t slotCount = uint32_t(mCafe.mPersonalSlots.size());
     _arch << slotCount;
     if (_arch.isReading())
     {
-        if (!_arch.checkCount(slotCount, kSlotBytes, kMaxSavedObjects))
+        if (!_arch.checkCount(slotCount, kSlotBytes, cGameProfile::kMaxSavedObjects))
             return;
-        mPersonalSlots.assign(slotCount, sPersonalSlotConfig());
+        mCafe.mPersonalSlots.assign(slotCount, sPersonalSlotConfig());
     }
-    for (sPersonalSlotConfig& slot : mPersonalSlots)
+    for (sPersonalSlotConfig& slot : mCafe.mPersonalSlots)
         _arch << slot.mId << slot.mType << slot.mUnlockStar << slot.mUnlockMoney;
 
-    tez::String pendingId = mPendingGroup ? mPendingGroup->mId : tez::String();
-    uint32_t memberIndex = mMemberIndex, groupNumber = mGroupNumber, compositionIndex = mCompositionIndex;
-    int32_t expansion = mExpansion;
+    const sCustomerGroupConfig* pending = generator.getPendingGroup();
+    tez::String pendingId = pending ? pending->mId : tez::String();
+    uint32_t memberIndex = generator.getMemberIndex(), groupNumber = generator.getGroupNumber(),
+             compositionIndex = generator.getCompositionIndex();
+    int32_t expansion = mCafe.mExpansion;
     _arch << pendingId << memberIndex << groupNumber << compositionIndex << expansion;
     if (!_arch.isReading() || _arch.hasFailed())
         return;
@@ -534,7 +495,6 @@ void cGameProfile::serializeGeneration(iArch& _arch)
         _arch.fail("expansion level " + std::to_string(expansion));
         return;
     }
-    const sCustomerGroupConfig* pending = mPendingGroup;
     if (!pendingId.empty())
     {
         pending = owner<cGameDb>("game database").findCustomerGroup(pendingId);
@@ -550,39 +510,36 @@ void cGameProfile::serializeGeneration(iArch& _arch)
                           "; no group is pending");
         pending = nullptr;
     }
-    mPendingGroup = pending;
-    mMemberIndex = pending ? memberIndex : 0;
-    mCompositionIndex = pending ? compositionIndex : 0;
-    mGroupNumber = groupNumber;
-    setExpansion(expansion, true);
+    generator.restore(countdown, dayTime, pending, memberIndex, compositionIndex, groupNumber);
+    mCafe.setExpansion(expansion, true);
 }
 
-void cGameProfile::serializeExteriors(iArch& _arch)
+void cCafeSave::serializeExteriors(iArch& _arch)
 {
-    uint32_t count = uint32_t(mExteriors.size());
+    uint32_t count = uint32_t(mCafe.mExteriors.size());
     _arch << count;
     if (!_arch.isReading())
     {
-        for (std::pair<tez::String, tez::Bool>& exterior : mExteriors)
+        for (std::pair<tez::String, tez::Bool>& exterior : mCafe.mExteriors)
             _arch << exterior.first << exterior.second;
         return;
     }
     if (!_arch.checkCount(count, kFlaggedIdBytes))
         return;
-    tExteriorList exteriors(count);
+    cGameProfile::tExteriorList exteriors(count);
     for (std::pair<tez::String, tez::Bool>& exterior : exteriors)
         _arch << exterior.first << exterior.second;
     if (!_arch.hasFailed())
-        mExteriors.swap(exteriors);
+        mCafe.mExteriors.swap(exteriors);
 }
 
-void cGameProfile::serializeFreeMoneyOffers(iArch& _arch)
+void cCafeSave::serializeFreeMoneyOffers(iArch& _arch)
 {
-    uint32_t count = uint32_t(mFreeMoneyOffers.size());
+    uint32_t count = uint32_t(mCafe.mFreeMoneyOffers.size());
     _arch << count;
     if (!_arch.isReading())
     {
-        for (std::pair<const tez::String, tez::Bool>& offer : mFreeMoneyOffers)
+        for (std::pair<const tez::String, tez::Bool>& offer : mCafe.mFreeMoneyOffers)
         {
             tez::String id = offer.first;
             _arch << id << offer.second;
@@ -600,5 +557,5 @@ void cGameProfile::serializeFreeMoneyOffers(iArch& _arch)
         offers.emplace(id, taken);
     }
     if (!_arch.hasFailed())
-        mFreeMoneyOffers.swap(offers);
+        mCafe.mFreeMoneyOffers.swap(offers);
 }

@@ -1,0 +1,67 @@
+// The running café's save game: the whole café as one untagged blob, kept as
+// Base64 text in the player profile. One list of rows serves both
+// directions; reading checks every count against the bytes left and every
+// Id against the game database, and a café that cannot be read whole is
+// discarded rather than played half built.
+//
+// The rows, in order: a reserved UInt32, the play time, the HUD's
+// experience and money sections, the unlocked devices, the devices, the
+// action points, the staff, the visitors, the entrance queue, the café's
+// and the new recipes, the visitor generation, three counters, the four
+// style names, the discounter, the HUD's button section, the café's
+// regime, the exteriors and the free-money offers.
+//
+// It is a part of the café that owns it and reads into that café's lists.
+#pragma once
+
+#include "Data/cDataWriter.h"
+#include "utils/tezTypes.h"
+
+class cDataReader;
+class cGameProfile;
+class cGameVisitor;
+class iArch;
+
+class cCafeSave
+{
+public:
+    explicit cCafeSave(cGameProfile& _cafe);
+
+    // Restores the café of the player profile, or builds a new café when the
+    // profile holds none. A saved café that cannot be read whole is not
+    // built in part: it is logged, kept under cGameProfile::kBadSaveDataKey,
+    // the regime goes back to the one before, and a new café starts instead.
+    void load();
+    // Stores the café in the player profile and writes the profile to disk.
+    // Does nothing but log before load has finished, so that an unloaded
+    // café never replaces a saved one.
+    void save();
+    tez::Bool isLoaded() const { return mLoaded; }
+    // The café written into the writer, which it answers.
+    cDataWriter& write();
+    // Reads a café written by write into the café, freshly made. Raises an
+    // error naming the cause when the bytes do not hold one whole café; what
+    // was read by then is left for the caller to discard.
+    void read(cDataReader& _reader);
+
+private:
+    // Every row of the save, in order, in the archive's direction.
+    void serializeCafe(iArch& _arch);
+    void serializePlayTime(iArch& _arch);
+    void serializeDevices(iArch& _arch);
+    void serializePersonal(iArch& _arch);
+    void serializeVisitors(iArch& _arch);
+    void serializeGeneration(iArch& _arch);
+    void serializeCounters(iArch& _arch);
+    void serializeDiscounter(iArch& _arch);
+    void serializeRegime(iArch& _arch);
+    void serializeExteriors(iArch& _arch);
+    void serializeFreeMoneyOffers(iArch& _arch);
+    // A visitor restored with all its wishes served walks on: out, to its
+    // friends, or from its seat.
+    static void resumeVisitor(cGameVisitor* _visitor);
+
+    cGameProfile& mCafe;
+    cDataWriter mWriter;
+    tez::Bool mLoaded = false;
+};

@@ -1,0 +1,355 @@
+#include "Game/cVisitorGenerator.h"
+
+#include "Data/cGameDb.h"
+#include "Data/customerDraw.h"
+#include "Data/randomInt.h"
+#include "Game/cCafeBuilder.h"
+#include "Game/cGameProfile.h"
+#include "Game/cafeActors.h"
+#include "Game/sTut.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cClock.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "ui/views/uiTextLine.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+#include "utils/tezTime.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+const char* const cVisitorGenerator::kSettingsFile = "game/VisitorGenerationInfo.xml";
+
+namespace
+{
+    // A text line with no parent, configured from _root's child _name when it has one.
+    std::unique_ptr<tez::cTextLine> makeTextLine(tez::iXml& _root, const char* _name)
+    {
+        std::unique_ptr<tez::cTextLine> line = std::make_unique<tez::cTextLine>(nullptr);
+        tez::iXml* element = nullptr;
+        if (_root.getChild(_name, element))
+            line->loadXML(element);
+        return line;
+    }
+
+    sActionPoint* peekSeat()
+    {
+        cActionPointMap* points = cActionPointMap::getInstance();
+        return points ? points->takeFreeActionPoint(true) : nullptr;
+    }
+
+    tez::Bool queueHasRoom()
+    {
+        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        return queue && queue->getFreeCount() > 0;
+    }
+}
+
+cVisitorGenerator::cVisitorGenerator(cGameProfile& _cafe) : mCafe(_cafe)
+{
+    try
+    {
+        tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kSettingsFile);
+        tez::iXml& root = *resource->getXml();
+        mFreqText = makeTextLine(root, "Freq");
+        mPeriodText = makeTextLine(root, "Period");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorGenerator::cVisitorGenerator()");
+    }
+}
+
+cVisitorGenerator::~cVisitorGenerator() = default;
+
+void cVisitorGenerator::process()
+{
+    try
+    {
+        const tez::Int regime = mCafe.getRegime().get();
+        if (regime != cCafeRegime::REGIME_OPEN)
+        {
+            // A group on its way still comes in whole.
+            if (mPendingGroup)
+                spawnGroupMember();
+            if (regime == cCafeRegime::REGIME_CLOSED)
+                mCafe.setPersonalAway(true);
+            return;
+        }
+        if (mCafe.isPersonalAway())
+        {
+            mCafe.checkPersonalReturned();
+            return;
+        }
+        if (mCafe.getVisitors().empty())
+            mNextVisitorAllowed = true;
+        if (isTutorialVisitorDue())
+        {
+            if (mCafe.getVisitors().empty())
+                spawnTutorialVisitor();
+            return;
+        }
+        if (spawnGroupMember())
+            return;
+        if (!tip("give_task").isDone() && !mCafe.getVisitors().empty())
+            return;
+
+        const tez::Float seconds = tez::iTime::getInstance()->getFrameTime();
+        mNextVisitorCountdown -= seconds;
+        mDayTime += seconds;
+        cClock* clock = cClock::getInstance();
+        if (clock && clock->isRunning())
+            clock->advance(seconds);
+
+        const sLevelConfig* level = mCafe.getLevelConfig();
+        if (!level)
+            return;
+        if (level->mPeriod <= mDayTime)
+        {
+            mCafe.updateLevelConfig();
+            mDayTime = 0.0f;
+            mNextVisitorCountdown = 0.0f;
+            mNextVisitorAllowed = true;
+            mCafe.getRegime().set(cCafeRegime::REGIME_DAY_END, false);
+            return;
+        }
+        if (mNextVisitorCountdown > 0.0f)
+            return;
+        mNextVisitorCountdown = randomRange(level->mCustomerFrequencyMax.x, level->mCustomerFrequencyMax.y);
+
+        const sCustomerConfig* kind = drawVisitorKind();
+        if (!kind)
+            return;
+        if (kind->mGroup)
+        {
+            startGroup(*kind->mGroup);
+            return;
+        }
+        mPeekedActionPoint = peekSeat();
+        if (!queueHasRoom() || !mPeekedActionPoint)
+            return;
+        if (cGameVisitor* visitor = spawnVisitor(kind, cGameVisitor::kNoGroup, nullptr, false))
+        {
+            visitor->setMaster(true);
+            mLastSingleCustomer = kind;
+            mNextVisitorAllowed = false;
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorGenerator::process");
+    }
+}
+
+const sTut& cVisitorGenerator::tip(const tez::String& _id)
+{
+    std::unique_ptr<sTut>& handle = mTips[_id];
+    if (!handle)
+        handle = std::make_unique<sTut>(_id);
+    return *handle;
+}
+
+tez::Bool cVisitorGenerator::isTutorialVisitorDue()
+{
+    return (!tip("component_order").isDone() && mCafe.findDeviceByConfigName("syrup_chocolate")) ||
+           (!tip("click_hand").isDone() && mCafe.findDeviceByConfigName("fridge_milk"));
+}
+
+void cVisitorGenerator::spawnTutorialVisitor()
+{
+    const cGameDb* db = cGameDb::getInstance();
+    const sCustomerConfig* kind = db ? db->findCustomer("studentka") : nullptr;
+    if (!kind)
+        return;
+    mPeekedActionPoint = peekSeat();
+    // The tutorial's visitor needs a seat and a queue place like any other.
+    if (!mPeekedActionPoint || !queueHasRoom())
+        return;
+    if (cGameVisitor* visitor = spawnVisitor(kind, cGameVisitor::kNoGroup, nullptr, false))
+    {
+        visitor->setMaster(true);
+        mLastSingleCustomer = kind;
+        mNextVisitorAllowed = false;
+    }
+}
+
+const sCustomerConfig* cVisitorGenerator::drawOnce()
+{
+    const tez::Float r = randomRange(0.0f, 1.0f);
+    const cGameDb* db = cGameDb::getInstance();
+    if (!db)
+        return nullptr;
+    if (!tip("get_order").isDone())
+        return db->findCustomer("studentka");
+    return drawCustomerKind(*db, mCafe.getPlayerLevel(), r);
+}
+
+const sCustomerConfig* cVisitorGenerator::drawVisitorKind()
+{
+    // The same kind never comes alone twice in a row. When the draws keep
+    // giving it (it may be the only kind there is), nobody comes this time.
+    for (tez::UInt draw = 0; draw < kMaxRedraws; ++draw)
+    {
+        const sCustomerConfig* kind = drawOnce();
+        if (!kind || kind->mGroup || kind != mLastSingleCustomer)
+            return kind;
+    }
+    return nullptr;
+}
+
+void cVisitorGenerator::startGroup(const sCustomerGroupConfig& _group)
+{
+    if (mPendingGroup)
+        return;
+    const std::vector<tez::UInt> candidates = candidateCompositions(_group, mCafe.getPlayerLevel());
+    if (candidates.empty())
+    {
+        tez::log::warning("Customer group '" + _group.mId + "' has no composition that can come at this level");
+        return;
+    }
+    mPendingGroup = &_group;
+    mMemberIndex = 0;
+    ++mGroupNumber;
+    mCompositionIndex = candidates[size_t(randomInt(0, tez::Int(candidates.size()) - 1))];
+    // 0 stays the number of visitors that came alone.
+    if (mGroupNumber == cGameVisitor::kNoGroup)
+        mGroupNumber = 1;
+}
+
+std::vector<cServable*> cVisitorGenerator::groupMembers(tez::UInt _groupNumber) const
+{
+    std::vector<cServable*> members;
+    for (cGameVisitor* visitor : mCafe.getVisitors())
+        if (visitor->getGroupNumber() == _groupNumber)
+            members.push_back(visitor);
+    return members;
+}
+
+tez::Bool cVisitorGenerator::spawnGroupMember()
+{
+    try
+    {
+        if (!tip("component_order").isDone() && mCafe.findDeviceByConfigName("syrup_chocolate"))
+            return false;
+        if (!tip("click_hand").isDone() && mCafe.findDeviceByConfigName("fridge_milk") &&
+            !mCafe.getVisitors().empty())
+            return false;
+        if (!mPendingGroup)
+            return false;
+
+        const sCustomerGroupConfig* group = mPendingGroup;
+        cActionPointMap* points = cActionPointMap::getInstance();
+        sActionPoint* seat =
+            points ? points->findGroupActionPoint(groupMembers(mGroupNumber), group->mCount, true) : nullptr;
+        mPeekedActionPoint = seat;
+        const sCustomerConfig* kind = group->mCompositions[mCompositionIndex][mMemberIndex];
+        const bool turnedAway = !seat || group == mTurnedAwayGroup;
+        if (cGameVisitor* visitor = spawnVisitor(kind, mGroupNumber, group, turnedAway))
+        {
+            visitor->setMaster(mMemberIndex == 0);
+            if (!turnedAway)
+                visitor->setActionPoint(seat);
+        }
+        ++mMemberIndex;
+        if (mMemberIndex == group->mCount)
+        {
+            mPendingGroup = nullptr;
+            mMemberIndex = 0;
+        }
+        if (turnedAway)
+            mTurnedAwayGroup = mPendingGroup;
+        mNextVisitorAllowed = false;
+        return true;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorGenerator::spawnGroupMember");
+    }
+}
+
+cGameVisitor* cVisitorGenerator::spawnVisitor(const sCustomerConfig* _customer, tez::UInt _groupNumber,
+                                              const sCustomerGroupConfig* _group, tez::Bool _sentOut)
+{
+    if (!_customer)
+        return nullptr;
+    const tez::String name = _customer->mId + std::to_string(cGamePersonage::getInstanceCounter());
+    return pushVisitor(_customer->mId, name, _groupNumber, _group, _sentOut);
+}
+
+cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, const tez::String& _name,
+                                             tez::UInt _groupNumber, const sCustomerGroupConfig* _group,
+                                             tez::Bool _sentOut)
+{
+    try
+    {
+        if (mCafe.findDeviceByConfigName("syrup_caramel"))
+            ++mCafe.caramelArrivals();
+        const cGamePole* pole = cGamePole::getInstance();
+        cGameVisitor* visitor = mCafe.mBuilder->createVisitor(
+            _customerId, _name, true, pole ? pole->getEnterPoint() : sCellPoint(), _groupNumber, _group);
+        if (!visitor)
+            return nullptr;
+        mCafe.mVisitors.push_back(visitor);
+        if (_sentOut)
+            cafeActors::runTask("out", visitor);
+        else
+            seatVisitor(visitor, _group);
+        return visitor;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorGenerator::pushVisitor");
+    }
+}
+
+void cVisitorGenerator::seatVisitor(cGameVisitor* _visitor, const sCustomerGroupConfig* _group)
+{
+    sActionPoint* seat = nullptr;
+    if (cActionPointMap* points = cActionPointMap::getInstance())
+    {
+        if (_visitor->getGroupNumber() == cGameVisitor::kNoGroup)
+            seat = points->takeFreeActionPoint(false);
+        else
+            seat = points->findGroupActionPoint(groupMembers(_visitor->getGroupNumber()),
+                                                _group ? _group->mCount : 1, false);
+    }
+    _visitor->setActionPoint(seat);
+    _visitor->setArrived(true);
+    _visitor->setBusy(true);
+    const bool clean = seat && seat->mDevice && seat->mDevice->isClean();
+    if (_visitor->getGroupNumber() == cGameVisitor::kNoGroup || clean)
+        cafeActors::runTask("moving_action_point", _visitor);
+    else
+        cafeActors::runTask("move_to_table", _visitor);
+}
+
+void cVisitorGenerator::restart()
+{
+    mNextVisitorCountdown = 0.0f;
+    mDayTime = 0.0f;
+    mNextVisitorAllowed = true;
+    mTurnedAwayGroup = nullptr;
+    mLastSingleCustomer = nullptr;
+    mPeekedActionPoint = nullptr;
+    mMemberIndex = 0;
+}
+
+void cVisitorGenerator::clear()
+{
+    mPendingGroup = nullptr;
+    mMemberIndex = 0;
+    mCompositionIndex = 0;
+    mGroupNumber = 0;
+}
+
+void cVisitorGenerator::restore(tez::Float _countdown, tez::Float _dayTime, const sCustomerGroupConfig* _pending,
+                                tez::UInt _memberIndex, tez::UInt _compositionIndex, tez::UInt _groupNumber)
+{
+    mNextVisitorCountdown = _countdown;
+    mDayTime = _dayTime;
+    mPendingGroup = _pending;
+    mMemberIndex = _pending ? _memberIndex : 0;
+    mCompositionIndex = _pending ? _compositionIndex : 0;
+    mGroupNumber = _groupNumber;
+}

@@ -1,0 +1,39 @@
+// What the running café needs of the HUD around it: whether it is up, the
+// player's level, the start of a new café's player, and the HUD's sections
+// of the café save. The screens layer implements it and hands it to the
+// café (cGameProfile::setHud); without one the café does not play, its
+// player is at level 0 and it cannot be saved.
+#pragma once
+
+#include "utils/tezTypes.h"
+
+class iSaveSection;
+
+class iCafeHud
+{
+public:
+    // The sections of the café save the HUD keeps.
+    enum eSection
+    {
+        SECTION_EXPERIENCE,  // the player's level and experience
+        SECTION_MONEY,       // money and crystals
+        SECTION_BUTTONS      // the statuses of the HUD's level-dependent buttons
+    };
+
+    // True while the HUD is enabled up to its root: the café plays only then.
+    virtual tez::Bool isHudEnabled() const = 0;
+    // The player's level; 0 while there is no experience counter.
+    virtual tez::UInt getPlayerLevel() const = 0;
+    // A new café's start money and crystals.
+    virtual void setStartMoney(tez::Int _money, tez::Int _crystals) = 0;
+    // A new café's HUD buttons at their start statuses.
+    virtual void initDefault() = 0;
+    // Level and experience back to 0, when a saved café is thrown away.
+    virtual void resetPlayerLevel() = 0;
+    // That section of the save; raises an error naming the missing part
+    // when the HUD has none to give.
+    virtual iSaveSection& getSaveSection(eSection _section) = 0;
+
+protected:
+    ~iCafeHud() = default;
+};
