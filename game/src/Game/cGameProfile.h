@@ -12,6 +12,7 @@
 // through the actor manager's deferred destruction.
 #pragma once
 
+#include "Base/tOwnedView.h"
 #include "Data/cDataWriter.h"
 #include "Data/cDeviceIdList.h"
 #include "Data/sCellPoint.h"
@@ -364,8 +365,8 @@ private:
     tez::Int mCaramelArrivals = 0;
     tez::Int mHandHints = 0;
     tExteriorList mExteriors;
-    std::unique_ptr<tez::cTextLine> mFreqText;
-    std::unique_ptr<tez::cTextLine> mPeriodText;
+    tOwnedView<tez::cTextLine> mFreqText;
+    tOwnedView<tez::cTextLine> mPeriodText;
     const sLevelConfig* mLevelConfig = nullptr;
     const sCustomerGroupConfig* mTurnedAwayGroup = nullptr;
     tez::Int mGameMode = 0;

@@ -6,6 +6,7 @@
 #include "tezTestUi.h"
 #include "fakeResources.h"
 
+#include "tezTestDiscard.h"
 #include "ui/views/uiControl3d.h"
 
 #include <OgreAnimation.h>
@@ -212,7 +213,7 @@ TEST_F(cControl3dTest, CrossFadeWeightsOverTime)
                     << c.name << ", frame " << i + 1;
             }
         }
-        delete control;
+        discardNow(control);
     }
 }
 
@@ -414,7 +415,7 @@ TEST_F(cControl3dTest, AClonePlaysNothingOnAnEntityOfItsOwn)
     EXPECT_FLOAT_EQ(0.125f, clone->getAnimationTime());
 
     const String cloneName = clone->getEntity()->getName();
-    delete clone;
+    discardNow(clone);
     EXPECT_FALSE(cTestControl3d::msScene->hasEntity(cloneName));
     EXPECT_TRUE(source->getEntity()->getAllAnimationStates()->getAnimationState("Idle")->getEnabled());
 }

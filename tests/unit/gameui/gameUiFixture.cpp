@@ -4,6 +4,7 @@
 #include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
 #include "Hud/cGameUI.h"
+#include "tezTestDiscard.h"
 #include "tezTestPaths.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiButtonPrototype.h"
@@ -59,9 +60,9 @@ namespace gameui::test
 
     void cGameUITest::TearDown()
     {
-        delete mHud;
-        delete mShadow;
-        delete mTutorial;
+        tez::test::discardNow(mHud);
+        tez::test::discardNow(mShadow);
+        tez::test::discardNow(mTutorial);
         tez::test::cUITest::TearDown();
         EXPECT_NO_THROW(mRouter.shutdown()) << "a handler was left bound";
     }

@@ -14,6 +14,7 @@
 #include "Hud/cGameUI.h"
 #include "Hud/cPausePanel.h"
 #include "Hud/tHidenUI.h"
+#include "tezTestDiscard.h"
 
 #include <cstring>
 #include <vector>
@@ -67,7 +68,7 @@ namespace gameui::test
         EXPECT_EQ((std::vector<uint32_t>{2, 1, 0, 1, 2, 1, 0, 3}), saved);
 
         // A new café's HUD, then the save.
-        delete mHud;
+        tez::test::discardNow(mHud);
         mHud = new cGameUI(nullptr);
         mHud->initDefault();
         ASSERT_NE(saved, save());
@@ -234,7 +235,7 @@ namespace gameui::test
         for (const std::string& line : mLog.lines())
             saves += line.find("The café is not saved") != std::string::npos;
         EXPECT_EQ(1, saves);
-        delete cafe;
+        tez::test::discardNow(cafe);
     }
 
     TEST_F(cGameUIRegime, TheRecipesAndShopButtonsAreMarkedWhileTheCafeHasSomethingNew)
@@ -265,6 +266,6 @@ namespace gameui::test
         mHud->updateShopButton();
         EXPECT_EQ(1, recipes->getStatus());
         EXPECT_EQ(1, shop->getStatus());
-        delete cafe;
+        tez::test::discardNow(cafe);
     }
 }

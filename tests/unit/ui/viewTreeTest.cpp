@@ -1,5 +1,6 @@
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/uiScavenger.h"
 #include <vector>
 
@@ -210,7 +211,7 @@ TEST_F(cUITest, LoadXmlAppliesTheLayoutFlags)
         EXPECT_FLOAT_EQ(test.speed, view->getTransparencySpeed());
         EXPECT_EQ(test.hid, view->count("hid"));
         EXPECT_EQ(test.disabled, view->count("disabled") > 0);
-        delete view;
+        discardNow(view);
     }
 }
 
@@ -269,7 +270,7 @@ TEST_F(cUITest, DeletingAViewDeletesItsSubtreeAndEmptiesEverySet)
     EXPECT_EQ(7u, cUI::getProcessSet().size());
     EXPECT_EQ(7u, cUI::getAllViews().size());
 
-    delete root;
+    discardNow(root);
     EXPECT_EQ(6u, destroyed.size());
     EXPECT_TRUE(cUI::getAllViews().empty());
     EXPECT_TRUE(cUI::getProcessSet().empty());
