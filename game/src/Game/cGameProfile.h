@@ -75,8 +75,6 @@ public:
     // An empty café: a root view, the two text lines configured from
     // kVisitorGenerationFile. A second café raises "Object already exist.".
     cGameProfile();
-    // Releases the lists (not the actors they point to).
-    ~cGameProfile() override;
 
     // While the HUD is enabled: the last level's tip, the play time (at most
     // one second carried per frame) and visitor generation.
@@ -285,6 +283,10 @@ public:
     // on cell (0, 0) without group, in the scene and in _cafe's visitors;
     // null when the database has no such kind.
     cGameVisitor* createVisitor(const tez::String& _customerId, cGameProfile* _cafe, const tez::String& _name);
+
+protected:
+    // Releases the lists (not the actors they point to).
+    ~cGameProfile() override;
 
 private:
     // Every row of the save, in order, in the archive's direction.

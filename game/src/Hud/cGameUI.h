@@ -106,9 +106,6 @@ public:
     // sets the buttons' callbacks and required levels. A second HUD throws
     // "Object already exist.".
     explicit cGameUI(tez::cView* _parent);
-    // Discards the menu button, releases the day-end sound, forgets the open
-    // panels and leaves the flexible layout.
-    ~cGameUI() override;
 
     // The union's attributes, every control's element, the café music, the
     // day-end sound (created silent, looping), the recipes button's distance
@@ -228,6 +225,11 @@ public:
     static void onShop(tez::cView* _sender);
     // A click below a locked button's level: the level number pulses.
     static void onLockedButton(tez::cView* _sender);
+
+protected:
+    // Discards the menu button, releases the day-end sound, forgets the open
+    // panels and leaves the flexible layout.
+    ~cGameUI() override;
 
 private:
     // The seven level-dependent buttons in eStatusButton order.

@@ -61,6 +61,8 @@ namespace
             : cView(_parent), mOnDelete(std::move(_onDelete))
         {
         }
+
+    protected:
         ~cWatchedView() override { mOnDelete(); }
 
     private:
@@ -87,6 +89,9 @@ namespace
                 discard(mWindow);
             }
         }
+
+    protected:
+        ~cProbeModule() override = default;
     };
 
     std::size_t position(const std::string& _log, const std::string& _line)

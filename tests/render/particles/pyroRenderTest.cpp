@@ -68,6 +68,9 @@ namespace tez::test
                 library.drawStaged(512);
             }
 
+        protected:
+            ~cQuadRun() override = default;
+
         private:
             bool mAdditive;
             float mX, mY;

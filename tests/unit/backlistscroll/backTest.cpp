@@ -53,6 +53,9 @@ namespace
             cBack::loadBack(_xml);
             mBackViews.insert(new cTextLine(this));
         }
+
+    protected:
+        ~cCaptionedBack() override = default;
     };
 }
 

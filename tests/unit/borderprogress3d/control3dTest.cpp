@@ -41,6 +41,8 @@ namespace
         static Ogre::SceneManager* msScene;
 
     protected:
+        ~cTestControl3d() override = default;
+
         Ogre::SceneManager* getSceneManager() const override { return msScene; }
     };
     Ogre::SceneManager* cTestControl3d::msScene = nullptr;

@@ -42,6 +42,9 @@ namespace gameui::test
 
         int mCloses = 0;
         int mModals = 0;
+
+    protected:
+        ~cProbePanel() override = default;
     };
 
     class cGameUITest : public tez::test::cUITest

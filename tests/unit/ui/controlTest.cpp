@@ -15,6 +15,9 @@ namespace
         using cControl::cControl;
         void onAnimationEnd() override { ++animationEnds; }
         int animationEnds = 0;
+
+    protected:
+        ~cCountingControl() override = default;
     };
 
     cControl* loaded(const std::string& _xml, cView* _parent = nullptr)

@@ -54,6 +54,9 @@ namespace
     {
     public:
         using cPicture::cPicture;
+
+    protected:
+        ~cOwnPicture() override = default;
     };
 
     int gProcessCalls = 0;

@@ -2,6 +2,8 @@
 
 #include "tezTestDiscard.h"
 #include "ui/uiScavenger.h"
+#include "ui/views/uiPicture.h"
+#include <type_traits>
 #include <vector>
 
 using namespace tez;
@@ -248,6 +250,11 @@ TEST_F(cUITest, SetParentFromAHiddenToAVisibleParentShowsTheView)
     EXPECT_TRUE(child->isVisible());
     EXPECT_TRUE(inProcessSet(child));
 }
+
+// Only the scavenger deletes a view, and a view its children: no other code
+// can destroy one, a plain view or a control.
+static_assert(!std::is_destructible_v<cView>, "views are only discarded");
+static_assert(!std::is_destructible_v<cPicture>, "controls are only discarded");
 
 TEST_F(cUITest, DeletingAViewDeletesItsSubtreeAndEmptiesEverySet)
 {

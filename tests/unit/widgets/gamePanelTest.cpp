@@ -68,6 +68,9 @@ namespace
     {
     public:
         explicit cPrivatePanel(cView* _parent) : cGamePanel(_parent) { setCountsAsOpen(false); }
+
+    protected:
+        ~cPrivatePanel() override = default;
     };
 }
 
