@@ -8,6 +8,7 @@
 #include "Hud/cGameMoney.h"
 #include "uiHarnessPrint.h"
 #include "uiHarnessScreenshot.h"
+#include "ui/uiScavenger.h"
 #include "ui/uiUI.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezFromString.h"
@@ -81,8 +82,8 @@ namespace tez::harness
 
     cHarnessCounters::~cHarnessCounters()
     {
-        delete mExperience;
-        delete mMoney;
+        discard(mExperience);
+        discard(mMoney);
     }
 
     void cHarnessCounters::update()

@@ -4,6 +4,7 @@
 #include "Base/cGamePanelYesNo.h"
 #include "Base/cGlobalShadow.h"
 #include "Base/cTipBase.h"
+#include "ui/uiScavenger.h"
 #include "ui/views/uiAnimButton.h"
 #include "uiHarnessCounters.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -42,8 +43,8 @@ namespace tez::harness
 
     cHarnessWidgets::~cHarnessWidgets()
     {
-        delete mPanel;
-        delete mShadow;
+        discard(mPanel);
+        discard(mShadow);
         mCounters.reset();
         mLayout.reset();
     }

@@ -15,6 +15,7 @@
 #include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
+#include "tezTestDiscard.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -78,13 +79,13 @@ namespace tez::test
 
     void cCafeGroundTest::closeCafe()
     {
-        delete mCafe;
+        discardNow(mCafe);
         mCafe = nullptr;
-        delete mExperience;
+        discardNow(mExperience);
         mExperience = nullptr;
-        delete mMoney;
+        discardNow(mMoney);
         mMoney = nullptr;
-        delete mHud;
+        discardNow(mHud);
         mHud = nullptr;
         mCouriers.reset();
         mTasks.reset();
@@ -94,7 +95,7 @@ namespace tez::test
     {
         mViews.reset();
         mFlexible.reset();
-        delete mTutorial;
+        discardNow(mTutorial);
         mTutorial = nullptr;
         mQueue.reset();
         mPoints.reset();

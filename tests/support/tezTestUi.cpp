@@ -1,5 +1,6 @@
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/uiScavenger.h"
 #include <OgreDataStream.h>
 
@@ -96,7 +97,7 @@ namespace tez::test
             cView* root = cUI::getAllViews().front();
             while (root->getParent())
                 root = root->getParent();
-            delete root;
+            discardNow(root);
         }
         EXPECT_TRUE(cUI::getProcessSet().empty());
         EXPECT_TRUE(cUI::getAbsoluteSet().empty());

@@ -45,6 +45,7 @@ namespace tez::test
         // Run by the destructor.
         std::function<void()> onDestroy;
 
+    protected:
         ~cProbeView() override;
 
     private:

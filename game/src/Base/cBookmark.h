@@ -28,6 +28,9 @@ public:
     const tez::cVector2& getNormalSize() const { return mNormalSize; }
     tez::Float getLargeCoeff() const { return mLargeCoeff; }
 
+protected:
+    ~cBookmark() override = default;
+
 private:
     tez::Int mStatus = -1;
     tez::eButtonState mLastState = tez::BS_NONE;

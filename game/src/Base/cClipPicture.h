@@ -36,6 +36,9 @@ public:
     void setClip(const tez::cVector2& _position, const tez::cVector2& _size);
     bool isClipping() const { return mClipSize.x != 0 || mClipSize.y != 0; }
 
+protected:
+    ~cClipPicture() override = default;
+
 private:
     tez::cVector2 mClipPosition;
     tez::cVector2 mClipSize;

@@ -45,6 +45,9 @@ public:
     const tez::cVector2& getPosMove() const { return mPosMove; }
     const tez::cVector2& getPosInventory() const { return mPosInventory; }
 
+protected:
+    ~cExpandButton() override = default;
+
 private:
     cStoredState mExpandState;
     cStoredState mCollapseState;

@@ -67,6 +67,9 @@ public:
     // Whether an arrow has pointed at the button since it was last locked.
     tez::Bool isArrowShown() const { return mArrowShown; }
 
+protected:
+    ~cExperienceDependentButton() override = default;
+
 private:
     void showArrow();
 

@@ -15,8 +15,6 @@ class cGamePanel : public cUnion
 public:
     // Rest (0, 0), MaxHeight 10, counts as open.
     explicit cGamePanel(tez::cView* _parent);
-    // Leaves the HUD's set of open panels.
-    ~cGamePanel() override;
 
     // The union's attributes, then "MaxHeight"; the loaded position becomes
     // the rest position.
@@ -41,6 +39,9 @@ public:
     tez::Bool countsAsOpen() const { return mCountsAsOpen; }
 
 protected:
+    // Leaves the HUD's set of open panels.
+    ~cGamePanel() override;
+
     // Derived panels that must never count among the open ones clear it.
     void setCountsAsOpen(tez::Bool _counts) { mCountsAsOpen = _counts; }
 

@@ -27,7 +27,6 @@ public:
     // A root panel with its Yes and No buttons and text, loaded from the
     // layout file _layout ("XmlFile" of the game data).
     explicit cGamePanelYesNo(const tez::String& _layout);
-    ~cGamePanelYesNo() override;
 
     // The panel's attributes; the children "YesButton", "NoButton" and
     // "Text" into the controls; "TextMask" (a mask without "{0}" is logged
@@ -59,6 +58,9 @@ public:
     tez::cAnimButton* getCloseButton() const { return mCloseButton; }
     tez::cMultilineText* getText() const { return mText; }
     const tez::UTFString& getTextMask() const { return mTextMask; }
+
+protected:
+    ~cGamePanelYesNo() override;
 
 private:
     void answer(tez::Bool _yes);

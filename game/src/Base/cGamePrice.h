@@ -46,6 +46,9 @@ public:
     const tez::Color& getGrayTextColor() const { return mGrayTextColor; }
     const tez::Color& getNormalTextColor() const { return mNormalTextColor; }
 
+protected:
+    ~cGamePrice() override = default;
+
 private:
     void applyState(const cStoredState& _state, eCurrency _currency);
 

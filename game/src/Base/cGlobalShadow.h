@@ -22,7 +22,6 @@ public:
     // A hidden root picture loaded from LAYOUT; joins the flexible layout.
     // A second shadow throws "Object already exist.".
     cGlobalShadow();
-    ~cGlobalShadow() override;
 
     // The picture's attributes, the child "FullShadow" into the stored
     // state; then the size becomes the viewport's size in pixels plus 5 each
@@ -43,6 +42,9 @@ public:
 
     tez::Int getOwnDepth() const { return mOwnDepth; }
     const cStoredState& getFullShadow() const { return mFullShadow; }
+
+protected:
+    ~cGlobalShadow() override;
 
 private:
     cStoredState mFullShadow;

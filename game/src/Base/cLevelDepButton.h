@@ -12,4 +12,7 @@ public:
 
     // The animated button's press.
     void clicked() override;
+
+protected:
+    ~cLevelDepButton() override = default;
 };

@@ -24,6 +24,9 @@ public:
     const tez::cVector2& getSpeed() const { return mSpeed; }
     tez::Float getElapsed() const { return mElapsed; }
 
+protected:
+    ~cMeltingIcon() override = default;
+
 private:
     tez::Float mLifespan = 1.5f;
     tez::Float mShowingTime = 1.0f;

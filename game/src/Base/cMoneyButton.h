@@ -19,8 +19,6 @@ public:
 
     // Price -1 (always affordable), no condition; the no-money tip on the button.
     explicit cMoneyButton(tez::cView* _parent);
-    // Discards the tips.
-    ~cMoneyButton() override;
 
     // The button's step; then the state's frame while payable and the
     // condition holds, the disabled frame otherwise.
@@ -48,6 +46,10 @@ public:
     void setConditionTip(cTipBase* _tip) { mConditionTip = _tip; }
     cTipBase* getConditionTip() const { return mConditionTip; }
     cTipBase* getNoMoneyTip() const { return mNoMoneyTip; }
+
+protected:
+    // Discards the tips.
+    ~cMoneyButton() override;
 
 private:
     cTipBase* mNoMoneyTip = nullptr;

@@ -37,8 +37,6 @@ public:
     // The list under _parent with its container, scroll box and mask;
     // _outsidePress may be null.
     cScrollableList(tez::cView* _parent, fOutsidePress _outsidePress);
-    // Unbinds every handler it still has bound.
-    ~cScrollableList() override;
 
     // The button's step; then the drag: past the dead zone the content follows
     // the pointer.
@@ -75,6 +73,10 @@ public:
     tez::Bool isHorizontal() const { return mIsHorizontal; }
     tez::Int getRowCount() const { return mRowCount; }
     tez::Float getRowDistance() const { return mRowDistance; }
+
+protected:
+    // Unbinds every handler it still has bound.
+    ~cScrollableList() override;
 
 private:
     static tez::Bool onPress(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _id);

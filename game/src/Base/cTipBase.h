@@ -65,6 +65,9 @@ public:
     tez::Float getDelay() const { return mDelay; }
     tez::Float getDelayClock() const { return mDelayClock; }
 
+protected:
+    ~cTipBase() override = default;
+
 private:
     tez::Bool mCanFlipVertical = false;
     tez::Bool mCanFlipHorizontal = false;

@@ -49,6 +49,9 @@ public:
     tez::Int userValue = 0;
     fUpdateContent onUpdateContent = nullptr;
 
+protected:
+    ~cTipButton() override = default;
+
 private:
     Tip* mTip = nullptr;
 };

@@ -21,6 +21,9 @@ public:
     tez::cTextLine* getName() const { return mName; }
     tez::cMultilineText* getDescription() const { return mDescription; }
 
+protected:
+    ~cTipPanel() override = default;
+
 private:
     tez::cTextLine* mName = nullptr;
     tez::cMultilineText* mDescription = nullptr;

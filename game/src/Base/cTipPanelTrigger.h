@@ -22,6 +22,9 @@ public:
 
     cTipPanel* getPanel() const { return mPanel; }
 
+protected:
+    ~cTipPanelTrigger() override = default;
+
 private:
     cTipPanel* mPanel = nullptr;
 };

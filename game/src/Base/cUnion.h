@@ -38,8 +38,6 @@ public:
 
     // Idle, show time 0.4 s, hide time 0.2 s. Loads nothing.
     explicit cUnion(tez::cView* _parent);
-    // Disables and hides the union; the sub-controls go with the children.
-    ~cUnion() override;
 
     // The transform tick: one frame of the running show or hide.
     void absoluteProcess() override;
@@ -90,6 +88,10 @@ public:
     tez::Float getElapsed() const { return mElapsed; }
     eTransformState getTransformState() const { return mTransformState; }
     tez::Bool isEnableAfterShow() const { return mEnableAfterShow; }
+
+protected:
+    // Disables and hides the union; the sub-controls go with the children.
+    ~cUnion() override;
 
 private:
     template <typename T>

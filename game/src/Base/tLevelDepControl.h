@@ -42,6 +42,9 @@ public:
     // The "new" badge; null when the layout has none.
     tez::cPicture* getShortcut() const { return mShortcut; }
 
+protected:
+    ~tLevelDepControl() override = default;
+
 private:
     tez::Int mStatus = 0;
     tez::cPicture* mShortcut = nullptr;

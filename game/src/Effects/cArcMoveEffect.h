@@ -61,6 +61,9 @@ public:
     tez::Float getFlightTime() const { return mFlightTime; }
     tez::Bool hasArrived() const { return mArrived; }
 
+protected:
+    ~cArcMoveEffect() override = default;
+
 private:
     // Places the element (and what travels with it) where the elapsed time puts it.
     void move(tez::Float _dt);

@@ -54,6 +54,9 @@ public:
     tez::cTextLine* getTipText() const { return mTipText; }
     tez::cTextLine* getPlusText() const { return mPlusText; }
 
+protected:
+    ~cFlyMoney() override = default;
+
 private:
     // Shows and enables the pop-up and sets its clock.
     void begin(const tez::cVector2& _point, tez::Int _amount, tez::Float _delay);

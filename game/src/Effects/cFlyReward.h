@@ -53,6 +53,9 @@ public:
     tez::Int getCount() const { return mCount; }
     const tez::cVector2& getTarget() const { return mTarget; }
 
+protected:
+    ~cFlyReward() override = default;
+
 private:
     // The hop's end: the reward shows at the hop point and starts resting.
     static void onHopEnd(cArcMoveEffect* _flight, void* _reward);

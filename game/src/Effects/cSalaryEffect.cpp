@@ -28,7 +28,7 @@ cSalaryEffect* cSalaryEffect::create(tez::cView* _parent, tez::UInt _amount, con
     }
     catch (...)
     {
-        delete effect;
+        tez::discard(effect);
         tez::rethrowTraced("cSalaryEffect* cSalaryEffect::create(tez::cView* _parent, tez::UInt _amount, "
                            "const tez::cVector2& _target, const tez::cVector2& _arc)");
     }

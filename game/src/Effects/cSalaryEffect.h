@@ -34,6 +34,9 @@ public:
     cArcMoveEffect* getFlight() const { return mFlight; }
     tez::UInt getAmount() const { return mAmount; }
 
+protected:
+    ~cSalaryEffect() override = default;
+
 private:
     // The flight landed: the effect goes with it.
     static void onLanded(cArcMoveEffect* _flight, void* _effect);

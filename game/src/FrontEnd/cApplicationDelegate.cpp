@@ -45,8 +45,8 @@ void cApplicationDelegate::onInitialize()
         mQuestManager = std::make_unique<cQuestManager>();
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
         mModules = std::make_unique<cModuleManager>();
-        mGameModule = std::make_unique<cGameModule>();
-        mProfileModule = std::make_unique<cProfileModule>();
+        mGameModule.reset(new cGameModule());
+        mProfileModule.reset(new cProfileModule());
         // Until the game has a main menu, the profile screen leads to the
         // café and the café's exit back to it.
         mProfileModule->setCafeModule(mGameModule.get());
@@ -220,6 +220,7 @@ void cApplicationDelegate::shutDownModules()
     cScavenger::freeAll();
     mProfileModule.reset();
     mGameModule.reset();
+    cScavenger::freeAll();
     mGameDb.reset();
 }
 

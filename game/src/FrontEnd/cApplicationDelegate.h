@@ -18,6 +18,7 @@
 // goes last.
 #pragma once
 
+#include "Base/tOwnedView.h"
 #include "core/tezApplicationDelegate.h"
 #include <memory>
 
@@ -75,7 +76,8 @@ private:
     // Gives the pick manager its built-in strategy back, then deactivates
     // and deletes the café's.
     void removePickStrategy();
-    // Ends the module manager and frees the views discarded by then.
+    // Ends the module manager, frees the views discarded by then, then the
+    // modules themselves.
     void shutDownModules();
     // Takes the quest manager out of the sub-logics and deletes it.
     void removeQuestManager();
@@ -94,8 +96,8 @@ private:
     std::unique_ptr<cModuleManager> mModules;
     // Made where the splash screen will make it, before the café.
     std::unique_ptr<cGameDb> mGameDb;
-    std::unique_ptr<cGameModule> mGameModule;
+    tOwnedView<cGameModule> mGameModule;
     // The screen the game opens on until it has a main menu.
-    std::unique_ptr<cProfileModule> mProfileModule;
+    tOwnedView<cProfileModule> mProfileModule;
     tez::Bool mPlayAtOnce = false;
 };

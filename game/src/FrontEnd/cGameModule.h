@@ -46,9 +46,6 @@ public:
     // An inactive module with the loading screen and step-wise loading. A
     // second one raises "Object already exist.".
     cGameModule();
-    // A visit still under way goes with the module; the application tears
-    // the café down (discardUnions) before.
-    ~cGameModule() override;
 
     // The module the in-game exit's "Yes" leads to; null: none.
     void setExitModule(cModule* _module) { mExitModule = _module; }
@@ -69,6 +66,10 @@ public:
     tez::cScene* getScene() const;
 
 protected:
+    // A visit still under way goes with the module; the application tears
+    // the café down (discardUnions) before.
+    ~cGameModule() override;
+
     // The work of the step whose number is getStep(), then the base step.
     void loadStep() override;
     // The HUD shows, the café is loaded (saved or new), the scene shows and

@@ -34,7 +34,6 @@ public:
     // A root view for the resource group _resourceGroup, inactive, with
     // neither the loading screen nor step-wise loading; absolutely enabled.
     explicit cModule(const tez::String& _resourceGroup);
-    ~cModule() override;
 
     // One frame of the loading machine, after the view's own process:
     // 1 waits out the wait frames, then starts loading (2); 2 follows the
@@ -65,6 +64,8 @@ public:
     tez::Int getWaitFrames() const { return mWaitFrames; }
 
 protected:
+    ~cModule() override;
+
     // Group total := 0.
     virtual void resetTotals();
     // Follows the group with the listener and asks for its load.

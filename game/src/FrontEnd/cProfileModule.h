@@ -18,7 +18,6 @@ public:
     // loading screen or load steps. A second one raises "Object already
     // exist.".
     cProfileModule();
-    ~cProfileModule() override;
 
     // The profile screen goes.
     void discardUnions() override;
@@ -32,6 +31,8 @@ public:
     static void enterWithLastProfile();
 
 protected:
+    ~cProfileModule() override;
+
     // Shows the profile screen: its OK makes the chosen profile current and
     // enters the café; leaving it with a profile current does the same, and
     // without one shows the screen again.

@@ -18,6 +18,7 @@
 // through the actor manager's deferred destruction.
 #pragma once
 
+#include "Base/tOwnedView.h"
 #include "Data/cDataWriter.h"
 #include "Data/cDeviceIdList.h"
 #include "Data/sCellPoint.h"
@@ -80,8 +81,6 @@ public:
     // visitor generator reads cVisitorGenerator::kSettingsFile). A second
     // café raises "Object already exist.".
     cGameProfile();
-    // Releases the parts and the lists (not the actors they point to).
-    ~cGameProfile() override;
 
     // While the HUD is enabled: the last level's tip, the play time (at most
     // one second carried per frame) and visitor generation.
@@ -299,6 +298,10 @@ public:
     // on cell (0, 0) without group, in the scene and in _cafe's visitors;
     // null when the database has no such kind.
     cGameVisitor* createVisitor(const tez::String& _customerId, cGameProfile* _cafe, const tez::String& _name);
+
+protected:
+    // Releases the parts and the lists (not the actors they point to).
+    ~cGameProfile() override;
 
 private:
     friend class cCafeBuilder;

@@ -33,6 +33,9 @@ public:
     // True while a tip is up.
     tez::Bool isTipUp() const override { return mCurrentTip != nullptr; }
 
+protected:
+    ~cTutorial() override = default;
+
 private:
     std::set<tez::String> mDone;
     const sTutorialTip* mCurrentTip = nullptr;

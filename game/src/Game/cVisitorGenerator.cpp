@@ -24,9 +24,9 @@ const char* const cVisitorGenerator::kSettingsFile = "game/VisitorGenerationInfo
 namespace
 {
     // A text line with no parent, configured from _root's child _name when it has one.
-    std::unique_ptr<tez::cTextLine> makeTextLine(tez::iXml& _root, const char* _name)
+    tOwnedView<tez::cTextLine> makeTextLine(tez::iXml& _root, const char* _name)
     {
-        std::unique_ptr<tez::cTextLine> line = std::make_unique<tez::cTextLine>(nullptr);
+        tOwnedView<tez::cTextLine> line(new tez::cTextLine(nullptr));
         tez::iXml* element = nullptr;
         if (_root.getChild(_name, element))
             line->loadXML(element);

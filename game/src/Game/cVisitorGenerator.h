@@ -10,6 +10,7 @@
 // It is a part of the café that owns it: visitors go into that café's list.
 #pragma once
 
+#include "Base/tOwnedView.h"
 #include "Data/sCellPoint.h"
 #include "utils/tezTypes.h"
 
@@ -108,7 +109,7 @@ private:
     const sCustomerConfig* mLastSingleCustomer = nullptr;
     sActionPoint* mPeekedActionPoint = nullptr;
     const sCustomerGroupConfig* mTurnedAwayGroup = nullptr;
-    std::unique_ptr<tez::cTextLine> mFreqText;
-    std::unique_ptr<tez::cTextLine> mPeriodText;
+    tOwnedView<tez::cTextLine> mFreqText;
+    tOwnedView<tez::cTextLine> mPeriodText;
     std::map<tez::String, std::unique_ptr<sTut>> mTips;
 };

@@ -13,4 +13,7 @@ public:
     // listed one hide all their parts.
     void setup(const recipeBubbles::tEntries& _entries) override;
     using cWishTip::setup;
+
+protected:
+    ~cCourierWishTip() override = default;
 };

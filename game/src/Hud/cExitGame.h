@@ -29,7 +29,6 @@ public:
     // "Yes" makes _mainMenu the current module (null: "Yes" only hides).
     // A second one raises "Object already exist.".
     cExitGame(tez::cView* _parent, cModule* _mainMenu);
-    ~cExitGame() override;
 
     // The panel's attributes, then the two buttons' elements.
     void loadXML(tez::iXml* _xml) override;
@@ -47,6 +46,9 @@ public:
 
     tez::cTextAnimButton* getYesButton() const { return mYesButton; }
     tez::cTextAnimButton* getNoButton() const { return mNoButton; }
+
+protected:
+    ~cExitGame() override;
 
 private:
     tez::cTextAnimButton* mYesButton;

@@ -55,7 +55,6 @@ public:
     // Level 0, experience 0; reads "game/ui/gameexperience.xml". A layout
     // that cannot be read is logged and leaves the counter empty.
     explicit cGameExperience(tez::cView* _parent);
-    ~cGameExperience() override;
 
     // The union's layout, the root attributes (a missing or unreadable one
     // keeps its value) and the child controls' elements, then the top-left
@@ -117,6 +116,9 @@ public:
     cTipButton<tez::cButton, cTipBase>* getExpTip() const { return mExpTip; }
     // The experience tip's text as loaded, before its numbers are filled in.
     const tez::String& getTipTemplate() const { return mTipTemplate; }
+
+protected:
+    ~cGameExperience() override;
 
 private:
     // One step of the level number's pulse; its end runs checkLevelUp while

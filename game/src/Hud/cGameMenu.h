@@ -32,7 +32,6 @@ public:
     // A hidden, disabled menu under _parent (the café module) with its
     // buttons and their actions. A second one raises "Object already exist.".
     explicit cGameMenu(tez::cView* _parent);
-    ~cGameMenu() override;
 
     // The panel's attributes; each button's element when present (a missing
     // one leaves the button as made); the two addresses; a "RestartButton"
@@ -75,6 +74,9 @@ public:
     tez::cTextAnimButton* getRestartButton() const { return mRestartButton; }
     tez::cTextAnimButton* getMainMenuButton() const { return mMainMenuButton; }
     tez::cAnimButton* getCloseButton() const { return mCloseButton; }
+
+protected:
+    ~cGameMenu() override;
 
 private:
     // Opens _url through the desktop's opener, then minimises the window.

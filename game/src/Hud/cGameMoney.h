@@ -44,7 +44,6 @@ public:
     // Money and crystals 0; the counters read "game/ui/gamemoney.xml". A
     // layout that cannot be read is logged and leaves the counters empty.
     explicit cGameMoney(tez::cView* _parent);
-    ~cGameMoney() override;
 
     // The union's layout, the child controls' elements, the cashier sound,
     // then the top-left anchoring.
@@ -85,6 +84,9 @@ public:
     tez::cAnimButton* getCrystalAdd() const { return mCrystalAdd; }
     cTipButton<tez::cButton, cTipBase>* getMoneyTip() const { return mMoneyTip; }
     cTipButton<tez::cButton, cTipBase>* getCrystalTip() const { return mCrystalTip; }
+
+protected:
+    ~cGameMoney() override;
 
 private:
     tez::cTextLine* mMoneyText = nullptr;

@@ -47,7 +47,6 @@ public:
     // scene node); reads "game/ui/gamescroll.xml". A second scroll raises
     // "Object already exist.".
     explicit cGameScroll(Ogre::Camera* _camera);
-    ~cGameScroll() override;
 
     // The view's step, then one step of the drag or, without one, of the glide.
     void process() override;
@@ -107,6 +106,9 @@ public:
     // The node the camera hangs on; null without a camera or when the camera
     // is not attached.
     Ogre::SceneNode* getCameraNode() const;
+
+protected:
+    ~cGameScroll() override;
 
 private:
     static tez::Bool onMousePressed(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);

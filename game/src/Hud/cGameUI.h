@@ -101,9 +101,6 @@ public:
     // sets the buttons' callbacks and required levels. A second HUD throws
     // "Object already exist.".
     explicit cGameUI(tez::cView* _parent);
-    // Discards the menu button, releases the day-end sound, forgets the open
-    // panels, leaves the flexible layout and lets go of the café it follows.
-    ~cGameUI() override;
 
     // Becomes _cafe's HUD and follows its regime, until either goes.
     void attachCafe(cGameProfile& _cafe);
@@ -237,6 +234,11 @@ public:
     static void onShop(tez::cView* _sender);
     // A click below a locked button's level: the level number pulses.
     static void onLockedButton(tez::cView* _sender);
+
+protected:
+    // Discards the menu button, releases the day-end sound, forgets the open
+    // panels, leaves the flexible layout and lets go of the café it follows.
+    ~cGameUI() override;
 
 private:
     // The seven level-dependent buttons in eStatusButton order.

@@ -47,7 +47,6 @@ public:
     // disabled awards drawn 5 above it. A second one raises "Object already
     // exist.".
     explicit cLevelUp(tez::cView* _parent);
-    ~cLevelUp() override;
 
     // The panel's attributes, the child controls' elements and the three
     // vector attributes (a missing or unreadable one keeps its value).
@@ -100,6 +99,9 @@ public:
     const tez::cVector2& getPriceOrigin() const { return mPriceOrigin; }
     const tez::cVector2& getAwardCentre() const { return mAwardCentre; }
     const tez::cVector2& getAwardStep() const { return mAwardStep; }
+
+protected:
+    ~cLevelUp() override;
 
 private:
     // Places a price label after _cursor and moves the cursor past it; a

@@ -43,6 +43,9 @@ public:
     cLevelUpAwardTip* getTip() const { return mTip; }
     tez::cPicture* getBack() const { return mBack; }
 
+protected:
+    ~cLevelUpAward() override = default;
+
 private:
     const sDeviceConfig* mDevice = nullptr;
     cLevelUpAwardTip* mTip;

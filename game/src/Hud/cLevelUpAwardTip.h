@@ -29,6 +29,9 @@ public:
     tez::Float getVisibleTime() const { return mVisibleTime; }
     tez::Float getRemainingTime() const { return mRemainingTime; }
 
+protected:
+    ~cLevelUpAwardTip() override = default;
+
 private:
     tez::Float mVisibleTime = 0;
     tez::Float mRemainingTime = 0;

@@ -40,6 +40,9 @@ public:
     tez::cPicture* getFace() const { return mFace; }
     tez::cProgressFloat* getBar() const { return mBar; }
 
+protected:
+    ~cMoodTip() override = default;
+
 private:
     tez::cPicture* mFace;
     tez::cProgressFloat* mBar;

@@ -49,6 +49,9 @@ public:
     tez::Float getPhase() const { return mPhase; }
     const tez::cVector2& getAmplitude() const { return mAmplitude; }
 
+protected:
+    ~cNoProductTip() override = default;
+
 private:
     // The anchor's screen position; false when no anchor has one.
     bool anchorPoint(tez::cVector2& _point) const;

@@ -62,6 +62,9 @@ public:
     tez::cTextLine* getPlusText(tez::UInt _slot) const { return mSlots.at(_slot).mPlusText; }
     tez::cPicture* getNoProductLine() const { return mNoProductLine; }
 
+protected:
+    ~cOrderTip() override = default;
+
 private:
     struct sSlot
     {

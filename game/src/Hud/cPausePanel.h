@@ -33,6 +33,9 @@ public:
     // Vertical units a second from the start toward the destination.
     tez::Float getSpeed() const { return mSpeed; }
 
+protected:
+    ~cPausePanel() override = default;
+
 private:
     tez::cVector2 mDestinationPoint;
     tez::cVector2 mStartPoint;

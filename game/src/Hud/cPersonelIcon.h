@@ -22,6 +22,9 @@ public:
 
     const tez::cVector2& getVisitorOffset() const { return mVisitorOffset; }
 
+protected:
+    ~cPersonelIcon() override = default;
+
 private:
     tez::cVector2 mVisitorOffset;
 };

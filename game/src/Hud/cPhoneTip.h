@@ -99,6 +99,9 @@ public:
     tez::Float getVisibleTime() const { return mCountdown.getLength(); }
     tez::Float getRemainingTime() const { return mCountdown.getRemaining(); }
 
+protected:
+    ~cPhoneTip() override = default;
+
 private:
     struct sSlot
     {

@@ -47,6 +47,8 @@ public:
     tez::Bool isEmpty() const { return mEmpty; }
 
 protected:
+    ~cRecipeBubble() override = default;
+
     // Reads "VisibleTime" (absent: 0, no countdown).
     void loadVisibleTime(tez::iXml* _xml);
     // A setup lists nothing (true): the bubble hides at once, its countdown

@@ -22,6 +22,9 @@ public:
 
     tez::cProgressFloat* getBar() const { return mBar; }
 
+protected:
+    ~cReloadProgress() override = default;
+
 private:
     tez::cProgressFloat* mBar;
 };

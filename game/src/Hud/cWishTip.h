@@ -72,6 +72,8 @@ public:
     tez::cTextLine* getCountText(tez::UInt _slot) const { return mSlots.at(_slot).mCountText; }
 
 protected:
+    ~cWishTip() override = default;
+
     struct sSlot
     {
         tez::cPicture* mBack = nullptr;

@@ -12,4 +12,7 @@ public:
     // The wish bubble's layout; a layout without the sub-text tagged
     // "Unknown" is a data error naming the layout.
     void loadXML(tez::iXml* _xml) override;
+
+protected:
+    ~cWrongWishTip() override = default;
 };

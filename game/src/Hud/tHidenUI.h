@@ -59,6 +59,9 @@ public:
     tez::Float getHideTime() const { return mHideTime; }
     tez::Float getElapsed() const { return mElapsed; }
 
+protected:
+    ~tHidenUI() override = default;
+
 private:
     tez::cVector2 mHiddenPos;
     tez::cVector2 mHiddenCornerDistance;

@@ -3,6 +3,7 @@
 // engine and checked on the window's pixels. The screenshot is kept next to
 // the test binaries.
 #include "core/tezEngine.h"
+#include "tezTestDiscard.h"
 #include "tezTestEngine.h"
 #include "tezTestPaths.h"
 #include "tezTestUi.h"
@@ -201,6 +202,6 @@ TEST_F(ControlsRender, BorderProgressBarsAndAnimatedMeshThroughTheUIComponent)
     for (int i = 0; i < 60; ++i)
         ASSERT_TRUE(app.processFrame(kFrame));
     EXPECT_FALSE(mascot->isAnimationPlaying());
-    delete root;
+    tez::test::discardNow(root);
     app.shutdown();
 }

@@ -28,6 +28,7 @@
 #include "Hud/cWishTip.h"
 #include "resources/tezResourceManager.h"
 #include "scene/sceneScene.h"
+#include "tezTestDiscard.h"
 #include "tezTestUiRender.h"
 #include "ui/views/uiProgressFloat.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -57,11 +58,11 @@ namespace
         {
             mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] {
-                delete mPhone;
+                discardNow(mPhone);
                 mPhone = nullptr;
-                delete mCafe;
+                discardNow(mCafe);
                 mCafe = nullptr;
-                delete mHud;
+                discardNow(mHud);
                 mHud = nullptr;
                 mScene.reset();
                 mViews.reset();

@@ -11,6 +11,7 @@
 #include "core/tezProfile.h"
 #include "shell/tezWindowPump.h"
 #include "sound/tezSound.h"
+#include "tezTestDiscard.h"
 #include "tezTestEngine.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
@@ -60,6 +61,8 @@ namespace
             : cView(_parent), mOnDelete(std::move(_onDelete))
         {
         }
+
+    protected:
         ~cWatchedView() override { mOnDelete(); }
 
     private:
@@ -86,6 +89,9 @@ namespace
                 discard(mWindow);
             }
         }
+
+    protected:
+        ~cProbeModule() override = default;
     };
 
     std::size_t position(const std::string& _log, const std::string& _line)
@@ -138,15 +144,15 @@ TEST_F(cDelegateTest, StartsTheGameShellAndTakesItDownInOrder)
     cProfile* player = new cProfile(UTFString("Tester"));
     const std::string profileFile = cProfile::getProfilesDir() + player->getProfileID() + ".xml";
     player->setInt("ShutdownProbe", 7);
-    std::unique_ptr<cProbeModule> screen = std::make_unique<cProbeModule>();
+    cProbeModule* screen = new cProbeModule();
     sShutdownView atModules;
     sShutdownView atWindowFreed;
-    screen->mWindow = new cWatchedView(screen.get(), [&] { atWindowFreed = lookAtShutdown(profileFile); });
+    screen->mWindow = new cWatchedView(screen, [&] { atWindowFreed = lookAtShutdown(profileFile); });
     screen->mOnHidden = [&] {
         atModules = lookAtShutdown(profileFile);
         delete cProfile::getInstance();
     };
-    cModuleManager::getInstance()->setCurrentModule(screen.get());
+    cModuleManager::getInstance()->setCurrentModule(screen);
     ASSERT_TRUE(framesUntil([&] { return screen->getState() == cModule::MS_RUNNING; }));
 
     mRun.shutdown();
@@ -171,6 +177,7 @@ TEST_F(cDelegateTest, StartsTheGameShellAndTakesItDownInOrder)
     EXPECT_LT(position(ended, "Unregister: QuestManager"), position(ended, "Unregister: component 'ui'"));
     EXPECT_LT(position(ended, "Unregister: component 'ui'"), position(ended, "-*- Shutdown engine -*-"));
     EXPECT_EQ(std::string::npos, ended.find("Error")) << ended;
+    test::discardNow(screen);
 }
 
 TEST_F(cDelegateTest, LosingTheFocusPausesTheSoundsAndRegainingItResumesThem)

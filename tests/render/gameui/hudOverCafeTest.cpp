@@ -27,6 +27,7 @@
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "tezTestCafeGround.h"
+#include "tezTestDiscard.h"
 #include "tezTestPixels.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
@@ -77,9 +78,9 @@ namespace
         void closeAll()
         {
             closeCafe();
-            delete mMenu;
+            discardNow(mMenu);
             mMenu = nullptr;
-            delete mShadow;
+            discardNow(mShadow);
             mShadow = nullptr;
             closeGround();
         }

@@ -34,6 +34,7 @@
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "tezTestCafeGround.h"
+#include "tezTestDiscard.h"
 #include "tezTestPixels.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
@@ -128,7 +129,7 @@ namespace
         {
             for (cView* view : std::initializer_list<cView*>{mLevelUp, mExit, mMenu, mScroll, mCafe, mExperience,
                                                              mMoney, mHud, mTutorial})
-                delete view;
+                discardNow(view);
             mLevelUp = nullptr;
             mExit = nullptr;
             mMenu = nullptr;
@@ -140,8 +141,8 @@ namespace
             if (mModules)
                 mModules->shutdown();
             mModules.reset();
-            delete mCafeModule;
-            delete mMainMenu;
+            discardNow(mCafeModule);
+            discardNow(mMainMenu);
             mCafeModule = mMainMenu = nullptr;
             mProfile.reset();
             cProfile::setUserFolder(String());

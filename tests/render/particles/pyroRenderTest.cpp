@@ -3,11 +3,13 @@
 // alpha blending, an auto-killed effect that goes away, a file shared by two
 // controls, and the game's generated effects (screenshots).
 #include "pyroRenderFixture.h"
+#include "Base/tOwnedView.h"
 #include "scene/particles/pyroEffect.h"
 #include "scene/particles/pyroImageDecoder.h"
 #include "scene/particles/pyroResource.h"
 #include "scene/particles/pyroResourceManager.h"
 #include "scene/particles/pyroRoot.h"
+#include "tezTestDiscard.h"
 #include "tezTestUi.h"
 #include "ui/uiComponentUI.h"
 #include "ui/views/uiBack.h"
@@ -66,6 +68,9 @@ namespace tez::test
                 library.drawStaged(512);
             }
 
+        protected:
+            ~cQuadRun() override = default;
+
         private:
             bool mAdditive;
             float mX, mY;
@@ -75,8 +80,8 @@ namespace tez::test
         // A shown, enabled effect control playing _file at (_x, _y).
         cPyroEffect* effectAt(const std::string& _file, int _x, int _y, const std::string& _more = "")
         {
-            // Freed here when the file fails to load.
-            std::unique_ptr<cPyroEffect> effect(new cPyroEffect(nullptr, ""));
+            // Discarded here when the file fails to load.
+            tOwnedView<cPyroEffect> effect(new cPyroEffect(nullptr, ""));
             effect->loadXML(layout("<Effect PyroFile='" + _file + "' Position='" + std::to_string(_x) + " " +
                                    std::to_string(_y) + "' Visible='1' Enable='1' " + _more + "/>")
                                 .get());
@@ -107,7 +112,7 @@ namespace tez::test
         EXPECT_TRUE(nearColour(RED, pixel(512 + 60, 384))) << "the particle of depth 2 lies over the picture";
         EXPECT_TRUE(nearColour(RED, pixel(512, 384 - 90)));
         EXPECT_TRUE(nearColour(BLUE, pixel(512 + 150, 384))) << "beyond the particle, the picture of depth 1";
-        delete panel;
+        discardNow(panel);
     }
 
     TEST_F(PyroRender, aBackPyroWithUseOffsetMovesItsPositionIntoItsOffset)
@@ -125,7 +130,7 @@ namespace tez::test
         EXPECT_EQ(100.0f, effect->getOffset().x);
         EXPECT_EQ(50.0f, effect->getOffset().y);
         EXPECT_TRUE(effect->isPlaying()) << "a panel starts its effects at once";
-        delete panel;
+        discardNow(panel);
     }
 
     TEST_F(PyroRender, theDeviceDrawsA512QuadRunAdditivelyAndByAlpha)
@@ -161,8 +166,8 @@ namespace tez::test
                 << "alpha-blended quad at " << spot.first + 500 << ", " << spot.second;
         }
         EXPECT_TRUE(nearColour(ground, pixel(100 + 32 * 8 + 4, 104))) << "nothing beyond the run";
-        delete additive;
-        delete alpha;
+        discardNow(additive);
+        discardNow(alpha);
     }
 
     TEST_F(PyroRender, anAutoKilledEffectIsGoneAfterItsLiveTime)
@@ -198,8 +203,8 @@ namespace tez::test
         EXPECT_TRUE(first->hasInstance());
         EXPECT_TRUE(second->hasInstance());
         EXPECT_EQ(1, logCount("Load pyro from file: test/solid.pyro"));
-        delete first;
-        delete second;
+        discardNow(first);
+        discardNow(second);
     }
 
     TEST_F(PyroRender, theResourceIsTheKitsFileInputOnItsStream)
@@ -254,7 +259,7 @@ namespace tez::test
             frame();
         renderAndRead();
         EXPECT_TRUE(nearColour(RED, pixel(512, 384)));
-        delete effect;
+        discardNow(effect);
     }
 
     TEST_F(PyroRender, aMissingOrBrokenFileFailsUnderTheErrorConvention)
@@ -304,7 +309,7 @@ namespace tez::test
                     if (!nearColour(ground, pixel(x, y), 0.05f))
                         ++changed;
             EXPECT_GT(changed, 20) << each.file << " shows too little";
-            delete effect;
+            discardNow(effect);
         }
     }
 
@@ -323,7 +328,7 @@ namespace tez::test
         EXPECT_EQ(1, shutdown);
         // The control outlives the kit and the rendering library.
         effect->render();
-        delete effect;
+        discardNow(effect);
     }
 
     class PyroSwitchedOff : public cPyroRenderTest
@@ -356,6 +361,6 @@ namespace tez::test
         EXPECT_FALSE(nearColour(RED, pixel(512, 384)));
         EXPECT_EQ(0, logCount("Load pyro from file"));
         EXPECT_EQ(0, logCount("Error"));
-        delete panel;
+        discardNow(panel);
     }
 }

@@ -3,6 +3,7 @@
 // the screen in the next frame, and the debug overlay's batch and triangle
 // counts include the UI's draws.
 #include "uiRenderColours.h"
+#include "tezTestDiscard.h"
 #include "uiRenderFixture.h"
 
 #include "core/tezEngine.h"
@@ -53,7 +54,7 @@ namespace
         void TearDown() override
         {
             // The pictures and the textures go before the engine does.
-            delete mRoot;
+            discardNow(mRoot);
             mRoot = nullptr;
             mRed.reset();
             mGreen.reset();
@@ -160,7 +161,7 @@ TEST_F(UIFrameRender, AControlDestroyedBetweenTheUIFrameAndTheDrawIsNotRead)
     // others; one of them goes before they are drawn.
     mPictures[0]->setPosition(100, 300);
     processFrame();
-    delete mPictures[1];
+    discardNow(mPictures[1]);
     mPictures.erase(mPictures.begin() + 1);
     renderAndRead();
     EXPECT_FALSE(sameColour(GREEN, pixel(300, 100))) << "the destroyed picture is not drawn";

@@ -27,6 +27,8 @@ namespace
     {
     public:
         cCountedView(int& _deleted) : cView(nullptr), mDeleted(_deleted) {}
+
+    protected:
         ~cCountedView() override { ++mDeleted; }
 
     private:

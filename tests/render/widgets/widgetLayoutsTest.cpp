@@ -11,6 +11,7 @@
 #include "Base/cTipBase.h"
 #include "core/tezEngine.h"
 #include "resources/tezResourceManager.h"
+#include "tezTestDiscard.h"
 #include "tezTestEngine.h"
 #include "tezTestLog.h"
 #include "ui/views/uiAnimButton.h"
@@ -40,7 +41,7 @@ namespace
         void TearDown() override
         {
             for (cView* view : mViews)
-                delete view;
+                tez::test::discardNow(view);
             if (mLog)
             {
                 EXPECT_FALSE(mLog->contains("Error: ")) << "a layout logged an error";
@@ -137,7 +138,7 @@ TEST_F(WidgetLayouts, TheShadowFitsTheWindowAndStaysBelowTheWindows)
     shadow->show(950);
     EXPECT_EQ(viewport, shadow->getSize()) << "a window's UI unit is a pixel";
     EXPECT_EQ("game/ui/shadow.png", shadow->getPictureName());
-    delete shadow;
+    tez::test::discardNow(shadow);
 }
 
 namespace

@@ -2,6 +2,7 @@
 // which class each "Background" child becomes, the order and parentage of the
 // built views, the skipped particle effects and the hook for derived panels.
 #include "tezTestUi.h"
+#include "tezTestDiscard.h"
 #include "ui/views/uiBack.h"
 #include "ui/views/uiBorder.h"
 #include "ui/views/uiMultilineText.h"
@@ -52,6 +53,9 @@ namespace
             cBack::loadBack(_xml);
             mBackViews.insert(new cTextLine(this));
         }
+
+    protected:
+        ~cCaptionedBack() override = default;
     };
 }
 
@@ -150,7 +154,7 @@ TEST_F(BackPanel, DeletingThePanelDeletesItsDecoration)
     cBack* panel = new cBack(root);
     panel->loadXML(layout("<Panel><Background><A/><B/></Background><BackText><C/></BackText></Panel>").get());
     const size_t before = cUI::getAllViews().size();
-    delete panel;
+    discardNow(panel);
     EXPECT_EQ(before - 4, cUI::getAllViews().size());
     EXPECT_TRUE(root->getChildren().empty());
 }

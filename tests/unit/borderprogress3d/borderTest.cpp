@@ -4,6 +4,7 @@
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/views/uiBorder.h"
 #include <OgreMath.h>
 #include <sstream>
@@ -147,7 +148,7 @@ TEST_F(cBorderTest, PiecesStretchTileAndGrowByTheOutset)
         cBorder* frame = border(c.attributes);
         EXPECT_TRUE(frame->isMultiSprite()) << c.name;
         expectQuads(c.expected, frame->getSprites(), cVector2(64, 64), c.name);
-        delete frame;
+        discardNow(frame);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/views/uiControl3d.h"
 
 #include <OgreAnimation.h>
@@ -40,6 +41,8 @@ namespace
         static Ogre::SceneManager* msScene;
 
     protected:
+        ~cTestControl3d() override = default;
+
         Ogre::SceneManager* getSceneManager() const override { return msScene; }
     };
     Ogre::SceneManager* cTestControl3d::msScene = nullptr;
@@ -212,7 +215,7 @@ TEST_F(cControl3dTest, CrossFadeWeightsOverTime)
                     << c.name << ", frame " << i + 1;
             }
         }
-        delete control;
+        discardNow(control);
     }
 }
 
@@ -414,7 +417,7 @@ TEST_F(cControl3dTest, AClonePlaysNothingOnAnEntityOfItsOwn)
     EXPECT_FLOAT_EQ(0.125f, clone->getAnimationTime());
 
     const String cloneName = clone->getEntity()->getName();
-    delete clone;
+    discardNow(clone);
     EXPECT_FALSE(cTestControl3d::msScene->hasEntity(cloneName));
     EXPECT_TRUE(source->getEntity()->getAllAnimationStates()->getAnimationState("Idle")->getEnabled());
 }

@@ -3,6 +3,7 @@
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/views/uiProgressFloat.h"
 #include <array>
 
@@ -103,7 +104,7 @@ TEST_F(cProgressTest, CropsTowardsTheMovingEdge)
         ASSERT_NE(nullptr, progress->getLid()) << c.name;
         EXPECT_EQ(c.lidShown, progress->getLid()->isOwnVisible()) << c.name;
         EXPECT_EQ(c.lid, progress->getLid()->getPosition()) << c.name;
-        delete progress;
+        discardNow(progress);
     }
 }
 

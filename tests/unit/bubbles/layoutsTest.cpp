@@ -10,6 +10,7 @@
 #include "Hud/cReloadProgress.h"
 #include "Hud/cWrongWishTip.h"
 #include "bubbleFixture.h"
+#include "tezTestDiscard.h"
 #include "utils/tezXmlResource.h"
 
 #include <OgreException.h>
@@ -29,7 +30,7 @@ namespace
         T* tip = new T();
         ASSERT_NO_THROW(tip->loadLayout(_layout));
         EXPECT_EQ(3u, tip->getLayoutCount());
-        delete tip;
+        discardNow(tip);
     }
 
     // Whether loading _layout into a T fails with _error in the log.
@@ -46,7 +47,7 @@ namespace
         {
             thrown = true;
         }
-        delete tip;
+        discardNow(tip);
         if (!thrown)
             return ::testing::AssertionFailure() << _layout << " loaded";
         if (!_log.contains(_error))
@@ -66,28 +67,28 @@ TEST_F(BubbleLayouts, EveryShippedBubbleLoads)
     cOrderTip* order = new cOrderTip();
     EXPECT_NO_THROW(order->loadLayout("game/tips/OrderTip.xml"));
     EXPECT_FALSE(order->getNoProductLine()->isOwnVisible());
-    delete order;
+    discardNow(order);
     for (const char* marker : {"game/tips/DeviceNoProduct.xml", "game/tips/NeedMoneyTip.xml", "game/tips/NewOrderTip.xml"})
     {
         SCOPED_TRACE(marker);
         cNoProductTip* tip = nullptr;
         ASSERT_NO_THROW(tip = new cNoProductTip(marker, nullptr));
         EXPECT_GT(tip->getPeriod(), 0);
-        delete tip;
+        discardNow(tip);
     }
     cPersonelIcon* portrait = nullptr;
     ASSERT_NO_THROW(portrait = new cPersonelIcon(nullptr));
     EXPECT_NE(cVector2(), portrait->getVisitorOffset());
-    delete portrait;
+    discardNow(portrait);
     cReloadProgress* bar = nullptr;
     ASSERT_NO_THROW(bar = new cReloadProgress());
-    delete bar;
+    discardNow(bar);
     cFakePanelHost host;
     cPhoneTip* phone = new cPhoneTip();
     XmlResourcePtr document(mResources.getXmlResource("game/tips/PhoneTip.xml"));
     EXPECT_NO_THROW(phone->loadXML(document->getXml()));
     EXPECT_GT(phone->getVisibleTime(), 0);
-    delete phone;
+    discardNow(phone);
     for (const std::string& line : mLog.lines())
         if (line.find("Error:") != std::string::npos && line.find("no fonts in these tests") == std::string::npos)
             ADD_FAILURE() << line;
@@ -108,10 +109,10 @@ TEST_F(BubbleLayouts, MissingPartsAreDataErrorsNamingTheFile)
                                        "Layout 'test/NoUnknown.xml' has no sub-text tagged 'Unknown'", mLog));
     cWishTip* plain = new cWishTip();
     EXPECT_NO_THROW(plain->loadLayout("test/NoUnknown.xml")) << "only the wrong-offer bubble needs it";
-    delete plain;
+    discardNow(plain);
     cWrongWishTip* whole = new cWrongWishTip();
     EXPECT_NO_THROW(whole->loadLayout("test/Whole.xml"));
-    delete whole;
+    discardNow(whole);
 
     writeLayout("PhoneNoTime.xml", "<P>" + entries + "<OrderTexts><Price/></OrderTexts></P>");
     cFakePanelHost host;
@@ -126,7 +127,7 @@ TEST_F(BubbleLayouts, MissingPartsAreDataErrorsNamingTheFile)
     {
         EXPECT_TRUE(mLog.contains("The phone tip layout 'game/tips/PhoneTip.xml' has no order text named 'Time'"));
     }
-    delete phone;
+    discardNow(phone);
 }
 
 TEST_F(BubbleLayouts, APhoneOrderShownBeforeTheTipsOwnPartWarnsAndSkips)
@@ -139,5 +140,5 @@ TEST_F(BubbleLayouts, APhoneOrderShownBeforeTheTipsOwnPartWarnsAndSkips)
     EXPECT_NO_THROW(phone->showOrder(order));
     EXPECT_TRUE(mLog.contains("Warning: The phone tip 'game/tips/PhoneTip.xml' shows an order without its text 'Price'"));
     EXPECT_FALSE(phone->getIcon(0)->isOwnVisible());
-    delete phone;
+    discardNow(phone);
 }

@@ -4,6 +4,7 @@
 #include "Hud/cNoProductTip.h"
 #include "Base/iScreenAnchor.h"
 #include "bubbleFixture.h"
+#include "tezTestDiscard.h"
 
 using namespace tez;
 using namespace tez::test;
@@ -46,7 +47,7 @@ TEST_F(Marker, BobsAlongItsAmplitudeAtQuarterPeriods)
         EXPECT_FLOAT_EQ(160, tip->getPosition().y);
     }
     EXPECT_EQ(1, tip->getOutput());
-    delete tip;
+    discardNow(tip);
 }
 
 TEST_F(Marker, AMirroredMarkerNegatesOnlyTheHorizontalOffset)
@@ -61,8 +62,8 @@ TEST_F(Marker, AMirroredMarkerNegatesOnlyTheHorizontalOffset)
     tip->process();
     EXPECT_NEAR(500 + 10 - 30, tip->getPosition().x, 1e-3f) << "the bob is not mirrored";
     EXPECT_FLOAT_EQ(360, tip->getPosition().y);
-    delete tip;
-    delete view;
+    discardNow(tip);
+    discardNow(view);
 }
 
 TEST_F(Marker, WithoutAnAnchorTheMarkerKeepsItsPlace)
@@ -83,6 +84,6 @@ TEST_F(Marker, WithoutAnAnchorTheMarkerKeepsItsPlace)
     tick(0);
     tip->process();
     EXPECT_NEAR(200 - 40, tip->getPosition().y, 1e-3f);
-    delete tip;
-    delete view;
+    discardNow(tip);
+    discardNow(view);
 }

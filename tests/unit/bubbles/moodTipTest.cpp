@@ -5,6 +5,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Hud/cMoodTip.h"
 #include "bubbleFixture.h"
+#include "tezTestDiscard.h"
 #include "ui/views/uiProgressFloat.h"
 
 using namespace tez;
@@ -48,7 +49,7 @@ TEST_F(MoodTip, TheBarShowsTheShareOfItsMaximum)
         tip->setMood(test.first);
         EXPECT_FLOAT_EQ(test.second, tip->getBar()->getCurrentValue()) << test.first;
     }
-    delete tip;
+    discardNow(tip);
 }
 
 TEST_F(MoodTip, AMoodLevelGivesTheFaceAndTheBarsFrame)
@@ -60,7 +61,7 @@ TEST_F(MoodTip, AMoodLevelGivesTheFaceAndTheBarsFrame)
     tip->setFace(mood(3, "34 32"));
     EXPECT_EQ(3u, tip->getBar()->getAnimFrame());
     EXPECT_EQ(cVector2(34, 32), tip->getFace()->getSize());
-    delete tip;
+    discardNow(tip);
 }
 
 TEST_F(MoodTip, TheShowCallbackRunsOncePerFinishedShow)
@@ -77,5 +78,5 @@ TEST_F(MoodTip, TheShowCallbackRunsOncePerFinishedShow)
     tip->showAnimated(true);
     run(1);
     EXPECT_EQ(2, shows);
-    delete tip;
+    discardNow(tip);
 }

@@ -3,6 +3,7 @@
 // disables the bubble before its callback runs.
 #include "Hud/cOrderTip.h"
 #include "bubbleFixture.h"
+#include "tezTestDiscard.h"
 #include "ui/views/uiTextLine.h"
 
 using namespace tez;
@@ -66,7 +67,7 @@ TEST_F(OrderTip, JoinsTheOpenRecipesWithPlusSigns)
         EXPECT_FLOAT_EQ(400 + layout.mIconOrg.x + layout.mOffset.x * (test.icons - 1),
                         tip->getIcon(test.icons - 1)->getPosition().x);
         EXPECT_FALSE(tip->getNoProductLine()->isOwnVisible());
-        delete tip;
+        discardNow(tip);
     }
 }
 
@@ -86,7 +87,7 @@ TEST_F(OrderTip, AStaffBubbleShowsTheRecipeUnderTheNoProductLine)
     tip->setup(nullptr, false);
     EXPECT_TRUE(tip->isEmpty());
     EXPECT_FALSE(tip->isOwnVisible());
-    delete tip;
+    discardNow(tip);
 }
 
 TEST_F(OrderTip, AFinishedHideDisablesAndHidesBeforeTheCallback)
@@ -104,5 +105,5 @@ TEST_F(OrderTip, AFinishedHideDisablesAndHidesBeforeTheCallback)
     run(1);
     EXPECT_EQ(1, orderHides);
     EXPECT_TRUE(callbackSawDisabled);
-    delete tip;
+    discardNow(tip);
 }

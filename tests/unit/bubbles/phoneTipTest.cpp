@@ -6,6 +6,7 @@
 #include "Hud/cPhoneTip.h"
 #include "Hud/cReloadProgress.h"
 #include "bubbleFixture.h"
+#include "tezTestDiscard.h"
 #include "ui/views/uiProgressFloat.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
@@ -37,7 +38,7 @@ namespace
         }
         void TearDown() override
         {
-            delete mTip;
+            discardNow(mTip);
             cBubbleTest::TearDown();
         }
 
@@ -134,7 +135,7 @@ TEST_F(PhoneTip, TheReturnNoButtonDeclinesLikeNo)
 
 TEST_F(PhoneTip, ASecondDialogIsRefused)
 {
-    EXPECT_THROW(cPhoneTip(), Ogre::ItemIdentityException);
+    EXPECT_THROW(new cPhoneTip(), Ogre::ItemIdentityException);
 }
 
 TEST_F(PhoneTip, TheReloadBarIsNoOpenPanel)
@@ -148,5 +149,5 @@ TEST_F(PhoneTip, TheReloadBarIsNoOpenPanel)
     bar->show();
     EXPECT_EQ(0u, mHost.mOpen.count(bar));
     EXPECT_FLOAT_EQ(4, bar->getBar()->getMaxValue());
-    delete bar;
+    discardNow(bar);
 }

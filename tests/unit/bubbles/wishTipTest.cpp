@@ -5,6 +5,7 @@
 #include "Hud/cCourierWishTip.h"
 #include "Hud/cWrongWishTip.h"
 #include "bubbleFixture.h"
+#include "tezTestDiscard.h"
 #include "ui/views/uiTextLine.h"
 
 using namespace tez;
@@ -94,7 +95,7 @@ TEST_F(WishTip, ListsTheOpenWishesCompactedOnTheBackgroundForTheirNumber)
             EXPECT_EQ(cVector2(40, 36), tip->getIcon(j)->getSize()) << "the recipe's small icon size";
         }
         EXPECT_FALSE(tip->getCountText(0)->isOwnVisible()) << "wishes have no counts";
-        delete tip;
+        discardNow(tip);
     }
 }
 
@@ -129,8 +130,8 @@ TEST_F(WishTip, TheCourierShowsWhatIsLeftAndADoneIconWhereNothingIs)
     EXPECT_EQ("2", plain->getCountText(0)->getString().asUTF8());
     EXPECT_FALSE(plain->getIcon(1)->isOwnVisible());
     EXPECT_FALSE(plain->getDoneIcon(0)->isOwnVisible());
-    delete courier;
-    delete plain;
+    discardNow(courier);
+    discardNow(plain);
 }
 
 TEST_F(WishTip, AWrongOfferOfAnUnknownRecipeShowsTheUnknownText)
@@ -148,7 +149,7 @@ TEST_F(WishTip, AWrongOfferOfAnUnknownRecipeShowsTheUnknownText)
     EXPECT_EQ("A slice of cake", tip->getText(1)->getString().asUTF8());
     const cWishTip::sLayout& two = tip->getLayout(1);
     EXPECT_TRUE(at(tip->getIcon(1), plus(plus(cVector2(500, 300), two.mIconOrg), two.mOffset)));
-    delete tip;
+    discardNow(tip);
 }
 
 TEST_F(WishTip, EntriesAreClampedToTheThreeSlotsAndNoEntriesHideTheBubble)
@@ -180,7 +181,7 @@ TEST_F(WishTip, EntriesAreClampedToTheThreeSlotsAndNoEntriesHideTheBubble)
     EXPECT_TRUE(tip->isEmpty()) << "no open wish";
     tip->setup({{&mTea, 0}, {nullptr, 2}});
     EXPECT_TRUE(tip->isEmpty()) << "entries with nothing to list";
-    delete tip;
+    discardNow(tip);
 }
 
 TEST_F(WishTip, TheVisibleTimeHidesTheBubbleAndThenTheCallbackRuns)
@@ -207,5 +208,5 @@ TEST_F(WishTip, TheVisibleTimeHidesTheBubbleAndThenTheCallbackRuns)
     tip->enable();
     tip->showAnimated(true);
     EXPECT_FLOAT_EQ(3, tip->getRemainingTime());
-    delete tip;
+    discardNow(tip);
 }

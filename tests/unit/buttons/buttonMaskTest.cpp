@@ -2,6 +2,7 @@
 // rotated and mirrored button is hit exactly where its drawn picture is solid.
 #include "tezTestButtons.h"
 
+#include "tezTestDiscard.h"
 #include "ui/views/uiButton.h"
 
 using namespace tez;
@@ -111,7 +112,7 @@ TEST_F(ButtonMask, HitTestAgreesWithTheDrawnPictureThroughRotationAndMirroring)
                     << texel.y << ")";
             }
         EXPECT_GT(checked, 400) << placement;
-        delete button;
+        discardNow(button);
     }
 }
 

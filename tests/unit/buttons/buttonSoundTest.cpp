@@ -4,6 +4,7 @@
 #include "tezTestButtons.h"
 
 #include "sound/tezSoundManager.h"
+#include "tezTestDiscard.h"
 #include "tezTestEnv.h"
 #include "tezTestSound.h"
 #include "ui/views/uiButton.h"
@@ -121,7 +122,7 @@ TEST_F(ButtonSound, SwitchedOffInactiveOrUnhoveringButtonsStaySilent)
     click(100, 100);
     EXPECT_EQ(0u, playing());
     EXPECT_FALSE(mLog.contains(kHoverAsked));
-    delete off;
+    discardNow(off);
 
     // An inactive button hovers with its sound but takes no press.
     cButton* inactive = button();
@@ -131,7 +132,7 @@ TEST_F(ButtonSound, SwitchedOffInactiveOrUnhoveringButtonsStaySilent)
     EXPECT_TRUE(mLog.contains(kHoverAsked));
     click(101, 100);
     EXPECT_EQ(0u, playing());
-    delete inactive;
+    discardNow(inactive);
 
     // A hover callback that leaves the hover state stops the hover sound.
     mLog.clear();

@@ -11,6 +11,7 @@
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
+#include "tezTestDiscard.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -99,7 +100,7 @@ namespace cafe::test
             mCafe->removeCompanionActor(companion);
         for (cGamePersonal* member : mCafe->getPersonal())
             tez::cActorManager::getInstance()->destroyActor(member);
-        delete mCafe;
+        tez::test::discardNow(mCafe);
         mCafe = nullptr;
         tez::cActorManager::getInstance()->processDestroyQueue();
 

@@ -13,6 +13,7 @@
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
+#include "tezTestDiscard.h"
 #include "tezTestLog.h"
 #include "ui/uiScavenger.h"
 
@@ -274,11 +275,11 @@ namespace cafe::test
 
     cCafeTest::~cCafeTest()
     {
-        delete mCafe;
-        delete mExperience;
-        delete mMoney;
-        delete mHud;
-        delete mTutorial;
+        tez::test::discardNow(mCafe);
+        tez::test::discardNow(mExperience);
+        tez::test::discardNow(mMoney);
+        tez::test::discardNow(mHud);
+        tez::test::discardNow(mTutorial);
         // The root views the HUD let go of, such as its menu button.
         tez::cScavenger::freeAll();
         tez::cActorManager::getInstance()->processDestroyQueue();

@@ -5,6 +5,7 @@
 #include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
 #include "Hud/cGameUI.h"
+#include "tezTestDiscard.h"
 #include "tezTestPaths.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiButtonPrototype.h"
@@ -46,10 +47,10 @@ namespace gameui::test
 
     void cGameUITest::TearDown()
     {
-        delete mHud;
-        delete mCafe;
-        delete mShadow;
-        delete mTutorial;
+        tez::test::discardNow(mHud);
+        tez::test::discardNow(mCafe);
+        tez::test::discardNow(mShadow);
+        tez::test::discardNow(mTutorial);
         tez::test::cUITest::TearDown();
         EXPECT_NO_THROW(mRouter.shutdown()) << "a handler was left bound";
     }

@@ -35,6 +35,9 @@ namespace gameui::test
 
         int mCloses = 0;
         int mModals = 0;
+
+    protected:
+        ~cProbePanel() override = default;
     };
 
     class cGameUITest : public tez::test::cUITest

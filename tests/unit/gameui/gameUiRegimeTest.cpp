@@ -14,6 +14,7 @@
 #include "Hud/cGameUI.h"
 #include "Hud/cPausePanel.h"
 #include "Hud/tHidenUI.h"
+#include "tezTestDiscard.h"
 
 #include <cstring>
 #include <vector>
@@ -68,7 +69,7 @@ namespace gameui::test
         EXPECT_EQ(&mHud->getSaveSection(iCafeHud::SECTION_BUTTONS), static_cast<iSaveSection*>(mHud));
 
         // A new café's HUD, then the save.
-        delete mHud;
+        tez::test::discardNow(mHud);
         mHud = new cGameUI(nullptr);
         mHud->initDefault();
         ASSERT_NE(saved, save());
@@ -116,7 +117,7 @@ namespace gameui::test
     TEST_F(cGameUIRegime, AHudThatGoesBeforeItsCafeLetsGoOfIt)
     {
         EXPECT_EQ(static_cast<iCafeHud*>(mHud), mCafe->getHud());
-        delete mHud;
+        tez::test::discardNow(mHud);
         mHud = nullptr;
         EXPECT_EQ(nullptr, mCafe->getHud());
         mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);

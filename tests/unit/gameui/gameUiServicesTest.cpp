@@ -12,6 +12,7 @@
 #include "Hud/cGameMenu.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
+#include "tezTestDiscard.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiTextAnimButton.h"
 
@@ -51,7 +52,7 @@ namespace gameui::test
 
         staff->hide();
         EXPECT_EQ(1u, mHud->getOpenPanels().size()) << "out of menu mode a hidden panel leaves";
-        delete shop;
+        tez::test::discardNow(shop);
         EXPECT_TRUE(mHud->getOpenPanels().empty()) << "a deleted panel leaves";
     }
 
@@ -103,8 +104,8 @@ namespace gameui::test
             EXPECT_FLOAT_EQ(tez::Float(mShadow->getOwnDepth() - 1), mShadow->getDeep());
             mHud->setSceneEnabled(true, nullptr);
             EXPECT_FALSE(mShadow->isOwnVisible());
-            delete shop;
-            delete confirm;
+            tez::test::discardNow(shop);
+            tez::test::discardNow(confirm);
         }
     }
 
@@ -147,7 +148,7 @@ namespace gameui::test
         mHud->setMenuMode(false);
         cGameUI::onGameMenu(mHud->getMenuButton());
         EXPECT_FALSE(mHud->isMenuMode());
-        delete menu;
+        tez::test::discardNow(menu);
     }
 
     TEST_F(cGameUITest, WithoutAGameMenuEscapeLeavesTheHudAsItIs)
@@ -221,8 +222,8 @@ namespace gameui::test
             c.button->setState(tez::BS_NORMAL);
             EXPECT_FALSE(mHud->isMouseOn());
         }
-        delete experience;
-        delete money;
+        tez::test::discardNow(experience);
+        tez::test::discardNow(money);
     }
 
     TEST_F(cGameUITest, APressOnALockedButtonOnlyPulsesTheLevelNumber)
@@ -235,7 +236,7 @@ namespace gameui::test
             button->clicked();
             EXPECT_TRUE(experience->isPulseRunning());
             EXPECT_EQ(0u, experience->getLevel());
-            delete experience;
+            tez::test::discardNow(experience);
         }
     }
 

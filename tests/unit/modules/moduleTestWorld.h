@@ -51,6 +51,8 @@ namespace modules_test
         int mRunStarts = 0;
 
     protected:
+        ~cTestModule() override = default;
+
         void loadStep() override;
         void startRunning() override;
 

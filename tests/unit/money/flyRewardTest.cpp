@@ -90,10 +90,10 @@ namespace money::test
               <SubPictures><Icon Tag="Icon" Picture="star.png"/></SubPictures>
               <SubTexts><Count Tag="Count"/></SubTexts>
             </FlyReward>)");
-        cFlyReward reward("test/slow.xml", mHud);
+        cFlyReward* reward = new cFlyReward("test/slow.xml", mHud);
 
-        EXPECT_FLOAT_EQ(cFlyReward::DEFAULT_MOVE_SPEED, reward.getMoveSpeed());
-        EXPECT_FLOAT_EQ(cFlyReward::DEFAULT_ROTATION_SPEED, reward.getRotationSpeed());
+        EXPECT_FLOAT_EQ(cFlyReward::DEFAULT_MOVE_SPEED, reward->getMoveSpeed());
+        EXPECT_FLOAT_EQ(cFlyReward::DEFAULT_ROTATION_SPEED, reward->getRotationSpeed());
         EXPECT_TRUE(mLog.contains("Warning: The flying reward \"test/slow.xml\" gives no \"MoveSpeed\""));
         EXPECT_TRUE(mLog.contains("gives no \"RotationSpeed\""));
     }
@@ -119,13 +119,13 @@ namespace money::test
 
     TEST_F(cFlyRewardTest, APopUpRisesAndFallsBackFadingInAndOut)
     {
-        cFlyMoney prototype(cFlyMoney::LAYOUT, nullptr);
-        EXPECT_FALSE(prototype.isOwnVisible());
-        EXPECT_FLOAT_EQ(24, prototype.getHeight());
-        EXPECT_FLOAT_EQ(0.5f, prototype.getTime());
+        cFlyMoney* prototype = new cFlyMoney(cFlyMoney::LAYOUT, nullptr);
+        EXPECT_FALSE(prototype->isOwnVisible());
+        EXPECT_FLOAT_EQ(24, prototype->getHeight());
+        EXPECT_FLOAT_EQ(0.5f, prototype->getTime());
 
         const size_t viewsBefore = tez::cUI::getAllViews().size();
-        cFlyMoney* popUp = cFlyMoney::create(prototype, tez::cVector2(300, 200), 15, 0);
+        cFlyMoney* popUp = cFlyMoney::create(*prototype, tez::cVector2(300, 200), 15, 0);
         EXPECT_EQ("15", popUp->getString().asUTF8());
         const struct
         {
@@ -146,8 +146,8 @@ namespace money::test
 
     TEST_F(cFlyRewardTest, ADelayedPopUpStaysInvisibleAtItsStart)
     {
-        cFlyMoney prototype(cFlyMoney::LAYOUT, nullptr);
-        cFlyMoney* popUp = cFlyMoney::create(prototype, tez::cVector2(300, 200), 15, 0.3f);
+        cFlyMoney* prototype = new cFlyMoney(cFlyMoney::LAYOUT, nullptr);
+        cFlyMoney* popUp = cFlyMoney::create(*prototype, tez::cVector2(300, 200), 15, 0.3f);
         run(0.28f);
         EXPECT_FLOAT_EQ(0, popUp->getAlpha());
         EXPECT_NEAR(200, popUp->getPosition().y, 0.01);
@@ -167,10 +167,10 @@ namespace money::test
         for (const auto& entry : layouts)
         {
             SCOPED_TRACE(entry.layout);
-            cFlyReward reward(entry.layout, mHud);
-            EXPECT_EQ(entry.experience, reward.isExperience());
-            EXPECT_GT(reward.getWaitTime(), 0) << "the reward rests to be seen";
-            EXPECT_GT(reward.getMoveSpeed(), 0);
+            cFlyReward* reward = new cFlyReward(entry.layout, mHud);
+            EXPECT_EQ(entry.experience, reward->isExperience());
+            EXPECT_GT(reward->getWaitTime(), 0) << "the reward rests to be seen";
+            EXPECT_GT(reward->getMoveSpeed(), 0);
         }
         EXPECT_FALSE(mLog.contains("Warning:")) << "every speed is given";
     }

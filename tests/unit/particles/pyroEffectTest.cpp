@@ -2,6 +2,7 @@
 // to the kit, the end of the live time (restart, freeze, self-removal), the
 // pre-run, the emitter's placement and the control's sprite record.
 #include "scene/particles/pyroEffect.h"
+#include "tezTestDiscard.h"
 #include "tezTestUi.h"
 #include "ui/uiScavenger.h"
 
@@ -136,7 +137,7 @@ namespace tez::test
                 frame(control, dt);
             EXPECT_TRUE(sameSteps(each.steps, mEmitter.moves)) << each.name;
             EXPECT_TRUE(sameSteps(each.steps, mEmitter.emits)) << each.name << ": every move is followed by an emit";
-            delete control;
+            discardNow(control);
         }
     }
 
@@ -173,7 +174,7 @@ namespace tez::test
             if (alive(control))
             {
                 EXPECT_EQ(each.playing, control->isPlaying()) << each.name;
-                delete control;
+                discardNow(control);
             }
             EXPECT_EQ(each.resets, mEmitter.resets) << each.name;
         }
@@ -192,7 +193,7 @@ namespace tez::test
         EXPECT_EQ(moves, mEmitter.moves.size());
         control->render();
         EXPECT_EQ(1, mEmitter.renders) << "frozen particles are still drawn";
-        delete control;
+        discardNow(control);
     }
 
     TEST_F(PyroEffect, theTimeStillPendingAtTheEndIsHandedOverOnce)
@@ -208,7 +209,7 @@ namespace tez::test
         EXPECT_NEAR(7.0 / 64, double(mEmitter.handedOver()), 1e-6) << "the kit ran exactly the live time";
         EXPECT_NEAR(7.0 / 64, double(control->getEffectTime()), 1e-6);
         EXPECT_EQ(0.0f, control->getPending());
-        delete control;
+        discardNow(control);
     }
 
     TEST_F(PyroEffect, timeOffsetPreRunsTheEffectAndShortensItsLife)
@@ -258,7 +259,7 @@ namespace tez::test
                 frame(control, 0.1f);
             EXPECT_EQ(each.calls, calls) << each.autoKill << " " << each.liveTime;
             if (alive(control))
-                delete control;
+                discardNow(control);
         }
     }
 
@@ -272,7 +273,7 @@ namespace tez::test
         EXPECT_EQ(0.0f, control->getEffectTime()) << "the clock starts again";
         control->reset();
         EXPECT_EQ(1, mEmitter.resets);
-        delete control;
+        discardNow(control);
     }
 
     TEST_F(PyroEffect, theEmitterFollowsTheControlAndPyroScaleGrowsAboutIt)
@@ -294,7 +295,7 @@ namespace tez::test
         frame(control, 0.02f);
         EXPECT_EQ(-90.0f, mEmitter.offset[0]);
         EXPECT_EQ(-30.0f, mEmitter.offset[1]);
-        delete control;
+        discardNow(control);
     }
 
     TEST_F(PyroEffect, itsSpriteRecordIsSelfDrawnInItsOwnDepth)
@@ -308,7 +309,7 @@ namespace tez::test
         EXPECT_EQ(5, control->getType());
         control->render();
         EXPECT_EQ(1, mEmitter.renders);
-        delete control;
+        discardNow(control);
     }
 
     TEST_F(PyroEffect, withoutAnInstanceItOnlyRecordsAutoKillAndPlaysNothing)
@@ -326,7 +327,7 @@ namespace tez::test
         frame(control, 5);
         EXPECT_TRUE(alive(control));
         control->render();
-        delete control;
+        discardNow(control);
     }
 
     TEST_F(PyroEffect, aCopyTakesTheLayoutButNotTheRun)
@@ -346,8 +347,8 @@ namespace tez::test
         EXPECT_FALSE(copy->isAutoKill());
         EXPECT_FALSE(copy->isPlaying());
         EXPECT_TRUE(copy->isVisible());
-        delete copy;
-        delete proto;
+        discardNow(copy);
+        discardNow(proto);
     }
 
     TEST_F(PyroEffect, shuttingTheKitDownTakesEveryControlsInstance)
@@ -361,6 +362,6 @@ namespace tez::test
         frame(control, 0.1f);
         control->render();
         EXPECT_EQ(0, mEmitter.renders);
-        delete control;
+        discardNow(control);
     }
 }

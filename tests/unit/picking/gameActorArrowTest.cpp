@@ -5,6 +5,7 @@
 #include "Effects/cArrowEffect.h"
 #include "Game/scene/cGameActor.h"
 #include "pickingTestWorld.h"
+#include "tezTestDiscard.h"
 #include "tezTestPaths.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
@@ -41,7 +42,7 @@ namespace
         ~cGameActorArrowTest() override
         {
             cArrowEffect::removeAllArrows();
-            delete mParent;
+            discardNow(mParent);
             cScavenger::freeAll();
             Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(String(kSourceDir) + "/data/game",
                                                                             "GameData");

@@ -2,12 +2,13 @@
 // owner alone once that is gone), the delay of the yes button and the choices.
 #include "profileScreenFixture.h"
 
+#include "tezTestDiscard.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiYesNo.h"
+#include <cstddef>
 #include <functional>
-#include <new>
 
 using namespace tez;
 using namespace tez::test;
@@ -30,6 +31,26 @@ namespace
         _view->show();
         _view->enable();
         return _view;
+    }
+
+    // A probe view that is always made in the same block, as an allocator
+    // gives a freed block to the next view.
+    class cReusedView : public cProbeView
+    {
+    public:
+        using cProbeView::cProbeView;
+        static void* operator new(std::size_t _size);
+        static void operator delete(void*) {}
+
+    protected:
+        ~cReusedView() override = default;
+    };
+
+    alignas(cReusedView) unsigned char gReusedBlock[sizeof(cReusedView)];
+
+    void* cReusedView::operator new(std::size_t)
+    {
+        return gReusedBlock;
     }
 }
 
@@ -70,7 +91,7 @@ TEST_F(YesNo, HoldsItsOwnerDisabledAndGivesItBackWhenItEnds)
              discard(_dialog);
              frames(1);
          }},
-        {"delete", [](cYesNo* _dialog) { delete _dialog; }},
+        {"freed at once", [](cYesNo* _dialog) { discardNow(_dialog); }},
     };
     for (const auto& ending : endings)
     {
@@ -90,7 +111,7 @@ TEST_F(YesNo, HoldsItsOwnerDisabledAndGivesItBackWhenItEnds)
         EXPECT_TRUE(owner->isEnabledInChain());
         frames(1);
         EXPECT_TRUE(owner->isOwnEnabled()) << "the ended dialog does not take it again";
-        delete owner;
+        discardNow(owner);
     }
 }
 
@@ -109,13 +130,12 @@ TEST_F(YesNo, AnOwnerThatIsGoneIsNeverTouched)
 {
     // The owner's memory is taken by another view after the owner is deleted,
     // as an allocator would do: the dialog must tell the two apart.
-    alignas(cProbeView) unsigned char storage[sizeof(cProbeView)];
-    cProbeView* owner = shownRoot(new (storage) cProbeView(nullptr));
+    cProbeView* owner = shownRoot(new cReusedView(nullptr));
     cYesNo* dialog = new cYesNo(owner, kPlainDialog);
     const uint64_t dialogSerial = dialog->getSerial();
     ASSERT_FALSE(owner->isOwnEnabled());
-    owner->~cProbeView();
-    cProbeView* stranger = shownRoot(new (storage) cProbeView(nullptr));
+    discardNow(owner);
+    cProbeView* stranger = shownRoot(new cReusedView(nullptr));
     ASSERT_EQ(static_cast<cView*>(stranger), static_cast<cView*>(owner));
     EXPECT_EQ(nullptr, dialog->getOwner());
 
@@ -131,7 +151,6 @@ TEST_F(YesNo, AnOwnerThatIsGoneIsNeverTouched)
     EXPECT_FALSE(alive(dialogSerial));
     EXPECT_FALSE(stranger->isOwnEnabled());
     EXPECT_EQ(0, stranger->count("enabled"));
-    stranger->~cProbeView();
 }
 
 TEST_F(YesNo, OwnerAndDialogDiscardedInTheSameFrame)

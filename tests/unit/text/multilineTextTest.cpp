@@ -1,6 +1,7 @@
 // The paragraph: lines per segment, vertical alignment, both wrap styles with
 // their progress guarantee, translation, clones and deferred rebuilds.
 #include "tezTestText.h"
+#include "tezTestDiscard.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiMultilineText.h"
 
@@ -250,7 +251,7 @@ TEST_F(cParagraphTest, CloneKeepsTheStyleButStartsEmpty)
     clone->setString(UTFString("XY"), true);
     ASSERT_EQ(1u, clone->getLines().size());
     EXPECT_FLOAT_EQ(40, clone->getLines().front()->getWidth());
-    delete clone;
+    discardNow(clone);
 }
 
 TEST_F(cParagraphTest, AlphaAndRenderTypeReachTheLines)

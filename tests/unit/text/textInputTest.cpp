@@ -2,6 +2,7 @@
 // Backspace, Enter, characters the font lacks, focus and key binding, and the
 // caret's place and pulse.
 #include "tezTestText.h"
+#include "tezTestDiscard.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/uiTextInput.h"
 
@@ -240,6 +241,6 @@ TEST_F(cTextInputTest, DestroyingAFocusedFieldDropsItsBinding)
 {
     cTextInput* input = loadInput("MaxLength='500'");
     ASSERT_TRUE(mRouter.isKeyPressBinded(input, &cTextInput::onKeyPressed));
-    delete input;
+    discardNow(input);
     EXPECT_FALSE(mRouter.keyPressed(key(OIS::KC_A, 'A')));
 }

@@ -2,6 +2,7 @@
 // spacing, blanks and line breaks, translation, lazy rebuilds and characters
 // the font lacks.
 #include "tezTestText.h"
+#include "tezTestDiscard.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,7 @@ TEST_F(cTextTest, LocalizedTextIsStoredTranslatedAndDrawnTranslatedAgain)
     cTextLine* plain = loadLine("Visible='1' Font='fixed' String='KEY' Localized='0'");
     EXPECT_EQ(UTFString("KEY"), plain->getString());
     EXPECT_EQ(3u, plain->getSprites().size());
-    delete clone;
+    discardNow(clone);
 }
 
 TEST_F(cTextTest, LineWithoutUsableFontDrawsNothingAndDoesNotThrow)

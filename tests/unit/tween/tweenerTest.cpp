@@ -1,3 +1,4 @@
+#include "tezTestDiscard.h"
 #include "tezTestLog.h"
 #include "ui/tween/uiEasingTable.h"
 #include "ui/tween/uiTweener.h"
@@ -55,6 +56,7 @@ namespace
         {
             mTweener->addListener(&mRecorder);
         }
+        ~cTweenerTest() override { tez::test::discardNow(mTweener); }
 
         // A tween of one value from _from to _to.
         std::unique_ptr<TweenerParam> makeTween(Float* _target, Float _from, Float _to, Float _time,
@@ -83,7 +85,7 @@ namespace
 
         tez::test::cCapturedLog mLog;
         tez::cTime mClock;
-        std::unique_ptr<Tweener> mTweener;
+        Tweener* mTweener;
         tEvents mEvents;
         cRecorder mRecorder;
     };

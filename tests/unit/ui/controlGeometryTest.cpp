@@ -1,5 +1,6 @@
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/uiSpriteManager.h"
 #include "ui/views/uiControl.h"
 #include <OgreMath.h>
@@ -110,7 +111,7 @@ TEST_F(cControlGeometry, OneSpriteCornersAndTextureCoordinates)
         expectCorners(test.uv, uvs(sprite), "uv");
         EXPECT_EQ(made->getPictureHandle(), sprite.texture);
         EXPECT_EQ(made->getRenderType(), sprite.flags);
-        delete made;
+        discardNow(made);
     }
 }
 
@@ -194,7 +195,7 @@ TEST_F(cControlGeometry, NinePartFrameRecords)
             expectCorners(test.records[i].second, uvs(sprites[i]), "uv");
         }
         EXPECT_EQ(&sprites.front(), &made->getSprite());
-        delete made;
+        discardNow(made);
     }
 }
 
@@ -263,7 +264,7 @@ TEST_F(cControlGeometry, AlignedPositionIsAnOffsetFromTheVisibleArea)
         EXPECT_NEAR(test.expected.x, aligned.x, 1e-3);
         EXPECT_NEAR(test.expected.y, aligned.y, 1e-3);
         EXPECT_EQ(lines, mLog.lines().size());   // no log line per query
-        delete made;
+        discardNow(made);
     }
 }
 

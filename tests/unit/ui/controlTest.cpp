@@ -1,5 +1,6 @@
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/views/uiControl.h"
 #include <OgreMath.h>
 
@@ -14,6 +15,9 @@ namespace
         using cControl::cControl;
         void onAnimationEnd() override { ++animationEnds; }
         int animationEnds = 0;
+
+    protected:
+        ~cCountingControl() override = default;
     };
 
     cControl* loaded(const std::string& _xml, cView* _parent = nullptr)
@@ -79,7 +83,7 @@ TEST_F(cUITest, ControlLoadXmlReadsItsAttributes)
         SCOPED_TRACE(test.xml);
         cControl* control = loaded(test.xml);
         test.check(*control);
-        delete control;
+        discardNow(control);
     }
 }
 
@@ -149,7 +153,7 @@ TEST_F(cUITest, DrawSetFollowsShowHideAndDepth)
     EXPECT_FALSE(b->isInDrawSet());
     b->show();
     EXPECT_EQ((std::vector<cControl*>{c, a, b}), order());
-    delete a;
+    discardNow(a);
     EXPECT_EQ((std::vector<cControl*>{c, b}), order());
 }
 
@@ -209,7 +213,7 @@ TEST_F(cUITest, AnimationClock)
         EXPECT_EQ(test.frame, control->getAnimFrame());
         EXPECT_EQ(test.flow, control->getAnimFlow());
         EXPECT_EQ(test.ends, control->animationEnds);
-        delete control;
+        discardNow(control);
     }
 }
 

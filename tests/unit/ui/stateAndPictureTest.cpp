@@ -1,6 +1,7 @@
 #include "tezTestUi.h"
 
 #include "ui/uiLogicUI.h"
+#include "ui/uiScavenger.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiState.h"
 
@@ -239,7 +240,8 @@ TEST_F(cPictureTest, CallbacksFollowTheEventsAndAreCloned)
     EXPECT_EQ(&countShow, clone->onShow);
     EXPECT_EQ(&countHide, clone->onHide);
     EXPECT_EQ(&countProcess, clone->onProcess);
+    discard(clone);
     const int hidesBefore = gHides;
-    delete clone;   // the control's own hid: no picture callback
+    cScavenger::freeAll();   // the control's own hid: no picture callback
     EXPECT_EQ(hidesBefore, gHides);
 }

@@ -87,6 +87,9 @@ namespace
         int asked = 0;
         int rebuilt = 0;
         std::function<void()> onEnd;
+
+    protected:
+        ~cCountedPicture() override = default;
     };
 
     class cUIFrameCost : public cUITest

@@ -1,5 +1,6 @@
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/uiLogicUI.h"
 #include "ui/uiScavenger.h"
 #include "ui/uiSpriteManager.h"
@@ -53,6 +54,9 @@ namespace
     {
     public:
         using cPicture::cPicture;
+
+    protected:
+        ~cOwnPicture() override = default;
     };
 
     int gProcessCalls = 0;
@@ -357,7 +361,7 @@ TEST_F(cUIFrame, AViewDeletedDuringTheWalkIsSkipped)
     cProbeView* child = new cProbeView(parent);
     child->show();
     child->enable();
-    killer->onProcess = [parent](cProbeView&) { delete parent; };
+    killer->onProcess = [parent](cProbeView&) { discardNow(parent); };
     frame();
     EXPECT_TRUE(cUI::getAllViews().contains(killer));
     EXPECT_EQ(1u, cUI::getAllViews().size());
@@ -465,7 +469,7 @@ TEST_F(cUIFrame, SaysWhenTheRecordsHandedOverMayHaveMoved)
     frame();
     EXPECT_FALSE(mLogic.haveSpritesMoved()) << "collected again";
 
-    delete single;
+    discardNow(single);
     EXPECT_TRUE(mLogic.haveSpritesMoved()) << "a destroyed control's records are gone";
 }
 

@@ -1,6 +1,9 @@
 #include "tezTestUi.h"
 
+#include "tezTestDiscard.h"
 #include "ui/uiScavenger.h"
+#include "ui/views/uiPicture.h"
+#include <type_traits>
 #include <vector>
 
 using namespace tez;
@@ -210,7 +213,7 @@ TEST_F(cUITest, LoadXmlAppliesTheLayoutFlags)
         EXPECT_FLOAT_EQ(test.speed, view->getTransparencySpeed());
         EXPECT_EQ(test.hid, view->count("hid"));
         EXPECT_EQ(test.disabled, view->count("disabled") > 0);
-        delete view;
+        discardNow(view);
     }
 }
 
@@ -248,6 +251,11 @@ TEST_F(cUITest, SetParentFromAHiddenToAVisibleParentShowsTheView)
     EXPECT_TRUE(inProcessSet(child));
 }
 
+// Only the scavenger deletes a view, and a view its children: no other code
+// can destroy one, a plain view or a control.
+static_assert(!std::is_destructible_v<cView>, "views are only discarded");
+static_assert(!std::is_destructible_v<cPicture>, "controls are only discarded");
+
 TEST_F(cUITest, DeletingAViewDeletesItsSubtreeAndEmptiesEverySet)
 {
     cProbeView* root = new cProbeView(nullptr);
@@ -269,7 +277,7 @@ TEST_F(cUITest, DeletingAViewDeletesItsSubtreeAndEmptiesEverySet)
     EXPECT_EQ(7u, cUI::getProcessSet().size());
     EXPECT_EQ(7u, cUI::getAllViews().size());
 
-    delete root;
+    discardNow(root);
     EXPECT_EQ(6u, destroyed.size());
     EXPECT_TRUE(cUI::getAllViews().empty());
     EXPECT_TRUE(cUI::getProcessSet().empty());

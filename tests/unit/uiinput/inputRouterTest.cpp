@@ -2,6 +2,7 @@
 // snapshot, pointer conversion to UI units, shut-down checks and the small
 // listener bases.
 #include "tezFakeInputService.h"
+#include "tezTestDiscard.h"
 #include "ui/input/uiDebugUI.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/input/uiKeyEvents.h"
@@ -100,22 +101,23 @@ namespace
         void TearDown() override
         {
             // Views must leave the router before they go.
-            for (auto& view : mViews)
+            for (cView* view : mViews)
             {
-                mRouter.unbindMousePress(view.get(), pressA);
-                mRouter.unbindMousePress(view.get(), pressB);
-                mRouter.unbindMouseRelease(view.get(), releaseThrows);
-                mRouter.unbindMouseMove(view.get(), moveM);
-                mRouter.unbindKeyPress(view.get(), keyK);
-                mRouter.unbindKeyRelease(view.get(), keyK);
+                mRouter.unbindMousePress(view, pressA);
+                mRouter.unbindMousePress(view, pressB);
+                mRouter.unbindMouseRelease(view, releaseThrows);
+                mRouter.unbindMouseMove(view, moveM);
+                mRouter.unbindKeyPress(view, keyK);
+                mRouter.unbindKeyRelease(view, keyK);
+                test::discardNow(view);
             }
         }
 
         cView* makeView(const std::string& _name)
         {
-            mViews.push_back(std::make_unique<cView>(nullptr));
-            gNames.emplace_back(mViews.back().get(), _name);
-            return mViews.back().get();
+            mViews.push_back(new cView(nullptr));
+            gNames.emplace_back(mViews.back(), _name);
+            return mViews.back();
         }
 
         Bool press(int _x, int _y)
@@ -126,7 +128,7 @@ namespace
 
         test::cFakeInputService mInput;
         cInputManagerUI mRouter;
-        std::vector<std::unique_ptr<cView>> mViews;
+        std::vector<cView*> mViews;
     };
 }
 

@@ -3,6 +3,7 @@
 // and the text with a value.
 #include "Base/cGamePanel.h"
 #include "Base/cGamePanelYesNo.h"
+#include "tezTestDiscard.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -67,6 +68,9 @@ namespace
     {
     public:
         explicit cPrivatePanel(cView* _parent) : cGamePanel(_parent) { setCountsAsOpen(false); }
+
+    protected:
+        ~cPrivatePanel() override = default;
     };
 }
 
@@ -105,7 +109,7 @@ TEST_F(GamePanel, JoinsTheOpenPanelsWhileShownExceptInMenuMode)
     EXPECT_FALSE(panel->isOwnVisible());
     EXPECT_EQ(1u, mHud.mOpen.count(panel)) << "the menu keeps the set as it is";
     mHud.mMenuMode = false;
-    delete panel;
+    discardNow(panel);
     EXPECT_TRUE(mHud.mOpen.empty()) << "a destroyed panel leaves the set";
 
     cPrivatePanel* own = new cPrivatePanel(nullptr);

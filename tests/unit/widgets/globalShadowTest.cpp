@@ -3,6 +3,7 @@
 // screen in UI units.
 #include "Base/cFlexibleUiManager.h"
 #include "Base/cGlobalShadow.h"
+#include "tezTestDiscard.h"
 #include "ui/uiSpriteManager.h"
 #include "widgetFixture.h"
 
@@ -31,8 +32,8 @@ TEST_F(GlobalShadow, LoadsItsLayoutHiddenAtItsOwnDepth)
     EXPECT_EQ("game/ui/shadow.png", shadow->getFullShadow().getPicture());
     EXPECT_EQ(cVector2(1029, 773), shadow->getSize()) << "the viewport plus 5 each way";
     EXPECT_TRUE(mLayout.holds(shadow));
-    EXPECT_THROW(cGlobalShadow(), Ogre::ItemIdentityException);
-    delete shadow;
+    EXPECT_THROW(new cGlobalShadow(), Ogre::ItemIdentityException);
+    discardNow(shadow);
     EXPECT_EQ(nullptr, cGlobalShadow::getInstance());
     EXPECT_FALSE(mLayout.holds(shadow));
 }

@@ -40,6 +40,9 @@ namespace
         std::vector<std::string> journal;
         Float lastK = -1;
         int transforms = 0;
+
+    protected:
+        ~cJournalUnion() override = default;
     };
 
     const char* const kHidden = "<Union Position='100 100' Size='50 50'/>";

@@ -42,7 +42,6 @@ namespace tez
         // not playing, scale 1, no auto-kill, no callback. Shown when the
         // prototype is visible.
         cPyroEffect(const cPyroEffect& _proto);
-        ~cPyroEffect() override;
 
         Int getType() override;
         // The control's attributes, then "PyroFile" (and its instance); with
@@ -86,6 +85,9 @@ namespace tez
         cVector2 getOffset() const { return cVector2(mOffsetX, mOffsetY); }
         Bool isAutoKill() const { return mAutoKill; }
         Bool getUseOffset() const { return mUseOffset; }
+
+    protected:
+        ~cPyroEffect() override;
 
     private:
         // Loads the file through the resource manager and makes the instance;

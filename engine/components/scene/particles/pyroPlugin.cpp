@@ -2,6 +2,8 @@
 
 #include "pyroEffect.h"
 #include "pyroRoot.h"
+#include "ui/uiScavenger.h"
+#include "utils/tezCallStack.h"
 
 namespace tez
 {
@@ -25,15 +27,23 @@ namespace tez
 
     cView* cPyroPlugin::makeBackEffect(cView* _parent, iXml* _xml)
     {
-        std::unique_ptr<cPyroEffect> effect = std::make_unique<cPyroEffect>(_parent, "");
-        effect->loadXML(_xml);
-        effect->start(false, 0, nullptr, nullptr);
-        if (effect->getUseOffset())
+        cPyroEffect* effect = new cPyroEffect(_parent, "");
+        try
         {
-            const cVector2 position = effect->getPosition();
-            effect->setPosition(cVector2(0, 0));
-            effect->setOffset(position);
+            effect->loadXML(_xml);
+            effect->start(false, 0, nullptr, nullptr);
+            if (effect->getUseOffset())
+            {
+                const cVector2 position = effect->getPosition();
+                effect->setPosition(cVector2(0, 0));
+                effect->setOffset(position);
+            }
         }
-        return effect.release();
+        catch (...)
+        {
+            discard(effect);
+            rethrowTraced("cView* cPyroPlugin::makeBackEffect(cView* _parent, iXml* _xml)");
+        }
+        return effect;
     }
 }

@@ -40,8 +40,6 @@ namespace tween
         explicit Tweener(tez::cView* _parent);
         Tweener(const Tweener&) = delete;
         Tweener& operator=(const Tweener&) = delete;
-        // Forgets its tweens and listeners without deleting them.
-        ~Tweener() override;
 
         // step with the engine's frame time (tez::iTime::getFrameTime).
         void process() override;
@@ -71,6 +69,10 @@ namespace tween
         // The running tweens: empty when every animation has ended.
         const tTweens& getTweens() const { return mTweens; }
         const tListeners& getListeners() const { return mListeners; }
+
+    protected:
+        // Forgets its tweens and listeners without deleting them.
+        ~Tweener() override;
 
     private:
         // One tween's share of a step.

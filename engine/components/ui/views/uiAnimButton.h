@@ -24,6 +24,8 @@ namespace tez
         void setStatePicture(eButtonState _state) override;
 
     protected:
+        ~cAnimButton() override = default;
+
         UInt mFrameNormal = 0;
         UInt mFramePressed = 0;
         UInt mFrameHover = 0;

@@ -21,8 +21,6 @@ namespace tez
     {
     public:
         explicit cBack(cView* _parent);
-        // Forgets the decoration; the views themselves go with the view tree.
-        ~cBack() override;
 
         // The view's attributes, then loadBack with the same element.
         void loadXML(iXml* _xml) override;
@@ -34,6 +32,9 @@ namespace tez
         const tViewSet& getBackViews() const { return mBackViews; }
 
     protected:
+        // Forgets the decoration; the views themselves go with the view tree.
+        ~cBack() override;
+
         // Makes the view that one child element of a group describes.
         typedef cView* (*fMakeView)(cView* _parent, iXml* _xml);
 

@@ -17,7 +17,6 @@ namespace tez
     {
     public:
         explicit cBorder(cView* _parent);
-        ~cBorder() override;
 
         // The picture's attributes; then "TextureSize" (replaced by the size of
         // the picture's texture when there is one), "SliceTopLeft",
@@ -55,6 +54,8 @@ namespace tez
         void setTileMiddle(Bool _tile);
 
     protected:
+        ~cBorder() override;
+
         cVector2 mTextureSize;
         cVector2 mSliceTopLeft;
         cVector2 mSliceBottomRight;

@@ -26,6 +26,8 @@ namespace tez
         void setStatePicture(eButtonState _state) override;
 
     protected:
+        ~cButton() override = default;
+
         Ogre::ResourcePtr mTexture;
         Ogre::ResourcePtr mTexturePressed;
         Ogre::ResourcePtr mTextureHover;

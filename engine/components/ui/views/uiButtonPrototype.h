@@ -49,9 +49,6 @@ namespace tez
         // callbacks, the sound names, the mask (shared), "SoundOnUnclick" and
         // the inactive flag; sounds on and the source's deep processing.
         cButtonPrototype(const cButtonPrototype& _other);
-        // Unbinds the handlers, leaves the deep-processing set and the
-        // top-most cache, releases the mask.
-        ~cButtonPrototype() override;
 
         // VT_BUTTON, for every button class.
         Int getType() override;
@@ -154,6 +151,10 @@ namespace tez
         static void resetFrameState();
 
     protected:
+        // Unbinds the handlers, leaves the deep-processing set and the
+        // top-most cache, releases the mask.
+        ~cButtonPrototype() override;
+
         // Shows the picture of the current state, or the disabled one while inactive.
         void refreshStatePicture();
         // The router's last pointer position; (0, 0) without a router.

@@ -38,6 +38,8 @@ namespace tez
         cPicture* getTick() const { return mTick; }
 
     protected:
+        ~cCheckButton() override = default;
+
         fOnCheck onCheck = nullptr;
         cPicture* mTick;
         Bool mChecked = false;

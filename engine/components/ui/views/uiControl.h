@@ -60,8 +60,6 @@ namespace tez
         // Takes the source's state, angle, position, size, render type,
         // animation time and flow, mirror and lighting settings and depth.
         cControl& operator=(const cControl& _other);
-        // Leaves the draw set (its subtree is told it is hidden).
-        ~cControl() override;
 
         Int getType() override;
         // The view's flags, then "Deep" (absent: 0, children follow),
@@ -202,6 +200,9 @@ namespace tez
                             const MaskPtr _mask2);
 
     protected:
+        // Leaves the draw set (its subtree is told it is hidden).
+        ~cControl() override;
+
         // _t brought into 0..length: wrapped with looping, clamped without.
         Float wrapAnimPosition(Float _t) const;
         // _frame, wrapped with looping, else at most the last frame.

@@ -32,8 +32,6 @@ namespace tez
         // blend time, and a clone of the entity named "Control3d_" + a counter.
         // The clone plays nothing.
         cControl3d(const cControl3d& _other);
-        // Destroys the entity.
-        ~cControl3d() override;
 
         // The control's attributes, then "Yaw", "Pitch", "Roll" (degrees; 0
         // when absent) and "Scale" (x y z; kept when absent).
@@ -111,6 +109,9 @@ namespace tez
         Ogre::Matrix4 getWorldTransform() override;
 
     protected:
+        // Destroys the entity.
+        ~cControl3d() override;
+
         // The scene manager entities are made by: the engine's.
         virtual Ogre::SceneManager* getSceneManager() const;
 

@@ -31,8 +31,6 @@ namespace tez
         // No rows; interline 50, an empty area; the scroll buttons and the
         // prototype row are created as children, their clicks bound.
         explicit cListBox(cView* _parent);
-        // Forgets the rows; the views go with the view tree.
-        ~cListBox() override;
         cListBox(const cListBox&) = delete;
         cListBox& operator=(const cListBox&) = delete;
 
@@ -80,6 +78,9 @@ namespace tez
         static UInt numberOf(const cView* _row) { return UInt(_row->getUserData()); }
 
     protected:
+        // Forgets the rows; the views go with the view tree.
+        ~cListBox() override;
+
         tRows mRows;
         cButton* mUpButton = nullptr;
         cButton* mDownButton = nullptr;

@@ -36,7 +36,6 @@ namespace tez
         // The clone of a prototype paragraph: its settings and a copy of its
         // prototype line, but an empty text and no lines.
         cMultilineText(const cMultilineText& _other);
-        ~cMultilineText() override;
 
         // The view's step, then a rebuild when the changed flag is set.
         void process() override;
@@ -91,6 +90,8 @@ namespace tez
         cTextLine* getPrototype() const { return mPrototype; }
 
     protected:
+        ~cMultilineText() override;
+
         // A copy of the prototype under the paragraph, shown and enabled, on
         // line _k below the aligned position, appended to the lines.
         cTextLine* newLine(UInt _k);

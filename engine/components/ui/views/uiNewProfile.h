@@ -35,8 +35,6 @@ namespace tez
         // the layout file _layout through the resource manager, then installs
         // the name field's filter and change notification.
         explicit cNewProfile(const String& _layout);
-        // The disabled handling; then the views go and the singleton is cleared.
-        ~cNewProfile() override;
 
         // The panel, "NameEdit", "OkButton", then the lines of "Texts".
         void loadXML(iXml* _xml) override;
@@ -72,6 +70,9 @@ namespace tez
         fOnUser mOnUserOk = nullptr;
 
     protected:
+        // The disabled handling; then the views go and the singleton is cleared.
+        ~cNewProfile() override;
+
         cTextAnimButton* mOkButton = nullptr;
         cTextInput* mNameEdit = nullptr;
     };

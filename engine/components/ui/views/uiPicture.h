@@ -39,5 +39,8 @@ namespace tez
         fOnView onHide = nullptr;
         fOnView onShow = nullptr;
         cProcessHook onProcess{*this};
+
+    protected:
+        ~cPicture() override = default;
     };
 }

@@ -29,8 +29,6 @@ namespace tez
         // side; a source lid is copied into a lid of the clone's own. The
         // clone is rebuilt and its lid placed.
         cProgressFloat(const cProgressFloat& _other);
-        // The lid goes with the children.
-        ~cProgressFloat() override;
 
         // The picture's attributes, then "ProgressMaxValue" and
         // "ProgressCurrentValue" (kept when absent), "Side" (0 when absent) and
@@ -60,6 +58,9 @@ namespace tez
         cPicture* getLid() const { return mLid; }
 
     protected:
+        // The lid goes with the children.
+        ~cProgressFloat() override;
+
         Float mMaxValue = 100;
         Float mCurrentValue = 0;
         UInt mSide = SIDE_TOP;

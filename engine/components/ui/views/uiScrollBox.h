@@ -43,6 +43,11 @@ namespace tez
             // The button's release, then the box's drag ends.
             void unclicked() override;
 
+        protected:
+            // The box deletes its knob while the box is still whole.
+            friend class cScrollBox;
+            ~cSlider() override = default;
+
         private:
             // The scroll box; null once the knob has been detached from it.
             cScrollBox* getBox() const;
@@ -50,8 +55,6 @@ namespace tez
 
         // Range 0..1, value 0, horizontal; the knob is created under the box.
         explicit cScrollBox(cView* _parent);
-        // Deletes the knob while the box is still whole.
-        ~cScrollBox() override;
         cScrollBox(const cScrollBox&) = delete;
         cScrollBox& operator=(const cScrollBox&) = delete;
 
@@ -93,6 +96,9 @@ namespace tez
         cSlider* getSlider() const { return mSlider; }
 
     protected:
+        // Deletes the knob while the box is still whole.
+        ~cScrollBox() override;
+
         cSlider* mSlider = nullptr;
         Int mLayout = 0;
         Bool mIsDragging = false;

@@ -50,8 +50,6 @@ namespace tez
         // a hidden, disabled root with its children and their callbacks;
         // with _loadNow it loads "UI/SelectUser.xml".
         cSelectProfile(Bool _hideExit, Bool _loadNow);
-        // The disabled handling, then the views go and the singleton is cleared.
-        ~cSelectProfile() override;
 
         // Loads the layout file _file through the resource manager.
         virtual void loadXML(const String& _file);
@@ -149,6 +147,9 @@ namespace tez
         fOnUser mOnUserCancel = nullptr;
 
     protected:
+        // The disabled handling, then the views go and the singleton is cleared.
+        ~cSelectProfile() override;
+
         // The buttons' look for a name in the list: delete shown and enabled,
         // OK shown with StringOK and enabled, cancel hidden.
         void showKnownName();

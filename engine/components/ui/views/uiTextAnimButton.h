@@ -15,5 +15,8 @@ namespace tez
 
         // The captioned button's state, then the caption's look of that state.
         void setState(eButtonState _state) override;
+
+    protected:
+        ~cTextAnimButton() override = default;
     };
 }

@@ -58,6 +58,8 @@ namespace tez
             Float getStateMultiplier(eButtonState _state) const { return mStateMultipliers[_state]; }
 
         protected:
+            ~cBtnText() override = default;
+
             Bool mSelected = false;
             Float mSelectedOffset = 0;
             Float mSelectedSpeed = 0;
@@ -95,6 +97,8 @@ namespace tez
         Bool getUseTextPosition() const { return mUseTextPosition; }
 
     protected:
+        ~cTextButtonT() override = default;
+
         Bool mUseTextPosition = false;
         // A child view: it lives and dies with the view tree.
         cBtnText* mCaption;

@@ -26,8 +26,6 @@ namespace tez
         // A text line that is not localized; no focus, no filter, no
         // notification, maximum width 10, blinking period 0.7 s.
         explicit cTextInput(cView* _parent);
-        // Drops the key binding.
-        ~cTextInput() override;
 
         // The caret's pulse, then the text line's step.
         void process() override;
@@ -64,6 +62,10 @@ namespace tez
         // the maximum width; a character the font lacks is ignored. Every key
         // past the filter is consumed; the notification follows a change.
         static Bool onKeyPressed(cView* _view, const OIS::KeyEvent& _event);
+
+    protected:
+        // Drops the key binding.
+        ~cTextInput() override;
 
     private:
         // Appends _char when it fits; Enter and characters without a glyph add nothing.

@@ -31,7 +31,6 @@ namespace tez
         // font, then the source's text through setString (so a localized
         // clone looks its already translated text up once more).
         cTextLine(const cTextLine& _other);
-        ~cTextLine() override;
 
         // The control's step.
         void process() override;
@@ -97,6 +96,8 @@ namespace tez
         static const UTFString& rotateString(const UTFString& _text);
 
     protected:
+        ~cTextLine() override;
+
         // The glyph rectangle (texture coordinates) that draws _codePoint: its
         // own, or the font's replacement character; null when there is none.
         // Each missing character is logged once.

@@ -68,9 +68,6 @@ namespace tez
         // with inherited flags set and no fade, and joins or leaves the process
         // and absolute sets to match. User data and children stay.
         cView& operator=(const cView& _other);
-        // Deletes the children first, leaves the parent and every view set.
-        // Raises no event.
-        virtual ~cView();
 
         // eViewType.
         virtual Int getType();
@@ -187,6 +184,12 @@ namespace tez
         void changeTransparency();
 
     protected:
+        // Only the scavenger deletes a view, and a view its children.
+        friend class cScavenger;
+        // Deletes the children first, leaves the parent and every view set.
+        // Raises no event.
+        virtual ~cView();
+
         // Sets the own transparency without raising an event.
         void setTransparency(Float _transparency) { mTransparency = _transparency; }
         // Hands the child element _name of _xml to _view's loadXML when _xml

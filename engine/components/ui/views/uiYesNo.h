@@ -33,9 +33,6 @@ namespace tez
         // the dialog; then the layout file _layout (empty: "ui/YesNo.xml")
         // is loaded through the resource manager.
         cYesNo(cView* _parent, String _layout = String());
-        // A dialog still enabled in its chain runs its disabled handling,
-        // which gives the owner back its enabled flag.
-        ~cYesNo() override;
 
         // The picture's step; an owner enabled meanwhile is disabled again;
         // then the yes delay: the time left shrinks by the frame time, and
@@ -72,6 +69,10 @@ namespace tez
         Float getPauseLeft() const { return mPauseLeft; }
 
     protected:
+        // A dialog still enabled in its chain runs its disabled handling,
+        // which gives the owner back its enabled flag.
+        ~cYesNo() override;
+
         cTextAnimButton* mYesButton = nullptr;
         cTextAnimButton* mNoButton = nullptr;
         cMultilineText* mText = nullptr;
