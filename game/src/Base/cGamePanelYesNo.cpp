@@ -45,9 +45,9 @@ void cGamePanelYesNo::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "YesButton", mYesButton);
-        loadChildXML(_xml, "NoButton", mNoButton);
-        loadChildXML(_xml, "Text", mText);
+        bindChildren(_xml, {{"YesButton", mYesButton, REQUIRED},
+                            {"NoButton", mNoButton, REQUIRED},
+                            {"Text", mText, OPTIONAL}});
         if (_xml->getAttribute("TextMask").size())
             mTextMask = tez::cXml::decodeUtf8(_xml->getAttribute("TextMask"));
         if (!mTextMask.empty() && mTextMask.find(kPlaceholder) == tez::UTFString::npos)

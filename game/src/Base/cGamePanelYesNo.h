@@ -29,9 +29,10 @@ public:
     explicit cGamePanelYesNo(const tez::String& _layout);
     ~cGamePanelYesNo() override;
 
-    // The panel's attributes; the children "YesButton", "NoButton" and
-    // "Text" into the controls; "TextMask" (a mask without "{0}" is logged
-    // as a warning); a "CloseButton" child makes the close button.
+    // The panel's attributes; the required children "YesButton" and
+    // "NoButton" and the optional "Text" (a panel may write its question in
+    // its sub-texts) into the controls; "TextMask" (a mask without "{0}" is
+    // logged as a warning); a "CloseButton" child makes the close button.
     void loadXML(tez::iXml* _xml) override;
     // A new question: the answer goes back to "no", then the panel's show.
     void showAnimated(tez::Bool _enableAfter) override;

@@ -36,8 +36,7 @@ void cExitGame::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "YesButton", mYesButton);
-        loadChildXML(_xml, "NoButton", mNoButton);
+        bindChildren(_xml, {{"YesButton", mYesButton, REQUIRED}, {"NoButton", mNoButton, REQUIRED}});
     }
     catch (...)
     {

@@ -4,7 +4,8 @@
 // the café stays stopped (the game menu's hide leaves it so).
 //
 // Layout "game/ui/exitgame.xml": the panel's attributes and the children
-// "YesButton" and "NoButton" (a missing one leaves its button unconfigured).
+// "YesButton" and "NoButton" (required: a missing one is logged and leaves its
+// button unconfigured).
 #pragma once
 
 #include "Base/cGamePanel.h"
@@ -31,7 +32,7 @@ public:
     cExitGame(tez::cView* _parent, cModule* _mainMenu);
     ~cExitGame() override;
 
-    // The panel's attributes, then the two buttons' elements.
+    // The panel's attributes, then the two buttons' elements (both required).
     void loadXML(tez::iXml* _xml) override;
     // The panel's events, then the key handler is bound (unbound).
     void enabled() override;

@@ -51,14 +51,14 @@ void cGameMenu::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "ContinueButton", mContinueButton);
-        loadChildXML(_xml, "SocialButton", mSocialButton);
-        loadChildXML(_xml, "SupportButton", mSupportButton);
-        loadChildXML(_xml, "MoreGamesButton", mMoreGamesButton);
-        loadChildXML(_xml, "OptionsButton", mOptionsButton);
-        loadChildXML(_xml, "AwardsButton", mAwardsButton);
-        loadChildXML(_xml, "RandomCafe", mMainMenuButton);
-        loadChildXML(_xml, "Exit", mCloseButton);
+        bindChildren(_xml, {{"ContinueButton", mContinueButton, REQUIRED},
+                            {"SocialButton", mSocialButton, OPTIONAL},
+                            {"SupportButton", mSupportButton, OPTIONAL},
+                            {"MoreGamesButton", mMoreGamesButton, OPTIONAL},
+                            {"OptionsButton", mOptionsButton, OPTIONAL},
+                            {"AwardsButton", mAwardsButton, OPTIONAL},
+                            {"RandomCafe", mMainMenuButton, REQUIRED},
+                            {"Exit", mCloseButton, OPTIONAL}});
         mSupportUrl = _xml->getAttribute("SupportUrl");
         mMoreGamesUrl = _xml->getAttribute("MoreGamesUrl");
         tez::iXml* restart = nullptr;

@@ -8,7 +8,8 @@
 // Layout "game/ui/gamemenu.xml": the panel's attributes; the children
 // "ContinueButton", "SocialButton", "SupportButton", "MoreGamesButton",
 // "OptionsButton", "AwardsButton", "RandomCafe" (the main-menu button), "Exit"
-// (the close button) and an optional "RestartButton"; the attributes
+// (the close button) and an optional "RestartButton" (only "ContinueButton"
+// and "RandomCafe" are required); the attributes
 // "SupportUrl" and "MoreGamesUrl" (https addresses, see tez::iUrlOpener).
 #pragma once
 

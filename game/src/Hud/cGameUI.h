@@ -10,7 +10,9 @@
 // ("GameMenu", "Recipes", "Shop", "Personnel", "Photo", "Inventory", "Lotery",
 // "DepotButtonBack", "HideBtn", "UpPanel", "RightPanel", "DownPanel",
 // "ExteriorShop"), the café music ("Music") and the day-end sound
-// ("DayEndSound"). A missing element leaves its control hidden.
+// ("DayEndSound"). A missing element leaves its control hidden; "Photo",
+// "Inventory", "Lotery", "DepotButtonBack" and "ExteriorShop" are optional,
+// a missing one of the others is logged.
 //
 // Game regimes: 0 café open, 1 moving devices, 2 placing a bought device,
 // 3 selling, 4 warehouse, 6 day end, 7 initial (no café regime yet), 8 café

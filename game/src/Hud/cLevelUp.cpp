@@ -82,11 +82,11 @@ void cLevelUp::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "OkButton", mOkButton);
-        loadChildXML(_xml, "Money", mMoneyPrice);
-        loadChildXML(_xml, "Crystal", mCrystalPrice);
-        loadChildXML(_xml, "LevelN", mLevelNumber);
-        loadChildXML(_xml, "Exit", mExitButton);
+        bindChildren(_xml, {{"OkButton", mOkButton, REQUIRED},
+                            {"Money", mMoneyPrice, REQUIRED},
+                            {"Crystal", mCrystalPrice, REQUIRED},
+                            {"LevelN", mLevelNumber, REQUIRED},
+                            {"Exit", mExitButton, OPTIONAL}});
         tez::fromString(mPriceOrigin, _xml->getAttribute("AwardMoneyBasePos"));
         tez::fromString(mAwardCentre, _xml->getAttribute("AwardBasePos"));
         tez::fromString(mAwardStep, _xml->getAttribute("AwardStep"));

@@ -7,8 +7,8 @@
 // and requests to close open panels leave it open.
 //
 // Layout "game/ui/levelup.xml": the panel's attributes; the children
-// "OkButton", "Exit", "LevelN" (a paragraph), "Money" and "Crystal" (price
-// labels); the attributes "AwardMoneyBasePos" (where the row of prices
+// "OkButton", "Exit" (optional), "LevelN" (a paragraph), "Money" and "Crystal"
+// (price labels); the attributes "AwardMoneyBasePos" (where the row of prices
 // starts), "AwardBasePos" (the centre of the row of awards) and "AwardStep"
 // (half the distance between neighbouring awards).
 #pragma once
