@@ -45,7 +45,7 @@ public:
     // mask, when localized). A mask without "{0}" is shown as it is.
     void setTextValue(tez::Int _value);
 
-    // Button callbacks; the panel is the sender's parent. Yes answers yes, No
+    // Button callbacks; the panel is the sender's owner. Yes answers yes, No
     // and the close button answer no; then the panel hides.
     static void onYesButton(tez::cView* _sender);
     static void onNoButton(tez::cView* _sender);

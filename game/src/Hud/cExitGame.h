@@ -38,7 +38,8 @@ public:
     void enabled() override;
     void disabled() override;
 
-    // Button callbacks; the panel is found as the singleton.
+    // Button callbacks; the panel is the sender's owner (tez::ownerOf), the
+    // sender itself for the key handler.
     // Makes the main menu the current module; nothing when it is current.
     static void onYes(tez::cView* _sender);
     // Shows the game menu again (enabled at the end) and hides this panel.

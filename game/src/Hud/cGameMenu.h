@@ -52,7 +52,8 @@ public:
     // unless the exit question is up.
     void endTransform(tez::Bool _shown) override;
 
-    // Button callbacks.
+    // Button callbacks; the menu is the sender's owner (tez::ownerOf), the
+    // sender itself for the key handler.
     // Continue and close: the menu hides and the HUD leaves menu mode.
     static void onContinue(tez::cView* _sender);
     // Opens the support (more games) address and minimises the game window;

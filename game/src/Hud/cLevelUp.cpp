@@ -15,6 +15,7 @@
 #include "Hud/uiInputBinding.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
+#include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -312,11 +313,11 @@ tez::Bool cLevelUp::isAwardHovered() const
     return false;
 }
 
-void cLevelUp::onOk(tez::cView*)
+void cLevelUp::onOk(tez::cView* _sender)
 {
     try
     {
-        cLevelUp* window = getInstance();
+        cLevelUp* window = tez::ownerOf<cLevelUp>(_sender);
         if (!window || !window->mRewardPending)
             return;
         window->collectAwards();

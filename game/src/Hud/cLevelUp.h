@@ -68,8 +68,9 @@ public:
     // unlocks the level's devices and lays out their awards.
     void makeShow(const sLevelConfig* _level);
 
-    // The click of both buttons: pays the reward (once per opening) and
-    // closes the window; at the top level the game interface hides.
+    // The click of both buttons (the window is the sender's owner): pays the
+    // reward (once per opening) and closes the window; at the top level the
+    // game interface hides.
     static void onOk(tez::cView* _sender);
     // Escape acts as OK; every key counts as handled.
     static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);

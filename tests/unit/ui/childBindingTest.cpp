@@ -1,5 +1,6 @@
 #include "tezTestUi.h"
 
+#include "ui/views/uiOwnerOf.h"
 #include <vector>
 
 using namespace tez;
@@ -29,6 +30,12 @@ namespace
         cView* mIcon = new cView(this);
         cView* mFirstSlot = new cView(this);
         cView* mSecondSlot = new cView(this);
+    };
+
+    class cProbeDialog : public cView
+    {
+    public:
+        using cView::cView;
     };
 
     std::vector<std::string> warnings(const cCapturedLog& _log)
@@ -98,4 +105,20 @@ TEST_F(cUITest, OnlyAMissingRequiredElementIsLoggedNamingTheElementAndTheLayout)
             << "a missing element leaves its control as made, a present one is loaded";
         EXPECT_EQ(element->getChildCount("Icon") == 0, window->mIcon->isOwnVisible());
     }
+}
+
+TEST_F(cUITest, OwnerOfFindsTheNearestViewOfItsClassUpTheParents)
+{
+    cProbeWindow* outer = new cProbeWindow(nullptr);
+    cView* panel = new cView(outer);
+    cProbeWindow* inner = new cProbeWindow(panel);
+    cView* button = new cView(new cView(inner));
+
+    EXPECT_EQ(inner, ownerOf<cProbeWindow>(button)) << "the nearest, through views of other classes";
+    EXPECT_EQ(outer, ownerOf<cProbeWindow>(panel));
+    EXPECT_EQ(inner, ownerOf<cProbeWindow>(inner)) << "a window is its own owner (its key handler's sender)";
+    EXPECT_EQ(outer, ownerOf<cView>(outer));
+    EXPECT_EQ(nullptr, ownerOf<cProbeDialog>(button)) << "no view of the chain is one";
+    EXPECT_EQ(nullptr, ownerOf<cProbeWindow>(new cProbeDialog(nullptr)));
+    EXPECT_EQ(nullptr, ownerOf<cProbeWindow>(nullptr));
 }
