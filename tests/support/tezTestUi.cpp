@@ -79,9 +79,9 @@ namespace tez::test
         return std::make_shared<cFakeTexture>(++handle, _imageWidth, _imageHeight, _textureWidth, _textureHeight);
     }
 
-    std::unique_ptr<cXml> layout(const std::string& _text)
+    std::unique_ptr<cXml> layout(const std::string& _text, const std::string& _document)
     {
-        Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream("layout.xml", _text.size()));
+        Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(_document, _text.size()));
         std::static_pointer_cast<Ogre::MemoryDataStream>(stream)->write(_text.data(), _text.size());
         stream->seek(0);
         std::unique_ptr<cXml> root(new cXml());

@@ -68,8 +68,8 @@ namespace tez::test
     Ogre::ResourcePtr makeTexture(Ogre::uint32 _imageWidth, Ogre::uint32 _imageHeight,
                                   Ogre::uint32 _textureWidth, Ogre::uint32 _textureHeight);
 
-    // The root element of an XML text.
-    std::unique_ptr<cXml> layout(const std::string& _text);
+    // The root element of an XML text, read as the document _document.
+    std::unique_ptr<cXml> layout(const std::string& _text, const std::string& _document = "layout.xml");
 
     // A view of class T under _parent, loaded from one layout element written as text.
     template <typename T>

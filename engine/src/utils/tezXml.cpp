@@ -315,6 +315,12 @@ namespace tez
         return mValue;
     }
 
+    const String& cXml::getDocumentName() const
+    {
+        static const String none;
+        return mDocument ? *mDocument : none;
+    }
+
     UInt cXml::getAttributeCount() const
     {
         return static_cast<UInt>(mAttributes.size());
@@ -378,6 +384,7 @@ namespace tez
         size_t bytesRead = 0;
         String text = readLines(_stream, bytesRead);
         mValue = decodeUtf8(document);
+        mDocument = std::make_shared<const String>(document);
         if (measureXmlNesting(text, MAX_NESTING) > MAX_NESTING)
         {
             log::error("Xml '" + document + "' nests deeper than " + std::to_string(MAX_NESTING) +
@@ -507,7 +514,9 @@ namespace tez
         if (++_context.elements > MAX_ELEMENTS)
             throw sTooManyElements();
         // multimap places a new element after the existing ones of the same name.
-        return mChildren.emplace(_name, std::make_unique<cXml>())->second.get();
+        cXml* child = mChildren.emplace(_name, std::make_unique<cXml>())->second.get();
+        child->mDocument = mDocument;
+        return child;
     }
 
     const cXml* cXml::firstChild(const String& _name) const

@@ -1,6 +1,7 @@
 // The element tree of the game's XML files. An element keeps its attributes by
 // name, its child elements grouped by name and its text; it does not know its
-// own name, which is the key its parent holds it under.
+// own name, which is the key its parent holds it under, but it knows the name
+// of the document it was read from.
 //
 // Child order is by name (byte-wise), then by the order the children were
 // added: inherited children first, then the file's own, in document order.
@@ -71,6 +72,9 @@ namespace tez
         virtual UInt getChildCount(const String& _name) const = 0;
         // The element's text; the root's starts as the document name.
         virtual UTFString& getValue() = 0;
+        // The name of the document the element was read from (the stream's
+        // name, a layout's file); empty for an element not read from one.
+        virtual const String& getDocumentName() const = 0;
         virtual UInt getAttributeCount() const = 0;
         virtual UInt countChildren() const = 0;
         // Called by a reader that has taken everything it needs from the document.
@@ -106,6 +110,7 @@ namespace tez
         UInt getChildCount() const override;
         UInt getChildCount(const String& _name) const override;
         UTFString& getValue() override;
+        const String& getDocumentName() const override;
         UInt getAttributeCount() const override;
         UInt countChildren() const override;
         // Does nothing; false.
@@ -158,5 +163,7 @@ namespace tez
         AttributeMap mAttributes;
         ChildMap mChildren;
         UTFString mValue;
+        // Shared by every element of one document; null outside one.
+        std::shared_ptr<const String> mDocument;
     };
 }

@@ -3,6 +3,7 @@
 #include "iPanelHost.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
+#include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -13,11 +14,6 @@
 namespace
 {
     const tez::UTFString kPlaceholder("{0}");
-
-    cGamePanelYesNo* panelOf(tez::cView* _sender)
-    {
-        return dynamic_cast<cGamePanelYesNo*>(_sender->getParent());
-    }
 }
 
 cGamePanelYesNo::cGamePanelYesNo(const tez::String& _layout)
@@ -45,9 +41,9 @@ void cGamePanelYesNo::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "YesButton", mYesButton);
-        loadChildXML(_xml, "NoButton", mNoButton);
-        loadChildXML(_xml, "Text", mText);
+        bindChildren(_xml, {{"YesButton", mYesButton, REQUIRED},
+                            {"NoButton", mNoButton, REQUIRED},
+                            {"Text", mText, OPTIONAL}});
         if (_xml->getAttribute("TextMask").size())
             mTextMask = tez::cXml::decodeUtf8(_xml->getAttribute("TextMask"));
         if (!mTextMask.empty() && mTextMask.find(kPlaceholder) == tez::UTFString::npos)
@@ -108,7 +104,7 @@ void cGamePanelYesNo::onYesButton(tez::cView* _sender)
 {
     try
     {
-        if (cGamePanelYesNo* panel = panelOf(_sender))
+        if (cGamePanelYesNo* panel = tez::ownerOf<cGamePanelYesNo>(_sender))
             panel->answer(true);
     }
     catch (...)
@@ -121,7 +117,7 @@ void cGamePanelYesNo::onNoButton(tez::cView* _sender)
 {
     try
     {
-        if (cGamePanelYesNo* panel = panelOf(_sender))
+        if (cGamePanelYesNo* panel = tez::ownerOf<cGamePanelYesNo>(_sender))
             panel->answer(false);
     }
     catch (...)

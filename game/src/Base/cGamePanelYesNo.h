@@ -28,9 +28,10 @@ public:
     // layout file _layout ("XmlFile" of the game data).
     explicit cGamePanelYesNo(const tez::String& _layout);
 
-    // The panel's attributes; the children "YesButton", "NoButton" and
-    // "Text" into the controls; "TextMask" (a mask without "{0}" is logged
-    // as a warning); a "CloseButton" child makes the close button.
+    // The panel's attributes; the required children "YesButton" and
+    // "NoButton" and the optional "Text" (a panel may write its question in
+    // its sub-texts) into the controls; "TextMask" (a mask without "{0}" is
+    // logged as a warning); a "CloseButton" child makes the close button.
     void loadXML(tez::iXml* _xml) override;
     // A new question: the answer goes back to "no", then the panel's show.
     void showAnimated(tez::Bool _enableAfter) override;
@@ -43,7 +44,7 @@ public:
     // mask, when localized). A mask without "{0}" is shown as it is.
     void setTextValue(tez::Int _value);
 
-    // Button callbacks; the panel is the sender's parent. Yes answers yes, No
+    // Button callbacks; the panel is the sender's owner. Yes answers yes, No
     // and the close button answer no; then the panel hides.
     static void onYesButton(tez::cView* _sender);
     static void onNoButton(tez::cView* _sender);

@@ -102,9 +102,9 @@ void cScrollableList::loadXML(tez::iXml* _xml)
             tez::log::warning("A scrollable list's RowCount " + std::to_string(mRowCount) + " is taken as 1");
             mRowCount = 1;
         }
-        loadChildXML(_xml, "VerticalScroll", mScrollBox);
-        loadChildXML(_xml, "Mask", mMask);
-        loadChildXML(_xml, "Layout", mContainer);
+        bindChildren(_xml, {{"VerticalScroll", mScrollBox, REQUIRED},
+                            {"Mask", mMask, REQUIRED},
+                            {"Layout", mContainer, OPTIONAL}});
         tez::iXml* scrollBack = nullptr;
         if (_xml->getChild("ScrollBack", scrollBack))
         {

@@ -10,8 +10,8 @@
 // "is_horizontal", "RowCount", "RowDistance" (gap between the items of a row)
 // and the children "VerticalScroll" (the scroll box; its "Max" should be 100),
 // "ScrollBack" (a picture under the scroll box), "Mask" and "Layout" (the
-// container's look; without it the container is transparent). The list's own
-// picture is its background.
+// container's look; without it the container is transparent); "VerticalScroll"
+// and "Mask" are required. The list's own picture is its background.
 #pragma once
 
 #include "ui/views/uiButtonPrototype.h"

@@ -15,8 +15,7 @@ void cTipPanel::loadXML(tez::iXml* _xml)
     try
     {
         cTipBase::loadXML(_xml);
-        loadChildXML(_xml, "Name", mName);
-        loadChildXML(_xml, "Description", mDescription);
+        bindChildren(_xml, {{"Name", mName, REQUIRED}, {"Description", mDescription, REQUIRED}});
     }
     catch (...)
     {

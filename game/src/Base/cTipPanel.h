@@ -1,6 +1,6 @@
 // A tooltip with a one-line name and a wrapped description, filled by its
-// owner. Layout: the tip's, plus the children "Name" (a text line) and
-// "Description" (a paragraph).
+// owner. Layout: the tip's, plus the required children "Name" (a text line)
+// and "Description" (a paragraph).
 #pragma once
 
 #include "cTipBase.h"

@@ -15,7 +15,7 @@ void cTipPanelTrigger::loadXML(tez::iXml* _xml)
     try
     {
         tez::cButtonPrototype::loadXML(_xml);
-        loadChildXML(_xml, "Tip", mPanel);
+        bindChildren(_xml, {{"Tip", mPanel, REQUIRED}});
     }
     catch (...)
     {

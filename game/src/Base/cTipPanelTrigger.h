@@ -1,6 +1,6 @@
 // A hover area that owns a tooltip panel and shows it while the pointer is
-// over it; recipe cards use it. Layout: the button's, plus the child "Tip"
-// (the panel's layout).
+// over it; recipe cards use it. Layout: the button's, plus the required child
+// "Tip" (the panel's layout).
 #pragma once
 
 #include "ui/views/uiButtonPrototype.h"

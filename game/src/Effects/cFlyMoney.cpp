@@ -56,9 +56,9 @@ void cFlyMoney::loadXML(tez::iXml* _xml)
     try
     {
         tez::cTextLine::loadXML(_xml);
-        loadChildXML(_xml, "Icon", mIcon);
-        loadChildXML(_xml, "TipMoney", mTipText);
-        loadChildXML(_xml, "Plus", mPlusText);
+        bindChildren(_xml, {{"Icon", mIcon, OPTIONAL},
+                            {"TipMoney", mTipText, REQUIRED},
+                            {"Plus", mPlusText, REQUIRED}});
         tez::fromString(mHeight, _xml->getAttribute("Height"));
         tez::fromString(mTime, _xml->getAttribute("Time"));
         tez::fromString(mPlusOffset, _xml->getAttribute("plus_offset"));

@@ -6,7 +6,8 @@
 // "game/effects/flymoney.xml" and pops up copies of it.
 //
 // Layout: the text line's attributes, "Height", "Time", "plus_offset",
-// "tip_offset" and the child elements "Icon", "TipMoney" and "Plus".
+// "tip_offset" and the child elements "Icon" (optional), "TipMoney" and "Plus"
+// (required).
 #pragma once
 
 #include "ui/views/uiTextLine.h"

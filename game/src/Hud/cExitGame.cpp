@@ -3,6 +3,7 @@
 #include "FrontEnd/cModuleManager.h"
 #include "Hud/cGameMenu.h"
 #include "Hud/uiInputBinding.h"
+#include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 
@@ -36,8 +37,7 @@ void cExitGame::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "YesButton", mYesButton);
-        loadChildXML(_xml, "NoButton", mNoButton);
+        bindChildren(_xml, {{"YesButton", mYesButton, REQUIRED}, {"NoButton", mNoButton, REQUIRED}});
     }
     catch (...)
     {
@@ -57,11 +57,11 @@ void cExitGame::disabled()
     uiInputBinding::setKeyPress(this, &cExitGame::onKeyPressed, false);
 }
 
-void cExitGame::onYes(tez::cView*)
+void cExitGame::onYes(tez::cView* _sender)
 {
     try
     {
-        cExitGame* panel = getInstance();
+        cExitGame* panel = tez::ownerOf<cExitGame>(_sender);
         cModuleManager* modules = cModuleManager::getInstance();
         if (panel && panel->mMainMenu && modules)
             modules->setCurrentModule(panel->mMainMenu);
@@ -72,13 +72,13 @@ void cExitGame::onYes(tez::cView*)
     }
 }
 
-void cExitGame::onNo(tez::cView*)
+void cExitGame::onNo(tez::cView* _sender)
 {
     try
     {
         if (cGameMenu* menu = cGameMenu::getInstance())
             menu->showAnimated(true);
-        if (cExitGame* panel = getInstance())
+        if (cExitGame* panel = tez::ownerOf<cExitGame>(_sender))
             panel->hideAnimated();
     }
     catch (...)

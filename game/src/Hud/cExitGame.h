@@ -4,7 +4,8 @@
 // the café stays stopped (the game menu's hide leaves it so).
 //
 // Layout "game/ui/exitgame.xml": the panel's attributes and the children
-// "YesButton" and "NoButton" (a missing one leaves its button unconfigured).
+// "YesButton" and "NoButton" (required: a missing one is logged and leaves its
+// button unconfigured).
 #pragma once
 
 #include "Base/cGamePanel.h"
@@ -30,13 +31,14 @@ public:
     // A second one raises "Object already exist.".
     cExitGame(tez::cView* _parent, cModule* _mainMenu);
 
-    // The panel's attributes, then the two buttons' elements.
+    // The panel's attributes, then the two buttons' elements (both required).
     void loadXML(tez::iXml* _xml) override;
     // The panel's events, then the key handler is bound (unbound).
     void enabled() override;
     void disabled() override;
 
-    // Button callbacks; the panel is found as the singleton.
+    // Button callbacks; the panel is the sender's owner (tez::ownerOf), the
+    // sender itself for the key handler.
     // Makes the main menu the current module; nothing when it is current.
     static void onYes(tez::cView* _sender);
     // Shows the game menu again (enabled at the end) and hides this panel.

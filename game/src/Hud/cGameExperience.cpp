@@ -83,13 +83,13 @@ void cGameExperience::loadXML(tez::iXml* _xml)
     {
         cUnion::loadXML(_xml);
         mLevelUpSound = _xml->getAttribute("levelUpSound");
-        loadChildXML(_xml, "ValueText", mValueText);
-        loadChildXML(_xml, "LevelText", mLevelText);
-        loadChildXML(_xml, "Float", mFrontBar);
-        loadChildXML(_xml, "FloatBack", mBackBar);
-        loadChildXML(_xml, "LevelTip", mLevelTip);
-        loadChildXML(_xml, "ExpTip", mExpTip);
-        loadChildXML(_xml, "Effect", mEffect);
+        bindChildren(_xml, {{"ValueText", mValueText, REQUIRED},
+                            {"LevelText", mLevelText, REQUIRED},
+                            {"Float", mFrontBar, REQUIRED},
+                            {"FloatBack", mBackBar, REQUIRED},
+                            {"LevelTip", mLevelTip, OPTIONAL},
+                            {"ExpTip", mExpTip, OPTIONAL},
+                            {"Effect", mEffect, OPTIONAL}});
         const tez::cMultilineText* text = tipText(mExpTip->getTip());
         mTipTemplate = text ? text->getString().asUTF8() : tez::String();
         mExpTip->onUpdateContent = updateExpTip;

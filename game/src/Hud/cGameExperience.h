@@ -16,7 +16,8 @@
 // second), "Period" (blink, seconds), "AlphaBase", "ScaleEffectTime" (pulse,
 // seconds), "ScaleEffectCoef" (pulse amplitude); child elements "ValueText",
 // "LevelText", "Float" (front bar), "FloatBack" (back bar), "LevelTip" and
-// "ExpTip" (hover areas with their tips) and "Effect". The experience tip's
+// "ExpTip" (hover areas with their tips) and "Effect", the last three
+// optional. The experience tip's
 // paragraph tagged "name" is a template: "{0}" stands for the experience and
 // "{1}" for the next level's threshold.
 #pragma once

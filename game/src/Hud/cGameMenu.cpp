@@ -8,6 +8,7 @@
 #include "Hud/uiInputBinding.h"
 #include "core/tezUrlOpener.h"
 #include "ui/views/uiAnimButton.h"
+#include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -51,14 +52,14 @@ void cGameMenu::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "ContinueButton", mContinueButton);
-        loadChildXML(_xml, "SocialButton", mSocialButton);
-        loadChildXML(_xml, "SupportButton", mSupportButton);
-        loadChildXML(_xml, "MoreGamesButton", mMoreGamesButton);
-        loadChildXML(_xml, "OptionsButton", mOptionsButton);
-        loadChildXML(_xml, "AwardsButton", mAwardsButton);
-        loadChildXML(_xml, "RandomCafe", mMainMenuButton);
-        loadChildXML(_xml, "Exit", mCloseButton);
+        bindChildren(_xml, {{"ContinueButton", mContinueButton, REQUIRED},
+                            {"SocialButton", mSocialButton, OPTIONAL},
+                            {"SupportButton", mSupportButton, OPTIONAL},
+                            {"MoreGamesButton", mMoreGamesButton, OPTIONAL},
+                            {"OptionsButton", mOptionsButton, OPTIONAL},
+                            {"AwardsButton", mAwardsButton, OPTIONAL},
+                            {"RandomCafe", mMainMenuButton, REQUIRED},
+                            {"Exit", mCloseButton, OPTIONAL}});
         mSupportUrl = _xml->getAttribute("SupportUrl");
         mMoreGamesUrl = _xml->getAttribute("MoreGamesUrl");
         tez::iXml* restart = nullptr;
@@ -146,11 +147,11 @@ void cGameMenu::endTransform(tez::Bool _shown)
     }
 }
 
-void cGameMenu::onContinue(tez::cView*)
+void cGameMenu::onContinue(tez::cView* _sender)
 {
     try
     {
-        if (cGameMenu* menu = getInstance())
+        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
             menu->hideAnimated();
         if (cGameUI* hud = cGameUI::getInstance())
             hud->setMenuMode(false);
@@ -180,11 +181,11 @@ void cGameMenu::openAddress(const tez::String& _url)
         opener->minimiseWindow();
 }
 
-void cGameMenu::onSupport(tez::cView*)
+void cGameMenu::onSupport(tez::cView* _sender)
 {
     try
     {
-        if (cGameMenu* menu = getInstance())
+        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
             openAddress(menu->mSupportUrl);
     }
     catch (...)
@@ -193,20 +194,20 @@ void cGameMenu::onSupport(tez::cView*)
     }
 }
 
-void cGameMenu::onMoreGames(tez::cView*)
+void cGameMenu::onMoreGames(tez::cView* _sender)
 {
     try
     {
-        if (cGameMenu* menu = getInstance())
+        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
             openAddress(menu->mMoreGamesUrl);
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameMenu::onSupport");
+        tez::rethrowTraced("cGameMenu::onMoreGames");
     }
 }
 
-void cGameMenu::onMainMenu(tez::cView*)
+void cGameMenu::onMainMenu(tez::cView* _sender)
 {
     try
     {
@@ -214,7 +215,7 @@ void cGameMenu::onMainMenu(tez::cView*)
             exitGame->showAnimated(true);
         if (cGameProfile* cafe = cGameProfile::getInstance())
             cafe->save();
-        if (cGameMenu* menu = getInstance())
+        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
             menu->hideAnimated();
     }
     catch (...)

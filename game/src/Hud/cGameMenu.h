@@ -8,7 +8,8 @@
 // Layout "game/ui/gamemenu.xml": the panel's attributes; the children
 // "ContinueButton", "SocialButton", "SupportButton", "MoreGamesButton",
 // "OptionsButton", "AwardsButton", "RandomCafe" (the main-menu button), "Exit"
-// (the close button) and an optional "RestartButton"; the attributes
+// (the close button) and an optional "RestartButton" (only "ContinueButton"
+// and "RandomCafe" are required); the attributes
 // "SupportUrl" and "MoreGamesUrl" (https addresses, see tez::iUrlOpener).
 #pragma once
 
@@ -50,7 +51,8 @@ public:
     // unless the exit question is up.
     void endTransform(tez::Bool _shown) override;
 
-    // Button callbacks.
+    // Button callbacks; the menu is the sender's owner (tez::ownerOf), the
+    // sender itself for the key handler.
     // Continue and close: the menu hides and the HUD leaves menu mode.
     static void onContinue(tez::cView* _sender);
     // Opens the support (more games) address and minimises the game window;

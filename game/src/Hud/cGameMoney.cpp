@@ -41,12 +41,12 @@ void cGameMoney::loadXML(tez::iXml* _xml)
     try
     {
         cUnion::loadXML(_xml);
-        loadChildXML(_xml, "MoneyText", mMoneyText);
-        loadChildXML(_xml, "CrystalText", mCrystalText);
-        loadChildXML(_xml, "MoneyAdd", mMoneyAdd);
-        loadChildXML(_xml, "CrystalAdd", mCrystalAdd);
-        loadChildXML(_xml, "MoneyTip", mMoneyTip);
-        loadChildXML(_xml, "CrystalTip", mCrystalTip);
+        bindChildren(_xml, {{"MoneyText", mMoneyText, REQUIRED},
+                            {"CrystalText", mCrystalText, REQUIRED},
+                            {"MoneyAdd", mMoneyAdd, OPTIONAL},
+                            {"CrystalAdd", mCrystalAdd, OPTIONAL},
+                            {"MoneyTip", mMoneyTip, OPTIONAL},
+                            {"CrystalTip", mCrystalTip, OPTIONAL}});
         tez::iXml* sounds = nullptr;
         if (_xml->getChild("Sounds", sounds))
             mCashierSound = sounds->getAttribute("cashierMoney");

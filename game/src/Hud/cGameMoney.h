@@ -6,7 +6,8 @@
 // Layout "game/ui/gamemoney.xml": the union's attributes and sub-controls,
 // among them a sub-picture tagged "MoneyPanel" (where flying money lands);
 // child elements "MoneyText", "CrystalText", "MoneyAdd", "CrystalAdd",
-// "MoneyTip" and "CrystalTip" (hover areas with a tip each); child "Sounds"
+// "MoneyTip" and "CrystalTip" (hover areas with a tip each; only the two
+// texts are required); child "Sounds"
 // with the attribute "cashierMoney". The block is anchored to the
 // top-left corner of the screen.
 #pragma once

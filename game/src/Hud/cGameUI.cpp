@@ -150,19 +150,19 @@ void cGameUI::loadXML(tez::iXml* _xml)
     try
     {
         cUnion::loadXML(_xml);
-        loadChildXML(_xml, "GameMenu", mMenuButton);
-        loadChildXML(_xml, "Recipes", mRecipesButton);
-        loadChildXML(_xml, "Shop", mShopButton);
-        loadChildXML(_xml, "Personnel", mPersonnelButton);
-        loadChildXML(_xml, "Photo", mPhotoButton);
-        loadChildXML(_xml, "Inventory", mInventoryButton);
-        loadChildXML(_xml, "Lotery", mLotteryButton);
-        loadChildXML(_xml, "DepotButtonBack", mDepotButtonBack);
-        loadChildXML(_xml, "HideBtn", mHideButton);
-        loadChildXML(_xml, "UpPanel", mUpPanel);
-        loadChildXML(_xml, "RightPanel", mRightPanel);
-        loadChildXML(_xml, "DownPanel", mDownPanel);
-        loadChildXML(_xml, "ExteriorShop", mExteriorShopButton);
+        bindChildren(_xml, {{"GameMenu", mMenuButton, REQUIRED},
+                            {"Recipes", mRecipesButton, REQUIRED},
+                            {"Shop", mShopButton, REQUIRED},
+                            {"Personnel", mPersonnelButton, REQUIRED},
+                            {"Photo", mPhotoButton, OPTIONAL},
+                            {"Inventory", mInventoryButton, OPTIONAL},
+                            {"Lotery", mLotteryButton, OPTIONAL},
+                            {"DepotButtonBack", mDepotButtonBack, OPTIONAL},
+                            {"HideBtn", mHideButton, REQUIRED},
+                            {"UpPanel", mUpPanel, REQUIRED},
+                            {"RightPanel", mRightPanel, REQUIRED},
+                            {"DownPanel", mDownPanel, REQUIRED},
+                            {"ExteriorShop", mExteriorShopButton, OPTIONAL}});
 
         mMusic = _xml->getAttribute("Music");
         if (!mMusic.empty())

@@ -10,7 +10,9 @@
 // ("GameMenu", "Recipes", "Shop", "Personnel", "Photo", "Inventory", "Lotery",
 // "DepotButtonBack", "HideBtn", "UpPanel", "RightPanel", "DownPanel",
 // "ExteriorShop"), the café music ("Music") and the day-end sound
-// ("DayEndSound"). A missing element leaves its control hidden.
+// ("DayEndSound"). A missing element leaves its control hidden; "Photo",
+// "Inventory", "Lotery", "DepotButtonBack" and "ExteriorShop" are optional,
+// a missing one of the others is logged.
 //
 // It follows the running café's regime (cCafeRegime) once attached to the
 // café, and applies each regime's effects; the day end turns into "closed"

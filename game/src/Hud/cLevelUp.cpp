@@ -15,6 +15,7 @@
 #include "Hud/uiInputBinding.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
+#include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -82,11 +83,11 @@ void cLevelUp::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "OkButton", mOkButton);
-        loadChildXML(_xml, "Money", mMoneyPrice);
-        loadChildXML(_xml, "Crystal", mCrystalPrice);
-        loadChildXML(_xml, "LevelN", mLevelNumber);
-        loadChildXML(_xml, "Exit", mExitButton);
+        bindChildren(_xml, {{"OkButton", mOkButton, REQUIRED},
+                            {"Money", mMoneyPrice, REQUIRED},
+                            {"Crystal", mCrystalPrice, REQUIRED},
+                            {"LevelN", mLevelNumber, REQUIRED},
+                            {"Exit", mExitButton, OPTIONAL}});
         tez::fromString(mPriceOrigin, _xml->getAttribute("AwardMoneyBasePos"));
         tez::fromString(mAwardCentre, _xml->getAttribute("AwardBasePos"));
         tez::fromString(mAwardStep, _xml->getAttribute("AwardStep"));
@@ -312,11 +313,11 @@ tez::Bool cLevelUp::isAwardHovered() const
     return false;
 }
 
-void cLevelUp::onOk(tez::cView*)
+void cLevelUp::onOk(tez::cView* _sender)
 {
     try
     {
-        cLevelUp* window = getInstance();
+        cLevelUp* window = tez::ownerOf<cLevelUp>(_sender);
         if (!window || !window->mRewardPending)
             return;
         window->collectAwards();

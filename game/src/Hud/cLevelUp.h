@@ -7,8 +7,8 @@
 // and requests to close open panels leave it open.
 //
 // Layout "game/ui/levelup.xml": the panel's attributes; the children
-// "OkButton", "Exit", "LevelN" (a paragraph), "Money" and "Crystal" (price
-// labels); the attributes "AwardMoneyBasePos" (where the row of prices
+// "OkButton", "Exit" (optional), "LevelN" (a paragraph), "Money" and "Crystal"
+// (price labels); the attributes "AwardMoneyBasePos" (where the row of prices
 // starts), "AwardBasePos" (the centre of the row of awards) and "AwardStep"
 // (half the distance between neighbouring awards).
 #pragma once
@@ -67,8 +67,9 @@ public:
     // unlocks the level's devices and lays out their awards.
     void makeShow(const sLevelConfig* _level);
 
-    // The click of both buttons: pays the reward (once per opening) and
-    // closes the window; at the top level the game interface hides.
+    // The click of both buttons (the window is the sender's owner): pays the
+    // reward (once per opening) and closes the window; at the top level the
+    // game interface hides.
     static void onOk(tez::cView* _sender);
     // Escape acts as OK; every key counts as handled.
     static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);

@@ -32,7 +32,7 @@ void cLevelUpAward::loadXML(tez::iXml* _xml)
     try
     {
         tez::cAnimButton::loadXML(_xml);
-        loadChildXML(_xml, "AwardBack", mBack);
+        bindChildren(_xml, {{"AwardBack", mBack, OPTIONAL}});
     }
     catch (...)
     {

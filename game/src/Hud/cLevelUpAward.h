@@ -4,7 +4,7 @@
 // rests on it.
 //
 // Layout "game/ui/LevelUpAward.xml": the animated button's attributes and
-// the child "AwardBack" (the backing picture).
+// the optional child "AwardBack" (the backing picture).
 #pragma once
 
 #include "ui/views/uiAnimButton.h"

@@ -15,8 +15,7 @@ void cMoodTip::loadXML(tez::iXml* _xml)
     try
     {
         cTipBase::loadXML(_xml);
-        loadChildXML(_xml, "Face", mFace);
-        loadChildXML(_xml, "Progress", mBar);
+        bindChildren(_xml, {{"Face", mFace, REQUIRED}, {"Progress", mBar, REQUIRED}});
     }
     catch (...)
     {

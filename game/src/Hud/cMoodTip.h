@@ -2,8 +2,9 @@
 // mood level and a bar of how much of the mood is left, whose animation frame
 // is the level's index. It can tell its owner when a show has finished.
 //
-// Layout: the tip's attributes, "Face" (a picture) and "Progress" (a
-// progress bar); a missing one leaves that child unloaded.
+// Layout: the tip's attributes, the required "Face" (a picture) and
+// "Progress" (a progress bar); a missing one is logged and leaves that child
+// unloaded.
 #pragma once
 
 #include "Base/cTipBase.h"
@@ -23,7 +24,7 @@ public:
     // A root tip with its face and bar; no callback.
     cMoodTip();
 
-    // The tip's attributes, then "Face" and "Progress".
+    // The tip's attributes, then "Face" and "Progress" (both required).
     void loadXML(tez::iXml* _xml) override;
     // After a finished show the show callback runs with the tip.
     void endTransform(tez::Bool _shown) override;

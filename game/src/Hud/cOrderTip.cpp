@@ -29,12 +29,10 @@ void cOrderTip::loadXML(tez::iXml* _xml)
     {
         cTipBase::loadXML(_xml);
         for (tez::UInt k = 0; k < recipeBubbles::kSlots; ++k)
-        {
-            loadChildXML(_xml, "Back" + std::to_string(k), mSlots[k].mBack);
-            loadChildXML(_xml, "IconProto", mSlots[k].mIcon);
-            loadChildXML(_xml, "TextProto", mSlots[k].mPlusText);
-        }
-        loadChildXML(_xml, "NoProductLine", mNoProductLine);
+            bindChildren(_xml, {{"Back" + std::to_string(k), mSlots[k].mBack, REQUIRED},
+                                {"IconProto", mSlots[k].mIcon, REQUIRED},
+                                {"TextProto", mSlots[k].mPlusText, REQUIRED}});
+        bindChildren(_xml, {{"NoProductLine", mNoProductLine, REQUIRED}});
         mLayouts.clear();
         for (tez::iXml* record : recipeBubbles::configRecords(_xml, getLayoutName()))
         {

@@ -4,11 +4,11 @@
 // staff member that cannot make it shows that). When a hide has ended the
 // bubble is disabled and hidden before its hide callback runs.
 //
-// Layout: the tip's attributes; "Back0", "Back1", "Back2"; "IconProto" and
-// "TextProto" (each slot's icon and plus text); "NoProductLine"; "ConfigList"
-// with a record per number of recipes ("IconOrg", "PlusTextOrg": where the
-// first icon and plus stand relative to the bubble; "Offset": the step to the
-// next recipe); "VisibleTime".
+// Layout: the tip's attributes; the required "Back0", "Back1", "Back2",
+// "IconProto" and "TextProto" (each slot's icon and plus text) and
+// "NoProductLine"; "ConfigList" with a record per number of recipes
+// ("IconOrg", "PlusTextOrg": where the first icon and plus stand relative to
+// the bubble; "Offset": the step to the next recipe); "VisibleTime".
 #pragma once
 
 #include "Hud/cRecipeBubble.h"

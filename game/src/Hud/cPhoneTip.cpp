@@ -97,15 +97,13 @@ void cPhoneTip::loadXML(tez::iXml* _xml)
 {
     try
     {
-        loadChildXML(_xml, "Back", mBack);
-        loadChildXML(_xml, "ReturnYesButton", mReturnYesButton);
-        loadChildXML(_xml, "ReturnNoButton", mReturnNoButton);
+        bindChildren(_xml, {{"Back", mBack, REQUIRED},
+                            {"ReturnYesButton", mReturnYesButton, OPTIONAL},
+                            {"ReturnNoButton", mReturnNoButton, OPTIONAL}});
         for (sSlot& slot : mSlots)
-        {
-            loadChildXML(_xml, "TextProto", slot.mCountText);
-            loadChildXML(_xml, "TextProto", slot.mRecipeText);
-            loadChildXML(_xml, "IconProto", slot.mIcon);
-        }
+            bindChildren(_xml, {{"TextProto", slot.mCountText, REQUIRED},
+                                {"TextProto", slot.mRecipeText, REQUIRED},
+                                {"IconProto", slot.mIcon, REQUIRED}});
         loadNamed(_xml, "OrderPictures", mOrderPictures);
         loadNamed(_xml, "DeliverPictures", mDeliverPictures);
         loadNamed(_xml, "OrderTexts", mOrderTexts);

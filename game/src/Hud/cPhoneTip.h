@@ -7,8 +7,8 @@
 //
 // The layout is read twice: the constructor reads the yes/no part ("Text",
 // "YesButton", "NoButton", "TextMask", "CloseButton"), loadXML the tip's own
-// part: "Back", "ReturnYesButton", "ReturnNoButton", "TextProto" (each
-// slot's count and recipe text), "IconProto", "OrderPictures",
+// part: "Back", the optional "ReturnYesButton" and "ReturnNoButton",
+// "TextProto" (each slot's count and recipe text), "IconProto", "OrderPictures",
 // "DeliverPictures", "OrderTexts" (with texts named "Price" and "Time"),
 // "DeliverTexts", "ConfigList" (a record per slot: "IconOrg", "TextOrg",
 // "CountOrg") and "VisibleTime".

@@ -21,7 +21,7 @@ void cReloadProgress::loadXML(tez::iXml* _xml)
     try
     {
         cGamePanel::loadXML(_xml);
-        loadChildXML(_xml, "FloatPic", mBar);
+        bindChildren(_xml, {{"FloatPic", mBar, REQUIRED}});
     }
     catch (...)
     {

@@ -17,7 +17,7 @@ public:
     // A root panel with its bar, loaded from "game/ui/ReloadFloat.xml".
     cReloadProgress();
 
-    // The panel's attributes, then "FloatPic" into the bar.
+    // The panel's attributes, then the required "FloatPic" into the bar.
     void loadXML(tez::iXml* _xml) override;
 
     tez::cProgressFloat* getBar() const { return mBar; }

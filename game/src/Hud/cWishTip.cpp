@@ -28,11 +28,11 @@ void cWishTip::loadXML(tez::iXml* _xml)
         for (tez::UInt k = 0; k < recipeBubbles::kSlots; ++k)
         {
             sSlot& slot = mSlots[k];
-            loadChildXML(_xml, "Back" + std::to_string(k), slot.mBack);
-            loadChildXML(_xml, "IconProto", slot.mIcon);
-            loadChildXML(_xml, "DoneIcon", slot.mDoneIcon);
-            loadChildXML(_xml, "TextProto", slot.mText);
-            loadChildXML(_xml, "TextProto", slot.mCountText);
+            bindChildren(_xml, {{"Back" + std::to_string(k), slot.mBack, REQUIRED},
+                                {"IconProto", slot.mIcon, REQUIRED},
+                                {"DoneIcon", slot.mDoneIcon, REQUIRED},
+                                {"TextProto", slot.mText, REQUIRED},
+                                {"TextProto", slot.mCountText, REQUIRED}});
         }
         mLayouts.clear();
         for (tez::iXml* record : recipeBubbles::configRecords(_xml, getLayoutName()))

@@ -6,9 +6,10 @@
 // ("game/tips/WishTip.xml", "HelloTip.xml", "WaitingTableTip.xml",
 // "DeliverTip.xml", "RestTip.xml").
 //
-// Layout: the tip's attributes; "Back0", "Back1", "Back2" (the background for
-// one, two, three entries); "IconProto", "DoneIcon" and "TextProto" (the
-// icon, done icon, text and count of every slot); "ConfigList" with a record
+// Layout: the tip's attributes; the required "Back0", "Back1", "Back2" (the
+// background for one, two, three entries), "IconProto", "DoneIcon" and
+// "TextProto" (the icon, done icon, text and count of every slot);
+// "ConfigList" with a record
 // per number of entries ("IconOrg", "TextOrg", "TextCountOrg": where the first
 // entry's parts stand relative to the bubble; "Offset": the step to the next
 // entry); "VisibleTime".

@@ -393,9 +393,10 @@ TEST_F(cGameModuleTest, ACafeLeftThroughTheInGameExitIsSavedAndComesBackAsItWas)
     ASSERT_EQ(11u, furniture.size());
 
     // Menu, "main menu", "yes": the café is saved and the profile screen comes.
-    cGameMenu::onMainMenu(nullptr);
+    ASSERT_NE(nullptr, cGameMenu::getInstance());
+    cGameMenu::onMainMenu(cGameMenu::getInstance()->getMainMenuButton());
     ASSERT_NE(nullptr, cExitGame::getInstance());
-    cExitGame::onYes(nullptr);
+    cExitGame::onYes(cExitGame::getInstance()->getYesButton());
     ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && cSelectProfile::getInstance(); }))
         << log();
     EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());

@@ -26,6 +26,7 @@
 #include "core/tezEngine.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
+#include "ui/views/uiTextAnimButton.h"
 #include "tezTestCafeGround.h"
 #include "tezTestDiscard.h"
 #include "tezTestPixels.h"
@@ -137,7 +138,7 @@ TEST_F(HudOverCafe, EscapeOpensTheMenuAndClosingTheCafeSlidesThePanelsIn)
     screenshot("hud_menu.png");
 
     // Continue: the café comes back.
-    cGameMenu::onContinue(nullptr);
+    cGameMenu::onContinue(mMenu->getContinueButton());
     ASSERT_TRUE(runUntil([&] { return !mMenu->isVisible() && mHud->isEnabledInChain(); }));
     EXPECT_FALSE(mHud->isMenuMode());
     EXPECT_TRUE(mScene->isProcessing());

@@ -203,6 +203,20 @@ namespace tez::test
         EXPECT_TRUE(common->isLoaded());
     }
 
+    TEST_F(cXmlTest, EveryElementKnowsTheDocumentItWasReadIntoEvenWhenCopied)
+    {
+        write("common.xml", kCommon);
+        write("dialogs/layout.xml", R"(<Layout><Panel><Ok copy="common.xml|Button"/></Panel></Layout>)");
+        mount();
+        iXml* layout = document("dialogs/layout.xml");
+
+        iXml* ok = child(child(layout, "Panel"), "Ok");
+        for (iXml* element : {layout, ok, child(ok, "Sounds")})
+            EXPECT_EQ("dialogs/layout.xml", element->getDocumentName());
+        EXPECT_EQ("common.xml", child(child(document("common.xml"), "Button"), "Sounds")->getDocumentName());
+        EXPECT_EQ("", cXml().getDocumentName()) << "an element read from no document";
+    }
+
     TEST_F(cXmlTest, CopyPathsWalkFirstChildrenAndSeparatorsOnlyNameTheRoot)
     {
         write("common.xml", R"(<c top="1"><A><B x="first"/><B x="second"/></A><A><C y="no"/></A></c>)");

@@ -34,9 +34,7 @@ namespace tez
         try
         {
             cAnimButton::loadXML(_xml);
-            iXml* tick = nullptr;
-            if (_xml->getChild("Tick", tick))
-                mTick->loadXML(tick);
+            bindChildren(_xml, {{"Tick", mTick, OPTIONAL}});
             fromString(mChecked, _xml->getAttribute("Checked"));
             syncTick();
         }

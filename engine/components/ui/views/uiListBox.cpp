@@ -39,14 +39,10 @@ namespace tez
             fromString(mInterlinear, _xml->getAttribute("Interlinear"));
             fromString(mTopLeft, _xml->getAttribute("TopLeft"));
             fromString(mBottomRight, _xml->getAttribute("BottomRight"));
-            loadChildXML(_xml, "UpButton", mUpButton);
-            loadChildXML(_xml, "DownButton", mDownButton);
-            iXml* prototype = nullptr;
-            if (_xml->getChild("Button", prototype))
-            {
-                mRowPrototype->loadXML(prototype);
-                mRowPrototype->hide();
-            }
+            bindChildren(_xml, {{"UpButton", mUpButton, OPTIONAL},
+                                {"DownButton", mDownButton, OPTIONAL},
+                                {"Button", mRowPrototype, REQUIRED}});
+            mRowPrototype->hide();
             readRows(_xml);
             updateList();
         }

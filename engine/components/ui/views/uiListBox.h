@@ -10,9 +10,9 @@
 // row's number to the owner's select callback.
 //
 // Layout: the picture's attributes, "Interlinear", "TopLeft", "BottomRight",
-// the children "UpButton", "DownButton" (plain buttons), "Button" (the
-// prototype row, a captioned plain button) and "Strings" ("Count" rows with
-// the texts of the attributes "str0", "str1", ...).
+// the children "UpButton", "DownButton" (plain buttons, optional), "Button"
+// (the prototype row, a captioned plain button; required) and "Strings"
+// ("Count" rows with the texts of the attributes "str0", "str1", ...).
 #pragma once
 
 #include "uiTextButton.h"

@@ -45,8 +45,7 @@ namespace tez
         try
         {
             cBack::loadXML(_xml);
-            loadChildXML(_xml, "NameEdit", mNameEdit);
-            loadChildXML(_xml, "OkButton", mOkButton);
+            bindChildren(_xml, {{"NameEdit", mNameEdit, REQUIRED}, {"OkButton", mOkButton, REQUIRED}});
             loadGroup(_xml, "Texts", &makeTextLine);
         }
         catch (...)

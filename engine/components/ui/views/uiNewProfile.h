@@ -10,8 +10,8 @@
 // it with a layout file, shows and enables it. The OK button keeps the look
 // the layout gave it until the name is first edited.
 //
-// Layout: the panel's groups, the children "NameEdit" (text input) and
-// "OkButton" (captioned animated button), and "Texts", whose every child
+// Layout: the panel's groups, the required children "NameEdit" (text input)
+// and "OkButton" (captioned animated button), and "Texts", whose every child
 // element becomes one text line of the panel's decoration.
 #pragma once
 

@@ -106,9 +106,7 @@ namespace tez
         try
         {
             cButton::loadXML(_xml);
-            iXml* slider = nullptr;
-            if (_xml->getChild("Slider", slider))
-                mSlider->loadXML(slider);
+            bindChildren(_xml, {{"Slider", mSlider, OPTIONAL}});
             fromString(mMax, _xml->getAttribute("Max"));
             fromString(mMin, _xml->getAttribute("Min"));
             fromString(mValue, _xml->getAttribute("Value"));

@@ -129,25 +129,21 @@ namespace tez
             mStringOK = cXml::decodeUtf8(_xml->getAttribute("StringOK"));
             mStringNew = cXml::decodeUtf8(_xml->getAttribute("StringNew"));
             mStringConfirm = cXml::decodeUtf8(_xml->getAttribute("StringConfirm"));
-            loadChildXML(_xml, "Background", mBackground);
-            loadChildXML(_xml, "BigLogo", mBigLogo);
-            loadChildXML(_xml, "PodlogkaPodImia", mNameBacking);
-            loadChildXML(_xml, "EnterNameText", mEnterNameText);
-            loadChildXML(_xml, "NameEdit", mNameEdit);
-            loadChildXML(_xml, "OkButton", mOkButton);
-            loadChildXML(_xml, "ExitButton", mExitButton);
-            loadChildXML(_xml, "DeleteButton", mDeleteButton);
-            loadChildXML(_xml, "CancelButton", mCancelButton);
+            bindChildren(_xml, {{"Background", mBackground, OPTIONAL},
+                                {"BigLogo", mBigLogo, OPTIONAL},
+                                {"PodlogkaPodImia", mNameBacking, OPTIONAL},
+                                {"EnterNameText", mEnterNameText, OPTIONAL},
+                                {"NameEdit", mNameEdit, REQUIRED},
+                                {"OkButton", mOkButton, REQUIRED},
+                                {"ExitButton", mExitButton, REQUIRED},
+                                {"DeleteButton", mDeleteButton, REQUIRED},
+                                {"CancelButton", mCancelButton, REQUIRED},
+                                {"UserList", mUserList, REQUIRED}});
             if (mHideExit)
                 mExitButton->hide();
             mDeleteButton->hide();
             mCancelButton->hide();
-            iXml* list = nullptr;
-            if (_xml->getChild("UserList", list))
-            {
-                mUserList->loadXML(list);
-                updateList();
-            }
+            updateList();
             mIsLoaded = true;
         }
         catch (...)

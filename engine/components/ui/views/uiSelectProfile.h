@@ -18,8 +18,10 @@
 // "StringConfirm" (taken as written); the children "Background", "BigLogo",
 // "PodlogkaPodImia" (frames), "EnterNameText" (text line), "NameEdit" (text
 // input), "OkButton", "ExitButton", "DeleteButton", "CancelButton" (captioned
-// animated buttons) and "UserList" (list box). "Background" is read twice: its
-// attributes make the frame, its child elements the panel's decoration.
+// animated buttons) and "UserList" (list box); the frames and the text line
+// are optional, a missing one of the others is logged. "Background" is read
+// twice: its attributes make the frame, its child elements the panel's
+// decoration.
 #pragma once
 
 #include "uiBack.h"

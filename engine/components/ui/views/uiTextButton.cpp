@@ -174,9 +174,7 @@ namespace tez
         try
         {
             BaseClass::loadXML(_xml);
-            iXml* text = nullptr;
-            if (_xml->getChild("Text", text))
-                mCaption->loadXML(text);
+            cView::bindChildren(_xml, {{"Text", mCaption, cView::OPTIONAL}});
             fromString(mUseTextPosition, _xml->getAttribute("UseTextPosition"));
             if (!mUseTextPosition)
                 mCaption->setPosition(this->getPosition());

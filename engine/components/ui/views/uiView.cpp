@@ -149,11 +149,17 @@ namespace tez
             absoluteEnable();
     }
 
-    void cView::loadChildXML(iXml* _xml, const String& _name, cView* _view)
+    void cView::bindChildren(iXml* _xml, std::initializer_list<sChildBinding> _table)
     {
-        iXml* child = nullptr;
-        if (_xml->getChild(_name, child))
-            _view->loadXML(child);
+        for (const sChildBinding& row : _table)
+        {
+            iXml* child = nullptr;
+            if (_xml->getChild(row.mElement, child))
+                row.mView->loadXML(child);
+            else if (row.mNeed == REQUIRED)
+                log::warning("The layout '" + _xml->getDocumentName() + "' has no element '" + row.mElement +
+                             "': its control is left as made");
+        }
     }
 
     void cView::showed()

@@ -22,6 +22,7 @@
 #include "uiKeyedSet.h"
 #include "utils/tezTypes.h"
 #include <cstdint>
+#include <initializer_list>
 
 namespace tez
 {
@@ -192,9 +193,26 @@ namespace tez
 
         // Sets the own transparency without raising an event.
         void setTransparency(Float _transparency) { mTransparency = _transparency; }
-        // Hands the child element _name of _xml to _view's loadXML when _xml
-        // has one.
-        static void loadChildXML(iXml* _xml, const String& _name, cView* _view);
+        // Whether a window needs a layout element to work.
+        enum eChildNeed
+        {
+            OPTIONAL,
+            REQUIRED
+        };
+        // One row of a view's binding table: the layout element mElement
+        // loads into the child view mView.
+        struct sChildBinding
+        {
+            String mElement;
+            cView* mView;
+            eChildNeed mNeed;
+        };
+        // The one way a view binds its child controls to its layout: for each
+        // row in order, the first child element of _xml of that name goes to
+        // the view's loadXML. A missing element leaves the view as it was
+        // made; a missing REQUIRED one is logged as a warning naming the
+        // element and the layout's document. Rows may share an element.
+        static void bindChildren(iXml* _xml, std::initializer_list<sChildBinding> _table);
 
         // Notices a child receives from its parent; each passes further down.
         void onParentShown();

@@ -98,9 +98,9 @@ namespace tez
             if (_xml->getChild("Background", background))
                 cPicture::loadXML(background);
             fromString(mPauseYes, _xml->getAttribute("PauseYes"));
-            loadChildXML(_xml, "YesButton", mYesButton);
-            loadChildXML(_xml, "NoButton", mNoButton);
-            loadChildXML(_xml, "Text", mText);
+            bindChildren(_xml, {{"YesButton", mYesButton, REQUIRED},
+                                {"NoButton", mNoButton, REQUIRED},
+                                {"Text", mText, REQUIRED}});
             // Shown by its layout: the delay holds from this appearance on.
             if (isVisible())
                 restartPause();

@@ -11,7 +11,8 @@
 // Layout, from the root element: "PauseYes" (seconds; absent: 0, no delay),
 // the child "Background" (the dialog's own picture: picture, size, place,
 // visibility and so on), "YesButton" and "NoButton" (captioned animated
-// buttons) and "Text" (a paragraph), each only when present.
+// buttons) and "Text" (a paragraph), each required (a missing one is logged
+// and its control left as made).
 #pragma once
 
 #include "uiPicture.h"
