@@ -12,9 +12,10 @@
 
 #include "cLevelDepButton.h"
 #include "Data/cStoredState.h"
+#include "iHideButton.h"
 #include "utils/tezVector2.h"
 
-class cExpandButton : public cLevelDepButton
+class cExpandButton : public cLevelDepButton, public iHideButton
 {
 public:
     explicit cExpandButton(tez::cView* _parent);
@@ -33,7 +34,7 @@ public:
     // without a picture keeps the button's look), then the place: PosMenu,
     // moved left to the x of PosPhoto, PosInventory and PosMove for each of
     // those HUD buttons that is shown (status other than 0).
-    void update();
+    void update() override;
     // Expands a collapsed group or collapses an expanded one: re-placed, and
     // the HUD slides its panels.
     void switchExpanded();

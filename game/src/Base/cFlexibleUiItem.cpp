@@ -1,25 +1,25 @@
 #include "cFlexibleUiItem.h"
 
-#include "cFlexibleUiManager.h"
+#include "iFlexibleUiRegistry.h"
 #include "utils/tezLog.h"
 
 cFlexibleUiItem::cFlexibleUiItem()
 {
-    if (cFlexibleUiManager* manager = cFlexibleUiManager::getInstance())
-        manager->addItem(this);
+    if (iFlexibleUiRegistry* registry = iFlexibleUiRegistry::getInstance())
+        registry->addItem(this);
 }
 
 cFlexibleUiItem::~cFlexibleUiItem()
 {
-    cFlexibleUiManager* manager = cFlexibleUiManager::getInstance();
-    if (!manager)
+    iFlexibleUiRegistry* registry = iFlexibleUiRegistry::getInstance();
+    if (!registry)
     {
         tez::log::warning("A flexible-layout item outlived the flexible-layout manager");
         return;
     }
     try
     {
-        manager->removeItem(this);
+        registry->removeItem(this);
     }
     catch (...)
     {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/tezEngineListener.h"
+#include "iFlexibleUiRegistry.h"
 #include "utils/tezSingleton.h"
 #include "utils/tezVector2.h"
 
@@ -18,21 +19,24 @@
 class cFlexibleUiItem;
 
 class cFlexibleUiManager : public tez::cSingleton<cFlexibleUiManager>,
+                           public iFlexibleUiRegistry,
                            public tez::iEngineListener,
                            public Ogre::Viewport::Listener
 {
 public:
+    using tez::cSingleton<cFlexibleUiManager>::getInstance;
+
     // Listens to the engine's viewport when there is one.
     cFlexibleUiManager();
     // Stops listening; the items are not touched.
     ~cFlexibleUiManager() override;
 
     // Appends _item to the list.
-    void addItem(cFlexibleUiItem* _item);
+    void addItem(cFlexibleUiItem* _item) override;
     // Unlinks the first entry holding _item. Throws the rendering library's
     // file-not-found exception "There are no item in FlexibleUiManager" when
     // there is none.
-    void removeItem(cFlexibleUiItem* _item);
+    void removeItem(cFlexibleUiItem* _item) override;
     // Whether _item is in the list.
     bool holds(const cFlexibleUiItem* _item) const;
 

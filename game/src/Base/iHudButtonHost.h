@@ -8,14 +8,14 @@
 #include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
-class cExpandButton;
 class cLevelDepButton;
+class iHideButton;
 
 class iHudButtonHost : public tez::cSingleton<iHudButtonHost>
 {
 public:
     // Each null while the HUD has not made it.
-    virtual cExpandButton* getHideButton() const = 0;
+    virtual iHideButton* getHideButton() const = 0;
     virtual cLevelDepButton* getPhotoButton() const = 0;
     virtual cLevelDepButton* getInventoryButton() const = 0;
     virtual cLevelDepButton* getMoveButton() const = 0;

@@ -1,7 +1,7 @@
 #include "tLevelDepControl.h"
 
 #include "Data/iArch.h"
-#include "cExpandButton.h"
+#include "iHideButton.h"
 #include "iHudButtonHost.h"
 #include "ui/views/uiAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -55,7 +55,7 @@ void tLevelDepControl<Button>::setStatus(tez::Int _status)
             setShown(mShortcut, _status != 0 && _status != 1);
         mStatus = _status;
         iHudButtonHost* hud = iHudButtonHost::getInstance();
-        cExpandButton* hideButton = hud ? hud->getHideButton() : nullptr;
+        iHideButton* hideButton = hud ? hud->getHideButton() : nullptr;
         if (hideButton)
             hideButton->update();
     }

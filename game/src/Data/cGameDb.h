@@ -12,6 +12,7 @@
 // database.
 #pragma once
 
+#include "Data/iRecordFinder.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
 #include "Data/sCustomerMoodConfig.h"
@@ -38,7 +39,7 @@
 #include <map>
 #include <vector>
 
-class cGameDb : public tez::cSingleton<cGameDb>
+class cGameDb : public tez::cSingleton<cGameDb>, public iRecordFinder
 {
 public:
     // The sound table's file.
@@ -63,17 +64,17 @@ public:
     // later lists look up records of earlier ones, then the sound table.
     virtual void loadXML(tez::iXml& _root);
 
-    const sDepotProductConfig* findDepotProduct(const tez::String& _name) const;
-    const sProductConfig* findProduct(const tez::String& _name) const;
+    const sDepotProductConfig* findDepotProduct(const tez::String& _name) const override;
+    const sProductConfig* findProduct(const tez::String& _name) const override;
     const sDeviceConfig* findDevice(const tez::String& _name) const;
-    const sCustomerConfig* findCustomer(const tez::String& _name) const;
+    const sCustomerConfig* findCustomer(const tez::String& _name) const override;
     const sCustomerGroupConfig* findCustomerGroup(const tez::String& _name) const;
-    const sRecipeConfig* findRecipe(const tez::String& _name) const;
+    const sRecipeConfig* findRecipe(const tez::String& _name) const override;
     const sRewardConfig* findReward(const tez::String& _name) const;
     const sCustomerMoodConfig* findCustomerMood(const tez::String& _name) const;
     const sPersonalConfig* findPersonal(const tez::String& _name) const;
     const sTutorialTip* findTutorialItem(const tez::String& _name) const;
-    const sWishConfig* findWish(const tez::String& _name) const;
+    const sWishConfig* findWish(const tez::String& _name) const override;
 
     // The file path of a sound key of "Game/Sounds.xml"; empty for a key the
     // file does not hold.
@@ -83,7 +84,7 @@ public:
     // any index past the end).
     tez::Int getMaxLevel() const;
     const sLevelConfig* getLevelConfig(tez::UInt _level) const;
-    tez::UInt getLevelCount() const { return tez::UInt(mLevels.size()); }
+    tez::UInt getLevelCount() const override { return tez::UInt(mLevels.size()); }
     // The expansion at an index, or null past the end.
     const sExpansionConfig* getCafeLevelInfo(tez::UInt _index) const;
     // The level of a staff kind (0 to 3) at an index, or null past the end;

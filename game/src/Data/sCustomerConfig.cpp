@@ -1,8 +1,9 @@
 #include "Data/sCustomerConfig.h"
 
-#include "Data/cGameDb.h"
+#include "Data/gameDbXml.h"
+#include "Data/iRecordFinder.h"
 
-void sCustomerConfig::loadXML(tez::iXml& _element, const cGameDb& _db)
+void sCustomerConfig::loadXML(tez::iXml& _element, const iRecordFinder& _db)
 {
     using gamedb::read;
     gamedb::readText(_element, "Id", mId);

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-class cGameDb;
+class iRecordFinder;
 struct sCustomerGroupConfig;
 struct sWishConfig;
 
@@ -34,5 +34,5 @@ struct sCustomerConfig
     tez::Float mMoodBonus = 1.0f;
 
     // Reads one "CustomerList" child with one weight per level of _db.
-    void loadXML(tez::iXml& _element, const cGameDb& _db);
+    void loadXML(tez::iXml& _element, const iRecordFinder& _db);
 };

@@ -1,11 +1,11 @@
 #include "Data/sCustomerGroupConfig.h"
 
-#include "Data/cGameDb.h"
+#include "Data/iRecordFinder.h"
 #include "utils/tezCallStack.h"
 
 #include <algorithm>
 
-void sCustomerGroupConfig::loadXML(tez::iXml& _element, const cGameDb& _db, const gamedb::sRecordPlace& _place)
+void sCustomerGroupConfig::loadXML(tez::iXml& _element, const iRecordFinder& _db, const gamedb::sRecordPlace& _place)
 {
     try
     {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class cGameDb;
+class iRecordFinder;
 struct sCustomerConfig;
 
 struct sCustomerGroupConfig
@@ -29,5 +29,5 @@ struct sCustomerGroupConfig
     // A Count above kMaxMembers is a data error naming _place; a composition
     // with a member no customer matches (or too few members) is dropped with
     // a warning.
-    void loadXML(tez::iXml& _element, const cGameDb& _db, const gamedb::sRecordPlace& _place);
+    void loadXML(tez::iXml& _element, const iRecordFinder& _db, const gamedb::sRecordPlace& _place);
 };

@@ -1,6 +1,6 @@
 #include "Data/sDeviceConfig.h"
 
-#include "Data/cGameDb.h"
+#include "Data/iRecordFinder.h"
 #include "utils/tezCallStack.h"
 #include "Data/iFloorCells.h"
 #include "Data/sPoleCell.h"
@@ -25,7 +25,7 @@ namespace
     }
 }
 
-void sDeviceConfig::loadXML(tez::iXml& _element, const cGameDb& _db, const gamedb::sRecordPlace& _place)
+void sDeviceConfig::loadXML(tez::iXml& _element, const iRecordFinder& _db, const gamedb::sRecordPlace& _place)
 {
     try
     {

@@ -11,7 +11,7 @@
 
 #include <array>
 
-class cGameDb;
+class iRecordFinder;
 class iFloorCells;
 struct sPoleCell;
 struct sProductConfig;
@@ -76,7 +76,7 @@ struct sDeviceConfig
     // geometry file's mount areas. A record without a geometry file is a
     // data error naming _place; a geometry file that cannot be found raises
     // the resource system's file-not-found error.
-    void loadXML(tez::iXml& _element, const cGameDb& _db, const gamedb::sRecordPlace& _place);
+    void loadXML(tez::iXml& _element, const iRecordFinder& _db, const gamedb::sRecordPlace& _place);
 
     // The first cell of the mount area that is free on _pole, or null.
     const sPoleCell* hasMountPoint(const iFloorCells& _pole) const;

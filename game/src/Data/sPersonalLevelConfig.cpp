@@ -1,8 +1,9 @@
 #include "Data/sPersonalLevelConfig.h"
 
-#include "Data/cGameDb.h"
+#include "Data/gameDbXml.h"
+#include "Data/iRecordFinder.h"
 
-void sPersonalLevelConfig::loadXML(tez::iXml& _element, const cGameDb& _db)
+void sPersonalLevelConfig::loadXML(tez::iXml& _element, const iRecordFinder& _db)
 {
     using gamedb::read;
     read(_element, "SpeedCoef", mSpeedCoef);

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class cGameDb;
+class iRecordFinder;
 struct sRecipeConfig;
 
 struct sPersonalLevelConfig
@@ -28,5 +28,5 @@ struct sPersonalLevelConfig
     tez::UInt mPay = 0;
 
     // Everything but the Id, which the list reads as an index.
-    void loadXML(tez::iXml& _element, const cGameDb& _db);
+    void loadXML(tez::iXml& _element, const iRecordFinder& _db);
 };

@@ -1,9 +1,10 @@
 #include "Data/sProductConfig.h"
 
-#include "Data/cGameDb.h"
+#include "Data/gameDbXml.h"
+#include "Data/iRecordFinder.h"
 #include "utils/tezCallStack.h"
 
-void sProductConfig::loadXML(tez::iXml& _element, const cGameDb& _db)
+void sProductConfig::loadXML(tez::iXml& _element, const iRecordFinder& _db)
 {
     try
     {

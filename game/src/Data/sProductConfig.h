@@ -6,7 +6,7 @@
 #include "Data/cStoredState.h"
 #include "utils/tezXml.h"
 
-class cGameDb;
+class iRecordFinder;
 struct sDepotProductConfig;
 
 struct sProductConfig
@@ -23,5 +23,5 @@ struct sProductConfig
     cStoredState mIconShadow;
 
     // The depot product is looked up in _db (null for a name none has).
-    void loadXML(tez::iXml& _element, const cGameDb& _db);
+    void loadXML(tez::iXml& _element, const iRecordFinder& _db);
 };

@@ -1,6 +1,7 @@
 #include "Data/sRecipeConfig.h"
 
-#include "Data/cGameDb.h"
+#include "Data/iRecordFinder.h"
+#include "Data/sProductConfig.h"
 
 namespace
 {
@@ -8,7 +9,7 @@ namespace
                                                                         "Component3"};
 }
 
-void sRecipeConfig::loadXML(tez::iXml& _element, const cGameDb& _db, const gamedb::sRecordPlace& _place)
+void sRecipeConfig::loadXML(tez::iXml& _element, const iRecordFinder& _db, const gamedb::sRecordPlace& _place)
 {
     using gamedb::read;
     gamedb::readText(_element, "Id", mId);

@@ -8,7 +8,7 @@
 
 #include <array>
 
-class cGameDb;
+class iRecordFinder;
 struct sProductConfig;
 
 struct sRecipeConfig
@@ -29,7 +29,7 @@ struct sRecipeConfig
     // Products are looked up in _db. A product name no product has leaves a
     // null slot, adds nothing to a computed cost and is reported as a
     // warning naming _place: such a recipe can never be made.
-    void loadXML(tez::iXml& _element, const cGameDb& _db, const gamedb::sRecordPlace& _place);
+    void loadXML(tez::iXml& _element, const iRecordFinder& _db, const gamedb::sRecordPlace& _place);
 
     // The main product, then the filled component slots.
     std::vector<const sProductConfig*> getProducts() const;

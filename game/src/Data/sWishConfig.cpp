@@ -1,8 +1,9 @@
 #include "Data/sWishConfig.h"
 
-#include "Data/cGameDb.h"
+#include "Data/gameDbXml.h"
+#include "Data/iRecordFinder.h"
 
-void sWishConfig::loadXML(tez::iXml& _element, const cGameDb& _db)
+void sWishConfig::loadXML(tez::iXml& _element, const iRecordFinder& _db)
 {
     gamedb::readText(_element, "Id", mId);
     if (tez::iXml* list = gamedb::child(_element, "List"))

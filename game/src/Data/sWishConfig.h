@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class cGameDb;
+class iRecordFinder;
 struct sRecipeConfig;
 
 struct sWishConfig
@@ -13,5 +13,5 @@ struct sWishConfig
     tez::String mId;
     std::vector<const sRecipeConfig*> mRecipes;   // null for a name no recipe has
 
-    void loadXML(tez::iXml& _element, const cGameDb& _db);
+    void loadXML(tez::iXml& _element, const iRecordFinder& _db);
 };

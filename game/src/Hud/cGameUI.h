@@ -25,6 +25,7 @@
 // the in-game menu is up.
 #pragma once
 
+#include "Base/cExpandButton.h"
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
 #include "Base/iHudButtonHost.h"

@@ -5,6 +5,7 @@
 // stand-in that hands out its buttons and records the panel slides asked of it.
 #pragma once
 
+#include "Base/cExpandButton.h"
 #include "Base/iHudButtonHost.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
