@@ -5,17 +5,24 @@
 # header with its source: a source that includes another class's header makes
 # the class depend on it, so A.cpp including B.h while B.cpp includes A.h is a
 # cycle. Exits 1 when it finds a cycle.
-#   scripts/include-graph.sh            edges and cycles
-#   scripts/include-graph.sh --cycles   cycles only
+#   scripts/include-graph.sh                   edges and cycles
+#   scripts/include-graph.sh --cycles          cycles only
+#   scripts/include-graph.sh [--cycles] DIR    of another tree than this one
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-exec python3 - "$root" "${1:-}" <<'PY'
+mode=""
+if [ "${1:-}" = "--cycles" ]; then
+  mode="--cycles"
+  shift
+fi
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+exec python3 - "$root" "$mode" <<'PY'
 import collections, os, re, subprocess, sys
 
 root, mode = sys.argv[1], sys.argv[2]
 os.chdir(root)
 try:
-    files = subprocess.check_output(["git", "ls-files", "game", "engine"], text=True).split()
+    files = subprocess.check_output(["git", "ls-files", "game", "engine"], text=True,
+                                    stderr=subprocess.DEVNULL).split()
 except (OSError, subprocess.CalledProcessError):
     files = [os.path.join(d, f)[2:] for top in ("./game", "./engine") for d, _, fs in os.walk(top) for f in fs]
 files = sorted(f for f in files if f.endswith((".h", ".cpp")))
