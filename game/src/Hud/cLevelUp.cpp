@@ -1,13 +1,13 @@
 #include "cLevelUp.h"
 
 #include "Base/cGamePrice.h"
+#include "Base/iLevelCounter.h"
 #include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
 #include "Data/randomInt.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sLevelConfig.h"
-#include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "Hud/cLevelUpAward.h"
@@ -31,8 +31,8 @@ namespace
 {
     tez::UInt playerLevel()
     {
-        const cGameExperience* experience = cGameExperience::getInstance();
-        return experience ? experience->getLevel() : 0;
+        const iLevelCounter* counter = iLevelCounter::getInstance();
+        return counter ? counter->getLevel() : 0;
     }
 
     // Whether an unlocked device gets an icon of its own: upgrades and
