@@ -146,6 +146,11 @@ void cGameMenu::endTransform(tez::Bool _shown)
     }
 }
 
+void cGameMenu::reopen()
+{
+    showAnimated(true);
+}
+
 void cGameMenu::onContinue(tez::cView*)
 {
     try

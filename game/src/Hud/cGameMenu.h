@@ -13,6 +13,7 @@
 #pragma once
 
 #include "Base/cGamePanel.h"
+#include "Hud/iGameMenu.h"
 #include "utils/tezSingleton.h"
 
 #include <OISKeyboard.h>
@@ -23,9 +24,12 @@ namespace tez
     class cTextAnimButton;
 }
 
-class cGameMenu : public cGamePanel, public tez::cSingleton<cGameMenu>
+class cGameMenu : public cGamePanel, public tez::cSingleton<cGameMenu>, public iGameMenu
 {
 public:
+    // The menu itself (the interface answers the same object).
+    using tez::cSingleton<cGameMenu>::getInstance;
+
     // The layout the constructor reads.
     static const char* const LAYOUT;
 
@@ -50,6 +54,8 @@ public:
     // scene, tutorial view, camera scroll, the other open panels' modality)
     // unless the exit question is up.
     void endTransform(tez::Bool _shown) override;
+    // Shows the menu again (enabled at the end).
+    void reopen() override;
 
     // Button callbacks.
     // Continue and close: the menu hides and the HUD leaves menu mode.
