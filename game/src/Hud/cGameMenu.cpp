@@ -4,7 +4,7 @@
 #include "Game/cGameProfile.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "core/tezUrlOpener.h"
 #include "ui/views/uiAnimButton.h"
@@ -78,7 +78,7 @@ void cGameMenu::loadXML(tez::iXml* _xml)
 void cGameMenu::enabled()
 {
     cGamePanel::enabled();
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
         hud->setSceneEnabled(false, this);
     uiInputBinding::setKeyPress(this, &cGameMenu::onKeyPressed, true);
 }
@@ -95,7 +95,7 @@ void cGameMenu::startTransform(tez::Bool _show)
     {
         if (_show)
         {
-            if (cGameUI* hud = cGameUI::getInstance())
+            if (iGameHud* hud = iGameHud::getInstance())
                 hud->closeOpenPanels(this);
             if (cTutorial* tutorial = cTutorial::getInstance())
                 tutorial->disable();
@@ -113,7 +113,7 @@ void cGameMenu::endTransform(tez::Bool _shown)
     try
     {
         cGamePanel::endTransform(_shown);
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
         if (_shown)
         {
             if (hud)
@@ -157,7 +157,7 @@ void cGameMenu::onContinue(tez::cView*)
     {
         if (cGameMenu* menu = getInstance())
             menu->hideAnimated();
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
             hud->setMenuMode(false);
     }
     catch (...)

@@ -9,9 +9,9 @@
 #include "Data/sDeviceConfig.h"
 #include "Data/sLevelConfig.h"
 #include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
 #include "Hud/cLevelUpAward.h"
 #include "Hud/cLevelUpAwardTip.h"
+#include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
@@ -117,7 +117,7 @@ void cLevelUp::close()
 
 void cLevelUp::onModal()
 {
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
     {
         hud->disableInterface();
         hud->setSceneEnabled(false, this);
@@ -131,7 +131,7 @@ void cLevelUp::endTransform(tez::Bool _shown)
         cGamePanel::endTransform(_shown);
         if (_shown)
             return;
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
         {
             hud->enableInterface();
             hud->setSceneEnabled(true, nullptr);
@@ -165,8 +165,8 @@ void cLevelUp::makeShow(const sLevelConfig* _level)
         mLevel = _level;
         mRewardPending = true;
         showAnimated(true);
-        cGameUI* hud = cGameUI::getInstance();
-        if (hud && hud->isEnabledInChain())
+        iGameHud* hud = iGameHud::getInstance();
+        if (hud && hud->isHudEnabled())
         {
             hud->disableInterface();
             hud->setSceneEnabled(false, nullptr);
@@ -213,7 +213,7 @@ void cLevelUp::unlockLevelDevices()
     if (!db)
         return;
     cGameProfile* cafe = cGameProfile::getInstance();
-    cGameUI* hud = cGameUI::getInstance();
+    iGameHud* hud = iGameHud::getInstance();
     const tez::UInt level = playerLevel();
     for (const auto& entry : db->getDevices())
     {
@@ -323,7 +323,7 @@ void cLevelUp::onOk(tez::cView*)
         if (!isTopLevel())
             return;
         // The final comics follow here once the game has them.
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
             hud->hideInterface();
         if (cTutorial* tutorial = cTutorial::getInstance())
             tutorial->disable();
