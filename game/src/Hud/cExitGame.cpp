@@ -1,7 +1,7 @@
 #include "cExitGame.h"
 
 #include "FrontEnd/cModuleManager.h"
-#include "Hud/cGameMenu.h"
+#include "Hud/iGameMenu.h"
 #include "Hud/uiInputBinding.h"
 #include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -76,8 +76,8 @@ void cExitGame::onNo(tez::cView* _sender)
 {
     try
     {
-        if (cGameMenu* menu = cGameMenu::getInstance())
-            menu->showAnimated(true);
+        if (iGameMenu* menu = iGameMenu::getInstance())
+            menu->reopen();
         if (cExitGame* panel = tez::ownerOf<cExitGame>(_sender))
             panel->hideAnimated();
     }

@@ -4,7 +4,7 @@
 #include "Game/cGameProfile.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "core/tezUrlOpener.h"
 #include "ui/views/uiAnimButton.h"
@@ -79,7 +79,7 @@ void cGameMenu::loadXML(tez::iXml* _xml)
 void cGameMenu::enabled()
 {
     cGamePanel::enabled();
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
         hud->setSceneEnabled(false, this);
     uiInputBinding::setKeyPress(this, &cGameMenu::onKeyPressed, true);
 }
@@ -96,7 +96,7 @@ void cGameMenu::startTransform(tez::Bool _show)
     {
         if (_show)
         {
-            if (cGameUI* hud = cGameUI::getInstance())
+            if (iGameHud* hud = iGameHud::getInstance())
                 hud->closeOpenPanels(this);
             if (cTutorial* tutorial = cTutorial::getInstance())
                 tutorial->disable();
@@ -114,7 +114,7 @@ void cGameMenu::endTransform(tez::Bool _shown)
     try
     {
         cGamePanel::endTransform(_shown);
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
         if (_shown)
         {
             if (hud)
@@ -147,13 +147,18 @@ void cGameMenu::endTransform(tez::Bool _shown)
     }
 }
 
+void cGameMenu::reopen()
+{
+    showAnimated(true);
+}
+
 void cGameMenu::onContinue(tez::cView* _sender)
 {
     try
     {
         if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
             menu->hideAnimated();
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
             hud->setMenuMode(false);
     }
     catch (...)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Base/cGamePanel.h"
+#include "Hud/iGameMenu.h"
 #include "utils/tezSingleton.h"
 
 #include <OISKeyboard.h>
@@ -24,9 +25,12 @@ namespace tez
     class cTextAnimButton;
 }
 
-class cGameMenu : public cGamePanel, public tez::cSingleton<cGameMenu>
+class cGameMenu : public cGamePanel, public tez::cSingleton<cGameMenu>, public iGameMenu
 {
 public:
+    // The menu itself (the interface answers the same object).
+    using tez::cSingleton<cGameMenu>::getInstance;
+
     // The layout the constructor reads.
     static const char* const LAYOUT;
 
@@ -50,6 +54,8 @@ public:
     // scene, tutorial view, camera scroll, the other open panels' modality)
     // unless the exit question is up.
     void endTransform(tez::Bool _shown) override;
+    // Shows the menu again (enabled at the end).
+    void reopen() override;
 
     // Button callbacks; the menu is the sender's owner (tez::ownerOf), the
     // sender itself for the key handler.

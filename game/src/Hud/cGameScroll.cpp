@@ -1,9 +1,10 @@
 #include "cGameScroll.h"
 
+#include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
 #include "Data/sExpansionConfig.h"
 #include "Hud/cCameraAxes.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"
@@ -86,13 +87,13 @@ tez::Bool cGameScroll::canScroll()
 
 tez::Bool cGameScroll::isMouseCaptured()
 {
-    cGameUI* hud = cGameUI::getInstance();
+    const iGameHud* hud = iGameHud::getInstance();
     if (!hud)
         return true;
     // Staff under the mouse would be checked before the HUD's buttons here
     // once staff report their hover; the layout editor and the device
     // placing confirmation would claim the mouse over themselves.
-    if (hud->isEnabledInChain() && hud->getGameRegime() != cCafeRegime::REGIME_MOVING)
+    if (hud->isHudEnabled() && hud->getGameRegime() != cCafeRegime::REGIME_MOVING)
         return hud->isMouseOn();
     if (hud->getGameRegime() == cCafeRegime::REGIME_MOVING)
         return hud->isMouseOn();

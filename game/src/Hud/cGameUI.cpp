@@ -627,7 +627,7 @@ std::vector<tez::cButtonPrototype*> cGameUI::hoverButtons() const
     return buttons;
 }
 
-tez::Bool cGameUI::isMouseOn()
+tez::Bool cGameUI::isMouseOn() const
 {
     try
     {

@@ -22,18 +22,19 @@
 // It is also the host every modal window relies on: scene processing and the
 // modal shadow (setSceneEnabled), the interface taken from and given back to
 // the player, the set of open panels and the menu mode that freezes it while
-// the in-game menu is up.
+// the in-game menu is up. The windows it arranges and the camera scroll reach
+// it through iPanelHost and iGameHud and never include this header.
 #pragma once
 
 #include "Base/cExpandButton.h"
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
 #include "Base/iHudButtonHost.h"
-#include "Base/iPanelHost.h"
 #include "Game/cCafeRegime.h"
 #include "Game/iCafeHud.h"
 #include "Game/iCafeRegimeListener.h"
 #include "Game/iSaveSection.h"
+#include "Hud/iGameHud.h"
 #include "sound/tezSound.h"
 #include "utils/tezSingleton.h"
 
@@ -62,7 +63,7 @@ class iArch;
 class cGameUI : public cUnion,
                 public tez::cSingleton<cGameUI>,
                 public cFlexibleUiItem,
-                public iPanelHost,
+                public iGameHud,
                 public iHudButtonHost,
                 public iCafeHud,
                 public iCafeRegimeListener,
@@ -127,7 +128,7 @@ public:
 
     // ---- Regime --------------------------------------------------------
     // The running café's regime; initial while there is no café.
-    tez::Int getGameRegime() const;
+    tez::Int getGameRegime() const override;
     // Sets the running café's regime, whose change the HUD then follows;
     // without a café only a warning is logged.
     void setGameRegime(tez::Int _regime, tez::Bool _restoring);
@@ -158,7 +159,7 @@ public:
     // Marks the recipes (shop) button while the café has new recipes
     // (devices); otherwise a shown button loses the mark.
     void updateRecipeButton();
-    void updateShopButton();
+    void updateShopButton() override;
     // Lets the tutorial use the shop button again.
     void enableShopButton();
     // Slides the three carrier panels in (true) or out (false).
@@ -175,7 +176,7 @@ public:
     void enableInterface() override;
     // Hides the whole game interface and the café scene around cut-scenes,
     // or shows them again with the scene running.
-    void hideInterface();
+    void hideInterface() override;
     void showInterface();
     // The set of open panels. Adding is refused in menu mode and, for the
     // exit dialog, while the game menu is up.
@@ -185,12 +186,12 @@ public:
     // Every open panel other than _except is closed (closeOpenPanels) or
     // made modal again (restoreOpenPanels). Panels that leave the set
     // meanwhile are skipped.
-    void closeOpenPanels(cGamePanel* _except);
-    void restoreOpenPanels(cGamePanel* _except);
+    void closeOpenPanels(cGamePanel* _except) override;
+    void restoreOpenPanels(cGamePanel* _except) override;
     // While the game menu is up the set of open panels does not change and
     // the modal shadow does not hide.
     tez::Bool isMenuMode() const override { return mMenuMode; }
-    void setMenuMode(tez::Bool _menuMode) { mMenuMode = _menuMode; }
+    void setMenuMode(tez::Bool _menuMode) override { mMenuMode = _menuMode; }
     // Opens the game menu over a stopped scene, in menu mode: the exit
     // dialog hides, the tutorial's "buy_element" tip ends as done, the camera
     // scroll stops, the HUD is taken from the player and the shadow stands at
@@ -199,7 +200,7 @@ public:
     // True while the pointer hovers or presses one of the HUD's buttons (the
     // lottery button aside) or the money, level or experience counter's tip
     // area: scene objects then ignore presses.
-    tez::Bool isMouseOn();
+    tez::Bool isMouseOn() const override;
     // Starts moving a placed device (the moving actor), or ends the moving
     // with null.
     void setMovingActor(cGameDevice* _device);

@@ -1,17 +1,17 @@
 #include "cLevelUp.h"
 
 #include "Base/cGamePrice.h"
+#include "Base/iLevelCounter.h"
 #include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
 #include "Data/randomInt.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sLevelConfig.h"
-#include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
 #include "Hud/cLevelUpAward.h"
 #include "Hud/cLevelUpAwardTip.h"
+#include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
@@ -32,8 +32,8 @@ namespace
 {
     tez::UInt playerLevel()
     {
-        const cGameExperience* experience = cGameExperience::getInstance();
-        return experience ? experience->getLevel() : 0;
+        const iLevelCounter* counter = iLevelCounter::getInstance();
+        return counter ? counter->getLevel() : 0;
     }
 
     // Whether an unlocked device gets an icon of its own: upgrades and
@@ -118,7 +118,7 @@ void cLevelUp::close()
 
 void cLevelUp::onModal()
 {
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
     {
         hud->disableInterface();
         hud->setSceneEnabled(false, this);
@@ -132,7 +132,7 @@ void cLevelUp::endTransform(tez::Bool _shown)
         cGamePanel::endTransform(_shown);
         if (_shown)
             return;
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
         {
             hud->enableInterface();
             hud->setSceneEnabled(true, nullptr);
@@ -166,8 +166,8 @@ void cLevelUp::makeShow(const sLevelConfig* _level)
         mLevel = _level;
         mRewardPending = true;
         showAnimated(true);
-        cGameUI* hud = cGameUI::getInstance();
-        if (hud && hud->isEnabledInChain())
+        iGameHud* hud = iGameHud::getInstance();
+        if (hud && hud->isHudEnabled())
         {
             hud->disableInterface();
             hud->setSceneEnabled(false, nullptr);
@@ -214,7 +214,7 @@ void cLevelUp::unlockLevelDevices()
     if (!db)
         return;
     cGameProfile* cafe = cGameProfile::getInstance();
-    cGameUI* hud = cGameUI::getInstance();
+    iGameHud* hud = iGameHud::getInstance();
     const tez::UInt level = playerLevel();
     for (const auto& entry : db->getDevices())
     {
@@ -324,7 +324,7 @@ void cLevelUp::onOk(tez::cView* _sender)
         if (!isTopLevel())
             return;
         // The final comics follow here once the game has them.
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
             hud->hideInterface();
         if (cTutorial* tutorial = cTutorial::getInstance())
             tutorial->disable();
