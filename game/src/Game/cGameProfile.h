@@ -10,7 +10,8 @@
 // only through iCafeHud, which the screens layer hands it. Its parts work on
 // its lists: the builder makes actors and the new café (cCafeBuilder), the
 // generator brings visitors in (cVisitorGenerator), the save writes and
-// reads the café (cCafeSave); the café's faces below forward to them.
+// reads the café (cCafeSave); the café's faces below forward to them. Its
+// floor and actors reach it only through its face to them (iCafe).
 //
 // It is a root view, so the UI logic processes it every frame while it is
 // enabled; its processing runs only while the HUD is enabled too. The lists
@@ -23,6 +24,7 @@
 #include "Data/sCellPoint.h"
 #include "Data/sPersonalSlotConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/scene/iCafe.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
 
@@ -57,9 +59,11 @@ struct sRecipeConfig;
 struct sTut;
 class cVisitorGenerator;
 
-class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>
+class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>, public iCafe
 {
 public:
+    using tez::cSingleton<cGameProfile>::getInstance;
+
     typedef std::vector<cGameDevice*> tDeviceList;
     typedef std::vector<cGameVisitor*> tVisitorList;
     typedef std::vector<cGamePersonal*> tPersonalList;
@@ -163,10 +167,10 @@ public:
     // when the database has no such device. No free id raises "No id for
     // devices", a requested id that is not free "Id for device not found".
     cGameDevice* createBaseDevice(const tez::String& _configId, const sCellPoint& _cell, tez::Bool _mount,
-                                  tez::Int _id);
+                                  tez::Int _id) override;
     // Places a created device: the device list, the recipes, and the
     // shadow its configuration names.
-    cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device);
+    cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device) override;
     // Takes a placed device and its shadow out; their ids are free again.
     void removeDevice(cGameDevice* _device);
     cGameActor* addCompanionActor(cGameActor* _actor);
@@ -182,10 +186,10 @@ public:
     cGamePersonal* findPersonalByConfig(const tez::String& _configId) const;
     // Puts the member to work: shown and enabled; a member on the scene
     // already stays there once.
-    void addPersonalToScene(const tez::String& _configId);
+    void addPersonalToScene(const tez::String& _configId) override;
     // Takes the member off the scene: its job is dropped, it is hidden.
     void removePersonalFromScene(const tez::String& _configId);
-    tez::Bool hasPersonal(const tez::String& _configId) const;
+    tez::Bool hasPersonal(const tez::String& _configId) const override;
     // Whether _member must give way to another member on scene standing
     // within kPersonalSpacing that does not give way itself; sets
     // _member's give-way flag to the answer.
@@ -224,9 +228,9 @@ public:
     // ---- State ---------------------------------------------------------
     const tDeviceList& getDevices() const { return mDevices; }
     const std::vector<cGameActor*>& getCompanionActors() const { return mCompanionActors; }
-    const tVisitorList& getVisitors() const { return mVisitors; }
+    const tVisitorList& getVisitors() const override { return mVisitors; }
     const tPersonalList& getPersonal() const { return mPersonal; }
-    const tPersonalList& getPersonalOnScene() const { return mPersonalOnScene; }
+    const tPersonalList& getPersonalOnScene() const override { return mPersonalOnScene; }
     const tPersonalList& getPersonalOffScene() const { return mPersonalOffScene; }
     const tDeviceConfigList& getUnlockedDevices() const { return mUnlockedDevices; }
     const tDeviceConfigList& getNewDevices() const { return mNewDevices; }

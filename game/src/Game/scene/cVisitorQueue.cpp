@@ -1,8 +1,8 @@
 #include "Game/scene/cVisitorQueue.h"
 
-#include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iCafe.h"
 #include "utils/tezCallStack.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ void cVisitorQueue::serialize(iArch& _arch)
 {
     try
     {
-        const cGameProfile* cafe = cGameProfile::getInstance();
+        const iCafe* cafe = iCafe::getInstance();
         const std::vector<cGameVisitor*> noVisitors;
         const std::vector<cGameVisitor*>& visitors = cafe ? cafe->getVisitors() : noVisitors;
         uint32_t freeCount = mFreeCount;
