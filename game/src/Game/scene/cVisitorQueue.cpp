@@ -77,7 +77,9 @@ void cVisitorQueue::serialize(iArch& _arch)
             return;
         const size_t free = size_t(std::count_if(places.begin(), places.end(), [](const sPlace& _place) { return !_place.mTaken; }));
         const bool everyHolderSeated = std::all_of(visitors.begin(), visitors.end(), [&](const cGameVisitor* _visitor) {
-            return _visitor->getQueuePlace() == -1 || places[size_t(_visitor->getQueuePlace())].mOccupant == _visitor;
+            const tez::Int place = _visitor->getQueuePlace();
+            return place == -1 ||
+                   (place >= 0 && size_t(place) < places.size() && places[size_t(place)].mOccupant == _visitor);
         });
         if (free != freeCount || !everyHolderSeated)
         {
