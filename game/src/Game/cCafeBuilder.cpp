@@ -2,10 +2,9 @@
 
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
-#include "Game/cGameProfile.h"
-#include "Game/cVisitorGenerator.h"
 #include "Game/cafeActors.h"
 #include "Game/iCafeHud.h"
+#include "Game/sCafeState.h"
 #include "Game/scene/cBarista.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cCourier.h"
@@ -15,6 +14,7 @@
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cPhone.h"
 #include "Game/scene/cStreetLight.h"
+#include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/deviceKinds.h"
 #include "scene/sceneActorManager.h"
@@ -83,9 +83,17 @@ namespace
         _holder = tez::cXmlManager::getXmlResource(_file);
         return *_holder->getXml();
     }
+
+    // The configuration of a device that has a shadow; null for any other actor.
+    const sDeviceConfig* shadowedConfig(const cGameActor* _actor)
+    {
+        const cGameDevice* device = dynamic_cast<const cGameDevice*>(_actor);
+        const sDeviceConfig* config = device ? device->getConfig() : nullptr;
+        return config && !config->mShadow.empty() ? config : nullptr;
+    }
 }
 
-cCafeBuilder::cCafeBuilder(cGameProfile& _cafe) : mCafe(_cafe) {}
+cCafeBuilder::cCafeBuilder(sCafeState& _cafe) : mCafe(_cafe) {}
 
 cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCellPoint& _cell, tez::Bool _mount,
                                         tez::Int _id)
@@ -96,7 +104,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
         const sDeviceConfig* config = db ? db->findDevice(_configId) : nullptr;
         if (!config)
             return nullptr;
-        cDeviceIdList& ids = mCafe.getFreeDeviceIds();
+        cDeviceIdList& ids = mCafe.mFreeDeviceIds;
         const tez::UInt id = _id == -1 ? ids.takeAny() : ids.take(tez::UInt(_id));
         const tez::String name = "device" + std::to_string(id);
         cGameDevice* device = nullptr;
@@ -115,7 +123,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
             setEntityGroup(*device, deviceRenderGroupsOf(_configId).mEntity);
             if (_mount)
                 device->mount(true, false);
-            if (tez::cScene* scene = mCafe.getScene())
+            if (tez::cScene* scene = mCafe.mScene)
                 scene->addActor(device);
         }
         catch (...)
@@ -170,7 +178,7 @@ cGamePersonal* cCafeBuilder::createPersonal(const tez::String& _configId, tez::U
             member->setLevelConfig(level);
             member->setHiredLevelConfig(level);
             cafeActors::runTask("personal_idle", member);
-            if (tez::cScene* scene = mCafe.getScene())
+            if (tez::cScene* scene = mCafe.mScene)
                 scene->addActor(member);
         }
         catch (...)
@@ -205,7 +213,7 @@ cGameVisitor* cCafeBuilder::createVisitor(const tez::String& _customerId, const 
         visitor->setCellPos(_cell.mX, _cell.mY);
         visitor->setGroupNumber(_groupNumber);
         visitor->setGroup(_group);
-        if (tez::cScene* scene = mCafe.getScene())
+        if (tez::cScene* scene = mCafe.mScene)
             scene->addActor(visitor);
     }
     catch (...)
@@ -215,6 +223,165 @@ cGameVisitor* cCafeBuilder::createVisitor(const tez::String& _customerId, const 
         throw;
     }
     return visitor;
+}
+
+cGameDevice* cCafeBuilder::addDevice(const sCellPoint& _cell, cGameDevice* _device)
+{
+    try
+    {
+        mCafe.mDevices.push_back(_device);
+        mCafe.checkRecipes(false);
+        if (const sDeviceConfig* config = shadowedConfig(_device))
+        {
+            cGameDevice* shadow = createShadow(config->mShadow, _cell);
+            if (shadow)
+                mCafe.mCompanionActors.push_back(shadow);
+            _device->setCompanion(shadow);
+        }
+        return _device;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeBuilder::addDevice()");
+    }
+}
+
+void cCafeBuilder::removeDevice(cGameDevice* _device)
+{
+    try
+    {
+        if (shadowedConfig(_device) && _device->getCompanion())
+        {
+            removeCompanionActor(_device->getCompanion());
+            _device->setCompanion(nullptr);
+        }
+        mCafe.mDevices.erase(std::remove(mCafe.mDevices.begin(), mCafe.mDevices.end(), _device), mCafe.mDevices.end());
+        releaseDeviceId(_device);
+        cafeActors::discard(_device);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeBuilder::removeDevice()");
+    }
+}
+
+cGameActor* cCafeBuilder::addCompanionActor(cGameActor* _actor)
+{
+    mCafe.mCompanionActors.push_back(_actor);
+    return _actor;
+}
+
+void cCafeBuilder::removeCompanionActor(cGameActor* _actor)
+{
+    try
+    {
+        if (shadowedConfig(_actor))
+        {
+            cGameDevice* device = static_cast<cGameDevice*>(_actor);
+            if (device->getCompanion())
+            {
+                removeCompanionActor(device->getCompanion());
+                device->setCompanion(nullptr);
+            }
+        }
+        mCafe.mCompanionActors.erase(
+            std::remove(mCafe.mCompanionActors.begin(), mCafe.mCompanionActors.end(), _actor),
+            mCafe.mCompanionActors.end());
+        releaseDeviceId(_actor);
+        cafeActors::discard(_actor);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeBuilder::removeCompanionActor()");
+    }
+}
+
+void cCafeBuilder::releaseDeviceId(cGameActor* _actor)
+{
+    if (const cGameDevice* device = dynamic_cast<const cGameDevice*>(_actor))
+        mCafe.mFreeDeviceIds.giveBack(device->getId());
+}
+
+cGamePersonal* cCafeBuilder::addPersonal(const tez::String& _configId, tez::UInt _level)
+{
+    cGamePersonal* member = createPersonal(_configId, _level);
+    if (member)
+        mCafe.mPersonal.push_back(member);
+    return member;
+}
+
+void cCafeBuilder::addPersonalToScene(const tez::String& _configId)
+{
+    cGamePersonal* member = mCafe.findPersonalByConfig(_configId);
+    if (!member)
+        return;
+    // A member stands on the scene once, however often it is added: a
+    // second entry would keep it there after it was taken off.
+    sCafeState::tPersonalList& onScene = mCafe.mPersonalOnScene;
+    if (std::find(onScene.begin(), onScene.end(), member) == onScene.end())
+        onScene.push_back(member);
+    member->setVisible(true, true);
+    member->setEnabled(true, true);
+    sCafeState::tPersonalList& offScene = mCafe.mPersonalOffScene;
+    sCafeState::tPersonalList::iterator off = std::find(offScene.begin(), offScene.end(), member);
+    if (off != offScene.end())
+        offScene.erase(off);
+}
+
+void cCafeBuilder::removePersonalFromScene(const tez::String& _configId)
+{
+    cGamePersonal* member = mCafe.findPersonalByConfig(_configId);
+    if (!member)
+        return;
+    sCafeState::tPersonalList& offScene = mCafe.mPersonalOffScene;
+    if (std::find(offScene.begin(), offScene.end(), member) == offScene.end())
+        offScene.push_back(member);
+    member->cancelJob();
+    member->setVisible(false, true);
+    member->setEnabled(false, true);
+    member->onRemovedFromScene();
+    sCafeState::tPersonalList& onScene = mCafe.mPersonalOnScene;
+    sCafeState::tPersonalList::iterator on = std::find(onScene.begin(), onScene.end(), member);
+    if (on != onScene.end())
+        onScene.erase(on);
+}
+
+cGameVisitor* cCafeBuilder::addVisitor(const tez::String& _customerId, const tez::String& _name, tez::Bool _visible,
+                                       const sCellPoint& _cell, tez::UInt _groupNumber,
+                                       const sCustomerGroupConfig* _group)
+{
+    cGameVisitor* visitor = createVisitor(_customerId, _name, _visible, _cell, _groupNumber, _group);
+    if (visitor)
+        mCafe.mVisitors.push_back(visitor);
+    return visitor;
+}
+
+void cCafeBuilder::removeVisitor(cGameVisitor* _visitor)
+{
+    try
+    {
+        if (_visitor->getQueuePlace() != -1)
+        {
+            if (cVisitorQueue* queue = cVisitorQueue::getInstance())
+                queue->freePlace(_visitor->getQueuePlace());
+            _visitor->setQueuePlace(-1);
+        }
+        _visitor->freeActionPoint();
+        mCafe.mVisitors.erase(std::remove(mCafe.mVisitors.begin(), mCafe.mVisitors.end(), _visitor),
+                              mCafe.mVisitors.end());
+        cafeActors::discard(_visitor);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeBuilder::removeVisitor");
+    }
+}
+
+void cCafeBuilder::setExpansion(tez::Int _level, tez::Bool _force)
+{
+    if (_level == mCafe.mExpansion && !_force)
+        return;
+    mCafe.mExpansion = _level;
 }
 
 void cCafeBuilder::initUnlockedDevices()
@@ -237,25 +404,22 @@ void cCafeBuilder::initDefault()
         mCafe.mTable4Style = "table_style_4_0";
         mCafe.mNewDevices.clear();
         mCafe.checkRecipes(false);
-
-        mCafe.mGenerator->restart();
         mCafe.updateLevelConfig();
 
-        if (iCafeHud* hud = mCafe.getHud())
+        if (iCafeHud* hud = mCafe.mHud)
             hud->setStartMoney(db.getStartMoney(), db.getStartCrystal());
         initUnlockedDevices();
 
         for (const auto& entry : db.getPersonals())
         {
             const sPersonalConfig& config = entry.second;
-            cGamePersonal* member =
-                mCafe.createPersonal(config.mId, &mCafe, tez::UInt(std::max(config.mStartLevel, 0)));
+            cGamePersonal* member = addPersonal(config.mId, tez::UInt(std::max(config.mStartLevel, 0)));
             if (!member)
                 continue;
             if (config.mCreateOnStart)
             {
                 member->setUnlocked(true);
-                mCafe.addPersonalToScene(config.mId);
+                addPersonalToScene(config.mId);
             }
             if (config.mUnlockLevel == 0)
                 member->setUnlocked(true);
@@ -264,8 +428,8 @@ void cCafeBuilder::initDefault()
         mCafe.mSeatsLeft = 0;
         mCafe.mCaramelArrivals = 0;
         mCafe.mHandHints = 0;
-        mCafe.setExpansion(0, true);
-        if (iCafeHud* hud = mCafe.getHud())
+        setExpansion(0, true);
+        if (iCafeHud* hud = mCafe.mHud)
             hud->initDefault();
 
         mCafe.mPersonalSlots = db.getPersonalSlots();
@@ -296,15 +460,15 @@ void cCafeBuilder::startNewCafe()
 void cCafeBuilder::clear()
 {
     while (!mCafe.mVisitors.empty())
-        mCafe.removeVisitor(mCafe.mVisitors.back());
+        removeVisitor(mCafe.mVisitors.back());
     while (!mCafe.mDevices.empty())
     {
         cGameDevice* device = mCafe.mDevices.back();
         device->mount(false, false);
-        mCafe.removeDevice(device);
+        removeDevice(device);
     }
     while (!mCafe.mCompanionActors.empty())
-        mCafe.removeCompanionActor(mCafe.mCompanionActors.back());
+        removeCompanionActor(mCafe.mCompanionActors.back());
     for (cGamePersonal* member : mCafe.mPersonal)
         cafeActors::discard(member);
     mCafe.mPersonal.clear();
@@ -322,8 +486,7 @@ void cCafeBuilder::clear()
     mCafe.mPlayTime = 0;
     mCafe.mPlayTimeFraction = 0.0f;
     mCafe.mComicsEpisode = 0;
-    mCafe.mGenerator->clear();
-    if (iCafeHud* hud = mCafe.getHud())
+    if (iCafeHud* hud = mCafe.mHud)
         hud->resetPlayerLevel();
     if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
         discounter->clearItems();

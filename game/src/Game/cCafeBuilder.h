@@ -1,22 +1,26 @@
 // The making of the running café: the actors of its devices, staff and
-// visitors as the game database describes them, the new café a player
-// starts with, and the clearing of a café that could not be loaded whole.
-// It is a part of the café that owns it and fills that café's lists.
+// visitors as the game database describes them, their places in the café
+// (devices placed and taken out with their shadows and ids, the staff on
+// and off the scene, visitors in and out), the café expansion, the new café
+// a player starts with, and the clearing of a café that could not be loaded
+// whole. It is a part of the café and works on the café's state, whose
+// lists it fills.
 #pragma once
 
 #include "Data/sCellPoint.h"
 #include "utils/tezTypes.h"
 
+class cGameActor;
 class cGameDevice;
 class cGamePersonal;
-class cGameProfile;
 class cGameVisitor;
+struct sCafeState;
 struct sCustomerGroupConfig;
 
 class cCafeBuilder
 {
 public:
-    explicit cCafeBuilder(cGameProfile& _cafe);
+    explicit cCafeBuilder(sCafeState& _cafe);
 
     // The device actor of that configuration on _cell with its own id (-1:
     // the first free one), in its render group, mounted when asked, in the
@@ -38,19 +42,48 @@ public:
     cGameVisitor* createVisitor(const tez::String& _customerId, const tez::String& _name, tez::Bool _visible,
                                 const sCellPoint& _cell, tez::UInt _groupNumber, const sCustomerGroupConfig* _group);
 
+    // ---- Places in the café ----------------------------------------------
+    // Places a created device: the device list, the recipes, and the
+    // shadow its configuration names.
+    cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device);
+    // Takes a placed device and its shadow out; their ids are free again.
+    void removeDevice(cGameDevice* _device);
+    cGameActor* addCompanionActor(cGameActor* _actor);
+    void removeCompanionActor(cGameActor* _actor);
+    // createPersonal, and the member joins the café's staff.
+    cGamePersonal* addPersonal(const tez::String& _configId, tez::UInt _level);
+    // Puts the member to work: shown and enabled; a member on the scene
+    // already stays there once.
+    void addPersonalToScene(const tez::String& _configId);
+    // Takes the member off the scene: its job is dropped, it is hidden.
+    void removePersonalFromScene(const tez::String& _configId);
+    // createVisitor, and the visitor joins the café's visitors.
+    cGameVisitor* addVisitor(const tez::String& _customerId, const tez::String& _name, tez::Bool _visible,
+                             const sCellPoint& _cell, tez::UInt _groupNumber, const sCustomerGroupConfig* _group);
+    // Frees its queue place and seat and takes it out of the café.
+    void removeVisitor(cGameVisitor* _visitor);
+    // Changes the expansion level; the same level again only with _force.
+    void setExpansion(tez::Int _level, tez::Bool _force);
+
+    // ---- The whole café ----------------------------------------------------
     // Every device record, in Id order, that is open by default or at level 0.
     void initUnlockedDevices();
-    // The new café: style names, recipes, visitor generation, level, start
-    // money and crystals, unlocked devices, every staff member (the starting
-    // ones at work), counters, expansion 0, the HUD's buttons, staff slots,
-    // exteriors, free money.
+    // The new café: style names, recipes, level, start money and crystals,
+    // unlocked devices, every staff member (the starting ones at work),
+    // counters, expansion 0, the HUD's buttons, staff slots, exteriors, free
+    // money. Its visitor generation restarts apart
+    // (cVisitorGenerator::restart).
     void initDefault();
     // initDefault, and the café clock runs at the first level's day length.
     void startNewCafe();
     // Takes every actor out and empties every list and value a load fills;
     // the player's level goes back to 0 and the discounter forgets its items.
+    // The visitor generation is cleared apart (cVisitorGenerator::clear).
     void clear();
 
 private:
-    cGameProfile& mCafe;
+    // Gives a device's id back to the free ids; other actors hold none.
+    void releaseDeviceId(cGameActor* _actor);
+
+    sCafeState& mCafe;
 };

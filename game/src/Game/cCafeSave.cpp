@@ -5,11 +5,11 @@
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Game/cCafeBuilder.h"
-#include "Game/cGameProfile.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/cafeActors.h"
 #include "Game/iCafeHud.h"
 #include "Game/iSaveSection.h"
+#include "Game/sCafeState.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -103,9 +103,9 @@ namespace
 
     // The HUD's section of the save; the café cannot be saved or restored
     // without a HUD.
-    iSaveSection& hudSection(const cGameProfile& _cafe, iCafeHud::eSection _section)
+    iSaveSection& hudSection(const sCafeState& _cafe, iCafeHud::eSection _section)
     {
-        iCafeHud* hud = _cafe.getHud();
+        iCafeHud* hud = _cafe.mHud;
         if (!hud)
             throw tez::String("The café save needs the HUD");
         return hud->getSaveSection(_section);
@@ -121,7 +121,10 @@ namespace
     }
 }
 
-cCafeSave::cCafeSave(cGameProfile& _cafe) : mCafe(_cafe) {}
+cCafeSave::cCafeSave(sCafeState& _cafe, cCafeBuilder& _builder, cVisitorGenerator& _generator)
+    : mCafe(_cafe), mBuilder(_builder), mGenerator(_generator)
+{
+}
 
 // ---- Saving ----------------------------------------------------------------
 
@@ -141,8 +144,8 @@ void cCafeSave::save()
             return;
         }
         cDataWriter& writer = write();
-        profile->setString(cGameProfile::kSaveDataKey, base64Encode(writer.getData(), writer.getSize()));
-        profile->setBool(cGameProfile::kSavedKey, true);
+        profile->setString(kSaveDataKey, base64Encode(writer.getData(), writer.getSize()));
+        profile->setBool(kSavedKey, true);
         profile->save();
     }
     catch (...)
@@ -176,16 +179,16 @@ void cCafeSave::load()
             points->clear();
         mCafe.mFreeDeviceIds.reset();
         tez::cProfile* profile = tez::cProfile::getInstance();
-        const tez::Bool saved = profile && profile->getBool(cGameProfile::kSavedKey);
-        mCafe.mGameMode = profile ? profile->getInt(cGameProfile::kGameModeKey) : 0;
+        const tez::Bool saved = profile && profile->getBool(kSavedKey);
+        mCafe.mGameMode = profile ? profile->getInt(kGameModeKey) : 0;
         if (!saved)
         {
-            mCafe.mBuilder->startNewCafe();
+            startNewCafe();
             mLoaded = true;
             return;
         }
 
-        const tez::String text = profile->getString(cGameProfile::kSaveDataKey);
+        const tez::String text = profile->getString(kSaveDataKey);
         const tez::Int regime = mCafe.mRegime.get();
         tez::String failure;
         try
@@ -213,11 +216,12 @@ void cCafeSave::load()
         if (!failure.empty())
         {
             tez::log::error("The saved café cannot be loaded, a new café starts; the save is kept as \"" +
-                            tez::String(cGameProfile::kBadSaveDataKey) + "\" until the next save: " + failure);
-            mCafe.mBuilder->clear();
+                            tez::String(kBadSaveDataKey) + "\" until the next save: " + failure);
+            mBuilder.clear();
+            mGenerator.clear();
             mCafe.mRegime.set(regime, true);
-            profile->setString(cGameProfile::kBadSaveDataKey, text);
-            mCafe.mBuilder->startNewCafe();
+            profile->setString(kBadSaveDataKey, text);
+            startNewCafe();
         }
         mLoaded = true;
     }
@@ -225,6 +229,12 @@ void cCafeSave::load()
     {
         tez::rethrowTraced("cCafeSave::load");
     }
+}
+
+void cCafeSave::startNewCafe()
+{
+    mGenerator.restart();
+    mBuilder.startNewCafe();
 }
 
 void cCafeSave::read(cDataReader& _reader)
@@ -311,7 +321,7 @@ void cCafeSave::serializeRegime(iArch& _arch)
     // A café closed for arranging has sent its visitors away.
     if (_arch.isReading() && !_arch.hasFailed() && mCafe.mRegime.get() == cCafeRegime::REGIME_CLOSED)
         while (!mCafe.mVisitors.empty())
-            mCafe.removeVisitor(mCafe.mVisitors.front());
+            mBuilder.removeVisitor(mCafe.mVisitors.front());
 }
 
 void cCafeSave::serializeDevices(iArch& _arch)
@@ -331,7 +341,7 @@ void cCafeSave::serializeDevices(iArch& _arch)
         }
         return;
     }
-    if (!_arch.checkCount(count, kDeviceBytes, cGameProfile::kMaxSavedObjects))
+    if (!_arch.checkCount(count, kDeviceBytes, kMaxSavedObjects))
         return;
     const cGameDb& db = owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
@@ -348,7 +358,7 @@ void cCafeSave::serializeDevices(iArch& _arch)
             _arch.fail("device id " + std::to_string(id) + " is out of range or given twice");
             return;
         }
-        cGameDevice* device = mCafe.mBuilder->createDevice(configId, cell, true, tez::Int(id));
+        cGameDevice* device = mBuilder.createDevice(configId, cell, true, tez::Int(id));
         if (!require(_arch, device, "device '" + configId + "'"))
             return;
         // In the list at once, so that a failed load takes it out again.
@@ -359,10 +369,10 @@ void cCafeSave::serializeDevices(iArch& _arch)
         return;
     // Placing a device makes its shadow with the first free id, so the
     // devices are placed once every saved id is taken again.
-    cGameProfile::tDeviceList restored;
+    sCafeState::tDeviceList restored;
     restored.swap(mCafe.mDevices);
     for (cGameDevice* device : restored)
-        mCafe.addDevice(device->getCellPos(), device);
+        mBuilder.addDevice(device->getCellPos(), device);
 }
 
 void cCafeSave::serializePersonal(iArch& _arch)
@@ -380,7 +390,7 @@ void cCafeSave::serializePersonal(iArch& _arch)
         }
         return;
     }
-    if (!_arch.checkCount(count, kPersonalBytes, cGameProfile::kMaxSavedObjects))
+    if (!_arch.checkCount(count, kPersonalBytes, kMaxSavedObjects))
         return;
     const cGameDb& db = owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
@@ -406,7 +416,7 @@ void cCafeSave::serializePersonal(iArch& _arch)
                               std::to_string(levels - 1));
             level = uint32_t(levels - 1);
         }
-        cGamePersonal* member = mCafe.createPersonal(configId, &mCafe, level);
+        cGamePersonal* member = mBuilder.addPersonal(configId, level);
         if (!require(_arch, member, "staff member '" + configId + "'"))
             return;
         member->serialize(_arch);
@@ -427,7 +437,7 @@ void cCafeSave::serializeVisitors(iArch& _arch)
         }
         return;
     }
-    if (!_arch.checkCount(count, kVisitorBytes, cGameProfile::kMaxSavedObjects))
+    if (!_arch.checkCount(count, kVisitorBytes, kMaxSavedObjects))
         return;
     const cGameDb& db = owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
@@ -437,7 +447,7 @@ void cCafeSave::serializeVisitors(iArch& _arch)
         if (_arch.hasFailed() || !require(_arch, db.findCustomer(kind), "visitor kind '" + kind + "'"))
             return;
         const tez::String name = kind + std::to_string(cGamePersonage::getInstanceCounter());
-        cGameVisitor* visitor = mCafe.createVisitor(kind, &mCafe, name);
+        cGameVisitor* visitor = mBuilder.addVisitor(kind, name, false, sCellPoint(), tez::UInt(-1), nullptr);
         if (!require(_arch, visitor, "visitor kind '" + kind + "'"))
             return;
         visitor->serialize(_arch);
@@ -464,10 +474,9 @@ void cCafeSave::resumeVisitor(cGameVisitor* _visitor)
 
 void cCafeSave::serializeGeneration(iArch& _arch)
 {
-    cVisitorGenerator& generator = *mCafe.mGenerator;
     _arch << mCafe.mComicsEpisode;
-    tez::Float countdown = generator.getNextVisitorCountdown();
-    tez::Float dayTime = generator.getDayTime();
+    tez::Float countdown = mGenerator.getNextVisitorCountdown();
+    tez::Float dayTime = mGenerator.getDayTime();
     serializeTime(_arch, countdown, "next-visitor countdown");
     serializeTime(_arch, dayTime, "day time");
 
@@ -475,17 +484,17 @@ void cCafeSave::serializeGeneration(iArch& _arch)
     _arch << slotCount;
     if (_arch.isReading())
     {
-        if (!_arch.checkCount(slotCount, kSlotBytes, cGameProfile::kMaxSavedObjects))
+        if (!_arch.checkCount(slotCount, kSlotBytes, kMaxSavedObjects))
             return;
         mCafe.mPersonalSlots.assign(slotCount, sPersonalSlotConfig());
     }
     for (sPersonalSlotConfig& slot : mCafe.mPersonalSlots)
         _arch << slot.mId << slot.mType << slot.mUnlockStar << slot.mUnlockMoney;
 
-    const sCustomerGroupConfig* pending = generator.getPendingGroup();
+    const sCustomerGroupConfig* pending = mGenerator.getPendingGroup();
     tez::String pendingId = pending ? pending->mId : tez::String();
-    uint32_t memberIndex = generator.getMemberIndex(), groupNumber = generator.getGroupNumber(),
-             compositionIndex = generator.getCompositionIndex();
+    uint32_t memberIndex = mGenerator.getMemberIndex(), groupNumber = mGenerator.getGroupNumber(),
+             compositionIndex = mGenerator.getCompositionIndex();
     int32_t expansion = mCafe.mExpansion;
     _arch << pendingId << memberIndex << groupNumber << compositionIndex << expansion;
     if (!_arch.isReading() || _arch.hasFailed())
@@ -510,8 +519,8 @@ void cCafeSave::serializeGeneration(iArch& _arch)
                           "; no group is pending");
         pending = nullptr;
     }
-    generator.restore(countdown, dayTime, pending, memberIndex, compositionIndex, groupNumber);
-    mCafe.setExpansion(expansion, true);
+    mGenerator.restore(countdown, dayTime, pending, memberIndex, compositionIndex, groupNumber);
+    mBuilder.setExpansion(expansion, true);
 }
 
 void cCafeSave::serializeExteriors(iArch& _arch)
@@ -526,7 +535,7 @@ void cCafeSave::serializeExteriors(iArch& _arch)
     }
     if (!_arch.checkCount(count, kFlaggedIdBytes))
         return;
-    cGameProfile::tExteriorList exteriors(count);
+    sCafeState::tExteriorList exteriors(count);
     for (std::pair<tez::String, tez::Bool>& exterior : exteriors)
         _arch << exterior.first << exterior.second;
     if (!_arch.hasFailed())

@@ -11,26 +11,42 @@
 // style names, the discounter, the HUD's button section, the café's
 // regime, the exteriors and the free-money offers.
 //
-// It is a part of the café that owns it and reads into that café's lists.
+// It is a part of the café: it reads into the café's state, and makes the
+// café's actors and restores its visitor generation through the café's
+// builder and generator.
 #pragma once
 
 #include "Data/cDataWriter.h"
+#include "Data/cDeviceIdList.h"
 #include "utils/tezTypes.h"
 
+class cCafeBuilder;
 class cDataReader;
-class cGameProfile;
 class cGameVisitor;
+class cVisitorGenerator;
 class iArch;
+struct sCafeState;
 
 class cCafeSave
 {
 public:
-    explicit cCafeSave(cGameProfile& _cafe);
+    // The player profile's values: the café was saved ("saved", Bool), the
+    // café as Base64 text ("saveData", String), the game mode ("GameMode",
+    // Int), and a café that could not be loaded, kept until the next save
+    // ("saveData_bad", String).
+    static constexpr const char* kSavedKey = "saved";
+    static constexpr const char* kSaveDataKey = "saveData";
+    static constexpr const char* kBadSaveDataKey = "saveData_bad";
+    static constexpr const char* kGameModeKey = "GameMode";
+    // The most devices, staff members or visitors a saved café may hold.
+    static constexpr tez::UInt kMaxSavedObjects = cDeviceIdList::kIdCount;
+
+    cCafeSave(sCafeState& _cafe, cCafeBuilder& _builder, cVisitorGenerator& _generator);
 
     // Restores the café of the player profile, or builds a new café when the
     // profile holds none. A saved café that cannot be read whole is not
-    // built in part: it is logged, kept under cGameProfile::kBadSaveDataKey,
-    // the regime goes back to the one before, and a new café starts instead.
+    // built in part: it is logged, kept under kBadSaveDataKey, the regime
+    // goes back to the one before, and a new café starts instead.
     void load();
     // Stores the café in the player profile and writes the profile to disk.
     // Does nothing but log before load has finished, so that an unloaded
@@ -45,6 +61,8 @@ public:
     void read(cDataReader& _reader);
 
 private:
+    // A new café, its visitor generation starting afresh.
+    void startNewCafe();
     // Every row of the save, in order, in the archive's direction.
     void serializeCafe(iArch& _arch);
     void serializePlayTime(iArch& _arch);
@@ -61,7 +79,9 @@ private:
     // friends, or from its seat.
     static void resumeVisitor(cGameVisitor* _visitor);
 
-    cGameProfile& mCafe;
+    sCafeState& mCafe;
+    cCafeBuilder& mBuilder;
+    cVisitorGenerator& mGenerator;
     cDataWriter mWriter;
     tez::Bool mLoaded = false;
 };

@@ -2,7 +2,6 @@
 
 #include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
-#include "Data/recipeAvailability.h"
 #include "Game/cCafeBuilder.h"
 #include "Game/cCafeSave.h"
 #include "Game/cVisitorGenerator.h"
@@ -15,11 +14,6 @@
 #include "utils/tezTime.h"
 
 #include <algorithm>
-
-const char* const cGameProfile::kSavedKey = "saved";
-const char* const cGameProfile::kSaveDataKey = "saveData";
-const char* const cGameProfile::kBadSaveDataKey = "saveData_bad";
-const char* const cGameProfile::kGameModeKey = "GameMode";
 
 namespace
 {
@@ -42,9 +36,9 @@ cGameProfile::cGameProfile() : tez::cView(nullptr)
 {
     try
     {
-        mBuilder = std::make_unique<cCafeBuilder>(*this);
-        mGenerator = std::make_unique<cVisitorGenerator>(*this);
-        mSave = std::make_unique<cCafeSave>(*this);
+        mBuilder = std::make_unique<cCafeBuilder>(mState);
+        mGenerator = std::make_unique<cVisitorGenerator>(mState, *mBuilder);
+        mSave = std::make_unique<cCafeSave>(mState, *mBuilder, *mGenerator);
     }
     catch (...)
     {
@@ -59,7 +53,7 @@ void cGameProfile::process()
     try
     {
         tez::cView::process();
-        if (!mHud || !mHud->isHudEnabled())
+        if (!mState.mHud || !mState.mHud->isHudEnabled())
             return;
 
         const cGameDb* db = cGameDb::getInstance();
@@ -71,11 +65,11 @@ void cGameProfile::process()
                 mLastLevelTip->show();
         }
 
-        mPlayTimeFraction += tez::iTime::getInstance()->getFrameTime();
-        if (mPlayTimeFraction >= 1.0f)
+        mState.mPlayTimeFraction += tez::iTime::getInstance()->getFrameTime();
+        if (mState.mPlayTimeFraction >= 1.0f)
         {
-            ++mPlayTime;
-            mPlayTimeFraction -= 1.0f;
+            ++mState.mPlayTime;
+            mState.mPlayTimeFraction -= 1.0f;
         }
         processVisitors();
     }
@@ -89,12 +83,12 @@ void cGameProfile::processPersonal()
 {
     try
     {
-        const tPersonalList onScene = mPersonalOnScene;
+        const tPersonalList onScene = mState.mPersonalOnScene;
         for (cGamePersonal* member : onScene)
         {
-            if (mRegime.get() == cCafeRegime::REGIME_CLOSED && member->isVisible())
+            if (mState.mRegime.get() == cCafeRegime::REGIME_CLOSED && member->isVisible())
                 member->goHome();
-            else if (mRegime.get() == cCafeRegime::REGIME_OPEN && mPersonalAway)
+            else if (mState.mRegime.get() == cCafeRegime::REGIME_OPEN && mState.mPersonalAway)
                 member->comeBack();
         }
     }
@@ -116,12 +110,12 @@ void cGameProfile::setNextVisitorAllowed(const tez::Bool& _allowed)
 
 const tez::Bool& cGameProfile::isPersonalAway() const
 {
-    return mPersonalAway;
+    return mState.mPersonalAway;
 }
 
 void cGameProfile::setPersonalAway(const tez::Bool& _away)
 {
-    mPersonalAway = _away;
+    mState.mPersonalAway = _away;
 }
 
 // ---- Devices -------------------------------------------------------------
@@ -130,7 +124,7 @@ cGameDevice* cGameProfile::findDeviceWithId(tez::UInt _id) const
 {
     try
     {
-        for (cGameDevice* device : mDevices)
+        for (cGameDevice* device : mState.mDevices)
             if (device->getId() == _id)
                 return device;
         return nullptr;
@@ -143,17 +137,14 @@ cGameDevice* cGameProfile::findDeviceWithId(tez::UInt _id) const
 
 cGameDevice* cGameProfile::findDeviceByConfigName(const tez::String& _configId) const
 {
-    for (cGameDevice* device : mDevices)
-        if (device->getConfig() && device->getConfig()->mId == _configId)
-            return device;
-    return nullptr;
+    return mState.findDeviceByConfigName(_configId);
 }
 
 cGameDevice* cGameProfile::findDeviceWithProduct(const sProductConfig* _product) const
 {
     if (!_product)
         return nullptr;
-    for (cGameDevice* device : mDevices)
+    for (cGameDevice* device : mState.mDevices)
     {
         const sDeviceConfig* config = device->getConfig();
         if (config && std::find(config->mOutputs.begin(), config->mOutputs.end(), _product) != config->mOutputs.end())
@@ -165,7 +156,7 @@ cGameDevice* cGameProfile::findDeviceWithProduct(const sProductConfig* _product)
 tez::UInt cGameProfile::countDevicesWithTag(const sDeviceConfig& _config) const
 {
     tez::UInt count = 0;
-    for (const cGameDevice* device : mDevices)
+    for (const cGameDevice* device : mState.mDevices)
         if (device->getConfig() && device->getConfig()->mTag == _config.mTag)
             ++count;
     return count;
@@ -173,7 +164,7 @@ tez::UInt cGameProfile::countDevicesWithTag(const sDeviceConfig& _config) const
 
 cGameDevice* cGameProfile::findDeviceToRun() const
 {
-    for (cGameDevice* device : mDevices)
+    for (cGameDevice* device : mState.mDevices)
     {
         const sDeviceConfig* config = device->getConfig();
         if (!config)
@@ -201,7 +192,7 @@ tez::Bool cGameProfile::isDeviceUpgraded(const sDeviceConfig& _config) const
         size_t steps = db->getDevices().size();
         for (const sDeviceConfig* child = db->findChild(&_config); child && steps > 0;
              child = db->findChild(child), --steps)
-            for (const cGameDevice* device : mDevices)
+            for (const cGameDevice* device : mState.mDevices)
                 if (device->getConfig() == child)
                     return true;
         return false;
@@ -214,21 +205,21 @@ tez::Bool cGameProfile::isDeviceUpgraded(const sDeviceConfig& _config) const
 
 void cGameProfile::unlockDevice(const sDeviceConfig* _config)
 {
-    if (_config && !contains(mUnlockedDevices, _config))
-        mUnlockedDevices.push_back(_config);
+    if (_config && !contains(mState.mUnlockedDevices, _config))
+        mState.mUnlockedDevices.push_back(_config);
 }
 
 tez::Bool cGameProfile::isDeviceUnlocked(const sDeviceConfig* _config) const
 {
-    return contains(mUnlockedDevices, _config);
+    return contains(mState.mUnlockedDevices, _config);
 }
 
 void cGameProfile::addDeviceAsNew(const sDeviceConfig* _config)
 {
     try
     {
-        if (_config && !contains(mNewDevices, _config))
-            mNewDevices.push_back(_config);
+        if (_config && !contains(mState.mNewDevices, _config))
+            mState.mNewDevices.push_back(_config);
     }
     catch (...)
     {
@@ -240,7 +231,7 @@ void cGameProfile::removeNewDevice(const sDeviceConfig* _config)
 {
     try
     {
-        eraseFirst(mNewDevices, _config);
+        eraseFirst(mState.mNewDevices, _config);
     }
     catch (...)
     {
@@ -250,86 +241,44 @@ void cGameProfile::removeNewDevice(const sDeviceConfig* _config)
 
 tez::Bool cGameProfile::hasNewDevices() const
 {
-    return !mNewDevices.empty();
+    return !mState.mNewDevices.empty();
 }
 
 tez::Bool cGameProfile::isNewDevice(const sDeviceConfig* _config) const
 {
-    return contains(mNewDevices, _config);
+    return contains(mState.mNewDevices, _config);
 }
 
 // ---- Recipes -------------------------------------------------------------
 
 tez::Bool cGameProfile::checkRecipes(tez::Bool _showNew)
 {
-    try
-    {
-        const cGameDb* db = cGameDb::getInstance();
-        if (!db)
-            return false;
-        tDeviceConfigList mounted;
-        for (const cGameDevice* device : mDevices)
-            if (device->getConfig() && device->isMounted())
-                mounted.push_back(device->getConfig());
-
-        if (!_showNew)
-            mCafeRecipes.clear();
-        tez::Bool added = false;
-        for (const auto& entry : db->getRecipes())
-        {
-            const sRecipeConfig* recipe = &entry.second;
-            if (isRecipeOwned(recipe) || !isRecipeAvailable(*recipe, mounted))
-                continue;
-            mCafeRecipes.push_back(recipe);
-            if (_showNew)
-            {
-                addNewRecipe(recipe->mId);
-                added = true;
-            }
-        }
-        sortRecipes();
-        return added;
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::checkRecipes");
-    }
+    return mState.checkRecipes(_showNew);
 }
 
 void cGameProfile::sortRecipes()
 {
-    std::stable_sort(mCafeRecipes.begin(), mCafeRecipes.end(),
-                     [](const sRecipeConfig* _a, const sRecipeConfig* _b) { return _a->mCost < _b->mCost; });
+    mState.sortRecipes();
 }
 
 tez::Bool cGameProfile::isRecipeOwned(const sRecipeConfig* _recipe) const
 {
-    return contains(mCafeRecipes, _recipe);
+    return mState.isRecipeOwned(_recipe);
 }
 
 void cGameProfile::addNewRecipe(const tez::String& _id)
 {
-    try
-    {
-        const cGameDb* db = cGameDb::getInstance();
-        const sRecipeConfig* recipe = db ? db->findRecipe(_id) : nullptr;
-        if (recipe && !contains(mNewRecipes, recipe))
-            mNewRecipes.push_back(recipe);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::addNewRecipe");
-    }
+    mState.addNewRecipe(_id);
 }
 
 void cGameProfile::removeNewRecipe(const tez::String& _id)
 {
     try
     {
-        tRecipeList::iterator it = std::find_if(mNewRecipes.begin(), mNewRecipes.end(),
+        tRecipeList::iterator it = std::find_if(mState.mNewRecipes.begin(), mState.mNewRecipes.end(),
                                                 [&](const sRecipeConfig* _recipe) { return _recipe->mId == _id; });
-        if (it != mNewRecipes.end())
-            mNewRecipes.erase(it);
+        if (it != mState.mNewRecipes.end())
+            mState.mNewRecipes.erase(it);
     }
     catch (...)
     {
@@ -339,7 +288,7 @@ void cGameProfile::removeNewRecipe(const tez::String& _id)
 
 tez::Bool cGameProfile::isNewRecipe(const tez::String& _id) const
 {
-    return std::any_of(mNewRecipes.begin(), mNewRecipes.end(),
+    return std::any_of(mState.mNewRecipes.begin(), mState.mNewRecipes.end(),
                        [&](const sRecipeConfig* _recipe) { return _recipe->mId == _id; });
 }
 
@@ -347,7 +296,7 @@ tez::Bool cGameProfile::isNewRecipe(const tez::String& _id) const
 
 tez::Bool cGameProfile::isDecorationBought(const tez::String& _id) const
 {
-    for (const std::pair<tez::String, tez::Bool>& exterior : mExteriors)
+    for (const std::pair<tez::String, tez::Bool>& exterior : mState.mExteriors)
         if (exterior.first == _id)
             return exterior.second;
     return false;
@@ -355,7 +304,7 @@ tez::Bool cGameProfile::isDecorationBought(const tez::String& _id) const
 
 void cGameProfile::setDecorationBought(const tez::String& _id)
 {
-    for (std::pair<tez::String, tez::Bool>& exterior : mExteriors)
+    for (std::pair<tez::String, tez::Bool>& exterior : mState.mExteriors)
         if (exterior.first == _id)
             exterior.second = true;
 }
@@ -364,19 +313,18 @@ void cGameProfile::setDecorationBought(const tez::String& _id)
 
 void cGameProfile::updateLevelConfig()
 {
-    if (const cGameDb* db = cGameDb::getInstance())
-        mLevelConfig = db->getLevelConfig(getPlayerLevel());
+    mState.updateLevelConfig();
 }
 
 const sExpansionConfig* cGameProfile::getCurrentCafeLevelInfo() const
 {
     const cGameDb* db = cGameDb::getInstance();
-    return db ? db->getCafeLevelInfo(tez::UInt(mExpansion)) : nullptr;
+    return db ? db->getCafeLevelInfo(tez::UInt(mState.mExpansion)) : nullptr;
 }
 
 tez::UInt cGameProfile::getPlayerLevel() const
 {
-    return mHud ? mHud->getPlayerLevel() : 0;
+    return mState.getPlayerLevel();
 }
 
 // ---- Save game -------------------------------------------------------------

@@ -7,10 +7,13 @@
 // the play time and the state of visitor generation.
 //
 // It owns the café's regime, which the HUD follows, and talks to the HUD
-// only through iCafeHud, which the screens layer hands it. Its parts work on
-// its lists: the builder makes actors and the new café (cCafeBuilder), the
-// generator brings visitors in (cVisitorGenerator), the save writes and
-// reads the café (cCafeSave); the café's faces below forward to them.
+// only through iCafeHud, which the screens layer hands it. What it holds is
+// a record of its own (sCafeState), which it hands to its parts, and they
+// work on it: the builder makes and places actors and the new café
+// (cCafeBuilder), the generator brings visitors in (cVisitorGenerator), the
+// save writes and reads the café (cCafeSave); the café's faces below
+// forward to them. Its floor and actors reach it only through its face to
+// them (iCafe).
 //
 // It is a root view, so the UI logic processes it every frame while it is
 // enabled; its processing runs only while the HUD is enabled too. The lists
@@ -24,6 +27,9 @@
 #include "Data/sCellPoint.h"
 #include "Data/sPersonalSlotConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeSave.h"
+#include "Game/sCafeState.h"
+#include "Game/scene/iCafe.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
 
@@ -38,7 +44,6 @@ namespace tez
 }
 
 class cCafeBuilder;
-class cCafeSave;
 class cDataReader;
 class cGameActor;
 class cGameDevice;
@@ -58,15 +63,17 @@ struct sRecipeConfig;
 struct sTut;
 class cVisitorGenerator;
 
-class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>
+class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>, public iCafe
 {
 public:
-    typedef std::vector<cGameDevice*> tDeviceList;
-    typedef std::vector<cGameVisitor*> tVisitorList;
-    typedef std::vector<cGamePersonal*> tPersonalList;
-    typedef std::vector<const sRecipeConfig*> tRecipeList;
-    typedef std::vector<const sDeviceConfig*> tDeviceConfigList;
-    typedef std::vector<std::pair<tez::String, tez::Bool>> tExteriorList;
+    using tez::cSingleton<cGameProfile>::getInstance;
+
+    typedef sCafeState::tDeviceList tDeviceList;
+    typedef sCafeState::tVisitorList tVisitorList;
+    typedef sCafeState::tPersonalList tPersonalList;
+    typedef sCafeState::tRecipeList tRecipeList;
+    typedef sCafeState::tDeviceConfigList tDeviceConfigList;
+    typedef sCafeState::tExteriorList tExteriorList;
 
     // Visitors walking the same way keep at least this distance.
     static constexpr tez::Float kVisitorSpacing = 0.5f;
@@ -90,17 +97,17 @@ public:
     void processPersonal();
 
     // The HUD the café talks to, not owned; null: none.
-    void setHud(iCafeHud* _hud) { mHud = _hud; }
-    iCafeHud* getHud() const { return mHud; }
+    void setHud(iCafeHud* _hud) { mState.mHud = _hud; }
+    iCafeHud* getHud() const { return mState.mHud; }
     // The café's regime, which the HUD follows.
-    cCafeRegime& getRegime() { return mRegime; }
-    const cCafeRegime& getRegime() const { return mRegime; }
+    cCafeRegime& getRegime() { return mState.mRegime; }
+    const cCafeRegime& getRegime() const { return mState.mRegime; }
     // The player's level, 0 without a HUD.
     tez::UInt getPlayerLevel() const;
 
     // The scene the café's actors are added to.
-    void setScene(tez::cScene* _scene) { mScene = _scene; }
-    tez::cScene* getScene() const { return mScene; }
+    void setScene(tez::cScene* _scene) { mState.mScene = _scene; }
+    tez::cScene* getScene() const { return mState.mScene; }
 
     // Flags read and written by visitors and staff.
     virtual const tez::Bool& isNextVisitorAllowed() const;
@@ -152,7 +159,7 @@ public:
     // ---- Level ---------------------------------------------------------
     // The current level record becomes the one of the player's level.
     void updateLevelConfig();
-    const sLevelConfig* getLevelConfig() const { return mLevelConfig; }
+    const sLevelConfig* getLevelConfig() const { return mState.mLevelConfig; }
     // The expansion record at the expansion level, or null past the list.
     const sExpansionConfig* getCurrentCafeLevelInfo() const;
 
@@ -162,10 +169,10 @@ public:
     // when the database has no such device. No free id raises "No id for
     // devices", a requested id that is not free "Id for device not found".
     cGameDevice* createBaseDevice(const tez::String& _configId, const sCellPoint& _cell, tez::Bool _mount,
-                                  tez::Int _id);
+                                  tez::Int _id) override;
     // Places a created device: the device list, the recipes, and the
     // shadow its configuration names.
-    cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device);
+    cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device) override;
     // Takes a placed device and its shadow out; their ids are free again.
     void removeDevice(cGameDevice* _device);
     cGameActor* addCompanionActor(cGameActor* _actor);
@@ -181,17 +188,17 @@ public:
     cGamePersonal* findPersonalByConfig(const tez::String& _configId) const;
     // Puts the member to work: shown and enabled; a member on the scene
     // already stays there once.
-    void addPersonalToScene(const tez::String& _configId);
+    void addPersonalToScene(const tez::String& _configId) override;
     // Takes the member off the scene: its job is dropped, it is hidden.
     void removePersonalFromScene(const tez::String& _configId);
-    tez::Bool hasPersonal(const tez::String& _configId) const;
+    tez::Bool hasPersonal(const tez::String& _configId) const override;
     // Whether _member must give way to another member on scene standing
     // within kPersonalSpacing that does not give way itself; sets
     // _member's give-way flag to the answer.
     tez::Bool keepPersonalApart(cGamePersonal* _member);
     // Changes the expansion level; the same level again only with _force.
     void setExpansion(tez::Int _level, tez::Bool _force);
-    tez::Int getExpansion() const { return mExpansion; }
+    tez::Int getExpansion() const { return mState.mExpansion; }
     // The new café: style names, recipes, visitor state, level, start money
     // and crystals, unlocked devices, every staff member (the starting ones
     // at work), counters, expansion 0, staff slots, exteriors, free money.
@@ -221,26 +228,26 @@ public:
     void checkPersonalReturned();
 
     // ---- State ---------------------------------------------------------
-    const tDeviceList& getDevices() const { return mDevices; }
-    const std::vector<cGameActor*>& getCompanionActors() const { return mCompanionActors; }
-    const tVisitorList& getVisitors() const { return mVisitors; }
-    const tPersonalList& getPersonal() const { return mPersonal; }
-    const tPersonalList& getPersonalOnScene() const { return mPersonalOnScene; }
-    const tPersonalList& getPersonalOffScene() const { return mPersonalOffScene; }
-    const tDeviceConfigList& getUnlockedDevices() const { return mUnlockedDevices; }
-    const tDeviceConfigList& getNewDevices() const { return mNewDevices; }
-    const tRecipeList& getCafeRecipes() const { return mCafeRecipes; }
-    const tRecipeList& getNewRecipes() const { return mNewRecipes; }
-    const std::vector<sPersonalSlotConfig>& getPersonalSlots() const { return mPersonalSlots; }
-    const tExteriorList& getExteriors() const { return mExteriors; }
-    const std::map<tez::String, tez::Bool>& getFreeMoneyOffers() const { return mFreeMoneyOffers; }
-    const cDeviceIdList& getFreeDeviceIds() const { return mFreeDeviceIds; }
-    cDeviceIdList& getFreeDeviceIds() { return mFreeDeviceIds; }
+    const tDeviceList& getDevices() const { return mState.mDevices; }
+    const std::vector<cGameActor*>& getCompanionActors() const { return mState.mCompanionActors; }
+    const tVisitorList& getVisitors() const override { return mState.mVisitors; }
+    const tPersonalList& getPersonal() const { return mState.mPersonal; }
+    const tPersonalList& getPersonalOnScene() const override { return mState.mPersonalOnScene; }
+    const tPersonalList& getPersonalOffScene() const { return mState.mPersonalOffScene; }
+    const tDeviceConfigList& getUnlockedDevices() const { return mState.mUnlockedDevices; }
+    const tDeviceConfigList& getNewDevices() const { return mState.mNewDevices; }
+    const tRecipeList& getCafeRecipes() const { return mState.mCafeRecipes; }
+    const tRecipeList& getNewRecipes() const { return mState.mNewRecipes; }
+    const std::vector<sPersonalSlotConfig>& getPersonalSlots() const { return mState.mPersonalSlots; }
+    const tExteriorList& getExteriors() const { return mState.mExteriors; }
+    const std::map<tez::String, tez::Bool>& getFreeMoneyOffers() const { return mState.mFreeMoneyOffers; }
+    const cDeviceIdList& getFreeDeviceIds() const { return mState.mFreeDeviceIds; }
+    cDeviceIdList& getFreeDeviceIds() { return mState.mFreeDeviceIds; }
 
-    tez::UInt getComicsEpisode() const { return mComicsEpisode; }
-    void setComicsEpisode(tez::UInt _episode) { mComicsEpisode = _episode; }
-    tez::UInt getPlayTime() const { return mPlayTime; }
-    tez::Float getPlayTimeFraction() const { return mPlayTimeFraction; }
+    tez::UInt getComicsEpisode() const { return mState.mComicsEpisode; }
+    void setComicsEpisode(tez::UInt _episode) { mState.mComicsEpisode = _episode; }
+    tez::UInt getPlayTime() const { return mState.mPlayTime; }
+    tez::Float getPlayTimeFraction() const { return mState.mPlayTimeFraction; }
     // The visitor generation's state (cVisitorGenerator).
     tez::Float getNextVisitorCountdown() const;
     tez::Float getDayTime() const;
@@ -252,31 +259,28 @@ public:
     const sCustomerConfig* getLastSingleCustomer() const;
     const sActionPoint* getPeekedActionPoint() const;
     const sCustomerGroupConfig* getTurnedAwayGroup() const;
-    tez::Int getGameMode() const { return mGameMode; }
-    void setGameMode(tez::Int _mode) { mGameMode = _mode; }
+    tez::Int getGameMode() const { return mState.mGameMode; }
+    void setGameMode(tez::Int _mode) { mState.mGameMode = _mode; }
 
     // Style names the device shop compares devices with.
-    const tez::String& getTableStyle() const { return mTableStyle; }
-    const tez::String& getTable4Style() const { return mTable4Style; }
-    const tez::String& getBarStyle() const { return mBarStyle; }
-    const tez::String& getBarChairStyle() const { return mBarChairStyle; }
+    const tez::String& getTableStyle() const { return mState.mTableStyle; }
+    const tez::String& getTable4Style() const { return mState.mTable4Style; }
+    const tez::String& getBarStyle() const { return mState.mBarStyle; }
+    const tez::String& getBarChairStyle() const { return mState.mBarChairStyle; }
 
     // Counters: seats freed, arrivals while the caramel syrup stands, hand hints.
-    tez::Int& seatsLeft() { return mSeatsLeft; }
-    tez::Int& caramelArrivals() { return mCaramelArrivals; }
-    tez::Int& handHints() { return mHandHints; }
+    tez::Int& seatsLeft() { return mState.mSeatsLeft; }
+    tez::Int& caramelArrivals() { return mState.mCaramelArrivals; }
+    tez::Int& handHints() { return mState.mHandHints; }
 
     // ---- Save game -----------------------------------------------------
-    // The player profile's values: the café was saved ("saved", Bool), the
-    // café as Base64 text ("saveData", String), the game mode ("GameMode",
-    // Int), and a café that could not be loaded, kept until the next save
-    // ("saveData_bad", String).
-    static const char* const kSavedKey;
-    static const char* const kSaveDataKey;
-    static const char* const kBadSaveDataKey;
-    static const char* const kGameModeKey;
-    // The most devices, staff members or visitors a saved café may hold.
-    static constexpr tez::UInt kMaxSavedObjects = cDeviceIdList::kIdCount;
+    // The player profile's values and the most objects a saved café may
+    // hold (cCafeSave).
+    static constexpr const char* kSavedKey = cCafeSave::kSavedKey;
+    static constexpr const char* kSaveDataKey = cCafeSave::kSaveDataKey;
+    static constexpr const char* kBadSaveDataKey = cCafeSave::kBadSaveDataKey;
+    static constexpr const char* kGameModeKey = cCafeSave::kGameModeKey;
+    static constexpr tez::UInt kMaxSavedObjects = cCafeSave::kMaxSavedObjects;
 
     // Restores the café of the player profile, or builds a new café when the
     // profile holds none. A saved café that cannot be read whole is not
@@ -304,44 +308,7 @@ protected:
     ~cGameProfile() override;
 
 private:
-    friend class cCafeBuilder;
-    friend class cCafeSave;
-    friend class cVisitorGenerator;
-
-    void releaseDeviceId(cGameActor* _actor);
-
-    tez::UInt mComicsEpisode = 0;
-    tVisitorList mVisitors;
-    tDeviceList mDevices;
-    std::vector<cGameActor*> mCompanionActors;
-    tDeviceConfigList mUnlockedDevices;
-    tDeviceConfigList mNewDevices;
-    tPersonalList mPersonal;
-    tRecipeList mCafeRecipes;
-    tRecipeList mNewRecipes;
-    tPersonalList mPersonalOnScene;
-    tPersonalList mPersonalOffScene;
-    std::vector<sPersonalSlotConfig> mPersonalSlots;
-    cDeviceIdList mFreeDeviceIds;
-    tez::Int mExpansion = 0;
-    tez::String mTableStyle;
-    tez::String mTable4Style;
-    tez::String mBarStyle;
-    tez::String mBarChairStyle;
-    tez::UInt mPlayTime = 0;
-    tez::Float mPlayTimeFraction = 0.0f;
-    tez::Int mSeatsLeft = 0;
-    tez::Int mCaramelArrivals = 0;
-    tez::Int mHandHints = 0;
-    tExteriorList mExteriors;
-    const sLevelConfig* mLevelConfig = nullptr;
-    tez::Int mGameMode = 0;
-    tez::Bool mPersonalAway = false;
-    std::map<tez::String, tez::Bool> mFreeMoneyOffers;
-
-    cCafeRegime mRegime;
-    iCafeHud* mHud = nullptr;
-    tez::cScene* mScene = nullptr;
+    sCafeState mState;
     // The tutorial's tip at the top level, made on first use.
     std::unique_ptr<sTut> mLastLevelTip;
     std::unique_ptr<cCafeBuilder> mBuilder;

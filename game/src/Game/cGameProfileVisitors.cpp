@@ -1,19 +1,15 @@
-// The running café's visitors: the faces of the visitor generation, the
-// visitors in the café, their spacing, the café's emptiness at the day end and
-// the staff's return after the café reopens.
+// The running café's visitors: the faces of the visitor generation (with
+// the staff's return after the café reopens) and of the builder's visitors,
+// the visitors' spacing and the café's emptiness at the day end.
 #include "Game/cGameProfile.h"
 
 #include "Game/cCafeBuilder.h"
 #include "Game/cVisitorGenerator.h"
-#include "Game/cafeActors.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
-#include "Game/scene/cVisitorQueue.h"
 #include "utils/tezCallStack.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -111,7 +107,7 @@ cGameVisitor* cGameProfile::createVisitor(const tez::String& _customerId, cGameP
         cGameVisitor* visitor =
             mBuilder->createVisitor(_customerId, _name, false, sCellPoint(), tez::UInt(-1), nullptr);
         if (visitor && _cafe)
-            _cafe->mVisitors.push_back(visitor);
+            _cafe->mState.mVisitors.push_back(visitor);
         return visitor;
     }
     catch (...)
@@ -122,31 +118,16 @@ cGameVisitor* cGameProfile::createVisitor(const tez::String& _customerId, cGameP
 
 void cGameProfile::removeVisitor(cGameVisitor* _visitor)
 {
-    try
-    {
-        if (_visitor->getQueuePlace() != -1)
-        {
-            if (cVisitorQueue* queue = cVisitorQueue::getInstance())
-                queue->freePlace(_visitor->getQueuePlace());
-            _visitor->setQueuePlace(-1);
-        }
-        _visitor->freeActionPoint();
-        mVisitors.erase(std::remove(mVisitors.begin(), mVisitors.end(), _visitor), mVisitors.end());
-        cafeActors::discard(_visitor);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::removeVisitor");
-    }
+    mBuilder->removeVisitor(_visitor);
 }
 
 void cGameProfile::enableVisitors(tez::Bool _enable)
 {
     try
     {
-        for (cGameVisitor* visitor : mVisitors)
+        for (cGameVisitor* visitor : mState.mVisitors)
             visitor->setEnabled(_enable, true);
-        for (cGamePersonal* member : mPersonalOnScene)
+        for (cGamePersonal* member : mState.mPersonalOnScene)
             member->setEnabled(_enable, true);
     }
     catch (...)
@@ -157,7 +138,7 @@ void cGameProfile::enableVisitors(tez::Bool _enable)
 
 void cGameProfile::setVisitorsVisible(const tez::Bool& _visible)
 {
-    for (cGameVisitor* visitor : mVisitors)
+    for (cGameVisitor* visitor : mState.mVisitors)
         visitor->setVisible(_visible, true);
 }
 
@@ -166,12 +147,12 @@ tez::Bool cGameProfile::isCafeEmpty() const
     const cGamePole* pole = cGamePole::getInstance();
     const sPoleCell* door = pole ? pole->getCell(kDoorCellX, kDoorCellY) : nullptr;
     if (!door)
-        return mVisitors.empty();
+        return mState.mVisitors.empty();
     const cCourierManager* couriers = cCourierManager::getInstance();
     if (const cGamePersonal* courier = couriers ? couriers->findCourier() : nullptr)
         if (courier->getPosition().z > door->mZ)
             return false;
-    for (const cGameVisitor* visitor : mVisitors)
+    for (const cGameVisitor* visitor : mState.mVisitors)
         if (!visitor->isLeaving() || visitor->getPosition().z > door->mZ)
             return false;
     return true;
@@ -180,7 +161,7 @@ tez::Bool cGameProfile::isCafeEmpty() const
 tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
 {
     const tez::Vector3 direction = floorDirection(_visitor->getDirection());
-    for (const cGameVisitor* other : mVisitors)
+    for (const cGameVisitor* other : mState.mVisitors)
     {
         if (other == _visitor || !other->isPlayingStoredAnimation())
             continue;
@@ -205,20 +186,5 @@ tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
 
 void cGameProfile::checkPersonalReturned()
 {
-    bool allBack = true;
-    for (cGamePersonal* member : mPersonalOnScene)
-    {
-        const sPersonalConfig* config = member->getConfig();
-        if (!config || config->mType == sPersonalConfig::KIND_COURIER ||
-            config->mType == sPersonalConfig::KIND_MUSICIAN)
-            continue;
-        const sCellPoint prefer{config->mPreferCellX, config->mPreferCellY};
-        if (member->isPlayingStoredAnimation() || !(member->getCellPos() == prefer))
-        {
-            allBack = false;
-            break;
-        }
-        member->selectTarget(false);
-    }
-    mPersonalAway = !allBack;
+    mGenerator->checkPersonalReturned();
 }

@@ -3,12 +3,14 @@
 #include "Data/cGameDb.h"
 #include "Data/customerDraw.h"
 #include "Data/randomInt.h"
+#include "Data/sPersonalConfig.h"
 #include "Game/cCafeBuilder.h"
-#include "Game/cGameProfile.h"
 #include "Game/cafeActors.h"
+#include "Game/sCafeState.h"
 #include "Game/sTut.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cClock.h"
+#include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
@@ -46,7 +48,7 @@ namespace
     }
 }
 
-cVisitorGenerator::cVisitorGenerator(cGameProfile& _cafe) : mCafe(_cafe)
+cVisitorGenerator::cVisitorGenerator(sCafeState& _cafe, cCafeBuilder& _builder) : mCafe(_cafe), mBuilder(_builder)
 {
     try
     {
@@ -67,32 +69,32 @@ void cVisitorGenerator::process()
 {
     try
     {
-        const tez::Int regime = mCafe.getRegime().get();
+        const tez::Int regime = mCafe.mRegime.get();
         if (regime != cCafeRegime::REGIME_OPEN)
         {
             // A group on its way still comes in whole.
             if (mPendingGroup)
                 spawnGroupMember();
             if (regime == cCafeRegime::REGIME_CLOSED)
-                mCafe.setPersonalAway(true);
+                mCafe.mPersonalAway = true;
             return;
         }
-        if (mCafe.isPersonalAway())
+        if (mCafe.mPersonalAway)
         {
-            mCafe.checkPersonalReturned();
+            checkPersonalReturned();
             return;
         }
-        if (mCafe.getVisitors().empty())
+        if (mCafe.mVisitors.empty())
             mNextVisitorAllowed = true;
         if (isTutorialVisitorDue())
         {
-            if (mCafe.getVisitors().empty())
+            if (mCafe.mVisitors.empty())
                 spawnTutorialVisitor();
             return;
         }
         if (spawnGroupMember())
             return;
-        if (!tip("give_task").isDone() && !mCafe.getVisitors().empty())
+        if (!tip("give_task").isDone() && !mCafe.mVisitors.empty())
             return;
 
         const tez::Float seconds = tez::iTime::getInstance()->getFrameTime();
@@ -102,7 +104,7 @@ void cVisitorGenerator::process()
         if (clock && clock->isRunning())
             clock->advance(seconds);
 
-        const sLevelConfig* level = mCafe.getLevelConfig();
+        const sLevelConfig* level = mCafe.mLevelConfig;
         if (!level)
             return;
         if (level->mPeriod <= mDayTime)
@@ -111,7 +113,7 @@ void cVisitorGenerator::process()
             mDayTime = 0.0f;
             mNextVisitorCountdown = 0.0f;
             mNextVisitorAllowed = true;
-            mCafe.getRegime().set(cCafeRegime::REGIME_DAY_END, false);
+            mCafe.mRegime.set(cCafeRegime::REGIME_DAY_END, false);
             return;
         }
         if (mNextVisitorCountdown > 0.0f)
@@ -220,7 +222,7 @@ void cVisitorGenerator::startGroup(const sCustomerGroupConfig& _group)
 std::vector<cServable*> cVisitorGenerator::groupMembers(tez::UInt _groupNumber) const
 {
     std::vector<cServable*> members;
-    for (cGameVisitor* visitor : mCafe.getVisitors())
+    for (cGameVisitor* visitor : mCafe.mVisitors)
         if (visitor->getGroupNumber() == _groupNumber)
             members.push_back(visitor);
     return members;
@@ -233,7 +235,7 @@ tez::Bool cVisitorGenerator::spawnGroupMember()
         if (!tip("component_order").isDone() && mCafe.findDeviceByConfigName("syrup_chocolate"))
             return false;
         if (!tip("click_hand").isDone() && mCafe.findDeviceByConfigName("fridge_milk") &&
-            !mCafe.getVisitors().empty())
+            !mCafe.mVisitors.empty())
             return false;
         if (!mPendingGroup)
             return false;
@@ -284,13 +286,12 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
     try
     {
         if (mCafe.findDeviceByConfigName("syrup_caramel"))
-            ++mCafe.caramelArrivals();
+            ++mCafe.mCaramelArrivals;
         const cGamePole* pole = cGamePole::getInstance();
-        cGameVisitor* visitor = mCafe.mBuilder->createVisitor(
+        cGameVisitor* visitor = mBuilder.addVisitor(
             _customerId, _name, true, pole ? pole->getEnterPoint() : sCellPoint(), _groupNumber, _group);
         if (!visitor)
             return nullptr;
-        mCafe.mVisitors.push_back(visitor);
         if (_sentOut)
             cafeActors::runTask("out", visitor);
         else
@@ -322,6 +323,26 @@ void cVisitorGenerator::seatVisitor(cGameVisitor* _visitor, const sCustomerGroup
         cafeActors::runTask("moving_action_point", _visitor);
     else
         cafeActors::runTask("move_to_table", _visitor);
+}
+
+void cVisitorGenerator::checkPersonalReturned()
+{
+    bool allBack = true;
+    for (cGamePersonal* member : mCafe.mPersonalOnScene)
+    {
+        const sPersonalConfig* config = member->getConfig();
+        if (!config || config->mType == sPersonalConfig::KIND_COURIER ||
+            config->mType == sPersonalConfig::KIND_MUSICIAN)
+            continue;
+        const sCellPoint prefer{config->mPreferCellX, config->mPreferCellY};
+        if (member->isPlayingStoredAnimation() || !(member->getCellPos() == prefer))
+        {
+            allBack = false;
+            break;
+        }
+        member->selectTarget(false);
+    }
+    mCafe.mPersonalAway = !allBack;
 }
 
 void cVisitorGenerator::restart()

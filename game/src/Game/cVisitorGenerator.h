@@ -7,7 +7,8 @@
 // is not open a group on its way still comes in whole, and once it is closed
 // the staff is away until it reopens and every member is back at its place.
 //
-// It is a part of the café that owns it: visitors go into that café's list.
+// It is a part of the café: it works on the café's state, and its visitors
+// are made and join the café through the café's builder.
 #pragma once
 
 #include "Base/tOwnedView.h"
@@ -23,10 +24,11 @@ namespace tez
     class cTextLine;
 }
 
-class cGameProfile;
+class cCafeBuilder;
 class cGameVisitor;
 class cServable;
 struct sActionPoint;
+struct sCafeState;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
 struct sTut;
@@ -41,7 +43,7 @@ public:
     static constexpr tez::UInt kMaxRedraws = 16;
 
     // Nobody pending, the two text lines configured from kSettingsFile.
-    explicit cVisitorGenerator(cGameProfile& _cafe);
+    cVisitorGenerator(sCafeState& _cafe, cCafeBuilder& _builder);
     ~cVisitorGenerator();
 
     // One frame of visitor generation and of the café day.
@@ -56,6 +58,8 @@ public:
     // null for a kind the database does not hold.
     cGameVisitor* pushVisitor(const tez::String& _customerId, const tez::String& _name, tez::UInt _groupNumber,
                               const sCustomerGroupConfig* _group, tez::Bool _sentOut);
+    // Clears the staff-away flag once every barista and waiter stands at its place.
+    void checkPersonalReturned();
 
     // A new café's generation: the next visitor at once, the day starting,
     // no turned-away group, no last single kind, no peeked seat.
@@ -98,7 +102,8 @@ private:
     // The servable faces of the café's visitors of that group number, in visitor order.
     std::vector<cServable*> groupMembers(tez::UInt _groupNumber) const;
 
-    cGameProfile& mCafe;
+    sCafeState& mCafe;
+    cCafeBuilder& mBuilder;
     tez::Float mNextVisitorCountdown = 0.0f;
     tez::Float mDayTime = 0.0f;
     tez::Bool mNextVisitorAllowed = false;

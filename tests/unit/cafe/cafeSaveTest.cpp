@@ -249,6 +249,10 @@ namespace cafe::test
         // The HUD's regime comes right before the exterior row.
         const size_t regimeAt = good.find(savedU32(2) + savedText("awning")) - 4;
         ASSERT_EQ(savedU32(cCafeRegime::REGIME_OPEN), good.substr(regimeAt, 4));
+        // The lone visitor's queue place follows its kind, cell, group
+        // number, empty group Id and three flags; it holds none.
+        const size_t lonePlaceAt = good.find(savedText("a_man")) + savedText("a_man").size() + 8 + 4 + 4 + 3;
+        ASSERT_EQ(savedU32(uint32_t(-1)), good.substr(lonePlaceAt, 4));
         auto encode = [](const std::string& _bytes) { return base64Encode(_bytes.data(), tez::UInt(_bytes.size())); };
         auto replaced = [&](size_t _at, const std::string& _bytes) {
             std::string bytes = good;
@@ -270,6 +274,7 @@ namespace cafe::test
             {"an unknown staff member", encode(patchedBlob(good, savedText("waiter1"), savedText("waiter9"))), "staff member 'waiter9' is not in the game database"},
             {"an unknown visitor kind", encode(patchedBlob(good, savedText("b_woman"), savedText("b_human"))), "visitor kind 'b_human' is not in the game database"},
             {"a device id beyond 511", replaced(devicesAt, savedU32(512)), "device id 512 is out of range or given twice"},
+            {"a queue place beyond the entrance queue", replaced(lonePlaceAt, savedU32(7)), "the entrance queue does not match its visitors"},
             {"a player level without record", replaced(12, savedU32(6)), "player level 6 beyond the 6 levels"},
             {"four billion unlocked devices", replaced(28, savedU32(0xFFFFFFFFu)), "count 4294967295 at byte 32"},
             {"a play-time fraction that is not a number", replaced(8, savedU32(0x7FC00000u)), "play time fraction nan"},

@@ -1,8 +1,9 @@
 // The café's action points: every mounted device's seats and its service,
 // use and mount points. Visitors take seats from here; a seat stays taken
-// until its visitor frees it.
+// until its visitor frees it. Devices reach it as their iDevicePoints.
 #pragma once
 
+#include "Game/scene/iDevicePoints.h"
 #include "Game/scene/sActionPoint.h"
 #include "utils/tezSingleton.h"
 
@@ -12,16 +13,18 @@
 class cServable;
 class iArch;
 
-class cActionPointMap : public tez::cSingleton<cActionPointMap>
+class cActionPointMap : public tez::cSingleton<cActionPointMap>, public iDevicePoints
 {
 public:
+    using tez::cSingleton<cActionPointMap>::getInstance;
+
     // Empty.
     cActionPointMap();
 
     // Adds a point; it stays at the same address until it is removed.
-    sActionPoint* addActionPoint(const sActionPoint& _point);
+    sActionPoint* addActionPoint(const sActionPoint& _point) override;
     // Removes every point of the device.
-    void removeDevicePoints(const cGameDevice* _device);
+    void removeDevicePoints(const cGameDevice* _device) override;
     // Empties the list.
     void clear();
 

@@ -1,14 +1,14 @@
 #include "Game/scene/cCourierManager.h"
 
-#include "Game/cGameProfile.h"
 #include "Data/sPersonalConfig.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Game/scene/iCafe.h"
 
 cCourierManager::cCourierManager() = default;
 
 cGamePersonal* cCourierManager::findCourier() const
 {
-    const cGameProfile* cafe = cGameProfile::getInstance();
+    const iCafe* cafe = iCafe::getInstance();
     if (!cafe)
         return nullptr;
     for (cGamePersonal* member : cafe->getPersonalOnScene())

@@ -1,10 +1,11 @@
 #include "Game/scene/cGameDevice.h"
 
 #include "Data/sDeviceConfig.h"
-#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iDevicePoints.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/sActionPoint.h"
 #include "Data/iArch.h"
 #include "utils/tezCallStack.h"
 
@@ -28,7 +29,7 @@ cGameDevice::cGameDevice(const cGameDevice& _other)
 
 cGameDevice::~cGameDevice()
 {
-    if (cActionPointMap* points = cActionPointMap::getInstance())
+    if (iDevicePoints* points = iDevicePoints::getInstance())
         points->removeDevicePoints(this);
 }
 
@@ -62,7 +63,7 @@ void cGameDevice::mount(tez::Bool _mount, tez::Bool /*_second*/)
             return;
         mMounted = _mount;
         cGamePole* pole = cGamePole::getInstance();
-        cActionPointMap* points = cActionPointMap::getInstance();
+        iDevicePoints* points = iDevicePoints::getInstance();
         if (!_mount && points)
             points->removeDevicePoints(this);
         const sCellPoint& cell = getCellPos();

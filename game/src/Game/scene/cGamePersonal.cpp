@@ -1,9 +1,9 @@
 #include "Game/scene/cGamePersonal.h"
 
-#include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Data/sPersonalConfig.h"
 #include "Game/scene/cellArchive.h"
+#include "Game/scene/iCafe.h"
 #include "utils/tezCallStack.h"
 
 cGamePersonal::cGamePersonal(const tez::String& _name) : cGamePersonage(_name)
@@ -47,7 +47,7 @@ void cGamePersonal::serialize(iArch& _arch)
 {
     try
     {
-        cGameProfile* cafe = cGameProfile::getInstance();
+        iCafe* cafe = iCafe::getInstance();
         bool unlocked = mUnlocked;
         bool onScene = cafe && mConfig && cafe->hasPersonal(mConfig->mId);
         sCellPoint cell = getCellPos();

@@ -1,7 +1,7 @@
 #include "Game/scene/cGamePole.h"
 
-#include "Game/cGameProfile.h"
 #include "Data/gameDbXml.h"
+#include "Game/scene/iCafe.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 #include "utils/tezXmlManager.h"
@@ -84,7 +84,7 @@ void cGamePole::createDefaultLayer()
 {
     try
     {
-        cGameProfile* cafe = cGameProfile::getInstance();
+        iCafe* cafe = iCafe::getInstance();
         if (!cafe)
             return;
         tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kPoleFile);

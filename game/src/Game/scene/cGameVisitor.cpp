@@ -9,7 +9,6 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
-#include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cellArchive.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -134,8 +133,7 @@ void cGameVisitor::serialize(iArch& _arch)
                 return;
             }
         }
-        const cVisitorQueue* queue = cVisitorQueue::getInstance();
-        if (queuePlace < -1 || (queuePlace >= 0 && (!queue || tez::UInt(queuePlace) >= queue->getPlaceCount())))
+        if (queuePlace < -1)
         {
             _arch.fail("queue place " + std::to_string(queuePlace) + " outside the entrance queue");
             return;

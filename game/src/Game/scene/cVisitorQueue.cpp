@@ -1,8 +1,8 @@
 #include "Game/scene/cVisitorQueue.h"
 
-#include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iCafe.h"
 #include "utils/tezCallStack.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ void cVisitorQueue::serialize(iArch& _arch)
 {
     try
     {
-        const cGameProfile* cafe = cGameProfile::getInstance();
+        const iCafe* cafe = iCafe::getInstance();
         const std::vector<cGameVisitor*> noVisitors;
         const std::vector<cGameVisitor*>& visitors = cafe ? cafe->getVisitors() : noVisitors;
         uint32_t freeCount = mFreeCount;
@@ -77,7 +77,9 @@ void cVisitorQueue::serialize(iArch& _arch)
             return;
         const size_t free = size_t(std::count_if(places.begin(), places.end(), [](const sPlace& _place) { return !_place.mTaken; }));
         const bool everyHolderSeated = std::all_of(visitors.begin(), visitors.end(), [&](const cGameVisitor* _visitor) {
-            return _visitor->getQueuePlace() == -1 || places[size_t(_visitor->getQueuePlace())].mOccupant == _visitor;
+            const tez::Int place = _visitor->getQueuePlace();
+            return place == -1 ||
+                   (place >= 0 && size_t(place) < places.size() && places[size_t(place)].mOccupant == _visitor);
         });
         if (free != freeCount || !everyHolderSeated)
         {

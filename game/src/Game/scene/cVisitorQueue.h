@@ -30,7 +30,7 @@ public:
     // and its occupant as its index in the café's visitor list plus one, 0
     // for none (UInt64). Read after the visitors; it fails the archive
     // unless the places are this queue's and agree with the places the
-    // restored visitors hold.
+    // restored visitors hold, each of which must be one of this queue's.
     void serialize(iArch& _arch);
 
 private:

@@ -1,0 +1,99 @@
+#include "Game/sCafeState.h"
+
+#include "Data/cGameDb.h"
+#include "Data/recipeAvailability.h"
+#include "Game/iCafeHud.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePersonal.h"
+#include "utils/tezCallStack.h"
+
+#include <algorithm>
+
+cGameDevice* sCafeState::findDeviceByConfigName(const tez::String& _configId) const
+{
+    for (cGameDevice* device : mDevices)
+        if (device->getConfig() && device->getConfig()->mId == _configId)
+            return device;
+    return nullptr;
+}
+
+cGamePersonal* sCafeState::findPersonalByConfig(const tez::String& _configId) const
+{
+    for (cGamePersonal* member : mPersonal)
+        if (member->getConfig() && member->getConfig()->mId == _configId)
+            return member;
+    return nullptr;
+}
+
+tez::UInt sCafeState::getPlayerLevel() const
+{
+    return mHud ? mHud->getPlayerLevel() : 0;
+}
+
+void sCafeState::updateLevelConfig()
+{
+    if (const cGameDb* db = cGameDb::getInstance())
+        mLevelConfig = db->getLevelConfig(getPlayerLevel());
+}
+
+tez::Bool sCafeState::checkRecipes(tez::Bool _showNew)
+{
+    try
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        if (!db)
+            return false;
+        tDeviceConfigList mounted;
+        for (const cGameDevice* device : mDevices)
+            if (device->getConfig() && device->isMounted())
+                mounted.push_back(device->getConfig());
+
+        if (!_showNew)
+            mCafeRecipes.clear();
+        tez::Bool added = false;
+        for (const auto& entry : db->getRecipes())
+        {
+            const sRecipeConfig* recipe = &entry.second;
+            if (isRecipeOwned(recipe) || !isRecipeAvailable(*recipe, mounted))
+                continue;
+            mCafeRecipes.push_back(recipe);
+            if (_showNew)
+            {
+                addNewRecipe(recipe->mId);
+                added = true;
+            }
+        }
+        sortRecipes();
+        return added;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("sCafeState::checkRecipes");
+    }
+}
+
+void sCafeState::sortRecipes()
+{
+    std::stable_sort(mCafeRecipes.begin(), mCafeRecipes.end(),
+                     [](const sRecipeConfig* _a, const sRecipeConfig* _b) { return _a->mCost < _b->mCost; });
+}
+
+tez::Bool sCafeState::isRecipeOwned(const sRecipeConfig* _recipe) const
+{
+    return std::find(mCafeRecipes.begin(), mCafeRecipes.end(), _recipe) != mCafeRecipes.end();
+}
+
+void sCafeState::addNewRecipe(const tez::String& _id)
+{
+    try
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        const sRecipeConfig* recipe = db ? db->findRecipe(_id) : nullptr;
+        if (recipe && std::find(mNewRecipes.begin(), mNewRecipes.end(), recipe) == mNewRecipes.end())
+            mNewRecipes.push_back(recipe);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("sCafeState::addNewRecipe");
+    }
+}

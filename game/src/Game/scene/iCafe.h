@@ -1,0 +1,46 @@
+// The running café's face to its floor and actors: what they ask of the café
+// they stand in. The café (cGameProfile) implements it and publishes it
+// through the singleton; without a café (a floor or an actor on its own)
+// there is none, and they ask nothing. Whatever else the floor, the actors
+// and their tasks come to need of the café joins this face, so that nothing
+// below the café includes the café itself.
+#pragma once
+
+#include "utils/tezSingleton.h"
+#include "utils/tezTypes.h"
+
+#include <vector>
+
+class cGameDevice;
+class cGamePersonal;
+class cGameVisitor;
+struct sCellPoint;
+
+class iCafe : public tez::cSingleton<iCafe>
+{
+public:
+    // ---- Devices -------------------------------------------------------
+    // The device actor of that configuration on _cell with its own id (-1:
+    // the first free one), in the scene but not yet placed; null when the
+    // database has no such device.
+    virtual cGameDevice* createBaseDevice(const tez::String& _configId, const sCellPoint& _cell, tez::Bool _mount,
+                                          tez::Int _id) = 0;
+    // Places a created device in the café.
+    virtual cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device) = 0;
+
+    // ---- Staff ---------------------------------------------------------
+    // The staff members at work on the scene.
+    virtual const std::vector<cGamePersonal*>& getPersonalOnScene() const = 0;
+    // Whether the member of that record is at work on the scene.
+    virtual tez::Bool hasPersonal(const tez::String& _configId) const = 0;
+    // Puts the member of that record to work, once.
+    virtual void addPersonalToScene(const tez::String& _configId) = 0;
+
+    // ---- Visitors ------------------------------------------------------
+    // The visitors in the café, in the order they came in.
+    virtual const std::vector<cGameVisitor*>& getVisitors() const = 0;
+
+protected:
+    // Nobody ends the café through its face.
+    ~iCafe() override = default;
+};
