@@ -1,6 +1,7 @@
 #include "shell/tezInstanceLock.h"
 
 #include "shell/tezSafeFile.h"
+#include "utils/tezLog.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
@@ -60,10 +61,12 @@ namespace tez
         if (locks.count(_path))
             return eInstanceLock::AlreadyOurs;
 
-        int fd = openRegularFile(_path, O_RDWR | O_CREAT);
         // A link or another odd entry in the file's place is moved out of the way.
-        if (fd < 0 && (errno == ELOOP || errno == EISDIR) && !moveAside(_path, ".odd").empty())
-            fd = openRegularFile(_path, O_RDWR | O_CREAT);
+        Bool usable = true;
+        const String note = makeWayForOwnFile(_path, usable);
+        if (!note.empty())
+            log::warning(note);
+        const int fd = usable ? openRegularFile(_path, O_RDWR | O_CREAT) : -1;
         if (fd < 0)
             return eInstanceLock::Unavailable;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0)

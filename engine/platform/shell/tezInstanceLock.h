@@ -17,7 +17,8 @@ namespace tez
     // Takes a non-blocking exclusive lock on the file _path, created with mode
     // 0600 when missing. A child forked from the holder does not hold the lock.
     // A link, a folder or any other entry that is not a regular file in the
-    // file's place is moved aside (+ ".odd"), never opened or written through.
+    // file's place is moved aside (+ ".odd"), never opened or written through,
+    // with a "Warning: " line naming both places.
     eInstanceLock takeInstanceLock(const String& _path);
 
     // The text of the lock file at _path ("" when it cannot be read).

@@ -15,8 +15,8 @@ namespace tez
     // returns that name; empty when nothing is there or the rename failed.
     String moveAside(const String& _path, const String& _suffix);
 
-    // Makes _path fit for a writer that follows links (the rendering
-    // library's log): anything there that is not a regular file of this user
+    // Makes _path fit for a file of this user's own (the rendering library's
+    // log, which it opens following links; the instance lock): anything there that is not a regular file of this user
     // is moved aside (+ ".odd"). Returns the line to log about it, empty when
     // nothing was in the way; _usable turns false when it could not be moved.
     String makeWayForOwnFile(const String& _path, Bool& _usable);

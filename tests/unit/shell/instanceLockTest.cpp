@@ -203,7 +203,10 @@ TEST_F(cInstanceLockTest, ALinkInTheLockFilesPlaceIsNeverWrittenThrough)
     ASSERT_EQ(mkdir(mFolder.c_str(), 0700), 0);
     ASSERT_EQ(symlink(outside.c_str(), (mFolder + kLockName).c_str()), 0);
 
+    tez::test::cCapturedLog log;
     EXPECT_FALSE(isAnotherInstanceRunning(kSharedDir));
+    EXPECT_TRUE(log.contains("Warning: '" + mFolder + kLockName + "' was not a file of this user; it is kept as '" +
+                             mFolder + kLockName + ".odd'"));
     publishInstanceWindow(42);
 
     EXPECT_EQ(readFile(outside), "not yours");
