@@ -2,8 +2,8 @@
 // saved games have: fixed-width values, strings, and lists whose counts are
 // checked before they are allocated, nested one level. The reader never
 // reads past its bytes or allocates more than they can hold, a failure is
-// sticky, and a record that reads whole writes back to bytes that read the
-// same.
+// sticky, and a record that reads whole writes back to the very bytes it was
+// read from (the bytes after the record are not part of it).
 #include "fuzzSupport.h"
 
 #include "Data/cDataReader.h"
@@ -120,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size)
     cDataWriter writer;
     serialize(writer, record);
     tez::fuzz::require(writer.getSize() == reader.getPosition(), "the record writes to another length");
+    tez::fuzz::require(std::memcmp(writer.getData(), _data, writer.getSize()) == 0,
+                       "the record writes to other bytes than it was read from");
     cDataReader again;
     again.setData(writer.getData(), writer.getSize());
     sRecord reread;

@@ -1,7 +1,8 @@
 // An archive that reads from bytes its owner keeps alive. A read that the
 // bytes cannot satisfy (past the end, a negative or oversized string length,
-// a count that the remaining bytes cannot hold) copies nothing and fails the
-// reader; the failure is sticky: every later read leaves its value unchanged.
+// a count that the remaining bytes cannot hold, a bool byte other than 0 or
+// 1) leaves its value unchanged and fails the reader; the failure is sticky:
+// every later read leaves its value unchanged.
 // A loader reads everything, then accepts the data only when the reader has
 // not failed and stands at its end.
 #pragma once

@@ -108,7 +108,11 @@ iArch& iArch::operator<<(bool& _value)
     {
         uint8_t byte = _value ? 1 : 0;
         serialize(&byte, 1);
-        _value = byte != 0;
+        // Any other byte is damage: read as a value, it would save back differently.
+        if (byte > 1)
+            fail("bool byte " + std::to_string(byte) + " before byte " + std::to_string(getPosition()));
+        else
+            _value = byte != 0;
         return *this;
     }
     catch (...)

@@ -7,7 +7,7 @@
 //
 // writes them on a writer and fills them on a reader.
 //
-// Widths: bool 1 byte (0 or 1), int32_t, uint32_t and float 4 bytes, double
+// Widths: bool 1 byte (0 or 1; a reader fails on any other), int32_t, uint32_t and float 4 bytes, double
 // and uint64_t 8 bytes, a string an int32_t length followed by its bytes.
 // No other type has an operator: convert long, size_t, time_t, enums and the
 // like to one of these first.

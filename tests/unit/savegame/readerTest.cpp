@@ -181,11 +181,20 @@ TEST(ArchiveReader, ASectionCanFailTheReaderForAValueOutOfRange)
     EXPECT_FALSE(flag);
 }
 
-TEST(ArchiveReader, AnyNonZeroByteReadsAsTrue)
+// A bool is written as 0 or 1: any other byte would read as a value that
+// saves back as other bytes, so it is damage and fails the reader, the value
+// left as it was.
+TEST(ArchiveReader, ABoolByteOtherThanZeroOrOneFailsTheReader)
 {
-    sReader r({0x02, 0x00});
-    bool a = false, b = true;
-    r.reader << a << b;
-    EXPECT_TRUE(a);
-    EXPECT_FALSE(b);
+    for (uint8_t byte : {uint8_t(0x02), uint8_t(0x80), uint8_t(0xFF)})
+    {
+        SCOPED_TRACE(int(byte));
+        sReader r({0x01, byte, 0x00});
+        bool first = false, second = false, third = true;
+        r.reader << first << second << third;
+        EXPECT_TRUE(first);
+        EXPECT_FALSE(second);
+        EXPECT_TRUE(third) << "a failed reader reads nothing more";
+        EXPECT_EQ("bool byte " + std::to_string(byte) + " before byte 2", r.reader.getFailure());
+    }
 }
