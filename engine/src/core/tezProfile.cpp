@@ -54,15 +54,15 @@ namespace tez
         }
 
         // The IDs of the property files and copies in the profiles folder.
-        std::vector<ULong> propertyFileIds()
+        std::set<ULong> propertyFileIds()
         {
-            std::vector<ULong> ids;
+            std::set<ULong> ids;
             StringVectorPtr files = getFileManager().listFiles(cProfile::getProfilesDir(), false);
             for (const String& path : *files)
             {
                 ULong id = 0;
                 if (propertyFileId(path.substr(path.find_last_of('/') + 1), id))
-                    ids.push_back(id);
+                    ids.insert(id);
             }
             return ids;
         }
@@ -77,6 +77,15 @@ namespace tez
         {
             const String folder = cProfile::getProfilesDir();
             return cProfileFilePair(folder + _idText + PROPERTY_FILE_SUFFIX, folder + _idText + PROPERTY_COPY_SUFFIX);
+        }
+
+        // The player the property file of _id names; empty text when it
+        // names none or neither file of the pair reads.
+        UTFString playerOf(ULong _id)
+        {
+            std::unique_ptr<cXml> document = propertyFiles(idText(_id)).peek();
+            return document ? cXml::decodeUtf8(document->getAttribute(cProfileProperties::PLAYER_ATTRIBUTE))
+                            : UTFString();
         }
 
         // A gain of the sound service as a whole percentage, rounded.
@@ -179,36 +188,75 @@ namespace tez
             fromString(mNextID, _xmlDoc->getAttribute("NextID"));
             mCurrentUser = cXml::decodeUtf8(_xmlDoc->getAttribute("CurrentUser"));
             fromString(mNowPlaying, _xmlDoc->getAttribute("NowPlaying"));
-            std::set<ULong> usedIds;
-            std::vector<UTFString> clashing;
+            std::map<ULong, std::vector<UTFString>> claims;   // the names of each ID, in file order
+            std::set<UTFString> names;
             iXml* child = nullptr;
             for (UInt index = 0; _xmlDoc->getChild(index, child); ++index)
             {
                 ULong id = 0;
                 fromString(id, child->getAttribute("ID"));
                 const UTFString name = cXml::decodeUtf8(child->getAttribute("Name"));
-                if (mHeaders.count(name))
-                    continue;
-                if (usedIds.insert(id).second)
-                    mHeaders.emplace(name, id);
-                else
-                    clashing.push_back(name);
+                if (names.insert(name).second)
+                    claims[id].push_back(name);
             }
-            // Two profiles must not share their files: a later name with an ID
-            // already given gets a new one.
-            for (const UTFString& name : clashing)
+            for (const auto& claim : claims)
+                mHeaders.emplace(claim.second.front(), claim.first);
+            // Two profiles must not share their files: the file stays with
+            // the player it names, every other name gets an ID of its own.
+            mHeadersChanged = false;
+            for (const auto& claim : claims)
             {
-                const ULong id = findFreeId();
-                mNextID = id + 1;
-                mHeaders.emplace(name, id);
-                log::warning("Profile '" + name.asUTF8() + "' had the ID of another profile; it gets the ID " +
-                             std::to_string(id));
+                if (claim.second.size() < 2)
+                    continue;
+                const UTFString player = playerOf(claim.first);
+                const auto named = std::find(claim.second.begin(), claim.second.end(), player);
+                const Bool isNamed = named != claim.second.end();
+                separate(claim.second, isNamed ? *named : claim.second.front(), claim.first, player.empty());
+                mHeadersChanged = true;
             }
-            mHeadersChanged = !clashing.empty();
         }
         catch (...)
         {
             rethrowTraced("void cProfile::loadHeaders(iXml *xml_doc)");
+        }
+    }
+
+    void cProfile::separate(const std::vector<UTFString>& _names, const UTFString& _keeper, ULong _id,
+                            Bool _copied)
+    {
+        mHeaders[_keeper] = _id;
+        const String shared = _copied ? propertyFiles(idText(_id)).peekText() : String();
+        for (const UTFString& name : _names)
+        {
+            if (name == _keeper)
+                continue;
+            const ULong id = findFreeId();
+            mNextID = id + 1;
+            mHeaders[name] = id;
+            if (shared.empty())
+            {
+                log::warning("Profile '" + name.asUTF8() + "' had the ID of another profile; it gets the ID " +
+                             std::to_string(id));
+                continue;
+            }
+            store(propertyFiles(idText(id)), shared);
+            log::warning("Profile '" + name.asUTF8() + "' shared the profile file " + idText(_id) +
+                         " with another profile; it gets the ID " + std::to_string(id) + " with a copy of it");
+        }
+    }
+
+    void cProfile::store(const cProfileFilePair& _files, const String& _text)
+    {
+        try
+        {
+            _files.write(_text);
+        }
+        catch (const Ogre::Exception& _error)
+        {
+            if (!mWriteFailed)
+                log::error("The profiles can't be written, progress is not being saved: " +
+                           _error.getDescription());
+            mWriteFailed = true;
         }
     }
 
@@ -222,7 +270,7 @@ namespace tez
             if (mHeaders.empty())
                 headerFiles().remove();
             else
-                headerFiles().write(headerText());
+                store(headerFiles(), headerText());
         }
         catch (...)
         {
@@ -368,7 +416,7 @@ namespace tez
         try
         {
             if (!mName.empty())
-                propertyFiles(getProfileID()).write(mProperties.toText());
+                store(propertyFiles(getProfileID()), mProperties.toText(mName));
         }
         catch (...)
         {
@@ -383,9 +431,15 @@ namespace tez
 
     void cProfile::rebuildHeaders(Bool _headersDamaged)
     {
-        const std::vector<ULong> ids = propertyFileIds();
+        const std::set<ULong> ids = propertyFileIds();
         for (ULong id : ids)
-            mHeaders.emplace(cXml::decodeUtf8(REBUILT_NAME_PREFIX + std::to_string(id)), id);
+        {
+            const UTFString player = playerOf(id);
+            if (!player.empty() && mHeaders.emplace(player, id).second)
+                log::warning("Profile '" + player.asUTF8() + "' is recovered from its profile file " + idText(id));
+            else
+                mHeaders.emplace(cXml::decodeUtf8(REBUILT_NAME_PREFIX + std::to_string(id)), id);
+        }
         mNextID = findFreeId();
         if (_headersDamaged)
             log::error("It is impossible to load profile headers file. File is damaged. "

@@ -4,15 +4,21 @@
 // the profiles folder: every profile's name and numeric ID, the next free ID,
 // the last player and whether a profile is being played. Each profile's typed
 // values live in its property file, named after its ID text ("00000001.xml",
-// copy "00000001_b.xml"). Every file is written twice, the second time as the
-// backup copy; reading falls back to the copy.
+// copy "00000001_b.xml"); its root names the profile's player (attribute
+// "Player", written with every save). Every file is written twice, the second
+// time as the backup copy; reading falls back to the copy. A folder that
+// cannot be written does not stop the game: the first failed write of a
+// profile object is logged as an "Error: " line saying that progress is not
+// being saved, and the player plays on.
 //
 // Nothing is deleted because it cannot be read. A file that does not parse is
 // replaced from its copy when the copy parses; when neither does, what is
 // left of them is renamed aside (+ ".damaged") with an "Error: " line.
 // When neither header file can be read, the list is rebuilt from the property
-// files present: each becomes a profile named "Player " + its ID. A property
-// file with no readable copy leaves the profile under its ID with no values.
+// files present: each becomes the profile of the player it names (logged as
+// recovered), else, or when an earlier file took that name, a profile named
+// "Player " + its ID. A property file with no readable copy leaves the
+// profile under its ID with no values.
 //
 // One object exists while a profile is chosen: making it loads the profile
 // (creating it when the name is new), destroying it saves everything.
@@ -22,9 +28,11 @@
 #include "utils/tezSingleton.h"
 #include <list>
 #include <map>
+#include <vector>
 
 namespace tez
 {
+    class cProfileFilePair;
     class iXml;
 
     typedef std::list<UTFString> NAME_LIST;
@@ -54,8 +62,11 @@ namespace tez
         // writes the header files. False, reading nothing, when mName is empty.
         Bool load();
         // Takes NextID, CurrentUser, NowPlaying and every child's Name and ID
-        // from a parsed header file; a name met twice keeps its first ID. A
-        // name whose ID an earlier name has gets a new ID, with a warning.
+        // from a parsed header file; a name met twice keeps its first ID.
+        // When several names have one ID, the file is the player's it names,
+        // else the first name's; every other name gets a new ID, with a
+        // warning. A file that names no player is theirs as much as the
+        // first's: each of them gets a copy of it under the new ID.
         void loadHeaders(iXml* _xmlDoc);
         // Writes both header files when the list changed; removes them when
         // the list is empty.
@@ -134,6 +145,12 @@ namespace tez
     private:
         // Lists every profile whose property file or copy is in the folder.
         void rebuildHeaders(Bool _headersDamaged);
+        // Gives every name but _keeper of _names, which share the ID _id, an
+        // ID of its own, and a copy of the shared file when _copied.
+        void separate(const std::vector<UTFString>& _names, const UTFString& _keeper, ULong _id, Bool _copied);
+        // Writes _text into both files of _files; a failure is logged once
+        // for this object and play goes on.
+        void store(const cProfileFilePair& _files, const String& _text);
         void readProperties();
         // Empties every property and calls the new-profile callback.
         void startAfresh();
@@ -152,6 +169,7 @@ namespace tez
         std::map<UTFString, ULong> mHeaders;
         Bool mHeadersChanged = false;
         Bool mDeleted = false;
+        Bool mWriteFailed = false;
 
         static cProfileProperties mProperties;
         static String mUserFolder;

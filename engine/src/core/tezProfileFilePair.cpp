@@ -18,6 +18,15 @@ namespace tez
         return document ? std::move(document) : parse(mCopyPath, damaged);
     }
 
+    String cProfileFilePair::peekText() const
+    {
+        Bool damaged = false;
+        for (const String& path : {mPath, mCopyPath})
+            if (parse(path, damaged))
+                return getFileManager().openFile(path)->getAsString();
+        return String();
+    }
+
     std::unique_ptr<cXml> cProfileFilePair::read()
     {
         mFoundDamage = false;
@@ -92,7 +101,15 @@ namespace tez
 
     void cProfileFilePair::restoreFromCopy() const
     {
-        writeUtf8File(mPath, getFileManager().openFile(mCopyPath)->getAsString());
+        try
+        {
+            writeUtf8File(mPath, getFileManager().openFile(mCopyPath)->getAsString());
+        }
+        catch (const Ogre::Exception& _error)
+        {
+            log::warning("Profile file '" + mPath + "' is damaged and can't be mended from its copy: " +
+                         _error.getDescription());
+        }
     }
 
     void cProfileFilePair::keepAside(const String& _path)

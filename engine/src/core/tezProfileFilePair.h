@@ -17,8 +17,11 @@ namespace tez
         // The parsed file, else the parsed copy; null when neither parses.
         // Changes nothing on disk.
         std::unique_ptr<cXml> peek() const;
+        // The bytes of the file peek would parse; empty when neither parses.
+        String peekText() const;
         // As peek, and a damaged file (one that exists and does not parse)
-        // is mended: from the copy when the copy parses, silently. When
+        // is mended: from the copy when the copy parses, silently, or with a
+        // "Warning: " line when the file cannot be written. When
         // neither parses, each damaged one is renamed to a free name beside
         // it (its name + ".damaged", else + ".damaged.1", ...) with an
         // "Error: " line in the log, so that no later write replaces what is
@@ -45,7 +48,7 @@ namespace tez
         // The parsed file; null when it is missing or does not parse, and
         // then _damaged tells which.
         static std::unique_ptr<cXml> parse(const String& _path, Bool& _damaged);
-        // The file gets the copy's bytes.
+        // The file gets the copy's bytes, when it can be written.
         void restoreFromCopy() const;
         static void keepAside(const String& _path);
 

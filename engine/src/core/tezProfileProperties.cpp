@@ -52,6 +52,8 @@ namespace tez
         void convert(T& _res, const UTFString& _text) { fromString(_res, _text); }
     }
 
+    const char* const cProfileProperties::PLAYER_ATTRIBUTE = "Player";
+
     cProfileProperties::cProfileProperties()
         : mFloats(0.0f), mInts(0), mUInts(0), mLongs(0), mULongs(0), mColors(Color::White), mBools(false),
           mUInt16s(0), mVector2s(cVector2()), mStrings(String()), mUTFStrings(UTFString())
@@ -90,9 +92,10 @@ namespace tez
         forEachMap(*this, [](const char*, auto& _map) { _map.clear(); });
     }
 
-    String cProfileProperties::toText() const
+    String cProfileProperties::toText(const UTFString& _player) const
     {
-        String text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Props>";
+        String text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Props " +
+                      cProfileFilePair::attributeText(PLAYER_ATTRIBUTE, _player.asUTF8()) + ">";
         forEachMap(*this, [&](const char* _type, const auto& _map) {
             for (const auto& entry : _map.getValues())
                 text += "<prop " + cProfileFilePair::attributeText("Name", entry.first.asUTF8()) +

@@ -21,9 +21,12 @@ namespace tez
         // Empties every map.
         void clear();
         // The property file's text, with no line feed: the XML declaration,
-        // "<Props>", for every map in type order and every value in name order
-        // <prop Name="..." Val="..." Type="..." />, then "</Props>".
-        String toText() const;
+        // <Props Player="..." > naming _player, for every map in type order and
+        // every value in name order <prop Name="..." Val="..." Type="..." />,
+        // then "</Props>".
+        String toText(const UTFString& _player) const;
+        // The name of the attribute of the root that names the file's player.
+        static const char* const PLAYER_ATTRIBUTE;
 
         tPropertyMap<Float> mFloats;
         tPropertyMap<Int> mInts;

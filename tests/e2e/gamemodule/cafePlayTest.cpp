@@ -143,3 +143,19 @@ TEST_F(CafePlay, TheCafeIsSavedAtTheEndAndRestoredAtTheNextStart)
     EXPECT_TRUE(fs::exists(userFolder() + "profiles/00000001.xml"));
     EXPECT_FALSE(fs::exists(userFolder() + "profiles/00000002.xml"));
 }
+
+// Saves that cannot be written do not stop the game: with a file where the
+// profiles folder must be (which stops root as well), the café is played and
+// the log says once that progress is not being saved.
+TEST_F(CafePlay, ACafeWhoseProgressCannotBeSavedIsStillPlayed)
+{
+    fs::create_directories(userFolder());
+    std::ofstream(userFolder() + "profiles") << "in the way";
+    ASSERT_EQ(0, play(60)) << log();
+    const std::string text = log();
+    EXPECT_NE(std::string::npos, text.find("startRunning")) << text;
+    const std::string notSaved = "progress is not being saved";
+    EXPECT_NE(std::string::npos, text.find(notSaved)) << text;
+    EXPECT_EQ(text.find(notSaved), text.rfind(notSaved)) << "said once: " << text;
+    EXPECT_EQ("in the way", readTextFile(userFolder() + "profiles"));
+}

@@ -35,7 +35,7 @@ namespace
         profile.reset();
         EXPECT_EQ(readFile("profiles.xml"), headerOf("2", "Ann", "0", {{"Ann", "1"}}));
         EXPECT_EQ(readFile("00000001.xml"),
-                  kDeclaration + "<Props><prop Name=\"MusicVolume\" Val=\"100\" Type=\"UInt\" />"
+                  kDeclaration + "<Props Player=\"Ann\" ><prop Name=\"MusicVolume\" Val=\"100\" Type=\"UInt\" />"
                                  "<prop Name=\"SoundVolume\" Val=\"100\" Type=\"UInt\" />"
                                  "<prop Name=\"SaveSettings\" Val=\"true\" Type=\"Bool\" /></Props>");
         EXPECT_EQ(readFile("00000001_b.xml"), readFile("00000001.xml"));

@@ -15,9 +15,10 @@ namespace
         // No sound service: the profile then holds only what the test sets.
         ProfileProperties() { mSound.reset(); }
 
+        // Ann's property file holding _props.
         String propsFile(const String& _props) const
         {
-            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Props>" + _props + "</Props>";
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Props Player=\"Ann\" >" + _props + "</Props>";
         }
     };
 
