@@ -127,7 +127,7 @@ namespace tez
             Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
 
             mTime = std::make_unique<cTime>();
-            mSoundManager = std::make_unique<cSoundManager>();
+            mSoundManager = std::make_unique<cSoundManager>(String(), mUserFolder + "openal.log");
             mSoundManager->initialize();
             mLogic = std::make_unique<cLogic>();
             mLogic->initialize();

@@ -1,5 +1,6 @@
 #include "tezSoundManager.h"
 
+#include "shell/tezSoundDiagnostics.h"
 #include "utils/tezConstants.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezLog.h"
@@ -42,8 +43,8 @@ namespace tez
         }
     }
 
-    cSoundManager::cSoundManager(const String& _deviceName)
-        : mDeviceName(_deviceName)
+    cSoundManager::cSoundManager(const String& _deviceName, const String& _libraryLog)
+        : mDeviceName(_deviceName), mLibraryLog(_libraryLog)
     {
     }
 
@@ -59,7 +60,7 @@ namespace tez
         readVolumes();
         if (!startLibrary())
         {
-            log::error("Sound system not initialized");
+            log::warning("Sound is off: no audio device");
             return;
         }
         mManager->setResourceGroup(GAME_DATA_GROUP);
@@ -221,6 +222,8 @@ namespace tez
 
     Bool cSoundManager::startLibrary()
     {
+        if (!mLibraryLog.empty())
+            routeSoundDiagnostics(mLibraryLog);
         mPlugin = std::make_unique<cAudioDevice>();
         if (!mPlugin->open(mDeviceName))
         {

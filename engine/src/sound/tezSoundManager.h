@@ -59,15 +59,18 @@ namespace tez
     class cSoundManager : public iSoundManager
     {
     public:
-        // _deviceName: the audio device initialize opens; empty for the system's default.
-        explicit cSoundManager(const String& _deviceName = String());
+        // _deviceName: the audio device initialize opens; empty for the
+        // system's default. _libraryLog: the file OpenAL writes its own
+        // messages into instead of the terminal (ALSA's become log lines);
+        // empty: their messages go where the libraries send them.
+        explicit cSoundManager(const String& _deviceName = String(), const String& _libraryLog = String());
         ~cSoundManager() override;
 
         // Logs "-*- Initialize Sound manager -*-", reads the volumes from the
         // settings "sound"/"music_volume" and "sound"/"sound_volume" (whole
         // percentages, 50 when missing) and opens the audio device. Without a
-        // device it logs "Error: Sound system not initialized" and stays
-        // silent; otherwise it applies the volumes, and switches effects and
+        // device it logs "Warning: Sound is off: no audio device" and
+        // stays silent; otherwise it applies the volumes, and switches effects and
         // music on unless the constant "sound"/"disable" is true.
         void initialize();
         // Logs "-*- Shutdown Sound manager -*-", writes both volumes back to
@@ -113,5 +116,6 @@ namespace tez
         Bool mMusicEnabled = true;
         Bool mInitialized = false;
         String mDeviceName;
+        String mLibraryLog;
     };
 }

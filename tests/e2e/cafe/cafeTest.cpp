@@ -113,13 +113,29 @@ TEST_F(CafeTest, AFatalErrorIsTracedAndEndsWithAFailureCode)
 
 TEST_F(CafeTest, KeepsTheConsoleQuietAndTheWholeLogInTheFile)
 {
-    const std::string console = mHome.path() + "/console.txt";
-    const std::string command = "exec '" + cafe() + "' >'" + console + "' 2>&1";
-    cProcess game({"/bin/sh", "-c", command}, {"XDG_DATA_HOME=" + mHome.path(), "TEZ_HEADLESS_FRAMES=3"});
-    ASSERT_EQ(0, game.wait(60s)) << readTextFile(console);
-    EXPECT_EQ("", readTextFile(console));
-    const std::string log = readTextFile(userFolder() + "tez.log");
-    EXPECT_NE(std::string::npos, log.find("-*- Shutdown engine -*-"));
-    // OGRE's own lines stay in the log file.
-    EXPECT_NE(std::string::npos, log.find("GL_VERSION")) << log;
+    // OpenAL's null output, and ALSA on a machine without a sound card (as
+    // test machines are; a machine with one opens it and says nothing of it).
+    const struct
+    {
+        const char* drivers;
+        bool soundOff;
+    } cases[] = {{"null", false}, {"alsa", !fs::exists("/proc/asound/card0")}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.drivers);
+        const std::string console = mHome.path() + "/console.txt";
+        // Set by env: the shell would let the test's own value win.
+        const std::string command = "exec env ALSOFT_DRIVERS=" + std::string(c.drivers) + " '" + cafe() + "' >'" +
+                                    console + "' 2>&1";
+        cProcess game({"/bin/sh", "-c", command}, {"XDG_DATA_HOME=" + mHome.path(), "TEZ_HEADLESS_FRAMES=3"});
+        ASSERT_EQ(0, game.wait(60s)) << readTextFile(console);
+        EXPECT_EQ("", readTextFile(console));
+        const std::string log = readTextFile(userFolder() + "tez.log");
+        EXPECT_NE(std::string::npos, log.find("-*- Shutdown engine -*-"));
+        // OGRE's own lines stay in the log file.
+        EXPECT_NE(std::string::npos, log.find("GL_VERSION")) << log;
+        const std::string off = "Warning: Sound is off: no audio device";
+        EXPECT_EQ(c.soundOff, log.find(off) != std::string::npos) << log;
+        EXPECT_EQ(log.find(off), log.rfind(off)) << "said once";
+    }
 }

@@ -4,7 +4,11 @@
 // to the test binaries ("captioned_buttons.png").
 #include "tezTestUiRender.h"
 
+#include "tezTestPaths.h"
+#include "tezTestProcess.h"
+
 #include "ui/views/uiTextAnimButton.h"
+#include "utils/tezTime.h"
 
 #include <cmath>
 
@@ -62,7 +66,44 @@ namespace
                                              << ", " << _furthest.b << ") is not on the way to the text colour";
     }
 
-    typedef cUiRenderTest CaptionRender;
+    // Glyphs whose ink reaches below the baseline.
+    bool descends(UTFString::code_point _c)
+    {
+        return std::string("gjpqyQ_,;()[]{}|").find(char(_c)) != std::string::npos;
+    }
+
+    class CaptionRender : public cUiRenderTest
+    {
+    protected:
+        // The lowest row of ink under each glyph of the caption that does not
+        // descend, as drawn: ink is a pixel clearly darker than the button
+        // left of the caption on the same row.
+        std::vector<int> inkBottoms(cTextLine& _caption) const
+        {
+            const UTFString& text = _caption.getString();
+            const tSpriteElementVector& glyphs = _caption.getSprites();
+            std::vector<int> bottoms;
+            for (size_t g = 0; g < glyphs.size() && g < text.size(); ++g)
+            {
+                if (descends(text[g]))
+                    continue;
+                const sSpriteCorner* corners = glyphs[g].corners;
+                const int left = int(corners[0].position.x);
+                int bottom = -1;
+                for (int y = int(corners[0].position.y); y < int(corners[2].position.y); ++y)
+                {
+                    const Float ground = luminance(pixel(int(_caption.getPosition().x) - 90, y));
+                    for (int x = left; x < int(corners[2].position.x); ++x)
+                        if (luminance(pixel(x, y)) < ground - 0.15f)
+                            bottom = y;
+                }
+                bottoms.push_back(bottom);
+            }
+            return bottoms;
+        }
+
+        static Float luminance(const Color& _c) { return 0.3f * _c.r + 0.59f * _c.g + 0.11f * _c.b; }
+    };
 }
 
 TEST_F(CaptionRender, FourStatesShowTheirFramesAndCaptionLooks)
@@ -108,4 +149,45 @@ TEST_F(CaptionRender, FourStatesShowTheirFramesAndCaptionLooks)
     const Float normalWidth = buttons[0]->getCaption()->getWidth();
     EXPECT_FLOAT_EQ(1.5f * normalWidth, buttons[1]->getCaption()->getWidth()) << "\"MultiplierHover\"";
     EXPECT_EQ(cVector2(kX, kTop + 2 * kStep + 3), buttons[2]->getCaption()->getPosition()) << "\"OffsetPressed\"";
+}
+
+TEST_F(CaptionRender, GameMenuCaptionKeepsItsBaselineInEveryState)
+{
+    // The game menu's "Options" button as its layout makes it, three times:
+    // normal, hovered and pressed.
+    const std::unique_ptr<cXml> menu = parse(readTextFile(std::string(kSourceDir) + "/data/game/game/ui/gamemenu.xml"));
+    iXml* element = nullptr;
+    ASSERT_TRUE(menu->getChild("OptionsButton", element));
+    const eButtonState states[] = {BS_NORMAL, BS_HOVER, BS_PRESSED};
+    std::vector<cTextAnimButton*> buttons;
+    for (int i = 0; i < 3; ++i)
+    {
+        cTextAnimButton* button = new cTextAnimButton(mRoot);
+        button->loadXML(element);
+        button->setPosition(cVector2(kX, kTop + i * kStep));
+        buttons.push_back(button);
+    }
+    ASSERT_TRUE(settle());
+    moveTo(kX + 100, kTop + kStep);
+    ASSERT_TRUE(runUntil([&] { return buttons[1]->getState() == BS_HOVER; }));
+    buttons[2]->setState(BS_PRESSED);
+    // Long enough for anything the hover sets going to have arrived.
+    const Float start = iTime::getInstance()->getTotalTime();
+    ASSERT_TRUE(runUntil([&] { return iTime::getInstance()->getTotalTime() - start > 1; }));
+    readBack();
+    saveScreenshot("caption_baselines.png");
+
+    // Each state's baseline, in rows below its button's centre.
+    std::vector<int> baselines;
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_EQ(states[i], buttons[i]->getState()) << i;
+        const std::vector<int> bottoms = inkBottoms(*buttons[i]->getCaption());
+        ASSERT_EQ(6u, bottoms.size()) << "\"Options\" without its descender";
+        baselines.push_back(bottoms[0] - (kTop + i * kStep));
+        for (size_t g = 1; g < bottoms.size(); ++g)
+            EXPECT_NEAR(bottoms[0], bottoms[g], 1) << "state " << states[i] << ", glyph " << g;
+    }
+    EXPECT_NEAR(baselines[0], baselines[1], 1) << "hovered against normal";
+    EXPECT_NEAR(baselines[0], baselines[2], 1) << "pressed against normal";
 }

@@ -1,4 +1,4 @@
-// Captioned buttons: where the caption sits, the hover ripple of its glyphs,
+// Captioned buttons: where the caption sits, its glyphs on one line,
 // the per-state looks of captioned animated buttons, and clones.
 #include "tezTestButtons.h"
 
@@ -64,55 +64,38 @@ TEST_F(Captions, CaptionSitsOnTheButtonOneDepthUnitInFront)
     EXPECT_EQ(cVector2(40, 30), own->getCaption()->getPosition());
 }
 
-TEST_F(Captions, HoveredGlyphsRippleAlternatelyAndReturnAtTheSameSpeed)
+TEST_F(Captions, GlyphsStayOnTheLineInEveryState)
 {
-    cTextAnimButton* button = load<cTextAnimButton>(kButton, nullptr, text("SelectedOffset='4' SelectedSpeed='40'"));
-    cTextAnimButton::cBtnText* caption = button->getCaption();
-    frame();
-    expectRows({200, 200, 200}, glyphRows(button));
-    EXPECT_FALSE(caption->isMoving());
-
-    move(300, 200);
-    EXPECT_TRUE(caption->isSelected());
-    EXPECT_TRUE(caption->isMoving());
-    frame(0.05f);
-    expectRows({202, 198, 202}, glyphRows(button));
-    frame(0.05f);
-    expectRows({204, 196, 204}, glyphRows(button));
-    frame(0.05f);
-    expectRows({204, 196, 204}, glyphRows(button));
-    EXPECT_FALSE(caption->isMoving()) << "settled";
-
-    move(600, 600);
-    EXPECT_FALSE(caption->isSelected());
-    frame(0.07f);   // 2.8 units: not there yet
-    expectRows({201.2f, 198.8f, 201.2f}, glyphRows(button));
-    frame(0.07f);   // the overshoot is removed
-    expectRows({200, 200, 200}, glyphRows(button));
-}
-
-TEST_F(Captions, ScreenAlignedCaptionRipplesAroundItsDrawnLine)
-{
-    // Kept 100 units above the bottom edge of the 768 units high screen.
-    cTextButton* button = load<cTextButton>(std::string(kButton) + " UseTextPosition='1'", nullptr,
-                                            text("Position='300 -100' ScreenAlign='b' SelectedOffset='4' "
-                                                 "SelectedSpeed='40'"));
-    frame();
-    expectRows({668, 668, 668}, glyphRows(button));
-    button->setState(BS_HOVER);
-    frame();
-    expectRows({672, 664, 672}, glyphRows(button));
-}
-
-TEST_F(Captions, WithoutSpeedTheGlyphsStayAndKeepMoving)
-{
-    cTextAnimButton* button = load<cTextAnimButton>(kButton, nullptr, text("SelectedOffset='4'"));
-    frame();
-    move(300, 200);
-    frame();
-    frame();
-    expectRows({200, 200, 200}, glyphRows(button));
-    EXPECT_TRUE(button->getCaption()->isMoving());
+    // The button's own caption, and one kept 100 units above the bottom edge
+    // of the 768 units high screen.
+    const struct
+    {
+        std::string button;
+        std::string caption;
+        Float line;
+    } cases[] = {
+        {kButton, "", 200},
+        {"Position='300 400' Size='100 50' Deep='5' Picture='normal.png' UseTextPosition='1'",
+         "Position='300 -100' ScreenAlign='b'", 668},
+    };
+    for (const auto& c : cases)
+    {
+        cTextAnimButton* button = load<cTextAnimButton>(c.button, nullptr, text(c.caption));
+        const int y = int(button->getPosition().y);
+        frame();
+        expectRows({c.line, c.line, c.line}, glyphRows(button));
+        move(300, y);
+        ASSERT_EQ(BS_HOVER, button->getState()) << c.caption;
+        frame(0.05f);
+        frame(0.05f);
+        expectRows({c.line, c.line, c.line}, glyphRows(button));
+        press(300, y);
+        frame(0.05f);
+        ASSERT_EQ(BS_PRESSED, button->getState()) << c.caption;
+        expectRows({c.line, c.line, c.line}, glyphRows(button));
+        release(300, y);
+        move(600, 600);
+    }
 }
 
 TEST_F(Captions, AnimatedCaptionTakesTheLookOfEveryState)
@@ -180,17 +163,15 @@ TEST_F(Captions, AnimatedButtonLoadedDisabledShowsTheDisabledLookAtOnce)
     EXPECT_EQ(cVector2(300, 200), button->getCaption()->getPosition());
 }
 
-TEST_F(Captions, CaptionedPlainButtonKeepsOneLookAndStillRipples)
+TEST_F(Captions, CaptionedPlainButtonKeepsOneLook)
 {
-    cTextButton* row = load<cTextButton>(kButton, nullptr,
-                                         text("ColorHover='FFFF0000' MultiplierHover='3' SelectedOffset='4' "
-                                              "SelectedSpeed='40'"));
+    cTextButton* row = load<cTextButton>(kButton, nullptr, text("ColorHover='FFFF0000' MultiplierHover='3'"));
     frame();
     move(300, 200);
     EXPECT_EQ(kWhite, row->getCaption()->getColor());
     EXPECT_EQ(1, row->getCaption()->getMultiplier());
     frame();
-    expectRows({204, 196, 204}, glyphRows(row));
+    expectRows({200, 200, 200}, glyphRows(row));
 }
 
 TEST_F(Captions, SetTextAndAlphaReachTheCaption)
@@ -212,9 +193,8 @@ TEST_F(Captions, SetTextAndAlphaReachTheCaption)
 TEST_F(Captions, ClonesGetACaptionOfTheirOwnWithTheSameLooks)
 {
     cTextAnimButton* source = load<cTextAnimButton>(
-        kButton, nullptr, text("ColorHover='FFFF0000' SelectedOffset='4' SelectedSpeed='40' OffsetHover='0 -10'"));
+        kButton, nullptr, text("ColorHover='FFFF0000' OffsetHover='0 -10'"));
     move(300, 200);
-    ASSERT_TRUE(source->getCaption()->isMoving());
 
     cTextAnimButton* clone = new cTextAnimButton(*source);
     cTextAnimButton::cBtnText* caption = clone->getCaption();
@@ -224,10 +204,8 @@ TEST_F(Captions, ClonesGetACaptionOfTheirOwnWithTheSameLooks)
     EXPECT_EQ(UTFString("ABC"), caption->getString());
     EXPECT_EQ(kRed, caption->getStateColor(BS_HOVER));
     EXPECT_EQ(cVector2(0, -10), caption->getStateOffset(BS_HOVER));
-    EXPECT_TRUE(caption->isSelected());
-    EXPECT_FALSE(caption->isMoving()) << "a clone's glyphs start still";
 
-    // Moved into a tree, the clone ripples and changes colour like its source.
+    // Moved into a tree, the clone changes colour and place like its source.
     clone->setParent(mRoot);
     clone->setPosition(cVector2(600, 400));
     clone->show();
@@ -236,5 +214,5 @@ TEST_F(Captions, ClonesGetACaptionOfTheirOwnWithTheSameLooks)
     EXPECT_EQ(kRed, caption->getColor());
     EXPECT_EQ(cVector2(600, 390), caption->getPosition());
     frame();
-    expectRows({394, 386, 394}, glyphRows(clone));
+    expectRows({390, 390, 390}, glyphRows(clone));
 }

@@ -283,8 +283,8 @@ TEST_F(cSoundTest, DisableConstantGivesEmptyHandlesButKeepsTheVolumes)
 TEST_F(cSoundTest, StartsSilentWhenNoDeviceOpens)
 {
     start(false, 29, 60, "No such audio device");
-    EXPECT_EQ(1u, countLinesStartingWith(mLog.lines(), "Error"));
-    EXPECT_TRUE(mLog.contains("Error: Sound system not initialized"));
+    EXPECT_EQ(0u, countLinesStartingWith(mLog.lines(), "Error"));
+    EXPECT_TRUE(mLog.contains("Warning: Sound is off: no audio device"));
     EXPECT_EQ(nullptr, cAudioLibrary::getInstance());
     EXPECT_TRUE(mManager->isSoundEnabled());
     EXPECT_TRUE(mManager->isMusicEnabled());
@@ -307,7 +307,7 @@ TEST_F(cSoundTest, StartsSilentWhenNoDeviceOpens)
     stop();
     EXPECT_EQ(29u, savedPercent("sound_volume"));
     EXPECT_EQ(80u, savedPercent("music_volume"));
-    EXPECT_EQ(1u, countLinesStartingWith(mLog.lines(), "Error"));
+    EXPECT_EQ(1u, countLinesStartingWith(mLog.lines(), "Warning: Sound is off"));
 }
 
 TEST_F(cSoundTest, NothingPlaysBeforeInitialize)

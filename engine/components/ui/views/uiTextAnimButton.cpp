@@ -25,7 +25,7 @@ namespace tez
                 return;
             const cVector2& offset = mCaption->getStateOffset(_state);
             const cVector2 place(mPosition.x + offset.x, mPosition.y + offset.y);
-            // Moving to where it is would lay the glyphs out again and stop their ripple.
+            // Moving to where it is would only lay the glyphs out again.
             if (place != mCaption->getPosition())
                 mCaption->setPosition(place);
         }

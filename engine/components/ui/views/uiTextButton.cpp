@@ -2,9 +2,7 @@
 
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
-#include "utils/tezTime.h"
 #include "utils/tezXml.h"
-#include <cmath>
 
 namespace tez
 {
@@ -12,17 +10,6 @@ namespace tez
     {
         // The caption lies this many depth units in front of its button.
         const Float DEFAULT_TEXT_DEEP_OFFSET = 1;
-
-        Float signOf(Float _value)
-        {
-            return Float((_value > 0) - (_value < 0));
-        }
-
-        void moveVertically(sSpriteElement& _sprite, Float _dy)
-        {
-            for (sSpriteCorner& corner : _sprite.corners)
-                corner.position.y += _dy;
-        }
 
         // One attribute into one state's entry; an absent attribute keeps it.
         template <typename T>
@@ -42,64 +29,10 @@ namespace tez
     template <class BaseClass, class TextClass>
     cTextButtonT<BaseClass, TextClass>::cBtnText::cBtnText(const cBtnText& _other)
         : TextClass(_other),
-          mSelected(_other.mSelected),
-          mSelectedOffset(_other.mSelectedOffset),
-          mSelectedSpeed(_other.mSelectedSpeed),
           mStateColors(_other.mStateColors),
           mStateOffsets(_other.mStateOffsets),
           mStateMultipliers(_other.mStateMultipliers)
     {
-    }
-
-    template <class BaseClass, class TextClass>
-    void cTextButtonT<BaseClass, TextClass>::cBtnText::process()
-    {
-        try
-        {
-            TextClass::process();
-            if (!mMoving)
-                return;
-            // The glyphs are moved where they are drawn: a changed line is laid out first.
-            this->makeTransform();
-            // A negative speed in a layout would drive the glyphs away for ever.
-            const Float step = std::fabs(mSelectedSpeed) * iTime::getInstance()->getFrameTime();
-            // The glyphs are laid out on the line through the aligned position.
-            cVector2 anchor;
-            this->getAlignedPosition(anchor);
-            Bool moved = false;
-            for (size_t i = 0; i < this->mSpriteList.size(); ++i)
-                moved = moveGlyph(this->mSpriteList[i], targetOf(i, anchor.y), step) || moved;
-            if (moved)
-                cChangedFlag::countInPlaceChange();
-            mMoving = moved;
-        }
-        catch (...)
-        {
-            rethrowTraced("void cTextButtonT<_BaseClass>::cBtnText::process()");
-        }
-    }
-
-    template <class BaseClass, class TextClass>
-    Float cTextButtonT<BaseClass, TextClass>::cBtnText::targetOf(size_t _index, Float _line) const
-    {
-        if (!mSelected)
-            return _line;
-        return _line + (_index % 2 == 0 ? mSelectedOffset : -mSelectedOffset);
-    }
-
-    template <class BaseClass, class TextClass>
-    Bool cTextButtonT<BaseClass, TextClass>::cBtnText::moveGlyph(sSpriteElement& _glyph, Float _target, Float _step)
-    {
-        const Float centre = (_glyph.corners[0].position.y + _glyph.corners[2].position.y) * 0.5f;
-        if (centre == _target)
-            return false;
-        const Float direction = signOf(_target - centre);
-        moveVertically(_glyph, _step * direction);
-        const Float moved = centre + _step * direction;
-        // Past the target: back onto it.
-        if (signOf(_target - moved) != direction)
-            moveVertically(_glyph, _target - moved);
-        return true;
     }
 
     template <class BaseClass, class TextClass>
@@ -108,8 +41,6 @@ namespace tez
         try
         {
             TextClass::loadXML(_xml);
-            fromString(mSelectedOffset, _xml->getAttribute("SelectedOffset"));
-            fromString(mSelectedSpeed, _xml->getAttribute("SelectedSpeed"));
             readStateLooks(_xml);
         }
         catch (...)
@@ -138,13 +69,6 @@ namespace tez
         readState(_xml, "MultiplierDisabled", mStateMultipliers[BS_DISABLED]);
         readState(_xml, "MultiplierHover", mStateMultipliers[BS_HOVER]);
         readState(_xml, "MultiplierPressed", mStateMultipliers[BS_PRESSED]);
-    }
-
-    template <class BaseClass, class TextClass>
-    void cTextButtonT<BaseClass, TextClass>::cBtnText::startMoving(Bool _selected)
-    {
-        mSelected = _selected;
-        mMoving = true;
     }
 
     template <class BaseClass, class TextClass>
@@ -186,7 +110,7 @@ namespace tez
             // look follows the state from now on.
             const eButtonState state = this->mState;
             this->mState = BS_NONE;
-            setState(state);
+            this->setState(state);
         }
         catch (...)
         {
@@ -199,21 +123,6 @@ namespace tez
     {
         BaseClass::setAlpha(_alpha);
         mCaption->setAlpha(_alpha);
-    }
-
-    template <class BaseClass, class TextClass>
-    void cTextButtonT<BaseClass, TextClass>::setState(eButtonState _state)
-    {
-        try
-        {
-            BaseClass::setState(_state);
-            if (isButtonState(_state))
-                mCaption->startMoving(_state == BS_HOVER);
-        }
-        catch (...)
-        {
-            rethrowTraced("void cTextButtonT<_BaseClass>::setState(eButtonState _state)");
-        }
     }
 
     template <class BaseClass, class TextClass>

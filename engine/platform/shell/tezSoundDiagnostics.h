@@ -1,0 +1,14 @@
+// Where the sound libraries' diagnostics go: into the game's log, never onto
+// the terminal (a machine without a sound card would otherwise print a screen
+// of ALSA and OpenAL complaints at every start).
+#pragma once
+
+#include "utils/tezTypes.h"
+
+namespace tez
+{
+    // Called before the first audio device opens. ALSA's error messages
+    // become warning lines of the log from now on; OpenAL writes its own
+    // messages into _openAlLog, unless ALSOFT_LOGFILE names a file already.
+    void routeSoundDiagnostics(const String& _openAlLog);
+}
