@@ -3,7 +3,7 @@
 // and the frame it starts in; a start without the window's focus; a new café
 // that opens at once with the floor's default furniture; and a café left
 // through the in-game exit that comes back as it was; the first frame that
-// draws the café, already complete.
+// draws the café, already complete, with the markers over empty outputs.
 #include "FrontEnd/cPreload.h"
 #include "FrontEnd/cProfileModule.h"
 #include "FrontEnd/cApplicationDelegate.h"
@@ -13,6 +13,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Data/sDeviceConfig.h"
+#include "Hud/cDeviceDisplays.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMenu.h"
@@ -20,6 +21,7 @@
 #include "Base/cExpandButton.h"
 #include "Base/cLevelDepButton.h"
 #include "Hud/cGameUI.h"
+#include "Hud/cNoProductTip.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -532,4 +534,37 @@ TEST_F(cGameModuleTest, TheCafeIsFirstDrawnWhenItIsCompleteWithItsSavedCounters)
     EXPECT_EQ(settled.mMoney, first->mMoney) << seen.str();
     EXPECT_EQ(settled.mCrystals, first->mCrystals) << seen.str();
     EXPECT_EQ(settled.mButtons, first->mButtons) << "settled: " << settled << "\n" << seen.str();
+}
+
+TEST_F(cGameModuleTest, ADeviceWithAnEmptyOutputShowsItsMarkerInTheFirstRunningFrame)
+{
+    cProfile* player = cProfile::getInstance() ? cProfile::getInstance() : new cProfile(UTFString("Tester"));
+    player->setBool(cGameProfile::kSavedKey, false);
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    // The frame the café started in is drawn.
+    const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
+    size_t markers = 0;
+    for (const cGameDevice* device : cGameProfile::getInstance()->getDevices())
+    {
+        const auto* displays = dynamic_cast<const cDeviceDisplays*>(device->getDisplays());
+        if (!displays)
+            continue;
+        const sDeviceConfig& config = *device->getConfig();
+        bool empty = false;
+        for (UInt output = 0; output < std::min(config.mOutputCount, cGameDevice::kOutputCount); ++output)
+            empty = empty || device->getReadyCount(Int(output)) == 0;
+        const cNoProductTip& marker = displays->getMarker();
+        EXPECT_EQ(empty, marker.isVisible()) << config.mId;
+        if (!empty)
+            continue;
+        ++markers;
+        EXPECT_TRUE(marker.isEnabledInChain()) << config.mId << ": the player can click it";
+        cVector2 position;
+        marker.getAlignedPosition(position);
+        EXPECT_TRUE(position.x > 0 && position.x < Float(window->getWidth()) && position.y > 0 &&
+                    position.y < Float(window->getHeight()))
+            << config.mId << " at " << position.x << "," << position.y;
+    }
+    EXPECT_GT(markers, 0u) << "a new café's pastry case starts empty";
 }
