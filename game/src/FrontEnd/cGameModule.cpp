@@ -160,6 +160,9 @@ void cGameModule::loadStep()
             visit.mTutorial.reset(new cTutorial());
             visit.mViews = std::make_unique<cCafeViews>();
             visit.mHud.reset(new cGameUI(this));
+            // Its menu button is a root view: the whole interface waits
+            // hidden for the café to run.
+            visit.mHud->hideInterface();
             break;
         case 1:
             visit.mMenu.reset(new cGameMenu(this));
@@ -286,6 +289,8 @@ void cGameModule::startRunning()
         log::info("startRunning");
         cModule::startRunning();
         cGameUI* hud = cGameUI::getInstance();
+        // The HUD shows before the café loads: the buttons' statuses
+        // apply to shown buttons.
         hud->show();
         hud->enable();
 
@@ -299,8 +304,7 @@ void cGameModule::startRunning()
         if (newCafe && mVisit->mPole)
             mVisit->mPole->createDefaultLayer();
 
-        mVisit->mScene->setVisible(true);
-        mVisit->mScene->setProcessing(true);
+        hud->showInterface();
 
         // Without the opening comics a new café opens at once, as it does
         // when they end.

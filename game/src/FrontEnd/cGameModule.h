@@ -6,8 +6,8 @@
 // restores the saved café or starts a new one. Leaving the module tears all
 // of it down again, so every visit builds the café afresh.
 //
-// Steps, by number: 0 tutorial and HUD; 1 game menu; 3 in-game exit
-// question; 4 floor (with its action points and visitor queue); 6 money
+// Steps, by number: 0 tutorial and HUD (its interface hidden); 1 game
+// menu; 3 in-game exit question; 4 floor (with its action points and visitor queue); 6 money
 // counter (when none exists); 8 courier manager and the phone's order tip;
 // 9 scene and camera; 10 actor factories, task registry and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
@@ -72,9 +72,10 @@ protected:
 
     // The work of the step whose number is getStep(), then the base step.
     void loadStep() override;
-    // The HUD shows, the café is loaded (saved or new), the scene shows and
-    // runs, the café plays; a window without the focus opens the game menu
-    // so that the café starts paused.
+    // The module's screen shows, complete, from this frame on: the HUD
+    // shows, the café is loaded (saved or new), the whole interface and the
+    // scene show and run, the café plays; a window without the focus opens
+    // the game menu so that the café starts paused.
     void startRunning() override;
 
 private:

@@ -40,11 +40,11 @@ cModule::cModule(const String& _resourceGroup) : cView(nullptr), mResourceGroup(
 
 cModule::~cModule() = default;
 
-void cModule::process()
+void cModule::absoluteProcess()
 {
     try
     {
-        cView::process();
+        cView::absoluteProcess();
         switch (mState)
         {
         case MS_ACTIVATED:
@@ -71,7 +71,7 @@ void cModule::process()
     }
     catch (...)
     {
-        rethrowTraced("void cModule::process()");
+        rethrowTraced("void cModule::absoluteProcess()");
     }
 }
 
@@ -94,7 +94,6 @@ void cModule::activate()
             mWaitFrames = LOADING_SCREEN_WAIT_FRAMES;
         }
         enable();
-        show();
     }
     catch (...)
     {
@@ -167,7 +166,6 @@ void cModule::startLoading()
     loadResources();
     mStep = 0;
     enable();
-    show();
 }
 
 void cModule::pollLoading()
@@ -198,4 +196,5 @@ void cModule::startRunning()
 {
     if (mShowLoadingScreen)
         loadingScreen().hide();
+    show();
 }

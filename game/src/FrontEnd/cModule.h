@@ -5,9 +5,11 @@
 // per frame; after the last step it runs. Leaving the module tears down what
 // the steps built and unloads the group, so every visit builds afresh.
 //
-// A module is a root view processed by the UI frame while it is enabled; its
-// process drives the loading machine. The module manager is the only one to
-// switch modules (cModuleManager::setCurrentModule).
+// A module is a root view that the UI frame processes absolutely, shown or
+// not; its absolute process drives the loading machine. The view shows only
+// when the module starts running, so that no frame draws it half-built: the
+// loading screen, when there is one, covers the steps before. The module
+// manager is the only one to switch modules (cModuleManager::setCurrentModule).
 #pragma once
 
 #include "resources/tezResourceGroupListener.h"
@@ -35,18 +37,18 @@ public:
     // neither the loading screen nor step-wise loading; absolutely enabled.
     explicit cModule(const tez::String& _resourceGroup);
 
-    // One frame of the loading machine, after the view's own process:
-    // 1 waits out the wait frames, then starts loading (2); 2 follows the
-    // group's load and, once it has ended, goes to 3; 3 runs one load step,
-    // or, without step-wise loading, starts running (4).
-    void process() override;
+    // One frame of the loading machine, after the view's own absolute
+    // process: 1 waits out the wait frames, then starts loading (2); 2
+    // follows the group's load and, once it has ended, goes to 3; 3 runs one
+    // load step, or, without step-wise loading, starts running (4).
+    void absoluteProcess() override;
 
     // The number of load steps; 0 here.
     virtual tez::UInt getLoadSteps();
     // Tears down what the load steps built; nothing here.
     virtual void discardUnions();
     // Entering the module (state 1): with the loading screen, starts it and
-    // sets the wait frames; then enables and shows the view.
+    // sets the wait frames; then enables the view, still hidden.
     virtual void activate();
     // Leaving the module (state 0): disables and hides the view, tears down
     // (discardUnions), stops following the group's load and unloads the group.
@@ -79,7 +81,7 @@ protected:
     virtual void loadStep();
     // State 4 with startRunning (unless running already); the listener stops.
     virtual void finishLoading();
-    // Resets the totals, asks for the resources, step := 0, enables and shows.
+    // Resets the totals, asks for the resources, step := 0, enables.
     virtual void startLoading();
     // While the group loads, moves the loading screen's bar to
     // loaded / (total + steps), or exactly 1 when that sum is 0; once the
@@ -87,7 +89,9 @@ protected:
     virtual void pollLoading();
     // State 3 with the step reset, unless in state 3 already.
     virtual void onResourcesLoaded();
-    // The module starts running: the loading screen, when shown, hides.
+    // The module starts running: the loading screen, when shown, hides and
+    // the view shows. A derived module completes its screen after this, in
+    // the same frame, before the frame is drawn.
     virtual void startRunning();
 
     // Set by a derived module's constructor.

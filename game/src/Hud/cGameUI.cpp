@@ -15,7 +15,6 @@
 #include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
-#include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cExitGame.h"
@@ -464,12 +463,7 @@ void cGameUI::setSceneEnabled(tez::Bool _enabled, cGamePanel* _panel)
             scene->setProcessing(_enabled);
         if (const cGameProfile* cafe = cGameProfile::getInstance())
             for (cGameDevice* device : cafe->getDevices())
-            {
-                const sDeviceConfig* config = device->getConfig();
-                const tez::UInt outputs = config ? std::min(config->mOutputCount, cGameDevice::kOutputCount) : 0;
-                for (tez::UInt output = 0; output < outputs; ++output)
-                    device->setReadyCount(tez::Int(output), device->getReadyCount(tez::Int(output)), false);
-            }
+                device->refreshDisplays();
         cGlobalShadow* shadow = cGlobalShadow::getInstance();
         if (!shadow)
             return;

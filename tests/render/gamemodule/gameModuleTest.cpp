@@ -2,7 +2,8 @@
 // entered, left for the profile screen and entered again; its loading bar
 // and the frame it starts in; a start without the window's focus; a new café
 // that opens at once with the floor's default furniture; and a café left
-// through the in-game exit that comes back as it was.
+// through the in-game exit that comes back as it was; the first frame that
+// draws the café, already complete, with the markers over empty outputs.
 #include "FrontEnd/cPreload.h"
 #include "FrontEnd/cProfileModule.h"
 #include "FrontEnd/cApplicationDelegate.h"
@@ -12,12 +13,15 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Data/sDeviceConfig.h"
+#include "Hud/cDeviceDisplays.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMenu.h"
 #include "Hud/cGameMoney.h"
 #include "Base/cExpandButton.h"
+#include "Base/cLevelDepButton.h"
 #include "Hud/cGameUI.h"
+#include "Hud/cNoProductTip.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -38,11 +42,14 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <vector>
 
 using namespace tez;
 
@@ -164,6 +171,75 @@ namespace
         EXPECT_FLOAT_EQ(_expected.mFarClip, _actual.mFarClip) << _when;
     }
 
+    // What the player sees of the café in one frame: whether anything of it
+    // is drawn, the counters' texts and where the HUD's buttons stand.
+    struct sCafeFrame
+    {
+        struct sButton
+        {
+            bool mVisible;
+            cVector2 mPosition;
+            Int mStatus;
+            bool operator==(const sButton& _other) const
+            {
+                return mVisible == _other.mVisible && mStatus == _other.mStatus &&
+                       mPosition.x == _other.mPosition.x && mPosition.y == _other.mPosition.y;
+            }
+        };
+
+        Int mState = cModule::MS_INACTIVE;
+        bool mDrawn = false;
+        std::string mMoney;
+        std::string mCrystals;
+        std::vector<sButton> mButtons;
+    };
+
+    std::ostream& operator<<(std::ostream& _out, const sCafeFrame::sButton& _button)
+    {
+        return _out << "[" << (_button.mVisible ? "shown " : "hidden ") << _button.mPosition.x << ","
+                    << _button.mPosition.y << " status " << _button.mStatus << "]";
+    }
+
+    std::ostream& operator<<(std::ostream& _out, const sCafeFrame& _frame)
+    {
+        _out << "state " << _frame.mState << (_frame.mDrawn ? ", drawn" : "") << ", money \"" << _frame.mMoney
+             << "\", crystals \"" << _frame.mCrystals << "\", buttons";
+        for (const sCafeFrame::sButton& button : _frame.mButtons)
+            _out << " " << button;
+        return _out;
+    }
+
+    sCafeFrame::sButton buttonSeen(const cLevelDepButton* _button)
+    {
+        cVector2 position;
+        _button->getAlignedPosition(position);
+        return {_button->isVisible(), position, _button->getStatus()};
+    }
+
+    sCafeFrame cafeFrame()
+    {
+        sCafeFrame frame;
+        frame.mState = cGameModule::getInstance()->getState();
+        const cScene* scene = cGameModule::getInstance()->getScene();
+        const cGameUI* hud = cGameUI::getInstance();
+        const cGameMoney* money = cGameMoney::getInstance();
+        const cGameExperience* experience = cGameExperience::getInstance();
+        frame.mDrawn = (scene && scene->isVisible()) || (hud && (hud->isVisible() || hud->getMenuButton()->isVisible())) ||
+                       (money && money->isVisible()) || (experience && experience->isVisible());
+        if (money)
+        {
+            frame.mMoney = money->getMoneyText()->getString().asUTF8();
+            frame.mCrystals = money->getCrystalText()->getString().asUTF8();
+        }
+        if (hud)
+            for (const cLevelDepButton* button : std::initializer_list<const cLevelDepButton*>{hud->getRecipesButton(), hud->getPhotoButton(),
+                                                  hud->getInventoryButton(), hud->getLotteryButton(),
+                                                  static_cast<const cLevelDepButton*>(hud->getHideButton()),
+                                                  hud->getMoveButton()})
+                frame.mButtons.push_back(buttonSeen(button));
+        return frame;
+    }
+
     class cGameModuleTest : public ::testing::Test
     {
     protected:
@@ -210,6 +286,18 @@ namespace
         }
 
         bool cafeRunning() { return cGameModule::getInstance()->getState() == cModule::MS_RUNNING; }
+
+        // Menu, "main menu", "yes": the café is saved and the profile screen comes.
+        void leaveThroughTheInGameExit()
+        {
+            ASSERT_NE(nullptr, cGameMenu::getInstance());
+            cGameMenu::onMainMenu(cGameMenu::getInstance()->getMainMenuButton());
+            ASSERT_NE(nullptr, cExitGame::getInstance());
+            cExitGame::onYes(cExitGame::getInstance()->getYesButton());
+            ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && cSelectProfile::getInstance(); }))
+                << log();
+            EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+        }
 
         std::string log() const { return test::readTextFile(mRun.userFolder() + "tez.log"); }
 
@@ -392,14 +480,7 @@ TEST_F(cGameModuleTest, ACafeLeftThroughTheInGameExitIsSavedAndComesBackAsItWas)
         furniture.insert(device->getConfig()->mId);
     ASSERT_EQ(11u, furniture.size());
 
-    // Menu, "main menu", "yes": the café is saved and the profile screen comes.
-    ASSERT_NE(nullptr, cGameMenu::getInstance());
-    cGameMenu::onMainMenu(cGameMenu::getInstance()->getMainMenuButton());
-    ASSERT_NE(nullptr, cExitGame::getInstance());
-    cExitGame::onYes(cExitGame::getInstance()->getYesButton());
-    ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && cSelectProfile::getInstance(); }))
-        << log();
-    EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+    ASSERT_NO_FATAL_FAILURE(leaveThroughTheInGameExit());
 
     // The player goes on with the same profile.
     cProfileModule::enterCafe();
@@ -413,4 +494,77 @@ TEST_F(cGameModuleTest, ACafeLeftThroughTheInGameExitIsSavedAndComesBackAsItWas)
     EXPECT_EQ(furniture, restored);
     const std::string text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+}
+
+TEST_F(cGameModuleTest, TheCafeIsFirstDrawnWhenItIsCompleteWithItsSavedCounters)
+{
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameMoney::getInstance()->setMoney(1234, true);
+    cGameMoney::getInstance()->setCrystals(17);
+    ASSERT_NO_FATAL_FAILURE(leaveThroughTheInGameExit());
+
+    // Entering the saved café, frame by frame: what the player sees.
+    cProfileModule::enterCafe();
+    std::vector<sCafeFrame> frames{cafeFrame()};
+    test::cWindowPixels firstDrawn;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(cafeRunning() && frames.back().mDrawn) && std::chrono::steady_clock::now() < end)
+    {
+        ASSERT_TRUE(frame());
+        frames.push_back(cafeFrame());
+        if (frames.back().mDrawn && !frames[frames.size() - 2].mDrawn)
+            firstDrawn.read(cEngine::getInstance()->getRenderWindow(), true);
+    }
+    ASSERT_TRUE(cafeRunning()) << log();
+    std::cout << "screenshot: " << firstDrawn.save("cafe_first_frame.png") << std::endl;
+    // The café as it stands once everything has settled.
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(frame());
+    const sCafeFrame settled = cafeFrame();
+    EXPECT_EQ("1234", settled.mMoney);
+    EXPECT_EQ("17", settled.mCrystals);
+
+    const auto first = std::find_if(frames.begin(), frames.end(), [](const sCafeFrame& _frame) { return _frame.mDrawn; });
+    ASSERT_NE(frames.end(), first);
+    std::ostringstream seen;
+    for (size_t i = 0; i < frames.size(); ++i)
+        seen << "frame " << i << ": " << frames[i] << "\n";
+    EXPECT_EQ(cModule::MS_RUNNING, first->mState) << "drawn while it still loads\n" << seen.str();
+    EXPECT_EQ(settled.mMoney, first->mMoney) << seen.str();
+    EXPECT_EQ(settled.mCrystals, first->mCrystals) << seen.str();
+    EXPECT_EQ(settled.mButtons, first->mButtons) << "settled: " << settled << "\n" << seen.str();
+}
+
+TEST_F(cGameModuleTest, ADeviceWithAnEmptyOutputShowsItsMarkerInTheFirstRunningFrame)
+{
+    cProfile* player = cProfile::getInstance() ? cProfile::getInstance() : new cProfile(UTFString("Tester"));
+    player->setBool(cGameProfile::kSavedKey, false);
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    // The frame the café started in is drawn.
+    const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
+    size_t markers = 0;
+    for (const cGameDevice* device : cGameProfile::getInstance()->getDevices())
+    {
+        const auto* displays = dynamic_cast<const cDeviceDisplays*>(device->getDisplays());
+        if (!displays)
+            continue;
+        const sDeviceConfig& config = *device->getConfig();
+        bool empty = false;
+        for (UInt output = 0; output < std::min(config.mOutputCount, cGameDevice::kOutputCount); ++output)
+            empty = empty || device->getReadyCount(Int(output)) == 0;
+        const cNoProductTip& marker = displays->getMarker();
+        EXPECT_EQ(empty, marker.isVisible()) << config.mId;
+        if (!empty)
+            continue;
+        ++markers;
+        EXPECT_TRUE(marker.isEnabledInChain()) << config.mId << ": the player can click it";
+        cVector2 position;
+        marker.getAlignedPosition(position);
+        EXPECT_TRUE(position.x > 0 && position.x < Float(window->getWidth()) && position.y > 0 &&
+                    position.y < Float(window->getHeight()))
+            << config.mId << " at " << position.x << "," << position.y;
+    }
+    EXPECT_GT(markers, 0u) << "a new café's pastry case starts empty";
 }

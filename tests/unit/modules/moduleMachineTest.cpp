@@ -47,7 +47,7 @@ namespace modules_test
 
         mManager->setCurrentModule(module);
         EXPECT_EQ(cModule::MS_ACTIVATED, module->getState());
-        EXPECT_TRUE(module->isVisible());
+        EXPECT_FALSE(module->isVisible()) << "no frame draws the module before it runs";
         EXPECT_EQ(c.loadingScreen ? 1 : 0, mPreload.mStarts);
         EXPECT_EQ(c.loadingScreen, mPreload.mShown);
 
@@ -67,11 +67,13 @@ namespace modules_test
         int loaded = 0;
         while (module->getState() == cModule::MS_LOADED && loaded < 100)
         {
+            EXPECT_FALSE(module->isVisible()) << "hidden while it builds itself";
             frame();
             ++loaded;
         }
         EXPECT_EQ(c.loadedFrames, loaded) << "one frame per step and one to finish";
         EXPECT_EQ(cModule::MS_RUNNING, module->getState());
+        EXPECT_TRUE(module->isVisible()) << "shown from the frame it starts running in";
         EXPECT_EQ(1, module->mRunStarts);
         EXPECT_EQ(c.steps, module->getChildren().size());
         EXPECT_EQ(c.steps, module->getStep());

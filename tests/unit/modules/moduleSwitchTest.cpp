@@ -84,13 +84,14 @@ namespace modules_test
         EXPECT_EQ(0, cafe->mTeardowns);
         EXPECT_EQ(1, mPreload.mStarts);
         EXPECT_FALSE(mLog.contains("Resource group cafe"));
-        EXPECT_TRUE(cafe->isVisible());
+        EXPECT_FALSE(cafe->isVisible());
         EXPECT_EQ(cafe, mManager->getCurrentModule());
 
         // Running: still nothing.
         framesUntil(*cafe, cModule::MS_RUNNING);
         mManager->setCurrentModule(cafe);
         EXPECT_EQ(cModule::MS_RUNNING, cafe->getState());
+        EXPECT_TRUE(cafe->isVisible());
         EXPECT_EQ(0, cafe->mTeardowns);
         EXPECT_EQ(1, cafe->mRunStarts);
     }
@@ -113,12 +114,13 @@ namespace modules_test
         EXPECT_EQ(1, splash->mTeardowns);
         EXPECT_FALSE(mResources.isResourceGroupLoaded("splash"));
         EXPECT_EQ(cModule::MS_ACTIVATED, menu->getState());
-        EXPECT_TRUE(menu->isVisible());
+        EXPECT_FALSE(menu->isVisible()) << "it shows once it runs";
         EXPECT_EQ(1, mPreload.mStarts);
         EXPECT_EQ(menu, mManager->getCurrentModule());
 
         // The inactive module is no longer processed, so it stays where it is.
         framesUntil(*menu, cModule::MS_RUNNING);
+        EXPECT_TRUE(menu->isVisible());
         EXPECT_EQ(cModule::MS_INACTIVE, splash->getState());
         EXPECT_EQ(1u, splash->mStepsWorked.size());
         EXPECT_TRUE(splash->getChildren().empty()) << "the teardown's discarded views are freed";

@@ -106,6 +106,7 @@ namespace modules_test
     void cModuleTest::frame()
     {
         mResources.update(1.0f / 60);
+        cUI::absoluteProcessViews();
         cUI::processViews();
         cScavenger::freeAll();
     }

@@ -2,8 +2,8 @@
 // without a render system, resource groups of small XML files, a loading
 // screen that records what it is told, test modules that build one child
 // view per load step, and the module manager. One frame is what the engine
-// does for modules: the resource manager's update, then the UI's process walk
-// and the freeing of discarded views.
+// does for modules: the resource manager's update, then the UI's absolute
+// and process walks and the freeing of discarded views.
 #pragma once
 
 #include "FrontEnd/cPreload.h"

@@ -9,6 +9,7 @@
 #include "Data/iArch.h"
 #include "utils/tezCallStack.h"
 
+#include <algorithm>
 #include <cmath>
 
 cGameDevice::cGameDevice(const tez::String& _name) : cGameDecor(_name)
@@ -43,6 +44,7 @@ void cGameDevice::setConfig(const sDeviceConfig* _config)
         iCafeViews* views = iCafeViews::getInstance();
         if (_config && _config->mLoadSpeed != 0.0f && views)
             mDisplays = views->makeDeviceDisplays(*this, _config->mLoadSpeed);
+        refreshDisplays();
     }
     catch (...)
     {
@@ -128,6 +130,13 @@ void cGameDevice::setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool /*
     }
 }
 
+void cGameDevice::refreshDisplays()
+{
+    const tez::UInt outputs = mConfig ? std::min(mConfig->mOutputCount, kOutputCount) : 0;
+    for (tez::UInt output = 0; output < outputs; ++output)
+        setReadyCount(tez::Int(output), getReadyCount(tez::Int(output)), false);
+}
+
 void cGameDevice::startLoading(tez::UInt _items, tez::Int _output)
 {
     try
@@ -199,6 +208,7 @@ void cGameDevice::serialize(iArch& _arch)
         mLoadingTimer = loading;
         mCookingTimer = cooking;
         mReadyCounts = ready;
+        refreshDisplays();
     }
     catch (...)
     {

@@ -28,7 +28,8 @@ public:
 
     const sDeviceConfig* getConfig() const { return mConfig; }
     // Stores the configuration; one with a "LoadSpeed" also gives the device
-    // its marker over an empty output and its reload bar, while the UI runs.
+    // its marker over an empty output and its reload bar, while the UI runs,
+    // the marker shown at once over an empty output.
     void setConfig(const sDeviceConfig* _config);
     tez::UInt getId() const { return mId; }
     void setId(tez::UInt _id) { mId = _id; }
@@ -68,6 +69,9 @@ public:
     // The marker and reload bar; null for a device that does not reload or
     // while the UI does not run.
     iDeviceDisplays* getDisplays() const { return mDisplays.get(); }
+    // Each of the configuration's outputs ("OutputCount", at most three)
+    // shows or takes away its marker as setReadyCount does.
+    void refreshDisplays();
 
     // The actor's processing, then a reload started by startLoading.
     void process(tez::Float _seconds) override;
@@ -75,8 +79,8 @@ public:
     // The device's own section of the café save (the café writes its id,
     // configuration and cell before it): the garbage count (UInt32), the
     // loading and cooking timers (Float) and the ready portions of the three
-    // outputs (UInt32 each). A timer that is negative or not a number fails
-    // the archive.
+    // outputs (UInt32 each), which the displays then show. A timer that is
+    // negative or not a number fails the archive.
     virtual void serialize(iArch& _arch);
 
 protected:
