@@ -239,13 +239,13 @@ namespace tez::test
             0xff, 0x01, 0xcd, 0x39, 0x65, 0xc7, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
         cPyroImageDecoder decoder;
         PyroParticles::sDecodedBitmap bitmap;
-        decoder.decode(png.data(), png.size(), bitmap);
+        decoder.decode(png.data(), png.size(), {8, 8}, bitmap);
         EXPECT_EQ(8u, bitmap.width);
         EXPECT_EQ(8u, bitmap.height);
         ASSERT_EQ(8u * 8 * 4, bitmap.pixels.size());
         EXPECT_EQ(std::vector<uint8_t>(4, 0xFF), std::vector<uint8_t>(bitmap.pixels.begin(), bitmap.pixels.begin() + 4));
         const std::vector<uint8_t> garbage(40, 3);
-        EXPECT_ANY_THROW(decoder.decode(garbage.data(), garbage.size(), bitmap));
+        EXPECT_ANY_THROW(decoder.decode(garbage.data(), garbage.size(), {}, bitmap));
     }
 
     TEST_F(PyroRender, aPictureThatIsNoPowerOfTwoIsLoggedAndDrawnAllTheSame)

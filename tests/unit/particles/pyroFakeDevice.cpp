@@ -91,7 +91,7 @@ namespace tez::test
         return uint32_t(_colour.a * 255) << 24 | uint32_t(_colour.r * 255);
     }
 
-    void cFakeDecoder::decode(const uint8_t*, size_t, sDecodedBitmap& _out)
+    void cFakeDecoder::decode(const uint8_t*, size_t, const sImageSize&, sDecodedBitmap& _out)
     {
         ++mDecoded;
         _out.width = 2;

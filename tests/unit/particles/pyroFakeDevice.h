@@ -4,7 +4,7 @@
 // 2 x 2 picture.
 #pragma once
 
-#include "scene/particles/pyroBitmapDecoder.h"
+#include "pyroBitmapDecoder.h"
 #include "scene/particles/pyroGraphics.h"
 
 #include <string>
@@ -56,7 +56,8 @@ namespace tez::test
     {
     public:
         using IBitmapDecoder::decode;
-        void decode(const uint8_t* _data, size_t _size, PyroParticles::sDecodedBitmap& _out) override;
+        void decode(const uint8_t* _data, size_t _size, const PyroParticles::sImageSize& _declared,
+                    PyroParticles::sDecodedBitmap& _out) override;
         int mDecoded = 0;
     };
 }

@@ -3,13 +3,22 @@
 #include "pyroException.h"
 #include "pyroLibrary.h"
 #include "pyroParticleEmitter.h"
+#include "pyroPngImage.h"
+#include "utils/tezLog.h"
 
+#include <cmath>
 #include <functional>
 
 namespace PyroParticles
 {
     namespace
     {
+        // A frame's declared side in pixels: 0 unless a whole number the decoder accepts.
+        uint32_t declaredSide(float _side)
+        {
+            return _side >= 1 && _side <= MAX_IMAGE_SIDE && _side == std::floor(_side) ? uint32_t(_side) : 0;
+        }
+
         void forEachLayer(std::vector<sEmitter>& _emitters, const std::function<void(sLayer&)>& _visit)
         {
             for (sEmitter& emitter : _emitters)
@@ -74,7 +83,8 @@ namespace PyroParticles
                 if (image.empty())
                     continue;
                 sDecodedBitmap decoded;
-                mLibrary.getDecoder().decode(image.data(), image.size(), decoded);
+                if (!decodeFrame(shapes[s], f, decoded))
+                    continue;
                 PyroGraphics::CBitmap bitmap;
                 bitmap.pixels = decoded.pixels.data();
                 bitmap.width = decoded.width;
@@ -82,6 +92,23 @@ namespace PyroParticles
                 if (device->createTexture(textures[f], bitmap) != 0 || !textures[f])
                     throw CPyroException("Can't create shape texture");
             }
+        }
+    }
+
+    bool cPyroFile::decodeFrame(const sShape& _shape, size_t _frame, sDecodedBitmap& _out)
+    {
+        const sShapeFrame& frame = _shape.frames[_frame];
+        try
+        {
+            mLibrary.getDecoder().decode(frame.image.data(), frame.image.size(),
+                                         {declaredSide(frame.width), declaredSide(frame.height)}, _out);
+            return true;
+        }
+        catch (const CPyroException& _error)
+        {
+            tez::log::warning("shape \"" + _shape.name + "\" frame " + std::to_string(_frame) +
+                              " is left blank: " + _error.what());
+            return false;
         }
     }
 

@@ -5,6 +5,7 @@
 // objects are gone an instance draws nothing.
 #pragma once
 
+#include "pyroBitmapDecoder.h"
 #include "pyroEmitterInstance.h"
 #include "pyroFileData.h"
 #include "pyroGraphics.h"
@@ -31,7 +32,8 @@ namespace PyroParticles
         cPyroFile(cPyroLibrary& _library, sPyroFileData _data);
         ~cPyroFile();
 
-        // Decodes every frame's image into a texture of the library's device.
+        // Decodes every frame's image into a texture of the library's device;
+        // an image the decoder refuses is logged and its frame left blank.
         // Throws "Can't create shape texture".
         void createDeviceObjects();
         void destroyDeviceObjects();
@@ -46,6 +48,8 @@ namespace PyroParticles
 
     private:
         void dropUnusedShapes();
+        // False, with a warning, when the decoder refuses the frame's image.
+        bool decodeFrame(const sShape& _shape, size_t _frame, sDecodedBitmap& _out);
 
         cPyroLibrary& mLibrary;
         std::shared_ptr<sPyroFileContents> mContents;

@@ -1,5 +1,7 @@
 #include "pyroImageDecoder.h"
 
+#include "pyroPngImage.h"
+
 #include <OgreDataStream.h>
 #include <OgreImage.h>
 #include <OgrePixelFormat.h>
@@ -19,8 +21,7 @@ namespace tez
                 const char* type;
             };
             static const sSignature signatures[] = {
-                {"\x89PNG\r\n\x1a\n", 8, "png"}, {"\xff\xd8\xff", 3, "jpg"}, {"BM", 2, "bmp"},
-                {"GIF8", 4, "gif"},                 {"DDS ", 4, "dds"},
+                {"\xff\xd8\xff", 3, "jpg"}, {"BM", 2, "bmp"}, {"GIF8", 4, "gif"}, {"DDS ", 4, "dds"},
             };
             for (const sSignature& signature : signatures)
                 if (_size >= signature.length && std::memcmp(_data, signature.bytes, signature.length) == 0)
@@ -29,8 +30,11 @@ namespace tez
         }
     }
 
-    void cPyroImageDecoder::decode(const uint8_t* _data, size_t _size, PyroParticles::sDecodedBitmap& _out)
+    void cPyroImageDecoder::decode(const uint8_t* _data, size_t _size, const PyroParticles::sImageSize& _declared,
+                                   PyroParticles::sDecodedBitmap& _out)
     {
+        if (PyroParticles::isPng(_data, _size))
+            return PyroParticles::decodePng(_data, _size, _declared, _out);
         Ogre::DataStreamPtr stream(
             std::make_shared<Ogre::MemoryDataStream>(const_cast<uint8_t*>(_data), _size, false, true));
         Ogre::Image image;

@@ -1,7 +1,8 @@
-// The particle kit's bitmap decoder on the rendering library's image codecs:
-// the codec is chosen from the data's own signature (PNG, JPEG, BMP, GIF,
-// DDS), so any of these formats the loaded codecs read is accepted (PNG
-// through Codec_STBI); the pixels are converted to A8R8G8B8.
+// The particle kit's bitmap decoder: PNGs are checked and decoded within
+// limits (pyroPngImage.h); other images go to the rendering library's image
+// codecs, chosen from the data's own signature (JPEG, BMP, GIF, DDS), so any
+// of these formats the loaded codecs read is accepted; the pixels are
+// converted to A8R8G8B8.
 #pragma once
 
 #include "pyroBitmapDecoder.h"
@@ -12,7 +13,9 @@ namespace tez
     {
     public:
         using IBitmapDecoder::decode;
-        // Throws the rendering library's codec error for data it cannot read.
-        void decode(const uint8_t* _data, size_t _size, PyroParticles::sDecodedBitmap& _out) override;
+        // Throws CPyroException for a refused PNG and the rendering library's
+        // codec error for other data it cannot read.
+        void decode(const uint8_t* _data, size_t _size, const PyroParticles::sImageSize& _declared,
+                    PyroParticles::sDecodedBitmap& _out) override;
     };
 }

@@ -1,21 +1,33 @@
 #include "pyroCurve.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace PyroParticles
 {
     namespace
     {
-        // Where _t lies between _a and _b, 0 for a span of zero length.
+        // Where _t lies between _a and _b, from 0 to 1; 0 for a span of zero
+        // length. Keys out of order never extrapolate.
         float fraction(float _t, float _a, float _b)
         {
             const float span = _b - _a;
-            return span > 0 ? (_t - _a) / span : 0.0f;
+            const float e = span > 0 ? (_t - _a) / span : 0.0f;
+            return e > 0 ? std::min(e, 1.0f) : 0.0f;
         }
 
         float lerp(float _a, float _b, float _e)
         {
             return _a + (_b - _a) * _e;
+        }
+
+        // _x repeated _repeat times, folded into [0, _span); finite for any _x.
+        float fold(float _x, uint32_t _repeat, float _span)
+        {
+            const double x = std::min(double(_x), double(std::numeric_limits<float>::max()));
+            const double folded = std::fmod(x * _repeat, double(_span));
+            return float(folded < 0 ? folded + _span : folded);
         }
 
         // The index of the first key whose time is above _t; keys sorted by time.
@@ -45,7 +57,7 @@ namespace PyroParticles
     {
         if (mKeys.empty())
             return 0;
-        if (mKeys.size() == 1 || _t <= mKeys.front().time)
+        if (mKeys.size() == 1 || !(_t > mKeys.front().time))
             return mKeys.front().value;
         if (_t >= mKeys.back().time)
             return mKeys.back().value;
@@ -85,10 +97,10 @@ namespace PyroParticles
             return sColour();
         const float first = mKeys.front().time;
         const float last = mKeys.back().time;
-        if (mKeys.size() == 1 || _x <= first)
+        if (mKeys.size() == 1 || !(_x > first))
             return mKeys.front().colour;
         if (mRepeat > 1 && last > first)
-            _x = first + std::fmod(_x * float(mRepeat), last - first);
+            _x = first + fold(_x, mRepeat, last - first);
         if (_x >= last)
             return mKeys.back().colour;
         const size_t b = upperKey(mKeys, _x);

@@ -29,7 +29,7 @@ namespace PyroParticles
         cCurve(std::vector<sCurveKey> _keys, bool _smooth) : mKeys(std::move(_keys)), mSmooth(_smooth) {}
 
         // Without keys: 0. One key: its value. Before the first or after the
-        // last key: that key's value. Between keys A and B: linear, or
+        // last key, or at a time that is not a number: that key's value. Between keys A and B: linear, or
         // yA + (yB - yA) * e * e * (3 - 2e) when smooth.
         float evaluate(float _t) const;
 
@@ -70,7 +70,7 @@ namespace PyroParticles
         // Without keys: opaque white. With a repeat count above 1 and two keys
         // or more, x is first folded into the keys' span (repeat times over
         // it); a span of zero length folds nothing. Then as a curve, linear,
-        // channel by channel.
+        // channel by channel: between the keys' colours at any x.
         sColour evaluate(float _x) const;
 
         const std::vector<sColourKey>& getKeys() const { return mKeys; }

@@ -5,15 +5,22 @@
 
 namespace PyroParticles
 {
+    namespace
+    {
+        // Frame steps beyond this many count as this many: far past any time
+        // an effect plays, and exact in 64 bits.
+        const double MOST_FRAME_STEPS = 9007199254740992.0;   // 2^53
+    }
+
     uint32_t sShape::frameAt(float _time, uint32_t _start) const
     {
         const uint32_t count = uint32_t(frames.size());
         if (count <= 1)
             return 0;
         const uint32_t start = std::min(_start, count - 1);
-        if (frameRate == 0 || _time <= 0)
+        if (!(frameRate > 0) || !(_time > 0))
             return reverse ? count - 1 - start : start;
-        const uint64_t n = start + uint64_t(frameRate * _time);
+        const uint64_t n = start + uint64_t(std::min(double(frameRate * _time), MOST_FRAME_STEPS));
         uint64_t frame = 0;
         uint64_t loop = 0;
         if (!pingPong)

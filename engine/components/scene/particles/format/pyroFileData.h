@@ -123,7 +123,8 @@ namespace PyroParticles
         bool thirdFlag = false;              // stored from version 0x25000 on
 
         bool isLinked() const { return (flags & FLAG_LINKED) != 0; }
-        // The frame shown _time seconds after start frame _start. A shape
+        // The frame shown _time seconds after start frame _start; the start
+        // frame for a time or frame rate that is not above 0. A shape
         // without frames shows frame 0 (which the caller must not draw).
         uint32_t frameAt(float _time, uint32_t _start) const;
         bool operator==(const sShape&) const;

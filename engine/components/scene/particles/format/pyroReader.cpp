@@ -3,6 +3,7 @@
 #include "pyroException.h"
 
 #include <cstring>
+#include <limits>
 
 namespace PyroParticles
 {
@@ -30,6 +31,7 @@ namespace PyroParticles
         const size_t EMITTER_BYTES = 19 * CURVE_BYTES + 8 + 4 + STRING_BYTES + 16 + 4 + 4 + 8 + 4 + 4 + 4 + 4;
 
         const uint32_t MESH_KIND_GEOMETRY = 1;
+        const float FLOAT_MAX = std::numeric_limits<float>::max();
 
         template <typename T>
         int findById(const std::vector<T>& _records, uint32_t _id)
@@ -81,6 +83,15 @@ namespace PyroParticles
         const uint32_t bits = readU32();
         float value;
         std::memcpy(&value, &bits, 4);
+        return value;
+    }
+
+    float cPyroReader::readF32In(float _low, float _high, const char* _what)
+    {
+        const float value = readF32();
+        if (!(value >= _low && value <= _high))
+            corrupted(std::string("(") + _what + " " + std::to_string(value) + " lies outside " +
+                      std::to_string(_low) + " to " + std::to_string(_high) + ")");
         return value;
     }
 
@@ -287,7 +298,7 @@ namespace PyroParticles
         for (uint32_t i = 0; i < frames; ++i)
             shape.frames.push_back(readFrame());
         shape.loops = readU32();
-        shape.frameRate = readF32();
+        shape.frameRate = readF32In(0, MAX_FRAME_RATE, "shape frame rate");
         shape.reverse = readU8() != 0;
         shape.pingPong = readU8() != 0;
         if (mData.version >= PYRO_VERSION_E14)
@@ -300,8 +311,8 @@ namespace PyroParticles
         std::vector<sCurveKey> keys(readCount(CURVE_KEY_BYTES, "curve keys"));
         for (sCurveKey& key : keys)
         {
-            key.time = readF32();
-            key.value = readF32();
+            key.time = readF32In(-MAX_KEY_TIME, MAX_KEY_TIME, "curve key time");
+            key.value = readF32In(-FLOAT_MAX, FLOAT_MAX, "curve key value");
             for (uint32_t& value : key.extra)
                 value = readU32();
         }
@@ -314,13 +325,14 @@ namespace PyroParticles
         std::vector<sColourKey> keys(readCount(COLOUR_KEY_BYTES, "colour keys"));
         for (sColourKey& key : keys)
         {
-            key.time = readF32();
-            key.colour.r = readF32();
-            key.colour.g = readF32();
-            key.colour.b = readF32();
-            key.colour.a = readF32();
+            key.time = readF32In(-MAX_KEY_TIME, MAX_KEY_TIME, "colour key time");
+            for (float* channel : {&key.colour.r, &key.colour.g, &key.colour.b, &key.colour.a})
+                *channel = readF32In(0, 1, "colour channel");
         }
         const uint32_t repeat = readU32();
+        if (repeat > MAX_COLOUR_REPEAT)
+            corrupted("(colour track repeated " + std::to_string(repeat) + " times, at most " +
+                      std::to_string(MAX_COLOUR_REPEAT) + ")");
         const bool flag = readBool32();
         return cColourTrack(std::move(keys), repeat, flag);
     }

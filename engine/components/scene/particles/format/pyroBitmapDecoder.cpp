@@ -11,6 +11,6 @@ namespace PyroParticles
         std::vector<uint8_t> bytes(size);
         if (_file.read(bytes.data(), size) != size)
             throw std::string("Error to read pyro image file");
-        decode(bytes.data(), bytes.size(), _out);
+        decode(bytes.data(), bytes.size(), sImageSize(), _out);
     }
 }
