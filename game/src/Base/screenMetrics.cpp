@@ -49,11 +49,18 @@ namespace screenMetrics
         return sprites ? sprites->screenToUI(tez::cVector2(0, 0)) : tez::cVector2(0, 0);
     }
 
+    tez::cVector2 bottomRightUI(const tez::cVector2& _screenSize)
+    {
+        const tez::cVector2 topLeft = topLeftUI();
+        const tez::cVector2 size = toUI(_screenSize);
+        return tez::cVector2(topLeft.x + size.x, topLeft.y + size.y);
+    }
+
     tez::cVector2 anchor(const tez::cVector2& _layoutPoint, uint8_t _align, const tez::cVector2& _screenSize)
     {
         const tez::cVector2 resolution = getResolution();
         const tez::cVector2 topLeft = topLeftUI();
-        const tez::cVector2 bottomRight = toUI(_screenSize);
+        const tez::cVector2 bottomRight = bottomRightUI(_screenSize);
         return tez::cVector2(anchorAxis(_layoutPoint.x, resolution.x, topLeft.x, bottomRight.x,
                                         _align & tez::cControl::SA_RIGHT, _align & tez::cControl::SA_CENTER),
                              anchorAxis(_layoutPoint.y, resolution.y, topLeft.y, bottomRight.y,

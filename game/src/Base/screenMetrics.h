@@ -18,6 +18,9 @@ namespace screenMetrics
     // The UI point at the screen's top-left corner, where the HUD's counters
     // anchor: the sprite batcher's screen-to-UI conversion of (0, 0).
     tez::cVector2 topLeftUI();
+    // The UI point at the bottom-right corner of a screen of _screenSize
+    // pixels: topLeftUI() + toUI(_screenSize).
+    tez::cVector2 bottomRightUI(const tez::cVector2& _screenSize);
     // A point of a layout (authored for getResolution()) kept, on a screen of
     // _screenSize pixels, at its distance to the edges _align names: the control's
     // screen-alignment bits (tez::cControl::SA_RIGHT the right edge,
