@@ -5,20 +5,23 @@
 
 namespace tez
 {
+    const cVector2 cScreenMapping::LAYOUT_RESOLUTION(1024, 768);
+
     cScreenMapping::cScreenMapping()
     {
-        update(false, cVector2(1024, 768), cVector2(1024, 768));
+        update(false, LAYOUT_RESOLUTION, LAYOUT_RESOLUTION);
     }
 
     void cScreenMapping::update(Bool _fullScreen, const cVector2& _viewportSize, const cVector2& _resolution)
     {
         mWorld = Ogre::Matrix4::IDENTITY;
+        mResolution = _resolution;
         if (!_fullScreen)
         {
             mOffset = cVector2(0, 0);
             mScale = cVector2(1, 1);
             mVisibleTopLeft = cVector2(0, 0);
-            mVisibleBottomRight = _resolution;
+            mVisibleBottomRight = _viewportSize;
             return;
         }
 

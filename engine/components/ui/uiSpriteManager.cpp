@@ -249,8 +249,8 @@ namespace tez
     {
         const cEngine* engine = cEngine::getInstance();
         const Bool fullScreen = engine && engine->isFullScreen();
-        const cVector2 resolution = engine ? engine->getResolution() : cVector2(1024, 768);
-        updateScale(fullScreen, cVector2(Float(mViewportWidth), Float(mViewportHeight)), resolution);
+        updateScale(fullScreen, cVector2(Float(mViewportWidth), Float(mViewportHeight)),
+                    cScreenMapping::LAYOUT_RESOLUTION);
     }
 
     void cSpriteManager::createVertexBuffer(size_t _vertexCount)

@@ -79,6 +79,7 @@ namespace tez
         void forgetRenderable(const iRenderable* _renderable);
         void forgetSelfRenderable(const iSelfRenderable* _selfRenderable);
 
+        const cVector2& getResolution() const { return mMapping.getResolution(); }
         const cVector2& getScale() const { return mMapping.getScale(); }
         const cVector2& getOffset() const { return mMapping.getOffset(); }
         const cVector2& getVisibleTopLeft() const { return mMapping.getVisibleTopLeft(); }

@@ -1,5 +1,6 @@
 #include "cExpandButton.h"
 
+#include "screenMetrics.h"
 #include "iTutorialGate.h"
 #include "iHudButtonHost.h"
 #include "utils/tezCallStack.h"
@@ -75,7 +76,7 @@ void cExpandButton::update()
             if (isShown(hud->getMoveButton()))
                 place.x = std::min(place.x, mPosMove.x);
         }
-        setPosition(place);
+        setPosition(screenMetrics::anchor(place, SA_RIGHT | SA_TOP, screenMetrics::getViewportSize()));
     }
     catch (...)
     {

@@ -7,7 +7,8 @@
 // Layout: the level-dependent button's, the children "ExpandState" and
 // "CollapseState" (stored states: Picture, Size) and the places "PosMenu"
 // (home), "PosPhoto", "PosInventory", "PosMove" (x limits while those buttons
-// show) and "PosLoop" (kept, unused).
+// show) and "PosLoop" (kept, unused). The places are the layout's, kept at
+// their distance to the screen's top-right corner.
 #pragma once
 
 #include "cLevelDepButton.h"
@@ -33,7 +34,8 @@ public:
     // The look of the expanded or collapsed state (a state the layout left
     // without a picture keeps the button's look), then the place: PosMenu,
     // moved left to the x of PosPhoto, PosInventory and PosMove for each of
-    // those HUD buttons that is shown (status other than 0).
+    // those HUD buttons that is shown (status other than 0), at its distance
+    // to the screen's top-right corner.
     void update() override;
     // Expands a collapsed group or collapses an expanded one: re-placed, and
     // the HUD slides its panels.

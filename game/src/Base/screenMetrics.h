@@ -1,13 +1,14 @@
 // The sizes the widgets lay themselves out by. Without an engine (tools,
-// tests without a window) the screen is the default resolution, 1024 by 768,
+// tests without a window) the screen is the UI's resolution, 1024 by 768,
 // shown unscaled.
 #pragma once
 
+#include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
 
 namespace screenMetrics
 {
-    // The configured resolution (graph/resolution): the UI's coordinate space.
+    // The UI's resolution: the coordinate space every layout is authored in.
     tez::cVector2 getResolution();
     // The viewport's actual size in pixels.
     tez::cVector2 getViewportSize();
@@ -17,4 +18,13 @@ namespace screenMetrics
     // The UI point at the screen's top-left corner, where the HUD's counters
     // anchor: the sprite batcher's screen-to-UI conversion of (0, 0).
     tez::cVector2 topLeftUI();
+    // The UI point at the bottom-right corner of a screen of _screenSize
+    // pixels: topLeftUI() + toUI(_screenSize).
+    tez::cVector2 bottomRightUI(const tez::cVector2& _screenSize);
+    // A point of a layout (authored for getResolution()) kept, on a screen of
+    // _screenSize pixels, at its distance to the edges _align names: the control's
+    // screen-alignment bits (tez::cControl::SA_RIGHT the right edge,
+    // SA_CENTER the centre line, otherwise the left edge; SA_BOTTOM,
+    // SA_MIDDLE, otherwise the top edge).
+    tez::cVector2 anchor(const tez::cVector2& _layoutPoint, uint8_t _align, const tez::cVector2& _screenSize);
 }

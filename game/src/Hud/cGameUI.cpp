@@ -58,11 +58,6 @@ namespace
             _view->disable();
     }
 
-    tez::cVector2 difference(const tez::cVector2& _a, const tez::cVector2& _b)
-    {
-        return tez::cVector2(_a.x - _b.x, _a.y - _b.y);
-    }
-
     // The counter the café save needs; raises an error naming it when there
     // is none.
     template <typename T>
@@ -169,7 +164,7 @@ void cGameUI::loadXML(tez::iXml* _xml)
                 music->play(mMusic);
         createDayEndSound(_xml->getAttribute("DayEndSound"));
 
-        mRecipesCornerDistance = difference(screenMetrics::getResolution(), mRecipesButton->getPosition());
+        anchorButtons();
         mRightPanel->captureLayout();
         updateLayout(screenMetrics::getViewportSize());
         onHide(false);
@@ -190,10 +185,28 @@ void cGameUI::createDayEndSound(const tez::String& _name)
     sound->setSoundVolume(sound->getSoundVolume());
 }
 
+void cGameUI::anchorButtons()
+{
+    const uint8_t topRight = tez::cControl::SA_RIGHT | tez::cControl::SA_TOP;
+    const uint8_t bottomRight = tez::cControl::SA_RIGHT | tez::cControl::SA_BOTTOM;
+    mAnchoredButtons.clear();
+    for (const auto& anchored : std::initializer_list<std::pair<tez::cControl*, uint8_t>>{
+             {mMenuButton, topRight},
+             {mPhotoButton, topRight},
+             {mInventoryButton, topRight},
+             {mMoveButton, topRight},
+             {mLotteryButton, topRight},
+             {mRecipesButton, bottomRight}})
+        mAnchoredButtons.push_back({anchored.first, anchored.first->getPosition(), anchored.second});
+}
+
 void cGameUI::updateLayout(const tez::cVector2& _screenSize)
 {
-    mRecipesButton->setPosition(difference(screenMetrics::toUI(_screenSize), mRecipesCornerDistance));
+    for (const sAnchoredButton& anchored : mAnchoredButtons)
+        anchored.button->setPosition(screenMetrics::anchor(anchored.layoutPos, anchored.align, _screenSize));
+    mHideButton->update();
     mRightPanel->updateLayout();
+    mPausePanel->updateLayout(_screenSize);
 }
 
 void cGameUI::process()

@@ -110,9 +110,8 @@ public:
     void attachCafe(cGameProfile& _cafe);
 
     // The union's attributes, every control's element, the café music, the
-    // day-end sound (created silent, looping), the recipes button's distance
-    // to the bottom-right corner and the right panel's anchoring, then the
-    // re-layout; the panels start sliding out.
+    // day-end sound (created silent, looping), the anchoring of the buttons
+    // and the right panel, then the re-layout; the panels start sliding out.
     void loadXML(tez::iXml* _xml) override;
     // The picture's frame; then the day end becomes "closed" (and the café is
     // saved) once the café is empty, and while closed the shop tip is raised
@@ -122,8 +121,11 @@ public:
     // button, disabled unbinds Escape.
     void enabled() override;
     void disabled() override;
-    // Keeps the recipes button and the right panel at their distance to the
-    // bottom-right corner of the screen.
+    // Keeps every group at its distance to its corner of the screen, as the
+    // layout places it on the UI's resolution: the menu, photo, inventory,
+    // move, lottery and hide buttons to the top-right corner, the recipes
+    // button and the right panel to the bottom-right one, the pause banner
+    // to the top edge's centre.
     void updateLayout(const tez::cVector2& _screenSize) override;
 
     // ---- Regime --------------------------------------------------------
@@ -225,7 +227,6 @@ public:
     cPausePanel* getPausePanel() const { return mPausePanel; }
     const tez::SoundPtr& getDayEndSound() const { return mDayEndSound; }
     const tez::String& getMusic() const { return mMusic; }
-    const tez::cVector2& getRecipesCornerDistance() const { return mRecipesCornerDistance; }
 
     // ---- Button callbacks ----------------------------------------------
     // Opens the game menu unless it is up; works during tutorial tips.
@@ -245,6 +246,17 @@ protected:
     ~cGameUI() override;
 
 private:
+    // A button kept at its distance to the screen's edges "align" names
+    // (screenMetrics::anchor), from its place in the layout.
+    struct sAnchoredButton
+    {
+        tez::cControl* button;
+        tez::cVector2 layoutPos;
+        uint8_t align;
+    };
+
+    // Records each made button's layout place and corner.
+    void anchorButtons();
     // The seven level-dependent buttons in eStatusButton order.
     std::array<cLevelDepButton*, STATUS_BUTTON_COUNT> statusButtons() const;
     // Every button isMouseOn asks about (null for one not made).
@@ -288,7 +300,7 @@ private:
     tSlidingPanel* mRightPanel = nullptr;
     tSlidingPanel* mDownPanel = nullptr;
     tez::cPicture* mDepotButtonBack = nullptr;
-    tez::cVector2 mRecipesCornerDistance;
+    std::vector<sAnchoredButton> mAnchoredButtons;
     cGameDevice* mMovingActor = nullptr;
     tez::Bool mMovingActorWasHoverable = false;
     tOpenPanels mOpenPanels;

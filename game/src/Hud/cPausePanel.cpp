@@ -1,5 +1,6 @@
 #include "cPausePanel.h"
 
+#include "Base/screenMetrics.h"
 #include "loadHudLayout.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -21,8 +22,8 @@ void cPausePanel::loadXML(tez::iXml* _xml)
     try
     {
         cUnion::loadXML(_xml);
-        tez::fromString(mDestinationPoint, _xml->getAttribute("DestinationPoint"));
-        tez::fromString(mStartPoint, _xml->getAttribute("StartPoint"));
+        tez::fromString(mLayoutDestination, _xml->getAttribute("DestinationPoint"));
+        tez::fromString(mLayoutStart, _xml->getAttribute("StartPoint"));
         // Stays 0 when missing or not a number.
         mMoveTime = 0;
         tez::fromString(mMoveTime, _xml->getAttribute("MoveTime"));
@@ -32,12 +33,27 @@ void cPausePanel::loadXML(tez::iXml* _xml)
                               "\" is missing or not positive: it slides in 1 s");
             mMoveTime = DEFAULT_MOVE_TIME;
         }
-        mSpeed = (mDestinationPoint.y - mStartPoint.y) / mMoveTime;
+        mSpeed = (mLayoutDestination.y - mLayoutStart.y) / mMoveTime;
+        mDestinationPoint = mLayoutDestination;
+        mStartPoint = mLayoutStart;
     }
     catch (...)
     {
         tez::rethrowTraced("cPausePanel::loadXML");
     }
+}
+
+void cPausePanel::updateLayout(const tez::cVector2& _screenSize)
+{
+    const bool atDestination = !mMoving && getPosition() == mDestinationPoint;
+    const bool atStart = !mMoving && getPosition() == mStartPoint;
+    const uint8_t topCentre = SA_CENTER | SA_TOP;
+    mDestinationPoint = screenMetrics::anchor(mLayoutDestination, topCentre, _screenSize);
+    mStartPoint = screenMetrics::anchor(mLayoutStart, topCentre, _screenSize);
+    if (atDestination)
+        setPosition(mDestinationPoint);
+    else if (atStart)
+        setPosition(mStartPoint);
 }
 
 void cPausePanel::startMoving(tez::Bool _towardDestination)

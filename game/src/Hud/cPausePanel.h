@@ -1,7 +1,8 @@
 // The HUD's pause banner: it slides vertically to "DestinationPoint" when the
 // café closes for arranging and back to "StartPoint" when it opens, taking
 // "MoveTime" seconds (absent: 1 s, with a warning), and stops exactly at the
-// point it heads for. Layout "game/ui/PausePanel.xml".
+// point it heads for. Layout "game/ui/PausePanel.xml"; its points keep their
+// distance to the top edge of the screen, centred across it.
 #pragma once
 
 #include "Base/cUnion.h"
@@ -22,6 +23,9 @@ public:
     // The union's layout, then "DestinationPoint", "StartPoint", "MoveTime".
     void loadXML(tez::iXml* _xml) override;
 
+    // Moves both points to their places on a screen of _screenSize pixels; a
+    // banner at rest stands on its point again.
+    void updateLayout(const tez::cVector2& _screenSize);
     // Starts sliding toward the destination (true) or the start (false).
     void startMoving(tez::Bool _towardDestination);
 
@@ -37,6 +41,8 @@ protected:
     ~cPausePanel() override = default;
 
 private:
+    tez::cVector2 mLayoutDestination;
+    tez::cVector2 mLayoutStart;
     tez::cVector2 mDestinationPoint;
     tez::cVector2 mStartPoint;
     tez::Float mMoveTime = DEFAULT_MOVE_TIME;

@@ -114,7 +114,7 @@ void tHidenUI<Base>::captureLayout()
 template <class Base>
 void tHidenUI<Base>::updateLayout()
 {
-    const tez::cVector2 screen = screenMetrics::toUI(screenMetrics::getViewportSize());
+    const tez::cVector2 screen = screenMetrics::bottomRightUI(screenMetrics::getViewportSize());
     mHiddenPos = minus(screen, mHiddenCornerDistance);
     mShownPos = minus(screen, mShownCornerDistance);
     if (mState == SLIDE_SHOWN)

@@ -244,13 +244,15 @@ namespace gameui::test
     {
         EXPECT_FALSE(mLog.contains("HUD's layout")) << "read whole";
         EXPECT_EQ("music/cafe_theme.ogg", mHud->getMusic());
-        // The recipes button keeps its distance to the bottom-right corner.
-        const tez::cVector2 corner = mHud->getRecipesCornerDistance();
-        EXPECT_GT(corner.x, 0.0f);
-        EXPECT_GT(corner.y, 0.0f);
-        mHud->updateLayout(tez::cVector2(1280, 768));
-        EXPECT_FLOAT_EQ(1280 - corner.x, mHud->getRecipesButton()->getPosition().x);
-        EXPECT_FLOAT_EQ(768 - corner.y, mHud->getRecipesButton()->getPosition().y);
+        // The recipes button keeps its distance to the bottom-right corner,
+        // the menu button its distance to the top-right one.
+        const tez::cVector2 recipes = mHud->getRecipesButton()->getPosition();
+        const tez::cVector2 menu = mHud->getMenuButton()->getPosition();
+        mHud->updateLayout(tez::cVector2(1280, 800));
+        EXPECT_FLOAT_EQ(recipes.x + 256, mHud->getRecipesButton()->getPosition().x);
+        EXPECT_FLOAT_EQ(recipes.y + 32, mHud->getRecipesButton()->getPosition().y);
+        EXPECT_FLOAT_EQ(menu.x + 256, mHud->getMenuButton()->getPosition().x);
+        EXPECT_FLOAT_EQ(menu.y, mHud->getMenuButton()->getPosition().y);
         // The menu button is a root view of its own.
         EXPECT_EQ(nullptr, mHud->getMenuButton()->getParent());
         EXPECT_TRUE(mHud->getMenuButton()->isVisible());

@@ -16,7 +16,7 @@ TEST(ScreenMapping, FitsTheInterfaceIntoTheLargest4By3Area)
         cVector2 scale, offset, topLeft, bottomRight;
     } const cases[] = {
         {false, {1024, 768}, {1, 1}, {0, 0}, {0, 0}, {1024, 768}},
-        {false, {1920, 1080}, {1, 1}, {0, 0}, {0, 0}, {1024, 768}},   // windowed ignores the size
+        {false, {1920, 1080}, {1, 1}, {0, 0}, {0, 0}, {1920, 1080}},  // a window shows a UI unit per pixel
         {true, {1920, 1080}, {1.40625f, 1.40625f}, {240, 0}, {-170.666667f, 0}, {1194.666667f, 768}},
         {true, {1280, 1024}, {1.25f, 1.25f}, {0, 32}, {0, -25.6f}, {1024, 793.6f}},  // taller than 4:3
         {true, {1024, 768}, {1, 1}, {0, 0}, {0, 0}, {1024, 768}},
