@@ -39,6 +39,7 @@ void cTipBase::loadXML(tez::iXml* _xml)
         tez::fromString(mAutoHideTime, _xml->getAttribute("AutoHideTime"));
         tez::fromString(mAutoPos, _xml->getAttribute("AutoPos"));
         tez::fromString(mOffset, _xml->getAttribute("Offset"));
+        tez::fromString(mBeside, _xml->getAttribute("Beside"));
         tez::fromString(mDelay, _xml->getAttribute("Delay"));
     }
     catch (...)
@@ -58,13 +59,14 @@ void cTipBase::updatePos()
             anchor = mAnchorActor->getScreenPos();
 
         const tez::cVector2 resolution = screenMetrics::getResolution();
+        const tez::cVector2 offset = getPlacingOffset();
         bool mirrored = false, decided = false;
         const tez::Float y =
-            placeOnAxis(anchor.y, mOffset.y, resolution.y / 2, mCanFlipVertical, mirrored, decided);
+            placeOnAxis(anchor.y, offset.y, resolution.y / 2, mCanFlipVertical, mirrored, decided);
         if (decided)
             setInverceY(mirrored);
         const tez::Float x =
-            placeOnAxis(anchor.x, mOffset.x, resolution.x / 2, mCanFlipHorizontal, mirrored, decided);
+            placeOnAxis(anchor.x, offset.x, resolution.x / 2, mCanFlipHorizontal, mirrored, decided);
         if (decided)
             setInverceX(mirrored);
         setPosition(tez::cVector2(x, y));
@@ -73,6 +75,14 @@ void cTipBase::updatePos()
     {
         tez::rethrowTraced("cTipBase::updatePos");
     }
+}
+
+tez::cVector2 cTipBase::getPlacingOffset() const
+{
+    const tez::cVector2 anchorSize = mAnchorControl ? mAnchorControl->getSize() : tez::cVector2();
+    const tez::cVector2& size = getSize();
+    return tez::cVector2(mOffset.x + mBeside.x * (anchorSize.x + size.x) / 2,
+                         mOffset.y + mBeside.y * (anchorSize.y + size.y) / 2);
 }
 
 void cTipBase::showed()

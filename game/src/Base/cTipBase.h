@@ -1,5 +1,7 @@
 // The base of every tip, bubble and tooltip: a composite picture placed next
-// to an anchor (a UI control, or something in the café scene) at "Offset".
+// to an anchor (a UI control, or something in the café scene) at "Offset",
+// or, with "Beside", against a side or corner of the anchor control's
+// rectangle, moved by "Offset" from there.
 // When allowed it flips to the other side of the anchor once the anchor lies
 // in the lower (right) half of the screen, mirroring its picture so that its
 // pointer still faces the anchor. It can follow a moving anchor every frame
@@ -34,17 +36,24 @@ public:
     void absoluteProcess() override;
     // The union's attributes, then "CanFlipVertical", "CanFlipHorizontal",
     // "CanAutohide", "MakeAutohide", "AutoHideTime", "AutoPos", "Offset",
-    // "Delay".
+    // "Beside", "Delay".
     void loadXML(tez::iXml* _xml) override;
     // The picture's event, then the delay clock restarts: every show from
     // hidden waits Delay again (a show reversing a hide does not).
     void showed() override;
 
-    // Places the tip at the anchor point plus Offset, flipped and mirrored by
-    // the anchor's halves of the configured resolution when allowed. The
-    // anchor point: the anchor control's aligned position, else the anchor's
-    // screen position, else (0, 0).
+    // Places the tip's centre at the anchor point plus the placing offset,
+    // flipped and mirrored by the anchor's halves of the configured
+    // resolution when allowed. The anchor point: the anchor control's
+    // aligned position, else the anchor's screen position, else (0, 0).
     virtual void updatePos();
+    // Offset plus, on each axis, Beside times half the sum of the anchor
+    // control's size and the tip's: Beside "0 1" puts the tip's top edge on
+    // the anchor's bottom edge, centred under it; "1 0" its left edge on the
+    // anchor's right edge; "1 1" its top-left corner on the anchor's
+    // bottom-right corner; "0 0" (the default) centres it on the anchor.
+    // An anchor in the scene counts as a point.
+    tez::cVector2 getPlacingOffset() const;
 
     // Either anchor; with both, the control counts. Null clears.
     void setAnchor(tez::cControl* _control) { mAnchorControl = _control; }
@@ -54,6 +63,7 @@ public:
 
     const tez::cVector2& getOffset() const { return mOffset; }
     void setOffset(const tez::cVector2& _offset) { mOffset = _offset; }
+    const tez::cVector2& getBeside() const { return mBeside; }
     tez::Bool canFlipVertical() const { return mCanFlipVertical; }
     tez::Bool canFlipHorizontal() const { return mCanFlipHorizontal; }
     // Kept for derived tips; the base does not use them.
@@ -77,6 +87,7 @@ private:
     tez::Float mAutoHideClock = 0;
     tez::Bool mAutoPos = false;
     tez::cVector2 mOffset;
+    tez::cVector2 mBeside;
     tez::cControl* mAnchorControl = nullptr;
     iScreenAnchor* mAnchorActor = nullptr;
     tez::Float mDelay = 0.4f;

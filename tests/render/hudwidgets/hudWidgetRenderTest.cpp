@@ -226,7 +226,8 @@ TEST_F(HudWidgetRender, TheCountersExplainThemselvesUnderThePointer)
     ASSERT_TRUE(settle());
     renderAndRead();
     saveScreenshot("hudwidgets_counter_money_tip.png");
-    EXPECT_TRUE(isCreamy(pixel(70, 182))) << "the bubble below the money";
+    EXPECT_TRUE(isCreamy(pixel(350, 165))) << "the bubble hanging from the money's corner";
+    EXPECT_TRUE(isWall(pixel(70, 182))) << "nothing below the crystals";
     moveTo(700, 600);
     EXPECT_TRUE(runUntil([&] { return !moneyTip->isVisible(); }));
     discard(experience);

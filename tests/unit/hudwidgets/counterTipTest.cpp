@@ -2,7 +2,8 @@
 // level star or the experience bar shows what each is; the experience tip
 // fills its template with the experience and the next threshold (the first
 // placeholders only, and a template without them stays as written); at the
-// top level the level and experience tips are off.
+// top level the level and experience tips are off; a shown tip lies against
+// its own counter and clear of the others.
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
 #include "Data/cGameDb.h"
@@ -31,15 +32,24 @@ namespace
         }
 
         // Rests the pointer on _button's middle, then moves it away from
-        // every counter; answers whether its tip showed meanwhile.
-        bool tipShowsUnder(tTipButton* _button)
+        // every counter; answers whether its tip showed meanwhile, and where
+        // it was when _shownAt is given.
+        bool tipShowsUnder(tTipButton* _button, cRect* _shownAt = nullptr)
         {
             const cVector2 at = _button->getPosition();
             move(int(at.x), int(at.y));
             const bool shown = _button->getTip()->isVisible();
+            if (_shownAt)
+                *_shownAt = _button->getTip()->getRect();
             move(600, 600);
             frames(1);
             return shown;
+        }
+
+        std::vector<tTipButton*> counters() const
+        {
+            return {mMoney->getMoneyTip(), mMoney->getCrystalTip(), mExperience->getLevelTip(),
+                    mExperience->getExpTip()};
         }
 
         static std::string tipText(tTipButton* _button)
@@ -65,8 +75,7 @@ namespace
 
 TEST_F(CounterTip, EachCounterShowsItsTipUnderThePointer)
 {
-    for (tTipButton* button : {mMoney->getMoneyTip(), mMoney->getCrystalTip(), mExperience->getLevelTip(),
-                               mExperience->getExpTip()})
+    for (tTipButton* button : counters())
     {
         SCOPED_TRACE(tipText(button));
         ASSERT_NE(nullptr, button->getTip()->getSubMultitext("name")) << "every counter tip has its text";
@@ -77,6 +86,32 @@ TEST_F(CounterTip, EachCounterShowsItsTipUnderThePointer)
     }
     EXPECT_NE(std::string::npos, tipText(mMoney->getMoneyTip()).find("Money"));
     EXPECT_NE(std::string::npos, tipText(mMoney->getCrystalTip()).find("Crystals"));
+}
+
+TEST_F(CounterTip, AShownTipLiesAgainstItsCounterAndCoversNoOther)
+{
+    // How far apart two rectangles are: the larger of their gaps on the two
+    // axes, negative when they overlap.
+    const auto apart = [](const cRect& _a, const cRect& _b) {
+        return std::max(std::max(_b.left - _a.right, _a.left - _b.right),
+                        std::max(_b.top - _a.bottom, _a.top - _b.bottom));
+    };
+    for (tTipButton* button : counters())
+    {
+        SCOPED_TRACE(tipText(button));
+        cRect tip;
+        ASSERT_TRUE(tipShowsUnder(button, &tip));
+        const Float fromOwn = apart(button->getRect(), tip);
+        EXPECT_GT(fromOwn, -0.5f) << "the tip covers its own counter";
+        EXPECT_LT(fromOwn, 4.0f) << "the tip lies off its counter";
+        for (tTipButton* other : counters())
+        {
+            if (other == button)
+                continue;
+            EXPECT_GT(apart(other->getRect(), tip), -0.5f)
+                << "the tip covers the counter of \"" << tipText(other) << "\"";
+        }
+    }
 }
 
 TEST_F(CounterTip, TheExperienceTipNamesTheExperienceAndTheNextThreshold)

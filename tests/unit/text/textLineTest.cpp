@@ -122,6 +122,36 @@ TEST_F(cTextTest, BlanksAdvanceAndLayoutLineBreaksDrawNothing)
     EXPECT_FLOAT_EQ(2 * (10 + 6) + 10, centreX(line->getSprites()[1]));
 }
 
+TEST_F(cTextTest, ABlankIsTheFontsSpaceUnlessTheLayoutSetsOne)
+{
+    // "narrow" has a space glyph 4 texels wide; "fixed" has none.
+    Ogre::FontPtr narrow = makeFixedFont("narrow", mTexture, true);
+    const Ogre::Font::UVRect cell = glyphCell(' ');
+    narrow->setGlyphTexCoords(' ', cell.left, cell.top, cell.left + 4 / 160.0f, cell.bottom, 0.5f);
+    mResources.addFont(narrow);
+    struct sCase
+    {
+        const char* attributes;
+        Float gap;
+    };
+    const sCase cases[] = {
+        {"Font='narrow'", 4},
+        {"Font='narrow' SpaceWidth='6'", 6},
+        {"Font='narrow' SpaceWidth='0'", 0},
+        {"Font='fixed'", 10},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.attributes);
+        cTextLine* line = loadLine(std::string("Visible='1' String='A B' Align='1' ") + c.attributes);
+        const tSpriteElementVector& sprites = line->getSprites();
+        ASSERT_EQ(2u, sprites.size());
+        EXPECT_FLOAT_EQ(c.gap, sprites[1].corners[0].position.x - sprites[0].corners[1].position.x);
+        EXPECT_FLOAT_EQ(20 + c.gap, line->getWidth());
+        EXPECT_FLOAT_EQ(c.gap, line->getSpaceWidth());
+    }
+}
+
 TEST_F(cTextTest, SettingTheSameTextDoesNotRebuild)
 {
     cTextLine* line = loadLine("Visible='1' Enable='1' Font='fixed' String='AB'");

@@ -1,5 +1,6 @@
 // Anchored tips: the placement and flip table around the middle of the
-// configured resolution, anchors in the UI and in the scene, the delayed
+// configured resolution, tips laid against a side or corner of their anchor,
+// anchors in the UI and in the scene, the delayed
 // show, and auto-hide counted only while the tip is enabled.
 #include "Base/cTipBase.h"
 #include "Base/iScreenAnchor.h"
@@ -68,6 +69,45 @@ TEST_F(Tip, FlipsToTheFarSideOfAnAnchorInTheLowerOrRightHalf)
         EXPECT_EQ(test.mirrorX, t->getInverceX());
         EXPECT_EQ(test.mirrorY, t->getInverceY());
     }
+}
+
+TEST_F(Tip, BesideLaysTheTipAgainstASideOrCornerOfItsAnchor)
+{
+    // An 80 x 40 tip and a 100 x 50 anchor.
+    struct sCase
+    {
+        const char* attributes;
+        cVector2 anchor;
+        cVector2 expected;
+        bool mirrorY;
+    };
+    const std::vector<sCase> cases = {
+        {"Beside='0 1'", {300, 200}, {300, 245}, false},
+        {"Beside='1 0'", {300, 200}, {390, 200}, false},
+        {"Beside='-1 0'", {300, 200}, {210, 200}, false},
+        {"Beside='1 1' Offset='0 3'", {300, 200}, {390, 248}, false},
+        {"Beside='0 1' CanFlipVertical='1'", {300, 600}, {300, 555}, true},  // flipped onto the top side
+    };
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(test.attributes);
+        cTipBase* t = tip(test.attributes);
+        cPicture* anchor = anchorAt(test.anchor.x, test.anchor.y);
+        anchor->setSize(cVector2(100, 50));
+        t->setAnchor(anchor);
+        t->updatePos();
+        EXPECT_NEAR(test.expected.x, t->getPosition().x, 1e-3f);
+        EXPECT_NEAR(test.expected.y, t->getPosition().y, 1e-3f);
+        EXPECT_EQ(test.mirrorY, t->getInverceY());
+    }
+
+    // An anchor in the scene is a point.
+    cFixedAnchor actor;
+    actor.mAt = cVector2(700, 300);
+    cTipBase* t = tip("Beside='0 1'");
+    t->setAnchor(&actor);
+    t->updatePos();
+    EXPECT_EQ(cVector2(700, 320), t->getPosition());
 }
 
 TEST_F(Tip, WithoutAFlipTheMirrorIsLeftAlone)

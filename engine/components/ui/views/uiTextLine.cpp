@@ -26,6 +26,8 @@ namespace tez
         const CodePoint CARRIAGE_RETURN = 13;
         const CodePoint REPLACEMENT_CHARACTER = 0xFFFD;
         const CodePoint QUESTION_MARK = '?';
+        // A blank's width when neither the layout nor the font gives one.
+        const Float DEFAULT_SPACE_WIDTH = 10;
 
         Bool isBlankGlyph(CodePoint _c)
         {
@@ -270,7 +272,10 @@ namespace tez
 
     Float cTextLine::getSpaceWidth() const
     {
-        return mSpaceWidth;
+        if (mSpaceWidth >= 0)
+            return mSpaceWidth;
+        const Ogre::Font::UVRect* space = mFont ? findGlyph(*mFont, ' ') : nullptr;
+        return space ? (space->right - space->left) * getImageSize().x : DEFAULT_SPACE_WIDTH;
     }
 
     Float cTextLine::getMultiplier() const
@@ -338,7 +343,7 @@ namespace tez
         }
         if (isBlankGlyph(_codePoint))
         {
-            _advance = mMultiplier * mSpaceWidth * mIntersymbol;
+            _advance = mMultiplier * getSpaceWidth() * mIntersymbol;
             return true;
         }
         const Ogre::Font::UVRect* glyph = findGlyph(*mFont, _codePoint);
@@ -360,6 +365,7 @@ namespace tez
             Float pen = 0;
             const cVector2 textureSize = getImageSize();
             const UTFString text = mLocalized ? localizeText(mString) : mString;
+            const Float spaceWidth = getSpaceWidth();
             cVector2 anchor;
             getAlignedPosition(anchor);
 
@@ -379,8 +385,8 @@ namespace tez
                 const Ogre::Font::UVRect* rect = isBlankGlyph(c) ? nullptr : glyphFor(c);
                 if (!rect)
                 {
-                    pen += mSpaceWidth;
-                    mWidth += mMultiplier * mSpaceWidth * mIntersymbol;
+                    pen += spaceWidth;
+                    mWidth += mMultiplier * spaceWidth * mIntersymbol;
                     continue;
                 }
                 const Float du = rect->right - rect->left;

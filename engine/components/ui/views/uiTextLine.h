@@ -24,8 +24,8 @@ namespace tez
     class cTextLine : public cControl
     {
     public:
-        // Blank width 10, multiplier 1, intersymbol 1, centred, localized,
-        // no font; always drawn as glyph sprites.
+        // The font's blank width, multiplier 1, intersymbol 1, centred,
+        // localized, no font; always drawn as glyph sprites.
         explicit cTextLine(cView* _parent);
         // The clone of a prototype: the control part and the text settings and
         // font, then the source's text through setString (so a localized
@@ -80,7 +80,9 @@ namespace tez
         const Ogre::FontPtr& getFont() const { return mFont; }
         // The stored text (the translation, for a localized line).
         const UTFString& getString() const { return mString; }
-        // The pen advance of a blank (space, no-break space, tab), unscaled.
+        // The pen advance of a blank (space, no-break space, tab), unscaled:
+        // the layout's "SpaceWidth" when it sets one, else the width of the
+        // font's space glyph, else 10.
         Float getSpaceWidth() const;
         Float getIntersymbol() const { return mIntersymbol; }
 
@@ -105,7 +107,8 @@ namespace tez
 
         UTFString mString;
         String mFontName;
-        Float mSpaceWidth = 10;
+        // Negative until the layout sets a width: the font's is used.
+        Float mSpaceWidth = -1;
         Float mMultiplier = 1;
         Float mWidth = 0;
         Float mHeight = 0;

@@ -118,15 +118,13 @@ namespace assetgen
             return canvas.toImage();
         }
 
-        // A cream speech bubble with a caramel rim and a pointer at the top
-        // centre: a tip below its anchor points up at it, and a tip flipped
-        // above its anchor (mirrored) points down.
-        cImage drawTipBubble()
+        // A cream speech bubble with a caramel rim and the pointer _pointer
+        // joined to its top or top-left corner.
+        cImage drawTipBubble(const tOutline& _pointer)
         {
             cCanvas canvas(128, 96);
             const tOutline body = roundedRectOutline(7.0, 26.0, 121.0, 91.0, 16.0);
-            const tOutline pointer = triangleOutline({62.0, 7.0}, {76.0, 30.0}, {52.0, 30.0});
-            const tOutline bubble = unite(body, pointer);
+            const tOutline bubble = unite(body, _pointer);
             softShadow(canvas, bubble, 0.0, 2.0, 2.5, kShadow);
             canvas.fill(bubble(2.0), kCaramelDark);
             canvas.fill(bubble(0.0), verticalGradient(kFoam, kLatte, 7.0, 91.0));
@@ -216,7 +214,14 @@ namespace assetgen
     {
         static const std::vector<sUiArtImage> images = {
             {"game/ui/panel_frame.png", drawPanelFrame},
-            {"game/ui/tip_bubble.png", drawTipBubble},
+            // The pointer at the top centre: a tip below its anchor points up
+            // at it, and a tip flipped above its anchor (mirrored) points down.
+            {"game/ui/tip_bubble.png",
+             [] { return drawTipBubble(triangleOutline({62.0, 7.0}, {76.0, 30.0}, {52.0, 30.0})); }},
+            // The pointer at the top-left corner, pointing up and left: a tip
+            // hanging from its anchor's bottom-right corner.
+            {"game/ui/tip_bubble_corner.png",
+             [] { return drawTipBubble(triangleOutline({5.0, 4.0}, {44.0, 30.0}, {10.0, 50.0})); }},
             {"game/ui/coin.png", [] { return sideBySide({drawCoin(kPlain), drawCoin(kGrey)}); }},
             {"game/ui/crystal.png", [] { return sideBySide({drawCrystal(kPlain), drawCrystal(kGrey)}); }},
             {"game/ui/shadow.png", drawShadow},

@@ -2,6 +2,8 @@
 // (uiArtGenerator), added to the game pack as RGBA PNG files:
 //   game/ui/panel_frame.png    128x128 game-panel frame, 32-pixel nine-slice
 //   game/ui/tip_bubble.png     128x96 tip bubble, its pointer at the top centre
+//   game/ui/tip_bubble_corner.png  128x96 tip bubble, its pointer at the
+//                              top-left corner
 //   game/ui/coin.png           128x64 money icon: frame 0 normal, frame 1 grey
 //   game/ui/crystal.png        128x64 crystal icon: frame 0 normal, frame 1 grey
 //   game/ui/shadow.png         128x128 dark, slightly vignetted modal shadow
