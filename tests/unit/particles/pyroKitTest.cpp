@@ -134,6 +134,18 @@ namespace tez::test
         EXPECT_EQ(12u, emitter(instance).getParticleCount()) << "after a reset the emitter bursts again";
     }
 
+    TEST_F(PyroKit, aHugeBurstOrRateFillsTheLayerUpToItsLimitAndNoFurther)
+    {
+        for (const auto& [rate, burst] : {std::pair{0.0f, 1e30f}, std::pair{1e30f, 0.0f}, std::pair{3e7f, 3e7f}})
+        {
+            std::unique_ptr<cPyroFile> file = load(still(rate, burst, 10));
+            std::unique_ptr<IPyroEmitterInstance> instance = file->createEmitterInstance("Main");
+            run(*instance, 0, 0.1f);
+            EXPECT_EQ(cPyroParticleEmitter::MAX_LAYER_PARTICLES, emitter(instance).getParticleCount())
+                << "rate " << rate << ", burst " << burst;
+        }
+    }
+
     TEST_F(PyroKit, particlesFlyTheirDirectionAndFallWithGravity)
     {
         sPyroFileData data = still(0, 1, 10);

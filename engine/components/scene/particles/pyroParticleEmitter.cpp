@@ -118,11 +118,15 @@ namespace PyroParticles
             const sLayer& layer = mEmitter.layers[l];
             sLayerState& state = mLayers[l];
             state.pending += std::max(0.0f, layer.curves[L_RATE].evaluate(curveTime) * rate * _dt);
-            float count = std::floor(state.pending);
-            state.pending -= count;
+            float wanted = std::floor(state.pending);
+            state.pending -= wanted;
             if (!mBurstDone)
-                count += std::max(0.0f, std::floor(layer.curves[L_BURST].evaluate(0)));
-            for (float i = 0; i < count; ++i)
+                wanted += std::max(0.0f, std::floor(layer.curves[L_BURST].evaluate(0)));
+            // Counted in whole numbers up to the layer's room: a float count
+            // stops growing past 2^24, and a huge one would never end.
+            const size_t room = MAX_LAYER_PARTICLES - std::min(MAX_LAYER_PARTICLES, state.particles.size());
+            const size_t count = wanted > 0.0f ? size_t(std::min(wanted, float(room))) : 0;
+            for (size_t i = 0; i < count; ++i)
                 spawn(layer, state, curveTime, _dt, x, y, _z);
         }
         mBurstDone = true;

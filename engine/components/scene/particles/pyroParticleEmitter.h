@@ -17,6 +17,10 @@ namespace PyroParticles
     class cPyroParticleEmitter : public IPyroEmitterInstance
     {
     public:
+        // The most particles one layer holds alive: a rate or a burst that
+        // would make more (a damaged file) spawns up to it and no further.
+        static constexpr size_t MAX_LAYER_PARTICLES = 100000;
+
         // Plays emitter number _emitter of _contents; draws through _library.
         cPyroParticleEmitter(cPyroLibrary& _library, std::shared_ptr<const sPyroFileContents> _contents,
                              size_t _emitter);
