@@ -138,6 +138,18 @@ namespace
             saveScreenshot(_name);
         }
 
+        // A control's rectangle in window pixels.
+        struct sRect
+        {
+            Float left, top, right, bottom;
+        };
+        static sRect rectOf(const cControl* _control)
+        {
+            const cVector2& centre = _control->getPosition();
+            const cVector2& size = _control->getSize();
+            return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
+        }
+
         // The mean colour of the row at the position in the last read, a
         // little inside its edges.
         Color rowColour(int _position) const
@@ -254,6 +266,23 @@ TEST_F(SelectUserRender, TheNewProfileScreenMakesTheTypedProfile)
     EXPECT_TRUE(runUntil([] { return cNewProfile::getInstance() == nullptr; }));
     EXPECT_TRUE(listed("Eve"));
     EXPECT_EQ("Eve", cProfile::getInstance()->mName.asUTF8());
+}
+
+TEST_F(SelectUserRender, CreateAndCancelStandSideBySideOnOneRow)
+{
+    cSelectProfile* screen = visit();
+    enterName(screen, "Alice");
+    // The OK button is "Create" for a new name.
+    const cTextAnimButton* create = screen->getOkButton();
+    const cTextAnimButton* cancel = screen->getCancelButton();
+    ASSERT_TRUE(create->isVisible());
+    ASSERT_TRUE(cancel->isVisible());
+    capture("profilescreens_select_create_cancel.png");
+
+    const sRect left = rectOf(create), right = rectOf(cancel);
+    EXPECT_NEAR(left.top, right.top, 3.0f) << "one row";
+    EXPECT_NEAR(left.bottom, right.bottom, 3.0f) << "one row";
+    EXPECT_LE(left.right, right.left) << "Create left of Cancel, apart";
 }
 
 TEST_F(SelectUserRender, TheChosenRowStandsOutFromTheOthers)
