@@ -33,6 +33,10 @@ namespace
     const int kOkX = 420, kOkY = 560;
     const int kDeleteX = 604, kDeleteY = 560;
     const int kFirstRowX = 512, kFirstRowY = 228;
+    // The list's rows: 350 x 32, one every 36 pixels.
+    const int kRowHalfWidth = 175, kRowHalfHeight = 16, kInterline = 36;
+    // A spot of the panel away from every button.
+    const int kRestX = 512, kRestY = 680;
     // Of "ui/YesNo.xml".
     const int kYesX = 422, kYesY = 435;
 
@@ -133,6 +137,37 @@ namespace
             readBack();
             saveScreenshot(_name);
         }
+
+        // A control's rectangle in window pixels.
+        struct sRect
+        {
+            Float left, top, right, bottom;
+        };
+        static sRect rectOf(const cControl* _control)
+        {
+            const cVector2& centre = _control->getPosition();
+            const cVector2& size = _control->getSize();
+            return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
+        }
+
+        // The mean colour of the row at the position in the last read, a
+        // little inside its edges.
+        Color rowColour(int _position) const
+        {
+            const int centreY = kFirstRowY + _position * kInterline;
+            Color sum(0, 0, 0, 0);
+            int count = 0;
+            for (int y = centreY - kRowHalfHeight + 4; y <= centreY + kRowHalfHeight - 4; ++y)
+                for (int x = kFirstRowX - kRowHalfWidth + 8; x <= kFirstRowX + kRowHalfWidth - 8; ++x, ++count)
+                    sum += pixel(x, y);
+            return sum / Float(count);
+        }
+
+        // The summed difference of the red, green and blue channels.
+        static Float colourDistance(const Color& _a, const Color& _b)
+        {
+            return std::abs(_a.r - _b.r) + std::abs(_a.g - _b.g) + std::abs(_a.b - _b.b);
+        }
     };
 }
 
@@ -231,4 +266,40 @@ TEST_F(SelectUserRender, TheNewProfileScreenMakesTheTypedProfile)
     EXPECT_TRUE(runUntil([] { return cNewProfile::getInstance() == nullptr; }));
     EXPECT_TRUE(listed("Eve"));
     EXPECT_EQ("Eve", cProfile::getInstance()->mName.asUTF8());
+}
+
+TEST_F(SelectUserRender, CreateAndCancelStandSideBySideOnOneRow)
+{
+    cSelectProfile* screen = visit();
+    enterName(screen, "Alice");
+    // The OK button is "Create" for a new name.
+    const cTextAnimButton* create = screen->getOkButton();
+    const cTextAnimButton* cancel = screen->getCancelButton();
+    ASSERT_TRUE(create->isVisible());
+    ASSERT_TRUE(cancel->isVisible());
+    capture("profilescreens_select_create_cancel.png");
+
+    const sRect left = rectOf(create), right = rectOf(cancel);
+    EXPECT_NEAR(left.top, right.top, 3.0f) << "one row";
+    EXPECT_NEAR(left.bottom, right.bottom, 3.0f) << "one row";
+    EXPECT_LE(left.right, right.left) << "Create left of Cancel, apart";
+}
+
+TEST_F(SelectUserRender, TheChosenRowStandsOutFromTheOthers)
+{
+    for (const char* name : {"Alice", "Bob", "Carol"})
+        delete new cProfile(UTFString(name));
+    cPlayerProfile::getInstance()->replace(UTFString("Carol"));
+    cSelectProfile* screen = visit();
+    ASSERT_EQ(3u, screen->getUserList()->getRows().size());
+    EXPECT_EQ(2, screen->getUserList()->getSelected()) << "the current profile's row";
+
+    clickAt(kFirstRowX, kFirstRowY);
+    ASSERT_TRUE(runUntil([] { return cProfile::getInstance() && cProfile::getInstance()->mName == "Alice"; }));
+    // Away from the rows, so that none shows its hover look.
+    moveTo(kRestX, kRestY);
+    capture("profilescreens_select_chosen.png");
+    const Color chosen = rowColour(0), other = rowColour(1), former = rowColour(2);
+    EXPECT_GT(colourDistance(chosen, other), 0.3f) << "chosen " << chosen << ", other " << other;
+    EXPECT_LT(colourDistance(former, other), 0.05f) << "formerly chosen " << former << ", other " << other;
 }

@@ -1,6 +1,7 @@
 // The list box: which rows show for each first line while scrolling with the
-// scroll buttons, where they stand, the rows read from the layout, and row
-// removal (numbers kept, rows discarded, bad positions refused).
+// scroll buttons, where they stand, the rows read from the layout, row
+// removal (numbers kept, rows discarded, bad positions refused) and the
+// selected row with its picture.
 #include "tezTestButtons.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiListBox.h"
@@ -264,4 +265,47 @@ TEST_F(ListBox, AZeroInterlineStacksEveryRowWithoutFailing)
         made->addString(UTFString(text));
     EXPECT_EQ((std::vector<UInt>{0, 1, 2, 3}), shown(made));
     EXPECT_FALSE(made->getDownButton()->isVisible());
+}
+
+TEST_F(ListBox, TheSelectionPictureStandsOnTheSelectedRowWhileItIsShown)
+{
+    cListBox* made = list(kList, "<Selection Visible='1' Enable='1' Size='180 40'/>");
+    for (UInt i = 0; i < 5; ++i)
+        made->addString(UTFString("r" + std::to_string(i)));
+    const cPicture* picture = made->getSelectionPicture();
+    // The selected position, and the picture's place (y) or 0 when it is hidden.
+    auto expectSelection = [&](Int _position, Float _y, const char* _step) {
+        EXPECT_EQ(_position, made->getSelected()) << _step;
+        EXPECT_EQ(_y != 0, picture->isVisible()) << _step;
+        if (_y != 0)
+        {
+            EXPECT_EQ(cVector2(300, _y), picture->getPosition()) << _step;
+        }
+    };
+    expectSelection(-1, 0, "none at first");
+
+    clickAt(300, 200);
+    EXPECT_EQ(std::vector<UInt>{1}, selected());
+    expectSelection(1, 200, "clicked");
+    made->setFirstLine(2);
+    expectSelection(1, 0, "scrolled out of sight");
+    made->setFirstLine(0);
+    expectSelection(1, 200, "scrolled back");
+
+    made->setSelected(4);
+    expectSelection(4, 0, "a row below the shown ones");
+    made->setSelected(0);
+    expectSelection(0, 150, "set by the owner");
+    made->setSelected(5);
+    expectSelection(-1, 0, "past the last row: none");
+
+    made->setSelected(2);
+    made->removeString(0);
+    expectSelection(1, 200, "a row before it removed");
+    made->removeString(1);
+    expectSelection(-1, 0, "the selected row removed");
+    made->setSelected(0);
+    made->clearStrings();
+    expectSelection(-1, 0, "cleared");
+    EXPECT_EQ(std::vector<UInt>{1}, selected()) << "only the click reports";
 }

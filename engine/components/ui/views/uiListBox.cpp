@@ -21,6 +21,7 @@ namespace tez
         mUpButton = new cButton(this);
         mDownButton = new cButton(this);
         mRowPrototype = new tRow(this);
+        mSelection = new cPicture(this);
         mUpButton->setOnClick(&cListBox::onScrollUp);
         mDownButton->setOnClick(&cListBox::onScrollDown);
         mRowPrototype->setOnClick(&cListBox::onItemSelect);
@@ -41,7 +42,8 @@ namespace tez
             fromString(mBottomRight, _xml->getAttribute("BottomRight"));
             bindChildren(_xml, {{"UpButton", mUpButton, OPTIONAL},
                                 {"DownButton", mDownButton, OPTIONAL},
-                                {"Button", mRowPrototype, REQUIRED}});
+                                {"Button", mRowPrototype, REQUIRED},
+                                {"Selection", mSelection, OPTIONAL}});
             mRowPrototype->hide();
             readRows(_xml);
             updateList();
@@ -86,6 +88,7 @@ namespace tez
         for (tRow* row : mRows)
             discard(row);
         mRows.clear();
+        mSelectedRow = nullptr;
         updateList();
     }
 
@@ -124,6 +127,8 @@ namespace tez
         // being handled.
         tRow* row = mRows[_position];
         mRows.erase(mRows.begin() + std::ptrdiff_t(_position));
+        if (row == mSelectedRow)
+            mSelectedRow = nullptr;
         discard(row);
     }
 
@@ -157,6 +162,7 @@ namespace tez
             {
                 mUpButton->hide();
                 mDownButton->hide();
+                placeSelection();
                 return;
             }
             const Int count = Int(mRows.size());
@@ -184,11 +190,39 @@ namespace tez
             }
             mDownButton->setVisible(last != count);
             mUpButton->setVisible(first != 0);
+            placeSelection();
         }
         catch (...)
         {
             rethrowTraced("void cListBox::updateList()");
         }
+    }
+
+    void cListBox::setSelected(Int _position)
+    {
+        const Bool inside = _position >= 0 && size_t(_position) < mRows.size();
+        selectRow(inside ? mRows[size_t(_position)] : nullptr);
+    }
+
+    Int cListBox::getSelected() const
+    {
+        const auto row = std::find(mRows.begin(), mRows.end(), mSelectedRow);
+        return row == mRows.end() ? -1 : Int(row - mRows.begin());
+    }
+
+    void cListBox::selectRow(const cView* _row)
+    {
+        const auto row = std::find(mRows.begin(), mRows.end(), _row);
+        mSelectedRow = row == mRows.end() ? nullptr : *row;
+        placeSelection();
+    }
+
+    void cListBox::placeSelection()
+    {
+        const Bool shown = mSelectedRow && mSelectedRow->isOwnVisible();
+        if (shown)
+            mSelection->setPosition(mSelectedRow->getPosition());
+        mSelection->setVisible(shown);
     }
 
     cListBox* cListBox::ownerOf(cView* _child)
@@ -201,7 +235,10 @@ namespace tez
         try
         {
             cListBox* list = ownerOf(_row);
-            if (list && list->mOnSelect)
+            if (!list)
+                return;
+            list->selectRow(_row);
+            if (list->mOnSelect)
                 list->mOnSelect(numberOf(_row), list);
         }
         catch (...)

@@ -9,10 +9,16 @@
 // do not change when rows before it are removed. A click on a row reports the
 // row's number to the owner's select callback.
 //
+// At most one row is the selected one: a click selects its row, the owner may
+// select any row or none. The selection picture stands on the selected row
+// while that row is shown and is hidden otherwise; it keeps its own depth, so
+// the layout puts it between the rows and their captions.
+//
 // Layout: the picture's attributes, "Interlinear", "TopLeft", "BottomRight",
 // the children "UpButton", "DownButton" (plain buttons, optional), "Button"
-// (the prototype row, a captioned plain button; required) and "Strings"
-// ("Count" rows with the texts of the attributes "str0", "str1", ...).
+// (the prototype row, a captioned plain button; required), "Selection" (the
+// selection picture, optional) and "Strings" ("Count" rows with the texts of
+// the attributes "str0", "str1", ...).
 #pragma once
 
 #include "uiTextButton.h"
@@ -36,34 +42,42 @@ namespace tez
 
         // The picture's attributes, "Interlinear", "TopLeft", "BottomRight"
         // (absent: kept), the scroll buttons and the prototype row (hidden
-        // afterwards) from their children, the rows of "Strings"; then the
-        // rows are laid out.
+        // afterwards) and the selection picture from their children, the rows
+        // of "Strings"; then the rows are laid out.
         void loadXML(iXml* _xml) override;
 
         // Appends a row with the text, in its un-hovered look.
         void addString(const UTFString& _text);
-        // Discards every row (hidden now, deleted at the end of the UI frame).
+        // Discards every row (hidden now, deleted at the end of the UI frame);
+        // no row stays selected.
         void clearStrings();
         // The position of the first row showing the text, or -1.
         Int findString(const UTFString& _text) const;
-        // Discards the row at the position; a position past the last row
-        // changes nothing and logs an error.
+        // Discards the row at the position (a selected one is no longer
+        // selected); a position past the last row changes nothing and logs an
+        // error.
         void removeString(UInt _position);
         // Discards the first row showing the text; nothing when none does.
         void removeString(const UTFString& _text);
         // Makes the row at the position the first shown one, as far as the
         // rows allow (the list never scrolls past its last row).
         void setFirstLine(UInt _line);
-        // Shows the rows that fit from the first line on, places them and
-        // shows the scroll buttons that can scroll.
+        // Shows the rows that fit from the first line on, places them, shows
+        // the scroll buttons that can scroll and puts the selection picture
+        // on the selected row when that row is shown.
         void updateList();
+        // Selects the row at the position; -1 or a position past the last row
+        // selects none.
+        void setSelected(Int _position);
+        // The position of the selected row, or -1.
+        Int getSelected() const;
 
         // Set by the owner; null means none.
         void setOnSelect(fOnSelect _callback) { mOnSelect = _callback; }
         fOnSelect getOnSelect() const { return mOnSelect; }
 
-        // Click handlers: a row reports its number; the scroll buttons move
-        // the first line by one.
+        // Click handlers: a row is selected and reports its number; the
+        // scroll buttons move the first line by one.
         static void onItemSelect(cView* _row);
         static void onScrollUp(cView* _button);
         static void onScrollDown(cView* _button);
@@ -72,6 +86,7 @@ namespace tez
         cButton* getUpButton() const { return mUpButton; }
         cButton* getDownButton() const { return mDownButton; }
         tRow* getRowPrototype() const { return mRowPrototype; }
+        cPicture* getSelectionPicture() const { return mSelection; }
         UInt getFirstLine() const { return mFirstLine; }
         Float getInterlinear() const { return mInterlinear; }
         // A row's number.
@@ -89,6 +104,9 @@ namespace tez
         Float mInterlinear = 50;
         UInt mFirstLine = 0;
         tRow* mRowPrototype = nullptr;
+        cPicture* mSelection = nullptr;
+        // One of mRows, or null.
+        tRow* mSelectedRow = nullptr;
         fOnSelect mOnSelect = nullptr;
 
     private:
@@ -97,6 +115,10 @@ namespace tez
         tRow* appendRow(const UTFString& _text);
         // Takes the row at the position out of the list and discards it.
         void discardRow(size_t _position);
+        // Makes the row the selected one; none when it is not one of mRows.
+        void selectRow(const cView* _row);
+        // Shows the selection picture on the selected row while it is shown.
+        void placeSelection();
         // How many rows fit into the area, at most all of them.
         Int visibleRows() const;
         void readRows(iXml* _xml);

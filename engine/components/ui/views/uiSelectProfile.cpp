@@ -250,6 +250,7 @@ namespace tez
             cSelectProfile* screen = getInstance();
             if (!screen)
                 return;
+            screen->mUserList->setSelected(screen->mUserList->findString(screen->mNameEdit->getString()));
             if (screen->mNameEdit->getString().empty())
             {
                 screen->mOkButton->disable();

@@ -85,8 +85,9 @@ namespace tez
         static Bool isAcceptableName(cTextInput* _field);
 
         // The name field's change notification, also run by the screen: the
-        // buttons follow the name (empty, a listed name, a new name; a new
-        // name with 15 rows listed disables OK).
+        // list selects the row showing the name (none for another name) and
+        // the buttons follow the name (empty, a listed name, a new name; a
+        // new name with 15 rows listed disables OK).
         static void onNameChanged(cTextInput* _field);
         // The list's selection: the row's name goes into the field and that
         // profile is made current at once.
