@@ -31,12 +31,12 @@ namespace
         int x;
         int y;
     };
-    const sSpot ROOM[] = {{"floor in the middle", 512, 440}, {"back wall", 560, 200}, {"side wall", 300, 260}};
+    const sSpot ROOM[] = {{"floor in the middle", 512, 440}, {"back wall", 690, 200}, {"side wall", 400, 210}};
     // The money counter's light field and the game menu button.
     const sSpot MONEY_FIELD = {"money field", 140, 36};
     const sSpot CRYSTAL_FIELD = {"crystal field", 140, 90};
     const sSpot MENU_BUTTON = {"menu button", 970, 50};
-    // A corner no part of the café reaches.
+    // A corner of the grounds around the room, which no part of the room reaches.
     const sSpot CORNER = {"corner", 8, 760};
 
     class CafePlay : public tez::test::cImageReadingTest

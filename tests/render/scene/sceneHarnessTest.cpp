@@ -23,10 +23,10 @@ namespace
 {
     const char* const kHarnessScene = "game/scene/scene1.scene";
     // The scene's background colour.
-    const Color kBackground(0.23f, 0.15f, 0.11f);
+    const Color kBackground(0.58f, 0.68f, 0.35f);
 
     // Points of the room's surfaces in a 1024 x 768 picture, where the
-    // scene's camera sees them.
+    // scene's camera node sees them (the café module steps back from it).
     struct sSurface
     {
         const char* name;
@@ -34,9 +34,9 @@ namespace
         int y;
     };
     const sSurface SURFACES[] = {{"floor near the front", 512, 454}, {"floor by the door", 304, 360},
-                                 {"back wall", 586, 159},           {"side wall", 393, 152},
-                                 {"counter front", 747, 323}};
-    const sSurface WINDOW = {"window", 632, 160};
+                                 {"back wall", 820, 120},           {"side wall", 300, 60},
+                                 {"counter front", 950, 330}};
+    const sSurface WINDOW = {"window", 690, 50};
 
     class SceneHarness : public tez::test::cImageReadingTest
     {
@@ -66,8 +66,8 @@ namespace
 TEST_F(SceneHarness, ListsTheActorsOfTheScene)
 {
     cHarness harness({"--scene", kHarnessScene}, mHome.path());
-    EXPECT_EQ("scene 5 actors", harness.waitForLine("scene ", 60s));
-    for (const char* name : {"Camera", "Counter", "Floor", "Sun", "Walls"})
+    EXPECT_EQ("scene 6 actors", harness.waitForLine("scene ", 60s));
+    for (const char* name : {"Camera", "Counter", "Floor", "Sun", "Surroundings", "Walls"})
         EXPECT_EQ(std::string("actor ") + name, harness.waitForLine("actor ", 5s));
     EXPECT_FALSE(harness.waitForLine("ready window ", 30s).empty());
     EXPECT_EQ(0, harness.stop());
@@ -89,7 +89,8 @@ TEST_F(SceneHarness, ShowsTheLitCafeRoom)
     const int width = int(shot.getWidth()), height = int(shot.getHeight());
     ASSERT_GT(width, 0);
 
-    // The background shows only around the room.
+    // The room fills most of the picture, and where it does not, its
+    // surroundings cover the background.
     int background = 0;
     for (int y = 0; y < height; y += 4)
         for (int x = 0; x < width; x += 4)
@@ -97,7 +98,7 @@ TEST_F(SceneHarness, ShowsTheLitCafeRoom)
                 ++background;
     const int samples = ((width + 3) / 4) * ((height + 3) / 4);
     EXPECT_LT(background, samples * 3 / 4) << "the room takes a large part of the picture";
-    EXPECT_GT(background, 0) << "the room stands in its background";
+    EXPECT_EQ(0, background) << "the background shows through the surroundings";
 
     // Every surface is lit in a warm colour: red over green over blue.
     for (const sSurface& surface : SURFACES)

@@ -4,6 +4,7 @@
 #include "generators/cafeFigureGenerator.h"
 #include "generators/cafeFurnitureGenerator.h"
 #include "generators/cafeRoomGenerator.h"
+#include "generators/cafeSurroundingsGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/gameSoundGenerator.h"
 #include "generators/hudArtGenerator.h"
@@ -30,6 +31,7 @@ namespace assetgen
         registerMascotGenerators(_registry);
         registerUiArtGenerators(_registry);
         registerCafeRoomGenerators(_registry);
+        registerCafeSurroundingsGenerator(_registry);
         registerCafeFurnitureGenerators(_registry);
         registerCafeFigureGenerators(_registry);
         registerParticleEffectGenerators(_registry);
