@@ -6,7 +6,7 @@ xvfb_start() {
   local n
   for n in $(seq 90 190); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp +extension GLX >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 2560x1600x24 -nolisten tcp +extension GLX >/dev/null 2>&1 &
       XVFB_PID=$!
       local i
       for i in $(seq 1 50); do

@@ -160,7 +160,7 @@ TEST_P(cCafeFramingTest, TheRoomFillsMostOfTheViewAmidItsSurroundings)
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, cCafeFramingTest,
                          ::testing::Values(sFraming{1024, 768, 0.6f}, sFraming{1280, 800, 0.6f},
-                                           sFraming{1280, 1024, 0.6f}, sFraming{1600, 900, 0.5f}),
+                                           sFraming{1280, 1024, 0.6f}, sFraming{1920, 1080, 0.5f}),
                          [](const ::testing::TestParamInfo<sFraming>& _info) {
                              return std::to_string(_info.param.mWidth) + "x" + std::to_string(_info.param.mHeight);
                          });
