@@ -111,6 +111,7 @@ namespace tez
         else if (_g >= node.g)
             return;
         node.g = _g;
+        node.f = _g + node.h;
         node.parent = _parent;
         // A closed node found cheaper opens again, so an estimate that is
         // admissible but not consistent still gives the cheapest path.
@@ -132,10 +133,8 @@ namespace tez
     {
         const sNode& a = mNodes[_a];
         const sNode& b = mNodes[_b];
-        const Float fa = a.g + a.h;
-        const Float fb = b.g + b.h;
-        if (fa != fb)
-            return fa < fb;
+        if (a.f != b.f)
+            return a.f < b.f;
         if (a.h != b.h)
             return a.h < b.h;
         return a.reached < b.reached;

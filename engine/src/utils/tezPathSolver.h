@@ -58,6 +58,7 @@ namespace tez
             UInt query = 0;
             Float g = 0;       // cost from the start
             Float h = 0;       // estimate to the end
+            Float f = 0;       // g + h: the open list's order
             UInt parent = kNone;
             UInt reached = 0;  // order of first reach in this query: the tie-break
             UInt heapSlot = kNone;
