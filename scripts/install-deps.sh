@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   libogre-1.12-dev ogre-1.12-tools libois-dev libopenal-dev libvorbis-dev libtinyxml-dev
   libx11-dev libasound2-dev zlib1g-dev libfreetype-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   xvfb xauth libgl1-mesa-dri xdotool
   clang lld
   python3
