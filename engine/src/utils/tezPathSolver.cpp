@@ -46,6 +46,7 @@ namespace tez
     void cPathSolver::reset()
     {
         mNodes.clear();
+        mStates.clear();
         mEdges.clear();
         mIndex.clear();
         mOpen.clear();
@@ -77,17 +78,17 @@ namespace tez
         if (node == next)
         {
             mNodes.emplace_back();
-            mNodes.back().state = _state;
+            mStates.push_back(_state);
         }
         return node;
     }
 
     void cPathSolver::learnEdges(UInt _node)
     {
-        if (mNodes[_node].edgesKnown)
+        if (mNodes[_node].firstEdge != kNone)
             return;
         mAdjacent.clear();
-        mGraph.adjacentCosts(mNodes[_node].state, mAdjacent);
+        mGraph.adjacentCosts(mStates[_node], mAdjacent);
         const UInt first = static_cast<UInt>(mEdges.size());
         for (const sPathStep& step : mAdjacent)
             mEdges.push_back(sEdge{nodeOf(step.state), step.cost});
@@ -95,7 +96,6 @@ namespace tez
         sNode& node = mNodes[_node];
         node.firstEdge = first;
         node.edgeCount = static_cast<UInt>(mAdjacent.size());
-        node.edgesKnown = true;
     }
 
     void cPathSolver::relax(UInt _node, UInt _parent, Float _g, void* _end)
@@ -104,99 +104,98 @@ namespace tez
         if (node.query != mQuery)
         {
             node.query = mQuery;
-            node.h = mGraph.leastCostEstimate(node.state, _end);
+            node.h = mGraph.leastCostEstimate(mStates[_node], _end);
             node.reached = mReachCount++;
             node.heapSlot = kNone;
         }
         else if (_g >= node.g)
             return;
         node.g = _g;
-        node.f = _g + node.h;
         node.parent = _parent;
         // A closed node found cheaper opens again, so an estimate that is
         // admissible but not consistent still gives the cheapest path.
-        if (node.heapSlot == kNone)
-            push(_node);
-        else
-            siftUp(node.heapSlot);
+        open(_node);
     }
 
     void cPathSolver::writePath(UInt _end, std::vector<void*>& _path) const
     {
         for (UInt node = _end; node != kNone; node = mNodes[node].parent)
-            _path.push_back(mNodes[node].state);
+            _path.push_back(mStates[node]);
         std::reverse(_path.begin(), _path.end());
     }
 
     // Lowest total first; then nearest the end; then the first reached.
-    bool cPathSolver::cheaper(UInt _a, UInt _b) const
+    bool cPathSolver::cheaper(const sOpenEntry& _a, const sOpenEntry& _b)
     {
-        const sNode& a = mNodes[_a];
-        const sNode& b = mNodes[_b];
-        if (a.f != b.f)
-            return a.f < b.f;
-        if (a.h != b.h)
-            return a.h < b.h;
-        return a.reached < b.reached;
+        if (_a.f != _b.f)
+            return _a.f < _b.f;
+        if (_a.h != _b.h)
+            return _a.h < _b.h;
+        return _a.reached < _b.reached;
     }
 
-    void cPathSolver::push(UInt _node)
+    void cPathSolver::open(UInt _node)
     {
-        mOpen.push_back(_node);
-        mNodes[_node].heapSlot = static_cast<UInt>(mOpen.size() - 1);
-        siftUp(mNodes[_node].heapSlot);
+        const sNode& node = mNodes[_node];
+        const sOpenEntry entry{node.g + node.h, node.h, node.reached, _node};
+        if (node.heapSlot != kNone)
+        {
+            siftUp(node.heapSlot, entry);
+            return;
+        }
+        mOpen.push_back(entry);
+        siftUp(static_cast<UInt>(mOpen.size() - 1), entry);
     }
 
     UInt cPathSolver::pop()
     {
-        const UInt top = mOpen.front();
-        const UInt last = mOpen.back();
+        const UInt top = mOpen.front().node;
+        const sOpenEntry last = mOpen.back();
         mOpen.pop_back();
         if (!mOpen.empty())
-        {
-            place(0, last);
-            siftDown(0);
-        }
+            siftDown(0, last);
         mNodes[top].heapSlot = kNone;
         return top;
     }
 
-    void cPathSolver::siftUp(UInt _slot)
+    // Moves _entry up from the free _slot to where it belongs.
+    void cPathSolver::siftUp(UInt _slot, sOpenEntry _entry)
     {
-        const UInt node = mOpen[_slot];
         while (_slot > 0)
         {
             const UInt parent = (_slot - 1) / 2;
-            if (!cheaper(node, mOpen[parent]))
+            if (!cheaper(_entry, mOpen[parent]))
                 break;
             place(_slot, mOpen[parent]);
             _slot = parent;
         }
-        place(_slot, node);
+        place(_slot, _entry);
     }
 
-    void cPathSolver::siftDown(UInt _slot)
+    // Moves _entry down from the free _slot to where it belongs.
+    void cPathSolver::siftDown(UInt _slot, sOpenEntry _entry)
     {
-        const UInt node = mOpen[_slot];
         const UInt count = static_cast<UInt>(mOpen.size());
         for (;;)
         {
             UInt child = 2 * _slot + 1;
             if (child >= count)
                 break;
-            if (child + 1 < count && cheaper(mOpen[child + 1], mOpen[child]))
-                ++child;
-            if (!cheaper(mOpen[child], node))
+            // The cheaper child, taken without a branch: which one wins is
+            // too random to predict.
+            if (child + 1 < count)
+                child += UInt(cheaper(mOpen[child + 1], mOpen[child]));
+            if (!cheaper(mOpen[child], _entry))
                 break;
             place(_slot, mOpen[child]);
             _slot = child;
         }
-        place(_slot, node);
+        place(_slot, _entry);
     }
 
-    void cPathSolver::place(UInt _slot, UInt _node)
+    void cPathSolver::place(UInt _slot, const sOpenEntry& _entry)
     {
-        mOpen[_slot] = _node;
-        mNodes[_node].heapSlot = _slot;
+        mOpen[_slot] = _entry;
+        mNodes[_entry.node].heapSlot = _slot;
     }
 }

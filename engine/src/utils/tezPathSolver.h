@@ -46,29 +46,38 @@ namespace tez
             Float cost;
         };
 
-        // A state met since the last reset. The search fields hold only while
-        // query equals the solver's current query.
+        // A state met since the last reset; its state pointer lives apart in
+        // mStates, as only the graph needs it. The search fields hold only
+        // while query equals the solver's current query.
         struct sNode
         {
-            void* state;
-            UInt firstEdge = 0;
+            UInt firstEdge = kNone;  // kNone until the node's steps are cached
             UInt edgeCount = 0;
-            bool edgesKnown = false;
 
             UInt query = 0;
             Float g = 0;       // cost from the start
             Float h = 0;       // estimate to the end
-            Float f = 0;       // g + h: the open list's order
             UInt parent = kNone;
             UInt reached = 0;  // order of first reach in this query: the tie-break
             UInt heapSlot = kNone;
         };
 
+        // An entry of the open list: a copy of the node's order keys, so that
+        // sifting compares entries without visiting the nodes.
+        struct sOpenEntry
+        {
+            Float f;  // g + h
+            Float h;
+            UInt reached;
+            UInt node;
+        };
+
         const iPathGraph& mGraph;
         std::vector<sNode> mNodes;
+        std::vector<void*> mStates;  // each node's state, by node number
         std::vector<sEdge> mEdges;
         cPathStateIndex mIndex;
-        std::vector<UInt> mOpen;  // binary heap of node numbers, cheapest first
+        std::vector<sOpenEntry> mOpen;  // binary heap, cheapest first
         std::vector<sPathStep> mAdjacent;
         UInt mQuery = 0;
         UInt mReachCount = 0;
@@ -81,11 +90,12 @@ namespace tez
         void relax(UInt _node, UInt _parent, Float _g, void* _end);
         void writePath(UInt _end, std::vector<void*>& _path) const;
 
-        bool cheaper(UInt _a, UInt _b) const;
-        void push(UInt _node);
+        static bool cheaper(const sOpenEntry& _a, const sOpenEntry& _b);
+        // Puts the node in the open list, or moves it up after its g fell.
+        void open(UInt _node);
         UInt pop();
-        void siftUp(UInt _slot);
-        void siftDown(UInt _slot);
-        void place(UInt _slot, UInt _node);
+        void siftUp(UInt _slot, sOpenEntry _entry);
+        void siftDown(UInt _slot, sOpenEntry _entry);
+        void place(UInt _slot, const sOpenEntry& _entry);
     };
 }
