@@ -8,6 +8,7 @@
 // Boost's search stops at the end by throwing from its visitor, as its
 // documentation shows; its property maps are made once, outside the loop.
 // Counter "allocs_per_query": heap allocations per query, warm.
+#include "tezCountingAllocator.h"
 #include "tezTestPathGrid.h"
 #include "utils/tezPathSolver.h"
 
@@ -15,54 +16,8 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <random>
-
-namespace
-{
-    std::atomic<long> gAllocations{0};
-
-    void* allocate(std::size_t _size)
-    {
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-        if (void* memory = std::malloc(_size ? _size : 1))
-            return memory;
-        throw std::bad_alloc();
-    }
-}
-
-void* operator new(std::size_t _size)
-{
-    return allocate(_size);
-}
-
-void* operator new[](std::size_t _size)
-{
-    return allocate(_size);
-}
-
-void operator delete(void* _memory) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete[](void* _memory) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete(void* _memory, std::size_t) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete[](void* _memory, std::size_t) noexcept
-{
-    std::free(_memory);
-}
 
 namespace
 {
@@ -120,14 +75,15 @@ namespace
             _query(query);
         size_t next = 0;
         long solved = 0;
-        const long before = gAllocations;
-        for (auto _ : _state)
-        {
-            solved += _query(queries[next]);
-            next = (next + 1) % queries.size();
-        }
+        const long allocations = tez::test::allocationsOf([&] {
+            for (auto _ : _state)
+            {
+                solved += _query(queries[next]);
+                next = (next + 1) % queries.size();
+            }
+        });
         const double count = double(_state.iterations());
-        _state.counters["allocs_per_query"] = double(gAllocations - before) / count;
+        _state.counters["allocs_per_query"] = double(allocations) / count;
         _state.counters["solved_share"] = double(solved) / count;
     }
 

@@ -1,76 +1,16 @@
 // Once a solver has met the states of a set of queries, asking them again
 // allocates nothing.
+#include "tezCountingAllocator.h"
 #include "tezTestPathGrid.h"
 #include "utils/tezPathSolver.h"
 
 #include <gtest/gtest.h>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
-
-namespace
-{
-    // Every C++ allocation of this test program goes through here; counted
-    // while a test asks for it.
-    std::atomic<bool> gCounting{false};
-    std::atomic<long> gAllocations{0};
-
-    void* allocate(std::size_t _size)
-    {
-        if (gCounting)
-            ++gAllocations;
-        if (void* memory = std::malloc(_size ? _size : 1))
-            return memory;
-        throw std::bad_alloc();
-    }
-}
-
-void* operator new(std::size_t _size)
-{
-    return allocate(_size);
-}
-
-void* operator new[](std::size_t _size)
-{
-    return allocate(_size);
-}
-
-void operator delete(void* _memory) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete[](void* _memory) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete(void* _memory, std::size_t) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete[](void* _memory, std::size_t) noexcept
-{
-    std::free(_memory);
-}
 
 namespace
 {
     using namespace tez;
     using namespace tez::test;
-
-    // The allocations made by _work.
-    template <typename F>
-    long allocationsOf(F _work)
-    {
-        gAllocations = 0;
-        gCounting = true;
-        _work();
-        gCounting = false;
-        return gAllocations;
-    }
 
     TEST(PathSolverAllocations, NoneOnceTheQueriesAreWarm)
     {

@@ -1,66 +1,17 @@
 // What a UI frame costs once the interface is steady: no heap allocation,
 // whether every picture moves or all stand still, and no collection or
 // rebuild at all while nothing changes.
+#include "tezCountingAllocator.h"
 #include "tezTestUi.h"
 
 #include "ui/uiLogicUI.h"
 #include "ui/uiSpriteManager.h"
 #include "ui/views/uiPicture.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 using namespace tez;
 using namespace tez::test;
-
-namespace
-{
-    // Every C++ allocation of this test program goes through here; counted
-    // while a test asks for it.
-    std::atomic<bool> gCounting{false};
-    std::atomic<long> gAllocations{0};
-
-    void* allocate(std::size_t _size)
-    {
-        if (gCounting)
-            ++gAllocations;
-        if (void* memory = std::malloc(_size ? _size : 1))
-            return memory;
-        throw std::bad_alloc();
-    }
-}
-
-void* operator new(std::size_t _size)
-{
-    return allocate(_size);
-}
-
-void* operator new[](std::size_t _size)
-{
-    return allocate(_size);
-}
-
-void operator delete(void* _memory) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete[](void* _memory) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete(void* _memory, std::size_t) noexcept
-{
-    std::free(_memory);
-}
-
-void operator delete[](void* _memory, std::size_t) noexcept
-{
-    std::free(_memory);
-}
 
 namespace
 {
@@ -139,12 +90,10 @@ namespace
         template <typename F>
         long allocationsOver(int _frames, F _step)
         {
-            gAllocations = 0;
-            gCounting = true;
-            for (int i = 0; i < _frames; ++i)
-                _step(i);
-            gCounting = false;
-            return gAllocations;
+            return allocationsOf([&] {
+                for (int i = 0; i < _frames; ++i)
+                    _step(i);
+            });
         }
 
         int askedTotal() const
