@@ -11,6 +11,7 @@
 #include "Game/iSaveSection.h"
 #include "Game/sCafeState.h"
 #include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
@@ -175,6 +176,10 @@ void cCafeSave::load()
     try
     {
         mLoaded = false;
+        // The floor starts with only its default cells blocked; the devices
+        // block theirs as they are mounted.
+        if (cGamePole* pole = cGamePole::getInstance())
+            pole->resetCells();
         if (cActionPointMap* points = cActionPointMap::getInstance())
             points->clear();
         mCafe.mFreeDeviceIds.reset();
