@@ -2,6 +2,7 @@
 
 #include "sceneXmlValues.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <OgreAnimationState.h>
@@ -154,8 +155,13 @@ namespace tez
         {
             if (mCurrentState && mCurrentState->getAnimationName() == _name)
                 return;
-            OgreAssert(getEntity(), "entity != 0");
-            Ogre::AnimationState* state = getEntity()->getAnimationState(_name);
+            Ogre::Entity* entity = getEntity();
+            if (!entity || !entity->hasAnimationState(_name))
+            {
+                log::warning("Actor " + getName() + " has no animation '" + _name + "' to play");
+                return;
+            }
+            Ogre::AnimationState* state = entity->getAnimationState(_name);
             if (_blend && mCurrentState)
             {
                 if (mPreviousState)

@@ -46,8 +46,9 @@ namespace tez
         // every animation playing or fading stops. The animation playing
         // already is left as it is, whatever _loop says. With _time > 0 the
         // animation runs _time ÷ its length times as fast as the frame time,
-        // else at the frame time. An unknown name raises the rendering
-        // library's item-not-found error.
+        // else at the frame time. An actor without entity, or a name its
+        // entity has no animation of (an empty one too), plays nothing and
+        // leaves a warning in the log.
         void setAnimation(const String& _name, Bool _loop, Bool _blend, Float _time);
         // Seconds; -1 without entity or without such an animation.
         Float getAnimationLength(const String& _name) const;

@@ -153,8 +153,17 @@ TEST_F(cEntityAnimationTest, LengthsAndUnknownNames)
     cEntityActor* bare = new cEntityActor("NoMesh");
     EXPECT_FLOAT_EQ(-1, bare->getAnimationLength("Idle"));
     destroyNow(bare);
-    EXPECT_THROW(mCup->setAnimation("Jump", true, true, -1), String);
-    EXPECT_TRUE(log().contains("Jump"));
+    mCup->setAnimation("Idle", true, false, -1);
+    for (const char* missing : {"Jump", ""})
+    {
+        EXPECT_NO_THROW(mCup->setAnimation(missing, true, true, -1)) << "a data gap never ends the game";
+        EXPECT_EQ("Idle", mCup->getAnimationName()) << "the playing animation goes on";
+    }
+    EXPECT_TRUE(log().contains("Warning: Actor " + mCup->getName() + " has no animation 'Jump' to play"));
+    cEntityActor* noEntity = new cEntityActor("NoMeshEither");
+    EXPECT_NO_THROW(noEntity->setAnimation("Idle", true, true, -1));
+    EXPECT_FALSE(noEntity->isAnimationPlaying());
+    destroyNow(noEntity);
 }
 
 TEST_F(cEntityAnimationTest, DisabledActorsDoNotAnimate)
