@@ -55,10 +55,7 @@ namespace tez::test
         mTasks = std::make_unique<cActorTaskManager>();
         for (const auto& entry : _tasks)
         {
-            sActorTask task;
-            task.mName = entry.first;
-            task.mStart = entry.second;
-            mTasks->registerTask(task);
+            mTasks->registerTask(entry.first, sActorTask(entry.second, nullptr, nullptr));
         }
         mCouriers = std::make_unique<cCourierManager>();
         mHud = new cGameUI(nullptr);

@@ -1,6 +1,7 @@
 // One cell of the café floor grid.
 #pragma once
 
+#include "Data/sCellPoint.h"
 #include "utils/tezTypes.h"
 
 struct sPoleCell
@@ -26,4 +27,6 @@ struct sPoleCell
     // eight for an inner cell, five on an edge, three in a corner.
     const sPoleCell* mNeighbours[kMaxNeighbours] = {};
     tez::Int mNeighbourCount = 0;
+
+    sCellPoint getPoint() const { return sCellPoint{mColumn, mRow}; }
 };

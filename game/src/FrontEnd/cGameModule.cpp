@@ -264,9 +264,9 @@ void cGameModule::createFactoriesAndRecords()
 {
     sVisit& visit = *mVisit;
     visit.mFactories = std::make_unique<sVisit::sActorFactories>();
-    // The visitors' and staff's tasks join the registry with their own work;
-    // a task not registered yet is not started.
+    // A task not registered is not started.
     visit.mActorTasks = std::make_unique<cActorTaskManager>();
+    visit.mActorTasks->registerTasks();
     visit.mTimeStamp = std::make_unique<cTimeStamp>();
     visit.mOfflineProfit = std::make_unique<cOfflineProfitCalculator>();
     visit.mDailyPresents = std::make_unique<cDailyPresents>();

@@ -339,7 +339,7 @@ void cCafeSave::serializeDevices(iArch& _arch)
         {
             uint32_t id = device->getId();
             tez::String configId = device->getConfig() ? device->getConfig()->mId : tez::String();
-            sCellPoint cell = device->getCellPos();
+            sCellPoint cell = cellPointOf(device->getCellPos());
             _arch << id << configId;
             serializeCell(_arch, cell);
             device->serialize(_arch);
@@ -377,7 +377,7 @@ void cCafeSave::serializeDevices(iArch& _arch)
     sCafeState::tDeviceList restored;
     restored.swap(mCafe.mDevices);
     for (cGameDevice* device : restored)
-        mBuilder.addDevice(device->getCellPos(), device);
+        mBuilder.addDevice(cellPointOf(device->getCellPos()), device);
 }
 
 void cCafeSave::serializePersonal(iArch& _arch)

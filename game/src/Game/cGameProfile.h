@@ -218,6 +218,7 @@ public:
                               const sCustomerGroupConfig* _group, tez::Bool _sentOut);
     // Frees its queue place and seat and takes it out of the café.
     void removeVisitor(cGameVisitor* _visitor);
+    tez::Bool removeVisitorActor(cGamePersonage* _character) override;
     void enableVisitors(tez::Bool _enable);
     void setVisitorsVisible(const tez::Bool& _visible);
     // True when every visitor is leaving and, like the courier, out of the door.

@@ -121,6 +121,17 @@ void cGameProfile::removeVisitor(cGameVisitor* _visitor)
     mBuilder->removeVisitor(_visitor);
 }
 
+tez::Bool cGameProfile::removeVisitorActor(cGamePersonage* _character)
+{
+    for (cGameVisitor* visitor : mState.mVisitors)
+        if (visitor == _character)
+        {
+            removeVisitor(visitor);
+            return true;
+        }
+    return false;
+}
+
 void cGameProfile::enableVisitors(tez::Bool _enable)
 {
     try
@@ -160,15 +171,15 @@ tez::Bool cGameProfile::isCafeEmpty() const
 
 tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
 {
-    const tez::Vector3 direction = floorDirection(_visitor->getDirection());
+    const tez::Vector3 direction = floorDirection(_visitor->getFacing());
     for (const cGameVisitor* other : mState.mVisitors)
     {
-        if (other == _visitor || !other->isPlayingStoredAnimation())
+        if (other == _visitor || !other->isPlayingMoveAnimation())
             continue;
         const tez::Vector3 offset = other->getPosition() - _visitor->getPosition();
         if (offset.x * direction.x + offset.z * direction.z < 0.0f)
             continue;
-        if (floorDirection(other->getDirection()).dotProduct(direction) <= 0.0f)
+        if (floorDirection(other->getFacing()).dotProduct(direction) <= 0.0f)
             continue;
         if (offset.length() > kVisitorSpacing)
             continue;

@@ -335,7 +335,8 @@ void cVisitorGenerator::checkPersonalReturned()
             config->mType == sPersonalConfig::KIND_MUSICIAN)
             continue;
         const sCellPoint prefer{config->mPreferCellX, config->mPreferCellY};
-        if (member->isPlayingStoredAnimation() || !(member->getCellPos() == prefer))
+        const sPoleCell* cell = member->getCellPos();
+        if (member->isPlayingMoveAnimation() || !cell || !(cell->getPoint() == prefer))
         {
             allBack = false;
             break;

@@ -7,10 +7,10 @@ class cGameActor;
 
 namespace cafeActors
 {
-    // Starts the actor task of that name on _actor. A task whose work the
-    // game does not have yet is not started (logged verbosely): the actor
-    // stays where it is; without a task registry nothing starts.
-    void runTask(const tez::String& _name, cGameActor* _actor);
+    // cActorTaskManager::runTask on the café's task registry: false, with
+    // nothing started, for a task that is not registered or without a
+    // registry.
+    tez::Bool runTask(const tez::String& _name, cGameActor* _actor);
     // Hidden, disabled, and handed to the actor manager's deferred destruction.
     void discard(cGameActor* _actor);
 }

@@ -1,6 +1,9 @@
 #include "Hud/cCafeViews.h"
 
+#include "Effects/cArrowEffect.h"
+#include "Game/scene/cGameActor.h"
 #include "Hud/cDeviceDisplays.h"
+#include "Hud/cGameUI.h"
 #include "Hud/cVisitorBubbles.h"
 
 std::unique_ptr<iVisitorBubbles> cCafeViews::makeVisitorBubbles(cGameVisitor& _visitor)
@@ -11,4 +14,10 @@ std::unique_ptr<iVisitorBubbles> cCafeViews::makeVisitorBubbles(cGameVisitor& _v
 std::unique_ptr<iDeviceDisplays> cCafeViews::makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed)
 {
     return std::make_unique<cDeviceDisplays>(_device, _loadSpeed);
+}
+
+void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFile)
+{
+    if (cGameUI* hud = cGameUI::getInstance())
+        new cArrowEffect(hud, _arrowFile, &_actor);
 }

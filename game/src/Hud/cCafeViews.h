@@ -9,4 +9,5 @@ class cCafeViews : public iCafeViews
 public:
     std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor& _visitor) override;
     std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) override;
+    void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override;
 };

@@ -211,8 +211,9 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
     {
         const sPersonalConfig& config = *member->getConfig();
         EXPECT_EQ(config.mCreateOnStart, member->isVisible()) << config.mId;
-        EXPECT_EQ(config.mPreferCellX, member->getCellPos().mX) << config.mId;
-        EXPECT_EQ(config.mPreferCellY, member->getCellPos().mY) << config.mId;
+        ASSERT_NE(nullptr, member->getCellPos()) << config.mId;
+        EXPECT_EQ(config.mPreferCellX, member->getCellPos()->mColumn) << config.mId;
+        EXPECT_EQ(config.mPreferCellY, member->getCellPos()->mRow) << config.mId;
         EXPECT_FALSE(member->getEntities().empty()) << config.mId;
     }
     EXPECT_EQ(mDb->getStartMoney(), mMoney->getMoney());

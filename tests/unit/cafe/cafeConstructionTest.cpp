@@ -201,8 +201,9 @@ namespace cafe::test
         EXPECT_EQ(1u, mCafe->getCompanionActors().size());
         for (const cGameDevice* device : devices)
             EXPECT_TRUE(device->isMounted()) << device->getConfig()->mId;
-        EXPECT_EQ(2, devices[0]->getCellPos().mX);
-        EXPECT_EQ(3, devices[0]->getCellPos().mY);
+        ASSERT_NE(nullptr, devices[0]->getCellPos());
+        EXPECT_EQ(2, devices[0]->getCellPos()->mColumn);
+        EXPECT_EQ(3, devices[0]->getCellPos()->mRow);
         EXPECT_EQ(sPoleCell::STATE_BLOCKED, mPole->getCell(2, 3)->mState);
         EXPECT_EQ(sPoleCell::STATE_BLOCKED, mPole->getCell(6, 5)->mState);
         EXPECT_TRUE(log().contains("Warning: game/pole.xml: the default device 'no_such_device'")) << "logged";
@@ -258,7 +259,8 @@ namespace cafe::test
             EXPECT_THAT(member->getName(), ::testing::StartsWith(c.id)) << c.id;
             EXPECT_TRUE(mScene->hasActor(member->getName())) << c.id;
             const sCellPoint prefer{member->getConfig()->mPreferCellX, member->getConfig()->mPreferCellY};
-            EXPECT_TRUE(member->getCellPos() == prefer) << c.id;
+            ASSERT_NE(nullptr, member->getCellPos()) << c.id;
+            EXPECT_TRUE(member->getCellPos()->getPoint() == prefer) << c.id;
         }
         EXPECT_EQ(4, countTasks("personal_idle"));
         const cGamePersonal* barista = mCafe->findPersonalByConfig("barista1");

@@ -1,3 +1,4 @@
+#include "Data/sPoleCell.h"
 #include "cafeSaveWorld.h"
 
 #include "Data/Base64.h"
@@ -25,6 +26,11 @@ namespace cafe::test
         std::string cellText(const sCellPoint& _cell)
         {
             return std::to_string(_cell.mX) + "," + std::to_string(_cell.mY);
+        }
+
+        std::string cellText(const sPoleCell* _cell)
+        {
+            return _cell ? cellText(_cell->getPoint()) : "no cell";
         }
 
         template <typename T>

@@ -73,7 +73,8 @@ namespace cafe::test
         EXPECT_EQ(0u, visitor->getGroupNumber());
         ASSERT_NE(nullptr, visitor->getActionPoint());
         EXPECT_TRUE(visitor->getActionPoint()->mOccupied);
-        EXPECT_TRUE(visitor->getCellPos() == mPole->getEnterPoint()) << "visitors start at the entrance";
+        ASSERT_NE(nullptr, visitor->getCellPos());
+        EXPECT_TRUE(visitor->getCellPos()->getPoint() == mPole->getEnterPoint()) << "visitors start at the entrance";
         EXPECT_TRUE(visitor->isVisible());
         EXPECT_EQ(1, countTasks("moving_action_point"));
         EXPECT_EQ(mDb->findCustomer("a_man"), mCafe->getLastSingleCustomer());
@@ -360,10 +361,11 @@ namespace cafe::test
         ASSERT_EQ(2u, mCafe->getVisitors().size());
         cGameVisitor* ahead = mCafe->getVisitors()[0];
         cGameVisitor* behind = mCafe->getVisitors()[1];
-        ahead->setStoredAnimation("Wave");
+        ASSERT_EQ("Wave", ahead->getMoveAnimation());
         ahead->setAnimation("Wave", true, false, 0);
-        ahead->setDirection(tez::Vector3(1, 0, 0));
-        behind->setDirection(tez::Vector3(2, 0, 0));
+        const auto facing = [](float _x) { return Ogre::Vector3::UNIT_X.getRotationTo(Ogre::Vector3(_x, 0, 0)); };
+        ahead->setOrientation(facing(1));
+        behind->setOrientation(facing(2));
         struct sCase
         {
             float gap;
@@ -373,13 +375,13 @@ namespace cafe::test
         for (const sCase& c : {sCase{0.49f, 1, true}, sCase{0.51f, 1, false}, sCase{-0.3f, 1, false},
                                sCase{0.3f, -1, false}})
         {
-            ahead->setDirection(tez::Vector3(c.otherDirection, 0, 0));
+            ahead->setOrientation(facing(c.otherDirection));
             behind->setPosition(tez::Vector3(3, 0, 3));
             ahead->setPosition(tez::Vector3(3 + c.gap, 0, 3));
             EXPECT_EQ(c.slowed, mCafe->isVisitorAhead(behind)) << c.gap << " " << c.otherDirection;
             EXPECT_FLOAT_EQ(c.slowed ? 0.2f : behind->getNormalSpeed(), behind->getSpeed()) << c.gap;
         }
-        ahead->setStoredAnimation("Idle");
+        ahead->setAnimation("Idle", true, false, 0);
         ahead->setPosition(tez::Vector3(3.2f, 0, 3));
         EXPECT_FALSE(mCafe->isVisitorAhead(behind)) << "a visitor that is not walking is no one to follow";
     }

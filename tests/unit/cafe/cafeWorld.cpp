@@ -153,7 +153,8 @@ namespace cafe::test
   <Area><cell x="0" y="0" path="1"/><cell x="0" y="1" role="16"/></Area>
 </Device>)";
         const char* const kPlain = R"(<Device><entity meshFile="box.mesh"/></Device>)";
-        const char* const kCharacter = R"(<Character Hoverable="true"><entity meshFile="rigged.mesh"/></Character>)";
+        const char* const kCharacter = R"(<Character Hoverable="true"><entity meshFile="rigged.mesh"/>)"
+                                      R"(<MoveAnimations><a s="Wave"/></MoveAnimations></Character>)";
 
         tez::test::cTempDir* gData = nullptr;
 
@@ -233,7 +234,7 @@ namespace cafe::test
         write("test/plain.xml", kPlain);
         write("test/visitor.xml", kCharacter);
         write("test/staff.xml", kCharacter);
-        write("test/broken.xml", R"(<Character><entity meshFile="missing.mesh"/></Character>)");
+        write("test/broken.xml", R"(<Character><entity meshFile="missing.mesh"/><MoveAnimations><a s="Wave"/></MoveAnimations></Character>)");
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData", true);
     }
 
@@ -255,7 +256,7 @@ namespace cafe::test
         mTasks = std::make_unique<cActorTaskManager>();
         for (const sActorTask& each : {task<kOut>(), task<kMovingActionPoint>(), task<kMoveToTable>(),
                                        task<kWaitFriend>(), task<kFreeActionPoint>(), task<kPersonalIdle>()})
-            mTasks->registerTask(each);
+            mTasks->registerTask(each.mName, each);
         mCouriers = std::make_unique<cCourierManager>();
         mTutorial = new cTutorial();
         for (const auto& tip : mDb->getTutorialItems())

@@ -1,7 +1,13 @@
 #include "cGameActor.h"
 
 #include "Effects/cArrowEffect.h"
+#include "Data/iArch.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/cellArchive.h"
+#include "Game/scene/logic/iActorTasks.h"
+#include "core/tezProfile.h"
+#include "utils/tezGlobals.h"
+#include "utils/tezTime.h"
 #include "resources/tezResourceManager.h"
 #include "scene/sceneCameraActor.h"
 #include "scene/sceneHost.h"
@@ -13,6 +19,11 @@
 #include "utils/tezXml.h"
 
 #include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreSubEntity.h>
+#include <OgreTechnique.h>
 #include <OgreSceneNode.h>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +32,38 @@ using namespace tez;
 
 namespace
 {
+    // The manual colour of the hover tint, shown twice as bright.
+    const Ogre::ColourValue kHoverColour(0.6f, 0.6f, 0.6f, 1.0f);
+
+    // Texture unit 0 of pass 0 of technique 0, or null.
+    Ogre::TextureUnitState* firstTextureUnit(const Ogre::MaterialPtr& _material)
+    {
+        Ogre::Technique* technique = _material ? _material->getTechnique(0) : nullptr;
+        Ogre::Pass* pass = technique ? technique->getPass(0) : nullptr;
+        return pass && pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : nullptr;
+    }
+
+    void saveCell(cProfile& _profile, const String& _id, const String& _x, const String& _y, const sPoleCell* _cell)
+    {
+        _profile.setUInt(_id, _cell ? 1 : 0);
+        if (!_cell)
+            return;
+        _profile.setInt(_x, _cell->mColumn);
+        _profile.setInt(_y, _cell->mRow);
+    }
+
+    // The floor's cell named by the values, or null (no cell saved, or one
+    // outside the floor).
+    const sPoleCell* loadCell(cProfile& _profile, const String& _id, const String& _x, const String& _y)
+    {
+        if (_profile.getUInt(_id) != 1)
+            return nullptr;
+        const Int column = _profile.getInt(_x);
+        const Int row = _profile.getInt(_y);
+        const cGamePole* pole = cGamePole::getInstance();
+        return pole ? pole->getCell(column, row) : nullptr;
+    }
+
     // The bit column (or row) of a mask _extent bits wide that a point _offset
     // into a box _size long falls on.
     UInt maskIndex(UInt _extent, Float _offset, Float _size)
@@ -42,7 +85,12 @@ cGameActor::cGameActor(const cGameActor& _other) : tStorage(_other), mHoverable(
 
 cGameActor::~cGameActor()
 {
+    mIsTaskActive = false;
     hideTutorialArrow();
+    if (mMaterial)
+        Ogre::MaterialManager::getSingleton().remove(mMaterial);
+    mMaterial.reset();
+    mMask.mMask.reset();
 }
 
 void cGameActor::hideTutorialArrow()
@@ -73,11 +121,25 @@ void cGameActor::loadXML(iXml* _xml)
     try
     {
         tStorage::loadXML(_xml);
+        mOffset = getPosition();
+        Bool visible = true;
+        Bool enable = true;
+        fromString(visible, _xml->getAttribute("Visible"));
+        fromString(enable, _xml->getAttribute("Enable"));
         fromString(mHoverable, _xml->getAttribute("Hoverable"));
         fromString(mClickPriority, _xml->getAttribute("ClickPriority"));
         sClickMask mask;
         loadMask(*_xml, mask);
         setMask(mask);
+        setEnabled(enable, true);
+        setVisible(visible, true);
+        Int column = 0;
+        Int row = 0;
+        fromString(column, _xml->getAttribute("CellX"));
+        fromString(row, _xml->getAttribute("CellY"));
+        setCellPos(column, row);
+        mTargetCell = mCell;
+        getSceneNode()->_update(true, false);
     }
     catch (...)
     {
@@ -163,43 +225,239 @@ cGameActor* cGameActor::fromInstance(tStorage* _instance)
     return dynamic_cast<cGameActor*>(_instance);
 }
 
-void cGameActor::setCellPos(tez::Int _column, tez::Int _row)
+void cGameActor::setCell(const sPoleCell* _cell)
 {
-    mCellPos.mX = _column;
-    mCellPos.mY = _row;
-    if (const cGamePole* pole = cGamePole::getInstance())
-        if (const sPoleCell* cell = pole->getCell(_column, _row))
-            setPosition(tez::Vector3(cell->mX, cell->mY, cell->mZ));
+    mCell = _cell;
+    if (mCell)
+        setPosition(Vector3(mCell->mX + mOffset.x, mCell->mY + mOffset.y, mCell->mZ + mOffset.z));
 }
 
-tez::Bool cGameActor::isPlayingStoredAnimation() const
+void cGameActor::setCellPos(Int _column, Int _row)
 {
-    return !mStoredAnimation.empty() && isAnimationPlaying() && getAnimationName() == mStoredAnimation;
+    const cGamePole* pole = cGamePole::getInstance();
+    setCell(pole ? pole->getCell(_column, _row) : nullptr);
+}
+
+Vector3 cGameActor::getOffsetFromStart() const
+{
+    return getPosition() - mOffset;
 }
 
 void cGameActor::startTask(const sActorTask& _task)
 {
     mTask = _task;
+    mTask.mOwner = this;
+    mIsTaskActive = true;
     if (mTask.mStart)
-        mTask.mStart(this);
+        mTask.mStart(mTask.mOwner);
 }
 
-void cGameActor::process(tez::Float _seconds)
+Bool cGameActor::tickTaskTimer()
+{
+    if (mLoopCount == 0)
+        return false;
+    iTime* clock = iTime::getInstance();
+    mTaskTimer += clock ? clock->getFrameTime() : 0.0f;
+    return mTaskTime <= mTaskTimer;
+}
+
+void cGameActor::process(Float _seconds)
 {
     try
     {
         tStorage::process(_seconds);
-        if (mTask.mProcess && mTask.mProcess(this, _seconds))
+        if (mIsTaskActive && mTask.mProcess && mTask.mProcess(mTask.mOwner))
         {
-            const sActorTask::tEnd end = mTask.mEnd;
-            mTask = sActorTask();
-            if (end)
-                end(this);
+            mIsTaskActive = false;
+            if (mTask.mEnd)
+                mTask.mEnd(mTask.mOwner);
         }
     }
     catch (...)
     {
-        tez::rethrowTraced("void cGameActor::process()");
+        rethrowTraced("void cGameActor::process()");
     }
 }
 
+void cGameActor::setVisible(Bool _visible, Bool)
+{
+    tStorage::setVisible(_visible, true);
+}
+
+void cGameActor::setEnabled(Bool _enabled, Bool _cascade)
+{
+    const Bool was = isEnabled();
+    tStorage::setEnabled(_enabled, _cascade);
+    if (was == isEnabled())
+        return;
+    if (isEnabled())
+        enabled();
+    else
+        disabled();
+}
+
+void cGameActor::hovered(const OIS::MouseEvent& _event, sPickInfo& _info)
+{
+    tStorage::hovered(_event, _info);
+    if (Ogre::TextureUnitState* unit = firstTextureUnit(mMaterial))
+        unit->setColourOperationEx(Ogre::LBX_MODULATE_X2, Ogre::LBS_TEXTURE, Ogre::LBS_MANUAL,
+                                                          Ogre::ColourValue::White, kHoverColour);
+}
+
+void cGameActor::unhovered(const OIS::MouseEvent& _event, sPickInfo& _info)
+{
+    tStorage::unhovered(_event, _info);
+    if (Ogre::TextureUnitState* unit = firstTextureUnit(mMaterial))
+        unit->setColourOperationEx(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT,
+                                                          Ogre::ColourValue::White, Ogre::ColourValue::White);
+}
+
+void cGameActor::cloneMaterials()
+{
+    try
+    {
+        Ogre::Entity* entity = getEntity();
+        if (!entity)
+            return;
+        const String& name = entity->getSubEntity(0)->getMaterialName();
+        Ogre::MaterialPtr source =
+            Ogre::MaterialManager::getSingleton().getByName(name, Ogre::RGN_AUTODETECT);
+        OgreAssert(source, ("material " + name + " not found").c_str());
+        mMaterial = source->clone(name + "_cloned_" + nameGenerator(NG_MATERIAL).generate());
+        entity->setMaterialName(mMaterial->getName(), Ogre::RGN_AUTODETECT);
+    }
+    catch (...)
+    {
+        rethrowTraced("cGameActor::cloneMaterials");
+    }
+}
+
+void cGameActor::playAnimation(const String& _name, Bool _loop, Float _time)
+{
+    try
+    {
+        setAnimation(_name, _loop, true, _time);
+        for (cActor* child : getChildren())
+            if (child->getType() == TYPE_ENTITY)
+                static_cast<cEntityActor*>(child)->setAnimation(_name, _loop, true, _time);
+    }
+    catch (...)
+    {
+        rethrowTraced("cGameActor::playAnimation");
+    }
+}
+
+void cGameActor::serialize(iArch& _arch)
+{
+    try
+    {
+        const sPoleCell* cell = mCell;
+        const sPoleCell* target = mTargetCell;
+        String taskName = mTask.mName;
+        bool active = mIsTaskActive;
+        float taskTime = mTaskTime;
+        float taskTimer = mTaskTimer;
+        uint32_t loopCount = uint32_t(mLoopCount);
+        Vector3 position = getPosition();
+        Ogre::Quaternion orientation = getOrientation();
+        String animation = getAnimationName();
+
+        serializeCell(_arch, cell);
+        serializeCell(_arch, target);
+        _arch << taskName << active << taskTime << taskTimer << loopCount;
+        _arch << position.x << position.y << position.z;
+        _arch << orientation.x << orientation.y << orientation.z << orientation.w;
+        _arch << animation;
+        if (!_arch.isReading() || _arch.hasFailed())
+            return;
+
+        mCell = cell;
+        mTargetCell = target;
+        restoreTask(taskName);
+        mIsTaskActive = active;
+        mTaskTime = taskTime;
+        mTaskTimer = taskTimer;
+        mLoopCount = Int(loopCount);
+        setPosition(position);
+        setOrientation(orientation);
+        restoreAnimation(animation);
+    }
+    catch (...)
+    {
+        rethrowTraced("cGameActor::serialize");
+    }
+}
+
+void cGameActor::saveToProfile(const String& _prefix)
+{
+    cProfile* profile = cProfile::getInstance();
+    if (!profile)
+        return;
+    saveCell(*profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY", mCell);
+    saveCell(*profile, _prefix + ".toPosId", _prefix + ".toPosX", _prefix + ".toPosY", mTargetCell);
+    profile->setString(_prefix + ".actorTask", mTask.mName);
+    profile->setBool(_prefix + ".isTaskActive", mIsTaskActive);
+    profile->setFloat(_prefix + ".taskTime", mTaskTime);
+    profile->setFloat(_prefix + ".taskTimer", mTaskTimer);
+    profile->setFloat(_prefix + ".loopCount", Float(mLoopCount));
+    const Vector3& position = getPosition();
+    profile->setFloat(_prefix + ".posX", position.x);
+    profile->setFloat(_prefix + ".posY", position.y);
+    profile->setFloat(_prefix + ".posZ", position.z);
+    const Ogre::Quaternion& orientation = getOrientation();
+    profile->setFloat(_prefix + ".orientX", orientation.x);
+    profile->setFloat(_prefix + ".orientY", orientation.y);
+    profile->setFloat(_prefix + ".orientZ", orientation.z);
+    profile->setString(_prefix + ".currentAnimation", getAnimationName());
+}
+
+void cGameActor::loadFromProfile(const String& _prefix)
+{
+    try
+    {
+        cProfile* profile = cProfile::getInstance();
+        if (!profile)
+            return;
+        mCell = loadCell(*profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY");
+        mTargetCell = loadCell(*profile, _prefix + ".toPosId", _prefix + ".toPosX", _prefix + ".toPosY");
+        restoreTask(profile->getString(_prefix + ".actorTask"));
+        mIsTaskActive = profile->getBool(_prefix + ".isTaskActive");
+        mTaskTime = profile->getFloat(_prefix + ".taskTime");
+        mTaskTimer = profile->getFloat(_prefix + ".taskTimer");
+        mLoopCount = Int(profile->getFloat(_prefix + ".loopCount"));
+        const Float x = profile->getFloat(_prefix + ".posX");
+        const Float y = profile->getFloat(_prefix + ".posY");
+        const Float z = profile->getFloat(_prefix + ".posZ");
+        setPosition(Vector3(x, y, z));
+        Ogre::Quaternion orientation = getOrientation();
+        orientation.x = profile->getFloat(_prefix + ".orientX");
+        orientation.y = profile->getFloat(_prefix + ".orientY");
+        orientation.z = profile->getFloat(_prefix + ".orientZ");
+        setOrientation(orientation);
+        restoreAnimation(profile->getString(_prefix + ".currentAnimation"));
+    }
+    catch (...)
+    {
+        rethrowTraced("cGameActor::loadFromProfile");
+    }
+}
+
+void cGameActor::restoreTask(const String& _name)
+{
+    sActorTask registered;
+    if (const iActorTasks* tasks = iActorTasks::getInstance())
+        if (tasks->findTask(_name, registered))
+        {
+            mTask.mStart = registered.mStart;
+            mTask.mProcess = registered.mProcess;
+            mTask.mEnd = registered.mEnd;
+        }
+    mTask.mName = _name;
+    mTask.mOwner = this;
+}
+
+void cGameActor::restoreAnimation(const String& _name)
+{
+    if (!_name.empty())
+        setAnimation(_name, true, true, -1.0f);
+}

@@ -4,19 +4,27 @@
 // ranks against other objects under the pointer ("ClickPriority") and its
 // click mask, a one-bit mask placed around the actor's position on screen.
 //
-// Actor XML, read after the entity actor's node: "Hoverable" (Bool, default
-// false), "ClickPriority" (Int, default 0), and the click mask: "Mask" (the
-// mask resource), "MaskOffset" and "MaskSize" (UI units, default (0, 0) and
-// (10, 10)) and "MaskId" (Int, default 0).
+// It stands on a cell of the café floor (or none) at an offset from the
+// cell's centre, walks to a target cell, runs one named actor task at a
+// time, brightens while hovered when it has a material clone, and saves
+// itself into the café save (serialize) or as typed profile values.
+//
+// Actor XML, read after the entity actor's node (whose position becomes the
+// offset): "Visible" and "Enable" (Bool, default true), "Hoverable" (Bool,
+// default false), "ClickPriority" (Int, default 0), the click mask: "Mask"
+// (the mask resource), "MaskOffset" and "MaskSize" (UI units, default (0, 0)
+// and (10, 10)) and "MaskId" (Int, default 0); then "CellX" and "CellY" (Int,
+// default 0), the cell it stands on and walks to.
 #pragma once
 
 #include "Effects/iArrowTarget.h"
-#include "Data/sCellPoint.h"
 #include "Game/scene/logic/sActorTask.h"
 #include "scene/sceneEntityActor.h"
 #include "scene/sceneStorage.h"
 #include "resources/tezMask.h"
 #include "utils/tezVector2.h"
+
+#include <OgreMaterial.h>
 
 namespace tez
 {
@@ -24,6 +32,8 @@ namespace tez
 }
 
 class cArrowEffect;
+class iArch;
+struct sPoleCell;
 
 class cGameActor : public tez::cStorage<tez::cEntityActor, 0>, public iArrowTarget
 {
@@ -47,12 +57,14 @@ public:
     // Not hoverable, click priority 0, the default click mask.
     explicit cGameActor(const tez::String& _name);
     // A copy of a prototype: the entity actor's copy, and the prototype's
-    // "Hoverable"; click priority and click mask start as in a new actor.
+    // "Hoverable"; everything else starts as in a new actor.
     cGameActor(const cGameActor& _other);
 
     // TYPE_GAME_ACTOR.
     tez::UInt getType() const override;
-    // The entity actor's node, then "Hoverable", "ClickPriority" and the click mask.
+    // The entity actor's node, the offset, "Visible", "Enable", "Hoverable",
+    // "ClickPriority", the click mask (setMask), setEnabled and setVisible,
+    // then the cell ("CellX", "CellY") as cell and target cell.
     void loadXML(tez::iXml* _xml) override;
 
     // The index of the part under _point (UI units), or -1 when the point
@@ -87,25 +99,90 @@ public:
     // the entry is another kind of listed actor.
     static cGameActor* fromInstance(tStorage* _instance);
 
-    // The floor cell the actor stands on (column, row).
-    const sCellPoint& getCellPos() const { return mCellPos; }
-    // Puts the actor on that floor cell: the cell is stored and, when the
-    // floor has it, the node moves to the cell's centre.
+    // ---- Place on the floor ---------------------------------------------
+    // The floor cell the actor stands on, or null.
+    const sPoleCell* getCellPos() const { return mCell; }
+    // The cell the actor walks to, or null.
+    const sPoleCell* getTargetCell() const { return mTargetCell; }
+    void setTargetCell(const sPoleCell* _cell) { mTargetCell = _cell; }
+    // Puts the actor on _cell (null: on no cell): the node moves to the
+    // cell's centre at the floor level plus the offset.
+    virtual void setCell(const sPoleCell* _cell);
+    // setCell with the floor's cell at (_column, _row); outside the floor
+    // grid, or without a floor, the actor stands on no cell and stays where
+    // it is.
     virtual void setCellPos(tez::Int _column, tez::Int _row);
+    // The node position loaded with the actor: where it stands from its
+    // cell's centre.
+    const tez::Vector3& getOffset() const { return mOffset; }
+    // The node position minus the offset.
+    tez::Vector3 getOffsetFromStart() const;
 
-    // The animation the actor keeps for walking; isPlayingStoredAnimation
-    // tells whether its entity plays it now.
-    const tez::String& getStoredAnimation() const { return mStoredAnimation; }
-    void setStoredAnimation(const tez::String& _name) { mStoredAnimation = _name; }
-    tez::Bool isPlayingStoredAnimation() const;
-
-    // The actor task under way (no handlers when none). Starting one takes
-    // its handlers and runs its start handler; process runs its process
-    // handler every frame and, once it answers that the task is over,
-    // clears the task and runs its end handler.
-    void startTask(const sActorTask& _task);
+    // ---- Task ------------------------------------------------------------
+    // The task last started (cActorTaskManager::runTask): its name and
+    // handlers stay when it ends.
     const sActorTask& getTask() const { return mTask; }
+    // The task as runTask starts it: the record with this actor as owner,
+    // marked active, then its start handler.
+    void startTask(const sActorTask& _task);
+    tez::Bool isTaskActive() const { return mIsTaskActive; }
+    // Seconds the running task shall last, and has run.
+    tez::Float getTaskTime() const { return mTaskTime; }
+    void setTaskTime(tez::Float _seconds) { mTaskTime = _seconds; }
+    tez::Float getTaskTimer() const { return mTaskTimer; }
+    void setTaskTimer(tez::Float _seconds) { mTaskTimer = _seconds; }
+    // 0: the task timer does not run.
+    tez::Int getLoopCount() const { return mLoopCount; }
+    void setLoopCount(tez::Int _count) { mLoopCount = _count; }
+    // The process step of timed tasks: false while the loop count is 0;
+    // else the engine's scaled frame time joins the task timer, and true
+    // once the timer has reached the task time.
+    tez::Bool tickTaskTimer();
+    // The entity actor's step (animations), then, while the task is
+    // active, its process handler; when that answers that the task is over,
+    // the task is marked inactive and only then its end handler runs, so
+    // that the end handler may start the next task.
     void process(tez::Float _seconds) override;
+
+    // ---- Looks -----------------------------------------------------------
+    // The engine's, always cascading to the child actors.
+    void setVisible(tez::Bool _visible, tez::Bool _cascade) override;
+    // The engine's; when the flag changed, enabled or disabled.
+    void setEnabled(tez::Bool _enabled, tez::Bool _cascade) override;
+    // The engine's; with a material clone, its first texture unit shows the
+    // texture twice as bright modulated by the colour 0.6 (1.2 times).
+    void hovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info) override;
+    // The engine's; with a material clone, the plain texture again.
+    void unhovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info) override;
+    // Gives the actor with an entity a private material: a clone of its
+    // first sub-entity's material, named after it + "_cloned_" + a name of
+    // the "material" generator, in the source material's group, set on the
+    // whole entity.
+    void cloneMaterials();
+    const Ogre::MaterialPtr& getMaterial() const { return mMaterial; }
+    // Plays the animation _name, blended from the one playing, on the
+    // actor's entity and on every child entity actor; _time is the
+    // animation's length in seconds (-1: its natural speed).
+    void playAnimation(const tez::String& _name, tez::Bool _loop, tez::Float _time);
+
+    // ---- Save ------------------------------------------------------------
+    // The actor's section of the café save, written or read: current and
+    // target cell (UInt32 flag 1 with Int column and row, or 0), task name
+    // (String), task active flag (Bool), task time and timer (Float), loop
+    // count (UInt32), node position (Float x, y, z) and orientation (Float
+    // x, y, z, w), the playing animation (String, empty for none). Reading
+    // takes a cell outside the floor as none, keeps the handlers of a task
+    // name the registry does not hold, places and turns the node and plays
+    // a named animation looping; a failed read changes nothing.
+    virtual void serialize(iArch& _arch);
+    // The same as typed values of the current profile under _prefix
+    // (".cellPosId", ".cellPosX", ".cellPosY", ".toPosId", ".toPosX",
+    // ".toPosY", ".actorTask", ".isTaskActive", ".taskTime", ".taskTimer",
+    // ".loopCount", ".posX", ".posY", ".posZ", ".orientX", ".orientY",
+    // ".orientZ", ".currentAnimation"); the orientation's w is not stored.
+    // Without a current profile nothing is saved or loaded.
+    virtual void saveToProfile(const tez::String& _prefix);
+    virtual void loadFromProfile(const tez::String& _prefix);
 
     // Points the tutorial arrow at the actor; nothing here (walking
     // characters override it).
@@ -120,9 +197,14 @@ public:
     void setTutorialArrow(cArrowEffect* _arrow) override;
 
 protected:
-    // Discards the pointing arrow, leaves the live actors, then the entity
-    // actor goes.
+    // Ends the task, discards the pointing arrow, leaves the live actors,
+    // lets the material clone and the click mask go; then the entity actor
+    // goes.
     ~cGameActor() override;
+
+    // Hooks of setEnabled; nothing here.
+    virtual void enabled() {}
+    virtual void disabled() {}
 
     // The click test of one mask placed at the actor's screen position: its
     // id, or -1 on a miss.
@@ -131,12 +213,23 @@ protected:
 private:
     tez::cCameraActor* findCamera() const;
 
+    // Takes the handlers of the registered task _name (a name the registry
+    // does not hold keeps them), the name, and this actor as owner.
+    void restoreTask(const tez::String& _name);
+    // Plays _name looping, blended, at its natural speed, when not empty.
+    void restoreAnimation(const tez::String& _name);
+
+    const sPoleCell* mCell = nullptr;
+    const sPoleCell* mTargetCell = nullptr;
+    tez::Vector3 mOffset = tez::Vector3::ZERO;
+    sActorTask mTask;
+    tez::Bool mIsTaskActive = false;
+    tez::Float mTaskTime = 0.0f;
+    tez::Float mTaskTimer = 0.0f;
+    tez::Int mLoopCount = 0;
     tez::Bool mHoverable = false;
+    cArrowEffect* mArrow = nullptr;
     sClickMask mMask;
     tez::Int mClickPriority = 0;
-
-    sCellPoint mCellPos;
-    tez::String mStoredAnimation;
-    sActorTask mTask;
-    cArrowEffect* mArrow = nullptr;
+    Ogre::MaterialPtr mMaterial;
 };

@@ -68,11 +68,13 @@ void cGameDevice::mount(tez::Bool _mount, tez::Bool /*_second*/)
         iDevicePoints* points = iDevicePoints::getInstance();
         if (!_mount && points)
             points->removeDevicePoints(this);
-        const sCellPoint& cell = getCellPos();
+        const sPoleCell* cell = getCellPos();
+        if (!cell)
+            return;
         for (const sFootprintCell& footprint : getFootprint())
         {
-            const tez::Int x = cell.mX + footprint.mX;
-            const tez::Int y = cell.mY + footprint.mY;
+            const tez::Int x = cell->mColumn + footprint.mX;
+            const tez::Int y = cell->mRow + footprint.mY;
             if (pole && footprint.mBlocksPath)
             {
                 if (_mount)

@@ -1,32 +1,105 @@
 // A character that walks the café floor: the base of visitors and staff.
+// It keeps its animation lists (idle, seated, seated waiting for the waiter)
+// with a random pick that avoids repeating the last one, the walking
+// animation chosen at load, a ground shadow, and the walking task "move_to",
+// which asks the floor for a path from the character's cell to its target
+// cell and follows it with a spline.
+//
 // Every new personage takes the current value of a process-wide counter as
-// its serial number; the café names the characters it creates after the
-// counter too.
+// its number; the café names the characters it creates after the counter.
+//
+// Character XML, after the café actor's: "IdleAnimations",
+// "IdleSeatAnimations" and "IdleSeatWaitOficiantAnimations", each a list of
+// children with the animation name in "s"; "MoveAnimations" (required, at
+// least one child) whose children give a walking animation in "s" and its
+// length in seconds in "ts" (default 1).
 #pragma once
 
 #include "Game/scene/cGameActor.h"
+#include "Game/scene/cMoveSpline.h"
+
+#include <vector>
+
+namespace Ogre
+{
+    class Entity;
+}
 
 class cGamePersonage : public cGameActor
 {
 public:
     static constexpr tez::UInt TYPE_PERSONAGE = 35;
+    // The result codes of a path query (mPathFindResult).
+    static constexpr tez::Int PATH_FOUND = 0;
+    static constexpr tez::Int PATH_NONE = 1;
+    static constexpr tez::Int PATH_SAME_CELL = 2;
+
+    typedef std::vector<tez::String> tAnimationList;
 
     explicit cGamePersonage(const tez::String& _name);
     // The actor part, then every field of the personage; the copy takes the
-    // next serial number.
+    // next number.
     cGamePersonage(const cGamePersonage& _other);
 
     tez::UInt getType() const override;
+    // The café actor's, the animation lists, one walking animation drawn
+    // from "MoveAnimations", and the ground shadow: an entity
+    // "GroundEntity" + a "g" name of the flat 70 x 70 mesh "ground" (made
+    // once for every character) with the material "personageshadow", on the
+    // character's node. Without a walking animation: the item-identity
+    // error "There are no move animations for personage <name>".
+    void loadXML(tez::iXml* _xml) override;
 
-    // Walking and turning speed; 0 here, the characters give their own.
+    // Walking and turning speed (world units and radians per second); 0
+    // here, the characters give their own.
     virtual tez::Float getSpeed() const;
     virtual tez::Float getRotSpeed() const;
 
-    // The direction the character walks in on the floor (x, z).
-    const tez::Vector3& getDirection() const { return mDirection; }
-    void setDirection(const tez::Vector3& _direction) { mDirection = _direction; }
+    // A random entry of the list, another than the one drawn last time
+    // unless the list holds one entry or ten draws in a row hit it; false
+    // for an empty list.
+    tez::Bool getRandomIdleAnimation(tez::String& _animation);
+    tez::Bool getRandomSeatAnimation(tez::String& _animation);
+    tez::Bool getRandomSeatWaitOficiantAnimation(tez::String& _animation);
 
-    tez::UInt getSerial() const { return mSerial; }
+    // The handlers of "move_to". startMove asks the floor for a path from
+    // the cell to the target cell and sets the spline up along it from the
+    // node's facing; a visitor without a path leaves the café; in every case
+    // the walking animation plays. processMove moves the node along the
+    // spline by the scaled frame time and answers whether the walk is over
+    // (at once when there was no path). endMove puts the character on the
+    // cell the walk reached.
+    static void startMove(cGameActor* _owner);
+    static tez::Bool processMove(cGameActor* _owner);
+    static void endMove(cGameActor* _owner);
+
+    // Makes the tutorial arrow "game/tutorial/VisitorArrow.xml" point at
+    // the character, in the café's game view.
+    void showTutorialArrow() override;
+
+    // The café actor's section, then the personage's: the number (UInt64),
+    // the path result (UInt32), the spline, and the three remembered idle
+    // animations (String each).
+    void serialize(iArch& _arch) override;
+    // The café actor's values, then ".pathFindResult", ".personageId", the
+    // spline's and ".prevIdleAnimation", ".prevSeatAnimation",
+    // ".prevSeatIdleWaitOficiantAnimation".
+    void saveToProfile(const tez::String& _prefix) override;
+    void loadFromProfile(const tez::String& _prefix) override;
+
+    // The direction the character faces on the floor: its node's x axis.
+    tez::Vector3 getFacing() const;
+    // Whether its entity plays the walking animation now.
+    tez::Bool isPlayingMoveAnimation() const;
+    const tez::String& getMoveAnimation() const { return mMoveAnimation; }
+    tez::Float getMoveAnimationSpeed() const { return mMoveAnimationSpeed; }
+    tez::Int getPathFindResult() const { return mPathFindResult; }
+    const cMoveSpline& getMoveSpline() const { return mMoveSpline; }
+    const tAnimationList& getIdleAnimations() const { return mIdleAnimations; }
+    const tAnimationList& getSeatAnimations() const { return mSeatAnimations; }
+    const tAnimationList& getSeatWaitOficiantAnimations() const { return mSeatWaitOficiantAnimations; }
+
+    uint64_t getPersonageId() const { return mPersonageId; }
     // The value the next personage will take.
     static tez::UInt getInstanceCounter() { return msInstanceCounter; }
 
@@ -34,8 +107,25 @@ protected:
     ~cGamePersonage() override;
 
 private:
+    static tez::Bool pickRandom(const tAnimationList& _list, tez::String& _previous, tez::String& _animation);
+    void createGroundShadow();
+    void destroyGroundShadow();
+
     static tez::UInt msInstanceCounter;
 
-    tez::UInt mSerial = 0;
-    tez::Vector3 mDirection = tez::Vector3::ZERO;
+    tez::Int mPathFindResult = PATH_SAME_CELL;
+    cMoveSpline mMoveSpline;
+    tez::String mPrevIdleAnimation;
+    tez::String mPrevSeatAnimation;
+    tez::String mPrevSeatWaitOficiantAnimation;
+    tez::String mMoveAnimation;
+    tez::Float mMoveAnimationSpeed = 1.0f;
+    tAnimationList mIdleAnimations;
+    tAnimationList mSeatAnimations;
+    tAnimationList mSeatWaitOficiantAnimations;
+    uint64_t mPersonageId = 0;
+    tez::Float mSpeed = 0.0f;
+    tez::Float mRotSpeed = 0.0f;
+    // The ground shadow on the node, owned.
+    Ogre::Entity* mGroundEntity = nullptr;
 };

@@ -50,7 +50,7 @@ void cGamePersonal::serialize(iArch& _arch)
         iCafe* cafe = iCafe::getInstance();
         bool unlocked = mUnlocked;
         bool onScene = cafe && mConfig && cafe->hasPersonal(mConfig->mId);
-        sCellPoint cell = getCellPos();
+        sCellPoint cell = cellPointOf(getCellPos());
         _arch << unlocked << onScene;
         serializeCell(_arch, cell);
         if (!_arch.isReading() || _arch.hasFailed())

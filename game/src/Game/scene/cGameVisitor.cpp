@@ -84,7 +84,7 @@ void cGameVisitor::serialize(iArch& _arch)
 {
     try
     {
-        sCellPoint cell = getCellPos();
+        sCellPoint cell = cellPointOf(getCellPos());
         uint32_t groupNumber = mGroupNumber;
         tez::String groupId = mGroup ? mGroup->mId : tez::String();
         bool master = mMaster, arrived = mArrived, leaving = mLeaving;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class cGameDevice;
+class cGamePersonage;
 class cGamePersonal;
 class cGameVisitor;
 struct sCellPoint;
@@ -39,6 +40,9 @@ public:
     // ---- Visitors ------------------------------------------------------
     // The visitors in the café, in the order they came in.
     virtual const std::vector<cGameVisitor*>& getVisitors() const = 0;
+    // Takes _character out of the café (cGameProfile::removeVisitor) when
+    // it is one of the café's visitors; false, changing nothing, when not.
+    virtual tez::Bool removeVisitorActor(cGamePersonage* _character) = 0;
 
 protected:
     // Nobody ends the café through its face.

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class cGameActor;
 class cGameDevice;
 class cGameVisitor;
 class iDeviceDisplays;
@@ -21,4 +22,7 @@ public:
     // The marker and the reload bar of a device that reloads in _loadSpeed
     // seconds, both hidden.
     virtual std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) = 0;
+    // A pointing arrow from the layout _arrowFile over _actor in the HUD's
+    // game view; it becomes the actor's tutorial arrow. Nothing without a HUD.
+    virtual void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) = 0;
 };

@@ -2,7 +2,10 @@
 
 #include "cafeModelKit.h"
 #include "meshSolids.h"
+#include "pngEncoder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace assetgen
@@ -280,8 +283,54 @@ namespace assetgen
         return mesh;
     }
 
+    cImage drawPersonageShadow()
+    {
+        // The characters' ground plane is 70 units square and a figure about
+        // 7 units wide: the blob fills the middle tenth, the rest is clear.
+        const uint32_t side = 256;
+        const double radius = side * 0.055;
+        cImage image(side, side);
+        for (uint32_t y = 0; y < side; ++y)
+            for (uint32_t x = 0; x < side; ++x)
+            {
+                const double d = std::hypot(x + 0.5 - side * 0.5, y + 0.5 - side * 0.5) / radius;
+                const double a = std::clamp(1.0 - d * d, 0.0, 1.0) * 0.45;
+                image.setPixel(x, y, {20, 14, 10, static_cast<uint8_t>(std::lround(a * 255))});
+            }
+        return image;
+    }
+
+    std::string personageShadowMaterialScript()
+    {
+        return "// The soft shadow under every café character, on its ground plane.\n"
+               "material " + std::string(kPersonageShadowMaterial) + "\n"
+               "{\n"
+               "    technique\n"
+               "    {\n"
+               "        pass\n"
+               "        {\n"
+               "            lighting off\n"
+               "            scene_blend alpha_blend\n"
+               "            depth_write off\n"
+               "            depth_bias 2\n"
+               "            texture_unit\n"
+               "            {\n"
+               "                texture " + std::string(kPersonageShadowTexture) + "\n"
+               "                tex_address_mode clamp\n"
+               "            }\n"
+               "        }\n"
+               "    }\n"
+               "}\n";
+    }
+
     void registerCafeFigureGenerators(cGeneratorRegistry& _registry)
     {
+        _registry.add({"game", kPersonageShadowTexture,
+                       [] { return encodePng(drawPersonageShadow()); }});
+        _registry.add({"game", std::string(kCafeFigureFolder) + "/personageshadow.material", [] {
+                           const std::string script = personageShadowMaterialScript();
+                           return tBytes(script.begin(), script.end());
+                       }});
         for (const std::string& kind : cafeFigureKinds())
             addCafeModel(_registry, std::string(kCafeFigureFolder) + "/" + kind + ".mesh",
                          [kind] { return buildCafeFigure(kind); });

@@ -17,6 +17,9 @@ namespace assetgen
     // The folder of the figures in the game pack; a figure's mesh is
     // "<folder>/<kind>.mesh", kind being a customer or staff record's Id.
     const char* const kCafeFigureFolder = "models/people";
+    // The ground shadow of the characters: its material and texture.
+    const char* const kPersonageShadowMaterial = "personageshadow";
+    const char* const kPersonageShadowTexture = "models/people/personageshadow.png";
 
     // The kinds there are figures for: every customer and staff record of
     // the default database.

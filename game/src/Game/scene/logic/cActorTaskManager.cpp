@@ -1,41 +1,80 @@
 #include "Game/scene/logic/cActorTaskManager.h"
 
-#include "Game/scene/cGameActor.h"
+#include "Game/scene/cGamePersonage.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 #include <OgreException.h>
 
+namespace
+{
+    void startPlayAnim(cGameActor* _owner)
+    {
+        _owner->setTaskTimer(0.0f);
+    }
+
+    tez::Bool processPlayAnim(cGameActor* _owner)
+    {
+        return _owner->tickTaskTimer();
+    }
+
+    void endPlayAnim(cGameActor*)
+    {
+    }
+}
+
 cActorTaskManager::cActorTaskManager() = default;
 
-cActorTaskManager::~cActorTaskManager()
-{
-    mTasks.clear();
-}
+cActorTaskManager::~cActorTaskManager() = default;
 
-void cActorTaskManager::registerTask(const sActorTask& _task)
-{
-    if (!mTasks.emplace(_task.mName, _task).second)
-        OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Actor task '" + _task.mName + "' already registered",
-                    "cActorTaskManager::registerTask");
-}
-
-tez::Bool cActorTaskManager::hasTask(const tez::String& _name) const
-{
-    return mTasks.count(_name) != 0;
-}
-
-void cActorTaskManager::runTask(const tez::String& _name, cGameActor* _actor) const
+void cActorTaskManager::registerTasks()
 {
     try
     {
-        std::map<tez::String, sActorTask>::const_iterator it = mTasks.find(_name);
-        if (it == mTasks.end())
-            OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Actor task '" + _name + "' not found",
-                        "cActorTaskManager::runTask");
-        _actor->startTask(it->second);
+        registerTask("move_to", sActorTask(&cGamePersonage::startMove, &cGamePersonage::processMove,
+                                           &cGamePersonage::endMove));
+        registerTask("play_anim", sActorTask(&startPlayAnim, &processPlayAnim, &endPlayAnim));
+        // The visitor's fifteen tasks join here through registerTask, with
+        // the visitor's own handlers.
     }
     catch (...)
     {
-        tez::rethrowTraced("void cActorTaskManager::runTask()");
+        tez::rethrowTraced("cActorTaskManager::registerTasks");
+    }
+}
+
+void cActorTaskManager::registerTask(const tez::String& _name, const sActorTask& _task)
+{
+    sActorTask task = _task;
+    task.mName = _name;
+    task.mOwner = nullptr;
+    if (!mTasks.emplace(_name, task).second)
+        OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Actor task '" + _name + "' already registered",
+                    "cActorTaskManager::registerTask");
+}
+
+tez::Bool cActorTaskManager::findTask(const tez::String& _name, sActorTask& _task) const
+{
+    const std::map<tez::String, sActorTask>::const_iterator it = mTasks.find(_name);
+    if (it == mTasks.end())
+        return false;
+    _task = it->second;
+    return true;
+}
+
+tez::Bool cActorTaskManager::runTask(const tez::String& _name, cGameActor* _actor) const
+{
+    try
+    {
+        sActorTask task;
+        if (!findTask(_name, task))
+            return false;
+        tez::log::info(_actor->getName() + "." + _name);
+        _actor->startTask(task);
+        return true;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cActorTaskManager::runTask");
     }
 }

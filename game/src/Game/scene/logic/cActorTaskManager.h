@@ -1,28 +1,40 @@
-// The registry of named actor tasks. Running a task copies its handlers into
-// the actor, which then processes it frame by frame.
+// The registry of named actor tasks, ordered by name. Running a task copies
+// its handlers into the actor, which processes it frame by frame
+// (cGameActor::process). The café module makes one in its factories step
+// and fills it at once with registerTasks; it lives until the module unloads.
 #pragma once
 
-#include "Game/scene/logic/sActorTask.h"
+#include "Game/scene/logic/iActorTasks.h"
 #include "utils/tezSingleton.h"
 
 #include <map>
 
-class cActorTaskManager : public tez::cSingleton<cActorTaskManager>
+class cActorTaskManager : public tez::cSingleton<cActorTaskManager>, public iActorTasks
 {
 public:
+    using tez::cSingleton<cActorTaskManager>::getInstance;
+
     // Empty.
     cActorTaskManager();
-    // Empties the registry.
     ~cActorTaskManager() override;
 
+    // Registers the tasks every walking actor shares: "move_to" (walk from
+    // the actor's cell to its target cell: cGamePersonage's startMove,
+    // processMove and endMove) and "play_anim" (the task timer from 0 until
+    // it reaches the actor's task time, cGameActor::tickTaskTimer).
+    void registerTasks();
     // Adds a task under its name; a name that is registered already raises
-    // the duplicate-item error.
-    void registerTask(const sActorTask& _task);
-    tez::Bool hasTask(const tez::String& _name) const;
-    // Starts the named task on _actor: its handlers go into the actor and
-    // the start handler runs at once. An unknown name raises the
-    // item-not-found error naming the task.
-    void runTask(const tez::String& _name, cGameActor* _actor) const;
+    // the duplicate-item error. The visitor registers its own tasks here.
+    void registerTask(const tez::String& _name, const sActorTask& _task);
+
+    tez::Bool findTask(const tez::String& _name, sActorTask& _task) const override;
+    // Starts the named task on _actor: logs "<actor>.<task>", copies the
+    // name and handlers into the actor's task with the actor as owner, marks
+    // it active and calls the start handler. The actor's task time, timer
+    // and loop count stay; a task under way is replaced without its end
+    // handler. An unregistered name changes nothing, logs nothing and
+    // answers false.
+    tez::Bool runTask(const tez::String& _name, cGameActor* _actor) const;
 
 private:
     std::map<tez::String, sActorTask> mTasks;

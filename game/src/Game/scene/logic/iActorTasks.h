@@ -1,0 +1,19 @@
+// The actor-task registry as a café actor sees it when it restores its task
+// by name from a save. The registry (cActorTaskManager) implements it and
+// publishes it through the singleton; without one no task is restored.
+#pragma once
+
+#include "Game/scene/logic/sActorTask.h"
+#include "utils/tezSingleton.h"
+
+class iActorTasks : public tez::cSingleton<iActorTasks>
+{
+public:
+    // Copies the record registered under _name into _task (name, handlers,
+    // owner); false, with _task untouched, when the name is not registered.
+    virtual tez::Bool findTask(const tez::String& _name, sActorTask& _task) const = 0;
+
+protected:
+    // Nobody ends the registry through this face.
+    ~iActorTasks() override = default;
+};
