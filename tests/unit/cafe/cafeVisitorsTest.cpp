@@ -396,4 +396,22 @@ namespace cafe::test
         EXPECT_EQ(live, cGameActor::getInstances().size()) << "the half-made visitor is gone";
         EXPECT_EQ(0, countTasks("moving_action_point"));
     }
+
+    TEST_F(cVisitorTest, AWalkWithoutPathTakesOutOnlyTheCafesVisitors)
+    {
+        place("table2", 5, 4);
+        script({0.5f, 0.5f});
+        cafeFrame(0.1f);
+        cafeFrame(15.0f);
+        ASSERT_FALSE(mCafe->getVisitors().empty());
+        ASSERT_FALSE(mCafe->getPersonalOnScene().empty());
+        cGameVisitor* visitor = mCafe->getVisitors().front();
+        const size_t visitors = mCafe->getVisitors().size();
+        EXPECT_FALSE(mCafe->removeVisitorActor(mCafe->getPersonalOnScene().front())) << "staff stay";
+        EXPECT_EQ(visitors, mCafe->getVisitors().size());
+        EXPECT_TRUE(mCafe->removeVisitorActor(visitor));
+        EXPECT_EQ(visitors - 1, mCafe->getVisitors().size());
+        EXPECT_EQ(mCafe->getVisitors().end(),
+                  std::find(mCafe->getVisitors().begin(), mCafe->getVisitors().end(), visitor));
+    }
 }

@@ -1,0 +1,80 @@
+#include "actorWorld.h"
+
+#include "tezTestUi.h"
+
+#include <OgreResourceGroupManager.h>
+#include <filesystem>
+#include <fstream>
+
+namespace actor_test
+{
+    namespace
+    {
+        tez::test::cTempDir* gData = nullptr;
+    }
+
+    void cActorTest::SetUpTestSuite()
+    {
+        cSceneTest::SetUpTestSuite();
+        gData = new tez::test::cTempDir();
+        const std::filesystem::path pole = std::filesystem::path(gData->path()) / "game" / "pole.xml";
+        std::filesystem::create_directories(pole.parent_path());
+        std::ofstream(pole) << "<Pole CellCountX='" << kColumns << "' CellCountY='" << kRows
+                            << "' CellSize='1 1' EnterPointX='0' EnterPointY='1' ExitPointX='0' ExitPointY='2'>"
+                               "<DefaultCells><cell x='2' y='1' s='2'/></DefaultCells></Pole>";
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData", true);
+    }
+
+    void cActorTest::TearDownTestSuite()
+    {
+        Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(gData->path(), "GameData");
+        delete gData;
+        gData = nullptr;
+        cSceneTest::TearDownTestSuite();
+    }
+
+    cActorTest::cActorTest()
+    {
+        mScene->setProcessing(true);
+        mPole = std::make_unique<cGamePole>();
+        mPole->resetCells();
+        mTasks.registerTasks();
+        tez::cProfile::setUserFolder(mProfileDir.path() + "/user");
+        std::filesystem::create_directories(mProfileDir.path() + "/user/profiles");
+        mProfile = std::make_unique<tez::cProfile>(tez::UTFString("Tester"));
+    }
+
+    cActorTest::~cActorTest()
+    {
+        mProfile.reset();
+        tez::cProfile::setUserFolder(tez::String());
+        tez::cProfile::clearAllProps();
+    }
+
+    cGameActor* cActorTest::addActor(const std::string& _xml)
+    {
+        cGameActor* actor = new cGameActor("");
+        actor->loadXML(tez::test::layout(_xml).get());
+        mScene->addActor(actor);
+        return actor;
+    }
+
+    cGamePersonage* cActorTest::addWalker(const std::string& _name, tez::Float _speed, tez::Float _rotSpeed,
+                                          const std::string& _children)
+    {
+        cTestWalker* walker = new cTestWalker("");
+        walker->mWalkSpeed = _speed;
+        walker->mTurnSpeed = _rotSpeed;
+        walker->loadXML(tez::test::layout("<node name='" + _name + "'><entity meshFile='rigged.mesh'/>" + _children +
+                                          "<MoveAnimations><a s='Wave' ts='2'/></MoveAnimations></node>")
+                            .get());
+        mScene->addActor(walker);
+        return walker;
+    }
+
+    void cActorTest::step(tez::Float _seconds)
+    {
+        mClock.update(_seconds);
+        frame(_seconds);
+    }
+}

@@ -1,0 +1,76 @@
+// The café actor's world for its tests: the headless scene, processing, a small café
+// floor of unit cells from "game/pole.xml" (6 columns, 4 rows, the cell
+// (2, 1) blocked), the frame clock, the actor-task registry with its tasks
+// registered, and a player profile in a temporary folder. A frame advances
+// the clock and the scene by the same scaled time.
+#pragma once
+
+#include "Game/scene/cGamePersonage.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/logic/cActorTaskManager.h"
+#include "core/tezProfile.h"
+#include "shell/tezFileManager.h"
+#include "sound/tezSoundManager.h"
+#include "tezTestProfile.h"
+#include "tezTestSceneWorld.h"
+#include "utils/tezTime.h"
+#include "utils/tezXmlManager.h"
+
+#include <memory>
+#include <string>
+
+namespace actor_test
+{
+    // The floor: columns 0 to 5 and rows 0 to 3 of unit cells, the first
+    // cell's centre at (0.5, 0.5); the floor level is 0.
+    const int kColumns = 6;
+    const int kRows = 4;
+
+    class cActorTest : public tez::test::cSceneTest
+    {
+    protected:
+        static void SetUpTestSuite();
+        static void TearDownTestSuite();
+
+        cActorTest();
+        ~cActorTest() override;
+
+        // A café actor loaded from the node element _xml and added to the scene.
+        cGameActor* addActor(const std::string& _xml);
+        // A walking character loaded from _xml ("<node name='...'>" with its
+        // children; an entity of "rigged.mesh" and "MoveAnimations" with
+        // "Wave" are added) and added to the scene, walking at _speed and
+        // turning at _rotSpeed.
+        cGamePersonage* addWalker(const std::string& _name, tez::Float _speed = 1.0f, tez::Float _rotSpeed = 10.0f,
+                                  const std::string& _children = "");
+        // One frame of _seconds of scaled time: the clock, then the scene.
+        void step(tez::Float _seconds);
+
+        const sPoleCell* cell(int _column, int _row) const { return mPole->getCell(_column, _row); }
+
+        tez::cTime mClock;
+        tez::cXmlManager mXml;
+        std::unique_ptr<cGamePole> mPole;
+        cActorTaskManager mTasks;
+        tez::test::cTempDir mProfileDir;
+        tez::cFileManager mFiles;
+        tez::test::cProfileConstants mConstants{"profiles"};
+        tez::cSoundManager mSound;
+        std::unique_ptr<tez::cProfile> mProfile;
+    };
+
+    // A walking character with its own speeds.
+    class cTestWalker : public cGamePersonage
+    {
+    public:
+        using cGamePersonage::cGamePersonage;
+        tez::Float getSpeed() const override { return mWalkSpeed; }
+        tez::Float getRotSpeed() const override { return mTurnSpeed; }
+
+        tez::Float mWalkSpeed = 1.0f;
+        tez::Float mTurnSpeed = 10.0f;
+
+    protected:
+        ~cTestWalker() override = default;
+    };
+}
