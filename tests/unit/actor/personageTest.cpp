@@ -5,6 +5,9 @@
 #include "Data/cDataReader.h"
 #include "Data/cDataWriter.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iCafeViews.h"
+#include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iVisitorBubbles.h"
 #include "utils/tezCallStack.h"
 
 #include <OgreEntity.h>
@@ -46,6 +49,20 @@ namespace
     private:
         std::vector<cGamePersonal*> mNoStaff;
         std::vector<cGameVisitor*> mNoVisitors;
+    };
+
+    // Views that record the arrows asked for.
+    class cFakeViews : public iCafeViews
+    {
+    public:
+        std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
+        std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
+        void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override
+        {
+            mArrows.push_back(_actor.getName() + " " + _arrowFile);
+        }
+
+        std::vector<std::string> mArrows;
     };
 
     class cPersonageTest : public cActorTest
@@ -255,4 +272,13 @@ TEST_F(cPersonageTest, TheSaveSectionAndProfileValuesCarryTheWalk)
     EXPECT_EQ(cell(5, 0), saved->getCellPos());
     EXPECT_EQ(cell(5, 0), fromProfile->getCellPos()) << "the walk restored from the profile goes on";
     EXPECT_EQ(cell(5, 0), loaded->getCellPos()) << "and the one restored from the save";
+}
+
+TEST_F(cPersonageTest, TheTutorialArrowPointsAtTheCharacterInTheGameView)
+{
+    cGamePersonage* walker = addWalker("Walker");
+    walker->showTutorialArrow();   // no views: nothing to show, nothing to fail
+    cFakeViews views;
+    walker->showTutorialArrow();
+    EXPECT_EQ(std::vector<std::string>{"Walker game/tutorial/VisitorArrow.xml"}, views.mArrows);
 }

@@ -119,12 +119,9 @@ public:
     tez::Vector3 getOffsetFromStart() const;
 
     // ---- Task ------------------------------------------------------------
-    // The task last started (cActorTaskManager::runTask): its name and
-    // handlers stay when it ends.
+    // The task last started (cActorTaskManager::runTask, the one way to
+    // start one): its name and handlers stay when it ends.
     const sActorTask& getTask() const { return mTask; }
-    // The task as runTask starts it: the record with this actor as owner,
-    // marked active, then its start handler.
-    void startTask(const sActorTask& _task);
     tez::Bool isTaskActive() const { return mIsTaskActive; }
     // Seconds the running task shall last, and has run.
     tez::Float getTaskTime() const { return mTaskTime; }
@@ -211,7 +208,13 @@ protected:
     tez::Int hitTestMask(const sClickMask& _mask, const tez::cVector2& _point) const;
 
 private:
+    // Starts tasks: through startTask only.
+    friend class cActorTaskManager;
+
     tez::cCameraActor* findCamera() const;
+    // The task as runTask starts it: the record with this actor as owner,
+    // marked active, then its start handler.
+    void startTask(const sActorTask& _task);
 
     // Takes the handlers of the registered task _name (a name the registry
     // does not hold keeps them), the name, and this actor as owner.

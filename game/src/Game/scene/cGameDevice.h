@@ -81,7 +81,7 @@ public:
     // loading and cooking timers (Float) and the ready portions of the three
     // outputs (UInt32 each), which the displays then show. A timer that is
     // negative or not a number fails the archive.
-    virtual void serialize(iArch& _arch);
+    void serialize(iArch& _arch) override;
 
 protected:
     ~cGameDevice() override;

@@ -49,7 +49,7 @@ public:
     // The member's own section of the café save (the café writes its record
     // and level before it): unlocked and on the scene (Bool each), then its
     // floor cell. Reading puts a member that was on the scene back there.
-    virtual void serialize(iArch& _arch);
+    void serialize(iArch& _arch) override;
 
 protected:
     ~cGamePersonal() override;

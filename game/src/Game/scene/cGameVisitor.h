@@ -80,7 +80,7 @@ public:
     // (cVisitorQueue::serialize). A recipe the database no longer holds is
     // dropped with a warning; anything else that cannot be right fails the
     // archive.
-    void serialize(iArch& _arch);
+    void serialize(iArch& _arch) override;
 
 protected:
     ~cGameVisitor() override;
