@@ -1,13 +1,11 @@
 #include "cGameActor.h"
 
-#include "Effects/cArrowEffect.h"
-#include "Data/iArch.h"
-#include "Game/scene/cGamePole.h"
-#include "Game/scene/cellArchive.h"
-#include "Game/scene/logic/iActorTasks.h"
 #include "core/tezProfile.h"
-#include "utils/tezGlobals.h"
-#include "utils/tezTime.h"
+#include "Data/iArch.h"
+#include "Effects/cArrowEffect.h"
+#include "Game/scene/cellArchive.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/logic/iActorTasks.h"
 #include "resources/tezResourceManager.h"
 #include "scene/sceneCameraActor.h"
 #include "scene/sceneHost.h"
@@ -16,15 +14,18 @@
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
+#include "utils/tezTime.h"
 #include "utils/tezXml.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
+#include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
 #include <OgreTechnique.h>
-#include <OgreSceneNode.h>
 #include <algorithm>
 #include <cmath>
 
@@ -61,7 +62,11 @@ namespace
         const Int column = _profile.getInt(_x);
         const Int row = _profile.getInt(_y);
         const cGamePole* pole = cGamePole::getInstance();
-        return pole ? pole->getCell(column, row) : nullptr;
+        const sPoleCell* cell = pole ? pole->getCell(column, row) : nullptr;
+        if (!cell)
+            log::warning("The profile's cell " + std::to_string(column) + ", " + std::to_string(row) +
+                         " lies outside the café floor; the actor stands on no cell");
+        return cell;
     }
 
     // The bit column (or row) of a mask _extent bits wide that a point _offset
@@ -390,25 +395,32 @@ void cGameActor::serialize(iArch& _arch)
 
 void cGameActor::saveToProfile(const String& _prefix)
 {
-    cProfile* profile = cProfile::getInstance();
-    if (!profile)
-        return;
-    saveCell(*profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY", mCell);
-    saveCell(*profile, _prefix + ".toPosId", _prefix + ".toPosX", _prefix + ".toPosY", mTargetCell);
-    profile->setString(_prefix + ".actorTask", mTask.mName);
-    profile->setBool(_prefix + ".isTaskActive", mIsTaskActive);
-    profile->setFloat(_prefix + ".taskTime", mTaskTime);
-    profile->setFloat(_prefix + ".taskTimer", mTaskTimer);
-    profile->setFloat(_prefix + ".loopCount", Float(mLoopCount));
-    const Vector3& position = getPosition();
-    profile->setFloat(_prefix + ".posX", position.x);
-    profile->setFloat(_prefix + ".posY", position.y);
-    profile->setFloat(_prefix + ".posZ", position.z);
-    const Ogre::Quaternion& orientation = getOrientation();
-    profile->setFloat(_prefix + ".orientX", orientation.x);
-    profile->setFloat(_prefix + ".orientY", orientation.y);
-    profile->setFloat(_prefix + ".orientZ", orientation.z);
-    profile->setString(_prefix + ".currentAnimation", getAnimationName());
+    try
+    {
+        cProfile* profile = cProfile::getInstance();
+        if (!profile)
+            return;
+        saveCell(*profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY", mCell);
+        saveCell(*profile, _prefix + ".toPosId", _prefix + ".toPosX", _prefix + ".toPosY", mTargetCell);
+        profile->setString(_prefix + ".actorTask", mTask.mName);
+        profile->setBool(_prefix + ".isTaskActive", mIsTaskActive);
+        profile->setFloat(_prefix + ".taskTime", mTaskTime);
+        profile->setFloat(_prefix + ".taskTimer", mTaskTimer);
+        profile->setFloat(_prefix + ".loopCount", Float(mLoopCount));
+        const Vector3& position = getPosition();
+        profile->setFloat(_prefix + ".posX", position.x);
+        profile->setFloat(_prefix + ".posY", position.y);
+        profile->setFloat(_prefix + ".posZ", position.z);
+        const Ogre::Quaternion& orientation = getOrientation();
+        profile->setFloat(_prefix + ".orientX", orientation.x);
+        profile->setFloat(_prefix + ".orientY", orientation.y);
+        profile->setFloat(_prefix + ".orientZ", orientation.z);
+        profile->setString(_prefix + ".currentAnimation", getAnimationName());
+    }
+    catch (...)
+    {
+        rethrowTraced("cGameActor::saveToProfile");
+    }
 }
 
 void cGameActor::loadFromProfile(const String& _prefix)
