@@ -30,7 +30,7 @@ namespace tez::test
 
     cCafeGroundTest::~cCafeGroundTest() = default;
 
-    void cCafeGroundTest::openGround(UInt _queuePlaces)
+    void cCafeGroundTest::openGround()
     {
         XmlResourcePtr file(cXmlManager::getXmlResource("game/scene/scene1.scene"));
         mScene = std::make_unique<cScene>("Cafe");
@@ -41,7 +41,7 @@ namespace tez::test
         mDb = std::make_unique<cGameDb>();
         mPole = std::make_unique<cGamePole>();
         mPoints = std::make_unique<cActionPointMap>();
-        mQueue = std::make_unique<cVisitorQueue>(_queuePlaces);
+        mQueue = cVisitorQueue::getInstance();
         mTutorial = new cTutorial();
         for (const auto& tip : mDb->getTutorialItems())
             mTutorial->setTipDone(tip.first, true);
@@ -97,7 +97,7 @@ namespace tez::test
         mFlexible.reset();
         discardNow(mTutorial);
         mTutorial = nullptr;
-        mQueue.reset();
+        mQueue = nullptr;
         mPoints.reset();
         mPole.reset();
         mDb.reset();

@@ -12,7 +12,6 @@
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
-#include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
@@ -49,26 +48,6 @@ namespace
 {
     const char* const kDeviceFactory = "GameDevice";
     const char* const kPersonageFactory = "GamePersonage";
-
-    // The number of places of the entrance queue: the points under
-    // "VisitorQueue"/"Points" of the floor's file.
-    UInt queuePlaceCount()
-    {
-        XmlResourcePtr pole = cXmlManager::getXmlResource(cGameModule::POLE_FILE);
-        iXml* queue = nullptr;
-        iXml* points = nullptr;
-        if (!pole->getXml()->getChild("VisitorQueue", queue) || !queue->getChild("Points", points))
-        {
-            log::warning("\"" + String(cGameModule::POLE_FILE) + "\" has no \"VisitorQueue\"/\"Points\": visitors "
-                         "don't queue at the entrance");
-            return 0;
-        }
-        UInt count = 0;
-        iXml* point = nullptr;
-        while (points->getChild(count, point))
-            ++count;
-        return count;
-    }
 }
 
 // What one visit makes. Members go in reverse order: the last one first.
@@ -113,7 +92,6 @@ struct cGameModule::sVisit
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
     std::unique_ptr<cActionPointMap> mActionPoints;
-    std::unique_ptr<cVisitorQueue> mVisitorQueue;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -222,9 +200,8 @@ void cGameModule::loadStep()
 void cGameModule::createFloor()
 {
     mVisit->mPole = std::make_unique<cGamePole>();
-    // The floor's companions: where visitors sit and where they queue.
+    // Where visitors sit; the floor has the queue where they wait.
     mVisit->mActionPoints = std::make_unique<cActionPointMap>();
-    mVisit->mVisitorQueue = std::make_unique<cVisitorQueue>(queuePlaceCount());
 }
 
 void cGameModule::createScene()

@@ -166,10 +166,7 @@ namespace cafe::test
                 for (const cGameVisitor* visitor : mCafe->getVisitors())
                 {
                     EXPECT_NE(nullptr, visitor->getCustomer()) << _what;
-                    if (visitor->getQueuePlace() != -1)
-                    {
-                        EXPECT_EQ(visitor, mQueue->getOccupant(visitor->getQueuePlace())) << _what;
-                    }
+                    EXPECT_LT(visitor->getQueuePlace(), tez::Int(mQueue->getPlaceCount())) << _what;
                     if (const sActionPoint* seat = visitor->getActionPoint())
                     {
                         EXPECT_TRUE(seat->mOccupied) << _what;

@@ -7,6 +7,7 @@
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "tezTestQueue.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
@@ -75,7 +76,7 @@ namespace cafe::test
         mCafe->pushVisitor("c_dad", "c_dad_saved", 1, trio, false);
         mCafe->pushVisitor("d_mom", "d_mom_saved", 1, trio, false);
         cGameVisitor* waiting = mCafe->pushVisitor("b_woman", "b_woman_saved", cGameVisitor::kNoGroup, nullptr, true);
-        waiting->setQueuePlace(mQueue->takePlace(waiting));
+        waiting->setQueuePlace(tez::test::holdQueuePlace(*mQueue));
         mCafe->setGroupNumber(1);
 
         mDiscounter.addDiscountItem(mDiscounter.makeDiscountItem("table2", 20, 3600));
@@ -176,11 +177,8 @@ namespace cafe::test
                 << " wishes " << visitor->getWishCount() << " received " << visitor->getReceived().size() << "\n";
         }
         out << "queue free " << mQueue->getFreeCount();
-        for (tez::Int place = 0; place < tez::Int(mQueue->getPlaceCount()); ++place)
-        {
-            const cGameVisitor* occupant = mQueue->getOccupant(place);
-            out << " " << (occupant ? occupant->getCustomer()->mId : "-");
-        }
+        for (const sQueuePlace& place : mQueue->getPlaces())
+            out << " " << place.state << "@" << place.x << "," << place.y << ":" << place.carried;
         out << "\n";
         out << "recipes " << recordIds(mCafe->getCafeRecipes()) << "\n";
         out << "new recipes " << recordIds(mCafe->getNewRecipes()) << "\n";

@@ -11,6 +11,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "tezTestQueue.h"
 #include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
 
@@ -147,7 +148,7 @@ namespace cafe::test
         // The queue is full: the next kind finds a seat but no place to wait.
         place("table2", 5, 6);
         for (int i = 0; i < 3; ++i)
-            mQueue->takePlace(nullptr);
+            tez::test::holdQueuePlace(*mQueue);
         script({0.5f, 0.9f});
         cafeFrame(15.0f);
         EXPECT_EQ(1u, mCafe->getVisitors().size());
@@ -260,9 +261,8 @@ namespace cafe::test
         script({0.5f, 0.5f});
         cafeFrame(0.1f);
         ASSERT_EQ(1u, mCafe->getVisitors().size());
-        mQueue->takePlace(nullptr);
-        mQueue->takePlace(nullptr);
-        mQueue->takePlace(nullptr);   // nobody else gets in
+        for (int i = 0; i < 3; ++i)
+            tez::test::holdQueuePlace(*mQueue);   // nobody else gets in
         for (int frame = 0; frame < 98; ++frame)
             cafeFrame(1.0f);
         EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getGameRegime());
@@ -341,10 +341,11 @@ namespace cafe::test
         cafeFrame(0.1f);
         cGameVisitor* visitor = mCafe->getVisitors().front();
         const sActionPoint* seat = visitor->getActionPoint();
-        visitor->setQueuePlace(mQueue->takePlace(visitor));
-        EXPECT_EQ(2u, mQueue->getFreeCount());
+        visitor->setQueuePlace(tez::test::holdQueuePlace(*mQueue));
+        EXPECT_EQ(2, mQueue->getFreeCount());
         mCafe->removeVisitor(visitor);
-        EXPECT_EQ(3u, mQueue->getFreeCount());
+        EXPECT_EQ(3, mQueue->getFreeCount());
+        EXPECT_EQ(sQueuePlace::STATE_FREE, mQueue->getPlaces()[0].state);
         EXPECT_FALSE(seat->mOccupied);
         EXPECT_TRUE(mCafe->getVisitors().empty());
     }

@@ -219,6 +219,7 @@ namespace cafe::test
         write("game/gamedb.xml", kDatabase);
         write("Game/Sounds.xml", "<Sounds/>");
         write("game/pole.xml", R"(<Pole CellCountX="20" CellCountY="10" CellSize="1 1" EnterPointX="19" EnterPointY="0">
+  <VisitorQueue><Points><p x="18" y="0"/><p x="17" y="0"/><p x="16" y="0"/></Points></VisitorQueue>
   <DefaultLayer>
     <d x="2" y="3" id="coffee_machine"/>
     <d id="no_such_device"/>
@@ -251,7 +252,7 @@ namespace cafe::test
         mDb = std::make_unique<cGameDb>();
         mPole = std::make_unique<cGamePole>();
         mPoints = std::make_unique<cActionPointMap>();
-        mQueue = std::make_unique<cVisitorQueue>(3);
+        mQueue = cVisitorQueue::getInstance();
         mTasks = std::make_unique<cActorTaskManager>();
         for (const sActorTask& each : {task<kOut>(), task<kMovingActionPoint>(), task<kMoveToTable>(),
                                        task<kWaitFriend>(), task<kFreeActionPoint>(), task<kPersonalIdle>()})

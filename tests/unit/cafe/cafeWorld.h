@@ -85,7 +85,8 @@ namespace cafe::test
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cGamePole> mPole;
         std::unique_ptr<cActionPointMap> mPoints;
-        std::unique_ptr<cVisitorQueue> mQueue;
+        // The floor's: three places.
+        cVisitorQueue* mQueue = nullptr;
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;
         cTutorial* mTutorial = nullptr;

@@ -7,6 +7,7 @@
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/cellArchive.h"
@@ -133,7 +134,9 @@ void cGameVisitor::serialize(iArch& _arch)
                 return;
             }
         }
-        if (queuePlace < -1)
+        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const tez::Int places = queue ? tez::Int(queue->getPlaceCount()) : 0;
+        if (queuePlace < -1 || queuePlace >= places)
         {
             _arch.fail("queue place " + std::to_string(queuePlace) + " outside the entrance queue");
             return;
