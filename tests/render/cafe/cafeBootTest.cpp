@@ -224,7 +224,7 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
     }
     size_t seats = 0;
     for (const sActionPoint& point : mPoints->getActionPoints())
-        if (point.mRoles & sActionPoint::ROLE_TABLE_SEAT)
+        if (point.role & sActionPoint::ROLE_TABLE_SEAT)
             ++seats;
     ASSERT_EQ(10u, seats) << "five tables for two";
     // One guest alone at each table.

@@ -169,7 +169,7 @@ namespace cafe::test
                     EXPECT_LT(visitor->getQueuePlace(), tez::Int(mQueue->getPlaceCount())) << _what;
                     if (const sActionPoint* seat = visitor->getActionPoint())
                     {
-                        EXPECT_TRUE(seat->mOccupied) << _what;
+                        EXPECT_TRUE(seat->occupied) << _what;
                         EXPECT_TRUE(seats.insert(seat).second) << _what;
                     }
                 }

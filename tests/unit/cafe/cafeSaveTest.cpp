@@ -172,7 +172,7 @@ namespace cafe::test
         expectInt(5, "6: row");
         skip(4 + 4 + 4 + 3 * 4);
         expectU32(uint32_t(mPoints->getActionPoints().size()), "7: action points");
-        skip(uint32_t(mPoints->getActionPoints().size()) * 20);
+        skip(uint32_t(mPoints->getActionPoints().size()) * 76);
         expectU32(uint32_t(kNewCafeStaff), "8: staff");
         for (const cGamePersonal* member : mCafe->getPersonal())
         {
@@ -386,6 +386,6 @@ namespace cafe::test
         EXPECT_TRUE(mCafe->getVisitors().empty());
         EXPECT_EQ(tez::Int(mQueue->getPlaceCount()), mQueue->getFreeCount());
         for (const sActionPoint& point : mPoints->getActionPoints())
-            EXPECT_FALSE(point.mOccupied);
+            EXPECT_FALSE(point.occupied);
     }
 }

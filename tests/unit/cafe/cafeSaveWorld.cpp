@@ -158,8 +158,8 @@ namespace cafe::test
                 << device->getReadyCount(0) << "\n";
         out << "companions " << mCafe->getCompanionActors().size() << "\n";
         for (const sActionPoint& point : mPoints->getActionPoints())
-            out << "point of " << point.mDevice->getId() << " at " << point.mX << "," << point.mY << " roles "
-                << point.mRoles << (point.mOccupied ? " taken" : "") << "\n";
+            out << "point of " << point.device->getId() << " at " << point.column << "," << point.row << " roles "
+                << point.role << (point.occupied ? " taken" : "") << "\n";
         for (const cGamePersonal* member : mCafe->getPersonal())
             out << "staff " << member->getConfig()->mId << " level "
                 << (member->getLevelConfig() ? std::to_string(member->getLevelConfig()->mId) : "-")
@@ -171,8 +171,8 @@ namespace cafe::test
             out << "visitor " << visitor->getCustomer()->mId << " at " << cellText(visitor->getCellPos()) << " group "
                 << visitor->getGroupNumber() << " " << (visitor->getGroup() ? visitor->getGroup()->mId : "-")
                 << (visitor->isMaster() ? " master" : "") << " queue " << visitor->getQueuePlace() << " seat "
-                << (seat ? std::to_string(seat->mDevice->getId()) + "@" + std::to_string(seat->mX) + "," +
-                               std::to_string(seat->mY)
+                << (seat ? std::to_string(seat->device->getId()) + "@" + std::to_string(seat->column) + "," +
+                               std::to_string(seat->row)
                          : "-")
                 << " wishes " << visitor->getWishCount() << " received " << visitor->getReceived().size() << "\n";
         }

@@ -73,7 +73,7 @@ namespace cafe::test
         EXPECT_TRUE(visitor->isBusy());
         EXPECT_EQ(0u, visitor->getGroupNumber());
         ASSERT_NE(nullptr, visitor->getActionPoint());
-        EXPECT_TRUE(visitor->getActionPoint()->mOccupied);
+        EXPECT_TRUE(visitor->getActionPoint()->occupied);
         EXPECT_TRUE(visitor->getCellPos() == mPole->getEnterPoint()) << "visitors start at the entrance";
         EXPECT_TRUE(visitor->isVisible());
         EXPECT_EQ(1, countTasks("moving_action_point"));
@@ -183,7 +183,7 @@ namespace cafe::test
         {
             EXPECT_EQ(1u, member->getGroupNumber());
             ASSERT_NE(nullptr, member->getActionPoint());
-            EXPECT_EQ(group[0]->getActionPoint()->mDevice, member->getActionPoint()->mDevice) << "one table";
+            EXPECT_EQ(group[0]->getActionPoint()->device, member->getActionPoint()->device) << "one table";
         }
         EXPECT_EQ(3, countTasks("moving_action_point"));
         cafeFrame(0.1f);
@@ -346,7 +346,7 @@ namespace cafe::test
         mCafe->removeVisitor(visitor);
         EXPECT_EQ(3, mQueue->getFreeCount());
         EXPECT_EQ(sQueuePlace::STATE_FREE, mQueue->getPlaces()[0].state);
-        EXPECT_FALSE(seat->mOccupied);
+        EXPECT_FALSE(seat->occupied);
         EXPECT_TRUE(mCafe->getVisitors().empty());
     }
 

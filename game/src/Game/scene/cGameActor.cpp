@@ -36,7 +36,8 @@ cGameActor::cGameActor(const String& _name) : tStorage(_name)
 {
 }
 
-cGameActor::cGameActor(const cGameActor& _other) : tStorage(_other), mHoverable(_other.mHoverable)
+cGameActor::cGameActor(const cGameActor& _other)
+    : tStorage(_other), mHoverable(_other.mHoverable), mFootprint(_other.mFootprint)
 {
 }
 
@@ -78,6 +79,9 @@ void cGameActor::loadXML(iXml* _xml)
         sClickMask mask;
         loadMask(*_xml, mask);
         setMask(mask);
+        iXml* area = nullptr;
+        if (_xml->getChild("Area", area))
+            mFootprint.load(*area);
     }
     catch (...)
     {

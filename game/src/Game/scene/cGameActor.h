@@ -7,12 +7,14 @@
 // Actor XML, read after the entity actor's node: "Hoverable" (Bool, default
 // false), "ClickPriority" (Int, default 0), and the click mask: "Mask" (the
 // mask resource), "MaskOffset" and "MaskSize" (UI units, default (0, 0) and
-// (10, 10)) and "MaskId" (Int, default 0).
+// (10, 10)) and "MaskId" (Int, default 0); its footprint from the child
+// "Area" (sGeometry).
 #pragma once
 
 #include "Effects/iArrowTarget.h"
 #include "Data/sCellPoint.h"
 #include "Game/scene/logic/sActorTask.h"
+#include "Game/scene/sGeometry.h"
 #include "scene/sceneEntityActor.h"
 #include "scene/sceneStorage.h"
 #include "resources/tezMask.h"
@@ -47,7 +49,7 @@ public:
     // Not hoverable, click priority 0, the default click mask.
     explicit cGameActor(const tez::String& _name);
     // A copy of a prototype: the entity actor's copy, and the prototype's
-    // "Hoverable"; click priority and click mask start as in a new actor.
+    // "Hoverable" and footprint; click priority and click mask start as in a new actor.
     cGameActor(const cGameActor& _other);
 
     // TYPE_GAME_ACTOR.
@@ -81,6 +83,8 @@ public:
     tez::Bool isHoverable() const { return mHoverable; }
     void setHoverable(tez::Bool _hoverable) { mHoverable = _hoverable; }
     tez::Int getClickPriority() const { return mClickPriority; }
+    // The cells the actor covers and the action points they offer.
+    const sGeometry& getFootprint() const { return mFootprint; }
     void setClickPriority(tez::Int _priority) { mClickPriority = _priority; }
 
     // The café actor behind a live-actor entry (getInstances), or null when
@@ -134,6 +138,7 @@ private:
     tez::Bool mHoverable = false;
     sClickMask mMask;
     tez::Int mClickPriority = 0;
+    sGeometry mFootprint;
 
     sCellPoint mCellPos;
     tez::String mStoredAnimation;

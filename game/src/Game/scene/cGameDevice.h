@@ -38,10 +38,18 @@ public:
     void setCompanion(cGameDevice* _companion) { mCompanion = _companion; }
 
     // With true: blocks the footprint's path cells on the floor and adds the
-    // footprint's action points to the café; with false takes both back.
-    // Mounting twice (or unmounting twice) changes nothing.
+    // footprint's action points to the café, counting the free service
+    // points (roles 1 to 16) from 0; with false takes both back. Mounting
+    // twice (or unmounting twice) changes nothing. A role cell without an
+    // "index" takes its number in the footprint.
     virtual void mount(tez::Bool _mount, tez::Bool _second);
     tez::Bool isMounted() const { return mMounted; }
+
+    // The device's free service points: the seat finders take one each.
+    tez::UInt getFreeAP() const { return mFreeAP; }
+    void setFreeAP(tez::UInt _count) { mFreeAP = _count; }
+    // The footprint's table seats, taken or not.
+    tez::Int getFreeSeatPoints() const;
 
     // True when no garbage lies on the device.
     tez::Bool isClean() const { return mGarbageCount == 0; }
@@ -91,6 +99,7 @@ private:
     tez::UInt mId = 0;
     cGameDevice* mCompanion = nullptr;
     tez::Bool mMounted = false;
+    tez::UInt mFreeAP = 0;
     tez::UInt mGarbageCount = 0;
     tez::Float mLoadingTimer = 0.0f;
     tez::Float mCookingTimer = 0.0f;

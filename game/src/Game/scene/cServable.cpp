@@ -1,10 +1,15 @@
 #include "Game/scene/cServable.h"
 
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/sActionPoint.h"
 
 void cServable::freeActionPoint()
 {
-    if (mActionPoint)
-        mActionPoint->mOccupied = false;
+    if (mActionPoint && mActionPoint->occupied != sActionPoint::FREE)
+    {
+        mActionPoint->occupied = sActionPoint::FREE;
+        if (cGameDevice* device = mActionPoint->device)
+            device->setFreeAP(device->getFreeAP() + 1);
+    }
     mActionPoint = nullptr;
 }
