@@ -40,7 +40,7 @@ namespace tez::test
 
         mDb = std::make_unique<cGameDb>();
         mPole = std::make_unique<cGamePole>();
-        mPoints = std::make_unique<cActionPointMap>();
+        mPoints = cActionPointMap::getInstance();
         mQueue = cVisitorQueue::getInstance();
         mTutorial = new cTutorial();
         for (const auto& tip : mDb->getTutorialItems())
@@ -98,7 +98,7 @@ namespace tez::test
         discardNow(mTutorial);
         mTutorial = nullptr;
         mQueue = nullptr;
-        mPoints.reset();
+        mPoints = nullptr;
         mPole.reset();
         mDb.reset();
         mScene.reset();

@@ -63,8 +63,8 @@ namespace tez::test
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cGamePole> mPole;
-        std::unique_ptr<cActionPointMap> mPoints;
         // The floor's.
+        cActionPointMap* mPoints = nullptr;
         cVisitorQueue* mQueue = nullptr;
         cTutorial* mTutorial = nullptr;
         std::unique_ptr<cFlexibleUiManager> mFlexible;

@@ -9,7 +9,6 @@
 #include "Game/cOfflineProfitCalculator.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/cTimeStamp.h"
-#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/logic/cActorTaskManager.h"
@@ -91,7 +90,6 @@ struct cGameModule::sVisit
     // Its actors go to the actor manager's deferred destruction.
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
-    std::unique_ptr<cActionPointMap> mActionPoints;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -199,9 +197,8 @@ void cGameModule::loadStep()
 
 void cGameModule::createFloor()
 {
+    // With its queue and its action points.
     mVisit->mPole = std::make_unique<cGamePole>();
-    // Where visitors sit; the floor has the queue where they wait.
-    mVisit->mActionPoints = std::make_unique<cActionPointMap>();
 }
 
 void cGameModule::createScene()

@@ -252,7 +252,7 @@ namespace cafe::test
         Ogre::Math::SetRandomValueProvider(&mRandom);
         mDb = std::make_unique<cGameDb>();
         mPole = std::make_unique<cGamePole>();
-        mPoints = std::make_unique<cActionPointMap>();
+        mPoints = cActionPointMap::getInstance();
         mQueue = cVisitorQueue::getInstance();
         mTasks = std::make_unique<cActorTaskManager>();
         for (const sActorTask& each : {task<kOut>(), task<kMovingActionPoint>(), task<kMoveToTable>(),

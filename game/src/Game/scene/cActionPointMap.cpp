@@ -1,8 +1,7 @@
 #include "Game/scene/cActionPointMap.h"
 
 #include "Data/iArch.h"
-#include "Data/sDeviceConfig.h"
-#include "Game/scene/cGameDevice.h"
+#include "Game/scene/iPointDevice.h"
 #include "Game/scene/cServable.h"
 #include "Game/scene/iCafe.h"
 #include "utils/tezCallStack.h"
@@ -26,8 +25,9 @@ namespace
 
     void takeOneFree(cGameDevice& _device)
     {
-        if (_device.getFreeAP() > 0)
-            _device.setFreeAP(_device.getFreeAP() - 1);
+        iPointDevice& device = pointDevice(_device);
+        if (device.getFreeAP() > 0)
+            device.setFreeAP(device.getFreeAP() - 1);
     }
 
     void serializeVector(iArch& _arch, tez::Vector3& _vector)
@@ -47,7 +47,7 @@ tez::Int cActionPointMap::addActionPoint(const sCellPoint& _key, cGameDevice* _d
     {
         if (_index == -1)
             OGRE_EXCEPT(Ogre::Exception::ERR_RT_ASSERTION_FAILED, "No device action point id",
-                        _device && _device->getConfig() ? _device->getConfig()->mId : tez::String());
+                        _device ? pointDevice(*_device).getConfigId() : tez::String());
         sActionPoint point;
         point.column = _key.mX;
         point.row = _key.mY;
@@ -87,7 +87,7 @@ sActionPoint* cActionPointMap::findActionPoint(const sCellPoint& _key)
 sActionPoint* cActionPointMap::lock(tez::Int _deviceId, tez::Int _index)
 {
     for (sActionPoint& point : mPoints)
-        if (point.index == _index && point.device && tez::Int(point.device->getId()) == _deviceId)
+        if (point.index == _index && point.device && tez::Int(pointDevice(*point.device).getId()) == _deviceId)
         {
             point.occupied = sActionPoint::TAKEN;
             return &point;
@@ -132,9 +132,9 @@ sActionPoint* cActionPointMap::takeFreeActionPoint(tez::Bool _peek)
     for (sActionPoint& point : mPoints)
     {
         if (!onlyRoles(point.role, sActionPoint::ROLES_SEAT) || point.occupied != sActionPoint::FREE ||
-            !point.device || !point.device->isClean())
+            !point.device || !pointDevice(*point.device).isClean())
             continue;
-        const tez::UInt free = point.device->getFreeAP();
+        const tez::UInt free = pointDevice(*point.device).getFreeAP();
         if (free == 0 || free >= best || anyTaken(point.device, sActionPoint::ROLES_SEAT))
             continue;
         chosen = &point;
@@ -158,7 +158,7 @@ sActionPoint* cActionPointMap::findGroupActionPoint(const std::vector<cServable*
         return nullptr;
     for (const cGameDevice* device : cafe->getDevices())
     {
-        if (device->getFreeSeatPoints() < tez::Int(_count) || anyTaken(device, sActionPoint::ROLE_TABLE_SEAT))
+        if (pointDevice(*device).getFreeSeatPoints() < tez::Int(_count) || anyTaken(device, sActionPoint::ROLE_TABLE_SEAT))
             continue;
         if (sActionPoint* seat = firstFree(device, sActionPoint::ROLE_TABLE_SEAT))
             return take(seat, _peek);
@@ -204,7 +204,7 @@ void cActionPointMap::serialize(iArch& _arch)
         {
             int32_t column = point.column, row = point.row;
             uint32_t role = point.role, occupied = point.occupied, index = uint32_t(point.index);
-            uint32_t deviceId = point.device ? point.device->getId() : 0xFFFFFFFFu;
+            uint32_t deviceId = point.device ? pointDevice(*point.device).getId() : 0xFFFFFFFFu;
             _arch << column << row << role << occupied << index;
             serializeVector(_arch, point.garbageOffset);
             _arch << point.angle;
@@ -262,7 +262,7 @@ void cActionPointMap::readPoints(iArch& _arch, tez::UInt _count)
     if (!cafe)
         return;
     for (cGameDevice* device : cafe->getDevices())
-        device->setFreeAP(tez::UInt(std::count_if(mPoints.begin(), mPoints.end(), [device](const sActionPoint& _point) {
+        pointDevice(*device).setFreeAP(tez::UInt(std::count_if(mPoints.begin(), mPoints.end(), [device](const sActionPoint& _point) {
             return _point.device == device && onlyRoles(_point.role, sActionPoint::ROLES_SERVICE) &&
                    _point.occupied == sActionPoint::FREE;
         })));

@@ -112,6 +112,22 @@ void cGameDevice::mount(tez::Bool _mount, tez::Bool /*_second*/)
     }
 }
 
+const tez::String& cGameDevice::getConfigId() const
+{
+    static const tez::String none;
+    return mConfig ? mConfig->mId : none;
+}
+
+iPointDevice& pointDevice(cGameDevice& _device)
+{
+    return _device;
+}
+
+const iPointDevice& pointDevice(const cGameDevice& _device)
+{
+    return _device;
+}
+
 tez::Int cGameDevice::getFreeSeatPoints() const
 {
     const std::vector<sGeometryCell>& cells = getFootprint().cells;

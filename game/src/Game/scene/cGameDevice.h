@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game/scene/cGameDecor.h"
+#include "Game/scene/iPointDevice.h"
 
 #include <array>
 #include <memory>
@@ -14,7 +15,7 @@ class iDeviceDisplays;
 class iArch;
 struct sDeviceConfig;
 
-class cGameDevice : public cGameDecor
+class cGameDevice : public cGameDecor, public iPointDevice
 {
 public:
     static constexpr tez::UInt TYPE_DEVICE = 34;
@@ -31,7 +32,7 @@ public:
     // its marker over an empty output and its reload bar, while the UI runs,
     // the marker shown at once over an empty output.
     void setConfig(const sDeviceConfig* _config);
-    tez::UInt getId() const { return mId; }
+    tez::UInt getId() const override { return mId; }
     void setId(tez::UInt _id) { mId = _id; }
     // The shadow device that accompanies this one, or null.
     cGameDevice* getCompanion() const { return mCompanion; }
@@ -46,13 +47,13 @@ public:
     tez::Bool isMounted() const { return mMounted; }
 
     // The device's free service points: the seat finders take one each.
-    tez::UInt getFreeAP() const { return mFreeAP; }
-    void setFreeAP(tez::UInt _count) { mFreeAP = _count; }
-    // The footprint's table seats, taken or not.
-    tez::Int getFreeSeatPoints() const;
+    tez::UInt getFreeAP() const override { return mFreeAP; }
+    void setFreeAP(tez::UInt _count) override { mFreeAP = _count; }
+    tez::Int getFreeSeatPoints() const override;
+    const tez::String& getConfigId() const override;
 
     // True when no garbage lies on the device.
-    tez::Bool isClean() const { return mGarbageCount == 0; }
+    tez::Bool isClean() const override { return mGarbageCount == 0; }
     tez::UInt getGarbageCount() const { return mGarbageCount; }
     void setGarbageCount(tez::UInt _count) { mGarbageCount = _count; }
 

@@ -1,12 +1,13 @@
 // The café floor: a rectangular grid of equal cells laid out from
 // "game/pole.xml", each free or blocked by furniture, and the graph the path
 // solver walks to answer path queries between its cells. It owns the
-// visitor queue at the entrance.
+// visitor queue at the entrance and the café's action points.
 #pragma once
 
 #include "Data/iFloorCells.h"
 #include "Data/sCellPoint.h"
 #include "Data/sPoleCell.h"
+#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "utils/tezPathGraph.h"
 #include "utils/tezPathSolver.h"
@@ -121,5 +122,6 @@ private:
     tez::cPathSolver mPather;
     std::vector<void*> mSolvedPath;  // kept between queries for its memory
     cVisitorQueue mVisitorQueue;
+    cActionPointMap mActionPoints;
     tez::Float mMaxStickDistance = 1.0f;
 };

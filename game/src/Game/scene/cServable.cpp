@@ -1,6 +1,6 @@
 #include "Game/scene/cServable.h"
 
-#include "Game/scene/cGameDevice.h"
+#include "Game/scene/iPointDevice.h"
 #include "Game/scene/sActionPoint.h"
 
 void cServable::freeActionPoint()
@@ -8,8 +8,11 @@ void cServable::freeActionPoint()
     if (mActionPoint && mActionPoint->occupied != sActionPoint::FREE)
     {
         mActionPoint->occupied = sActionPoint::FREE;
-        if (cGameDevice* device = mActionPoint->device)
-            device->setFreeAP(device->getFreeAP() + 1);
+        if (mActionPoint->device)
+        {
+            iPointDevice& device = pointDevice(*mActionPoint->device);
+            device.setFreeAP(device.getFreeAP() + 1);
+        }
     }
     mActionPoint = nullptr;
 }
