@@ -1,22 +1,32 @@
-// Path queries on a 64 x 64 grid with 30 % of its cells blocked, walked as the
-// café floor walks (eight neighbours, orthogonal steps 1, diagonal √2, no
-// diagonal past a blocked orthogonal cell), between start and end cells drawn
-// from a fixed seed: the engine's solver against Boost Graph's astar_search on
-// the same steps and the same octile estimate. Each iteration answers one
-// query and writes its path; both sides cycle through the same queries.
+// Path queries on two floors, walked as the café floor walks (eight
+// neighbours), between start and end cells drawn from a fixed seed: the
+// engine's solver against Boost Graph's astar_search on the same steps and
+// the same estimate. Each iteration answers one query and writes its path;
+// both sides cycle through the same queries.
+// - "grid64": a 64 x 64 grid with 30 % of its cells blocked, orthogonal steps
+//   1, diagonal √2, no diagonal past a blocked orthogonal cell, octile estimate.
+// - "cafe_floor": the largest café floor of the data set, the default
+//   "game/pole.xml" with its default cells blocked, as the café floor itself
+//   answers it (steps 1 and 2, Manhattan estimate).
 //
 // Boost's search stops at the end by throwing from its visitor, as its
 // documentation shows; its property maps are made once, outside the loop.
 // Counter "allocs_per_query": heap allocations per query, warm.
+#include "Game/scene/cGamePole.h"
 #include "tezCountingAllocator.h"
 #include "tezTestPathGrid.h"
 #include "utils/tezPathSolver.h"
+#include "utils/tezXmlManager.h"
 
+#include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <random>
 
 namespace
@@ -35,15 +45,25 @@ namespace
         void* end;
     };
 
-    // The grid and the queries both sides answer.
+    // A floor and the queries both sides answer over it: every cell is a
+    // vertex, numbered row by row.
     struct sWorkload
     {
-        cTestPathGrid grid{kSide, kSide, kBlockedPercent, kGridSeed};
+        const iPathGraph* graph = nullptr;
+        Int columns = 0;
+        std::vector<void*> vertices;  // each vertex's state
+        std::function<UInt(const void*)> indexOf;
+        std::function<bool(const void*)> isFree;
+        // The estimate's diagonal step: √2 (octile) or 2 (Manhattan).
+        Float diagonal = 0;
         std::vector<sQuery> queries;
 
-        sWorkload()
+        void drawQueries()
         {
-            const std::vector<void*> cells = grid.freeCells();
+            std::vector<void*> cells;
+            for (void* vertex : vertices)
+                if (isFree(vertex))
+                    cells.push_back(vertex);
             std::mt19937 random(17);
             while (queries.size() < kQueryCount)
             {
@@ -53,24 +73,73 @@ namespace
                     queries.push_back({start, end});
             }
         }
+    };
 
-        UInt indexOf(const void* _state) const
+    const sWorkload& grid64()
+    {
+        static cTestPathGrid grid{kSide, kSide, kBlockedPercent, kGridSeed};
+        static const sWorkload work = [] {
+            sWorkload made;
+            made.graph = &grid;
+            made.columns = kSide;
+            for (Int row = 0; row < kSide; ++row)
+                for (Int column = 0; column < kSide; ++column)
+                    made.vertices.push_back(grid.cell(column, row));
+            made.indexOf = [](const void* _state) {
+                return UInt(grid.at(_state).row * kSide + grid.at(_state).column);
+            };
+            made.isFree = [](const void* _state) { return !grid.at(_state).blocked; };
+            made.diagonal = std::sqrt(2.0f);
+            made.drawQueries();
+            return made;
+        }();
+        return work;
+    }
+
+    // The data set's floor, read as the game reads it.
+    struct sCafeFloor
+    {
+        Ogre::Root root{"", "", ""};
+        cXmlManager xml;
+        std::unique_ptr<cGamePole> pole;
+
+        sCafeFloor()
         {
-            return UInt(grid.at(_state).row * kSide + grid.at(_state).column);
+            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(TEZ_GAME_DATA_DIR, "FileSystem",
+                                                                           "GameData", true);
+            pole = std::make_unique<cGamePole>();
+            pole->resetCells();
         }
     };
 
-    const sWorkload& workload()
+    const sWorkload& cafeFloor()
     {
-        static const sWorkload instance;
-        return instance;
+        static sCafeFloor floor;
+        static const sWorkload work = [] {
+            sWorkload made;
+            const cGamePole& pole = *floor.pole;
+            made.graph = &pole;
+            made.columns = pole.getCellCountX();
+            for (UInt index = 0; index < pole.getCellTotal(); ++index)
+                made.vertices.push_back(const_cast<sPoleCell*>(pole.getCellByIndex(index)));
+            made.indexOf = [](const void* _state) {
+                return floor.pole->getCellIndex(*static_cast<const sPoleCell*>(_state));
+            };
+            made.isFree = [](const void* _state) {
+                return static_cast<const sPoleCell*>(_state)->mState == sPoleCell::STATE_FREE;
+            };
+            made.diagonal = 2.0f;
+            made.drawQueries();
+            return made;
+        }();
+        return work;
     }
 
     // Time and allocations per query over the workload's queries, round robin.
     template <typename F>
-    void measure(benchmark::State& _state, F _query)
+    void measure(benchmark::State& _state, const sWorkload& _work, F _query)
     {
-        const std::vector<sQuery>& queries = workload().queries;
+        const std::vector<sQuery>& queries = _work.queries;
         for (const sQuery& query : queries)  // warm-up: every query once
             _query(query);
         size_t next = 0;
@@ -87,53 +156,63 @@ namespace
         _state.counters["solved_share"] = double(solved) / count;
     }
 
-    void PathFindEngine(benchmark::State& _state)
+    void PathFindEngine(benchmark::State& _state, const sWorkload& (*_workload)())
     {
-        cPathSolver solver(workload().grid);
+        const sWorkload& work = _workload();
+        cPathSolver solver(*work.graph);
         std::vector<void*> path;
-        measure(_state, [&](const sQuery& _query) {
+        measure(_state, work, [&](const sQuery& _query) {
             Float cost = 0;
             const bool solved = solver.solve(_query.start, _query.end, path, cost) == cPathSolver::SOLVED;
             benchmark::DoNotOptimize(path.data());
             return solved;
         });
     }
-    BENCHMARK(PathFindEngine);
+    BENCHMARK_CAPTURE(PathFindEngine, grid64, &grid64);
+    BENCHMARK_CAPTURE(PathFindEngine, cafe_floor, &cafeFloor);
 
     typedef boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
                                   boost::property<boost::edge_weight_t, Float>>
         tBoostGraph;
     typedef boost::graph_traits<tBoostGraph>::vertex_descriptor tVertex;
 
-    // The same steps as the engine's grid offers, one vertex per cell.
+    // The same steps as the engine's graph offers, one vertex per cell.
     tBoostGraph boostGraphOf(const sWorkload& _work)
     {
-        tBoostGraph graph(size_t(kSide) * kSide);
-        cTestPathGrid& grid = const_cast<cTestPathGrid&>(_work.grid);
+        tBoostGraph graph(_work.vertices.size());
         std::vector<sPathStep> adjacent;
-        for (void* cell : grid.freeCells())
+        for (void* cell : _work.vertices)
         {
+            if (!_work.isFree(cell))
+                continue;
             adjacent.clear();
-            grid.adjacentCosts(cell, adjacent);
+            _work.graph->adjacentCosts(cell, adjacent);
             for (const sPathStep& step : adjacent)
                 boost::add_edge(_work.indexOf(cell), _work.indexOf(step.state), step.cost, graph);
         }
         return graph;
     }
 
-    class cOctileEstimate : public boost::astar_heuristic<tBoostGraph, Float>
+    // The engine graph's estimate: straight steps cost 1, each diagonal
+    // step the workload's diagonal (2 makes it the Manhattan distance).
+    class cGridEstimate : public boost::astar_heuristic<tBoostGraph, Float>
     {
     public:
-        explicit cOctileEstimate(tVertex _end) : mEnd(_end) {}
+        cGridEstimate(const sWorkload& _work, tVertex _end)
+            : mColumns(_work.columns), mDiagonal(_work.diagonal), mEnd(_end)
+        {
+        }
         Float operator()(tVertex _vertex) const
         {
-            const Int dx = std::abs(Int(_vertex % kSide) - Int(mEnd % kSide));
-            const Int dy = std::abs(Int(_vertex / kSide) - Int(mEnd / kSide));
+            const Int dx = std::abs(Int(_vertex % mColumns) - Int(mEnd % mColumns));
+            const Int dy = std::abs(Int(_vertex / mColumns) - Int(mEnd / mColumns));
             const Int diagonal = std::min(dx, dy);
-            return Float(std::max(dx, dy) - diagonal) + std::sqrt(2.0f) * Float(diagonal);
+            return Float(std::max(dx, dy) - diagonal) + mDiagonal * Float(diagonal);
         }
 
     private:
+        size_t mColumns;
+        Float mDiagonal;
         tVertex mEnd;
     };
 
@@ -155,9 +234,9 @@ namespace
         tVertex mEnd;
     };
 
-    void PathFindBoost(benchmark::State& _state)
+    void PathFindBoost(benchmark::State& _state, const sWorkload& (*_workload)())
     {
-        const sWorkload& work = workload();
+        const sWorkload& work = _workload();
         const tBoostGraph graph = boostGraphOf(work);
         const size_t count = boost::num_vertices(graph);
         std::vector<tVertex> predecessor(count);
@@ -165,13 +244,13 @@ namespace
         std::vector<Float> rank(count);
         std::vector<boost::default_color_type> colour(count);
         std::vector<tVertex> path;
-        measure(_state, [&](const sQuery& _query) {
+        measure(_state, work, [&](const sQuery& _query) {
             const tVertex start = work.indexOf(_query.start);
             const tVertex end = work.indexOf(_query.end);
             path.clear();
             try
             {
-                boost::astar_search(graph, start, cOctileEstimate(end),
+                boost::astar_search(graph, start, cGridEstimate(work, end),
                                     boost::visitor(cStopAtEnd(end))
                                         .predecessor_map(predecessor.data())
                                         .distance_map(distance.data())
@@ -190,7 +269,8 @@ namespace
             }
         });
     }
-    BENCHMARK(PathFindBoost);
+    BENCHMARK_CAPTURE(PathFindBoost, grid64, &grid64);
+    BENCHMARK_CAPTURE(PathFindBoost, cafe_floor, &cafeFloor);
 }
 
 BENCHMARK_MAIN();

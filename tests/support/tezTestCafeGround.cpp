@@ -30,7 +30,7 @@ namespace tez::test
 
     cCafeGroundTest::~cCafeGroundTest() = default;
 
-    void cCafeGroundTest::openGround(UInt _queuePlaces)
+    void cCafeGroundTest::openGround()
     {
         XmlResourcePtr file(cXmlManager::getXmlResource("game/scene/scene1.scene"));
         mScene = std::make_unique<cScene>("Cafe");
@@ -40,8 +40,8 @@ namespace tez::test
 
         mDb = std::make_unique<cGameDb>();
         mPole = std::make_unique<cGamePole>();
-        mPoints = std::make_unique<cActionPointMap>();
-        mQueue = std::make_unique<cVisitorQueue>(_queuePlaces);
+        mPoints = cActionPointMap::getInstance();
+        mQueue = cVisitorQueue::getInstance();
         mTutorial = new cTutorial();
         for (const auto& tip : mDb->getTutorialItems())
             mTutorial->setTipDone(tip.first, true);
@@ -94,8 +94,8 @@ namespace tez::test
         mFlexible.reset();
         discardNow(mTutorial);
         mTutorial = nullptr;
-        mQueue.reset();
-        mPoints.reset();
+        mQueue = nullptr;
+        mPoints = nullptr;
         mPole.reset();
         mDb.reset();
         mScene.reset();

@@ -48,8 +48,8 @@ namespace tez::test
         explicit cCafeGroundTest(const String& _sharedDir);
         ~cCafeGroundTest() override;
 
-        // _queuePlaces: how many visitors the queue holds.
-        void openGround(UInt _queuePlaces);
+        // The scene, the database and the floor of the data set.
+        void openGround();
         // _tasks: the tasks the café may start, by name, with their start
         // handlers (none: the task does nothing). The HUD is shown and
         // enabled, the café made and attached to it and, unless _regime is
@@ -63,8 +63,9 @@ namespace tez::test
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cGamePole> mPole;
-        std::unique_ptr<cActionPointMap> mPoints;
-        std::unique_ptr<cVisitorQueue> mQueue;
+        // The floor's.
+        cActionPointMap* mPoints = nullptr;
+        cVisitorQueue* mQueue = nullptr;
         cTutorial* mTutorial = nullptr;
         std::unique_ptr<cFlexibleUiManager> mFlexible;
         std::unique_ptr<cCafeViews> mViews;

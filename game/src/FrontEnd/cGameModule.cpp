@@ -9,10 +9,8 @@
 #include "Game/cOfflineProfitCalculator.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/cTimeStamp.h"
-#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
-#include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
@@ -49,26 +47,6 @@ namespace
 {
     const char* const kDeviceFactory = "GameDevice";
     const char* const kPersonageFactory = "GamePersonage";
-
-    // The number of places of the entrance queue: the points under
-    // "VisitorQueue"/"Points" of the floor's file.
-    UInt queuePlaceCount()
-    {
-        XmlResourcePtr pole = cXmlManager::getXmlResource(cGameModule::POLE_FILE);
-        iXml* queue = nullptr;
-        iXml* points = nullptr;
-        if (!pole->getXml()->getChild("VisitorQueue", queue) || !queue->getChild("Points", points))
-        {
-            log::warning("\"" + String(cGameModule::POLE_FILE) + "\" has no \"VisitorQueue\"/\"Points\": visitors "
-                         "don't queue at the entrance");
-            return 0;
-        }
-        UInt count = 0;
-        iXml* point = nullptr;
-        while (points->getChild(count, point))
-            ++count;
-        return count;
-    }
 }
 
 // What one visit makes. Members go in reverse order: the last one first.
@@ -112,8 +90,6 @@ struct cGameModule::sVisit
     // Its actors go to the actor manager's deferred destruction.
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
-    std::unique_ptr<cActionPointMap> mActionPoints;
-    std::unique_ptr<cVisitorQueue> mVisitorQueue;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -221,10 +197,8 @@ void cGameModule::loadStep()
 
 void cGameModule::createFloor()
 {
+    // With its queue and its action points.
     mVisit->mPole = std::make_unique<cGamePole>();
-    // The floor's companions: where visitors sit and where they queue.
-    mVisit->mActionPoints = std::make_unique<cActionPointMap>();
-    mVisit->mVisitorQueue = std::make_unique<cVisitorQueue>(queuePlaceCount());
 }
 
 void cGameModule::createScene()

@@ -270,7 +270,7 @@ void cCafeSave::serializeCafe(iArch& _arch)
     hudSection(mCafe, iCafeHud::SECTION_MONEY).serialize(_arch);
     serializeRecords(_arch, mCafe.mUnlockedDevices, &cGameDb::findDevice, "unlocked device");
     serializeDevices(_arch);
-    owner<cActionPointMap>("action points").serialize(_arch);
+    serializeActionPoints(_arch);
     serializePersonal(_arch);
     serializeVisitors(_arch);
     owner<cVisitorQueue>("entrance queue").serialize(_arch);
@@ -327,6 +327,14 @@ void cCafeSave::serializeRegime(iArch& _arch)
     if (_arch.isReading() && !_arch.hasFailed() && mCafe.mRegime.get() == cCafeRegime::REGIME_CLOSED)
         while (!mCafe.mVisitors.empty())
             mBuilder.removeVisitor(mCafe.mVisitors.front());
+}
+
+void cCafeSave::serializeActionPoints(iArch& _arch)
+{
+    cActionPointMap& points = owner<cActionPointMap>("action points");
+    if (_arch.isReading())
+        points.clear();
+    points.serialize(_arch);
 }
 
 void cCafeSave::serializeDevices(iArch& _arch)

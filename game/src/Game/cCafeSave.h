@@ -67,6 +67,8 @@ private:
     void serializeCafe(iArch& _arch);
     void serializePlayTime(iArch& _arch);
     void serializeDevices(iArch& _arch);
+    // The saved points replace those the restored devices made.
+    void serializeActionPoints(iArch& _arch);
     void serializePersonal(iArch& _arch);
     void serializeVisitors(iArch& _arch);
     void serializeGeneration(iArch& _arch);

@@ -116,7 +116,7 @@ public:
     virtual void setPersonalAway(const tez::Bool& _away);
 
     // ---- Devices -------------------------------------------------------
-    cGameDevice* findDeviceWithId(tez::UInt _id) const;
+    cGameDevice* findDeviceWithId(tez::UInt _id) const override;
     cGameDevice* findDeviceByConfigName(const tez::String& _configId) const;
     cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const;
     // Placed devices whose configuration has the same "Tag" as _config.
@@ -229,7 +229,7 @@ public:
     void checkPersonalReturned();
 
     // ---- State ---------------------------------------------------------
-    const tDeviceList& getDevices() const { return mState.mDevices; }
+    const tDeviceList& getDevices() const override { return mState.mDevices; }
     const std::vector<cGameActor*>& getCompanionActors() const { return mState.mCompanionActors; }
     const tVisitorList& getVisitors() const override { return mState.mVisitors; }
     const tPersonalList& getPersonal() const { return mState.mPersonal; }

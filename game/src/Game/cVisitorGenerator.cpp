@@ -318,7 +318,7 @@ void cVisitorGenerator::seatVisitor(cGameVisitor* _visitor, const sCustomerGroup
     _visitor->setActionPoint(seat);
     _visitor->setArrived(true);
     _visitor->setBusy(true);
-    const bool clean = seat && seat->mDevice && seat->mDevice->isClean();
+    const bool clean = seat && seat->device && seat->device->isClean();
     if (_visitor->getGroupNumber() == cGameVisitor::kNoGroup || clean)
         cafeActors::runTask("moving_action_point", _visitor);
     else

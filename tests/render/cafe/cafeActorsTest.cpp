@@ -63,7 +63,7 @@ namespace
             cEngineTest::SetUp();
             if (!isStarted())
                 return;
-            openGround(0);
+            openGround();
             mPole->resetCells();
             mTasks = std::make_unique<cActorTaskManager>();
             mTasks->registerTasks();

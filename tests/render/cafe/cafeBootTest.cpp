@@ -25,6 +25,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "tezTestQueue.h"
 #include "Game/scene/sActionPoint.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Hud/cGameExperience.h"
@@ -88,22 +89,7 @@ namespace
         cVisitorQueue* queue = cVisitorQueue::getInstance();
         if (!visitor || !queue)
             return;
-        const Int place = queue->takePlace(visitor);
-        visitor->setQueuePlace(place);
-    }
-
-    std::vector<sCellPoint> queuePoints()
-    {
-        XmlResourcePtr pole = cXmlManager::getXmlResource(kPole);
-        std::vector<sCellPoint> points;
-        iXml* queue = nullptr;
-        iXml* list = nullptr;
-        if (!pole->getXml()->getChild("VisitorQueue", queue) || !queue->getChild("Points", list))
-            return points;
-        iXml* point = nullptr;
-        for (UInt i = 0; list->getChild(i, point); ++i)
-            points.push_back({std::atoi(point->getAttribute("x").c_str()), std::atoi(point->getAttribute("y").c_str())});
-        return points;
+        visitor->setQueuePlace(holdQueuePlace(*queue));
     }
 
     std::string readFile(const std::string& _path)
@@ -132,8 +118,7 @@ namespace
             if (!isStarted())
                 return;
             Ogre::Math::SetRandomValueProvider(&mRandom);
-            mQueuePoints = queuePoints();
-            openGround(UInt(mQueuePoints.size()));
+            openGround();
             // A new café; it opens with the first frame of the test.
             openCafe({{"moving_action_point", &queueUp},
                       {"out", &startOut},
@@ -162,17 +147,15 @@ namespace
             for (cGameVisitor* visitor : mCafe->getVisitors())
             {
                 const Int place = visitor->getQueuePlace();
-                if (place >= 0 && size_t(place) < mQueuePoints.size())
+                if (place >= 0 && size_t(place) < mQueue->getPlaceCount())
                 {
-                    // The front of the queue is the last point.
-                    const sCellPoint& cell = mQueuePoints[mQueuePoints.size() - 1 - size_t(place)];
-                    visitor->setCellPos(cell.mX, cell.mY);
+                    const sQueuePlace& cell = mQueue->getPlaces()[size_t(place)];
+                    visitor->setCellPos(cell.x, cell.y);
                 }
             }
         }
 
         cSeededRandom mRandom;
-        std::vector<sCellPoint> mQueuePoints;
     };
 }
 
@@ -242,7 +225,7 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
     }
     size_t seats = 0;
     for (const sActionPoint& point : mPoints->getActionPoints())
-        if (point.mRoles & sActionPoint::ROLE_TABLE_SEAT)
+        if (point.role & sActionPoint::ROLE_TABLE_SEAT)
             ++seats;
     ASSERT_EQ(10u, seats) << "five tables for two";
     // One guest alone at each table.
@@ -269,7 +252,7 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
               })));
     for (const std::string& kind : kinds)
         EXPECT_GT(mDb->findCustomer(kind)->mLevelWeights.at(0), 0.0f) << kind << " comes at the first level";
-    EXPECT_EQ(mQueue->getPlaceCount() - tables, mQueue->getFreeCount());
+    EXPECT_EQ(Int(mQueue->getPlaceCount() - tables), mQueue->getFreeCount());
 
     cWindowPixels pixels;
     pixels.read(cEngine::getInstance()->getRenderWindow(), true);

@@ -15,7 +15,6 @@
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
-#include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMenu.h"
@@ -47,9 +46,6 @@ using namespace tez::test;
 
 namespace
 {
-    // The queue places of the floor's entrance.
-    const UInt kQueuePlaces = 3;
-
     class HudOverCafe : public cCafeGroundTest
     {
     protected:
@@ -63,7 +59,7 @@ namespace
             cEngineTest::SetUp();
             if (!isStarted())
                 return;
-            openGround(kQueuePlaces);
+            openGround();
             mShadow = new cGlobalShadow();
             mMenu = new cGameMenu(nullptr);
             // The people's own tasks belong to later work: here they stand still.

@@ -52,7 +52,7 @@ namespace
             cEngineTest::SetUp();
             if (!isStarted())
                 return;
-            openGround(3);
+            openGround();
             openCafe({}, cCafeRegime::REGIME_INITIAL);
         }
 

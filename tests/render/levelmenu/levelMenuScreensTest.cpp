@@ -17,7 +17,6 @@
 #include "Data/sExpansionConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePole.h"
-#include "Game/scene/cVisitorQueue.h"
 #include "Hud/cCameraAxes.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameExperience.h"
@@ -89,7 +88,7 @@ namespace
             cEngineTest::SetUp();
             if (!isStarted())
                 return;
-            openGround(3);
+            openGround();
             // What the café's save reads besides the café itself.
             mDiscounter = std::make_unique<cPriceDiscounter>();
 

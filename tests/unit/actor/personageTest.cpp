@@ -33,6 +33,8 @@ namespace
             return nullptr;
         }
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
+        const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
+        cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
         const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mNoStaff; }
         tez::Bool hasPersonal(const tez::String&) const override { return false; }
         void addPersonalToScene(const tez::String&) override {}
@@ -47,6 +49,7 @@ namespace
         std::vector<cGamePersonage*> mAsked;
 
     private:
+        std::vector<cGameDevice*> mNoDevices;
         std::vector<cGamePersonal*> mNoStaff;
         std::vector<cGameVisitor*> mNoVisitors;
     };

@@ -179,8 +179,8 @@ namespace cafe::test
         EXPECT_EQ(sPoleCell::STATE_FREE, mPole->getCell(4, 4)->mState);
         std::vector<std::pair<int, int>> seats;
         for (const sActionPoint& point : mPoints->getActionPoints())
-            if (point.mRoles & sActionPoint::ROLE_TABLE_SEAT)
-                seats.emplace_back(point.mX, point.mY);
+            if (point.role & sActionPoint::ROLE_TABLE_SEAT)
+                seats.emplace_back(point.column, point.row);
         EXPECT_THAT(seats, ElementsAre(std::make_pair(4, 4), std::make_pair(6, 4)));
         table->mount(false, false);
         EXPECT_EQ(sPoleCell::STATE_FREE, mPole->getCell(5, 4)->mState);

@@ -143,6 +143,9 @@ namespace cafe::test
             void watchedReload(const std::string& _what)
             {
                 replaceCafe();
+                // Only this load's lines: thousands of loads would fill the captured log.
+                mLog.clear();
+                log().clear();
                 gLargestAllocation = 0;
                 gWatchAllocations = true;
                 const auto start = std::chrono::steady_clock::now();
@@ -166,13 +169,10 @@ namespace cafe::test
                 for (const cGameVisitor* visitor : mCafe->getVisitors())
                 {
                     EXPECT_NE(nullptr, visitor->getCustomer()) << _what;
-                    if (visitor->getQueuePlace() != -1)
-                    {
-                        EXPECT_EQ(visitor, mQueue->getOccupant(visitor->getQueuePlace())) << _what;
-                    }
+                    EXPECT_LT(visitor->getQueuePlace(), tez::Int(mQueue->getPlaceCount())) << _what;
                     if (const sActionPoint* seat = visitor->getActionPoint())
                     {
-                        EXPECT_TRUE(seat->mOccupied) << _what;
+                        EXPECT_TRUE(seat->occupied) << _what;
                         EXPECT_TRUE(seats.insert(seat).second) << _what;
                     }
                 }

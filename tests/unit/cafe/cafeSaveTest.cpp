@@ -83,7 +83,8 @@ namespace cafe::test
         EXPECT_EQ(2u, mExperience->getLevel());
         EXPECT_EQ(150u, mExperience->getExperience());
         EXPECT_EQ(35, mDiscounter.calculateDiscount("table2", 100) + mDiscounter.calculateDiscount("coffee_machine", 100));
-        EXPECT_EQ(mCafe->getVisitors().back(), mQueue->getOccupant(0)) << "the queued visitor holds its place";
+        ASSERT_EQ(0, mCafe->getVisitors().back()->getQueuePlace());
+        EXPECT_EQ(sQueuePlace::STATE_STANDING, mQueue->getPlaces()[0].state) << "the queued visitor holds its place";
     }
 
     TEST_F(cCafeSave, DevicesKeepTheirIdsAndTheNextDeviceTakesTheFirstFreeOne)
@@ -171,7 +172,7 @@ namespace cafe::test
         expectInt(5, "6: row");
         skip(4 + 4 + 4 + 3 * 4);
         expectU32(uint32_t(mPoints->getActionPoints().size()), "7: action points");
-        skip(uint32_t(mPoints->getActionPoints().size()) * 20);
+        skip(uint32_t(mPoints->getActionPoints().size()) * 76);
         expectU32(uint32_t(kNewCafeStaff), "8: staff");
         for (const cGamePersonal* member : mCafe->getPersonal())
         {
@@ -274,7 +275,7 @@ namespace cafe::test
             {"an unknown staff member", encode(patchedBlob(good, savedText("waiter1"), savedText("waiter9"))), "staff member 'waiter9' is not in the game database"},
             {"an unknown visitor kind", encode(patchedBlob(good, savedText("b_woman"), savedText("b_human"))), "visitor kind 'b_human' is not in the game database"},
             {"a device id beyond 511", replaced(devicesAt, savedU32(512)), "device id 512 is out of range or given twice"},
-            {"a queue place beyond the entrance queue", replaced(lonePlaceAt, savedU32(7)), "the entrance queue does not match its visitors"},
+            {"a queue place beyond the entrance queue", replaced(lonePlaceAt, savedU32(7)), "queue place 7 outside the entrance queue"},
             {"a player level without record", replaced(12, savedU32(6)), "player level 6 beyond the 6 levels"},
             {"four billion unlocked devices", replaced(28, savedU32(0xFFFFFFFFu)), "count 4294967295 at byte 32"},
             {"a play-time fraction that is not a number", replaced(8, savedU32(0x7FC00000u)), "play time fraction nan"},
@@ -299,7 +300,7 @@ namespace cafe::test
             EXPECT_TRUE(mCafe->getDevices().empty());
             EXPECT_TRUE(mCafe->getVisitors().empty());
             EXPECT_TRUE(mPoints->getActionPoints().empty());
-            EXPECT_EQ(mQueue->getPlaceCount(), mQueue->getFreeCount());
+            EXPECT_EQ(tez::Int(mQueue->getPlaceCount()), mQueue->getFreeCount());
             EXPECT_TRUE(mDiscounter.getDiscountItems().empty());
         }
         // Saving the new café replaces the damaged one.
@@ -383,8 +384,8 @@ namespace cafe::test
         ASSERT_FALSE(loadFailed());
         EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime());
         EXPECT_TRUE(mCafe->getVisitors().empty());
-        EXPECT_EQ(mQueue->getPlaceCount(), mQueue->getFreeCount());
+        EXPECT_EQ(tez::Int(mQueue->getPlaceCount()), mQueue->getFreeCount());
         for (const sActionPoint& point : mPoints->getActionPoints())
-            EXPECT_FALSE(point.mOccupied);
+            EXPECT_FALSE(point.occupied);
     }
 }

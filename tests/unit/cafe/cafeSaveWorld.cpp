@@ -8,6 +8,7 @@
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "tezTestQueue.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
@@ -81,7 +82,7 @@ namespace cafe::test
         mCafe->pushVisitor("c_dad", "c_dad_saved", 1, trio, false);
         mCafe->pushVisitor("d_mom", "d_mom_saved", 1, trio, false);
         cGameVisitor* waiting = mCafe->pushVisitor("b_woman", "b_woman_saved", cGameVisitor::kNoGroup, nullptr, true);
-        waiting->setQueuePlace(mQueue->takePlace(waiting));
+        waiting->setQueuePlace(tez::test::holdQueuePlace(*mQueue));
         mCafe->setGroupNumber(1);
 
         mDiscounter.addDiscountItem(mDiscounter.makeDiscountItem("table2", 20, 3600));
@@ -163,8 +164,8 @@ namespace cafe::test
                 << device->getReadyCount(0) << "\n";
         out << "companions " << mCafe->getCompanionActors().size() << "\n";
         for (const sActionPoint& point : mPoints->getActionPoints())
-            out << "point of " << point.mDevice->getId() << " at " << point.mX << "," << point.mY << " roles "
-                << point.mRoles << (point.mOccupied ? " taken" : "") << "\n";
+            out << "point of " << point.device->getId() << " at " << point.column << "," << point.row << " roles "
+                << point.role << (point.occupied ? " taken" : "") << "\n";
         for (const cGamePersonal* member : mCafe->getPersonal())
             out << "staff " << member->getConfig()->mId << " level "
                 << (member->getLevelConfig() ? std::to_string(member->getLevelConfig()->mId) : "-")
@@ -176,17 +177,14 @@ namespace cafe::test
             out << "visitor " << visitor->getCustomer()->mId << " at " << cellText(visitor->getCellPos()) << " group "
                 << visitor->getGroupNumber() << " " << (visitor->getGroup() ? visitor->getGroup()->mId : "-")
                 << (visitor->isMaster() ? " master" : "") << " queue " << visitor->getQueuePlace() << " seat "
-                << (seat ? std::to_string(seat->mDevice->getId()) + "@" + std::to_string(seat->mX) + "," +
-                               std::to_string(seat->mY)
+                << (seat ? std::to_string(seat->device->getId()) + "@" + std::to_string(seat->column) + "," +
+                               std::to_string(seat->row)
                          : "-")
                 << " wishes " << visitor->getWishCount() << " received " << visitor->getReceived().size() << "\n";
         }
         out << "queue free " << mQueue->getFreeCount();
-        for (tez::Int place = 0; place < tez::Int(mQueue->getPlaceCount()); ++place)
-        {
-            const cGameVisitor* occupant = mQueue->getOccupant(place);
-            out << " " << (occupant ? occupant->getCustomer()->mId : "-");
-        }
+        for (const sQueuePlace& place : mQueue->getPlaces())
+            out << " " << place.state << "@" << place.x << "," << place.y << ":" << place.carried;
         out << "\n";
         out << "recipes " << recordIds(mCafe->getCafeRecipes()) << "\n";
         out << "new recipes " << recordIds(mCafe->getNewRecipes()) << "\n";

@@ -11,6 +11,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "tezTestQueue.h"
 #include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
 
@@ -72,7 +73,7 @@ namespace cafe::test
         EXPECT_TRUE(visitor->isBusy());
         EXPECT_EQ(0u, visitor->getGroupNumber());
         ASSERT_NE(nullptr, visitor->getActionPoint());
-        EXPECT_TRUE(visitor->getActionPoint()->mOccupied);
+        EXPECT_TRUE(visitor->getActionPoint()->occupied);
         ASSERT_NE(nullptr, visitor->getCellPos());
         EXPECT_TRUE(visitor->getCellPos()->getPoint() == mPole->getEnterPoint()) << "visitors start at the entrance";
         EXPECT_TRUE(visitor->isVisible());
@@ -148,7 +149,7 @@ namespace cafe::test
         // The queue is full: the next kind finds a seat but no place to wait.
         place("table2", 5, 6);
         for (int i = 0; i < 3; ++i)
-            mQueue->takePlace(nullptr);
+            tez::test::holdQueuePlace(*mQueue);
         script({0.5f, 0.9f});
         cafeFrame(15.0f);
         EXPECT_EQ(1u, mCafe->getVisitors().size());
@@ -183,7 +184,7 @@ namespace cafe::test
         {
             EXPECT_EQ(1u, member->getGroupNumber());
             ASSERT_NE(nullptr, member->getActionPoint());
-            EXPECT_EQ(group[0]->getActionPoint()->mDevice, member->getActionPoint()->mDevice) << "one table";
+            EXPECT_EQ(group[0]->getActionPoint()->device, member->getActionPoint()->device) << "one table";
         }
         EXPECT_EQ(3, countTasks("moving_action_point"));
         cafeFrame(0.1f);
@@ -261,9 +262,8 @@ namespace cafe::test
         script({0.5f, 0.5f});
         cafeFrame(0.1f);
         ASSERT_EQ(1u, mCafe->getVisitors().size());
-        mQueue->takePlace(nullptr);
-        mQueue->takePlace(nullptr);
-        mQueue->takePlace(nullptr);   // nobody else gets in
+        for (int i = 0; i < 3; ++i)
+            tez::test::holdQueuePlace(*mQueue);   // nobody else gets in
         for (int frame = 0; frame < 98; ++frame)
             cafeFrame(1.0f);
         EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getGameRegime());
@@ -342,11 +342,12 @@ namespace cafe::test
         cafeFrame(0.1f);
         cGameVisitor* visitor = mCafe->getVisitors().front();
         const sActionPoint* seat = visitor->getActionPoint();
-        visitor->setQueuePlace(mQueue->takePlace(visitor));
-        EXPECT_EQ(2u, mQueue->getFreeCount());
+        visitor->setQueuePlace(tez::test::holdQueuePlace(*mQueue));
+        EXPECT_EQ(2, mQueue->getFreeCount());
         mCafe->removeVisitor(visitor);
-        EXPECT_EQ(3u, mQueue->getFreeCount());
-        EXPECT_FALSE(seat->mOccupied);
+        EXPECT_EQ(3, mQueue->getFreeCount());
+        EXPECT_EQ(sQueuePlace::STATE_FREE, mQueue->getPlaces()[0].state);
+        EXPECT_FALSE(seat->occupied);
         EXPECT_TRUE(mCafe->getVisitors().empty());
     }
 

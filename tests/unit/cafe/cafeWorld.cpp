@@ -140,17 +140,18 @@ namespace cafe::test
 
         // Two table seats either side of a blocked table cell.
         const char* const kSeat2 = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
-  <Area OrgX="1" OrgY="0"><cell x="0" y="0" role="1"/><cell x="1" y="0" path="1" role="32"/><cell x="2" y="0" role="1"/></Area>
+  <Area SizeX="3" SizeY="1" OrgX="1" OrgY="0"><cell role="1" index="0" angle="90" GarbageOffset="1 2 3"
+    CofeOffset="0 4 0" TortOffset="0 5 0" IceOffset="0 6 0"/><cell path="1" role="32" index="2" CofeOffset="9 9 9"/><cell role="1" index="1"/></Area>
 </Device>)";
         const char* const kSeat4 = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
-  <Area OrgX="1" OrgY="1"><cell x="1" y="0" role="1"/><cell x="0" y="1" role="1"/><cell x="1" y="1" path="1"/>
-    <cell x="2" y="1" role="1"/><cell x="1" y="2" role="1"/></Area>
+  <Area SizeX="3" SizeY="3" OrgX="1" OrgY="1"><cell/><cell role="1" index="0"/><cell/>
+    <cell role="1" index="1"/><cell path="1"/><cell role="1" index="2"/><cell/><cell role="1" index="3"/><cell/></Area>
 </Device>)";
         const char* const kBar = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
-  <Area><cell x="0" y="0" role="2"/></Area>
+  <Area SizeX="1" SizeY="1"><cell role="2" index="0"/></Area>
 </Device>)";
         const char* const kMachine = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
-  <Area><cell x="0" y="0" path="1"/><cell x="0" y="1" role="16"/></Area>
+  <Area SizeX="1" SizeY="2"><cell path="1"/><cell role="16" index="0"/></Area>
 </Device>)";
         const char* const kPlain = R"(<Device><entity meshFile="box.mesh"/></Device>)";
         const char* const kCharacter = R"(<Character Hoverable="true"><entity meshFile="rigged.mesh"/>)"
@@ -220,6 +221,7 @@ namespace cafe::test
         write("game/gamedb.xml", kDatabase);
         write("Game/Sounds.xml", "<Sounds/>");
         write("game/pole.xml", R"(<Pole CellCountX="20" CellCountY="10" CellSize="1 1" EnterPointX="19" EnterPointY="0">
+  <VisitorQueue><Points><p x="18" y="0"/><p x="17" y="0"/><p x="16" y="0"/></Points></VisitorQueue>
   <DefaultLayer>
     <d x="2" y="3" id="coffee_machine"/>
     <d id="no_such_device"/>
@@ -251,8 +253,8 @@ namespace cafe::test
         Ogre::Math::SetRandomValueProvider(&mRandom);
         mDb = std::make_unique<cGameDb>();
         mPole = std::make_unique<cGamePole>();
-        mPoints = std::make_unique<cActionPointMap>();
-        mQueue = std::make_unique<cVisitorQueue>(3);
+        mPoints = cActionPointMap::getInstance();
+        mQueue = cVisitorQueue::getInstance();
         mTasks = std::make_unique<cActorTaskManager>();
         for (const sActorTask& each : {task<kOut>(), task<kMovingActionPoint>(), task<kMoveToTable>(),
                                        task<kWaitFriend>(), task<kFreeActionPoint>(), task<kPersonalIdle>()})

@@ -84,8 +84,9 @@ namespace cafe::test
         cScriptedRandom mRandom;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cGamePole> mPole;
-        std::unique_ptr<cActionPointMap> mPoints;
-        std::unique_ptr<cVisitorQueue> mQueue;
+        // The floor's; the queue has three places.
+        cActionPointMap* mPoints = nullptr;
+        cVisitorQueue* mQueue = nullptr;
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;
         cTutorial* mTutorial = nullptr;

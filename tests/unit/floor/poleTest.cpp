@@ -158,6 +158,26 @@ namespace floor_test
         }
     }
 
+    TEST_F(cFloorTest, TheGraphEstimatesTheManhattanDistanceAndPrintsColumnAndRow)
+    {
+        cGamePole& floor = build(poleOfRows({"....", "....", "...."}));
+        void* corner = const_cast<sPoleCell*>(floor.getCell(0, 0));
+        void* far = const_cast<sPoleCell*>(floor.getCell(3, 2));
+        EXPECT_FLOAT_EQ(5, floor.leastCostEstimate(corner, far));
+        EXPECT_FLOAT_EQ(5, floor.leastCostEstimate(far, corner));
+        std::vector<tez::sPathStep> steps;
+        floor.blockCell(1, 0);
+        floor.adjacentCosts(corner, steps);
+        ASSERT_EQ(2u, steps.size()) << "the blocked neighbour is left out";
+        EXPECT_EQ(floor.getCell(0, 1), steps[0].state);
+        EXPECT_FLOAT_EQ(1, steps[0].cost);
+        EXPECT_EQ(floor.getCell(1, 1), steps[1].state);
+        EXPECT_FLOAT_EQ(2, steps[1].cost);
+        mLog.clear();
+        floor.printStateInfo(far);
+        EXPECT_THAT(mLog.lines(), ::testing::Contains(::testing::EndsWith("3 2")));
+    }
+
     TEST_F(cFloorTest, ANullCellHasNoPath)
     {
         cGamePole& floor = build(poleOfRows({".."}));

@@ -1,26 +1,98 @@
 #include "Game/scene/cActionPointMap.h"
 
-#include "Game/scene/cGameDevice.h"
-#include "Game/scene/cServable.h"
 #include "Data/iArch.h"
+#include "Game/scene/iPointDevice.h"
+#include "Game/scene/cServable.h"
+#include "Game/scene/iCafe.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+#include <OgreException.h>
 
 #include <algorithm>
-#include <limits>
-#include <utility>
-#include <vector>
+
+namespace
+{
+    // One saved point: column, row, role, occupied, index, four offsets, the
+    // angle and the device's id.
+    const tez::UInt kPointBytes = 76;
+
+    // The role has no bits outside _roles (and is a role at all).
+    bool onlyRoles(tez::UInt _role, tez::UInt _roles)
+    {
+        return _role != 0 && (_role & ~_roles) == 0;
+    }
+
+    void takeOneFree(cGameDevice& _device)
+    {
+        iPointDevice& device = pointDevice(_device);
+        if (device.getFreeAP() > 0)
+            device.setFreeAP(device.getFreeAP() - 1);
+    }
+
+    void serializeVector(iArch& _arch, tez::Vector3& _vector)
+    {
+        _arch << _vector.x << _vector.y << _vector.z;
+    }
+}
 
 cActionPointMap::cActionPointMap() = default;
 
-sActionPoint* cActionPointMap::addActionPoint(const sActionPoint& _point)
+tez::Int cActionPointMap::addActionPoint(const sCellPoint& _key, cGameDevice* _device, tez::UInt _role,
+                                         const tez::Vector3& _garbageOffset, tez::Float _angle, tez::Int _index,
+                                         const tez::Vector3& _tortOffset, const tez::Vector3& _cofeOffset,
+                                         const tez::Vector3& _iceOffset)
 {
-    mPoints.push_back(_point);
-    return &mPoints.back();
+    try
+    {
+        if (_index == -1)
+            OGRE_EXCEPT(Ogre::Exception::ERR_RT_ASSERTION_FAILED, "No device action point id",
+                        _device ? pointDevice(*_device).getConfigId() : tez::String());
+        sActionPoint point;
+        point.column = _key.mX;
+        point.row = _key.mY;
+        point.role = _role;
+        point.index = _index;
+        point.garbageOffset = _garbageOffset;
+        point.angle = _angle;
+        point.cofeOffset = _cofeOffset;
+        point.tortOffset = _tortOffset;
+        point.iceOffset = _iceOffset;
+        point.device = _device;
+        mPoints.push_back(point);
+        return tez::Int(mPoints.size()) - 1;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cActionPointMap::addActionPoint");
+    }
 }
 
-void cActionPointMap::removeDevicePoints(const cGameDevice* _device)
+void cActionPointMap::removeActionPoint(const sCellPoint& _key)
 {
-    mPoints.remove_if([_device](const sActionPoint& _point) { return _point.mDevice == _device; });
+    auto found = std::find_if(mPoints.begin(), mPoints.end(),
+                              [&_key](const sActionPoint& _point) { return _point.matches(_key); });
+    if (found != mPoints.end())
+        mPoints.erase(found);
+}
+
+sActionPoint* cActionPointMap::findActionPoint(const sCellPoint& _key)
+{
+    for (sActionPoint& point : mPoints)
+        if (point.matches(_key))
+            return &point;
+    return nullptr;
+}
+
+sActionPoint* cActionPointMap::lock(tez::Int _deviceId, tez::Int _index)
+{
+    for (sActionPoint& point : mPoints)
+        if (point.index == _index && point.device && tez::Int(pointDevice(*point.device).getId()) == _deviceId)
+        {
+            point.occupied = sActionPoint::TAKEN;
+            return &point;
+        }
+    return nullptr;
 }
 
 void cActionPointMap::clear()
@@ -28,26 +100,17 @@ void cActionPointMap::clear()
     mPoints.clear();
 }
 
-tez::UInt cActionPointMap::countSeats(const cGameDevice* _device, tez::UInt _roles, tez::UInt* _free) const
+tez::Bool cActionPointMap::anyTaken(const cGameDevice* _device, tez::UInt _roles) const
 {
-    tez::UInt seats = 0;
-    tez::UInt free = 0;
-    for (const sActionPoint& point : mPoints)
-        if (point.mDevice == _device && (point.mRoles & _roles) != 0)
-        {
-            ++seats;
-            if (!point.mOccupied)
-                ++free;
-        }
-    if (_free)
-        *_free = free;
-    return seats;
+    return std::any_of(mPoints.begin(), mPoints.end(), [&](const sActionPoint& _point) {
+        return _point.device == _device && onlyRoles(_point.role, _roles) && _point.occupied != sActionPoint::FREE;
+    });
 }
 
-sActionPoint* cActionPointMap::firstFreeSeat(const cGameDevice* _device, tez::UInt _roles)
+sActionPoint* cActionPointMap::firstFree(const cGameDevice* _device, tez::UInt _roles)
 {
     for (sActionPoint& point : mPoints)
-        if (point.mDevice == _device && (point.mRoles & _roles) != 0 && !point.mOccupied)
+        if (point.device == _device && onlyRoles(point.role, _roles) && point.occupied == sActionPoint::FREE)
             return &point;
     return nullptr;
 }
@@ -55,110 +118,152 @@ sActionPoint* cActionPointMap::firstFreeSeat(const cGameDevice* _device, tez::UI
 sActionPoint* cActionPointMap::take(sActionPoint* _point, tez::Bool _peek)
 {
     if (_point && !_peek)
-        _point->mOccupied = true;
+    {
+        _point->occupied = sActionPoint::TAKEN;
+        takeOneFree(*_point->device);
+    }
     return _point;
 }
 
 sActionPoint* cActionPointMap::takeFreeActionPoint(tez::Bool _peek)
 {
-    const cGameDevice* best = nullptr;
-    tez::UInt bestFree = std::numeric_limits<tez::UInt>::max();
-    for (const sActionPoint& point : mPoints)
-    {
-        if ((point.mRoles & sActionPoint::ROLES_SEAT) == 0 || !point.mDevice || point.mDevice == best ||
-            !point.mDevice->isClean())
-            continue;
-        tez::UInt free = 0;
-        const tez::UInt seats = countSeats(point.mDevice, sActionPoint::ROLES_SEAT, &free);
-        // A lone visitor does not join a device someone sits at already.
-        if (free == 0 || free != seats || free >= bestFree)
-            continue;
-        best = point.mDevice;
-        bestFree = free;
-    }
-    return best ? take(firstFreeSeat(best, sActionPoint::ROLES_SEAT), _peek) : nullptr;
-}
-
-sActionPoint* cActionPointMap::findGroupActionPoint(const std::vector<cServable*>& _members,
-                                                    tez::UInt _memberCount, tez::Bool _peek)
-{
-    for (cServable* member : _members)
-    {
-        if (!member)
-            break;
-        const sActionPoint* seat = member->getActionPoint();
-        if (seat && seat->mDevice)
-            if (sActionPoint* point = firstFreeSeat(seat->mDevice, sActionPoint::ROLE_TABLE_SEAT))
-                return take(point, _peek);
-    }
+    tez::UInt best = 10000;
+    sActionPoint* chosen = nullptr;
     for (sActionPoint& point : mPoints)
     {
-        if ((point.mRoles & sActionPoint::ROLE_TABLE_SEAT) == 0 || !point.mDevice || !point.mDevice->isClean())
+        if (!onlyRoles(point.role, sActionPoint::ROLES_SEAT) || point.occupied != sActionPoint::FREE ||
+            !point.device || !pointDevice(*point.device).isClean())
             continue;
-        tez::UInt free = 0;
-        const tez::UInt seats = countSeats(point.mDevice, sActionPoint::ROLE_TABLE_SEAT, &free);
-        if (free == seats && seats >= _memberCount && seats > 0)
-            return take(firstFreeSeat(point.mDevice, sActionPoint::ROLE_TABLE_SEAT), _peek);
+        const tez::UInt free = pointDevice(*point.device).getFreeAP();
+        if (free == 0 || free >= best || anyTaken(point.device, sActionPoint::ROLES_SEAT))
+            continue;
+        chosen = &point;
+        best = free;
+    }
+    return take(chosen, _peek);
+}
+
+sActionPoint* cActionPointMap::findGroupActionPoint(const std::vector<cServable*>& _members, tez::UInt _count,
+                                                    tez::Bool _peek)
+{
+    const sActionPoint* friendsSeat = nullptr;
+    for (size_t i = 0; i < std::min(size_t(_count), _members.size()); ++i)
+        if (_members[i] && _members[i]->getActionPoint())
+            friendsSeat = _members[i]->getActionPoint();
+    if (friendsSeat)
+        return take(firstFree(friendsSeat->device, sActionPoint::ROLE_TABLE_SEAT), _peek);
+
+    const iCafe* cafe = iCafe::getInstance();
+    if (!cafe)
+        return nullptr;
+    for (const cGameDevice* device : cafe->getDevices())
+    {
+        if (pointDevice(*device).getFreeSeatPoints() < tez::Int(_count) || anyTaken(device, sActionPoint::ROLE_TABLE_SEAT))
+            continue;
+        if (sActionPoint* seat = firstFree(device, sActionPoint::ROLE_TABLE_SEAT))
+            return take(seat, _peek);
     }
     return nullptr;
 }
 
-sActionPoint* cActionPointMap::findDevicePoint(tez::UInt _deviceId, tez::Int _column, tez::Int _row)
+sActionPoint* cActionPointMap::firstFreeWithBit(tez::UInt _bit)
 {
     for (sActionPoint& point : mPoints)
-        if (point.mDevice && point.mDevice->getId() == _deviceId && point.mX == _column && point.mY == _row)
+        if ((point.role & _bit) != 0 && point.occupied == sActionPoint::FREE)
             return &point;
     return nullptr;
+}
+
+sActionPoint* cActionPointMap::findFreeFlowersPoint()
+{
+    return firstFreeWithBit(sActionPoint::ROLE_FLOWERS);
+}
+
+sActionPoint* cActionPointMap::findFreeHingedPoint()
+{
+    return firstFreeWithBit(sActionPoint::ROLE_HINGED);
+}
+
+sActionPoint* cActionPointMap::findFreeEmbedPoint()
+{
+    return firstFreeWithBit(sActionPoint::ROLE_EMBED);
 }
 
 void cActionPointMap::serialize(iArch& _arch)
 {
     try
     {
-        // Column, row, roles, device id and the occupied flag.
-        const tez::UInt kPointBytes = 20;
         uint32_t count = uint32_t(mPoints.size());
         _arch << count;
-        if (!_arch.isReading())
+        if (_arch.isReading())
         {
-            for (sActionPoint& point : mPoints)
-            {
-                int32_t column = point.mX, row = point.mY;
-                uint32_t roles = point.mRoles;
-                uint32_t deviceId = point.mDevice ? point.mDevice->getId() : UINT32_MAX;
-                uint32_t taken = point.mOccupied ? 1 : 0;
-                _arch << column << row << roles << deviceId << taken;
-            }
+            readPoints(_arch, count);
             return;
         }
-        if (!_arch.hasFailed() && count != mPoints.size())
-            _arch.fail(std::to_string(count) + " action points saved, the devices have " +
-                       std::to_string(mPoints.size()));
-        if (!_arch.checkCount(count, kPointBytes))
-            return;
-        std::vector<std::pair<sActionPoint*, bool>> restored;
-        for (uint32_t i = 0; i < count; ++i)
+        for (sActionPoint& point : mPoints)
         {
-            int32_t column = 0, row = 0;
-            uint32_t roles = 0, deviceId = 0, taken = 0;
-            _arch << column << row << roles << deviceId << taken;
-            if (_arch.hasFailed())
-                return;
-            sActionPoint* point = findDevicePoint(deviceId, column, row);
-            const bool twice = std::any_of(restored.begin(), restored.end(),
-                                           [point](const std::pair<sActionPoint*, bool>& _done) { return _done.first == point; });
-            if (!point || point->mRoles != roles || taken > 1 || twice)
-            {
-                _arch.fail("action point " + std::to_string(i) + " is not one of its device's");
-                return;
-            }
-            restored.emplace_back(point, taken == 1);
+            int32_t column = point.column, row = point.row;
+            uint32_t role = point.role, occupied = point.occupied, index = uint32_t(point.index);
+            uint32_t deviceId = point.device ? pointDevice(*point.device).getId() : 0xFFFFFFFFu;
+            _arch << column << row << role << occupied << index;
+            serializeVector(_arch, point.garbageOffset);
+            _arch << point.angle;
+            serializeVector(_arch, point.cofeOffset);
+            serializeVector(_arch, point.tortOffset);
+            serializeVector(_arch, point.iceOffset);
+            _arch << deviceId;
         }
-        for (const std::pair<sActionPoint*, bool>& done : restored)
-            done.first->mOccupied = done.second;
     }
     catch (...)
     {
         tez::rethrowTraced("cActionPointMap::serialize");
     }
+}
+
+void cActionPointMap::readPoints(iArch& _arch, tez::UInt _count)
+{
+    if (!_arch.checkCount(_count, kPointBytes))
+        return;
+    const iCafe* cafe = iCafe::getInstance();
+    std::list<sActionPoint> read;
+    for (tez::UInt i = 0; i < _count; ++i)
+    {
+        sActionPoint point;
+        int32_t column = 0, row = 0;
+        uint32_t index = 0, deviceId = 0;
+        _arch << column << row << point.role << point.occupied << index;
+        serializeVector(_arch, point.garbageOffset);
+        _arch << point.angle;
+        serializeVector(_arch, point.cofeOffset);
+        serializeVector(_arch, point.tortOffset);
+        serializeVector(_arch, point.iceOffset);
+        _arch << deviceId;
+        if (_arch.hasFailed())
+            return;
+        if (point.occupied > sActionPoint::SEATED)
+        {
+            _arch.fail("action point " + std::to_string(i) + " is occupied " + std::to_string(point.occupied));
+            return;
+        }
+        point.column = column;
+        point.row = row;
+        point.index = tez::Int(index);
+        point.device = cafe ? cafe->findDeviceWithId(deviceId) : nullptr;
+        if (!point.device)
+        {
+            tez::log::warning("The saved action point at " + std::to_string(column) + " " + std::to_string(row) +
+                              " belongs to no device of the café (id " + std::to_string(deviceId) +
+                              "); it is dropped");
+            continue;
+        }
+        read.push_back(point);
+    }
+    mPoints.splice(mPoints.end(), read);
+    if (!cafe)
+        return;
+    for (cGameDevice* device : cafe->getDevices())
+        pointDevice(*device).setFreeAP(tez::UInt(std::count_if(mPoints.begin(), mPoints.end(), [device](const sActionPoint& _point) {
+            return _point.device == device && onlyRoles(_point.role, sActionPoint::ROLES_SERVICE) &&
+                   _point.occupied == sActionPoint::FREE;
+        })));
 }

@@ -1,6 +1,8 @@
 // The café's action points: every mounted device's seats and its service,
-// use and mount points. Visitors take seats from here; a seat stays taken
-// until its visitor frees it. Devices reach it as their iDevicePoints.
+// use and mount points, in the order they were added. Visitors take seats
+// from here; staff find their points; the café saves them. Points keep
+// their addresses until they are removed. Devices reach it as their
+// iDevicePoints.
 #pragma once
 
 #include "Game/scene/iDevicePoints.h"
@@ -21,40 +23,59 @@ public:
     // Empty.
     cActionPointMap();
 
-    // Adds a point; it stays at the same address until it is removed.
-    sActionPoint* addActionPoint(const sActionPoint& _point) override;
-    // Removes every point of the device.
-    void removeDevicePoints(const cGameDevice* _device) override;
+    tez::Int addActionPoint(const sCellPoint& _key, cGameDevice* _device, tez::UInt _role,
+                            const tez::Vector3& _garbageOffset, tez::Float _angle, tez::Int _index,
+                            const tez::Vector3& _tortOffset, const tez::Vector3& _cofeOffset,
+                            const tez::Vector3& _iceOffset) override;
+    void removeActionPoint(const sCellPoint& _key) override;
+    // The first point on that cell, or null.
+    sActionPoint* findActionPoint(const sCellPoint& _key);
+    // The first point of that index whose device has that id, now taken;
+    // null when there is none.
+    sActionPoint* lock(tez::Int _deviceId, tez::Int _index);
     // Empties the list.
     void clear();
 
-    // A free seat (table seat, bar seat or board) on a clean device none of
-    // whose seats is taken, at the device with the fewest free seats; null
-    // when there is none. Without _peek the seat is taken.
+    // A place for a visitor who comes alone: a free point of a seat role
+    // (no role bits but table seat, bar seat and board) on a clean device
+    // none of whose seat points is taken; of those, the first point of the
+    // device whose free-point counter is the lowest above 0 (the first such
+    // device in list order on a tie). Unless _peek, the point is taken and
+    // the device's counter drops by one. Null when there is none.
     sActionPoint* takeFreeActionPoint(tez::Bool _peek);
-    // A free table seat for a group: at the table where one of _members sits
-    // already, else at a wholly free clean table with at least _memberCount
-    // seats; null when there is none. _members ends at its first null entry.
-    // Without _peek the seat is taken.
-    sActionPoint* findGroupActionPoint(const std::vector<cServable*>& _members, tez::UInt _memberCount,
-                                       tez::Bool _peek);
+    // A table seat for a member of a group, _members holding the group's
+    // first _count customers: when one of them holds a point already (the
+    // last such), the first free table seat of that point's device or null;
+    // otherwise, among the café's devices in its order with at least _count
+    // table seats, the first free table seat of the first device none of
+    // whose table seats is taken. Unless _peek, the point is taken and the
+    // device's counter drops by one.
+    sActionPoint* findGroupActionPoint(const std::vector<cServable*>& _members, tez::UInt _count, tez::Bool _peek);
+    // The first free point whose role has the Flowers (Hinged, Embed) bit.
+    sActionPoint* findFreeFlowersPoint();
+    sActionPoint* findFreeHingedPoint();
+    sActionPoint* findFreeEmbedPoint();
 
     const std::list<sActionPoint>& getActionPoints() const { return mPoints; }
-    // The point of the device with that id on that cell, or null.
-    sActionPoint* findDevicePoint(tez::UInt _deviceId, tez::Int _column, tez::Int _row);
 
     // The café save's action-point section: the number of points (UInt32),
-    // then per point its column and row (Int), its roles, its device's id
-    // and its occupied flag (UInt32 each). The points belong to the devices
-    // that mounted them, so reading does not rebuild the list: it restores
-    // the occupied flags of the points the restored devices made, and fails
-    // the archive unless the saved points are exactly those.
+    // then per point its column and row (Int), role, occupied and index
+    // (UInt32), garbage offset (3 Floats), angle (Float), drink, cake and
+    // ice-cream offsets (3 Floats each) and its device's id (UInt32): 76
+    // bytes. Reading appends the points read to the list (the café empties
+    // it first) and gives each its device through the café; a point whose
+    // device the café does not have is dropped with a warning, and a count
+    // beyond the bytes left fails the archive. The devices' free-point
+    // counters then count their free service points.
     void serialize(iArch& _arch);
 
 private:
-    // The device's seats of the given roles, and how many of them are free.
-    tez::UInt countSeats(const cGameDevice* _device, tez::UInt _roles, tez::UInt* _free) const;
-    sActionPoint* firstFreeSeat(const cGameDevice* _device, tez::UInt _roles);
+    // The seat points of the device: how many there are of those roles, and
+    // whether one of them is taken.
+    tez::Bool anyTaken(const cGameDevice* _device, tez::UInt _roles) const;
+    sActionPoint* firstFree(const cGameDevice* _device, tez::UInt _roles);
+    sActionPoint* firstFreeWithBit(tez::UInt _bit);
+    void readPoints(iArch& _arch, tez::UInt _count);
     static sActionPoint* take(sActionPoint* _point, tez::Bool _peek);
 
     std::list<sActionPoint> mPoints;

@@ -84,7 +84,8 @@ cGameActor::cGameActor(const String& _name) : tStorage(_name)
 {
 }
 
-cGameActor::cGameActor(const cGameActor& _other) : tStorage(_other), mHoverable(_other.mHoverable)
+cGameActor::cGameActor(const cGameActor& _other)
+    : tStorage(_other), mHoverable(_other.mHoverable), mFootprint(_other.mFootprint)
 {
 }
 
@@ -138,6 +139,9 @@ void cGameActor::loadXML(iXml* _xml)
         setMask(mask);
         setEnabled(enable, true);
         setVisible(visible, true);
+        iXml* area = nullptr;
+        if (_xml->getChild("Area", area))
+            mFootprint.load(*area);
         Int column = 0;
         Int row = 0;
         fromString(column, _xml->getAttribute("CellX"));

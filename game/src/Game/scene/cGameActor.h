@@ -14,11 +14,13 @@
 // default false), "ClickPriority" (Int, default 0), the click mask: "Mask"
 // (the mask resource), "MaskOffset" and "MaskSize" (UI units, default (0, 0)
 // and (10, 10)) and "MaskId" (Int, default 0); then "CellX" and "CellY" (Int,
-// default 0), the cell it stands on and walks to.
+// default 0), the cell it stands on and walks to; its footprint from the child
+// "Area" (sGeometry).
 #pragma once
 
 #include "Effects/iArrowTarget.h"
 #include "Game/scene/logic/sActorTask.h"
+#include "Game/scene/sGeometry.h"
 #include "scene/sceneEntityActor.h"
 #include "scene/sceneStorage.h"
 #include "resources/tezMask.h"
@@ -57,7 +59,7 @@ public:
     // Not hoverable, click priority 0, the default click mask.
     explicit cGameActor(const tez::String& _name);
     // A copy of a prototype: the entity actor's copy, and the prototype's
-    // "Hoverable"; everything else starts as in a new actor.
+    // "Hoverable" and footprint; everything else starts as in a new actor.
     cGameActor(const cGameActor& _other);
 
     // TYPE_GAME_ACTOR.
@@ -93,6 +95,8 @@ public:
     tez::Bool isHoverable() const { return mHoverable; }
     void setHoverable(tez::Bool _hoverable) { mHoverable = _hoverable; }
     tez::Int getClickPriority() const { return mClickPriority; }
+    // The cells the actor covers and the action points they offer.
+    const sGeometry& getFootprint() const { return mFootprint; }
     void setClickPriority(tez::Int _priority) { mClickPriority = _priority; }
 
     // The café actor behind a live-actor entry (getInstances), or null when
@@ -235,4 +239,5 @@ private:
     sClickMask mMask;
     tez::Int mClickPriority = 0;
     Ogre::MaterialPtr mMaterial;
+    sGeometry mFootprint;
 };

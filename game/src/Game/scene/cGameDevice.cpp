@@ -12,6 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+    // _role is one single role of _roles.
+    bool isSingleRole(tez::UInt _role, tez::UInt _roles)
+    {
+        return _role != 0 && (_role & (_role - 1)) == 0 && (_role & _roles) != 0;
+    }
+}
+
 cGameDevice::cGameDevice(const tez::String& _name) : cGameDecor(_name)
 {
 }
@@ -30,8 +39,7 @@ cGameDevice::cGameDevice(const cGameDevice& _other)
 
 cGameDevice::~cGameDevice()
 {
-    if (iDevicePoints* points = iDevicePoints::getInstance())
-        points->removeDevicePoints(this);
+    mount(false, false);
 }
 
 void cGameDevice::setConfig(const sDeviceConfig* _config)
@@ -64,40 +72,70 @@ void cGameDevice::mount(tez::Bool _mount, tez::Bool /*_second*/)
         if (_mount == mMounted)
             return;
         mMounted = _mount;
+        if (_mount)
+            mFreeAP = 0;
         cGamePole* pole = cGamePole::getInstance();
         iDevicePoints* points = iDevicePoints::getInstance();
-        if (!_mount && points)
-            points->removeDevicePoints(this);
+        const sGeometry& footprint = getFootprint();
         const sPoleCell* cell = getCellPos();
         if (!cell)
             return;
-        for (const sFootprintCell& footprint : getFootprint())
+        for (size_t number = 0; number < footprint.cells.size(); ++number)
         {
-            const tez::Int x = cell->mColumn + footprint.mX;
-            const tez::Int y = cell->mRow + footprint.mY;
-            if (pole && footprint.mBlocksPath)
+            const sGeometryCell& part = footprint.cells[number];
+            const sCellPoint key{cell->mColumn + part.x - footprint.OrgX, cell->mRow + part.y - footprint.OrgY};
+            if (pole && part.path == 1)
             {
                 if (_mount)
-                    pole->blockCell(x, y);
+                    pole->blockCell(key.mX, key.mY);
                 else
-                    pole->unblockCell(x, y);
+                    pole->unblockCell(key.mX, key.mY);
             }
-            if (_mount && points && footprint.mRoles != 0)
+            const bool service = isSingleRole(part.role, sActionPoint::ROLES_SERVICE);
+            if (!points || !(service || isSingleRole(part.role, sActionPoint::ROLES_MOUNT)))
+                continue;
+            if (!_mount)
             {
-                sActionPoint point;
-                point.mX = x;
-                point.mY = y;
-                point.mRoles = footprint.mRoles;
-                point.mAngle = footprint.mAngle;
-                point.mDevice = this;
-                points->addActionPoint(point);
+                points->removeActionPoint(key);
+                continue;
             }
+            const tez::Vector3 none = tez::Vector3::ZERO;
+            const tez::Int index = part.index != sGeometryCell::kNoIndex ? tez::Int(part.index) : tez::Int(number);
+            points->addActionPoint(key, this, part.role, part.GarbageOffset, part.angle, index,
+                                   service ? part.TortOffset : none, service ? part.CofeOffset : none,
+                                   service ? part.IceOffset : none);
+            if (service)
+                ++mFreeAP;
         }
     }
     catch (...)
     {
         tez::rethrowTraced("void cGameDevice::mount()");
     }
+}
+
+const tez::String& cGameDevice::getConfigId() const
+{
+    static const tez::String none;
+    return mConfig ? mConfig->mId : none;
+}
+
+iPointDevice& pointDevice(cGameDevice& _device)
+{
+    return _device;
+}
+
+const iPointDevice& pointDevice(const cGameDevice& _device)
+{
+    return _device;
+}
+
+tez::Int cGameDevice::getFreeSeatPoints() const
+{
+    const std::vector<sGeometryCell>& cells = getFootprint().cells;
+    return tez::Int(std::count_if(cells.begin(), cells.end(), [](const sGeometryCell& _cell) {
+        return _cell.role == sActionPoint::ROLE_TABLE_SEAT;
+    }));
 }
 
 tez::Bool cGameDevice::hasReadyProduct() const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Game/scene/cGameDecor.h"
+#include "Game/scene/iPointDevice.h"
 
 #include <array>
 #include <memory>
@@ -14,7 +15,7 @@ class iDeviceDisplays;
 class iArch;
 struct sDeviceConfig;
 
-class cGameDevice : public cGameDecor
+class cGameDevice : public cGameDecor, public iPointDevice
 {
 public:
     static constexpr tez::UInt TYPE_DEVICE = 34;
@@ -31,20 +32,28 @@ public:
     // its marker over an empty output and its reload bar, while the UI runs,
     // the marker shown at once over an empty output.
     void setConfig(const sDeviceConfig* _config);
-    tez::UInt getId() const { return mId; }
+    tez::UInt getId() const override { return mId; }
     void setId(tez::UInt _id) { mId = _id; }
     // The shadow device that accompanies this one, or null.
     cGameDevice* getCompanion() const { return mCompanion; }
     void setCompanion(cGameDevice* _companion) { mCompanion = _companion; }
 
     // With true: blocks the footprint's path cells on the floor and adds the
-    // footprint's action points to the café; with false takes both back.
-    // Mounting twice (or unmounting twice) changes nothing.
+    // footprint's action points to the café, counting the free service
+    // points (roles 1 to 16) from 0; with false takes both back. Mounting
+    // twice (or unmounting twice) changes nothing. A role cell without an
+    // "index" takes its number in the footprint.
     virtual void mount(tez::Bool _mount, tez::Bool _second);
     tez::Bool isMounted() const { return mMounted; }
 
+    // The device's free service points: the seat finders take one each.
+    tez::UInt getFreeAP() const override { return mFreeAP; }
+    void setFreeAP(tez::UInt _count) override { mFreeAP = _count; }
+    tez::Int getFreeSeatPoints() const override;
+    const tez::String& getConfigId() const override;
+
     // True when no garbage lies on the device.
-    tez::Bool isClean() const { return mGarbageCount == 0; }
+    tez::Bool isClean() const override { return mGarbageCount == 0; }
     tez::UInt getGarbageCount() const { return mGarbageCount; }
     void setGarbageCount(tez::UInt _count) { mGarbageCount = _count; }
 
@@ -91,6 +100,7 @@ private:
     tez::UInt mId = 0;
     cGameDevice* mCompanion = nullptr;
     tez::Bool mMounted = false;
+    tez::UInt mFreeAP = 0;
     tez::UInt mGarbageCount = 0;
     tez::Float mLoadingTimer = 0.0f;
     tez::Float mCookingTimer = 0.0f;

@@ -70,6 +70,11 @@ cGamePole::cGamePole() : mPather(*this)
         checkCount(mCellCountX, "CellCountX");
         checkCount(mCellCountY, "CellCountY");
         readDefaultCells(root);
+        tez::iXml* queue = nullptr;
+        if (root.getChild("VisitorQueue", queue))
+            mVisitorQueue.loadXML(*queue);
+        if (mVisitorQueue.getPlaceCount() == 0)
+            tez::log::warning(tez::String(kPoleFile) + " has no \"VisitorQueue\"/\"Points\": no visitor comes in");
         buildCells();
     }
     catch (...)

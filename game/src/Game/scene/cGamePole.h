@@ -1,11 +1,14 @@
 // The café floor: a rectangular grid of equal cells laid out from
 // "game/pole.xml", each free or blocked by furniture, and the graph the path
-// solver walks to answer path queries between its cells.
+// solver walks to answer path queries between its cells. It owns the
+// visitor queue at the entrance and the café's action points.
 #pragma once
 
 #include "Data/iFloorCells.h"
 #include "Data/sCellPoint.h"
 #include "Data/sPoleCell.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cVisitorQueue.h"
 #include "utils/tezPathGraph.h"
 #include "utils/tezPathSolver.h"
 #include "utils/tezSingleton.h"
@@ -35,7 +38,8 @@ public:
     };
 
     // Reads the grid from "game/pole.xml" and links every cell to its
-    // neighbours; every cell starts free. A cell count outside 1 to
+    // neighbours, and the queue's places from its "VisitorQueue" (without
+    // them a warning says that no visitor comes); every cell starts free. A cell count outside 1 to
     // kMaxCellCount is a data error naming the file.
     cGamePole();
 
@@ -117,5 +121,7 @@ private:
     std::vector<sPoleCell> mCells;   // row-major; never resized after construction
     tez::cPathSolver mPather;
     std::vector<void*> mSolvedPath;  // kept between queries for its memory
+    cVisitorQueue mVisitorQueue;
+    cActionPointMap mActionPoints;
     tez::Float mMaxStickDistance = 1.0f;
 };

@@ -7,6 +7,7 @@
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/cellArchive.h"
@@ -90,11 +91,11 @@ void cGameVisitor::serialize(iArch& _arch)
         bool master = mMaster, arrived = mArrived, leaving = mLeaving;
         int32_t queuePlace = mQueuePlace;
         const sActionPoint* held = getActionPoint();
-        bool seated = held && held->mDevice;
-        uint32_t seatDevice = seated ? held->mDevice->getId() : 0;
+        bool seated = held && held->device;
+        uint32_t seatDevice = seated ? held->device->getId() : 0;
         sCellPoint seatCell;
         if (seated)
-            seatCell = sCellPoint{held->mX, held->mY};
+            seatCell = sCellPoint{held->column, held->row};
         uint32_t wishCount = mWishCount;
         std::array<tez::String, kMaxWishes> wishIds;
         for (size_t i = 0; i < kMaxWishes; ++i)
@@ -133,7 +134,9 @@ void cGameVisitor::serialize(iArch& _arch)
                 return;
             }
         }
-        if (queuePlace < -1)
+        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const tez::Int places = queue ? tez::Int(queue->getPlaceCount()) : 0;
+        if (queuePlace < -1 || queuePlace >= places)
         {
             _arch.fail("queue place " + std::to_string(queuePlace) + " outside the entrance queue");
             return;
@@ -142,8 +145,9 @@ void cGameVisitor::serialize(iArch& _arch)
         if (seated)
         {
             if (cActionPointMap* points = cActionPointMap::getInstance())
-                point = points->findDevicePoint(seatDevice, seatCell.mX, seatCell.mY);
-            if (!point || (point->mRoles & sActionPoint::ROLES_SEAT) == 0 || !point->mOccupied)
+                point = points->findActionPoint(seatCell);
+            if (!point || !point->device || point->device->getId() != seatDevice ||
+                (point->role & sActionPoint::ROLES_SEAT) == 0 || point->occupied == sActionPoint::FREE)
             {
                 _arch.fail("the seat of device " + std::to_string(seatDevice) + " is not a taken seat of the café");
                 return;

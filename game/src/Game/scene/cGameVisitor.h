@@ -75,9 +75,8 @@ public:
     // (Bool); queue place (Int, -1 for none); whether it holds a seat (Bool),
     // the seat's device id (UInt32) and cell; the wish count (UInt32) and the three wished
     // recipe Ids (empty for none); the received recipes as a count and Ids.
-    // Read after the action points: the seat must be an occupied seat. The
-    // entrance queue, read after the visitors, checks their queue places
-    // (cVisitorQueue::serialize). A recipe the database no longer holds is
+    // Read after the action points: the seat must be an occupied seat, and
+    // the queue place one of the entrance queue's. A recipe the database no longer holds is
     // dropped with a warning; anything else that cannot be right fails the
     // archive.
     void serialize(iArch& _arch) override;

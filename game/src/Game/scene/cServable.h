@@ -15,7 +15,8 @@ public:
 
     sActionPoint* getActionPoint() const { return mActionPoint; }
     void setActionPoint(sActionPoint* _point) { mActionPoint = _point; }
-    // Releases the held point: it is free again and no longer held.
+    // Releases the held point: it is free again, its device counts it
+    // free once more, and it is no longer held.
     void freeActionPoint();
 
     tez::Bool isBusy() const { return mBusy; }

@@ -1,93 +1,115 @@
 #include "Game/scene/cVisitorQueue.h"
 
+#include "Data/gameDbXml.h"
 #include "Data/iArch.h"
-#include "Game/scene/cGameVisitor.h"
-#include "Game/scene/iCafe.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
 
-#include <algorithm>
-
-cVisitorQueue::cVisitorQueue(tez::UInt _placeCount) : mPlaces(_placeCount), mFreeCount(_placeCount)
+namespace
 {
+    // One saved place: its state and its carried value.
+    const tez::UInt kSavedPlaceBytes = 12;
 }
 
-tez::Int cVisitorQueue::takePlace(cGameVisitor* _visitor)
+cVisitorQueue::cVisitorQueue() = default;
+
+void cVisitorQueue::loadXML(tez::iXml& _element)
 {
-    for (size_t i = 0; i < mPlaces.size(); ++i)
-        if (!mPlaces[i].mTaken)
+    try
+    {
+        tez::iXml* points = nullptr;
+        if (!_element.getChild("Points", points))
+            return;
+        mPlaces.clear();
+        // Every child counts, whatever its element name.
+        tez::iXml* point = nullptr;
+        for (tez::UInt index = 0; points->getChild(index, point); ++index)
         {
-            mPlaces[i].mTaken = true;
-            mPlaces[i].mOccupant = _visitor;
-            --mFreeCount;
-            return tez::Int(i);
+            sQueuePlace place;
+            gamedb::read(*point, "x", place.x);
+            gamedb::read(*point, "y", place.y);
+            mPlaces.push_back(place);
         }
-    return -1;
+        mFreeCount = tez::Int(mPlaces.size());
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorQueue::loadXML");
+    }
+}
+
+tez::Int cVisitorQueue::moveForward(tez::Int _index)
+{
+    if (_index < 0 || size_t(_index) >= mPlaces.size())
+        return -1;
+    const size_t next = size_t(_index) + 1;
+    if (next == mPlaces.size())
+    {
+        freePlace(_index);
+        return -1;
+    }
+    if (mPlaces[next].state != sQueuePlace::STATE_FREE)
+        return _index;
+    sQueuePlace& place = mPlaces[size_t(_index)];
+    mPlaces[next].carried = place.carried;
+    mPlaces[next].state = sQueuePlace::STATE_TAKEN;
+    place.state = sQueuePlace::STATE_FREE;
+    return tez::Int(next);
 }
 
 void cVisitorQueue::freePlace(tez::Int _index)
 {
-    if (_index < 0 || size_t(_index) >= mPlaces.size() || !mPlaces[size_t(_index)].mTaken)
+    if (_index < 0 || size_t(_index) >= mPlaces.size() || mPlaces[size_t(_index)].state == sQueuePlace::STATE_FREE)
         return;
-    mPlaces[size_t(_index)] = sPlace();
+    mPlaces[size_t(_index)].state = sQueuePlace::STATE_FREE;
     ++mFreeCount;
-}
-
-cGameVisitor* cVisitorQueue::getOccupant(tez::Int _index) const
-{
-    if (_index < 0 || size_t(_index) >= mPlaces.size())
-        return nullptr;
-    return mPlaces[size_t(_index)].mOccupant;
 }
 
 void cVisitorQueue::serialize(iArch& _arch)
 {
     try
     {
-        const iCafe* cafe = iCafe::getInstance();
-        const std::vector<cGameVisitor*> noVisitors;
-        const std::vector<cGameVisitor*>& visitors = cafe ? cafe->getVisitors() : noVisitors;
-        uint32_t freeCount = mFreeCount;
+        uint32_t freeCount = uint32_t(mFreeCount);
         uint32_t placeCount = uint32_t(mPlaces.size());
         _arch << freeCount << placeCount;
-        if (_arch.isReading() && !_arch.hasFailed() && placeCount != mPlaces.size())
+        if (!_arch.isReading())
         {
-            _arch.fail(std::to_string(placeCount) + " queue places saved, the entrance has " +
-                       std::to_string(mPlaces.size()));
+            for (sQueuePlace& place : mPlaces)
+            {
+                uint32_t state = uint32_t(place.state);
+                _arch << state << place.carried;
+            }
             return;
         }
-        std::vector<sPlace> places(mPlaces.size());
-        for (size_t i = 0; i < mPlaces.size(); ++i)
+        if (!_arch.checkCount(placeCount, kSavedPlaceBytes))
+            return;
+        if (freeCount > placeCount)
         {
-            uint32_t taken = mPlaces[i].mTaken ? 1 : 0;
-            auto found = std::find(visitors.begin(), visitors.end(), mPlaces[i].mOccupant);
-            uint64_t occupant = found == visitors.end() ? 0 : uint64_t(found - visitors.begin()) + 1;
-            _arch << taken << occupant;
-            if (!_arch.isReading() || _arch.hasFailed())
-                continue;
-            cGameVisitor* visitor = occupant > 0 && occupant <= visitors.size() ? visitors[occupant - 1] : nullptr;
-            if (taken > 1 || (taken == 1) != (visitor != nullptr) || (visitor && visitor->getQueuePlace() != tez::Int(i)))
+            _arch.fail("the entrance queue saves " + std::to_string(freeCount) + " free places of " +
+                       std::to_string(placeCount));
+            return;
+        }
+        std::vector<sQueuePlace> places = mPlaces;
+        for (uint32_t i = 0; i < placeCount; ++i)
+        {
+            uint32_t state = 0;
+            uint64_t carried = 0;
+            _arch << state << carried;
+            if (_arch.hasFailed())
+                return;
+            if (state > sQueuePlace::STATE_STANDING)
             {
-                _arch.fail("queue place " + std::to_string(i) + " does not match its visitor");
+                _arch.fail("queue place " + std::to_string(i) + " has the state " + std::to_string(state));
                 return;
             }
-            places[i].mTaken = taken == 1;
-            places[i].mOccupant = visitor;
-        }
-        if (!_arch.isReading() || _arch.hasFailed())
-            return;
-        const size_t free = size_t(std::count_if(places.begin(), places.end(), [](const sPlace& _place) { return !_place.mTaken; }));
-        const bool everyHolderSeated = std::all_of(visitors.begin(), visitors.end(), [&](const cGameVisitor* _visitor) {
-            const tez::Int place = _visitor->getQueuePlace();
-            return place == -1 ||
-                   (place >= 0 && size_t(place) < places.size() && places[size_t(place)].mOccupant == _visitor);
-        });
-        if (free != freeCount || !everyHolderSeated)
-        {
-            _arch.fail("the entrance queue does not match its visitors");
-            return;
+            if (i < places.size())
+            {
+                places[i].state = tez::Int(state);
+                places[i].carried = carried;
+            }
         }
         mPlaces.swap(places);
-        mFreeCount = freeCount;
+        mFreeCount = tez::Int(freeCount);
     }
     catch (...)
     {

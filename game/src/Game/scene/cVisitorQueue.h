@@ -1,45 +1,58 @@
-// The queue at the café's entrance: a row of places where arriving visitors
-// wait. The café lets a visitor in only while a place is free.
+// The queue at the café's entrance: a line of places from "game/pole.xml"
+// where arriving visitors wait for a seat, the last place being the front.
+// The café lets a visitor in only while a place is free. The floor owns it;
+// the singleton is its access point.
 #pragma once
 
+#include "Game/scene/sQueuePlace.h"
 #include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 #include <vector>
 
-class cGameVisitor;
 class iArch;
+
+namespace tez
+{
+    class iXml;
+}
 
 class cVisitorQueue : public tez::cSingleton<cVisitorQueue>
 {
 public:
-    // _placeCount free places.
-    explicit cVisitorQueue(tez::UInt _placeCount);
+    // No places.
+    cVisitorQueue();
 
-    tez::UInt getFreeCount() const { return mFreeCount; }
-    tez::UInt getPlaceCount() const { return tez::UInt(mPlaces.size()); }
-    // The first free place, now held by _visitor; -1 when every place is taken.
-    tez::Int takePlace(cGameVisitor* _visitor);
-    // Clears the place's occupant and counts it free again; an index that
-    // is not a taken place changes nothing.
+    // One free place per child of _element's "Points" ("x", "y": its cell),
+    // in order, all of them free; without "Points" nothing changes.
+    void loadXML(tez::iXml& _element);
+
+    // Moves the visitor on place _index (one it holds) one place towards
+    // the front: from the front place it leaves the line, which frees the
+    // place and gives -1; when the next place is free the visitor takes it
+    // (state 1) with the carried value and its old place is freed, giving
+    // the next index; otherwise it stays and _index comes back. An index
+    // outside the line gives -1 and changes nothing.
+    tez::Int moveForward(tez::Int _index);
+    // A visitor holding place _index gives it up: the place is free and the
+    // free count one more. A place outside the line or already free
+    // changes nothing.
     void freePlace(tez::Int _index);
-    cGameVisitor* getOccupant(tez::Int _index) const;
 
-    // The café save's entrance-queue section: the free count and the number
-    // of places (UInt32 each), then per place whether it is taken (UInt32)
-    // and its occupant as its index in the café's visitor list plus one, 0
-    // for none (UInt64). Read after the visitors; it fails the archive
-    // unless the places are this queue's and agree with the places the
-    // restored visitors hold, each of which must be one of this queue's.
+    tez::Int getFreeCount() const { return mFreeCount; }
+    tez::UInt getPlaceCount() const { return tez::UInt(mPlaces.size()); }
+    const std::vector<sQueuePlace>& getPlaces() const { return mPlaces; }
+
+    // The café save's queue section: the free count and the number of
+    // places (UInt32 each), then per place its state (UInt32) and carried
+    // value (UInt64). Reading keeps the places' cells from the file and
+    // applies the saved pairs in order to the places there are; pairs past
+    // them are read and ignored. It fails the archive on more pairs than
+    // its bytes hold, a free count above the saved places or a state
+    // outside 0 to 2, and then changes nothing.
     void serialize(iArch& _arch);
 
 private:
-    struct sPlace
-    {
-        tez::Bool mTaken = false;
-        cGameVisitor* mOccupant = nullptr;
-    };
-
-    std::vector<sPlace> mPlaces;
-    tez::UInt mFreeCount = 0;
+    std::vector<sQueuePlace> mPlaces;
+    tez::Int mFreeCount = 0;
 };

@@ -28,6 +28,10 @@ public:
                                           tez::Int _id) = 0;
     // Places a created device in the café.
     virtual cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device) = 0;
+    // The placed devices, in the café's order.
+    virtual const std::vector<cGameDevice*>& getDevices() const = 0;
+    // The placed device with that id, or null.
+    virtual cGameDevice* findDeviceWithId(tez::UInt _id) const = 0;
 
     // ---- Staff ---------------------------------------------------------
     // The staff members at work on the scene.

@@ -6,17 +6,23 @@
 #pragma once
 
 #include "utils/tezSingleton.h"
+#include "utils/tezTypes.h"
 
 class cGameDevice;
-struct sActionPoint;
+struct sCellPoint;
 
 class iDevicePoints : public tez::cSingleton<iDevicePoints>
 {
 public:
-    // Adds a point; it stays at the same address until it is removed.
-    virtual sActionPoint* addActionPoint(const sActionPoint& _point) = 0;
-    // Removes every point of the device.
-    virtual void removeDevicePoints(const cGameDevice* _device) = 0;
+    // Appends a free point and gives its position in the list; an _index
+    // of -1 fails with the assertion "No device action point id" from the
+    // device's configuration name.
+    virtual tez::Int addActionPoint(const sCellPoint& _key, cGameDevice* _device, tez::UInt _role,
+                                    const tez::Vector3& _garbageOffset, tez::Float _angle, tez::Int _index,
+                                    const tez::Vector3& _tortOffset, const tez::Vector3& _cofeOffset,
+                                    const tez::Vector3& _iceOffset) = 0;
+    // Removes the first point on that cell; nothing when there is none.
+    virtual void removeActionPoint(const sCellPoint& _key) = 0;
 
 protected:
     // Nobody ends the map through this face.
