@@ -417,13 +417,13 @@ namespace assetgen
             const double h = 1.5;
             for (double a : {-1.0, 1.0})
                 for (double b : {-1.0, 1.0})
-                    box(_m, {_x + a * 1.2 - 0.18, 0, _z + b * 1.2 - 0.18}, {_x + a * 1.2 + 0.18, 4.4, _z + b * 1.2 + 0.18},
-                        _look.frame);
-            box(_m, {_x - h, 4.4, _z - h}, {_x + h, 5.0, _z + h}, _look.seat);
+                    box(_m, {_x + a * 1.2 - 0.18, 0, _z + b * 1.2 - 0.18},
+                        {_x + a * 1.2 + 0.18, kCafeSeatHeight - 0.6, _z + b * 1.2 + 0.18}, _look.frame);
+            box(_m, {_x - h, kCafeSeatHeight - 0.6, _z - h}, {_x + h, kCafeSeatHeight, _z + h}, _look.seat);
             // The back stands opposite the side the chair faces.
             const double bx = _x - _facingX * 1.35, bz = _z - _facingZ * 1.35;
             const double wx = _facingX != 0.0 ? 0.22 : h, wz = _facingZ != 0.0 ? 0.22 : h;
-            box(_m, {bx - wx, 5.0, bz - wz}, {bx + wx, 9.4, bz + wz}, _look.frame);
+            box(_m, {bx - wx, kCafeSeatHeight, bz - wz}, {bx + wx, 9.4, bz + wz}, _look.frame);
             box(_m, {bx - wx * 1.05 - 0.02, 6.6, bz - wz * 1.05 - 0.02}, {bx + wx * 1.05 + 0.02, 8.9, bz + wz * 1.05 + 0.02},
                 _look.seat);
         }
@@ -468,14 +468,14 @@ namespace assetgen
                 for (double z : {-kHalf + 0.3, 1.9})
                     box(m, {x - 0.25, 0, z - 0.25}, {x + 0.25, 0.8, z + 0.25}, _wood);
             for (double x : {-kHalf + 0.2, C * 0.5 + 0.1})
-                box(m, {x, 3.6, -1.0}, {x + C * 0.5 + 2.0 - 0.3, 4.8, 2.3}, _cover);
+                box(m, {x, 3.6, -1.0}, {x + C * 0.5 + 2.0 - 0.3, kCafeSeatHeight, 2.3}, _cover);
             box(m, {-kHalf, 3.6, -kHalf}, {x1, 10.0, -0.9}, _cover);
             ball(m, {C * 0.5 - 0.2, 10.0, -1.7}, {C - 0.2, 0.8, 0.8}, _cover);
             for (double x : {-kHalf, x1 - 1.2})
                 box(m, {x, 3.6, -kHalf}, {x + 1.2, 7.0, 2.3}, _cover);
             // Two cushions.
             for (double x : {0.4, C + 0.2})
-                box(m, {x - 1.4, 4.8, -0.9}, {x + 1.4, 7.6, -0.3}, 0xF1E4C3);
+                box(m, {x - 1.4, kCafeSeatHeight, -0.9}, {x + 1.4, 7.6, -0.3}, 0xF1E4C3);
             return m;
         }
 
