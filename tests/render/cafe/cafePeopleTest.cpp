@@ -188,6 +188,19 @@ namespace
             return _entity->getSkeleton()->getBone("Head")->_getDerivedPosition().y / 13.6f;
         }
 
+        // The game's ground shadow under the figure: a 70-unit square on the
+        // floor with the shadow's material.
+        static void addShadow(Ogre::Entity* _figure)
+        {
+            Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+            if (!meshes.resourceExists("ground", Ogre::RGN_DEFAULT))
+                meshes.createPlane("ground", Ogre::RGN_DEFAULT, Ogre::Plane(Ogre::Vector3::UNIT_Y, 0.0f), 70.0f,
+                                   70.0f, 1, 1, true, 1, 1.0f, 1.0f, Ogre::Vector3::UNIT_Z);
+            Ogre::Entity* shadow = scenes()->createEntity("ground");
+            shadow->setMaterialName("personageshadow", Ogre::RGN_AUTODETECT);
+            _figure->getParentSceneNode()->attachObject(shadow);
+        }
+
         static Float length(Ogre::Entity* _entity, const String& _animation)
         {
             return _entity->getAnimationState(_animation)->getLength();
@@ -437,7 +450,7 @@ TEST_F(CafePeople, ContactSheetOfEveryFigureWalkingStandingAndSeatedAtATable)
     const cGameDb db;
     const std::vector<sCharacter> all = characters(db);
     // Walkers mid-stride at the back, idlers before them, then every figure
-    // seated at tables for two in the front rows.
+    // seated at tables for two in the front rows; each on its ground shadow.
     Float x = -54.0f;
     for (const sCharacter& character : all)
     {
@@ -445,9 +458,11 @@ TEST_F(CafePeople, ContactSheetOfEveryFigureWalkingStandingAndSeatedAtATable)
         // Side on to the camera, so the stride shows.
         Ogre::Entity* walker = place(character, Ogre::Vector3(x, 0.0f, -38.0f), Ogre::Degree(-45), walk, 0.0f);
         pose(walker, walk, length(walker, walk) * 0.25f);
+        addShadow(walker);
         const String idle = character.first("IdleAnimations");
         Ogre::Entity* idler = place(character, Ogre::Vector3(x, 0.0f, -20.0f), Ogre::Degree(0), idle, 0.0f);
         pose(idler, idle, length(idler, idle) * 0.25f);
+        addShadow(idler);
         x += 6.4f;
     }
     for (size_t i = 0; i < all.size(); i += 2)
@@ -462,8 +477,8 @@ TEST_F(CafePeople, ContactSheetOfEveryFigureWalkingStandingAndSeatedAtATable)
             const Float side = seat == 0 ? -1.0f : 1.0f;
             const String seated =
                 character.first(seat == 0 ? "IdleSeatAnimations" : "IdleSeatWaitOficiantAnimations");
-            place(character, middle + Ogre::Vector3(side * kChairX, 0.0f, 0.0f), Ogre::Degree(side * -90.0f),
-                  seated, 0.5f);
+            addShadow(place(character, middle + Ogre::Vector3(side * kChairX, 0.0f, 0.0f),
+                            Ogre::Degree(side * -90.0f), seated, 0.5f));
         }
     }
     ASSERT_TRUE(mRun.frame());
