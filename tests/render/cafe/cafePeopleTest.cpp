@@ -504,3 +504,75 @@ TEST_F(CafePeople, ContactSheetOfEveryFigureWalkingStandingAndSeatedAtATable)
         std::cout << "screenshot: " << pixels.save(closeUp.file) << std::endl;
     }
 }
+
+TEST_F(CafePeople, StaffCarryTheirThingsOnTheBonesTheirDescriptionsName)
+{
+    if (!isStarted())
+        return;
+    openRoom();
+    const cGameDb db;
+    Float x = -20.0f;
+    for (const sCharacter& character : characters(db))
+    {
+        if (!character.staff)
+            continue;
+        SCOPED_TRACE(character.id);
+        const Ogre::Vector3 at(x, 0.0f, 0.0f);
+        x += 9.0f;
+        iXml* instrument = nullptr;
+        iXml* bag = nullptr;
+        const String salver = character.root()->getAttribute("SalverMeshName");
+        if (character.root()->getChild("Instrument", instrument))
+        {
+            // Playing: both hands at the instrument held before the chest.
+            const String play = character.root()->getAttribute("PlayAnimation");
+            Ogre::Entity* figure = place(character, at, Ogre::Degree(0), play, 0.0f);
+            const String bone = instrument->getAttribute("Bone");
+            figure->attachObjectToBone(bone, scenes()->createEntity(instrument->getAttribute("Mesh")));
+            for (Float phase : {0.0f, 0.3f, 0.6f})
+            {
+                pose(figure, play, length(figure, play) * phase);
+                const Ogre::Vector3 body = boneAt(figure, bone.c_str());
+                EXPECT_GT(body.z, at.z + 1.5f) << "before the chest";
+                EXPECT_LT(boneAt(figure, "Hand_L").distance(body), 6.5f) << phase;
+                EXPECT_LT(boneAt(figure, "Hand_R").distance(body), 3.5f) << phase;
+            }
+        }
+        else if (!salver.empty())
+        {
+            // Walking with the salver: on the wrist, before the body, level.
+            const String walk = character.root()->getAttribute("MoveSalverAnimation");
+            Ogre::Entity* figure = place(character, at, Ogre::Degree(0), walk, 0.0f);
+            figure->attachObjectToBone("Wrist_L", scenes()->createEntity(salver));
+            for (int step = 0; step < 8; ++step)
+            {
+                pose(figure, walk, length(figure, walk) * step / 8.0f);
+                const Ogre::Bone* wrist = figure->getSkeleton()->getBone("Wrist_L");
+                const Ogre::Vector3 up = wrist->_getDerivedOrientation() * Ogre::Vector3::UNIT_Y;
+                EXPECT_GT(up.y, std::cos(Ogre::Degree(10.0f).valueRadians())) << "tips at " << step << "/8";
+                EXPECT_GT(boneAt(figure, "Wrist_L").z, at.z + 2.0f) << step;
+                EXPECT_GT(boneAt(figure, "Wrist_L").y, 7.0f) << step;
+            }
+        }
+        else if (character.root()->getChild("Bag", bag))
+        {
+            // Walking with the bag in the right hand, clear of the floor.
+            const String walk = character.first("MoveAnimations");
+            Ogre::Entity* figure = place(character, at, Ogre::Degree(0), walk, 0.0f);
+            figure->attachObjectToBone("Wrist_R", scenes()->createEntity(bag->getAttribute("bag_mesh")));
+            for (int step = 0; step < 8; ++step)
+            {
+                pose(figure, walk, length(figure, walk) * step / 8.0f);
+                EXPECT_GT(boneAt(figure, "Wrist_R").y, 5.0f) << step;
+            }
+        }
+    }
+    ASSERT_TRUE(mRun.frame());
+    Ogre::Camera* camera = cEngine::getInstance()->getRenderWindow()->getViewport(0)->getCamera();
+    camera->setFOVy(Ogre::Radian(0.3f));
+    camera->getParentSceneNode()->lookAt(Ogre::Vector3(2.0f, 8.0f, 0.0f), Ogre::Node::TS_WORLD);
+    ASSERT_TRUE(mRun.frame());
+    cWindowPixels pixels;
+    pixels.read(cEngine::getInstance()->getRenderWindow(), true);
+    std::cout << "screenshot: " << pixels.save("cafe_people_staff.png") << std::endl;
+}

@@ -123,7 +123,7 @@ namespace assetgen
         sBodyPose walkSalver(double _phase)
         {
             sBodyPose pose = walking(_phase, kStroll);
-            pose.arms[kLeft] = heldForwards(22.0, 10.0);
+            pose.arms[kLeft] = heldForwards(22.0, 0.0);
             return pose;
         }
 
@@ -357,8 +357,8 @@ namespace assetgen
         {
             sBodyPose pose = standing();
             const double beat = cycle(_phase, 4.0);
-            pose.arms[kLeft] = {55.0, 30.0, 55.0, 0.0};
-            pose.arms[kRight] = {30.0, -12.0, 80.0 + 16.0 * beat, 0.0};
+            pose.arms[kLeft] = {45.0, 20.0, 75.0, 0.0};
+            pose.arms[kRight] = {40.0, -45.0, 40.0 + 12.0 * beat, 0.0};
             pose.nod = 6.0 * cycle(_phase, 2.0);
             pose.legs[kRight].knee = 8.0 * std::max(0.0, cycle(_phase, 2.0));
             pose.hips.y = -0.12 * std::max(0.0, cycle(_phase, 2.0));

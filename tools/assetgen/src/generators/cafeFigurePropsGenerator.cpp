@@ -52,7 +52,7 @@ namespace assetgen
             solids::addEllipsoid(m, lower, {2.1, 1.9, 0.6}, 12, 5, paint(kSpruce));
             solids::addEllipsoid(m, upper, {1.6, 1.5, 0.55}, 12, 5, paint(kSpruce));
             solids::addRing(m, sVector3{0.2, 0.0, 0.62}, {0.0, 0.0, 1.0}, 0.0, 0.55, 10, paint(kSoundHole));
-            const sVector3 neckEnd{4.6, 3.6, 0.1};
+            const sVector3 neckEnd{4.4, 2.4, 0.1};
             solids::addFrustum(m, upper, neckEnd, 0.35, 0.3, 6, solids::BOTH_CAPS, paint(kRosewood));
             solids::addBox(m, neckEnd - sVector3{0.5, 0.5, 0.25}, neckEnd + sVector3{0.5, 0.6, 0.25},
                            paint(kRosewood));
