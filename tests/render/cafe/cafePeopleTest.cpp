@@ -30,6 +30,7 @@
 #include <OgreTechnique.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -575,4 +576,55 @@ TEST_F(CafePeople, StaffCarryTheirThingsOnTheBonesTheirDescriptionsName)
     cWindowPixels pixels;
     pixels.read(cEngine::getInstance()->getRenderWindow(), true);
     std::cout << "screenshot: " << pixels.save("cafe_people_staff.png") << std::endl;
+}
+
+TEST_F(CafePeople, EveryMomentADescriptionNamesMovesTheFigure)
+{
+    if (!isStarted())
+        return;
+    openRoom();
+    const cGameDb db;
+    const std::vector<sCharacter> all = characters(db);
+    // One visitor and one staff member go through every animation their
+    // descriptions name, one figure each, in rows; seated moments at a table.
+    const auto visitor = std::find_if(all.begin(), all.end(), [](const sCharacter& _c) { return !_c.staff; });
+    const auto staff = std::find_if(all.begin(), all.end(), [](const sCharacter& _c) { return _c.staff; });
+    ASSERT_TRUE(visitor != all.end() && staff != all.end());
+    const struct
+    {
+        const sCharacter& character;
+        std::vector<const char*> attributes;
+        Float z;
+    } rows[] = {{*visitor, {std::begin(kVisitorAnimations), std::end(kVisitorAnimations)}, -30.0f},
+                {*staff, {std::begin(kStaffAnimations), std::end(kStaffAnimations)}, 10.0f}};
+    for (const auto& row : rows)
+    {
+        Float x = -52.0f;
+        for (const char* attribute : row.attributes)
+        {
+            SCOPED_TRACE(attribute);
+            const String animation = row.character.root()->getAttribute(attribute);
+            Ogre::Entity* figure = place(row.character, Ogre::Vector3(x, 0.0f, row.z), Ogre::Degree(90),
+                                         row.character.first("IdleAnimations"), 0.0f);
+            std::map<String, Ogre::Vector3> rest;
+            for (const char* bone : {"Hand_L", "Hand_R", "Hips", "Head"})
+                rest[bone] = boneAt(figure, bone);
+            pose(figure, animation, length(figure, animation) * 0.4f);
+            Float moved = 0.0f;
+            for (const auto& [bone, at] : rest)
+                moved = std::max(moved, at.distance(boneAt(figure, bone.c_str())));
+            EXPECT_GT(moved, 1.0f) << animation << " shows no motion";
+            if (boneAt(figure, "Thigh_L").x - boneAt(figure, "Shin_L").x < -2.0f)
+            {
+                Ogre::SceneNode* table =
+                    scenes()->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(x + kChairX, 0.0f, row.z));
+                table->attachObject(scenes()->createEntity(kTableMesh));
+            }
+            x += 8.0f;
+        }
+    }
+    ASSERT_TRUE(mRun.frame());
+    cWindowPixels pixels;
+    pixels.read(cEngine::getInstance()->getRenderWindow(), true);
+    std::cout << "screenshot: " << pixels.save("cafe_people_moments.png") << std::endl;
 }
