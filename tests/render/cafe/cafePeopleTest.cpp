@@ -62,6 +62,8 @@ namespace
     const Float kSeatHeight = 4.4f;
     const Float kChairX = 5.0f;
     const char* const kTableMesh = "models/devices/table2_style0.mesh";
+    // Bar stools, whose top is their seat.
+    const char* const kStoolMeshes[] = {"models/devices/bar_chair1.mesh", "models/devices/bar_chair2.mesh"};
     // How high an ankle is over the floor when its foot stands on it, for an
     // adult-sized figure.
     const Float kAnkleHeight = 0.9f;
@@ -425,6 +427,13 @@ TEST_F(CafePeople, SeatedTheHipsRestOnTheChairAndTheFeetOnTheFloor)
                 }
             }
             scenes()->destroyEntity(figure);
+        }
+        // A bar stool seats at the same height as a chair.
+        for (const char* stool : kStoolMeshes)
+        {
+            Ogre::Entity* seat = scenes()->createEntity(stool);
+            EXPECT_NEAR(seat->getBoundingBox().getMaximum().y, kSeatHeight, 0.05f) << stool;
+            scenes()->destroyEntity(seat);
         }
         // Sitting down ends where the seated idle begins, and getting up
         // starts there.

@@ -16,7 +16,8 @@ namespace assetgen
         const double kHalf = C * 0.5 - 0.2;      // a cell's half width, less a gap to the neighbour
         const double kCabinetTop = 7.6;           // where machines stand
         const double kTableTop = 7.6;
-        const double kCounterTop = 11.0;
+        // The bar counter: visitors sit at it on stools as high as chairs.
+        const double kCounterTop = 9.0;
 
         // A wood or stone of the three styles: its body, its top and its trim.
         struct sStyle
@@ -320,12 +321,13 @@ namespace assetgen
         {
             cSkinnedMesh m = newCafeModel();
             const double x1 = right(4);
-            box(m, {-kHalf, 0, -2.0}, {x1, 10.2, 2.0}, _style.body);
-            box(m, {-kHalf - 0.3, 10.2, -2.3}, {x1 + 0.3, kCounterTop, 2.6}, _style.top);
+            const double underTop = kCounterTop - 0.8;
+            box(m, {-kHalf, 0, -2.0}, {x1, underTop, 2.0}, _style.body);
+            box(m, {-kHalf - 0.3, underTop, -2.3}, {x1 + 0.3, kCounterTop, 2.6}, _style.top);
             box(m, {-kHalf, 0, -2.0}, {x1, 0.7, 2.2}, _style.trim);
             for (double x = -kHalf + 0.9; x + 1.9 < x1; x += 2.5)
-                box(m, {x, 1.4, 2.0}, {x + 1.9, 9.2, 2.15}, _style.trim);
-            box(m, {-kHalf, 9.6, 2.0}, {x1, 9.9, 2.3}, _style.top);
+                box(m, {x, 1.4, 2.0}, {x + 1.9, underTop - 1.0, 2.15}, _style.trim);
+            box(m, {-kHalf, underTop - 0.6, 2.0}, {x1, underTop - 0.3, 2.3}, _style.top);
             return m;
         }
 
@@ -448,14 +450,16 @@ namespace assetgen
             return m;
         }
 
+        // A stool as high as a chair, with a ring to rest the feet on.
         cSkinnedMesh barStool(uint32_t _frame, uint32_t _seat)
         {
             cSkinnedMesh m = newCafeModel();
+            const double seatBottom = kCafeSeatHeight - 0.8;
             cylinder(m, {0, 0, 0}, {0, 0.4, 0}, 1.5, 1.3, _frame, 12);
-            cylinder(m, {0, 0.4, 0}, {0, 7.6, 0}, 0.3, 0.3, _frame, 8);
-            solids::addRing(m, {0, 3.2, 0}, {0, 1, 0}, 0.9, 1.3, 12, paint(_frame));
-            solids::addRing(m, {0, 3.2, 0}, {0, -1, 0}, 0.9, 1.3, 12, paint(_frame));
-            cylinder(m, {0, 7.6, 0}, {0, 8.4, 0}, 1.7, 1.8, _seat, 14);
+            cylinder(m, {0, 0.4, 0}, {0, seatBottom, 0}, 0.3, 0.3, _frame, 8);
+            solids::addRing(m, {0, 1.8, 0}, {0, 1, 0}, 0.9, 1.3, 12, paint(_frame));
+            solids::addRing(m, {0, 1.8, 0}, {0, -1, 0}, 0.9, 1.3, 12, paint(_frame));
+            cylinder(m, {0, seatBottom, 0}, {0, kCafeSeatHeight, 0}, 1.7, 1.8, _seat, 14);
             return m;
         }
 
