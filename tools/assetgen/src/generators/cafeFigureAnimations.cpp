@@ -173,23 +173,20 @@ namespace assetgen
         sBodyPose idleWatch(double _phase)
         {
             sBodyPose pose = standing();
-            const double up = held(_phase, 0.25, 0.25);
-            pose.arms[kLeft] = {52.0 * up, 5.0 - 30.0 * up, 8.0 + 92.0 * up, 0.0};
-            pose.nod = 26.0 * up;
-            pose.look = 14.0 * up;
-            return pose;
+            pose.arms[kLeft] = {52.0, -25.0, 100.0, 0.0};
+            pose.nod = 26.0;
+            pose.look = 14.0;
+            return easedFrom(standing(), pose, _phase, 0.25, 0.25);
         }
 
         // A phone held before the face, the thumb tapping.
         sBodyPose idlePhone(double _phase)
         {
             sBodyPose pose = standing();
-            const double up = held(_phase, 0.15, 0.15);
-            const double tap = 4.0 * cycle(_phase, 8.0) * up;
-            pose.arms[kRight] = {48.0 * up, 5.0 - 22.0 * up, 8.0 + 100.0 * up + tap, 0.0};
-            pose.arms[kLeft] = {30.0 * up, 5.0 - 14.0 * up, 8.0 + 80.0 * up, 0.0};
-            pose.nod = 30.0 * up;
-            return pose;
+            pose.arms[kRight] = {48.0, -17.0, 108.0 + 4.0 * cycle(_phase, 8.0), 0.0};
+            pose.arms[kLeft] = {30.0, -9.0, 88.0, 0.0};
+            pose.nod = 30.0;
+            return easedFrom(standing(), pose, _phase, 0.15, 0.15);
         }
 
         // ---- Seated idles ------------------------------------------------
@@ -211,7 +208,7 @@ namespace assetgen
             sBodyPose pose = rest;
             pose.lean = -4.0;
             pose.arms[kRight] = {10.0, 8.0, 20.0, 0.0};
-            pose = rest.blend(pose, held(_phase, 0.2, 0.2));
+            pose = easedFrom(rest, pose, _phase, 0.2, 0.2);
             pose.look = 45.0 * cycle(_phase);
             pose.twist = 10.0 * cycle(_phase);
             return pose;
@@ -260,34 +257,29 @@ namespace assetgen
         sBodyPose orderStanding(double _phase)
         {
             sBodyPose pose = standing();
-            const double up = held(_phase, 0.2, 0.2);
-            pose.arms[kRight] = {70.0 * up, 5.0 + 5.0 * up, 8.0 + 14.0 * up + 10.0 * cycle(_phase, 3.0) * up, 0.0};
-            pose.nod = 10.0 * cycle(_phase, 2.0) * up;
-            pose.lean = 5.0 * up;
-            return pose;
+            pose.arms[kRight] = {70.0, 10.0, 22.0 + 10.0 * cycle(_phase, 3.0), 0.0};
+            pose.nod = 10.0 * cycle(_phase, 2.0);
+            pose.lean = 5.0;
+            return easedFrom(standing(), pose, _phase, 0.2, 0.2);
         }
 
         // A hand up to call the waiter, then pointing at the menu on the table.
         sBodyPose orderSeated(double _phase)
         {
             sBodyPose pose = seated();
-            const double up = held(_phase, 0.15, 0.2);
-            pose.arms[kRight] = {pose.arms[kRight].raise + 100.0 * up, 2.0 + 12.0 * up,
-                                 48.0 - 20.0 * up, 0.0};
-            pose.nod = 8.0 * cycle(_phase, 3.0) * up;
-            pose.look = 12.0 * up;
-            return pose;
+            pose.arms[kRight] = {128.0, 14.0, 28.0, 0.0};
+            pose.nod = 8.0 * cycle(_phase, 3.0);
+            pose.look = 12.0;
+            return easedFrom(seated(), pose, _phase, 0.15, 0.2);
         }
 
         // A cup lifted to the lips, a sip with the head back, and down.
         sBodyPose sitDrink(double _phase)
         {
             sBodyPose pose = seated();
-            const double sip = held(_phase, 0.3, 0.3);
-            pose.arms[kRight] = {28.0 + (toMouth().raise - 28.0) * sip, 2.0 + (toMouth().spread - 2.0) * sip,
-                                 48.0 + (toMouth().elbow - 48.0) * sip, toMouth().wrist * sip};
-            pose.nod = -12.0 * sip;
-            return pose;
+            pose.arms[kRight] = toMouth();
+            pose.nod = -12.0;
+            return easedFrom(seated(), pose, _phase, 0.3, 0.3);
         }
 
         // Forkfuls from the plate: the head bows to meet each one.
@@ -319,21 +311,19 @@ namespace assetgen
         sBodyPose payStanding(double _phase)
         {
             sBodyPose pose = standing();
-            const double reach = held(_phase, 0.35, 0.35);
-            pose.arms[kRight] = {72.0 * reach, 5.0, 8.0 + 8.0 * reach, 0.0};
-            pose.lean = 8.0 * reach;
-            pose.nod = 10.0 * reach;
-            return pose;
+            pose.arms[kRight] = {72.0, 5.0, 16.0, 0.0};
+            pose.lean = 8.0;
+            pose.nod = 10.0;
+            return easedFrom(standing(), pose, _phase, 0.35, 0.35);
         }
 
         sBodyPose paySeated(double _phase)
         {
             sBodyPose pose = seated();
-            const double reach = held(_phase, 0.35, 0.35);
-            pose.arms[kRight] = {28.0 + 50.0 * reach, 2.0 + 10.0 * reach, 48.0 - 34.0 * reach, 0.0};
-            pose.lean = 4.0 + 10.0 * reach;
-            pose.twist = 8.0 * reach;
-            return pose;
+            pose.arms[kRight] = {78.0, 12.0, 14.0, 0.0};
+            pose.lean = 14.0;
+            pose.twist = 8.0;
+            return easedFrom(seated(), pose, _phase, 0.35, 0.35);
         }
 
         // From _rest, the right arm up high, the hand waving from side to side.
@@ -370,23 +360,21 @@ namespace assetgen
         sBodyPose takeNotes(double _phase)
         {
             sBodyPose pose = standing();
-            const double up = held(_phase, 0.15, 0.15);
-            pose.arms[kLeft] = {45.0 * up, 5.0 - 20.0 * up, 8.0 + 80.0 * up, 0.0};
-            pose.arms[kRight] = {40.0 * up, 5.0 - 25.0 * up + 5.0 * cycle(_phase, 6.0) * up, 8.0 + 88.0 * up, 0.0};
-            pose.nod = (18.0 + 6.0 * cycle(_phase, 3.0)) * up;
-            return pose;
+            pose.arms[kLeft] = {45.0, -15.0, 88.0, 0.0};
+            pose.arms[kRight] = {40.0, -20.0 + 5.0 * cycle(_phase, 6.0), 96.0, 0.0};
+            pose.nod = 18.0 + 6.0 * cycle(_phase, 3.0);
+            return easedFrom(standing(), pose, _phase, 0.15, 0.15);
         }
 
         // The right hand reaches for the machine's button, presses and comes back.
         sBodyPose pressButton(double _phase)
         {
             sBodyPose pose = standing();
-            const double reach = held(_phase, 0.35, 0.35);
             const double press = 6.0 * std::sin(kPi * between(_phase, 0.4, 0.6));
-            pose.arms[kRight] = {75.0 * reach, 5.0, 8.0 + 12.0 * reach + press, -10.0 * reach};
-            pose.lean = 10.0 * reach;
-            pose.nod = 8.0 * reach;
-            return pose;
+            pose.arms[kRight] = {75.0, 5.0, 20.0 + press, -10.0};
+            pose.lean = 10.0;
+            pose.nod = 8.0;
+            return easedFrom(standing(), pose, _phase, 0.35, 0.35);
         }
 
         // Arms folded, a foot tapping while the machine works.
@@ -430,7 +418,7 @@ namespace assetgen
             pose.lean = 26.0 * down;
             pose.nod = 10.0 * down;
             // It starts and ends at rest, holding the thing in between.
-            return standing().blend(pose, held(_phase, 0.1, 0.1));
+            return easedFrom(standing(), pose, _phase, 0.1, 0.1);
         }
 
         // Both hands lift boxes up into the case.
@@ -450,12 +438,11 @@ namespace assetgen
         sBodyPose give(double _phase)
         {
             sBodyPose pose = standing();
-            const double out = held(_phase, 0.35, 0.35);
             for (int side : {kLeft, kRight})
-                pose.arms[side] = {68.0 * out, 5.0 - 14.0 * out, 8.0 + 14.0 * out, 0.0};
-            pose.lean = 10.0 * out;
-            pose.nod = 10.0 * out;
-            return pose;
+                pose.arms[side] = {68.0, -9.0, 22.0, 0.0};
+            pose.lean = 10.0;
+            pose.nod = 10.0;
+            return easedFrom(standing(), pose, _phase, 0.35, 0.35);
         }
 
         // Bent over the table, the right hand wiping in circles.
