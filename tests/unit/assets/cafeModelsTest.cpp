@@ -153,6 +153,8 @@ TEST(CafeModels, EveryVisitorAndStaffMemberIsAFigureStandingOnTheFloor)
             EXPECT_LT(height, 20.0);
         }
         EXPECT_LT(std::max(box.max.x, -box.min.x), kCafeModelCell) << "no wider than two cells";
+        // Forty of them walk at once, each skinned on the processor.
+        EXPECT_LT(buildCafeFigure(kind).triangleCount(), 2500u);
     }
     EXPECT_THROW(buildCafeFigure("no_such_kind"), std::invalid_argument);
 }

@@ -2,6 +2,7 @@
 
 #include "generators/bubbleArtGenerator.h"
 #include "generators/cafeFigureGenerator.h"
+#include "generators/cafeFigurePropsGenerator.h"
 #include "generators/cafeFurnitureGenerator.h"
 #include "generators/cafeRoomGenerator.h"
 #include "generators/cafeSurroundingsGenerator.h"
@@ -15,6 +16,7 @@
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
 #include "generators/particleEffectGenerator.h"
+#include "generators/personageShadowGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
 #include "generators/widgetArtGenerator.h"
@@ -34,6 +36,8 @@ namespace assetgen
         registerCafeSurroundingsGenerator(_registry);
         registerCafeFurnitureGenerators(_registry);
         registerCafeFigureGenerators(_registry);
+        registerCafeFigurePropGenerators(_registry);
+        registerPersonageShadowGenerators(_registry);
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
         registerHudArtGenerators(_registry);

@@ -1,11 +1,14 @@
 #include "cafeFigureGenerator.h"
 
+#include "cafeFigureAnimations.h"
 #include "cafeModelKit.h"
 #include "meshSolids.h"
-#include "pngEncoder.h"
+#include "ogreXmlConverter.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace assetgen
@@ -105,16 +108,20 @@ namespace assetgen
             throw std::invalid_argument("no figure for '" + _kind + "'");
         }
 
-        const int kSegments = 14;
-        const int kRings = 9;
         const uint32_t kEyes = 0x2A1E18;
         const uint32_t kCheeks = 0xF09C8C;
 
-        // The figure at adult size, scaled afterwards by the caller's frame.
+        // Key frames per second of the sampled animations.
+        const int kKeysPerSecond = 10;
+
+        // The figure at its size, each part on the bone that carries it.
         class cFigure
         {
         public:
-            cFigure(cSkinnedMesh& _mesh, const sLook& _look) : mMesh(_mesh), mLook(_look) {}
+            cFigure(cSkinnedMesh& _mesh, const cSkeleton& _skeleton, const sLook& _look)
+                : mMesh(_mesh), mSkeleton(_skeleton), mLook(_look), mJoints(_look.scale, _look.width)
+            {
+            }
 
             void build()
             {
@@ -127,69 +134,97 @@ namespace assetgen
             }
 
         private:
-            sVector3 at(double _x, double _y, double _z) const { return sVector3{_x, _y, _z} * mLook.scale; }
+            sVector3 at(double _x, double _y, double _z) const { return mJoints.at(_x, _y, _z); }
             double size(double _length) const { return _length * mLook.scale; }
 
+            void select(const std::string& _bone) { mBone = mSkeleton.boneIndex(_bone); }
+            sSurface coat(uint32_t _colour) const { return {sColour::fromRgb(_colour), mBone}; }
+
+            // Small balls (eyes, buttons, hands) get fewer faces.
             void ball(const sVector3& _centre, const sVector3& _radii, uint32_t _colour)
             {
-                addEllipsoid(mMesh, _centre, _radii * mLook.scale, kSegments, kRings, paint(_colour));
+                const bool small = std::max({_radii.x, _radii.y, _radii.z}) < 1.0;
+                addEllipsoid(mMesh, _centre, _radii * mLook.scale, small ? 8 : 12, small ? 4 : 7, coat(_colour));
             }
 
             void limb(const sVector3& _from, const sVector3& _to, double _fromRadius, double _toRadius,
                       uint32_t _colour)
             {
-                addFrustum(mMesh, _from, _to, size(_fromRadius), size(_toRadius), 10, solids::BOTH_CAPS,
-                           paint(_colour));
+                addFrustum(mMesh, _from, _to, size(_fromRadius), size(_toRadius), 8, solids::BOTH_CAPS, coat(_colour));
+            }
+
+            void box(const sVector3& _min, const sVector3& _max, uint32_t _colour)
+            {
+                addBox(mMesh, _min, _max, coat(_colour));
             }
 
             void legs()
             {
-                for (double side : {-1.0, 1.0})
+                for (int side : {kLeft, kRight})
                 {
-                    limb(at(side * 1.05, 0.8, 0.0), at(side * 1.1, 7.2, 0.0), 0.8, 1.0, mLook.bottom);
-                    ball(at(side * 1.05, 0.6, 0.45), {0.95, 0.6, 1.45}, mLook.shoes);
+                    const double sign = side == kLeft ? 1.0 : -1.0;
+                    const std::string suffix = side == kLeft ? "_L" : "_R";
+                    select("Thigh" + suffix);
+                    limb(mJoints.hip(sign), mJoints.knee(sign), 1.0, 0.9, mLook.bottom);
+                    select("Shin" + suffix);
+                    ball(mJoints.knee(sign), {0.88, 0.88, 0.88}, mLook.bottom);
+                    limb(mJoints.knee(sign), at(sign * 1.05, 0.8, 0.0), 0.9, 0.8, mLook.bottom);
+                    select("Foot" + suffix);
+                    ball(at(sign * 1.05, 0.6, 0.45), {0.95, 0.6, 1.45}, mLook.shoes);
                 }
+                select("Hips");
                 if (mLook.extras & EXTRA_SKIRT)
-                    limb(at(0, 4.6, 0), at(0, 8.4, 0), 3.0 * mLook.width, 2.2 * mLook.width, mLook.bottom);
+                    limb(at(0, 5.6, 0), at(0, 8.4, 0), 2.9 * mLook.width, 2.2 * mLook.width, mLook.bottom);
             }
 
             void torso()
             {
                 const double w = mLook.width;
-                ball(at(0, 10.3, 0), {2.55 * w, 3.5, 2.0 * w}, mLook.top);
+                select("Hips");
                 // Hips in the colour of the trousers or skirt.
                 ball(at(0, 7.6, 0), {2.25 * w, 1.5, 1.8 * w}, mLook.bottom);
+                if (mLook.extras & EXTRA_APRON)
+                    box(at(-1.9 * w, 5.2, 1.7 * w), at(1.9 * w, 8.6, 2.05 * w), mLook.accent);
+                select("Spine");
+                ball(at(0, 10.3, 0), {2.55 * w, 3.5, 2.0 * w}, mLook.top);
                 limb(at(0, 12.8, 0), at(0, 14.0, 0), 0.75, 0.7, mLook.skin);
                 if (mLook.extras & EXTRA_APRON)
                 {
-                    addBox(mMesh, at(-1.9 * w, 5.2, 1.7 * w), at(1.9 * w, 11.0, 2.05 * w), paint(mLook.accent));
-                    addBox(mMesh, at(-0.25, 11.0, 1.75 * w), at(0.25, 12.9, 1.95 * w), paint(mLook.accent));
+                    box(at(-1.9 * w, 8.6, 1.7 * w), at(1.9 * w, 11.0, 2.05 * w), mLook.accent);
+                    box(at(-0.25, 11.0, 1.75 * w), at(0.25, 12.9, 1.95 * w), mLook.accent);
                 }
                 if (mLook.extras & EXTRA_TIE)
-                    addBox(mMesh, at(-0.35, 8.6, 1.95 * w), at(0.35, 12.7, 2.15 * w), paint(mLook.accent));
+                    box(at(-0.35, 8.6, 1.95 * w), at(0.35, 12.7, 2.15 * w), mLook.accent);
                 if (mLook.extras & EXTRA_BOW_TIE)
                     for (double side : {-1.0, 1.0})
                         ball(at(side * 0.5, 12.9, 1.6), {0.55, 0.35, 0.3}, mLook.accent);
                 if (mLook.extras & EXTRA_SCARF)
-                    addFrustum(mMesh, at(0, 12.4, 0), at(0, 13.4, 0), size(1.5), size(1.3), 12, solids::BOTH_CAPS,
-                               paint(mLook.accent));
+                    addFrustum(mMesh, at(0, 12.4, 0), at(0, 13.4, 0), size(1.5), size(1.3), 10, solids::BOTH_CAPS,
+                               coat(mLook.accent));
                 if (mLook.extras & EXTRA_BACKPACK)
-                    addBox(mMesh, at(-1.7, 8.2, -2.9 * w), at(1.7, 12.2, -1.4 * w), paint(mLook.accent));
+                    box(at(-1.7, 8.2, -2.9 * w), at(1.7, 12.2, -1.4 * w), mLook.accent);
             }
 
             void arms()
             {
-                const double w = mLook.width;
-                for (double side : {-1.0, 1.0})
+                for (int side : {kLeft, kRight})
                 {
-                    ball(at(side * 2.45 * w, 12.2, 0), {0.95, 0.95, 0.95}, mLook.top);
-                    limb(at(side * 2.6 * w, 12.0, 0), at(side * 3.05 * w, 8.2, 0.35), 0.75, 0.62, mLook.top);
-                    ball(at(side * 3.1 * w, 7.6, 0.4), {0.72, 0.8, 0.72}, mLook.skin);
+                    const double sign = side == kLeft ? 1.0 : -1.0;
+                    const std::string suffix = side == kLeft ? "_L" : "_R";
+                    select("UpperArm" + suffix);
+                    ball(at(sign * 2.45 * mLook.width, 12.2, 0), {0.95, 0.95, 0.95}, mLook.top);
+                    limb(mJoints.shoulder(sign), mJoints.elbow(sign), 0.75, 0.68, mLook.top);
+                    select("Forearm" + suffix);
+                    ball(mJoints.elbow(sign), {0.68, 0.68, 0.68}, mLook.top);
+                    limb(mJoints.elbow(sign), mJoints.wrist(sign), 0.68, 0.62, mLook.top);
+                    select("Hand" + suffix);
+                    ball(mJoints.hand(sign), {0.72, 0.8, 0.72}, mLook.skin);
                 }
             }
 
             void head()
             {
+                select("Head");
                 ball(at(0, 16.0, 0), {2.35, 2.45, 2.3}, mLook.skin);
                 if (!(mLook.extras & EXTRA_SUNGLASSES))
                     for (double side : {-1.0, 1.0})
@@ -204,16 +239,12 @@ namespace assetgen
                 {
                     for (double side : {-1.0, 1.0})
                         ball(at(side * 0.85, 16.25, 2.05), {0.75, 0.5, 0.3}, mLook.accent);
-                    addBox(mMesh, at(-0.3, 16.3, 2.05), at(0.3, 16.45, 2.3), paint(mLook.accent));
+                    box(at(-0.3, 16.3, 2.05), at(0.3, 16.45, 2.3), mLook.accent);
                 }
                 if (mLook.extras & EXTRA_GLASSES)
                     for (double side : {-1.0, 1.0})
-                        addRingAround(at(side * 0.8, 16.2, 2.2), 0.45, 0.62, 0x5A4A3A);
-            }
-
-            void addRingAround(const sVector3& _centre, double _inner, double _outer, uint32_t _colour)
-            {
-                solids::addRing(mMesh, _centre, {0, 0, 1}, size(_inner), size(_outer), 12, paint(_colour));
+                        solids::addRing(mMesh, at(side * 0.8, 16.2, 2.2), {0, 0, 1}, size(0.45), size(0.62), 10,
+                                        coat(0x5A4A3A));
             }
 
             void hair()
@@ -248,23 +279,51 @@ namespace assetgen
                 if (mLook.extras & EXTRA_CAP)
                 {
                     ball(at(0, 17.6, -0.1), {2.5, 1.45, 2.5}, mLook.accent);
-                    addBox(mMesh, at(-1.5, 17.45, 1.6), at(1.5, 17.75, 3.6), paint(mLook.accent));
+                    box(at(-1.5, 17.45, 1.6), at(1.5, 17.75, 3.6), mLook.accent);
                 }
                 if (mLook.extras & EXTRA_BERET)
                     ball(at(0.4, 18.3, -0.2), {2.6, 0.85, 2.5}, mLook.accent);
                 if (mLook.extras & EXTRA_SUN_HAT)
                 {
-                    addFrustum(mMesh, at(0, 17.7, 0), at(0, 17.95, 0), size(4.0), size(3.9), 16, solids::BOTH_CAPS,
-                               paint(mLook.accent));
+                    addFrustum(mMesh, at(0, 17.7, 0), at(0, 17.95, 0), size(4.0), size(3.9), 14, solids::BOTH_CAPS,
+                               coat(mLook.accent));
                     ball(at(0, 18.3, -0.1), {2.35, 1.4, 2.35}, mLook.accent);
-                    addFrustum(mMesh, at(0, 17.9, 0), at(0, 18.5, 0), size(2.45), size(2.35), 16, solids::NO_CAPS,
-                               paint(0xB5533C));
+                    addFrustum(mMesh, at(0, 17.9, 0), at(0, 18.5, 0), size(2.45), size(2.35), 14, solids::NO_CAPS,
+                               coat(0xB5533C));
                 }
             }
 
             cSkinnedMesh& mMesh;
+            const cSkeleton& mSkeleton;
             const sLook& mLook;
+            const cFigureJoints mJoints;
+            uint16_t mBone = 0;
         };
+
+        int keySteps(const sFigureAnimation& _animation)
+        {
+            return std::max(1, static_cast<int>(std::lround(_animation.length * kKeysPerSecond)));
+        }
+
+        // The animation's poses for the figure, naming only the bones it
+        // moves at some key frame: the others keep their rest without a track.
+        cSkeleton::tPoseFunction movingBones(const sFigureAnimation& _animation, const cFigureJoints& _joints)
+        {
+            const int steps = keySteps(_animation);
+            std::set<std::string> moving;
+            for (int step = 0; step <= steps; ++step)
+                for (const auto& [bone, pose] : figurePose(_animation.poseAt(double(step) / steps), _joints))
+                    if (std::abs(pose.angle) > 1e-6 || pose.translate.length() > 1e-6)
+                        moving.insert(bone);
+            return [&_animation, _joints, moving](double _time) {
+                cSkeleton::tPose pose = figurePose(_animation.poseAt(_time / _animation.length), _joints);
+                for (auto bone = pose.begin(); bone != pose.end();)
+                    bone = moving.count(bone->first) ? std::next(bone) : pose.erase(bone);
+                return pose;
+            };
+        }
+
+        std::string fileName(const std::string& _path) { return std::filesystem::path(_path).filename().string(); }
     }
 
     std::vector<std::string> cafeFigureKinds()
@@ -275,64 +334,49 @@ namespace assetgen
         return kinds;
     }
 
+    std::string cafeFigureMesh(const std::string& _kind)
+    {
+        return std::string(kCafeFigureFolder) + "/" + _kind + ".mesh";
+    }
+
+    std::string cafeFigureSkeleton(const std::string& _kind)
+    {
+        return std::string(kCafeFigureFolder) + "/" + _kind + ".skeleton";
+    }
+
+    cSkeleton buildCafeFigureSkeleton(const std::string& _kind)
+    {
+        const sLook& look = findLook(_kind);
+        const cFigureJoints joints(look.scale, look.width);
+        cSkeleton skeleton = buildFigureSkeleton(joints);
+        for (const sFigureAnimation& animation : figureAnimations())
+            skeleton.addAnimation(animation.name, animation.length, keySteps(animation), animation.loop,
+                                  movingBones(animation, joints));
+        return skeleton;
+    }
+
     cSkinnedMesh buildCafeFigure(const std::string& _kind)
     {
         const sLook& look = findLook(_kind);
+        const cSkeleton bones = buildFigureSkeleton(cFigureJoints(look.scale, look.width));
         cSkinnedMesh mesh = newCafeModel();
-        cFigure(mesh, look).build();
+        cFigure(mesh, bones, look).build();
         return mesh;
-    }
-
-    cImage drawPersonageShadow()
-    {
-        // The characters' ground plane is 70 units square and a figure about
-        // 7 units wide: the blob fills the middle tenth, the rest is clear.
-        const uint32_t side = 256;
-        const double radius = side * 0.055;
-        cImage image(side, side);
-        for (uint32_t y = 0; y < side; ++y)
-            for (uint32_t x = 0; x < side; ++x)
-            {
-                const double d = std::hypot(x + 0.5 - side * 0.5, y + 0.5 - side * 0.5) / radius;
-                const double a = std::clamp(1.0 - d * d, 0.0, 1.0) * 0.45;
-                image.setPixel(x, y, {20, 14, 10, static_cast<uint8_t>(std::lround(a * 255))});
-            }
-        return image;
-    }
-
-    std::string personageShadowMaterialScript()
-    {
-        return "// The soft shadow under every café character, on its ground plane.\n"
-               "material " + std::string(kPersonageShadowMaterial) + "\n"
-               "{\n"
-               "    technique\n"
-               "    {\n"
-               "        pass\n"
-               "        {\n"
-               "            lighting off\n"
-               "            scene_blend alpha_blend\n"
-               "            depth_write off\n"
-               "            depth_bias 2\n"
-               "            texture_unit\n"
-               "            {\n"
-               "                texture " + std::string(kPersonageShadowTexture) + "\n"
-               "                tex_address_mode clamp\n"
-               "            }\n"
-               "        }\n"
-               "    }\n"
-               "}\n";
     }
 
     void registerCafeFigureGenerators(cGeneratorRegistry& _registry)
     {
-        _registry.add({"game", kPersonageShadowTexture,
-                       [] { return encodePng(drawPersonageShadow()); }});
-        _registry.add({"game", std::string(kCafeFigureFolder) + "/personageshadow.material", [] {
-                           const std::string script = personageShadowMaterialScript();
-                           return tBytes(script.begin(), script.end());
-                       }});
         for (const std::string& kind : cafeFigureKinds())
-            addCafeModel(_registry, std::string(kCafeFigureFolder) + "/" + kind + ".mesh",
-                         [kind] { return buildCafeFigure(kind); });
+        {
+            _registry.add({"game", cafeFigureSkeleton(kind), [kind] {
+                               return convertOgreXml(buildCafeFigureSkeleton(kind).toXml(),
+                                                     fileName(cafeFigureSkeleton(kind)));
+                           }});
+            _registry.add({"game", cafeFigureMesh(kind), [kind] {
+                               const std::string xml = buildCafeFigure(kind).toXml(kCafeModelMaterial,
+                                                                                   cafeFigureSkeleton(kind));
+                               return convertOgreXml(xml, fileName(cafeFigureMesh(kind)));
+                           }});
+        }
     }
 }

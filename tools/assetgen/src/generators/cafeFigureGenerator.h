@@ -2,11 +2,13 @@
 // bodies and heads, each kind in its own colours, hair and accessories (a
 // barista's apron, a courier's cap, a tourist's sun hat ...), so a player
 // tells them apart at a glance. Adults stand about 17 units tall, a child
-// about 11; they face +z and stand on the origin. No skeleton: they move
-// as a whole.
+// about 11; they face +z and stand on the origin. Each figure is skinned to
+// its own skeleton (cafeFigureRig.h), which carries every animation of
+// cafeFigureAnimations.h at the figure's size.
 #pragma once
 
 #include "cGeneratorRegistry.h"
+#include "cSkeleton.h"
 #include "cSkinnedMesh.h"
 
 #include <string>
@@ -15,17 +17,20 @@
 namespace assetgen
 {
     // The folder of the figures in the game pack; a figure's mesh is
-    // "<folder>/<kind>.mesh", kind being a customer or staff record's Id.
+    // "<folder>/<kind>.mesh" and its skeleton "<folder>/<kind>.skeleton",
+    // kind being a customer or staff record's Id.
     const char* const kCafeFigureFolder = "models/people";
-    // The ground shadow of the characters: its material and texture.
-    const char* const kPersonageShadowMaterial = "personageshadow";
-    const char* const kPersonageShadowTexture = "models/people/personageshadow.png";
 
     // The kinds there are figures for: every customer and staff record of
     // the default database.
     std::vector<std::string> cafeFigureKinds();
-    // The figure of that kind; std::invalid_argument for another kind.
+    std::string cafeFigureMesh(const std::string& _kind);
+    std::string cafeFigureSkeleton(const std::string& _kind);
+
+    // The figure of that kind and its skeleton with every animation;
+    // std::invalid_argument for another kind.
     cSkinnedMesh buildCafeFigure(const std::string& _kind);
+    cSkeleton buildCafeFigureSkeleton(const std::string& _kind);
 
     void registerCafeFigureGenerators(cGeneratorRegistry& _registry);
 }

@@ -16,7 +16,8 @@ namespace assetgen
         const double kHalf = C * 0.5 - 0.2;      // a cell's half width, less a gap to the neighbour
         const double kCabinetTop = 7.6;           // where machines stand
         const double kTableTop = 7.6;
-        const double kCounterTop = 11.0;
+        // The bar counter: visitors sit at it on stools as high as chairs.
+        const double kCounterTop = 9.0;
 
         // A wood or stone of the three styles: its body, its top and its trim.
         struct sStyle
@@ -320,12 +321,13 @@ namespace assetgen
         {
             cSkinnedMesh m = newCafeModel();
             const double x1 = right(4);
-            box(m, {-kHalf, 0, -2.0}, {x1, 10.2, 2.0}, _style.body);
-            box(m, {-kHalf - 0.3, 10.2, -2.3}, {x1 + 0.3, kCounterTop, 2.6}, _style.top);
+            const double underTop = kCounterTop - 0.8;
+            box(m, {-kHalf, 0, -2.0}, {x1, underTop, 2.0}, _style.body);
+            box(m, {-kHalf - 0.3, underTop, -2.3}, {x1 + 0.3, kCounterTop, 2.6}, _style.top);
             box(m, {-kHalf, 0, -2.0}, {x1, 0.7, 2.2}, _style.trim);
             for (double x = -kHalf + 0.9; x + 1.9 < x1; x += 2.5)
-                box(m, {x, 1.4, 2.0}, {x + 1.9, 9.2, 2.15}, _style.trim);
-            box(m, {-kHalf, 9.6, 2.0}, {x1, 9.9, 2.3}, _style.top);
+                box(m, {x, 1.4, 2.0}, {x + 1.9, underTop - 1.0, 2.15}, _style.trim);
+            box(m, {-kHalf, underTop - 0.6, 2.0}, {x1, underTop - 0.3, 2.3}, _style.top);
             return m;
         }
 
@@ -417,13 +419,13 @@ namespace assetgen
             const double h = 1.5;
             for (double a : {-1.0, 1.0})
                 for (double b : {-1.0, 1.0})
-                    box(_m, {_x + a * 1.2 - 0.18, 0, _z + b * 1.2 - 0.18}, {_x + a * 1.2 + 0.18, 4.4, _z + b * 1.2 + 0.18},
-                        _look.frame);
-            box(_m, {_x - h, 4.4, _z - h}, {_x + h, 5.0, _z + h}, _look.seat);
+                    box(_m, {_x + a * 1.2 - 0.18, 0, _z + b * 1.2 - 0.18},
+                        {_x + a * 1.2 + 0.18, kCafeSeatHeight - 0.6, _z + b * 1.2 + 0.18}, _look.frame);
+            box(_m, {_x - h, kCafeSeatHeight - 0.6, _z - h}, {_x + h, kCafeSeatHeight, _z + h}, _look.seat);
             // The back stands opposite the side the chair faces.
             const double bx = _x - _facingX * 1.35, bz = _z - _facingZ * 1.35;
             const double wx = _facingX != 0.0 ? 0.22 : h, wz = _facingZ != 0.0 ? 0.22 : h;
-            box(_m, {bx - wx, 5.0, bz - wz}, {bx + wx, 9.4, bz + wz}, _look.frame);
+            box(_m, {bx - wx, kCafeSeatHeight, bz - wz}, {bx + wx, 9.4, bz + wz}, _look.frame);
             box(_m, {bx - wx * 1.05 - 0.02, 6.6, bz - wz * 1.05 - 0.02}, {bx + wx * 1.05 + 0.02, 8.9, bz + wz * 1.05 + 0.02},
                 _look.seat);
         }
@@ -448,14 +450,16 @@ namespace assetgen
             return m;
         }
 
+        // A stool as high as a chair, with a ring to rest the feet on.
         cSkinnedMesh barStool(uint32_t _frame, uint32_t _seat)
         {
             cSkinnedMesh m = newCafeModel();
+            const double seatBottom = kCafeSeatHeight - 0.8;
             cylinder(m, {0, 0, 0}, {0, 0.4, 0}, 1.5, 1.3, _frame, 12);
-            cylinder(m, {0, 0.4, 0}, {0, 7.6, 0}, 0.3, 0.3, _frame, 8);
-            solids::addRing(m, {0, 3.2, 0}, {0, 1, 0}, 0.9, 1.3, 12, paint(_frame));
-            solids::addRing(m, {0, 3.2, 0}, {0, -1, 0}, 0.9, 1.3, 12, paint(_frame));
-            cylinder(m, {0, 7.6, 0}, {0, 8.4, 0}, 1.7, 1.8, _seat, 14);
+            cylinder(m, {0, 0.4, 0}, {0, seatBottom, 0}, 0.3, 0.3, _frame, 8);
+            solids::addRing(m, {0, 1.8, 0}, {0, 1, 0}, 0.9, 1.3, 12, paint(_frame));
+            solids::addRing(m, {0, 1.8, 0}, {0, -1, 0}, 0.9, 1.3, 12, paint(_frame));
+            cylinder(m, {0, seatBottom, 0}, {0, kCafeSeatHeight, 0}, 1.7, 1.8, _seat, 14);
             return m;
         }
 
@@ -468,14 +472,14 @@ namespace assetgen
                 for (double z : {-kHalf + 0.3, 1.9})
                     box(m, {x - 0.25, 0, z - 0.25}, {x + 0.25, 0.8, z + 0.25}, _wood);
             for (double x : {-kHalf + 0.2, C * 0.5 + 0.1})
-                box(m, {x, 3.6, -1.0}, {x + C * 0.5 + 2.0 - 0.3, 4.8, 2.3}, _cover);
+                box(m, {x, 3.6, -1.0}, {x + C * 0.5 + 2.0 - 0.3, kCafeSeatHeight, 2.3}, _cover);
             box(m, {-kHalf, 3.6, -kHalf}, {x1, 10.0, -0.9}, _cover);
             ball(m, {C * 0.5 - 0.2, 10.0, -1.7}, {C - 0.2, 0.8, 0.8}, _cover);
             for (double x : {-kHalf, x1 - 1.2})
                 box(m, {x, 3.6, -kHalf}, {x + 1.2, 7.0, 2.3}, _cover);
             // Two cushions.
             for (double x : {0.4, C + 0.2})
-                box(m, {x - 1.4, 4.8, -0.9}, {x + 1.4, 7.6, -0.3}, 0xF1E4C3);
+                box(m, {x - 1.4, kCafeSeatHeight, -0.9}, {x + 1.4, 7.6, -0.3}, 0xF1E4C3);
             return m;
         }
 

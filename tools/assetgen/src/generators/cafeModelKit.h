@@ -19,6 +19,9 @@ namespace assetgen
 {
     // The width of a floor cell of "game/pole.xml".
     const double kCafeModelCell = 5.0;
+    // The top of a chair's or sofa's seat over the floor: where a sitting
+    // figure's hips rest with its feet on the floor.
+    const double kCafeSeatHeight = 4.4;
 
     const char* const kCafeModelMaterialFile = "models/cafe_models.material";
     // The material every café model names, defined in kCafeModelMaterialFile.

@@ -87,6 +87,27 @@ namespace assetgen
                 // A new level: a marimba run up to a ringing bell chord.
                 {"level_up", &kMarimba, {{0.0, 0.08, 67, 0.6}, {0.07, 0.08, 71, 0.6}, {0.14, 0.08, 74, 0.6},
                                          {0.21, 0.08, 79, 0.7}, {0.3, 0.6, 83, 0.8}, {0.3, 0.6, 86, 0.6}}, {}},
+                // The visitors' voices: short sung syllables in the bell's timbre.
+                // A click on a visitor: a quick "hm?".
+                {"visitor_click", &kMarimba, {{0.0, 0.08, 74, 0.6}, {0.07, 0.1, 79, 0.6}}, {}},
+                // "Hello!": up a fourth.
+                {"visitor_hello", &kBell, {{0.0, 0.1, 72, 0.6}, {0.1, 0.2, 77, 0.7}}, {}},
+                // Ordering: three chatty notes.
+                {"visitor_order", &kMarimba, {{0.0, 0.07, 72, 0.6}, {0.08, 0.07, 76, 0.6}, {0.16, 0.12, 74, 0.6}}, {}},
+                // "Thank you!": down and up again.
+                {"visitor_thanks", &kBell, {{0.0, 0.1, 79, 0.6}, {0.1, 0.1, 76, 0.6}, {0.2, 0.2, 81, 0.7}}, {}},
+                // "Bye!": a falling third.
+                {"visitor_bye", &kBell, {{0.0, 0.12, 76, 0.6}, {0.12, 0.25, 72, 0.6}}, {}},
+                // A grumble: low notes sliding down.
+                {"visitor_unhappy", &kMarimba, {{0.0, 0.15, 55, 0.7}, {0.15, 0.2, 52, 0.7}}, {}},
+                // Declining: a flat "no-no".
+                {"visitor_decline", &kMarimba, {{0.0, 0.08, 60, 0.6}, {0.12, 0.12, 58, 0.6}}, {}},
+                // The staff at the counter: an order taken, an order ready, a new
+                // order for the kitchen and a product that ran out.
+                {"get_order", &kMarimba, {{0.0, 0.06, 79, 0.6}, {0.06, 0.1, 84, 0.6}}, {}},
+                {"ok_order", &kBell, {{0.0, 0.1, 84, 0.6}, {0.1, 0.25, 88, 0.6}}, {}},
+                {"new_order", &kBell, {{0.0, 0.08, 81, 0.6}, {0.1, 0.08, 81, 0.6}}, {}},
+                {"no_product", &kMarimba, {{0.0, 0.12, 64, 0.6}, {0.14, 0.2, 60, 0.6}}, {}},
             };
             return table;
         }

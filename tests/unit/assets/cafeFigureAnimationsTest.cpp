@@ -1,0 +1,93 @@
+// The motions of the café's figures as their skeletons get them: every name
+// once, a loop ends where it starts, and every motion but walking and
+// playing begins and ends in one of the two resting poses, standing or
+// seated, so the game can chain any of them without a jump.
+#include "generators/cafeFigureAnimations.h"
+#include "generators/cafeFigureGenerator.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+using namespace assetgen;
+
+namespace
+{
+    const cFigureJoints kAdultJoints(1.0, 1.0);
+
+    const sFigureAnimation& figureAnimation(const std::string& _name)
+    {
+        for (const sFigureAnimation& animation : figureAnimations())
+            if (_name == animation.name)
+                return animation;
+        throw std::invalid_argument(_name);
+    }
+
+    // The bone's turn as a quaternion's vector part and scalar, sign fixed.
+    std::pair<sVector3, double> boneTurn(const cSkeleton::sBonePose& _pose)
+    {
+        const double sign = std::cos(_pose.angle / 2.0) < 0.0 ? -1.0 : 1.0;
+        return {_pose.axis.normalised() * (std::sin(_pose.angle / 2.0) * sign), std::cos(_pose.angle / 2.0) * sign};
+    }
+
+    ::testing::AssertionResult sameBodyPose(const sBodyPose& _first, const sBodyPose& _second)
+    {
+        const cSkeleton::tPose first = figurePose(_first, kAdultJoints);
+        const cSkeleton::tPose second = figurePose(_second, kAdultJoints);
+        for (const auto& [bone, pose] : first)
+        {
+            const auto [axis1, w1] = boneTurn(pose);
+            const auto [axis2, w2] = boneTurn(second.at(bone));
+            if ((axis1 - axis2).length() > 1e-3 || std::abs(w1 - w2) > 1e-3 ||
+                (pose.translate - second.at(bone).translate).length() > 1e-3)
+                return ::testing::AssertionFailure() << bone << " differs";
+        }
+        return ::testing::AssertionSuccess();
+    }
+}
+
+TEST(CafeFigureAnimations, EveryMotionStartsAndEndsStandingOrSeated)
+{
+    const sBodyPose standing = figureAnimation("IdleShift").poseAt(0.0);
+    const sBodyPose seated = figureAnimation("SitIdle").poseAt(0.0);
+    EXPECT_FALSE(sameBodyPose(standing, seated));
+    std::set<std::string> names;
+    for (const sFigureAnimation& animation : figureAnimations())
+    {
+        SCOPED_TRACE(animation.name);
+        EXPECT_TRUE(names.insert(animation.name).second) << "named twice";
+        EXPECT_GT(animation.length, 0.0);
+        const sBodyPose start = animation.poseAt(0.0);
+        const sBodyPose end = animation.poseAt(1.0);
+        if (animation.loop)
+        {
+            EXPECT_TRUE(sameBodyPose(start, end)) << "a loop with a seam";
+        }
+        // A walk is a loop from one stride to the next, and the guitar is
+        // played for as long as the loop runs.
+        if (std::string(animation.name).rfind("Walk", 0) == 0 || std::string(animation.name) == "PlayGuitar")
+            continue;
+        EXPECT_TRUE(sameBodyPose(start, standing) || sameBodyPose(start, seated));
+        EXPECT_TRUE(sameBodyPose(end, standing) || sameBodyPose(end, seated));
+    }
+    // Sitting down and getting up are the only ways between the two.
+    EXPECT_TRUE(sameBodyPose(figureAnimation("SitDown").poseAt(1.0), seated));
+    EXPECT_TRUE(sameBodyPose(figureAnimation("StandUp").poseAt(0.0), seated));
+    EXPECT_TRUE(sameBodyPose(figureAnimation("StandUp").poseAt(1.0), standing));
+}
+
+TEST(CafeFigureAnimations, EverySkeletonHasEveryAnimationAndTheBonesTheGameAttachesTo)
+{
+    for (const std::string& kind : cafeFigureKinds())
+    {
+        SCOPED_TRACE(kind);
+        const std::string xml = buildCafeFigureSkeleton(kind).toXml();
+        for (const sFigureAnimation& animation : figureAnimations())
+            EXPECT_NE(std::string::npos, xml.find("<animation name=\"" + std::string(animation.name) + "\""))
+                << animation.name;
+        for (const char* bone :
+             {kFigureHandLeft, kFigureHandRight, kFigureWristLeft, kFigureWristRight, kFigureInstrumentBone})
+            EXPECT_NE(std::string::npos, xml.find("name=\"" + std::string(bone) + "\"")) << bone;
+    }
+}
