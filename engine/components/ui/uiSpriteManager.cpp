@@ -299,6 +299,9 @@ namespace tez
         if (mSource && mRecollect)
             mSource->collectSprites();
         mRecollect = false;
+        // A frame without new records draws the kept buffer again. On Mesa's
+        // software driver that costs less than the bare program's rewrite of
+        // the same quads every frame (bench/run-all.sh, the ui_frame rows).
         if (mPending || !mSource)
         {
             // The records are not kept: the buffer holds what they said.
