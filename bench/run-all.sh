@@ -12,7 +12,8 @@
 # once), each round's better one is the limit. Rows without a peer show "-".
 #
 # Usage: bench/run-all.sh [--quick] [build folder]
-#   --quick   two rounds and shorter runs (about a minute and a half)
+#   --quick   two rounds of short runs (a few minutes on a busy machine);
+#             the default is three rounds of longer runs
 # Builds the benchmarks it needs (configuring the build folder first when it is
 # new) and starts its own Xvfb when DISPLAY is not set.
 #
@@ -24,7 +25,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 quick=0
 if [ "${1:-}" = "--quick" ]; then quick=1; shift; fi
 build="$(mkdir -p "${1:-$here/../build}" && cd "${1:-$here/../build}" && pwd)"
-if [ "$quick" = 1 ]; then rounds=2; frames=100; min_time=0.2; else rounds=5; frames=300; min_time=0.5; fi
+if [ "$quick" = 1 ]; then rounds=2; frames=60; min_time=0.1; else rounds=3; frames=200; min_time=0.5; fi
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here/.." -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

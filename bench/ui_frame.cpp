@@ -4,12 +4,14 @@
 // service running) in a 1024 x 768 window with vsync off; N pictures of
 // 16 x 16 share one 64 x 64 texture and are spread over the window. "moving"
 // moves every picture each frame; "still" changes nothing after the first
-// frames. Prints the mean frame time of the measured frames; its limit,
-// ui_frame_plain, draws the same quads with bare OGRE, and bench/run-all.sh
-// runs both interleaved and prints the medians and ratios.
+// frames. Prints the mean frame time of the measured frames and the peak
+// resident memory; its limit, ui_frame_plain, draws the same quads with bare
+// OGRE, and bench/run-all.sh runs both interleaved and prints the medians and
+// ratios.
 //
 // Usage: ui_frame N moving|still [frames]. Needs a display (Xvfb) and the
 // built packs.
+#include "benchPeakMemory.h"
 #include "benchRuntimeFolder.h"
 #include "benchWindowFocus.h"
 #include "core/tezApplication.h"
@@ -180,7 +182,8 @@ int main(int _argc, char** _argv)
     for (int i = 0; i < frames; ++i)
         step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("engine n=%d mode=%s ms=%.4f\n", count, moving ? "moving" : "still", seconds * 1000 / frames);
+    std::printf("engine n=%d mode=%s ms=%.4f peak_mb=%.1f\n", count, moving ? "moving" : "still",
+                seconds * 1000 / frames, benchPeakMegabytes());
     std::fflush(stdout);
 
     discard(root);

@@ -6,9 +6,11 @@
 // every frame; "still" keeps them in place and, by the third argument,
 // rewrites them every frame ("rewrite") or writes them once and draws that
 // buffer again ("once"). The allocator is tuned as the engine tunes it.
+// Prints the mean frame time and the peak resident memory.
 //
 // Usage: ui_frame_plain N moving|still [rewrite|once] [frames]. Needs a
 // display (Xvfb).
+#include "benchPeakMemory.h"
 #include "benchPlainOgre.h"
 
 #include <OgreCamera.h>
@@ -194,8 +196,8 @@ int main(int _argc, char** _argv)
     for (int i = 0; i < frames; ++i)
         step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("plain n=%d mode=%s strategy=%s ms=%.4f\n", count, moving ? "moving" : "still",
-                once ? "once" : "rewrite", seconds * 1000 / frames);
+    std::printf("plain n=%d mode=%s strategy=%s ms=%.4f peak_mb=%.1f\n", count, moving ? "moving" : "still",
+                once ? "once" : "rewrite", seconds * 1000 / frames, benchPeakMegabytes());
 
     manager->getRootSceneNode()->detachObject(&quads);
     return 0;
