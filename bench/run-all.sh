@@ -83,7 +83,8 @@ ui_row() {
   fi
 }
 
-# The scene frame of skinned walking characters, once scene_frame offers it.
+# The scene frame of 40 skinned walking characters, once scene_frame offers it
+# as the pair RenderWalkers/engine and RenderWalkers/plain.
 walkers_row() {
   local round="$1"
   if "$bin/scene_frame" --benchmark_list_tests 2>/dev/null | grep -q '^RenderWalkers/engine'; then

@@ -12,7 +12,8 @@
 // over several rounds, as bench/run-all.sh runs them. Both sides tune the
 // allocator alike, draw into a 1024 x 768 window and load textures without
 // mipmaps. They need a display (Xvfb) and the built packs; without a display
-// they are skipped.
+// they are skipped. SHOT=<prefix> writes each side's last frame to
+// <prefix>_engine.png or <prefix>_plain.png.
 //
 // RenderScene1/engine and RenderScene1/plain: one rendered frame of the café
 // scene "game/scene/scene1.scene", through the whole engine (UI and scene
@@ -256,6 +257,14 @@ namespace
         return false;
     }
 
+    // With SHOT=<prefix>, writes the window's last frame to
+    // <prefix>_<side>.png, to compare the sides.
+    void writeShot(const char* _side, Ogre::RenderWindow& _window)
+    {
+        if (const char* shot = std::getenv("SHOT"))
+            _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
+    }
+
     // Writes what the engine shows to the file named by BENCH_SCENE, if any.
     void writeEngineScene(benchmark::State& _state)
     {
@@ -263,6 +272,7 @@ namespace
         if (const char* scene = std::getenv("BENCH_SCENE"))
             _state.counters["entities"] =
                 benchSceneCopy::write(scene, *engine->getSceneManager(), *engine->getViewport());
+        writeShot("engine", *engine->getRenderWindow());
     }
 
     void RenderScene1Engine(benchmark::State& _state)
@@ -313,6 +323,7 @@ namespace
         for (auto _ : _state)
             ogre.root().renderOneFrame(1.0f / 60);
         _state.counters["entities"] = entities;
+        writeShot("plain", *ogre.window());
     }
     BENCHMARK(RenderPlainCopy)->Name("RenderScene1/plain")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);

@@ -4,9 +4,8 @@
 // the UI's render-queue group the batcher writes all plain sprites into one
 // dynamic vertex buffer, four vertices a quad over one fixed index buffer,
 // cuts them into batches of equal texture and flags and draws each batch with
-// one call straight through the render system's
-// fixed-function pipeline, over the 3D scene; each draw counts as one batch in
-// the frame statistics. With a sprite source, later draws reuse that buffer and
+// one call straight through the render system's fixed-function pipeline, over
+// the 3D scene; each draw counts as one batch in the frame statistics. With a sprite source, later draws reuse that buffer and
 // those batches until new records come. It also owns the mapping between
 // screen pixels and UI coordinates.
 #pragma once
