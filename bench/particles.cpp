@@ -1,14 +1,17 @@
 // Particle effects per frame, simulated and drawn, against OGRE's own
-// ParticleFX plugin in the same run: N effects with M live particles each,
+// ParticleFX plugin: N effects with M live particles each,
 // the same 8 x 8 white picture, the same alpha blending, 8-pixel quads in a
 // 1024 x 768 window (an orthographic camera for ParticleFX; the UI sprite
 // batcher's space for the kit). Each iteration is one frame of 1/60 s:
 // simulation, drawing and the buffer swap. Needs a display (Xvfb will do).
 //
-// Each figure is the median of several repetitions of wall-clock time (the
-// driver may draw in threads of its own). Counters: "alive", the particles
-// drawn in the last frame (the same on both sides); "ns_per_particle", the
-// frame's cost divided by that count.
+// Figures are wall-clock time (the driver may draw in threads of its own).
+// Each side is meant to run in a process of its own
+// (--benchmark_filter=BM_PyroKit/... or BM_ParticleFX/...), interleaved with
+// the other over several rounds, as bench/run-all.sh runs them; the process
+// tunes the allocator as the engine does, and both sides' pictures have no
+// mipmaps. Counters: "alive", the particles drawn in the last frame (the same
+// on both sides); "ns_per_particle", the frame's cost divided by that count.
 //
 // SHOT=<prefix> writes the last frame of each run to <prefix>_<run>.png.
 #include "scene/particles/pyroFile.h"
@@ -18,6 +21,7 @@
 #include "scene/particles/pyroRoot.h"
 #include "ui/uiRenderable.h"
 #include "ui/uiSpriteManager.h"
+#include "shell/tezHeapTuning.h"
 
 #include <OgreCamera.h>
 #include <OgreMaterialManager.h>
@@ -249,11 +253,11 @@ namespace
     {
         _bench->ArgNames({"effects", "particles"});
         _bench->Args({10, 100});      // 1 000 particles
+        _bench->Args({20, 500});      // 10 000 particles
         _bench->Args({20, 1000});     // 20 000 particles
+        _bench->Args({50, 1000});     // 50 000 particles
         _bench->Unit(benchmark::kMicrosecond);
         _bench->UseRealTime();
-        _bench->Repetitions(5);
-        _bench->ReportAggregatesOnly(true);
     }
 }
 
@@ -268,6 +272,7 @@ int main(int _argc, char** _argv)
         return 1;
     }
     benchmark::Initialize(&_argc, _argv);
+    tuneHeap();
     startOgre();
     benchmark::RunSpecifiedBenchmarks();
     stopOgre();

@@ -3,26 +3,41 @@
 // SceneLogicFrame/N: one frame of a processing scene with N pickable entity
 // actors (small cubes on a grid), without a window: the actors' processing,
 // the reset of last frame's tags, the destroy queue and the mouse-ray query
-// with its tagging, the pointer over the middle of the grid.
+// with its tagging, the pointer over the middle of the grid, where the ray
+// meets a cube ("tagged" counts the objects it tagged in the last frame).
+//
+// The rendered benchmarks come in pairs, the engine's side and its limit, a
+// bare OGRE program doing the same work; each side is meant to run in a
+// process of its own (--benchmark_filter=<name>), interleaved with the other
+// over several rounds, as bench/run-all.sh runs them. Both sides tune the
+// allocator alike, draw into a 1024 x 768 window and load textures without
+// mipmaps. They need a display (Xvfb) and the built packs; without a display
+// they are skipped. SHOT=<prefix> writes each side's last frame to
+// <prefix>_engine.png or <prefix>_plain.png.
 //
 // RenderScene1/engine and RenderScene1/plain: one rendered frame of the café
-// scene "game/scene/scene1.scene" at 1024 x 768, first through the whole
-// engine (UI and scene components installed, every engine service running,
-// the scene loaded by the scene component), then through a plain OGRE
-// program that loads the same meshes and materials into a bare scene
-// manager with the same camera and light. Both run in this one process; the
-// second reports the ratio engine / plain. Needs a display (Xvfb) and the
-// built packs; without a display they are skipped.
+// scene "game/scene/scene1.scene", through the whole engine (UI and scene
+// components installed, every engine service running, the scene loaded by
+// the scene component), and through a bare scene manager that loads the same
+// meshes and materials with the same camera and light.
+//
+// RenderCafe/game and RenderCafe/plain: one frame of the running new café
+// after five seconds of play, as the game plays it (input, UI, café and
+// scene logic, render; "visitors" and "entities" count what it shows), and
+// a bare scene manager drawing the same meshes at the same places, with the
+// same materials, camera and lights. The game's side writes what it draws to
+// the file named by CAFE_SCENE, which the bare side reads.
 //
 // CafeModuleLoad: the game itself (its delegate, in a temporary home) enters
 // the café module from the profile screen, one visit per iteration, timed
 // from the activation to the first frame of the running café; the counter
-// "median_s" is the median visit. RenderCafe/game and RenderCafe/bare: one
-// frame of the running new café with its visitors, first as the game plays
-// it (input, UI, café and scene logic, render), then as the bare render of
-// the very same scene and HUD (the window's update alone) in the same
-// process; the second reports the ratio game / bare.
+// "median_s" is the median visit. The cold start, process start to the first
+// café frame, is bench/cafe_start.
+#include "benchGameRun.h"
+#include "benchPlainOgre.h"
 #include "benchRuntimeFolder.h"
+#include "benchWindowFocus.h"
+#include "benchSceneCopy.h"
 #include "FrontEnd/cProfileModule.h"
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
@@ -145,13 +160,18 @@ namespace
             for (int i = 0; i < _actors; ++i)
             {
                 cEntityActor* actor = new cEntityActor("");
-                actor->getSceneNode()->attachObject(manager->createEntity("cube.mesh"));
+                Ogre::Entity* cube = manager->createEntity("cube.mesh");
+                actor->getSceneNode()->attachObject(cube);
+                actor->attachPickInfo(cube);
                 actor->setPickable(true, false);
                 actor->setEnabled(true, false);
                 actor->setVisible(true, false);
                 actor->setPosition(Vector3(2.0f * (i % side - side / 2), 2.0f * (i / side - side / 2), -100));
                 mScene->addActor(actor);
             }
+            // The nodes' world placements, which a rendered frame would
+            // update, so that the mouse ray meets the cubes' world bounds.
+            manager->getRootSceneNode()->_update(true, false);
         }
 
         ~cLogicBench()
@@ -229,9 +249,6 @@ namespace
         std::unique_ptr<cScene> mScene;
     };
 
-    // Seconds per frame of the two programs, for the ratio.
-    double gEngineFrame = 0;
-
     bool canRender(benchmark::State& _state)
     {
         if (std::getenv("DISPLAY") && chdir(benchRuntimeFolder().c_str()) == 0)
@@ -240,13 +257,22 @@ namespace
         return false;
     }
 
-    void giveFocus(Ogre::RenderWindow* _window)
+    // With SHOT=<prefix>, writes the window's last frame to
+    // <prefix>_<side>.png, to compare the sides.
+    void writeShot(const char* _side, Ogre::RenderWindow& _window)
     {
-        unsigned long window = 0;
-        _window->getCustomAttribute("WINDOW", &window);
-        const std::string command = "xdotool windowfocus --sync " + std::to_string(window) + " >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "scene_frame: could not focus the window; inactive frames sleep\n");
+        if (const char* shot = std::getenv("SHOT"))
+            _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
+    }
+
+    // Writes what the engine shows to the file named by BENCH_SCENE, if any.
+    void writeEngineScene(benchmark::State& _state)
+    {
+        const cEngine* engine = cEngine::getInstance();
+        if (const char* scene = std::getenv("BENCH_SCENE"))
+            _state.counters["entities"] =
+                benchSceneCopy::write(scene, *engine->getSceneManager(), *engine->getViewport());
+        writeShot("engine", *engine->getRenderWindow());
     }
 
     void RenderScene1Engine(benchmark::State& _state)
@@ -256,116 +282,58 @@ namespace
         cBenchDelegate delegate;
         cApplication application(&delegate);
         application.run(nullptr, false);
-        giveFocus(cEngine::getInstance()->getRenderWindow());
+        benchFocus(cEngine::getInstance()->getRenderWindow());
         for (int i = 0; i < 30; ++i)
             application.processFrame(1.0f / 60);
-        const auto start = std::chrono::steady_clock::now();
         for (auto _ : _state)
             application.processFrame(1.0f / 60);
-        gEngineFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                       double(_state.iterations());
+        writeEngineScene(_state);
         application.shutdown();
     }
-    BENCHMARK(RenderScene1Engine)->Name("RenderScene1/engine")->Iterations(600)->Unit(benchmark::kMillisecond);
+    BENCHMARK(RenderScene1Engine)->Name("RenderScene1/engine")->Iterations(600)->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 
-    // The same meshes, camera and light in a bare scene manager.
-    void RenderScene1Plain(benchmark::State& _state)
+    // The bare side of a rendered pair: what the engine's side wrote to the
+    // file named by BENCH_SCENE, drawn by a bare scene manager.
+    void RenderPlainCopy(benchmark::State& _state)
     {
         if (!canRender(_state))
             return;
-        Ogre::LogManager log;
-        log.createLog("scene_frame_plain.log", true, false, true);
-        Ogre::Root root("", "", "");
-        root.loadPlugin(TEZ_OGRE_PLUGIN_DIR "/RenderSystem_GL");
-        root.loadPlugin(TEZ_OGRE_PLUGIN_DIR "/Codec_STBI");
-        root.setRenderSystem(root.getAvailableRenderers().front());
-        root.initialise(false);
-        Ogre::NameValuePairList options{{"vsync", "false"}};
-        Ogre::RenderWindow* window = root.createRenderWindow("plain", kWidth, kHeight, false, &options);
+        const char* scene = std::getenv("BENCH_SCENE");
+        if (!scene)
+        {
+            _state.SkipWithError("BENCH_SCENE names no scene written by the engine's side");
+            return;
+        }
+        cPlainOgre ogre("scene_frame_plain");
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         groups.addResourceLocation("Data/Data.pack", "Zip", "General", true);
         groups.initialiseAllResourceGroups();
-
-        Ogre::SceneManager* manager = root.createSceneManager();
-        manager->setAmbientLight(Ogre::ColourValue(0.5f, 0.44f, 0.38f));
-        Ogre::Camera* camera = manager->createCamera("Plain");
-        Ogre::SceneNode* eye = manager->getRootSceneNode()->createChildSceneNode(
-            Vector3(108.66f, 114.05f, 108.66f), Ogre::Quaternion(0.873545f, -0.300786f, 0.361834f, 0.12459f));
-        eye->attachObject(camera);
-        camera->setFOVy(Ogre::Radian(0.78f));
-        camera->setNearClipDistance(1);
-        camera->setFarClipDistance(5000);
-        camera->setAutoAspectRatio(true);
-        Ogre::Viewport* viewport = window->addViewport(camera);
-        viewport->setBackgroundColour(Ogre::ColourValue(0.23f, 0.15f, 0.11f));
-        Ogre::Light* sun = manager->createLight();
-        sun->setType(Ogre::Light::LT_DIRECTIONAL);
-        sun->setDiffuseColour(0.75f, 0.66f, 0.55f);
-        sun->setSpecularColour(0, 0, 0);
-        manager->getRootSceneNode()
-            ->createChildSceneNode(Vector3::ZERO, Ogre::Quaternion(0.868879f, -0.451423f, 0.20314f, 0))
-            ->attachObject(sun);
-        for (const char* mesh : {"scene/cafe_floor.mesh", "scene/cafe_walls.mesh", "scene/cafe_counter.mesh"})
-            manager->getRootSceneNode()->attachObject(manager->createEntity(mesh));
-
-        giveFocus(window);
+        Ogre::SceneManager* manager = ogre.root().createSceneManager();
+        Ogre::Viewport* viewport = ogre.window()->addViewport(manager->createCamera("Plain"));
+        const int entities = benchSceneCopy::read(scene, *manager, *viewport);
+        if (entities < 0)
+        {
+            _state.SkipWithError("the scene written by the engine's side cannot be read");
+            return;
+        }
+        ogre.focus();
         for (int i = 0; i < 30; ++i)
-            root.renderOneFrame(1.0f / 60);
-        const auto start = std::chrono::steady_clock::now();
+            ogre.root().renderOneFrame(1.0f / 60);
         for (auto _ : _state)
-            root.renderOneFrame(1.0f / 60);
-        const double plainFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                                  double(_state.iterations());
-        if (gEngineFrame > 0)
-            _state.counters["engine/plain"] = gEngineFrame / plainFrame;
-        root.shutdown();
+            ogre.root().renderOneFrame(1.0f / 60);
+        _state.counters["entities"] = entities;
+        writeShot("plain", *ogre.window());
     }
-    BENCHMARK(RenderScene1Plain)->Name("RenderScene1/plain")->Iterations(600)->Unit(benchmark::kMillisecond);
+    BENCHMARK(RenderPlainCopy)->Name("RenderScene1/plain")->Iterations(600)->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    BENCHMARK(RenderPlainCopy)->Name("RenderCafe/plain")->Iterations(600)->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+
 }
 
 namespace
 {
-    // The game as a player starts it, its per-user folder in a temporary
-    // home; with _atOnce straight into the café, else on the profile screen.
-    class cGameRun
-    {
-    public:
-        explicit cGameRun(bool _atOnce)
-        {
-            char home[] = "/tmp/cafe_bench.XXXXXX";
-            mHome = mkdtemp(home) ? home : "";
-            setenv("XDG_DATA_HOME", mHome.c_str(), 1);
-            mDelegate.setPlayAtOnce(_atOnce);
-            mApplication = std::make_unique<cApplication>(&mDelegate);
-            mApplication->run(nullptr, false);
-            giveFocus(cEngine::getInstance()->getRenderWindow());
-        }
-
-        ~cGameRun()
-        {
-            mApplication->shutdown();
-            mApplication.reset();
-            std::error_code error;
-            std::filesystem::remove_all(mHome, error);
-        }
-
-        void frame() { mApplication->processFrame(1.0f / 60); }
-
-        // Frames until the café runs, at most _limit; false if it did not.
-        bool frameUntilCafeRuns(int _limit)
-        {
-            const cGameModule* cafe = cGameModule::getInstance();
-            for (int i = 0; i < _limit && cafe->getState() != cModule::MS_RUNNING; ++i)
-                frame();
-            return cafe->getState() == cModule::MS_RUNNING;
-        }
-
-    private:
-        std::string mHome;
-        cApplicationDelegate mDelegate;
-        std::unique_ptr<cApplication> mApplication;
-    };
-
     void CafeModuleLoad(benchmark::State& _state)
     {
         if (!canRender(_state))
@@ -398,52 +366,27 @@ namespace
     }
     BENCHMARK(CafeModuleLoad)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-    // The running café, shared by the two frame benchmarks that follow.
-    std::unique_ptr<cGameRun> gCafe;
-    double gGameFrame = 0;
-
     void RenderCafeGame(benchmark::State& _state)
     {
         if (!canRender(_state))
             return;
-        gCafe = std::make_unique<cGameRun>(true);
-        if (!gCafe->frameUntilCafeRuns(1000))
+        cGameRun cafe(true);
+        if (!cafe.frameUntilCafeRuns(1000))
         {
             _state.SkipWithError("the café did not start");
-            gCafe.reset();
             return;
         }
         // Five seconds of play: the first guests have come in.
         for (int i = 0; i < 300; ++i)
-            gCafe->frame();
-        const auto start = std::chrono::steady_clock::now();
+            cafe.frame();
         for (auto _ : _state)
-            gCafe->frame();
-        gGameFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                     double(_state.iterations());
+            cafe.frame();
+        writeEngineScene(_state);
         _state.counters["visitors"] = double(cGameProfile::getInstance()->getVisitors().size());
         _state.counters["devices"] = double(cGameProfile::getInstance()->getDevices().size());
     }
-    BENCHMARK(RenderCafeGame)->Name("RenderCafe/game")->Iterations(600)->Unit(benchmark::kMillisecond);
-
-    void RenderCafeBare(benchmark::State& _state)
-    {
-        if (!gCafe)
-        {
-            _state.SkipWithError("needs the running café of RenderCafe/game");
-            return;
-        }
-        Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : _state)
-            window->update(true);
-        const double bareFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                                 double(_state.iterations());
-        if (gGameFrame > 0)
-            _state.counters["game/bare"] = gGameFrame / bareFrame;
-        gCafe.reset();
-    }
-    BENCHMARK(RenderCafeBare)->Name("RenderCafe/bare")->Iterations(600)->Unit(benchmark::kMillisecond);
+    BENCHMARK(RenderCafeGame)->Name("RenderCafe/game")->Iterations(600)->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

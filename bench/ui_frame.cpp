@@ -4,13 +4,16 @@
 // service running) in a 1024 x 768 window with vsync off; N pictures of
 // 16 x 16 share one 64 x 64 texture and are spread over the window. "moving"
 // moves every picture each frame; "still" changes nothing after the first
-// frames. Prints the mean frame time of the measured frames; the peer program
-// ui_frame_plain draws the same quads with bare OGRE, and ui_frame.sh runs
-// both interleaved and prints the medians and ratios.
+// frames. Prints the mean frame time of the measured frames and the peak
+// resident memory; its limit, ui_frame_plain, draws the same quads with bare
+// OGRE, and bench/run-all.sh runs both interleaved and prints the medians and
+// ratios.
 //
 // Usage: ui_frame N moving|still [frames]. Needs a display (Xvfb) and the
 // built packs.
+#include "benchPeakMemory.h"
 #include "benchRuntimeFolder.h"
+#include "benchWindowFocus.h"
 #include "core/tezApplication.h"
 #include "core/tezApplicationDelegate.h"
 #include "core/tezEngine.h"
@@ -24,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -68,8 +72,9 @@ namespace
         std::unique_ptr<cComponentUI> mUI;
     };
 
-    // A per-user folder of the bench's own whose settings turn vsync off.
-    void prepareUserFolder()
+    // A per-user folder of the bench's own whose settings turn vsync off; the
+    // temporary home that holds it.
+    std::string prepareUserFolder()
     {
         char pattern[] = "/tmp/ui_frame_XXXXXX";
         const char* home = mkdtemp(pattern);
@@ -88,15 +93,7 @@ namespace
         std::ofstream(folder + "/settings.xml")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph full_screen=\"0\" fsaa=\"0\" "
                "resolution=\"1024 768\" vsync=\"0\"/><sound music_volume=\"0\" sound_volume=\"0\"/></main>";
-    }
-
-    void giveFocus(Ogre::RenderWindow* _window)
-    {
-        unsigned long window = 0;
-        _window->getCustomAttribute("WINDOW", &window);
-        const std::string command = "xdotool windowfocus --sync " + std::to_string(window) + " >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "ui_frame: could not focus the window; inactive frames sleep\n");
+        return home;
     }
 
     // A 64 x 64 tile: a warm rounded token on a transparent ground.
@@ -142,12 +139,12 @@ int main(int _argc, char** _argv)
         std::fprintf(stderr, "ui_frame: needs a display and the runtime folder\n");
         return 1;
     }
-    prepareUserFolder();
+    const std::string home = prepareUserFolder();
 
     cBenchDelegate delegate;
     cApplication application(&delegate);
     application.run(nullptr, false);
-    giveFocus(cEngine::getInstance()->getRenderWindow());
+    benchFocus(cEngine::getInstance()->getRenderWindow());
 
     Ogre::TexturePtr tile = makeTile();
     cView* root = new cView(nullptr);
@@ -185,11 +182,14 @@ int main(int _argc, char** _argv)
     for (int i = 0; i < frames; ++i)
         step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("engine n=%d mode=%s ms=%.4f\n", count, moving ? "moving" : "still", seconds * 1000 / frames);
+    std::printf("engine n=%d mode=%s ms=%.4f peak_mb=%.1f\n", count, moving ? "moving" : "still",
+                seconds * 1000 / frames, benchPeakMegabytes());
     std::fflush(stdout);
 
     discard(root);
     tile.reset();
     application.shutdown();
+    std::error_code error;
+    std::filesystem::remove_all(home, error);
     return 0;
 }

@@ -1,18 +1,23 @@
 // The bare-OGRE peer of ui_frame: the same N quads of 16 x 16 sharing one
-// 64 x 64 texture in a 1024 x 768 window with vsync off, written every frame
-// into one dynamic, discardable vertex buffer and drawn with one material in
-// one call. "moving" shifts the quads each frame like ui_frame does; "still"
-// writes the same quads every frame.
+// 64 x 64 texture in a 1024 x 768 window with vsync off, four vertices a
+// quad written into one dynamic, discardable vertex buffer over a static
+// index buffer, and drawn with one material in one call.
+// "moving" shifts the quads each frame like ui_frame does and rewrites them
+// every frame; "still" keeps them in place and, by the third argument,
+// rewrites them every frame ("rewrite") or writes them once and draws that
+// buffer again ("once"). The allocator is tuned as the engine tunes it.
+// Prints the mean frame time and the peak resident memory.
 //
-// Usage: ui_frame_plain N moving|still [frames]. Needs a display (Xvfb).
+// Usage: ui_frame_plain N moving|still [rewrite|once] [frames]. Needs a
+// display (Xvfb).
+#include "benchPeakMemory.h"
+#include "benchPlainOgre.h"
+
 #include <OgreCamera.h>
 #include <OgreHardwareBufferManager.h>
 #include <OgreHardwarePixelBuffer.h>
-#include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
-#include <OgreRenderWindow.h>
-#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSimpleRenderable.h>
@@ -28,8 +33,8 @@
 
 namespace
 {
-    const int kWidth = 1024;
-    const int kHeight = 768;
+    const float kWidth = float(cPlainOgre::WIDTH);
+    const float kHeight = float(cPlainOgre::HEIGHT);
     const int kWarmupFrames = 60;
 
     struct sVertex
@@ -39,7 +44,7 @@ namespace
         float u, v;
     };
 
-    // N textured quads in clip space, rewritten into one dynamic buffer.
+    // N textured quads in clip space, written into one dynamic buffer.
     class cQuads : public Ogre::SimpleRenderable
     {
     public:
@@ -47,35 +52,49 @@ namespace
         {
             mRenderOp.vertexData = new Ogre::VertexData();
             mRenderOp.vertexData->vertexStart = 0;
-            mRenderOp.vertexData->vertexCount = size_t(_count) * 6;
+            mRenderOp.vertexData->vertexCount = size_t(_count) * 4;
             Ogre::VertexDeclaration* declaration = mRenderOp.vertexData->vertexDeclaration;
             declaration->addElement(0, offsetof(sVertex, x), Ogre::VET_FLOAT3, Ogre::VES_POSITION);
             declaration->addElement(0, offsetof(sVertex, colour), Ogre::VET_UBYTE4_NORM, Ogre::VES_DIFFUSE);
             declaration->addElement(0, offsetof(sVertex, u), Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
-            mBuffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
-                sizeof(sVertex), size_t(_count) * 6, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE,
-                false);
+            Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
+            mBuffer = buffers.createVertexBuffer(sizeof(sVertex), size_t(_count) * 4,
+                                                 Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, false);
             mRenderOp.vertexData->vertexBufferBinding->setBinding(0, mBuffer);
             mRenderOp.operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
-            mRenderOp.useIndexes = false;
+            mRenderOp.useIndexes = true;
+            mRenderOp.indexData = new Ogre::IndexData();
+            mRenderOp.indexData->indexCount = size_t(_count) * 6;
+            mRenderOp.indexData->indexBuffer = buffers.createIndexBuffer(
+                Ogre::HardwareIndexBuffer::IT_32BIT, size_t(_count) * 6, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+            auto* index = static_cast<Ogre::uint32*>(mRenderOp.indexData->indexBuffer->lock(Ogre::HardwareBuffer::HBL_DISCARD));
+            for (Ogre::uint32 quad = 0; quad < Ogre::uint32(_count); ++quad)
+                for (Ogre::uint32 corner : {1, 3, 0, 1, 2, 3})
+                    *index++ = quad * 4 + corner;
+            mRenderOp.indexData->indexBuffer->unlock();
             setMaterial(_material);
             setUseIdentityProjection(true);
             setUseIdentityView(true);
             setRenderQueueGroup(100);
             mBox.setInfinite();
         }
-        ~cQuads() override { delete mRenderOp.vertexData; }
+        ~cQuads() override
+        {
+            delete mRenderOp.vertexData;
+            delete mRenderOp.indexData;
+        }
 
         void write(float _shift)
         {
             auto* out = static_cast<sVertex*>(mBuffer->lock(Ogre::HardwareBuffer::HBL_DISCARD));
-            const float cornersX[6] = {1, 0, 0, 1, 1, 0};
-            const float cornersY[6] = {0, 1, 0, 0, 1, 1};
+            // Top-left, top-right, bottom-right, bottom-left.
+            const float cornersX[4] = {0, 1, 1, 0};
+            const float cornersY[4] = {0, 0, 1, 1};
             for (int i = 0; i < mCount; ++i)
             {
                 const float left = float(8 + (i * 37) % 1008) + _shift - 8;
                 const float top = float(8 + (i * 53) % 752) - 8;
-                for (int k = 0; k < 6; ++k)
+                for (int k = 0; k < 4; ++k)
                 {
                     sVertex& vertex = *out++;
                     vertex.x = (left + cornersX[k] * 16) * 2 / kWidth - 1;
@@ -133,56 +152,42 @@ namespace
         material->load();
         return material;
     }
-
-    void giveFocus(Ogre::RenderWindow* _window)
-    {
-        unsigned long window = 0;
-        _window->getCustomAttribute("WINDOW", &window);
-        const std::string command = "xdotool windowfocus --sync " + std::to_string(window) + " >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "ui_frame_plain: could not focus the window\n");
-    }
 }
 
 int main(int _argc, char** _argv)
 {
     if (_argc < 3)
     {
-        std::fprintf(stderr, "usage: ui_frame_plain N moving|still [frames]\n");
+        std::fprintf(stderr, "usage: ui_frame_plain N moving|still [rewrite|once] [frames]\n");
         return 2;
     }
     const int count = std::atoi(_argv[1]);
     const bool moving = std::string(_argv[2]) == "moving";
-    const int frames = _argc > 3 ? std::atoi(_argv[3]) : 300;
+    const bool once = !moving && _argc > 3 && std::string(_argv[3]) == "once";
+    const int frames = _argc > 4 ? std::atoi(_argv[4]) : 300;
     if (!std::getenv("DISPLAY"))
     {
         std::fprintf(stderr, "ui_frame_plain: needs a display\n");
         return 1;
     }
 
-    Ogre::LogManager log;
-    log.createLog("/tmp/ui_frame_plain.log", true, false, true);
-    Ogre::Root root("", "", "");
-    root.loadPlugin(TEZ_OGRE_PLUGIN_DIR "/RenderSystem_GL");
-    root.setRenderSystem(root.getAvailableRenderers().front());
-    root.initialise(false);
-    Ogre::NameValuePairList options{{"vsync", "false"}};
-    Ogre::RenderWindow* window = root.createRenderWindow("plain", kWidth, kHeight, false, &options);
-    Ogre::SceneManager* manager = root.createSceneManager();
+    cPlainOgre ogre("ui_frame_plain");
+    Ogre::SceneManager* manager = ogre.root().createSceneManager();
     Ogre::Camera* camera = manager->createCamera("Plain");
     manager->getRootSceneNode()->attachObject(camera);
-    Ogre::Viewport* viewport = window->addViewport(camera);
+    Ogre::Viewport* viewport = ogre.window()->addViewport(camera);
     viewport->setBackgroundColour(Ogre::ColourValue(0.231f, 0.165f, 0.125f));
 
     Ogre::TexturePtr tile = makeTile();
     cQuads quads(count, makeMaterial(tile));
     manager->getRootSceneNode()->attachObject(&quads);
 
-    giveFocus(window);
+    ogre.focus();
     int frame = 0;
     auto step = [&]() {
-        quads.write(moving ? float(frame % 8) : 0.0f);
-        root.renderOneFrame(1.0f / 60);
+        if (!once || frame == 0)
+            quads.write(moving ? float(frame % 8) : 0.0f);
+        ogre.root().renderOneFrame(1.0f / 60);
         ++frame;
     };
     for (int i = 0; i < kWarmupFrames; ++i)
@@ -191,7 +196,8 @@ int main(int _argc, char** _argv)
     for (int i = 0; i < frames; ++i)
         step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("plain n=%d mode=%s ms=%.4f\n", count, moving ? "moving" : "still", seconds * 1000 / frames);
+    std::printf("plain n=%d mode=%s strategy=%s ms=%.4f peak_mb=%.1f\n", count, moving ? "moving" : "still",
+                once ? "once" : "rewrite", seconds * 1000 / frames, benchPeakMegabytes());
 
     manager->getRootSceneNode()->detachObject(&quads);
     return 0;

@@ -8,7 +8,7 @@ namespace tez
     {
         // The two triangles of a quad: top-right, bottom-left, top-left and
         // top-right, bottom-right, bottom-left.
-        const int QUAD_CORNERS[cSpriteBatchBuilder::VERTICES_PER_SPRITE] = {1, 3, 0, 1, 2, 3};
+        const uint32_t QUAD_CORNERS[cSpriteBatchBuilder::INDICES_PER_SPRITE] = {1, 3, 0, 1, 2, 3};
 
         Bool startsNewBatch(const sSpriteBatch& _current, const sSpriteElement& _sprite)
         {
@@ -24,9 +24,27 @@ namespace tez
         }
     }
 
+    UInt sSpriteBatch::indexCount() const
+    {
+        return vertexCount / cSpriteBatchBuilder::VERTICES_PER_SPRITE * cSpriteBatchBuilder::INDICES_PER_SPRITE;
+    }
+
     UInt cSpriteBatchBuilder::neededVertices(size_t _sprites)
     {
         return std::max(UInt(_sprites) * VERTICES_PER_SPRITE, MIN_VERTICES);
+    }
+
+    UInt cSpriteBatchBuilder::neededIndices(size_t _vertices)
+    {
+        return UInt(_vertices) / VERTICES_PER_SPRITE * INDICES_PER_SPRITE;
+    }
+
+    void cSpriteBatchBuilder::writeIndices(size_t _vertices, uint32_t* _indices)
+    {
+        const uint32_t quads = uint32_t(_vertices / VERTICES_PER_SPRITE);
+        for (uint32_t quad = 0; quad < quads; ++quad)
+            for (uint32_t corner : QUAD_CORNERS)
+                *_indices++ = quad * VERTICES_PER_SPRITE + corner;
     }
 
     void cSpriteBatchBuilder::build(const tSpriteRecordVector& _sprites, const sVertexPlacement& _placement,
@@ -72,7 +90,7 @@ namespace tez
             const Color& colour = mDebugColours ? mDebugColour : _sprite.corners[corner].colour;
             colours[corner] = colour == first ? colours[0] : colour.getAsBYTE();
         }
-        for (int corner : QUAD_CORNERS)
+        for (int corner = 0; corner < 4; ++corner)
         {
             const sSpriteCorner& source = _sprite.corners[corner];
             sSpriteVertex& vertex = *_out++;

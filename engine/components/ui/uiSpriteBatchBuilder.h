@@ -1,6 +1,7 @@
 // Turns a frame's sprite records into vertices and batches: consecutive plain
 // records with equal texture and flags share one batch (one draw call); a
-// special record is a batch of its own.
+// special record is a batch of its own. A quad is four vertices; one index
+// list, the same for every frame, makes its two triangles.
 #pragma once
 
 #include "uiSpriteElement.h"
@@ -19,6 +20,8 @@ namespace tez
         iSelfRenderable* selfRenderable = nullptr;
 
         Bool isSpecial() const { return renderable || selfRenderable; }
+        // Indices that draw the batch's quads, counted from its first vertex.
+        UInt indexCount() const;
     };
 
     typedef std::vector<sSpriteBatch> tSpriteBatchVector;
@@ -45,18 +48,27 @@ namespace tez
     class cSpriteBatchBuilder
     {
     public:
-        static constexpr UInt VERTICES_PER_SPRITE = 6;
+        static constexpr UInt VERTICES_PER_SPRITE = 4;
+        static constexpr UInt INDICES_PER_SPRITE = 6;
         // The vertex buffer never holds fewer vertices.
         static constexpr UInt MIN_VERTICES = 120;
 
         // Vertices a buffer needs for _sprites records (special ones included).
         static UInt neededVertices(size_t _sprites);
+        // Indices that draw every quad of a buffer of _vertices vertices.
+        static UInt neededIndices(size_t _vertices);
+        // Writes neededIndices(_vertices) indices: for quad q, 4 q plus the
+        // corners 1, 3, 0 and 1, 2, 3 (two triangles: top-right, bottom-left,
+        // top-left and top-right, bottom-right, bottom-left). Every batch
+        // draws with the start of the list, its vertices counted from its
+        // first one.
+        static void writeIndices(size_t _vertices, uint32_t* _indices);
 
-        // Fills _batches (emptied first) and, for the plain records, six
-        // vertices each from _vertices on; _vertices must hold
-        // neededVertices(_sprites.size()). Corners 1, 3, 0 and 1, 2, 3 make the
-        // two triangles. With debug colours on, every batch gets a flat colour
-        // of its own in place of the corner colours.
+        // Fills _batches (emptied first) and, for the plain records, four
+        // vertices each from _vertices on, in corner order 0 to 3; _vertices
+        // must hold neededVertices(_sprites.size()). With debug colours on,
+        // every batch gets a flat colour of its own in place of the corner
+        // colours.
         void build(const tSpriteRecordVector& _sprites, const sVertexPlacement& _placement,
                    sSpriteVertex* _vertices, tSpriteBatchVector& _batches);
 

@@ -12,6 +12,7 @@
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
+#include <OgreVertexIndexData.h>
 #include <algorithm>
 
 namespace tez
@@ -267,10 +268,18 @@ namespace tez
             sizeof(sSpriteVertex), _vertexCount, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY_DISCARDABLE, false);
         mVertexData->vertexBufferBinding->setBinding(0, mVertexBuffer);
 
+        const size_t indexCount = cSpriteBatchBuilder::neededIndices(_vertexCount);
+        mIndexData = std::make_unique<Ogre::IndexData>();
+        mIndexData->indexBuffer = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
+            Ogre::HardwareIndexBuffer::IT_32BIT, indexCount, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, false);
+        auto* indices = static_cast<uint32_t*>(mIndexData->indexBuffer->lock(Ogre::HardwareBuffer::HBL_DISCARD));
+        cSpriteBatchBuilder::writeIndices(_vertexCount, indices);
+        mIndexData->indexBuffer->unlock();
+
         mPlainOperation.vertexData = mVertexData;
         mPlainOperation.operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
-        mPlainOperation.useIndexes = false;
-        mPlainOperation.indexData = nullptr;
+        mPlainOperation.useIndexes = true;
+        mPlainOperation.indexData = mIndexData.get();
     }
 
     void cSpriteManager::destroyVertexBuffer()
@@ -278,6 +287,8 @@ namespace tez
         delete mVertexData;
         mVertexData = nullptr;
         mPlainOperation.vertexData = nullptr;
+        mPlainOperation.indexData = nullptr;
+        mIndexData.reset();
         mVertexBuffer.reset();
     }
 
@@ -288,6 +299,9 @@ namespace tez
         if (mSource && mRecollect)
             mSource->collectSprites();
         mRecollect = false;
+        // A frame without new records draws the kept buffer again. On Mesa's
+        // software driver that costs less than the bare program's rewrite of
+        // the same quads every frame (bench/run-all.sh, the ui_frame rows).
         if (mPending || !mSource)
         {
             // The records are not kept: the buffer holds what they said.
@@ -439,6 +453,7 @@ namespace tez
         {
             applyPlainState();
             mVertexData->vertexCount = _batch.vertexCount;
+            mIndexData->indexCount = _batch.indexCount();
         }
 
         const Ogre::TexturePtr texture = findTexture(_batch.texture);

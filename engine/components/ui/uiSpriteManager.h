@@ -2,10 +2,10 @@
 // something changed hands it the sprite records of every shown control in draw
 // order, read where the controls keep them; when the rendering library starts
 // the UI's render-queue group the batcher writes all plain sprites into one
-// dynamic vertex buffer, cuts them into batches of equal texture and flags and
-// draws each batch with one call straight through the render system's
-// fixed-function pipeline, over the 3D scene; each draw counts as one batch in
-// the frame statistics. With a sprite source, later draws reuse that buffer and
+// dynamic vertex buffer, four vertices a quad over one fixed index buffer,
+// cuts them into batches of equal texture and flags and draws each batch with
+// one call straight through the render system's fixed-function pipeline, over
+// the 3D scene; each draw counts as one batch in the frame statistics. With a sprite source, later draws reuse that buffer and
 // those batches until new records come. It also owns the mapping between
 // screen pixels and UI coordinates.
 #pragma once
@@ -23,9 +23,11 @@
 #include <OgreTextureUnitState.h>
 #include <OgreRenderQueueListener.h>
 #include <OgreViewport.h>
+#include <memory>
 
 namespace Ogre
 {
+    class IndexData;
     class RenderSystem;
     class SceneManager;
     class VertexData;
@@ -50,7 +52,7 @@ namespace tez
         // pipeline. Logs "-*- Initialize sprite manager -*-".
         void initialise(Ogre::SceneManager* _sceneManager, Ogre::Viewport* _viewport,
                         Ogre::uint8 _renderQueue);
-        // Stops listening and releases the vertex buffer. Logs
+        // Stops listening and releases the vertex and index buffers. Logs
         // "-*- Shutdown sprite manager -*-".
         void shutdown();
 
@@ -102,6 +104,7 @@ namespace tez
         void readViewportSize();
         void updateProjection();
         void updateScaleFromEngine();
+        // The vertex buffer and the index buffer that draws all its quads.
         void createVertexBuffer(size_t _vertexCount);
         void destroyVertexBuffer();
         // Cuts _sprites into mBatches and writes their vertices.
@@ -127,6 +130,7 @@ namespace tez
         Ogre::uint8 mRenderQueue = UI_RENDER_QUEUE;
         Ogre::HardwareVertexBufferSharedPtr mVertexBuffer;
         Ogre::VertexData* mVertexData = nullptr;
+        std::unique_ptr<Ogre::IndexData> mIndexData;
         Ogre::SceneManager* mSceneManager = nullptr;
         tSpriteRecordVector mSprites;
         tSpriteBatchVector mBatches;
@@ -144,7 +148,8 @@ namespace tez
         cScreenMapping mMapping;
         Ogre::LayerBlendModeEx mBlendMode;
         cSpriteBatchBuilder mBuilder;
-        // The one operation every plain batch draws with, over the vertex buffer.
+        // The one operation every plain batch draws with, over the vertex and
+        // index buffers.
         Ogre::RenderOperation mPlainOperation;
         // World, view and projection handed to the fixed-function pipeline.
         Ogre::GpuProgramParametersPtr mMatrixParams;

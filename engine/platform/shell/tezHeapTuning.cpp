@@ -15,10 +15,18 @@ namespace tez
         // inside the driver's draw; with a 16 MiB pad 12 in all, at start-up,
         // and a frame of 35 to 48 ms became one of 29 to 35 ms.
         const int TOP_PAD = 16 * 1024 * 1024;
+        // Setting the pad also stops the allocator from raising its mapping
+        // threshold as large blocks are freed, which it otherwise does by
+        // itself: it stays at 128 KiB, and the driver's per-draw buffers of a
+        // large UI (megabytes at 50 000 pictures) become fresh mappings whose
+        // pages fault in on every frame. Blocks below this size come from the
+        // heap and are reused.
+        const int MMAP_THRESHOLD = 32 * 1024 * 1024;
     }
 
-    void keepHeapTop()
+    void tuneHeap()
     {
         mallopt(M_TOP_PAD, TOP_PAD);
+        mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
     }
 }

@@ -87,7 +87,7 @@ namespace tez
     {
         try
         {
-            keepHeapTop();
+            tuneHeap();
             const Ogre::NameValuePairList params = _params ? *_params : Ogre::NameValuePairList();
 
             mFileManager = std::make_unique<cFileManager>();

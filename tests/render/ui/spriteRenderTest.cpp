@@ -174,9 +174,9 @@ TEST_F(SpriteRender, PictureNineSliceAndTurnedMirroredQuadOverABackground)
     // Background, picture, the nine cells and the turned quad: the three
     // textured runs break on texture changes only.
     ASSERT_EQ(4u, mSprites->getBatches().size());
-    EXPECT_EQ(6u, mSprites->getBatches()[0].vertexCount);
-    EXPECT_EQ(6u, mSprites->getBatches()[1].vertexCount);
-    EXPECT_EQ(54u, mSprites->getBatches()[2].vertexCount);
+    EXPECT_EQ(4u, mSprites->getBatches()[0].vertexCount);
+    EXPECT_EQ(4u, mSprites->getBatches()[1].vertexCount);
+    EXPECT_EQ(36u, mSprites->getBatches()[2].vertexCount);
     EXPECT_TRUE(mSprites->getSprites().empty()) << "a draw consumes the frame's records";
 }
 
@@ -251,13 +251,13 @@ TEST_F(SpriteRender, VertexBufferGrowsToTheNeedAndNeverShrinks)
     renderAndRead();
     EXPECT_EQ(120u, mSprites->getVertexCapacity());
 
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < 31; ++i)
         add(quad(Float(i * 10), 0, Float(i * 10 + 8), 8, 0, RED));
     renderAndRead();
-    EXPECT_EQ(126u, mSprites->getVertexCapacity());
-    EXPECT_TRUE(sameColour(RED, pixel(204, 4))) << "the 21st sprite is drawn";
+    EXPECT_EQ(124u, mSprites->getVertexCapacity());
+    EXPECT_TRUE(sameColour(RED, pixel(304, 4))) << "the 31st sprite is drawn";
 
     renderAndRead();
-    EXPECT_EQ(126u, mSprites->getVertexCapacity()) << "an empty frame keeps the buffer";
+    EXPECT_EQ(124u, mSprites->getVertexCapacity()) << "an empty frame keeps the buffer";
     EXPECT_TRUE(mSprites->getBatches().empty());
 }

@@ -3,6 +3,7 @@
 #include "ui/uiSpriteBatchBuilder.h"
 #include "ui/uiSpriteManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -77,12 +78,14 @@ namespace
     }
 }
 
-TEST(SpriteBatchBuilder, VertexBufferHoldsSixPerRecordAndAtLeast120)
+TEST(SpriteBatchBuilder, VertexBufferHoldsFourPerRecordAndAtLeast120)
 {
     EXPECT_EQ(120u, cSpriteBatchBuilder::neededVertices(0));
-    EXPECT_EQ(120u, cSpriteBatchBuilder::neededVertices(20));
-    EXPECT_EQ(126u, cSpriteBatchBuilder::neededVertices(21));
-    EXPECT_EQ(60000u, cSpriteBatchBuilder::neededVertices(10000));
+    EXPECT_EQ(120u, cSpriteBatchBuilder::neededVertices(30));
+    EXPECT_EQ(124u, cSpriteBatchBuilder::neededVertices(31));
+    EXPECT_EQ(200000u, cSpriteBatchBuilder::neededVertices(50000));
+    EXPECT_EQ(180u, cSpriteBatchBuilder::neededIndices(120));
+    EXPECT_EQ(300000u, cSpriteBatchBuilder::neededIndices(200000));
 }
 
 TEST(SpriteBatchBuilder, SplitsOnTextureFlagsAndSpecialRecords)
@@ -93,62 +96,75 @@ TEST(SpriteBatchBuilder, SplitsOnTextureFlagsAndSpecialRecords)
         const char* batches;
     } const cases[] = {
         {"", ""},
-        {"a", "0+6"},
-        {"aaaa", "0+24"},                       // one texture, one flag set: one batch
-        {"aA", "0+6 6+6"},                      // same texture, other flags
-        {"aab", "0+12 12+6"},                   // other texture
-        {"ama", "0+6 6+0* 6+6"},                // a special record between equal ones: three batches
+        {"a", "0+4"},
+        {"aaaa", "0+16"},                       // one texture, one flag set: one batch
+        {"aA", "0+4 4+4"},                      // same texture, other flags
+        {"aab", "0+8 8+4"},                     // other texture
+        {"ama", "0+4 4+0* 4+4"},                // a special record between equal ones: three batches
         {"mm", "0+0* 0+0*"},                    // special records never share
-        {"eae", "0+0* 0+6 6+0*"},
-        {"0a0", "0+6 6+6 12+6"},
+        {"eae", "0+0* 0+4 4+0*"},
+        {"0a0", "0+4 4+4 8+4"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.batches, batchesFor(c.records)) << c.records;
 }
 
-TEST(SpriteBatchBuilder, WritesTwoTrianglesFromTheCornersWithPackedColours)
+TEST(SpriteBatchBuilder, IndexListTurnsEachQuadsFourCornersIntoTwoTrianglesWithPackedColours)
 {
-    sSpriteElement sprite;
+    // Two quads of one batch, the second 200 units to the right of the first.
+    tSpriteElementVector sprites(2);
     const cVector2 positions[4] = {{10, 20}, {110, 20}, {110, 70}, {10, 70}};
     const cVector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i)
+    for (size_t q = 0; q < sprites.size(); ++q)
     {
-        sprite.corners[i].position = positions[i];
-        sprite.corners[i].uv = uvs[i];
-        sprite.corners[i].colour = Color(0.2f * Float(i + 1), 0, 1, 0.5f);
+        for (int i = 0; i < 4; ++i)
+        {
+            sprites[q].corners[i].position = cVector2(positions[i].x + 200 * Float(q), positions[i].y);
+            sprites[q].corners[i].uv = uvs[i];
+            sprites[q].corners[i].colour = Color(0.2f * Float(i + 1), 0, 1, 0.5f);
+        }
+        sprites[q].texture = 9;
+        sprites[q].flags = RF_MIRROR;
     }
-    sprite.texture = 9;
-    sprite.flags = RF_MIRROR;
 
     sVertexPlacement placement;
     placement.texelOffsetX = -0.5f;
     placement.texelOffsetY = -0.5f;
     placement.scale = 2;
-    std::vector<sSpriteVertex> vertices(cSpriteBatchBuilder::neededVertices(1));
+    const UInt vertexCount = cSpriteBatchBuilder::neededVertices(sprites.size());
+    std::vector<sSpriteVertex> vertices(vertexCount);
+    std::vector<uint32_t> indices(cSpriteBatchBuilder::neededIndices(vertexCount));
+    cSpriteBatchBuilder::writeIndices(vertexCount, indices.data());
     tSpriteBatchVector batches;
     cSpriteBatchBuilder builder;
-    builder.build({&sprite}, placement, vertices.data(), batches);
+    builder.build(recordsOf(sprites), placement, vertices.data(), batches);
 
     ASSERT_EQ(1u, batches.size());
     EXPECT_EQ(9u, batches[0].texture);
     EXPECT_EQ(UInt(RF_MIRROR), batches[0].flags);
+    ASSERT_EQ(12u, batches[0].indexCount());
+    // Top-right, bottom-left, top-left and top-right, bottom-right, bottom-left.
     const int order[6] = {1, 3, 0, 1, 2, 3};
-    for (int v = 0; v < 6; ++v)
+    for (size_t k = 0; k < batches[0].indexCount(); ++k)
     {
-        const sSpriteCorner& corner = sprite.corners[order[v]];
-        SCOPED_TRACE(v);
-        EXPECT_FLOAT_EQ((corner.position.x - 0.5f) * 2, vertices[v].x);
-        EXPECT_FLOAT_EQ((corner.position.y - 0.5f) * 2, vertices[v].y);
-        EXPECT_FLOAT_EQ(-1, vertices[v].z);
-        EXPECT_FLOAT_EQ(corner.uv.x, vertices[v].u);
-        EXPECT_FLOAT_EQ(corner.uv.y, vertices[v].v);
+        const sSpriteCorner& corner = sprites[k / 6].corners[order[k % 6]];
+        ASSERT_LT(indices[k], vertexCount);
+        const sSpriteVertex& vertex = vertices[indices[k]];
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ((corner.position.x - 0.5f) * 2, vertex.x);
+        EXPECT_FLOAT_EQ((corner.position.y - 0.5f) * 2, vertex.y);
+        EXPECT_FLOAT_EQ(-1, vertex.z);
+        EXPECT_FLOAT_EQ(corner.uv.x, vertex.u);
+        EXPECT_FLOAT_EQ(corner.uv.y, vertex.v);
         // Bytes in memory: red, green, blue, alpha.
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&vertices[v].colour);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&vertex.colour);
         EXPECT_EQ(uint8_t(corner.colour.r * 255 + 0.5f), bytes[0]);
         EXPECT_EQ(0, bytes[1]);
         EXPECT_EQ(255, bytes[2]);
         EXPECT_EQ(uint8_t(127), bytes[3]);
     }
+    EXPECT_EQ(vertexCount - 1, *std::max_element(indices.begin(), indices.end()))
+        << "the list reaches every quad of the buffer";
 }
 
 TEST(SpriteBatchBuilder, DebugColoursGiveEachBatchAFlatColourOfItsOwn)
@@ -161,10 +177,10 @@ TEST(SpriteBatchBuilder, DebugColoursGiveEachBatchAFlatColourOfItsOwn)
     builder.build(recordsOf(sprites), sVertexPlacement(), vertices.data(), batches);
 
     const uint32_t first = vertices[0].colour;
-    for (int v = 1; v < 12; ++v)
+    for (int v = 1; v < 8; ++v)
         EXPECT_EQ(first, vertices[v].colour) << "one colour through the first batch";
     EXPECT_EQ(Color(0.25f, 0, 0, 1).getAsBYTE(), first);
-    EXPECT_EQ(Color(0.5f, 0, 0, 1).getAsBYTE(), vertices[12].colour);
+    EXPECT_EQ(Color(0.5f, 0, 0, 1).getAsBYTE(), vertices[8].colour);
 
     EXPECT_FALSE(builder.toggleDebugColours());
     builder.build(recordsOf(sprites), sVertexPlacement(), vertices.data(), batches);

@@ -1,0 +1,147 @@
+// What a rendered 3D scene shows, as plain text, so that a bare OGRE program
+// can draw the same thing: the camera, the viewport's background, the ambient
+// and the lights, and every entity in the scene with its mesh, its world
+// placement and its sub-entities' materials. The engine's side of a rendered
+// benchmark writes it; the bare side reads it and builds the copy in its own
+// scene manager (skinned meshes stand in their bind pose; materials the bare
+// program does not know keep the mesh's own).
+#pragma once
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreLight.h>
+#include <OgreMaterialManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
+#include <OgreViewport.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace benchSceneCopy
+{
+    inline void writePlace(std::ostream& _out, const Ogre::Vector3& _position, const Ogre::Quaternion& _orientation,
+                           const Ogre::Vector3& _scale)
+    {
+        _out << _position.x << ' ' << _position.y << ' ' << _position.z << ' ' << _orientation.w << ' '
+             << _orientation.x << ' ' << _orientation.y << ' ' << _orientation.z << ' ' << _scale.x << ' '
+             << _scale.y << ' ' << _scale.z;
+    }
+
+    inline void writePlace(std::ostream& _out, const Ogre::Node& _node)
+    {
+        writePlace(_out, _node._getDerivedPosition(), _node._getDerivedOrientation(), _node._getDerivedScale());
+    }
+
+    inline Ogre::SceneNode* readPlace(std::istream& _in, Ogre::SceneManager& _manager)
+    {
+        Ogre::Vector3 p, s;
+        Ogre::Quaternion q;
+        _in >> p.x >> p.y >> p.z >> q.w >> q.x >> q.y >> q.z >> s.x >> s.y >> s.z;
+        Ogre::SceneNode* node = _manager.getRootSceneNode()->createChildSceneNode(p, q);
+        node->setScale(s);
+        return node;
+    }
+
+    // Writes what _viewport shows of _manager to _path; the number of entities.
+    inline int write(const std::string& _path, Ogre::SceneManager& _manager, const Ogre::Viewport& _viewport)
+    {
+        std::ofstream out(_path);
+        const Ogre::Camera& camera = *_viewport.getCamera();
+        const Ogre::ColourValue back = _viewport.getBackgroundColour();
+        const Ogre::ColourValue ambient = _manager.getAmbientLight();
+        out << "camera " << camera.getFOVy().valueRadians() << ' ' << camera.getNearClipDistance() << ' '
+            << camera.getFarClipDistance() << ' ';
+        writePlace(out, camera.getDerivedPosition(), camera.getDerivedOrientation(), Ogre::Vector3::UNIT_SCALE);
+        out << "\nbackground " << back.r << ' ' << back.g << ' ' << back.b << "\nambient " << ambient.r << ' '
+            << ambient.g << ' ' << ambient.b << '\n';
+        for (const auto& each : _manager.getMovableObjects("Light"))
+        {
+            const auto* light = static_cast<const Ogre::Light*>(each.second);
+            if (!light->isInScene() || !light->getVisible())
+                continue;
+            const Ogre::ColourValue colour = light->getDiffuseColour();
+            out << "light " << int(light->getType()) << ' ' << colour.r << ' ' << colour.g << ' ' << colour.b << ' ';
+            writePlace(out, *light->getParentNode());
+            out << '\n';
+        }
+        int entities = 0;
+        for (const auto& each : _manager.getMovableObjects("Entity"))
+        {
+            const auto* entity = static_cast<const Ogre::Entity*>(each.second);
+            if (!entity->isInScene() || !entity->isVisible() ||
+                !(entity->getVisibilityFlags() & _viewport.getVisibilityMask()))
+                continue;
+            out << "entity " << entity->getMesh()->getName() << ' ';
+            writePlace(out, *entity->getParentNode());
+            for (size_t i = 0; i < entity->getNumSubEntities(); ++i)
+                out << ' ' << entity->getSubEntity(i)->getMaterialName();
+            out << '\n';
+            ++entities;
+        }
+        return entities;
+    }
+
+    // Builds in _manager, seen through _viewport's camera, what _path
+    // describes; the number of entities, or -1 when the file cannot be read.
+    inline int read(const std::string& _path, Ogre::SceneManager& _manager, Ogre::Viewport& _viewport)
+    {
+        std::ifstream in(_path);
+        if (!in)
+            return -1;
+        Ogre::Camera& camera = *_viewport.getCamera();
+        int entities = 0;
+        std::string line;
+        while (std::getline(in, line))
+        {
+            std::istringstream fields(line);
+            std::string kind;
+            fields >> kind;
+            if (kind == "camera")
+            {
+                float fovy = 0, nearClip = 0, farClip = 0;
+                fields >> fovy >> nearClip >> farClip;
+                camera.setFOVy(Ogre::Radian(fovy));
+                camera.setNearClipDistance(nearClip);
+                camera.setFarClipDistance(farClip);
+                camera.setAutoAspectRatio(true);
+                readPlace(fields, _manager)->attachObject(&camera);
+            }
+            else if (kind == "background" || kind == "ambient")
+            {
+                Ogre::ColourValue colour;
+                fields >> colour.r >> colour.g >> colour.b;
+                if (kind == "background")
+                    _viewport.setBackgroundColour(colour);
+                else
+                    _manager.setAmbientLight(colour);
+            }
+            else if (kind == "light")
+            {
+                int type = 0;
+                Ogre::ColourValue colour;
+                fields >> type >> colour.r >> colour.g >> colour.b;
+                Ogre::Light* light = _manager.createLight();
+                light->setType(Ogre::Light::LightTypes(type));
+                light->setDiffuseColour(colour);
+                light->setSpecularColour(Ogre::ColourValue::Black);
+                readPlace(fields, _manager)->attachObject(light);
+            }
+            else if (kind == "entity")
+            {
+                std::string mesh;
+                fields >> mesh;
+                Ogre::SceneNode* node = readPlace(fields, _manager);
+                Ogre::Entity* entity = _manager.createEntity(mesh);
+                std::string material;
+                for (size_t i = 0; i < entity->getNumSubEntities() && fields >> material; ++i)
+                    if (Ogre::MaterialManager::getSingleton().resourceExists(material, Ogre::RGN_AUTODETECT))
+                        entity->getSubEntity(i)->setMaterialName(material, Ogre::RGN_AUTODETECT);
+                node->attachObject(entity);
+                ++entities;
+            }
+        }
+        return entities;
+    }
+}

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Runs every benchmark against its limit (a bare OGRE program doing the same
+# work) or its peer (ParticleFX, Boost Graph), each side in a process of its
+# own, the sides interleaved over several rounds, with equal process settings
+# (allocator tuning, window, vsync off, textures without mipmaps), and prints
+# one table: benchmark, N, ours, peer/limit, ratio, load average.
+#
+# ours and peer/limit are the medians of each side's runs; ratio is the median
+# of the per-round ratios ours / peer; load is the 1-minute load average, the
+# lowest and highest seen during the row. Where a row has two peer strategies
+# (the UI's still frames: rewriting the buffer every frame or writing it
+# once), each round's better one is the limit. Rows without a peer show "-".
+#
+# Usage: bench/run-all.sh [--quick] [build folder]
+#   --quick   two rounds of short runs (a few minutes on a busy machine);
+#             the default is three rounds of longer runs
+# Builds the benchmarks it needs (configuring the build folder first when it is
+# new) and starts its own Xvfb when DISPLAY is not set.
+#
+# A program joins the table through a row below: each side is a command that
+# prints "ms=<milliseconds>" (whole-program timing) or a Google Benchmark
+# filter whose real time is read from its JSON output.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+quick=0
+if [ "${1:-}" = "--quick" ]; then quick=1; shift; fi
+build="$(mkdir -p "${1:-$here/../build}" && cd "${1:-$here/../build}" && pwd)"
+if [ "$quick" = 1 ]; then rounds=2; frames=60; min_time=0.1; else rounds=3; frames=200; min_time=0.5; fi
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$here/.." -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+ninja -C "$build" -j3 ui_frame ui_frame_plain particles scene_frame cafe_start cafe_start_plain path_find >&2
+
+export ALSOFT_DRIVERS=null vblank_mode=0 LIBGL_ALWAYS_SOFTWARE=1
+if [ -z "${DISPLAY:-}" ]; then
+  source "$here/../scripts/xvfb.sh"
+  xvfb_start
+fi
+work="$(mktemp -d)"
+trap 'rm -rf "$work"; if declare -F xvfb_stop >/dev/null; then xvfb_stop; fi' EXIT
+cd "$work"
+results="$work/results"
+export BENCH_SCENE="$work/scene.txt"
+bin="$build/bench"
+
+# The value in milliseconds printed by a whole-program run.
+whole() {
+  BENCH_LAUNCH_NS="$(date +%s%N)" "$@" 2>/dev/null | sed -n 's/.*ms=\([0-9.]*\).*/\1/p' | tail -1
+}
+
+# The real time in milliseconds of the one benchmark of a Google Benchmark
+# program that the filter selects.
+gbench() {
+  local program="$1" filter="$2" out="$work/gbench.json"
+  rm -f "$out"
+  "$bin/$program" --benchmark_filter="^$filter\$" --benchmark_out="$out" --benchmark_out_format=json \
+    --benchmark_min_time="$min_time" >/dev/null 2>&1 || true
+  [ -s "$out" ] || return 0
+  python3 - "$out" <<'PY'
+import json, sys
+scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if not b.get("error_occurred")]
+if runs:
+    print(runs[0]["real_time"] * scale[runs[0]["time_unit"]])
+PY
+}
+
+# One measure of one side: appends "<row>|<N>|<side>|<round>|<ms>|<load>".
+record() {
+  local row="$1" n="$2" side="$3" round="$4"; shift 4
+  local value
+  value="$("$@" || true)"
+  echo "$row|$n|$side|$round|${value:-nan}|$(cut -d' ' -f1 /proc/loadavg)" >>"$results"
+}
+
+ui_row() {
+  local n="$1" mode="$2" round="$3"
+  record "ui_frame $mode" "$n" ours "$round" whole "$bin/ui_frame" "$n" "$mode" "$frames"
+  record "ui_frame $mode" "$n" peer "$round" whole "$bin/ui_frame_plain" "$n" "$mode" rewrite "$frames"
+  if [ "$mode" = still ]; then
+    record "ui_frame $mode" "$n" peer "$round" whole "$bin/ui_frame_plain" "$n" "$mode" once "$frames"
+  fi
+}
+
+# The scene frame of 40 skinned walking characters, once scene_frame offers it
+# as the pair RenderWalkers/engine and RenderWalkers/plain.
+walkers_row() {
+  local round="$1"
+  if "$bin/scene_frame" --benchmark_list_tests 2>/dev/null | grep -q '^RenderWalkers/engine'; then
+    record "scene_frame walkers" 40 ours "$round" gbench scene_frame RenderWalkers/engine
+    record "scene_frame walkers" 40 peer "$round" gbench scene_frame RenderWalkers/plain
+  fi
+}
+
+for round in $(seq "$rounds"); do
+  for n in 1000 10000 50000; do
+    ui_row "$n" still "$round"
+    ui_row "$n" moving "$round"
+  done
+  for size in 10/100 20/500 50/1000; do
+    effects="${size%/*}" particles="${size#*/}"
+    n=$((effects * particles))
+    record "particles vs ParticleFX" "$n" ours "$round" \
+      gbench particles "BM_PyroKit/effects:$effects/particles:$particles/real_time"
+    record "particles vs ParticleFX" "$n" peer "$round" \
+      gbench particles "BM_ParticleFX/effects:$effects/particles:$particles/real_time"
+  done
+  # The engine's side writes the scene its bare side then draws.
+  record "RenderScene1" 1 ours "$round" gbench scene_frame "RenderScene1/engine/iterations:600/real_time"
+  record "RenderScene1" 1 peer "$round" gbench scene_frame "RenderScene1/plain/iterations:600/real_time"
+  record "RenderCafe" 1 ours "$round" gbench scene_frame "RenderCafe/game/iterations:600/real_time"
+  record "RenderCafe" 1 peer "$round" gbench scene_frame "RenderCafe/plain/iterations:600/real_time"
+  # The bare start draws the café that RenderCafe/game wrote just before.
+  record "cafe cold start" 1 ours "$round" whole "$bin/cafe_start"
+  record "cafe cold start" 1 peer "$round" whole "$bin/cafe_start_plain"
+  record "CafeModuleLoad (warm)" 1 ours "$round" gbench scene_frame "CafeModuleLoad/iterations:9/manual_time"
+  for n in 100 1000 5000; do
+    record "SceneLogicFrame" "$n" ours "$round" gbench scene_frame "SceneLogicFrame/$n"
+  done
+  record "path_find vs Boost A*" 1 ours "$round" gbench path_find PathFindEngine
+  record "path_find vs Boost A*" 1 peer "$round" gbench path_find PathFindBoost
+  walkers_row "$round"
+  echo "round $round of $rounds done (load $(cut -d' ' -f1 /proc/loadavg))" >&2
+done
+
+python3 - "$results" <<'PY'
+import math, statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    row, n, side, rnd, ms, load = line.strip().split("|")
+    entry = rows.setdefault((row, int(n)), {"ours": {}, "peer": {}, "load": []})
+    value = float(ms)
+    if not math.isnan(value):
+        sides = entry[side]
+        # Two peer strategies in one round: the better one is the limit.
+        sides[rnd] = min(value, sides.get(rnd, value))
+    entry["load"].append(float(load))
+
+def ms(value):
+    return f"{value:.4f}" if value < 1 else f"{value:.3f}" if value < 100 else f"{value:.1f}"
+
+print(f"{'benchmark':<24} {'N':>6} {'ours ms':>10} {'peer/limit ms':>14} {'ratio':>6}  load")
+for (row, n), entry in rows.items():
+    ours, peer = entry["ours"], entry["peer"]
+    load = f"{min(entry['load']):.2f}-{max(entry['load']):.2f}"
+    if not ours:
+        print(f"{row:<24} {n:>6} {'failed':>10} {'-':>14} {'-':>6}  {load}")
+        continue
+    ours_ms = ms(statistics.median(ours.values()))
+    if not peer:
+        print(f"{row:<24} {n:>6} {ours_ms:>10} {'-':>14} {'-':>6}  {load}")
+        continue
+    ratios = [ours[r] / peer[r] for r in ours if r in peer]
+    ratio = f"{statistics.median(ratios):>6.3f}" if ratios else f"{'-':>6}"
+    print(f"{row:<24} {n:>6} {ours_ms:>10} {ms(statistics.median(peer.values())):>14} {ratio}  {load}")
+PY
