@@ -22,18 +22,29 @@ namespace
             std::cerr << "Cause: " << tez::lastErrorCause() << std::endl;
     }
 
-    // For machines without anyone at the window: play a number of frames in
-    // the café of the last player, keep a screenshot and quit
-    // (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT).
-    void playFrames(tez::cApplication& _app, int _frames, const char* _screenshot)
+    // For machines without anyone at the window: play a number of frames of
+    // 1/60 s in the café of the last player, keep a screenshot and quit
+    // (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT). With
+    // TEZ_HEADLESS_SERIES=n a screenshot "<screenshot without .png>-<frame>.png" is also
+    // kept after every n-th frame.
+    void playFrames(tez::cApplication& _app, int _frames, const char* _screenshot, int _series)
     {
         _app.run(nullptr, false);
         if (!tez::cEngine::getInstance())
             return;
-        for (int i = 0; i < _frames && _app.isRunning(); ++i)
+        const tez::String screenshot = _screenshot ? _screenshot : "";
+        tez::String seriesStem = screenshot;
+        if (seriesStem.size() > 4 && seriesStem.compare(seriesStem.size() - 4, 4, ".png") == 0)
+            seriesStem.resize(seriesStem.size() - 4);
+        for (int i = 1; i <= _frames && _app.isRunning(); ++i)
+        {
             _app.processFrame(1.0f / 60.0f);
-        if (_screenshot && *_screenshot)
-            tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(_screenshot);
+            if (!screenshot.empty() && _series > 0 && i % _series == 0)
+                tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(
+                    seriesStem + "-" + std::to_string(i) + ".png");
+        }
+        if (!screenshot.empty())
+            tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(screenshot);
     }
 }
 
@@ -50,7 +61,9 @@ int main()
         if (const char* frames = std::getenv("TEZ_HEADLESS_FRAMES"))
         {
             gameDelegate.setPlayAtOnce(true);
-            playFrames(application, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"));
+            const char* series = std::getenv("TEZ_HEADLESS_SERIES");
+            playFrames(application, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"),
+                       series ? std::atoi(series) : 0);
         }
         else
             application.run(nullptr, true);

@@ -1,14 +1,14 @@
 #include "Game/cafeActors.h"
 
 #include "Game/scene/cGameActor.h"
-#include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/scene/logic/iActorTasks.h"
 #include "scene/sceneActorManager.h"
 
 namespace cafeActors
 {
     tez::Bool runTask(const tez::String& _name, cGameActor* _actor)
     {
-        const cActorTaskManager* tasks = cActorTaskManager::getInstance();
+        const iActorTasks* tasks = iActorTasks::getInstance();
         return tasks && tasks->runTask(_name, _actor);
     }
 

@@ -7,7 +7,7 @@ class cGameActor;
 
 namespace cafeActors
 {
-    // cActorTaskManager::runTask on the café's task registry: false, with
+    // runTask of the café's task registry: false, with
     // nothing started, for a task that is not registered or without a
     // registry.
     tez::Bool runTask(const tez::String& _name, cGameActor* _actor);

@@ -50,12 +50,16 @@ namespace
         }
 
         // One headless play of _frames frames; the exit code.
-        int play(int _frames, const std::string& _screenshot = "")
+        // With _series, a screenshot "<_screenshot without .png>-<frame>.png"
+        // after every _series-th frame as well.
+        int play(int _frames, const std::string& _screenshot = "", int _series = 0)
         {
             std::vector<std::string> env{"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
                                          "TEZ_HEADLESS_FRAMES=" + std::to_string(_frames)};
             if (!_screenshot.empty())
                 env.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
+            if (_series > 0)
+                env.push_back("TEZ_HEADLESS_SERIES=" + std::to_string(_series));
             cProcess game({std::string(tez::test::kRuntimeDir) + "/cafe"}, env);
             return game.wait(120s);
         }
@@ -86,6 +90,18 @@ namespace
         Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(_path, file, true));
         image.load(stream, "png");
         return image;
+    }
+
+    // How many pixels of the box (on the 1024 x 768 window) differ between two shots.
+    int changedPixels(const Ogre::Image& _a, const Ogre::Image& _b, int _left, int _top, int _width, int _height)
+    {
+        int changed = 0;
+        for (int y = _top; y < _top + _height; ++y)
+            for (int x = _left; x < _left + _width; ++x)
+                if (!tez::test::nearColour(_a.getColourAt(size_t(x), size_t(y), 0),
+                                           _b.getColourAt(size_t(x), size_t(y), 0), 0.02f))
+                    ++changed;
+        return changed;
     }
 
     Color at(const Ogre::Image& _shot, const sSpot& _spot)
@@ -158,4 +174,31 @@ TEST_F(CafePlay, ACafeWhoseProgressCannotBeSavedIsStillPlayed)
     EXPECT_NE(std::string::npos, text.find(notSaved)) << text;
     EXPECT_EQ(text.find(notSaved), text.rfind(notSaved)) << "said once: " << text;
     EXPECT_EQ("in the way", readTextFile(userFolder() + "profiles"));
+}
+
+// The first visitor of a new café comes in at the door and walks to a seat:
+// between two shots of the walk the floor by the door changes while the far
+// side of the room does not. A café ended mid-walk is saved with the walk,
+// and the next start carries it on to the seat instead of starting it anew.
+TEST_F(CafePlay, TheFirstVisitorWalksInAndAWalkSavedMidWayCarriesOn)
+{
+    const std::string stem = std::string(tez::test::kTestsDir) + "/cafe_walk_in";
+    ASSERT_EQ(0, play(90, stem + ".png", 30)) << log();
+    std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+    ASSERT_NE(std::string::npos, text.find(".moving_action_point")) << "a visitor set off: " << text;
+    ASSERT_EQ(std::string::npos, text.find(".ocupy_action_point")) << "still walking at the end: " << text;
+
+    std::cout << "screenshots: " << stem << "-60.png, " << stem << "-90.png" << std::endl;
+    const Ogre::Image before = loadPng(stem + "-60.png");
+    const Ogre::Image after = loadPng(stem + "-90.png");
+    ASSERT_EQ(1024u, before.getWidth());
+    EXPECT_GT(changedPixels(before, after, 220, 220, 160, 140), 200) << "the floor by the door";
+    EXPECT_EQ(0, changedPixels(before, after, 560, 560, 120, 80)) << "the far side of the room";
+
+    ASSERT_EQ(0, play(240)) << log();
+    text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+    EXPECT_EQ(std::string::npos, text.find(".moving_action_point")) << "the walk is carried on, not restarted: " << text;
+    EXPECT_NE(std::string::npos, text.find(".ocupy_action_point")) << "the visitor reached its seat: " << text;
 }

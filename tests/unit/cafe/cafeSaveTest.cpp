@@ -35,6 +35,45 @@ namespace cafe::test
             return _bytes;
         }
 
+        // Reads over a walking character's section (the café actor's, then
+        // the personage's with its walk) and answers whether it read whole.
+        bool skipPersonageSection(cDataReader& _reader)
+        {
+            uint32_t u = 0;
+            uint64_t id = 0;
+            bool b = false;
+            tez::String s;
+            for (int cell = 0; cell < 2; ++cell)
+            {
+                _reader << u;
+                if (u == 1)
+                    _reader.seek(_reader.getPosition() + 8);
+            }
+            _reader << s << b;
+            _reader.seek(_reader.getPosition() + 4 + 4 + 4 + 3 * 4 + 4 * 4);
+            _reader << s;
+            _reader << id << u;
+            _reader << b;
+            _reader.seek(_reader.getPosition() + 13 * 4 + 4 + 2 * 4);
+            _reader << b << u;
+            _reader.seek(_reader.getPosition() + u * 4);
+            _reader << u;
+            if (u == 1)
+                _reader.seek(_reader.getPosition() + 4);
+            _reader << s << s << s;
+            return !_reader.hasFailed();
+        }
+
+        // Where the walking character's section that starts at _at in _blob ends.
+        size_t personageSectionEnd(const std::string& _blob, size_t _at)
+        {
+            cDataReader reader;
+            reader.setData(_blob.data(), tez::UInt(_blob.size()));
+            reader.seek(tez::UInt(_at));
+            EXPECT_TRUE(skipPersonageSection(reader));
+            return reader.getPosition();
+        }
+
         std::string savedU32(uint32_t _value)
         {
             std::string bytes;
@@ -178,12 +217,14 @@ namespace cafe::test
         {
             expectText(member->getConfig()->mId, "8: staff Id");
             expectU32(member->getLevelConfig()->mId, "8: level Id");
-            skip(1 + 1 + 8);
+            EXPECT_TRUE(skipPersonageSection(reader)) << "8: walking character";
+            skip(1 + 1);
         }
         expectU32(1, "9: visitors");
         expectText("a_man", "9: kind");
+        EXPECT_TRUE(skipPersonageSection(reader)) << "9: walking character";
         const tez::UInt visitorStart = reader.getPosition();
-        skip(8 + 4);
+        skip(4);
         expectText("", "9: no group");
         skip(3);
         expectInt(-1, "9: queue place");
@@ -195,7 +236,7 @@ namespace cafe::test
         for (int wish = 0; wish < 3; ++wish)
             expectText("", "9: no wish");
         expectU32(0, "9: received");
-        EXPECT_EQ(visitorStart + 8 + 4 + 4 + 3 + 4 + 1 + 4 + 8 + 4 + 12 + 4, reader.getPosition());
+        EXPECT_EQ(visitorStart + 4 + 4 + 3 + 4 + 1 + 4 + 8 + 4 + 12 + 4, reader.getPosition());
         expectU32(mQueue->getPlaceCount(), "10: free places");
         expectU32(mQueue->getPlaceCount(), "10: places");
         skip(mQueue->getPlaceCount() * 12);
@@ -250,9 +291,11 @@ namespace cafe::test
         // The HUD's regime comes right before the exterior row.
         const size_t regimeAt = good.find(savedU32(2) + savedText("awning")) - 4;
         ASSERT_EQ(savedU32(cCafeRegime::REGIME_OPEN), good.substr(regimeAt, 4));
-        // The lone visitor's queue place follows its kind, cell, group
-        // number, empty group Id and three flags; it holds none.
-        const size_t lonePlaceAt = good.find(savedText("a_man")) + savedText("a_man").size() + 8 + 4 + 4 + 3;
+        // The lone visitor's queue place follows its kind, its walking
+        // character's section, group number, empty group Id and three flags;
+        // it holds none.
+        const size_t lonePlaceAt =
+            personageSectionEnd(good, good.find(savedText("a_man")) + savedText("a_man").size()) + 4 + 4 + 3;
         ASSERT_EQ(savedU32(uint32_t(-1)), good.substr(lonePlaceAt, 4));
         auto encode = [](const std::string& _bytes) { return base64Encode(_bytes.data(), tez::UInt(_bytes.size())); };
         auto replaced = [&](size_t _at, const std::string& _bytes) {

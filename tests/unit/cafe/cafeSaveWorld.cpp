@@ -1,13 +1,14 @@
-#include "Data/sPoleCell.h"
 #include "cafeSaveWorld.h"
 
 #include "Data/Base64.h"
 #include "Data/cGameDb.h"
+#include "Data/sPoleCell.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/logic/cActorTaskManager.h"
 #include "tezTestQueue.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
@@ -77,10 +78,14 @@ namespace cafe::test
         mCafe->unlockDevice(mDb->findDevice("tea_machine"));
         mCafe->addNewRecipe("r_coffee");
 
-        mCafe->pushVisitor("a_man", "a_man_saved", cGameVisitor::kNoGroup, nullptr, false);
+        cGameVisitor* alone = mCafe->pushVisitor("a_man", "a_man_saved", cGameVisitor::kNoGroup, nullptr, false);
         const sCustomerGroupConfig* trio = mDb->findCustomerGroup("trio");
-        mCafe->pushVisitor("c_dad", "c_dad_saved", 1, trio, false);
-        mCafe->pushVisitor("d_mom", "d_mom_saved", 1, trio, false);
+        cGameVisitor* dad = mCafe->pushVisitor("c_dad", "c_dad_saved", 1, trio, false);
+        cGameVisitor* mom = mCafe->pushVisitor("d_mom", "d_mom_saved", 1, trio, false);
+        // Every wish received (none): on the way out, as a restored café sends them on.
+        mTasks->runTask("free_action_point", alone);
+        mTasks->runTask("wait_friend", dad);
+        mTasks->runTask("wait_friend", mom);
         cGameVisitor* waiting = mCafe->pushVisitor("b_woman", "b_woman_saved", cGameVisitor::kNoGroup, nullptr, true);
         waiting->setQueuePlace(tez::test::holdQueuePlace(*mQueue));
         mCafe->setGroupNumber(1);

@@ -296,8 +296,12 @@ namespace cafe::test
         mCafe->processPersonal();
         EXPECT_TRUE(barista->isVisible());
         EXPECT_TRUE(waiter->isVisible());
+        const sPoleCell* entrance = mPole->getCell(mPole->getEnterPoint().mX, mPole->getEnterPoint().mY);
+        EXPECT_EQ(entrance, barista->getCellPos()) << "in through the entrance";
+        EXPECT_EQ(entrance, waiter->getCellPos()) << "in through the entrance";
 
         place("table2", 5, 4);
+        barista->setCellPos(2, 1);  // arrived
         waiter->setCellPos(9, 9);   // still on its way
         for (int frame = 0; frame < 30; ++frame)
             cafeFrame(1.0f);

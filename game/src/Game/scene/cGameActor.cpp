@@ -379,6 +379,19 @@ void cGameActor::serialize(iArch& _arch)
         _arch << animation;
         if (!_arch.isReading() || _arch.hasFailed())
             return;
+        if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z) ||
+            !std::isfinite(orientation.Norm()) || orientation.Norm() < 1e-6f)
+        {
+            _arch.fail("a café actor's saved place or turn is not a number");
+            return;
+        }
+        // The node normalises what it is given in float, which may not
+        // settle on one value: give it the turn normalised in double, which
+        // it leaves as it is, so the next save writes the same turn.
+        const double length = std::sqrt(double(orientation.w) * orientation.w + double(orientation.x) * orientation.x +
+                                        double(orientation.y) * orientation.y + double(orientation.z) * orientation.z);
+        orientation = Ogre::Quaternion(float(orientation.w / length), float(orientation.x / length),
+                                       float(orientation.y / length), float(orientation.z / length));
 
         mCell = cell;
         mTargetCell = target;

@@ -139,6 +139,8 @@ public:
     // else the engine's scaled frame time joins the task timer, and true
     // once the timer has reached the task time.
     tez::Bool tickTaskTimer();
+    // tickTaskTimer of _owner: the process handler of the timed tasks.
+    static tez::Bool processTaskTimer(cGameActor* _owner) { return _owner->tickTaskTimer(); }
     // The entity actor's step (animations), then, while the task is
     // active, its process handler; when that answers that the task is over,
     // the task is marked inactive and only then its end handler runs, so

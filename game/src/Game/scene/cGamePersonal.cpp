@@ -2,7 +2,8 @@
 
 #include "Data/iArch.h"
 #include "Data/sPersonalConfig.h"
-#include "Game/scene/cellArchive.h"
+#include "Game/cafeActors.h"
+#include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
 #include "utils/tezCallStack.h"
 
@@ -25,17 +26,45 @@ void cGamePersonal::goHome()
 
 void cGamePersonal::comeBack()
 {
-    setVisible(true, true);
-    setEnabled(true, true);
-    selectTarget(false);
+    try
+    {
+        const cGamePole* pole = cGamePole::getInstance();
+        if (!isVisible())
+        {
+            if (pole)
+                setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
+            setVisible(true, true);
+            setEnabled(true, true);
+        }
+        selectTarget(false);
+        const sPoleCell* place = pole ? pole->getCell(mWorkCell.mX, mWorkCell.mY) : nullptr;
+        if (!place)
+            return;
+        if (getCellPos() == place)
+        {
+            // Arrived: the walk gives way to an idle.
+            tez::String idle;
+            if (!isTaskActive() && isPlayingMoveAnimation() && getRandomIdleAnimation(idle))
+                playAnimation(idle, true, -1.0f);
+            return;
+        }
+        if (isTaskActive() && cGameActor::getTargetCell() == place)
+            return;
+        setTargetCell(place);
+        cafeActors::runTask("move_to", this);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePersonal::comeBack");
+    }
 }
 
 void cGamePersonal::selectTarget(tez::Bool _waitCell)
 {
     if (!mConfig)
         return;
-    mTargetCell.mX = _waitCell ? mConfig->mPreferWaitCellX : mConfig->mPreferCellX;
-    mTargetCell.mY = _waitCell ? mConfig->mPreferWaitCellY : mConfig->mPreferCellY;
+    mWorkCell.mX = _waitCell ? mConfig->mPreferWaitCellX : mConfig->mPreferCellX;
+    mWorkCell.mY = _waitCell ? mConfig->mPreferWaitCellY : mConfig->mPreferCellY;
 }
 
 void cGamePersonal::cancelJob()
@@ -50,13 +79,11 @@ void cGamePersonal::serialize(iArch& _arch)
         iCafe* cafe = iCafe::getInstance();
         bool unlocked = mUnlocked;
         bool onScene = cafe && mConfig && cafe->hasPersonal(mConfig->mId);
-        sCellPoint cell = cellPointOf(getCellPos());
+        cGamePersonage::serialize(_arch);
         _arch << unlocked << onScene;
-        serializeCell(_arch, cell);
         if (!_arch.isReading() || _arch.hasFailed())
             return;
         mUnlocked = unlocked;
-        setCellPos(cell.mX, cell.mY);
         if (onScene && cafe && mConfig)
             cafe->addPersonalToScene(mConfig->mId);
     }

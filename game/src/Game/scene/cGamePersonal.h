@@ -32,7 +32,9 @@ public:
     virtual void onRemovedFromScene();
     // The member leaves the café: its job is dropped and it is hidden.
     virtual void goHome();
-    // The member is back: shown, enabled and sent to its working place.
+    // The member is back: one that was away comes in through the entrance,
+    // shown and enabled, and walks to its working place ("move_to"), where
+    // it idles. Called every frame until the member stands at its place.
     virtual void comeBack();
     // Whether the member steps aside for another one standing close by.
     virtual tez::Bool isGiveWay() const { return mGiveWay; }
@@ -40,15 +42,16 @@ public:
     // Chooses where to work: the preferred cell, or with _waitCell the cell
     // where the member waits for work.
     virtual void selectTarget(tez::Bool _waitCell);
-    const sCellPoint& getTargetCell() const { return mTargetCell; }
+    const sCellPoint& getWorkCell() const { return mWorkCell; }
 
     // Drops the current job.
     void cancelJob();
     tez::Bool hasJob() const { return mHasJob; }
 
-    // The member's own section of the café save (the café writes its record
-    // and level before it): unlocked and on the scene (Bool each), then its
-    // floor cell. Reading puts a member that was on the scene back there.
+    // The member's section of the café save (the café writes its record and
+    // level before it): the walking character's section (cell, task, walk),
+    // then unlocked and on the scene (Bool each). Reading puts a member that
+    // was on the scene back there.
     void serialize(iArch& _arch) override;
 
 protected:
@@ -63,5 +66,5 @@ private:
     tez::Bool mUnlocked = false;
     tez::Bool mGiveWay = false;
     tez::Bool mHasJob = false;
-    sCellPoint mTargetCell;
+    sCellPoint mWorkCell;
 };

@@ -1,6 +1,7 @@
 #include "Game/scene/cGameVisitor.h"
 
 #include "Data/cGameDb.h"
+#include "Data/gameDbXml.h"
 #include "Data/iArch.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
@@ -63,21 +64,38 @@ tez::UInt cGameVisitor::getType() const
     return TYPE_VISITOR;
 }
 
+void cGameVisitor::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePersonage::loadXML(_xml);
+        tez::Float rotSpeed = 360.0f;
+        gamedb::read(*_xml, "Speed", mSpeedFactor);
+        gamedb::read(*_xml, "RotSpeed", rotSpeed);
+        mRotSpeed = Ogre::Degree(rotSpeed).valueRadians();
+        gamedb::readRaw(*_xml, "OcupyTableAnimation", mOcupyTableAnimation);
+        gamedb::readRaw(*_xml, "OcupyBarSeatAnimation", mOcupyBarSeatAnimation);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameVisitor::loadXML(tez::iXml* _xml)");
+    }
+}
+
 tez::Float cGameVisitor::getSpeed() const
 {
-    return mSpeed;
+    return mSpeed * mSpeedFactor;
 }
 
 tez::Float cGameVisitor::getRotSpeed() const
 {
-    return mRotSpeed;
+    return (mCustomer ? mCustomer->mRotSpeed : 0.0f) * mRotSpeed;
 }
 
 void cGameVisitor::setCustomer(const sCustomerConfig* _customer)
 {
     mCustomer = _customer;
     mNormalSpeed = _customer ? _customer->mSpeed : 0.0f;
-    mRotSpeed = _customer ? _customer->mRotSpeed : 0.0f;
     mSpeed = mNormalSpeed;
 }
 
@@ -85,7 +103,6 @@ void cGameVisitor::serialize(iArch& _arch)
 {
     try
     {
-        sCellPoint cell = cellPointOf(getCellPos());
         uint32_t groupNumber = mGroupNumber;
         tez::String groupId = mGroup ? mGroup->mId : tez::String();
         bool master = mMaster, arrived = mArrived, leaving = mLeaving;
@@ -102,7 +119,9 @@ void cGameVisitor::serialize(iArch& _arch)
             wishIds[i] = recipeId(mWishes[i]);
         uint32_t receivedCount = uint32_t(mReceived.size());
 
-        serializeCell(_arch, cell);
+        cGamePersonage::serialize(_arch);
+        if (_arch.hasFailed())
+            return;
         _arch << groupNumber << groupId << master << arrived << leaving << queuePlace << seated << seatDevice;
         serializeCell(_arch, seatCell);
         _arch << wishCount;
@@ -159,7 +178,6 @@ void cGameVisitor::serialize(iArch& _arch)
             return;
         }
 
-        setCellPos(cell.mX, cell.mY);
         mGroupNumber = groupNumber;
         mGroup = group;
         mMaster = master;

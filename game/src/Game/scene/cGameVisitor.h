@@ -28,7 +28,13 @@ public:
     explicit cGameVisitor(const tez::String& _name);
 
     tez::UInt getType() const override;
-    // The current speed.
+    // The walking character's, then the description's "Speed" (a factor of
+    // the kind's speed, default 1), "RotSpeed" (degrees per second, default
+    // 360, a factor of the kind's turning speed) and the animations of
+    // sitting down, "OcupyTableAnimation" and "OcupyBarSeatAnimation".
+    void loadXML(tez::iXml* _xml) override;
+    // The current speed (the kind's, or the slow one) times the
+    // description's factor; the kind's turning speed times the description's.
     tez::Float getSpeed() const override;
     tez::Float getRotSpeed() const override;
 
@@ -50,6 +56,21 @@ public:
     virtual void setLeaving(tez::Bool _leaving) { mLeaving = _leaving; }
     virtual tez::Bool isLeaving() const { return mLeaving; }
 
+    // Walking to the seat it found (from the queue), and whether a seat was found for it.
+    tez::Bool isGoingToSeat() const { return mGoingToSeat; }
+    void setGoingToSeat(tez::Bool _going) { mGoingToSeat = _going; }
+    tez::Bool isSeatAssigned() const { return mSeatAssigned; }
+    void setSeatAssigned(tez::Bool _assigned) { mSeatAssigned = _assigned; }
+    // How much longer a group at the head of the queue waits for a table, in seconds.
+    static constexpr tez::Float kGroupWaitTime = 2.0f;
+    tez::Float getGroupWaitTime() const { return mGroupWaitTime; }
+
+    // The visitor's tasks by name, for the task registry: along the queue
+    // ("moving_queue_point", "wait_queue_point"), to the seat and onto it
+    // ("moving_action_point", "ocupy_action_point"), waiting seated for the
+    // order to be taken ("wait_make_order"), and out of the café ("out").
+    static const std::vector<std::pair<tez::String, sActorTask>>& getTaskTable();
+
     // The visitor's place in the entrance queue; -1 when it holds none.
     tez::Int getQueuePlace() const { return mQueuePlace; }
     void setQueuePlace(tez::Int _place) { mQueuePlace = _place; }
@@ -69,8 +90,8 @@ public:
     // UI does not run.
     iVisitorBubbles* getBubbles() const { return mBubbles.get(); }
 
-    // The visitor's own section of the café save (the café writes its kind
-    // before it): its floor cell; group number (UInt32), group Id (String,
+    // The visitor's section of the café save (the café writes its kind
+    // before it): the walking character's section (cell, task, walk); group number (UInt32), group Id (String,
     // empty for none) and whether it leads (Bool); arrived and leaving
     // (Bool); queue place (Int, -1 for none); whether it holds a seat (Bool),
     // the seat's device id (UInt32) and cell; the wish count (UInt32) and the three wished
@@ -85,6 +106,32 @@ protected:
     ~cGameVisitor() override;
 
 private:
+    // Queue: walk to the queue place, then step on, wait at the head for a
+    // seat or (a group) give up after kGroupWaitTime; walking to the seat
+    // and sitting down facing the point's angle; the seated wait, one
+    // seated idle after another; out to the exit cell, where the café
+    // removes the visitor.
+    static void startMovingQueuePoint(cGameActor* _owner);
+    static void endMovingQueuePoint(cGameActor* _owner);
+    static void startWaitQueuePoint(cGameActor* _owner);
+    static tez::Bool processWaitQueuePoint(cGameActor* _owner);
+    static void endWaitQueuePoint(cGameActor* _owner);
+    static void startMovingActionPoint(cGameActor* _owner);
+    static void endMovingActionPoint(cGameActor* _owner);
+    static void startOcupyActionPoint(cGameActor* _owner);
+    static void endOcupyActionPoint(cGameActor* _owner);
+    static void startWaitMakeOrder(cGameActor* _owner);
+    static tez::Bool processWaitMakeOrder(cGameActor* _owner);
+    static void endWaitMakeOrder(cGameActor* _owner);
+    static void startOut(cGameActor* _owner);
+    static void endOut(cGameActor* _owner);
+
+    // The seat search: alone the café's freest seat, in a group a table
+    // seat with its friends; the seat found (or none) becomes the held one.
+    tez::Bool findSeat();
+    // The servable faces of the café's visitors of this visitor's group.
+    std::vector<cServable*> groupMembers() const;
+
     const sCustomerConfig* mCustomer = nullptr;
     tez::UInt mGroupNumber = kNoGroup;
     const sCustomerGroupConfig* mGroup = nullptr;
@@ -94,8 +141,15 @@ private:
     tez::Int mQueuePlace = -1;
     tez::Float mSpeed = 0.0f;
     tez::Float mNormalSpeed = 0.0f;
-    tez::Float mRotSpeed = 0.0f;
     tez::Bool mSlowed = false;
+    tez::Float mSpeedFactor = 1.0f;
+    // The description's turning factor, radians per second (360 degrees by default).
+    tez::Float mRotSpeed = Ogre::Math::TWO_PI;
+    tez::String mOcupyTableAnimation;
+    tez::String mOcupyBarSeatAnimation;
+    tez::Bool mGoingToSeat = false;
+    tez::Bool mSeatAssigned = false;
+    tez::Float mGroupWaitTime = kGroupWaitTime;
     std::array<const sRecipeConfig*, kMaxWishes> mWishes{};
     tez::UInt mWishCount = 0;
     std::vector<sRecipeConfig> mReceived;

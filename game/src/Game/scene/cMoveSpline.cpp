@@ -10,6 +10,7 @@
 #include <OgreMath.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using tez::cVector2;
 using tez::Float;
@@ -91,7 +92,8 @@ void cMoveSpline::startSegment(Int _index)
     else if (mGoalAngle < mAngle && delta <= -Ogre::Math::PI)
         delta += Ogre::Math::TWO_PI;
     mGoalAngleDelta = delta;
-    mCellReachTime = std::abs(delta) / mTurnSpeed;
+    // A walker that cannot turn faces the segment at once.
+    mCellReachTime = mTurnSpeed > 0 ? std::abs(delta) / mTurnSpeed : 0.0f;
     mCellReachTimer = 0;
     mRotating = true;
 }
@@ -101,7 +103,8 @@ void cMoveSpline::startWalk()
     mFromPos = mPos;
     Float distance = 0;
     mDist = unitTowards(mFromPos, mGoalPos, distance);
-    mCellReachTime = distance / mMoveSpeed;
+    // A walker without speed stays where it is.
+    mCellReachTime = mMoveSpeed > 0 ? distance / mMoveSpeed : std::numeric_limits<Float>::infinity();
     mCellReachTimer = 0;
     mRotating = false;
     mAngle = angleOf(mDist.x, 0, mDist.y);
@@ -117,7 +120,7 @@ void cMoveSpline::update(Float _seconds)
     {
         const Float step = mGoalAngleDelta > 0 ? -mTurnSpeed * _seconds
                                                : (mGoalAngleDelta < 0 ? mTurnSpeed * _seconds : 0.0f);
-        if (step != 0)
+        if (step != 0 && mTurnSpeed > 0)
         {
             const Float left = mGoalAngleDelta + step;
             mGoalAngleDelta = (left > 0) == (mGoalAngleDelta > 0) ? left : 0.0f;
@@ -277,8 +280,19 @@ void cMoveSpline::checkRead(Bool _pathValid)
     // A walk under way needs its segment's start and end cells.
     const Bool walkValid =
         mEndReached || (mCellFrom >= 0 && mCellFrom + 1 < Int(mPath.size()) && mTurnSpeed > 0 && mMoveSpeed > 0);
-    if (_pathValid && walkValid)
+    const Float numbers[] = {mPos.x,   mPos.y,      mFromPos.x,      mFromPos.y,     mGoalPos.x,
+                             mGoalPos.y, mDist.x,   mDist.y,         mAngle,         mGoalAngle,
+                             mGoalAngleDelta, mMoveSpeed, mTurnSpeed, mCellReachTime, mCellReachTimer};
+    const Bool numbersValid =
+        std::all_of(std::begin(numbers), std::end(numbers), [](Float _value) { return std::isfinite(_value); });
+    if (_pathValid && walkValid && numbersValid)
         return;
+    if (!numbersValid)
+    {
+        // The walker stands on its cell, facing along x.
+        mPos = mCurrentCell ? cVector2(mCurrentCell->mX, mCurrentCell->mZ) : cVector2(0, 0);
+        mAngle = 0;
+    }
     tez::log::warning("A saved walk cannot go on: it ends on " +
                       (mCurrentCell ? "cell " + std::to_string(mCurrentCell->mColumn) + ", " +
                                           std::to_string(mCurrentCell->mRow)

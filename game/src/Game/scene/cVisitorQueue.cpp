@@ -116,3 +116,9 @@ void cVisitorQueue::serialize(iArch& _arch)
         tez::rethrowTraced("cVisitorQueue::serialize");
     }
 }
+
+void cVisitorQueue::setPlaceState(tez::Int _index, tez::Int _state)
+{
+    if (_index >= 0 && _index < tez::Int(mPlaces.size()))
+        mPlaces[size_t(_index)].state = _state;
+}

@@ -39,6 +39,10 @@ public:
     // changes nothing.
     void freePlace(tez::Int _index);
 
+    // The visitor on place _index has reached it (STATE_STANDING) or
+    // walks to it; a place outside the line changes nothing.
+    void setPlaceState(tez::Int _index, tez::Int _state);
+
     tez::Int getFreeCount() const { return mFreeCount; }
     tez::UInt getPlaceCount() const { return tez::UInt(mPlaces.size()); }
     const std::vector<sQueuePlace>& getPlaces() const { return mPlaces; }

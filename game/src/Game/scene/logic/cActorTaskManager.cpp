@@ -1,6 +1,6 @@
 #include "Game/scene/logic/cActorTaskManager.h"
 
-#include "Game/scene/cGamePersonage.h"
+#include "Game/scene/cGameVisitor.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -11,11 +11,6 @@ namespace
     void startPlayAnim(cGameActor* _owner)
     {
         _owner->setTaskTimer(0.0f);
-    }
-
-    tez::Bool processPlayAnim(cGameActor* _owner)
-    {
-        return _owner->tickTaskTimer();
     }
 
     void endPlayAnim(cGameActor*)
@@ -33,9 +28,9 @@ void cActorTaskManager::registerTasks()
     {
         registerTask("move_to", sActorTask(&cGamePersonage::startMove, &cGamePersonage::processMove,
                                            &cGamePersonage::endMove));
-        registerTask("play_anim", sActorTask(&startPlayAnim, &processPlayAnim, &endPlayAnim));
-        // The visitor's fifteen tasks join here through registerTask, with
-        // the visitor's own handlers.
+        registerTask("play_anim", sActorTask(&startPlayAnim, &cGameActor::processTaskTimer, &endPlayAnim));
+        for (const std::pair<tez::String, sActorTask>& task : cGameVisitor::getTaskTable())
+            registerTask(task.first, task.second);
     }
     catch (...)
     {

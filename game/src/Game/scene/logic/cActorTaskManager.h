@@ -21,10 +21,11 @@ public:
     // Registers the tasks every walking actor shares: "move_to" (walk from
     // the actor's cell to its target cell: cGamePersonage's startMove,
     // processMove and endMove) and "play_anim" (the task timer from 0 until
-    // it reaches the actor's task time, cGameActor::tickTaskTimer).
+    // it reaches the actor's task time, cGameActor::tickTaskTimer), then the
+    // visitor's tasks (cGameVisitor::getTaskTable).
     void registerTasks();
     // Adds a task under its name; a name that is registered already raises
-    // the duplicate-item error. The visitor registers its own tasks here.
+    // the duplicate-item error.
     void registerTask(const tez::String& _name, const sActorTask& _task);
 
     tez::Bool findTask(const tez::String& _name, sActorTask& _task) const override;
@@ -34,7 +35,7 @@ public:
     // and loop count stay; a task under way is replaced without its end
     // handler. An unregistered name changes nothing, logs nothing and
     // answers false.
-    tez::Bool runTask(const tez::String& _name, cGameActor* _actor) const;
+    tez::Bool runTask(const tez::String& _name, cGameActor* _actor) const override;
 
 private:
     std::map<tez::String, sActorTask> mTasks;

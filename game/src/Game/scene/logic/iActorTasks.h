@@ -1,5 +1,5 @@
-// The actor-task registry as a café actor sees it when it restores its task
-// by name from a save. The registry (cActorTaskManager) implements it and
+// The actor-task registry as café actors and their tasks see it: a task
+// restored by name from a save, the next task started by a task's end. The registry (cActorTaskManager) implements it and
 // publishes it through the singleton; without one no task is restored.
 #pragma once
 
@@ -12,6 +12,9 @@ public:
     // Copies the record registered under _name into _task (name, handlers,
     // owner); false, with _task untouched, when the name is not registered.
     virtual tez::Bool findTask(const tez::String& _name, sActorTask& _task) const = 0;
+    // Starts the task _name on _actor; false, with nothing changed, for a
+    // name that is not registered.
+    virtual tez::Bool runTask(const tez::String& _name, cGameActor* _actor) const = 0;
 
 protected:
     // Nobody ends the registry through this face.

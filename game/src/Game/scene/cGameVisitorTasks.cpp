@@ -1,0 +1,377 @@
+// The visitor's actor tasks that walk: along the entrance queue, to its
+// seat, the seat taken and kept while it waits, and out of the café.
+#include "Game/cafeActors.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/iCafe.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezTime.h"
+
+namespace
+{
+    cGameVisitor& visitorOf(cGameActor* _owner)
+    {
+        return *static_cast<cGameVisitor*>(_owner);
+    }
+
+    tez::Bool hasRole(const sActionPoint* _point, tez::UInt _role)
+    {
+        return _point && (_point->role & _role) != 0;
+    }
+
+    // Plays _animation, the task timer running for one length of it.
+    void animatedWait(cGameVisitor& _visitor, const tez::String& _animation, tez::Bool _loop)
+    {
+        _visitor.playAnimation(_animation, _loop, -1.0f);
+        _visitor.setLoopCount(1);
+        _visitor.setTaskTime(_visitor.getAnimationLength(_animation));
+        _visitor.setTaskTimer(0.0f);
+    }
+
+    // A wait that ends at the next frame.
+    void noWait(cGameVisitor& _visitor)
+    {
+        _visitor.setLoopCount(1);
+        _visitor.setTaskTime(0.0f);
+        _visitor.setTaskTimer(0.0f);
+    }
+
+    // The cell the path ended on, when the walk found one.
+    void takeReachedCell(cGameVisitor& _visitor)
+    {
+        if (const sPoleCell* reached = _visitor.getMoveSpline().getCurrentCell())
+            _visitor.setCell(reached);
+    }
+
+    tez::Bool isAtQueueHead(const cGameVisitor& _visitor)
+    {
+        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        return queue && queue->getPlaceCount() > 0 &&
+               _visitor.getQueuePlace() == tez::Int(queue->getPlaceCount()) - 1;
+    }
+
+    // Leaves the head of the queue for the seat the search found.
+    void leaveQueueForSeat(cGameVisitor& _visitor)
+    {
+        _visitor.setVisible(true, true);
+        cVisitorQueue* queue = cVisitorQueue::getInstance();
+        _visitor.setQueuePlace(queue ? queue->moveForward(_visitor.getQueuePlace()) : -1);
+        _visitor.setGoingToSeat(true);
+        _visitor.setSeatAssigned(true);
+        const sActionPoint* seat = _visitor.getActionPoint();
+        if (_visitor.getGroup() && seat && seat->device && !seat->device->isClean())
+            cafeActors::runTask("move_to_table", &_visitor);
+        else
+            cafeActors::runTask("moving_action_point", &_visitor);
+    }
+}
+
+const std::vector<std::pair<tez::String, sActorTask>>& cGameVisitor::getTaskTable()
+{
+    static const std::vector<std::pair<tez::String, sActorTask>> table{
+        {"moving_queue_point", sActorTask(&startMovingQueuePoint, &cGamePersonage::processMove,
+                                          &endMovingQueuePoint)},
+        {"wait_queue_point", sActorTask(&startWaitQueuePoint, &processWaitQueuePoint, &endWaitQueuePoint)},
+        {"moving_action_point", sActorTask(&startMovingActionPoint, &cGamePersonage::processMove,
+                                           &endMovingActionPoint)},
+        {"ocupy_action_point", sActorTask(&startOcupyActionPoint, &cGameActor::processTaskTimer, &endOcupyActionPoint)},
+        {"wait_make_order", sActorTask(&startWaitMakeOrder, &processWaitMakeOrder, &endWaitMakeOrder)},
+        {"out", sActorTask(&startOut, &cGamePersonage::processMove, &endOut)}};
+    return table;
+}
+
+tez::Bool cGameVisitor::findSeat()
+{
+    cActionPointMap* points = cActionPointMap::getInstance();
+    if (!points)
+        return false;
+    sActionPoint* seat = nullptr;
+    if (!mGroup)
+        seat = points->takeFreeActionPoint(false);
+    else
+        seat = points->findGroupActionPoint(groupMembers(), mGroup->mCount, false);
+    setActionPoint(seat);
+    return seat != nullptr;
+}
+
+std::vector<cServable*> cGameVisitor::groupMembers() const
+{
+    std::vector<cServable*> members;
+    if (const iCafe* cafe = iCafe::getInstance())
+        for (cGameVisitor* visitor : cafe->getVisitors())
+            if (visitor->getGroupNumber() == mGroupNumber)
+                members.push_back(visitor);
+    return members;
+}
+
+void cGameVisitor::startMovingQueuePoint(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        visitor.setActionPoint(nullptr);
+        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const cGamePole* pole = cGamePole::getInstance();
+        const tez::Int place = visitor.getQueuePlace();
+        if (queue && pole && place >= 0 && place < tez::Int(queue->getPlaceCount()))
+        {
+            const sQueuePlace& target = queue->getPlaces()[size_t(place)];
+            visitor.setTargetCell(pole->getCell(target.x, target.y));
+        }
+        startMove(_owner);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startMovingQueuePoint");
+    }
+}
+
+void cGameVisitor::endMovingQueuePoint(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const tez::Int place = visitor.getQueuePlace();
+        if (queue)
+            queue->setPlaceState(place, sQueuePlace::STATE_STANDING);
+        takeReachedCell(visitor);
+        if (isAtQueueHead(visitor))
+        {
+            if (visitor.findSeat())
+                leaveQueueForSeat(visitor);
+            else
+                cafeActors::runTask("wait_queue_point", _owner);
+            return;
+        }
+        const tez::Int next = queue ? queue->moveForward(place) : -1;
+        visitor.setQueuePlace(next);
+        cafeActors::runTask(next == place ? "wait_queue_point" : "moving_queue_point", _owner);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endMovingQueuePoint");
+    }
+}
+
+void cGameVisitor::startWaitQueuePoint(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        visitor.setActionPoint(nullptr);
+        tez::String idle;
+        visitor.getRandomIdleAnimation(idle);
+        animatedWait(visitor, idle, true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startWaitQueuePoint");
+    }
+}
+
+tez::Bool cGameVisitor::processWaitQueuePoint(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        // The timer keeps counting: once the first idle is over, every frame tries again.
+        if (!visitor.tickTaskTimer())
+            return false;
+        if (!isAtQueueHead(visitor))
+        {
+            cVisitorQueue* queue = cVisitorQueue::getInstance();
+            const tez::Int place = visitor.getQueuePlace();
+            const tez::Int next = queue ? queue->moveForward(place) : -1;
+            visitor.setQueuePlace(next);
+            return next != place;
+        }
+        if (visitor.findSeat())
+            return true;
+        if (!visitor.getGroup())
+            return false;
+        visitor.mGroupWaitTime -= tez::iTime::getInstance()->getFrameTime();
+        return visitor.mGroupWaitTime <= 0.0f;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::processWaitQueuePoint");
+    }
+}
+
+void cGameVisitor::endWaitQueuePoint(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const tez::Int place = visitor.getQueuePlace();
+        const bool standing = queue && place >= 0 && place < tez::Int(queue->getPlaceCount()) &&
+                              queue->getPlaces()[size_t(place)].state == sQueuePlace::STATE_STANDING;
+        if (!isAtQueueHead(visitor) || !standing)
+        {
+            cafeActors::runTask("moving_queue_point", _owner);
+            return;
+        }
+        if (visitor.getActionPoint())
+        {
+            leaveQueueForSeat(visitor);
+            return;
+        }
+        if (visitor.mGroupWaitTime > 0.0f)
+        {
+            cafeActors::runTask("wait_queue_point", _owner);
+            return;
+        }
+        // The group gives up waiting for a table: every member goes.
+        visitor.setVisible(true, true);
+        cafeActors::runTask("out", _owner);
+        if (const iCafe* cafe = iCafe::getInstance())
+        {
+            const std::vector<cGameVisitor*> visitors = cafe->getVisitors();
+            for (cGameVisitor* member : visitors)
+                if (member != &visitor && member->getGroupNumber() == visitor.getGroupNumber())
+                {
+                    member->setVisible(true, true);
+                    cafeActors::runTask("out", member);
+                }
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endWaitQueuePoint");
+    }
+}
+
+void cGameVisitor::startMovingActionPoint(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        const sActionPoint* seat = visitor.getActionPoint();
+        const cGamePole* pole = cGamePole::getInstance();
+        if (seat && pole)
+            visitor.setTargetCell(pole->getCell(seat->column, seat->row));
+        startMove(_owner);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startMovingActionPoint");
+    }
+}
+
+void cGameVisitor::endMovingActionPoint(cGameActor* _owner)
+{
+    try
+    {
+        takeReachedCell(visitorOf(_owner));
+        cafeActors::runTask("ocupy_action_point", _owner);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endMovingActionPoint");
+    }
+}
+
+void cGameVisitor::startOcupyActionPoint(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        const sActionPoint* seat = visitor.getActionPoint();
+        if (seat)
+            visitor.setOrientation(Ogre::Quaternion(Ogre::Degree(seat->angle), Ogre::Vector3::UNIT_Y));
+        if (hasRole(seat, sActionPoint::ROLE_TABLE_SEAT))
+            animatedWait(visitor, visitor.mOcupyTableAnimation, false);
+        else if (hasRole(seat, sActionPoint::ROLE_BAR_SEAT))
+            animatedWait(visitor, visitor.mOcupyBarSeatAnimation, false);
+        else
+            noWait(visitor);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startOcupyActionPoint");
+    }
+}
+
+void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        cafeActors::runTask("wait_make_order", _owner);
+        if (sActionPoint* seat = visitor.getActionPoint())
+            seat->occupied = sActionPoint::SEATED;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endOcupyActionPoint");
+    }
+}
+
+void cGameVisitor::startWaitMakeOrder(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        tez::String idle;
+        if (hasRole(visitor.getActionPoint(), sActionPoint::ROLE_BOARD))
+            visitor.getRandomIdleAnimation(idle);
+        else
+            visitor.getRandomSeatWaitOficiantAnimation(idle);
+        animatedWait(visitor, idle, true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startWaitMakeOrder");
+    }
+}
+
+tez::Bool cGameVisitor::processWaitMakeOrder(cGameActor* _owner)
+{
+    try
+    {
+        return visitorOf(_owner).tickTaskTimer();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::processWaitMakeOrder");
+    }
+}
+
+void cGameVisitor::endWaitMakeOrder(cGameActor* _owner)
+{
+    cafeActors::runTask("wait_make_order", _owner);
+}
+
+void cGameVisitor::startOut(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        visitor.setLeaving(true);
+        if (const cGamePole* pole = cGamePole::getInstance())
+            visitor.setTargetCell(pole->getCell(pole->getExitPoint().mX, pole->getExitPoint().mY));
+        startMove(_owner);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startOut");
+    }
+}
+
+void cGameVisitor::endOut(cGameActor* _owner)
+{
+    try
+    {
+        if (iCafe* cafe = iCafe::getInstance())
+            cafe->removeVisitorActor(&visitorOf(_owner));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endOut");
+    }
+}
