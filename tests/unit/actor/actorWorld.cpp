@@ -21,7 +21,8 @@ namespace actor_test
         std::filesystem::create_directories(pole.parent_path());
         std::ofstream(pole) << "<Pole CellCountX='" << kColumns << "' CellCountY='" << kRows
                             << "' CellSize='1 1' EnterPointX='0' EnterPointY='1' ExitPointX='0' ExitPointY='2'>"
-                               "<DefaultCells><cell x='2' y='1' s='2'/></DefaultCells></Pole>";
+                               "<DefaultCells><cell x='2' y='1' s='2'/></DefaultCells>"
+                               "<VisitorQueue><Points><p x='5' y='3'/><p x='4' y='3'/><p x='3' y='3'/></Points></VisitorQueue></Pole>";
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData", true);
     }
 

@@ -1,6 +1,7 @@
 // The café actor's world for its tests: the headless scene, processing, a small café
 // floor of unit cells from "game/pole.xml" (6 columns, 4 rows, the cell
-// (2, 1) blocked), the frame clock, the actor-task registry with its tasks
+// (2, 1) blocked, an entrance queue of three places along row 3 whose front
+// is (3, 3)), the frame clock, the actor-task registry with its tasks
 // registered, and a player profile in a temporary folder. A frame advances
 // the clock and the scene by the same scaled time.
 #pragma once
