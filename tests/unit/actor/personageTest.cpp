@@ -1,6 +1,7 @@
 // The walking character: its description, its animation lists with the
 // random pick, its numbers, and the walking task "move_to".
 #include "actorWorld.h"
+#include "fakeCafe.h"
 
 #include "Data/cDataReader.h"
 #include "Data/cDataWriter.h"
@@ -23,37 +24,6 @@ using namespace actor_test;
 
 namespace
 {
-    // A café that counts the characters it is asked to take out and says
-    // whether they were its visitors.
-    class cFakeCafe : public iCafe
-    {
-    public:
-        cGameDevice* createBaseDevice(const tez::String&, const sCellPoint&, tez::Bool, tez::Int) override
-        {
-            return nullptr;
-        }
-        cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
-        const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
-        cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
-        const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mNoStaff; }
-        tez::Bool hasPersonal(const tez::String&) const override { return false; }
-        void addPersonalToScene(const tez::String&) override {}
-        const std::vector<cGameVisitor*>& getVisitors() const override { return mNoVisitors; }
-        tez::Bool removeVisitorActor(cGamePersonage* _character) override
-        {
-            mAsked.push_back(_character);
-            return mIsVisitor;
-        }
-
-        bool mIsVisitor = false;
-        std::vector<cGamePersonage*> mAsked;
-
-    private:
-        std::vector<cGameDevice*> mNoDevices;
-        std::vector<cGamePersonal*> mNoStaff;
-        std::vector<cGameVisitor*> mNoVisitors;
-    };
-
     // Views that record the arrows asked for.
     class cFakeViews : public iCafeViews
     {

@@ -2,56 +2,22 @@
 // its front, waiting there for a seat (alone for as long as it takes, a
 // group until its patience is over), to a seat and onto it, and out.
 #include "actorWorld.h"
+#include "fakeCafe.h"
 
 #include "Data/sCustomerGroupConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/scene/iCafe.h"
 #include "tezTestQueue.h"
 
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace actor_test
 {
     namespace
     {
-        // The café as the visitors see it: its visitors, and the ones it was asked to remove.
-        class cVisitorCafe : public iCafe
-        {
-        public:
-            cGameDevice* createBaseDevice(const tez::String&, const sCellPoint&, tez::Bool, tez::Int) override
-            {
-                return nullptr;
-            }
-            cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
-            const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
-            cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
-            const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mNoStaff; }
-            tez::Bool hasPersonal(const tez::String&) const override { return false; }
-            void addPersonalToScene(const tez::String&) override {}
-            const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
-            tez::Bool removeVisitorActor(cGamePersonage* _character) override
-            {
-                const auto it = std::find(mVisitors.begin(), mVisitors.end(), _character);
-                if (it == mVisitors.end())
-                    return false;
-                mRemoved.push_back(*it);
-                mVisitors.erase(it);
-                return true;
-            }
-
-            std::vector<cGameVisitor*> mVisitors;
-            std::vector<cGameVisitor*> mRemoved;
-
-        private:
-            std::vector<cGameDevice*> mNoDevices;
-            std::vector<cGamePersonal*> mNoStaff;
-        };
-
         class cVisitorWalk : public cActorTest
         {
         protected:
@@ -83,7 +49,7 @@ namespace actor_test
                     step(0.05f);
             }
 
-            cVisitorCafe mCafe;
+            cFakeCafe mCafe;
             cVisitorQueue& mQueue = *cVisitorQueue::getInstance();
         };
     }
@@ -103,7 +69,7 @@ namespace actor_test
         EXPECT_EQ(sQueuePlace::STATE_FREE, mQueue.getPlaces()[1].state);
         EXPECT_EQ("wait_queue_point", visitor->getTask().mName);
         EXPECT_TRUE(visitor->isTaskActive()) << "alone it waits for as long as it takes";
-        EXPECT_TRUE(mCafe.mRemoved.empty());
+        EXPECT_TRUE(mCafe.mAsked.empty());
     }
 
     TEST_F(cVisitorWalk, AGroupAtTheFrontWithoutATableGivesUpAfterItsPatienceAndLeavesTogether)
@@ -129,7 +95,7 @@ namespace actor_test
         EXPECT_TRUE(first->isLeaving());
 
         run(10.0f);
-        EXPECT_EQ(2u, mCafe.mRemoved.size()) << "both walked out at the exit and were removed";
+        EXPECT_EQ(2u, mCafe.mAsked.size()) << "both walked out at the exit and were removed";
         EXPECT_NEAR(cell(0, 2)->mX, first->getPosition().x, 1e-3f) << "at the exit cell";
         EXPECT_NEAR(cell(0, 2)->mZ, first->getPosition().z, 1e-3f) << "at the exit cell";
     }
@@ -157,6 +123,6 @@ namespace actor_test
 
         ASSERT_TRUE(mTasks.runTask("out", visitor));
         run(10.0f);
-        ASSERT_EQ(1u, mCafe.mRemoved.size()) << "out at the exit, the café removes it";
+        ASSERT_EQ(1u, mCafe.mAsked.size()) << "out at the exit, the café removes it";
     }
 }

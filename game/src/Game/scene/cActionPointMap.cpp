@@ -34,6 +34,28 @@ namespace
     {
         _arch << _vector.x << _vector.y << _vector.z;
     }
+
+    // One point's record in the save, both ways: the point's own fields
+    // and, beside them, its key, index and device id as the save holds them.
+    struct sSavedPoint
+    {
+        sActionPoint& point;
+        int32_t column;
+        int32_t row;
+        uint32_t index;
+        uint32_t deviceId;
+
+        void serialize(iArch& _arch)
+        {
+            _arch << column << row << point.role << point.occupied << index;
+            serializeVector(_arch, point.garbageOffset);
+            _arch << point.angle;
+            serializeVector(_arch, point.cofeOffset);
+            serializeVector(_arch, point.tortOffset);
+            serializeVector(_arch, point.iceOffset);
+            _arch << deviceId;
+        }
+    };
 }
 
 cActionPointMap::cActionPointMap() = default;
@@ -202,16 +224,9 @@ void cActionPointMap::serialize(iArch& _arch)
         }
         for (sActionPoint& point : mPoints)
         {
-            int32_t column = point.column, row = point.row;
-            uint32_t role = point.role, occupied = point.occupied, index = uint32_t(point.index);
-            uint32_t deviceId = point.device ? pointDevice(*point.device).getId() : 0xFFFFFFFFu;
-            _arch << column << row << role << occupied << index;
-            serializeVector(_arch, point.garbageOffset);
-            _arch << point.angle;
-            serializeVector(_arch, point.cofeOffset);
-            serializeVector(_arch, point.tortOffset);
-            serializeVector(_arch, point.iceOffset);
-            _arch << deviceId;
+            sSavedPoint saved{point, point.column, point.row, uint32_t(point.index),
+                              point.device ? pointDevice(*point.device).getId() : 0xFFFFFFFFu};
+            saved.serialize(_arch);
         }
     }
     catch (...)
@@ -229,15 +244,10 @@ void cActionPointMap::readPoints(iArch& _arch, tez::UInt _count)
     for (tez::UInt i = 0; i < _count; ++i)
     {
         sActionPoint point;
-        int32_t column = 0, row = 0;
-        uint32_t index = 0, deviceId = 0;
-        _arch << column << row << point.role << point.occupied << index;
-        serializeVector(_arch, point.garbageOffset);
-        _arch << point.angle;
-        serializeVector(_arch, point.cofeOffset);
-        serializeVector(_arch, point.tortOffset);
-        serializeVector(_arch, point.iceOffset);
-        _arch << deviceId;
+        sSavedPoint saved{point, 0, 0, 0, 0};
+        saved.serialize(_arch);
+        const int32_t column = saved.column, row = saved.row;
+        const uint32_t index = saved.index, deviceId = saved.deviceId;
         if (_arch.hasFailed())
             return;
         if (point.occupied > sActionPoint::SEATED)

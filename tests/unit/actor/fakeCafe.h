@@ -1,0 +1,46 @@
+// The running café as café actors see it in these tests: no devices or
+// staff, the visitors a test lists, and every character it was asked to
+// take out (a listed visitor leaves the list; any other counts as a
+// visitor when mIsVisitor says so).
+#pragma once
+
+#include "Game/scene/iCafe.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace actor_test
+{
+    class cFakeCafe : public iCafe
+    {
+    public:
+        cGameDevice* createBaseDevice(const tez::String&, const sCellPoint&, tez::Bool, tez::Int) override
+        {
+            return nullptr;
+        }
+        cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
+        const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
+        cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
+        const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mNoStaff; }
+        tez::Bool hasPersonal(const tez::String&) const override { return false; }
+        void addPersonalToScene(const tez::String&) override {}
+        const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
+        tez::Bool removeVisitorActor(cGamePersonage* _character) override
+        {
+            mAsked.push_back(_character);
+            const auto listed = std::find(mVisitors.begin(), mVisitors.end(), _character);
+            if (listed == mVisitors.end())
+                return mIsVisitor;
+            mVisitors.erase(listed);
+            return true;
+        }
+
+        std::vector<cGameVisitor*> mVisitors;
+        bool mIsVisitor = false;
+        std::vector<cGamePersonage*> mAsked;
+
+    private:
+        std::vector<cGameDevice*> mNoDevices;
+        std::vector<cGamePersonal*> mNoStaff;
+    };
+}
