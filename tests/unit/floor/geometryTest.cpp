@@ -52,8 +52,10 @@ namespace floor_test
         {
             const double radians = _degrees * 3.14159265358979323846 / 180.0;
             const double length = std::hypot(double(_step.dx), double(_step.dz));
+            if (length == 0.0)
+                return false;
             const double cosine = (std::cos(radians) * _step.dx - std::sin(radians) * _step.dz) / length;
-            return length > 0.0 && cosine >= std::cos(3.14159265358979323846 / 4.0) - 1e-6;
+            return cosine >= std::cos(3.14159265358979323846 / 4.0) - 1e-6;
         }
 
         // The footprint's cells that _wanted accepts, nearest to _from first.
