@@ -67,6 +67,9 @@ namespace
     // How high an ankle is over the floor when its foot stands on it, for an
     // adult-sized figure.
     const Float kAnkleHeight = 0.9f;
+    // A figure faces +x, as the game points it; this turn shows it from the
+    // front to the room's camera on +z.
+    const Ogre::Degree kTowardsCamera(-90.0f);
 
     // A customer or staff record and what its description says.
     struct sCharacter
@@ -127,6 +130,7 @@ namespace
             EXPECT_NEAR(0.0f, box.getMinimum().y, 0.2f) << "on the floor";
             EXPECT_GT(box.getMaximum().y, 10.0f);
             Ogre::SceneNode* node = scenes->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(_x, 0.0f, _z));
+            node->yaw(kTowardsCamera);
             node->attachObject(entity);
         }
 
@@ -354,16 +358,17 @@ TEST_F(CafePeople, MidStrideTheFeetAreApartAndBothOnTheFloor)
         const Float cycle = length(figure, walk);
         const Float scale = figureScale(figure);
         const Float ankle = kAnkleHeight * scale;
-        // A quarter of the cycle: the left foot ahead, the right one behind.
+        // Unturned it walks along +x. A quarter of the cycle: the left foot
+        // ahead, the right one behind.
         pose(figure, walk, cycle * 0.25f);
         const Ogre::Vector3 left = boneAt(figure, "Foot_L");
         const Ogre::Vector3 right = boneAt(figure, "Foot_R");
-        EXPECT_GT(left.z - right.z, 4.0f * scale) << "a clear stride";
+        EXPECT_GT(left.x - right.x, 4.0f * scale) << "a clear stride";
         EXPECT_NEAR(left.y, ankle, 0.3f * scale);
         EXPECT_NEAR(right.y, ankle, 0.3f * scale);
         // Three quarters: the other way round.
         pose(figure, walk, cycle * 0.75f);
-        EXPECT_GT(boneAt(figure, "Foot_R").z - boneAt(figure, "Foot_L").z, 4.0f * scale);
+        EXPECT_GT(boneAt(figure, "Foot_R").x - boneAt(figure, "Foot_L").x, 4.0f * scale);
         // All the way round one foot stays on the floor and none goes through it.
         for (int step = 0; step < 16; ++step)
         {
@@ -373,7 +378,7 @@ TEST_F(CafePeople, MidStrideTheFeetAreApartAndBothOnTheFloor)
         }
         // The arms swing against the legs: the right hand ahead with the left foot.
         pose(figure, walk, cycle * 0.25f);
-        EXPECT_GT(boneAt(figure, "Hand_R").z, boneAt(figure, "Hand_L").z + scale);
+        EXPECT_GT(boneAt(figure, "Hand_R").x, boneAt(figure, "Hand_L").x + scale);
         scenes()->destroyEntity(figure);
     }
 }
@@ -393,13 +398,14 @@ TEST_F(CafePeople, SeatedTheHipsRestOnTheChairAndTheFeetOnTheFloor)
             scenes()->destroyEntity(standing);
             return found;
         }();
-        // On the left chair of a table for two, facing the table (+x).
+        // On the left chair of a table for two, facing the table (+x) as
+        // the seat's angle 0 turns it.
         for (const char* list : {"IdleSeatAnimations", "IdleSeatWaitOficiantAnimations"})
         {
             SCOPED_TRACE(list);
             const String seated = character.first(list);
             Ogre::Entity* figure =
-                place(character, Ogre::Vector3(-kChairX, 0.0f, 0.0f), Ogre::Degree(90), seated, 0.0f);
+                place(character, Ogre::Vector3(-kChairX, 0.0f, 0.0f), Ogre::Degree(0), seated, 0.0f);
             for (const char* hip : {"Thigh_L", "Thigh_R"})
             {
                 const Ogre::Vector3 at = boneAt(figure, hip);
@@ -466,11 +472,12 @@ TEST_F(CafePeople, ContactSheetOfEveryFigureWalkingStandingAndSeatedAtATable)
     {
         const String walk = character.first("MoveAnimations");
         // Side on to the camera, so the stride shows.
-        Ogre::Entity* walker = place(character, Ogre::Vector3(x, 0.0f, -38.0f), Ogre::Degree(-45), walk, 0.0f);
+        Ogre::Entity* walker =
+            place(character, Ogre::Vector3(x, 0.0f, -38.0f), kTowardsCamera - Ogre::Degree(45), walk, 0.0f);
         pose(walker, walk, length(walker, walk) * 0.25f);
         addShadow(walker);
         const String idle = character.first("IdleAnimations");
-        Ogre::Entity* idler = place(character, Ogre::Vector3(x, 0.0f, -20.0f), Ogre::Degree(0), idle, 0.0f);
+        Ogre::Entity* idler = place(character, Ogre::Vector3(x, 0.0f, -20.0f), kTowardsCamera, idle, 0.0f);
         pose(idler, idle, length(idler, idle) * 0.25f);
         addShadow(idler);
         x += 6.4f;
@@ -487,8 +494,9 @@ TEST_F(CafePeople, ContactSheetOfEveryFigureWalkingStandingAndSeatedAtATable)
             const Float side = seat == 0 ? -1.0f : 1.0f;
             const String seated =
                 character.first(seat == 0 ? "IdleSeatAnimations" : "IdleSeatWaitOficiantAnimations");
+            // Facing the table: the left one along +x, the right one turned round.
             addShadow(place(character, middle + Ogre::Vector3(side * kChairX, 0.0f, 0.0f),
-                            Ogre::Degree(side * -90.0f), seated, 0.5f));
+                            Ogre::Degree(seat == 0 ? 0.0f : 180.0f), seated, 0.5f));
         }
     }
     ASSERT_TRUE(mRun.frame());
@@ -536,7 +544,7 @@ TEST_F(CafePeople, StaffCarryTheirThingsOnTheBonesTheirDescriptionsName)
         {
             // Playing: both hands at the instrument held before the chest.
             const String play = character.root()->getAttribute("PlayAnimation");
-            Ogre::Entity* figure = place(character, at, Ogre::Degree(0), play, 0.0f);
+            Ogre::Entity* figure = place(character, at, kTowardsCamera, play, 0.0f);
             const String bone = instrument->getAttribute("Bone");
             figure->attachObjectToBone(bone, scenes()->createEntity(instrument->getAttribute("Mesh")));
             for (Float phase : {0.0f, 0.3f, 0.6f})
@@ -552,7 +560,7 @@ TEST_F(CafePeople, StaffCarryTheirThingsOnTheBonesTheirDescriptionsName)
         {
             // Walking with the salver: on the wrist, before the body, level.
             const String walk = character.root()->getAttribute("MoveSalverAnimation");
-            Ogre::Entity* figure = place(character, at, Ogre::Degree(0), walk, 0.0f);
+            Ogre::Entity* figure = place(character, at, kTowardsCamera, walk, 0.0f);
             figure->attachObjectToBone("Wrist_L", scenes()->createEntity(salver));
             for (int step = 0; step < 8; ++step)
             {
@@ -568,7 +576,7 @@ TEST_F(CafePeople, StaffCarryTheirThingsOnTheBonesTheirDescriptionsName)
         {
             // Walking with the bag in the right hand, clear of the floor.
             const String walk = character.first("MoveAnimations");
-            Ogre::Entity* figure = place(character, at, Ogre::Degree(0), walk, 0.0f);
+            Ogre::Entity* figure = place(character, at, kTowardsCamera, walk, 0.0f);
             figure->attachObjectToBone("Wrist_R", scenes()->createEntity(bag->getAttribute("bag_mesh")));
             for (int step = 0; step < 8; ++step)
             {
@@ -613,7 +621,7 @@ TEST_F(CafePeople, EveryMomentADescriptionNamesMovesTheFigure)
         {
             SCOPED_TRACE(attribute);
             const String animation = row.character.root()->getAttribute(attribute);
-            Ogre::Entity* figure = place(row.character, Ogre::Vector3(x, 0.0f, row.z), Ogre::Degree(90),
+            Ogre::Entity* figure = place(row.character, Ogre::Vector3(x, 0.0f, row.z), Ogre::Degree(0),
                                          row.character.first("IdleAnimations"), 0.0f);
             std::map<String, Ogre::Vector3> rest;
             for (const char* bone : {"Hand_L", "Hand_R", "Hips", "Head"})

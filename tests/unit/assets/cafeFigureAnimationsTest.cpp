@@ -1,14 +1,22 @@
 // The motions of the café's figures as their skeletons get them: every name
 // once, a loop ends where it starts, and every motion but walking and
 // playing begins and ends in one of the two resting poses, standing or
-// seated, so the game can chain any of them without a jump.
+// seated, so the game can chain any of them without a jump. Every figure
+// faces +x, the way the game points a walker: its strides go along x.
 #include "generators/cafeFigureAnimations.h"
 #include "generators/cafeFigureGenerator.h"
+#include "ogreAssetEnvironment.h"
+#include "ogreXmlConverter.h"
+
+#include <OgreAnimation.h>
+#include <OgreBone.h>
+#include <OgreSkeletonManager.h>
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <tuple>
 
 using namespace assetgen;
 
@@ -89,5 +97,38 @@ TEST(CafeFigureAnimations, EverySkeletonHasEveryAnimationAndTheBonesTheGameAttac
         for (const char* bone :
              {kFigureHandLeft, kFigureHandRight, kFigureWristLeft, kFigureWristRight, kFigureInstrumentBone})
             EXPECT_NE(std::string::npos, xml.find("name=\"" + std::string(bone) + "\"")) << bone;
+    }
+}
+
+TEST(CafeFigureAnimations, EveryFigureFacesPlusXAndStridesAlongIt)
+{
+    for (const std::string& kind : cafeFigureKinds())
+    {
+        SCOPED_TRACE(kind);
+        const Ogre::SkeletonPtr skeleton =
+            tez::test::importSkeleton(convertOgreXml(buildCafeFigureSkeleton(kind).toXml(), kind + ".skeleton"));
+        const auto at = [&skeleton](const char* _bone) { return skeleton->getBone(_bone)->_getDerivedPosition(); };
+        skeleton->reset();
+        // At rest: the chest's instrument bone before the spine, the left side on -z.
+        const Ogre::Real scale = at("Head").y / 13.6f;
+        EXPECT_GT(at("Instrument").x - at("Spine").x, 2.0f * scale);
+        EXPECT_LT(at("Thigh_L").z, at("Thigh_R").z - scale);
+        EXPECT_LT(at("UpperArm_L").z, at("UpperArm_R").z - 3.0f * scale);
+        for (const sFigureAnimation& animation : figureAnimations())
+        {
+            if (std::string(animation.name).rfind("Walk", 0) != 0)
+                continue;
+            SCOPED_TRACE(animation.name);
+            // The left foot ahead at a quarter of the cycle, the right one at three quarters.
+            for (const auto& [phase, ahead, behind] :
+                 {std::make_tuple(0.25, "Foot_L", "Foot_R"), std::make_tuple(0.75, "Foot_R", "Foot_L")})
+            {
+                skeleton->reset();
+                skeleton->getAnimation(animation.name)->apply(skeleton.get(), Ogre::Real(animation.length * phase));
+                EXPECT_GT(at(ahead).x - at(behind).x, 4.0f * scale) << "at " << phase;
+                EXPECT_LT(at("Foot_L").z, at("Foot_R").z) << "each foot on its side at " << phase;
+            }
+        }
+        Ogre::SkeletonManager::getSingleton().remove(skeleton);
     }
 }

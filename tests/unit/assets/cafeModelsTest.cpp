@@ -3,6 +3,7 @@
 // asks for is made, each piece of furniture stays within the floor cells its
 // device covers, and the people stand on the floor at a person's height.
 #include "generators/cafeFigureGenerator.h"
+#include "generators/cafeFigureRig.h"
 #include "generators/cafeFurnitureGenerator.h"
 #include "generators/cafeModelKit.h"
 #include "tezTestPaths.h"
@@ -13,6 +14,7 @@
 #include <limits>
 #include <set>
 #include <tinyxml.h>
+#include <vector>
 
 using namespace assetgen;
 
@@ -28,23 +30,32 @@ namespace
                      -std::numeric_limits<double>::max()};
     };
 
-    // The box around every vertex position of the mesh XML.
-    sBounds bounds(const cSkinnedMesh& _mesh)
+    // The box around the vertex positions of the mesh XML: every vertex, or
+    // only those on the bone of that index.
+    sBounds bounds(const cSkinnedMesh& _mesh, int _bone = -1)
     {
         TiXmlDocument document;
-        document.Parse(_mesh.toXml(kCafeModelMaterial, "").c_str());
+        document.Parse(_mesh.toXml(kCafeModelMaterial, _bone < 0 ? "" : "bones.skeleton").c_str());
         EXPECT_FALSE(document.Error()) << document.ErrorDesc();
-        sBounds box;
-        const TiXmlElement* buffer = TiXmlHandle(&document)
-                                         .FirstChild("mesh")
-                                         .FirstChild("submeshes")
-                                         .FirstChild("submesh")
-                                         .FirstChild("geometry")
-                                         .FirstChild("vertexbuffer")
-                                         .ToElement();
-        for (const TiXmlElement* vertex = buffer ? buffer->FirstChildElement("vertex") : nullptr; vertex;
-             vertex = vertex->NextSiblingElement("vertex"))
+        const TiXmlHandle submesh =
+            TiXmlHandle(&document).FirstChild("mesh").FirstChild("submeshes").FirstChild("submesh");
+        std::vector<int> bones;
+        for (const TiXmlElement* assignment =
+                 submesh.FirstChild("boneassignments").FirstChild("vertexboneassignment").ToElement();
+             assignment; assignment = assignment->NextSiblingElement("vertexboneassignment"))
         {
+            int bone = -1;
+            assignment->QueryIntAttribute("boneindex", &bone);
+            bones.push_back(bone);
+        }
+        sBounds box;
+        const TiXmlElement* buffer = submesh.FirstChild("geometry").FirstChild("vertexbuffer").ToElement();
+        size_t index = 0;
+        for (const TiXmlElement* vertex = buffer ? buffer->FirstChildElement("vertex") : nullptr; vertex;
+             vertex = vertex->NextSiblingElement("vertex"), ++index)
+        {
+            if (_bone >= 0 && (index >= bones.size() || bones[index] != _bone))
+                continue;
             const TiXmlElement* position = vertex->FirstChildElement("position");
             sVector3 p;
             position->QueryDoubleAttribute("x", &p.x);
@@ -152,7 +163,14 @@ TEST(CafeModels, EveryVisitorAndStaffMemberIsAFigureStandingOnTheFloor)
             EXPECT_GT(height, 15.0);
             EXPECT_LT(height, 20.0);
         }
-        EXPECT_LT(std::max(box.max.x, -box.min.x), kCafeModelCell) << "no wider than two cells";
+        EXPECT_LT(std::max({box.max.x, -box.min.x, box.max.z, -box.min.z}), kCafeModelCell)
+            << "no wider than two cells";
+        // Turned to face +x as its skeleton is: the left hand on -z, the
+        // right one on +z.
+        const cSkeleton skeleton = buildCafeFigureSkeleton(kind);
+        const cSkinnedMesh figure = buildCafeFigure(kind);
+        EXPECT_LT(bounds(figure, skeleton.boneIndex(kFigureHandLeft)).max.z, 0.0);
+        EXPECT_GT(bounds(figure, skeleton.boneIndex(kFigureHandRight)).min.z, 0.0);
         // Forty of them walk at once, each skinned on the processor.
         EXPECT_LT(buildCafeFigure(kind).triangleCount(), 2500u);
     }

@@ -4,17 +4,16 @@
 #include "cSkeleton.h"
 #include "cSkinnedMesh.h"
 #include "meshSolids.h"
+#include "ogreAssetEnvironment.h"
 #include "ogreXmlConverter.h"
 #include "ogreXmlText.h"
 
 #include <OgreAnimation.h>
 #include <OgreAnimationTrack.h>
 #include <OgreBone.h>
-#include <OgreDataStream.h>
 #include <OgreKeyFrame.h>
 #include <OgreSkeleton.h>
 #include <OgreSkeletonManager.h>
-#include <OgreSkeletonSerializer.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -86,40 +85,13 @@ namespace
     }
 
     const sVector3 kFront{0.0, 0.0, 1.0};
+    const double kQuarterTurn = 1.57079632679489661923;
 
     std::string meshXml(const std::function<void(cSkinnedMesh&)>& _build)
     {
         cSkinnedMesh mesh(kFront, 0.5f);
         _build(mesh);
         return mesh.toXml("Test", "models/test.skeleton");
-    }
-
-    // Gives a skeleton resource the binary bytes it loads from.
-    class cSkeletonBytes : public Ogre::ManualResourceLoader
-    {
-    public:
-        tBytes mBytes;
-
-        void loadResource(Ogre::Resource* _resource) override
-        {
-            Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(mBytes.data(), mBytes.size()));
-            Ogre::SkeletonSerializer().importSkeleton(stream, static_cast<Ogre::Skeleton*>(_resource));
-        }
-    };
-
-    // Loads binary skeleton bytes into a fresh skeleton resource. It loads
-    // through its loader, so that it frees its bones when it goes: a
-    // skeleton that was never loaded is never unloaded.
-    Ogre::SkeletonPtr importSkeleton(const tBytes& _bytes)
-    {
-        static cSkeletonBytes loader;
-        loader.mBytes = _bytes;
-        Ogre::SkeletonManager& manager = Ogre::SkeletonManager::getSingleton();
-        if (manager.resourceExists("writer.skeleton", Ogre::RGN_DEFAULT))
-            manager.remove("writer.skeleton", Ogre::RGN_DEFAULT);
-        Ogre::SkeletonPtr skeleton = manager.create("writer.skeleton", Ogre::RGN_DEFAULT, true, &loader);
-        skeleton->load();
-        return skeleton;
     }
 
     bool scratchFoldersLeft()
@@ -185,6 +157,34 @@ TEST(SkinnedMesh, WithoutASkeletonHasNoBonesAndNoLink)
     document.Parse(xml.c_str());
     ASSERT_FALSE(document.Error()) << document.ErrorDesc();
     EXPECT_EQ(readVertices(xml).size(), 3u);
+}
+
+TEST(SkinnedMesh, TurnsAboutTheVerticalAsOgreDoesAndKeepsEachFaceShade)
+{
+    // A face towards the light (+z) and one turned away from it (+x).
+    const auto build = [](cSkinnedMesh& _mesh) {
+        _mesh.addTriangle({0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {0.8f, 0.6f, 0.4f, 1.f}, 0);
+        _mesh.addTriangle({1, 0, 0}, {1, 0, -1}, {1, 1, 0}, {0.8f, 0.6f, 0.4f, 1.f}, 1);
+    };
+    const std::vector<sVertex> before = readVertices(meshXml(build));
+    const std::vector<sVertex> after = readVertices(meshXml([&](cSkinnedMesh& _mesh) {
+        build(_mesh);
+        _mesh.turnAboutVertical(kQuarterTurn);
+    }));
+    ASSERT_EQ(before.size(), 6u);
+    ASSERT_EQ(after.size(), 6u);
+    // A quarter turn about +y takes +z to +x and +x to -z, as a node's yaw does.
+    const auto turned = [](const sVector3& _v) { return sVector3{_v.z, _v.y, -_v.x}; };
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR((after[i].position - turned(before[i].position)).length(), 0.0, 1e-6);
+        EXPECT_NEAR((after[i].normal - turned(before[i].normal)).length(), 0.0, 1e-6);
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(after[i].colour[channel], before[i].colour[channel], 1e-5) << channel;
+        EXPECT_EQ(after[i].bone, before[i].bone);
+    }
+    EXPECT_GT(after[0].colour[0], after[3].colour[0]) << "the lit face stays the brighter";
 }
 
 TEST(SkinnedMesh, RefusesATriangleWithoutArea)
@@ -300,7 +300,7 @@ TEST(Skeleton, ConvertsWithItsTreeAndSampledAnimations)
     skeleton.addAnimation("Loop", 2.0, 8, true, slide);
     skeleton.addAnimation("Once", 2.0, 8, false, slide);
 
-    const Ogre::SkeletonPtr loaded = importSkeleton(convertOgreXml(skeleton.toXml(), "writer.skeleton"));
+    const Ogre::SkeletonPtr loaded = tez::test::importSkeleton(convertOgreXml(skeleton.toXml(), "writer.skeleton"));
     ASSERT_EQ(loaded->getNumBones(), 2u);
     Ogre::Bone* tip = loaded->getBone("Tip");
     EXPECT_EQ(tip->getParent(), loaded->getBone("Base"));
@@ -328,6 +328,28 @@ TEST(Skeleton, ConvertsWithItsTreeAndSampledAnimations)
         last->getRotation().ToAngleAxis(angle, axis);
         EXPECT_NEAR(angle.valueDegrees(), expected.endTurn.valueDegrees(), 1e-3);
     }
+    Ogre::SkeletonManager::getSingleton().remove(loaded);
+}
+
+TEST(Skeleton, TurnsTheRootAtRestAndEveryOtherBoneWithIt)
+{
+    cSkeleton skeleton;
+    skeleton.addBone("Base", "", {0, 1, 0});
+    skeleton.addBone("Tip", "Base", {1, 3, 0});
+    skeleton.addBone("Side", "Tip", {1, 3, 2});
+    skeleton.setRootTurn(kQuarterTurn);
+    const Ogre::SkeletonPtr loaded = tez::test::importSkeleton(convertOgreXml(skeleton.toXml(), "turned.skeleton"));
+    ASSERT_EQ(loaded->getNumBones(), 3u);
+    const Ogre::Quaternion quarter(Ogre::Degree(90), Ogre::Vector3::UNIT_Y);
+    EXPECT_TRUE(loaded->getBone("Base")->getOrientation().equals(quarter, Ogre::Degree(0.01f)));
+    EXPECT_TRUE(loaded->getBone("Tip")->getOrientation().equals(Ogre::Quaternion::IDENTITY, Ogre::Degree(0.01f)));
+    // The places in the root's axes stay as built; in the model they turn
+    // about the root's origin, +x going to -z and +z to +x.
+    EXPECT_EQ(loaded->getBone("Tip")->getPosition(), Ogre::Vector3(1, 2, 0));
+    EXPECT_TRUE(loaded->getBone("Tip")->_getDerivedPosition().positionEquals(Ogre::Vector3(0, 3, -1), 1e-5f))
+        << loaded->getBone("Tip")->_getDerivedPosition();
+    EXPECT_TRUE(loaded->getBone("Side")->_getDerivedPosition().positionEquals(Ogre::Vector3(2, 3, -1), 1e-5f))
+        << loaded->getBone("Side")->_getDerivedPosition();
     Ogre::SkeletonManager::getSingleton().remove(loaded);
 }
 

@@ -3,6 +3,8 @@
 #include <OgreArchiveManager.h>
 #include <OgreDataStream.h>
 #include <OgreRoot.h>
+#include <OgreSkeletonManager.h>
+#include <OgreSkeletonSerializer.h>
 #include <gtest/gtest.h>
 
 namespace tez::test
@@ -25,6 +27,19 @@ namespace tez::test
 
         ::testing::Environment* const kEnvironment =
             ::testing::AddGlobalTestEnvironment(new cOgreAssetEnvironment);
+
+        // Gives a skeleton resource the binary bytes it loads from.
+        class cSkeletonBytes : public Ogre::ManualResourceLoader
+        {
+        public:
+            std::vector<uint8_t> mBytes;
+
+            void loadResource(Ogre::Resource* _resource) override
+            {
+                Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(mBytes.data(), mBytes.size()));
+                Ogre::SkeletonSerializer().importSkeleton(stream, static_cast<Ogre::Skeleton*>(_resource));
+            }
+        };
     }
 
     void sArchiveUnloader::operator()(Ogre::Archive* _archive) const
@@ -49,5 +64,19 @@ namespace tez::test
         Ogre::Image image;
         image.load(stream, "png");
         return image;
+    }
+
+    // The skeleton loads through its loader, so that it frees its bones when
+    // it goes: a skeleton that was never loaded is never unloaded.
+    Ogre::SkeletonPtr importSkeleton(const std::vector<uint8_t>& _bytes)
+    {
+        static cSkeletonBytes loader;
+        loader.mBytes = _bytes;
+        Ogre::SkeletonManager& manager = Ogre::SkeletonManager::getSingleton();
+        if (manager.resourceExists("imported.skeleton", Ogre::RGN_DEFAULT))
+            manager.remove("imported.skeleton", Ogre::RGN_DEFAULT);
+        Ogre::SkeletonPtr skeleton = manager.create("imported.skeleton", Ogre::RGN_DEFAULT, true, &loader);
+        skeleton->load();
+        return skeleton;
     }
 }

@@ -1,11 +1,15 @@
 // One Ogre root with the PNG codec for the whole asset test program, and the
-// ways the tests read archives and images through Ogre, as the engine does.
+// ways the tests read archives, images and skeletons through Ogre, as the
+// engine does.
 #pragma once
 
 #include <OgreArchive.h>
 #include <OgreImage.h>
+#include <OgreSkeleton.h>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tez::test
 {
@@ -24,4 +28,9 @@ namespace tez::test
 
     // Decodes PNG bytes through Ogre's image codec.
     Ogre::Image decodePng(const std::string& _bytes);
+
+    // Loads binary skeleton bytes into a fresh skeleton resource, which
+    // replaces the one the previous call made. The caller removes it from
+    // the skeleton manager when done.
+    Ogre::SkeletonPtr importSkeleton(const std::vector<uint8_t>& _bytes);
 }

@@ -89,7 +89,8 @@ namespace assetgen
         {
             out << "    <bone id=\"" << i << "\" name=\"" << mBones[i].name << "\"><position"
                 << xyzAttributes(localPosition(mBones[i])) << "/>";
-            writeRotation(out, "rotation", {}, 0.0);
+            const bool root = mBones[i].parent < 0;
+            writeRotation(out, "rotation", {0.0, 1.0, 0.0}, root ? mRootTurn : 0.0);
             out << "</bone>\n";
         }
         out << "  </bones>\n  <bonehierarchy>\n";

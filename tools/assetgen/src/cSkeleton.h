@@ -29,10 +29,17 @@ namespace assetgen
         typedef std::function<tPose(double _time)> tPoseFunction;
 
         // Adds a bone at a place in model space and returns its index, which
-        // the mesh's bone assignments use. Every bone rests unturned. _parent
-        // is an earlier bone's name, or empty for the root. Throws
-        // std::invalid_argument for a name given twice or an unknown parent.
+        // the mesh's bone assignments use. Every bone but the root rests
+        // unturned in its parent's axes. _parent is an earlier bone's name, or
+        // empty for the root. Throws std::invalid_argument for a name given
+        // twice or an unknown parent.
         uint16_t addBone(const std::string& _name, const std::string& _parent, const sVector3& _position);
+        // Rests the root turned by _radians about the vertical (+y), counter-
+        // clockwise seen from above. The other bones keep their places in the
+        // root's axes, so the whole skeleton turns with it about the root's
+        // origin: a mesh built for the unturned skeleton is turned the same
+        // way to match (cSkinnedMesh::turnAboutVertical).
+        void setRootTurn(double _radians) { mRootTurn = _radians; }
         // Throws std::invalid_argument for an unknown name.
         uint16_t boneIndex(const std::string& _name) const;
         size_t boneCount() const { return mBones.size(); }
@@ -70,5 +77,6 @@ namespace assetgen
 
         std::vector<sBone> mBones;
         std::vector<sAnimation> mAnimations;
+        double mRootTurn = 0.0;
     };
 }

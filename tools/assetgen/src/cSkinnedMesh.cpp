@@ -3,6 +3,7 @@
 #include "ogreXmlText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -16,6 +17,13 @@ namespace assetgen
         {
             _out << "          <vertex><position" << xyzAttributes(_position) << "/><normal" << xyzAttributes(_normal)
                  << "/></vertex>\n";
+        }
+
+        // _vector turned by the angle of that cosine and sine about +y, the
+        // way OGRE turns a node about it: +z goes towards +x.
+        sVector3 turnedAboutY(const sVector3& _vector, double _cosine, double _sine)
+        {
+            return {_vector.x * _cosine + _vector.z * _sine, _vector.y, _vector.z * _cosine - _vector.x * _sine};
         }
 
         void writeColour(std::ostringstream& _out, const sColour& _colour)
@@ -45,6 +53,19 @@ namespace assetgen
     {
         addTriangle(_a, _b, _c, _colour, _bone);
         addTriangle(_a, _c, _d, _colour, _bone);
+    }
+
+    void cSkinnedMesh::turnAboutVertical(double _radians)
+    {
+        const double cosine = std::cos(_radians);
+        const double sine = std::sin(_radians);
+        for (sTriangle& triangle : mTriangles)
+        {
+            for (sVector3& corner : triangle.corners)
+                corner = turnedAboutY(corner, cosine, sine);
+            triangle.normal = turnedAboutY(triangle.normal, cosine, sine);
+        }
+        mTowardsLight = turnedAboutY(mTowardsLight, cosine, sine);
     }
 
     sColour cSkinnedMesh::lit(const sColour& _colour, const sVector3& _normal) const

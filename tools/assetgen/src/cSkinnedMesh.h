@@ -32,6 +32,12 @@ namespace assetgen
         void addQuad(const sVector3& _a, const sVector3& _b, const sVector3& _c, const sVector3& _d,
                      const sColour& _colour, uint16_t _bone);
 
+        // Turns every triangle by _radians about the vertical (+y) through the
+        // origin, counter-clockwise seen from above, as cSkeleton::setRootTurn
+        // turns a skeleton. The key light turns with them, so each face keeps
+        // the shade it had.
+        void turnAboutVertical(double _radians);
+
         size_t triangleCount() const { return mTriangles.size(); }
 
         // One sub-mesh with the material, a triangle list with 16-bit indices,

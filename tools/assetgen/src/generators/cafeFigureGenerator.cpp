@@ -361,6 +361,7 @@ namespace assetgen
         const cSkeleton bones = buildFigureSkeleton(cFigureJoints(look.scale, look.width));
         cSkinnedMesh mesh = newCafeModel();
         cFigure(mesh, bones, look).build();
+        mesh.turnAboutVertical(kFigureFacingTurn);
         return mesh;
     }
 

@@ -2,9 +2,9 @@
 // bodies and heads, each kind in its own colours, hair and accessories (a
 // barista's apron, a courier's cap, a tourist's sun hat ...), so a player
 // tells them apart at a glance. Adults stand about 17 units tall, a child
-// about 11; they face +z and stand on the origin. Each figure is skinned to
-// its own skeleton (cafeFigureRig.h), which carries every animation of
-// cafeFigureAnimations.h at the figure's size.
+// about 11; they face +x, their left on -z, and stand on the origin. Each
+// figure is skinned to its own skeleton (cafeFigureRig.h), which carries
+// every animation of cafeFigureAnimations.h at the figure's size.
 #pragma once
 
 #include "cGeneratorRegistry.h"

@@ -1,8 +1,8 @@
 // The things the café's people carry on their bones: the waiters' and
 // baristas' salver (on "Wrist_L"), the courier's bag (on "Wrist_R") and the
 // musician's guitar (on the instrument bone in front of the chest). Each is
-// modelled around its bone's origin in the bone's resting axes: y up, the
-// figure facing +z, its left on +x.
+// modelled around its bone's origin in the bone's resting axes, which are the
+// figure's own (cafeFigureRig.h): y up, the figure facing +z, its left on +x.
 #pragma once
 
 #include "cGeneratorRegistry.h"

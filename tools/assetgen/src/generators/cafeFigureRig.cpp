@@ -96,6 +96,7 @@ namespace assetgen
     {
         cSkeleton skeleton;
         skeleton.addBone("Root", "", {});
+        skeleton.setRootTurn(kFigureFacingTurn);
         skeleton.addBone("Hips", "Root", _joints.pelvis());
         skeleton.addBone("Spine", "Hips", _joints.waist());
         skeleton.addBone("Head", "Spine", _joints.neck());

@@ -1,7 +1,11 @@
 // The skeleton of a café figure and the body poses its animations are made
 // of. Every figure has the same bones; their places follow the figure's size
-// (1 for an adult about 17 units tall) and girth. The bones rest unturned, so
-// a bone's axes are the room's: y up, the figure facing +z, its left on +x.
+// (1 for an adult about 17 units tall) and girth. A figure is built in the
+// root's axes: y up, the figure facing +z, its left on +x, every bone but
+// the root resting unturned in them. The root rests turned a quarter about
+// the vertical (kFigureFacingTurn), so in model space the figure faces +x,
+// the way the game points a character: walking along its x axis, seated
+// turned by its action point's angle.
 #pragma once
 
 #include "cSkeleton.h"
@@ -17,7 +21,12 @@ namespace assetgen
     const char* const kFigureWristRight = "Wrist_R";
     const char* const kFigureInstrumentBone = "Instrument";
 
-    // The places of a figure's joints at rest, in room units.
+    // The root's rest turn about the vertical, in radians, counter-clockwise
+    // seen from above: it takes the figure's front from +z to +x. The mesh
+    // gets the same turn.
+    const double kFigureFacingTurn = 1.57079632679489661923;
+
+    // The places of a figure's joints at rest, in room units, in the root's axes.
     class cFigureJoints
     {
     public:
@@ -103,7 +112,8 @@ namespace assetgen
     double seatedHipHeight();
 
     // The figure's bones: Root, Hips, Spine, Head, the instrument bone and
-    // per side upper arm, forearm, wrist, hand, thigh, shin and foot.
+    // per side upper arm, forearm, wrist, hand, thigh, shin and foot; the
+    // root turned by kFigureFacingTurn.
     cSkeleton buildFigureSkeleton(const cFigureJoints& _joints);
     // The bone turns and shifts of that pose, for every bone but the root.
     cSkeleton::tPose figurePose(const sBodyPose& _pose, const cFigureJoints& _joints);
