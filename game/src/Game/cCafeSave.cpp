@@ -18,6 +18,7 @@
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cellArchive.h"
 #include "core/tezProfile.h"
+#include "scene/sceneActorManager.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -223,6 +224,12 @@ void cCafeSave::load()
             tez::log::error("The saved café cannot be loaded, a new café starts; the save is kept as \"" +
                             tez::String(kBadSaveDataKey) + "\" until the next save: " + failure);
             mBuilder.clear();
+            // What the failed load made goes now, not with the next frame:
+            // the café's one-of-a-kind devices (clock, sign, street light)
+            // must be gone before the new café makes its own.
+            tez::cActorManager::getInstance()->processDestroyQueue();
+            // The error is handled: a later report starts afresh.
+            tez::callStack().clear();
             mGenerator.clear();
             mCafe.mRegime.set(regime, true);
             profile->setString(kBadSaveDataKey, text);

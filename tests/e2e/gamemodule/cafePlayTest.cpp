@@ -202,3 +202,27 @@ TEST_F(CafePlay, TheFirstVisitorWalksInAndAWalkSavedMidWayCarriesOn)
     EXPECT_EQ(std::string::npos, text.find(".moving_action_point")) << "the walk is carried on, not restarted: " << text;
     EXPECT_NE(std::string::npos, text.find(".ocupy_action_point")) << "the visitor reached its seat: " << text;
 }
+
+// A save cut short is kept aside and a new café is played instead, with its
+// clock, sign and street light made afresh while those of the failed load go.
+TEST_F(CafePlay, ACafeSaveCutShortGivesANewCafeAndTheGamePlaysOn)
+{
+    ASSERT_EQ(0, play(120)) << log();
+    const std::string path = userFolder() + "profiles/00000001.xml";
+    std::string profile = readTextFile(path);
+    const std::string key = "\"saveData\" Val=\"";
+    const size_t start = profile.find(key);
+    ASSERT_NE(std::string::npos, start) << profile;
+    const size_t from = start + key.size();
+    const size_t to = profile.find('"', from);
+    // Half of the saved bytes, in whole groups of four Base64 characters.
+    const size_t kept = (to - from) / 2 / 4 * 4;
+    profile.erase(from + kept, to - from - kept);
+    std::ofstream(path, std::ios::trunc) << profile;
+
+    ASSERT_EQ(0, play(120)) << log();
+    const std::string text = log();
+    EXPECT_NE(std::string::npos, text.find("The saved café cannot be loaded, a new café starts")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Call stack")) << text;
+    EXPECT_NE(std::string::npos, readTextFile(path).find("saveData_bad")) << "the damaged save is kept aside";
+}
