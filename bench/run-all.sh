@@ -88,8 +88,8 @@ ui_row() {
 walkers_row() {
   local round="$1"
   if "$bin/scene_frame" --benchmark_list_tests 2>/dev/null | grep -q '^RenderWalkers/engine'; then
-    record "scene_frame walkers" 40 ours "$round" gbench scene_frame RenderWalkers/engine
-    record "scene_frame walkers" 40 peer "$round" gbench scene_frame RenderWalkers/plain
+    record "scene_frame walkers" 40 ours "$round" gbench scene_frame "RenderWalkers/engine/iterations:600/real_time"
+    record "scene_frame walkers" 40 peer "$round" gbench scene_frame "RenderWalkers/plain/iterations:600/real_time"
   fi
 }
 
