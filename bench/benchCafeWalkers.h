@@ -23,7 +23,6 @@
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 #include <cstdlib>
-#include <memory>
 #include <ostream>
 #include <random>
 #include <string>

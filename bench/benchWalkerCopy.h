@@ -13,10 +13,10 @@
 // frame time.
 #pragma once
 
+#include "benchSceneCopy.h"
+
 #include <OgreAnimationState.h>
 #include <OgreEntity.h>
-#include <OgreMaterialManager.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -49,11 +49,9 @@ namespace benchWalkerCopy
                             float _rate, float _speed, const Ogre::Entity& _shadow)
     {
         const Ogre::Vector3 scale = _figure.getParentNode()->_getDerivedScale();
-        // Mesh bounds carry the manager's padding on every side.
-        const Ogre::Vector3 shadowSize = _shadow.getMesh()->getBounds().getSize() /
-                                         (1 + 2 * Ogre::MeshManager::getSingleton().getBoundsPaddingFactor());
         _out << "walker " << _figure.getMesh()->getName() << ' ' << scale.x << ' ' << scale.y << ' ' << scale.z
-             << ' ' << _animation << ' ' << _rate << ' ' << _speed << ' ' << shadowSize.x << ' '
+             << ' ' << _animation << ' ' << _rate << ' ' << _speed << ' '
+             << benchSceneCopy::squareSide(*_shadow.getMesh()) << ' '
              << _shadow.getSubEntity(0)->getMaterialName();
         for (size_t i = 0; i < _figure.getNumSubEntities(); ++i)
             _out << ' ' << _figure.getSubEntity(i)->getMaterialName();
@@ -137,7 +135,7 @@ namespace benchWalkerCopy
             Ogre::Entity* figure = _manager.createEntity(mesh);
             std::string material;
             for (size_t i = 0; i < figure->getNumSubEntities() && _fields >> material; ++i)
-                setMaterial(*figure->getSubEntity(i), material);
+                benchSceneCopy::setMaterial(*figure->getSubEntity(i), material);
             walker.mNode->attachObject(figure);
             walker.mAnimation = figure->getAnimationState(animation);
             walker.mAnimation->setLoop(true);
@@ -146,25 +144,13 @@ namespace benchWalkerCopy
             return walker;
         }
 
-        // A flat square of side _size facing up, one mesh for every size.
-        static Ogre::Entity* shadow(Ogre::SceneManager& _manager, float _size, const std::string& _material)
+        // The flat shadow under a figure.
+        static Ogre::Entity* shadow(Ogre::SceneManager& _manager, float _side, const std::string& _material)
         {
-            const std::string mesh = "plain_shadow_" + std::to_string(_size);
-            Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
-            if (!meshes.resourceExists(mesh, Ogre::RGN_DEFAULT))
-                meshes.createPlane(mesh, Ogre::RGN_DEFAULT, Ogre::Plane(Ogre::Vector3::UNIT_Y, 0), _size, _size, 1,
-                                   1, true, 1, 1, 1, Ogre::Vector3::UNIT_Z);
-            Ogre::Entity* entity = _manager.createEntity(mesh);
-            setMaterial(*entity->getSubEntity(0), _material);
+            Ogre::Entity* entity = _manager.createEntity(benchSceneCopy::squareMesh(_side));
+            benchSceneCopy::setMaterial(*entity->getSubEntity(0), _material);
             entity->setCastShadows(false);
             return entity;
-        }
-
-        // Materials the bare program does not know keep the mesh's own.
-        static void setMaterial(Ogre::SubEntity& _sub, const std::string& _material)
-        {
-            if (Ogre::MaterialManager::getSingleton().resourceExists(_material, Ogre::RGN_AUTODETECT))
-                _sub.setMaterialName(_material, Ogre::RGN_AUTODETECT);
         }
 
         // A new target cell, the figure's x axis turned toward it.

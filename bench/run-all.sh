@@ -118,8 +118,10 @@ for round in $(seq "$rounds"); do
   for n in 100 1000 5000; do
     record "SceneLogicFrame" "$n" ours "$round" gbench scene_frame "SceneLogicFrame/$n"
   done
-  record "path_find vs Boost A*" 1 ours "$round" gbench path_find PathFindEngine
-  record "path_find vs Boost A*" 1 peer "$round" gbench path_find PathFindBoost
+  for graph in grid64 cafe_floor; do
+    record "path_find $graph vs Boost A*" 1 ours "$round" gbench path_find "PathFindEngine/$graph"
+    record "path_find $graph vs Boost A*" 1 peer "$round" gbench path_find "PathFindBoost/$graph"
+  done
   walkers_row "$round"
   echo "round $round of $rounds done (load $(cut -d' ' -f1 /proc/loadavg))" >&2
 done

@@ -394,7 +394,8 @@ namespace
             ogre.root().renderOneFrame(1.0f / 60);
         }
         _state.counters["entities"] = entities;
-        _state.counters["walking"] = walking;
+        if (walking > 0)
+            _state.counters["walking"] = walking;
         writeShot("plain", *ogre.window());
     }
     BENCHMARK(RenderPlainCopy)->Name("RenderScene1/plain")->Iterations(600)->UseRealTime()
