@@ -142,18 +142,18 @@ for line in open(sys.argv[1]):
 def ms(value):
     return f"{value:.4f}" if value < 1 else f"{value:.3f}" if value < 100 else f"{value:.1f}"
 
-print(f"{'benchmark':<24} {'N':>6} {'ours ms':>10} {'peer/limit ms':>14} {'ratio':>6}  load")
+print(f"{'benchmark':<32} {'N':>6} {'ours ms':>10} {'peer/limit ms':>14} {'ratio':>6}  load")
 for (row, n), entry in rows.items():
     ours, peer = entry["ours"], entry["peer"]
     load = f"{min(entry['load']):.2f}-{max(entry['load']):.2f}"
     if not ours:
-        print(f"{row:<24} {n:>6} {'failed':>10} {'-':>14} {'-':>6}  {load}")
+        print(f"{row:<32} {n:>6} {'failed':>10} {'-':>14} {'-':>6}  {load}")
         continue
     ours_ms = ms(statistics.median(ours.values()))
     if not peer:
-        print(f"{row:<24} {n:>6} {ours_ms:>10} {'-':>14} {'-':>6}  {load}")
+        print(f"{row:<32} {n:>6} {ours_ms:>10} {'-':>14} {'-':>6}  {load}")
         continue
     ratios = [ours[r] / peer[r] for r in ours if r in peer]
     ratio = f"{statistics.median(ratios):>6.3f}" if ratios else f"{'-':>6}"
-    print(f"{row:<24} {n:>6} {ours_ms:>10} {ms(statistics.median(peer.values())):>14} {ratio}  {load}")
+    print(f"{row:<32} {n:>6} {ours_ms:>10} {ms(statistics.median(peer.values())):>14} {ratio}  {load}")
 PY
