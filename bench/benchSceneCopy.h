@@ -4,13 +4,16 @@
 // placement and its sub-entities' materials. The engine's side of a rendered
 // benchmark writes it; the bare side reads it and builds the copy in its own
 // scene manager (skinned meshes stand in their bind pose; materials the bare
-// program does not know keep the mesh's own).
+// program does not know keep the mesh's own). An entity of a mesh made in
+// code, which the bare program cannot load (the characters' flat ground
+// shadows), is written as a "square" of its side and made again as one.
 #pragma once
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
 #include <OgreMaterialManager.h>
+#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -44,6 +47,31 @@ namespace benchSceneCopy
         return node;
     }
 
+    // The side of a flat square mesh; mesh bounds carry the manager's
+    // padding on every side.
+    inline float squareSide(const Ogre::Mesh& _mesh)
+    {
+        return _mesh.getBounds().getSize().x / (1 + 2 * Ogre::MeshManager::getSingleton().getBoundsPaddingFactor());
+    }
+
+    // The name of a flat square mesh of side _side facing up, made once.
+    inline std::string squareMesh(float _side)
+    {
+        const std::string mesh = "plain_square_" + std::to_string(_side);
+        Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+        if (!meshes.resourceExists(mesh, Ogre::RGN_DEFAULT))
+            meshes.createPlane(mesh, Ogre::RGN_DEFAULT, Ogre::Plane(Ogre::Vector3::UNIT_Y, 0), _side, _side, 1, 1,
+                               true, 1, 1, 1, Ogre::Vector3::UNIT_Z);
+        return mesh;
+    }
+
+    // Materials the bare program does not know keep the mesh's own.
+    inline void setMaterial(Ogre::SubEntity& _sub, const std::string& _material)
+    {
+        if (Ogre::MaterialManager::getSingleton().resourceExists(_material, Ogre::RGN_AUTODETECT))
+            _sub.setMaterialName(_material, Ogre::RGN_AUTODETECT);
+    }
+
     // Writes what _viewport shows of _manager to _path; the number of entities.
     inline int write(const std::string& _path, Ogre::SceneManager& _manager, const Ogre::Viewport& _viewport)
     {
@@ -73,7 +101,11 @@ namespace benchSceneCopy
             if (!entity->isInScene() || !entity->isVisible() ||
                 !(entity->getVisibilityFlags() & _viewport.getVisibilityMask()))
                 continue;
-            out << "entity " << entity->getMesh()->getName() << ' ';
+            const Ogre::Mesh& mesh = *entity->getMesh();
+            if (mesh.isManuallyLoaded())
+                out << "square " << squareSide(mesh) << ' ';
+            else
+                out << "entity " << mesh.getName() << ' ';
             writePlace(out, *entity->getParentNode());
             for (size_t i = 0; i < entity->getNumSubEntities(); ++i)
                 out << ' ' << entity->getSubEntity(i)->getMaterialName();
@@ -128,16 +160,19 @@ namespace benchSceneCopy
                 light->setSpecularColour(Ogre::ColourValue::Black);
                 readPlace(fields, _manager)->attachObject(light);
             }
-            else if (kind == "entity")
+            else if (kind == "entity" || kind == "square")
             {
                 std::string mesh;
-                fields >> mesh;
+                float side = 0;
+                if (kind == "entity")
+                    fields >> mesh;
+                else if (fields >> side)
+                    mesh = squareMesh(side);
                 Ogre::SceneNode* node = readPlace(fields, _manager);
                 Ogre::Entity* entity = _manager.createEntity(mesh);
                 std::string material;
                 for (size_t i = 0; i < entity->getNumSubEntities() && fields >> material; ++i)
-                    if (Ogre::MaterialManager::getSingleton().resourceExists(material, Ogre::RGN_AUTODETECT))
-                        entity->getSubEntity(i)->setMaterialName(material, Ogre::RGN_AUTODETECT);
+                    setMaterial(*entity->getSubEntity(i), material);
                 node->attachObject(entity);
                 ++entities;
             }

@@ -88,8 +88,8 @@ ui_row() {
 walkers_row() {
   local round="$1"
   if "$bin/scene_frame" --benchmark_list_tests 2>/dev/null | grep -q '^RenderWalkers/engine'; then
-    record "scene_frame walkers" 40 ours "$round" gbench scene_frame RenderWalkers/engine
-    record "scene_frame walkers" 40 peer "$round" gbench scene_frame RenderWalkers/plain
+    record "scene_frame walkers" 40 ours "$round" gbench scene_frame "RenderWalkers/engine/iterations:600/real_time"
+    record "scene_frame walkers" 40 peer "$round" gbench scene_frame "RenderWalkers/plain/iterations:600/real_time"
   fi
 }
 
@@ -118,8 +118,10 @@ for round in $(seq "$rounds"); do
   for n in 100 1000 5000; do
     record "SceneLogicFrame" "$n" ours "$round" gbench scene_frame "SceneLogicFrame/$n"
   done
-  record "path_find vs Boost A*" 1 ours "$round" gbench path_find PathFindEngine
-  record "path_find vs Boost A*" 1 peer "$round" gbench path_find PathFindBoost
+  for graph in grid64 cafe_floor; do
+    record "path_find $graph vs Boost A*" 1 ours "$round" gbench path_find "PathFindEngine/$graph"
+    record "path_find $graph vs Boost A*" 1 peer "$round" gbench path_find "PathFindBoost/$graph"
+  done
   walkers_row "$round"
   echo "round $round of $rounds done (load $(cut -d' ' -f1 /proc/loadavg))" >&2
 done
@@ -140,18 +142,18 @@ for line in open(sys.argv[1]):
 def ms(value):
     return f"{value:.4f}" if value < 1 else f"{value:.3f}" if value < 100 else f"{value:.1f}"
 
-print(f"{'benchmark':<24} {'N':>6} {'ours ms':>10} {'peer/limit ms':>14} {'ratio':>6}  load")
+print(f"{'benchmark':<32} {'N':>6} {'ours ms':>10} {'peer/limit ms':>14} {'ratio':>6}  load")
 for (row, n), entry in rows.items():
     ours, peer = entry["ours"], entry["peer"]
     load = f"{min(entry['load']):.2f}-{max(entry['load']):.2f}"
     if not ours:
-        print(f"{row:<24} {n:>6} {'failed':>10} {'-':>14} {'-':>6}  {load}")
+        print(f"{row:<32} {n:>6} {'failed':>10} {'-':>14} {'-':>6}  {load}")
         continue
     ours_ms = ms(statistics.median(ours.values()))
     if not peer:
-        print(f"{row:<24} {n:>6} {ours_ms:>10} {'-':>14} {'-':>6}  {load}")
+        print(f"{row:<32} {n:>6} {ours_ms:>10} {'-':>14} {'-':>6}  {load}")
         continue
     ratios = [ours[r] / peer[r] for r in ours if r in peer]
     ratio = f"{statistics.median(ratios):>6.3f}" if ratios else f"{'-':>6}"
-    print(f"{row:<24} {n:>6} {ours_ms:>10} {ms(statistics.median(peer.values())):>14} {ratio}  {load}")
+    print(f"{row:<32} {n:>6} {ours_ms:>10} {ms(statistics.median(peer.values())):>14} {ratio}  {load}")
 PY

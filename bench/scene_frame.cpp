@@ -28,16 +28,29 @@
 // same materials, camera and lights. The game's side writes what it draws to
 // the file named by CAFE_SCENE, which the bare side reads.
 //
+// RenderWalkers/engine and RenderWalkers/plain: one frame of scene1 as
+// RenderScene1 draws it, with 40 skinned characters walking its café floor.
+// The engine's side adds the game database, the floor of "game/pole.xml",
+// the actor task registry and the characters of the database's visitor and
+// staff descriptions, each running "move_to" between free cells drawn by a
+// seeded generator (a new target when it arrives): spline walk, skeletal
+// animation and render ("walking" counts those playing their walking
+// animation at the end). The bare side draws the scene's copy plus the same
+// meshes with their shadows, walking animations enabled and advanced, moved
+// in straight lines between the same free cells (see benchWalkerCopy.h).
+//
 // CafeModuleLoad: the game itself (its delegate, in a temporary home) enters
 // the café module from the profile screen, one visit per iteration, timed
 // from the activation to the first frame of the running café; the counter
 // "median_s" is the median visit. The cold start, process start to the first
 // café frame, is bench/cafe_start.
+#include "benchCafeWalkers.h"
 #include "benchGameRun.h"
 #include "benchPlainOgre.h"
 #include "benchRuntimeFolder.h"
 #include "benchWindowFocus.h"
 #include "benchSceneCopy.h"
+#include "benchWalkerCopy.h"
 #include "FrontEnd/cProfileModule.h"
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
@@ -76,6 +89,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 #include <unistd.h>
@@ -243,6 +257,8 @@ namespace
         Int getIconId() override { return 101; }
         Bool isDebug() override { return false; }
 
+        cScene& scene() { return *mScene; }
+
     private:
         std::unique_ptr<cComponentUI> mUI;
         std::unique_ptr<cComponentScene> mSceneComponent;
@@ -266,13 +282,19 @@ namespace
     }
 
     // Writes what the engine shows to the file named by BENCH_SCENE, if any.
-    void writeEngineScene(benchmark::State& _state)
+    void writeEngineCopy(benchmark::State& _state)
     {
         const cEngine* engine = cEngine::getInstance();
         if (const char* scene = std::getenv("BENCH_SCENE"))
             _state.counters["entities"] =
                 benchSceneCopy::write(scene, *engine->getSceneManager(), *engine->getViewport());
-        writeShot("engine", *engine->getRenderWindow());
+    }
+
+    // The copy and the shot of the engine's last frame.
+    void writeEngineScene(benchmark::State& _state)
+    {
+        writeEngineCopy(_state);
+        writeShot("engine", *cEngine::getInstance()->getRenderWindow());
     }
 
     void RenderScene1Engine(benchmark::State& _state)
@@ -293,8 +315,49 @@ namespace
     BENCHMARK(RenderScene1Engine)->Name("RenderScene1/engine")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 
+    // The engine's side with kWalkers characters walking the café floor.
+    const int kWalkers = 40;
+
+    void RenderWalkersEngine(benchmark::State& _state)
+    {
+        if (!canRender(_state))
+            return;
+        cBenchDelegate delegate;
+        cApplication application(&delegate);
+        application.run(nullptr, false);
+        benchFocus(cEngine::getInstance()->getRenderWindow());
+        for (int i = 0; i < 30; ++i)
+            application.processFrame(1.0f / 60);
+        // The scene's copy before the walkers join it; theirs follows.
+        writeEngineCopy(_state);
+        {
+            cCafeWalkers walkers(delegate.scene(), kWalkers);
+            if (const char* scene = std::getenv("BENCH_SCENE"))
+            {
+                std::ofstream out(scene, std::ios::app);
+                walkers.write(out);
+            }
+            for (int i = 0; i < 30; ++i)
+            {
+                application.processFrame(1.0f / 60);
+                walkers.frame();
+            }
+            for (auto _ : _state)
+            {
+                application.processFrame(1.0f / 60);
+                walkers.frame();
+            }
+            _state.counters["walking"] = walkers.walking();
+            writeShot("engine", *cEngine::getInstance()->getRenderWindow());
+        }
+        application.shutdown();
+    }
+    BENCHMARK(RenderWalkersEngine)->Name("RenderWalkers/engine")->Iterations(600)->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+
     // The bare side of a rendered pair: what the engine's side wrote to the
-    // file named by BENCH_SCENE, drawn by a bare scene manager.
+    // file named by BENCH_SCENE, drawn by a bare scene manager, with the
+    // walkers it lists walking.
     void RenderPlainCopy(benchmark::State& _state)
     {
         if (!canRender(_state))
@@ -312,22 +375,34 @@ namespace
         Ogre::SceneManager* manager = ogre.root().createSceneManager();
         Ogre::Viewport* viewport = ogre.window()->addViewport(manager->createCamera("Plain"));
         const int entities = benchSceneCopy::read(scene, *manager, *viewport);
-        if (entities < 0)
+        benchWalkerCopy::cPlainWalkers walkers;
+        const int walking = walkers.read(scene, *manager);
+        if (entities < 0 || walking < 0)
         {
             _state.SkipWithError("the scene written by the engine's side cannot be read");
             return;
         }
         ogre.focus();
         for (int i = 0; i < 30; ++i)
+        {
+            walkers.frame(1.0f / 60);
             ogre.root().renderOneFrame(1.0f / 60);
+        }
         for (auto _ : _state)
+        {
+            walkers.frame(1.0f / 60);
             ogre.root().renderOneFrame(1.0f / 60);
+        }
         _state.counters["entities"] = entities;
+        if (walking > 0)
+            _state.counters["walking"] = walking;
         writeShot("plain", *ogre.window());
     }
     BENCHMARK(RenderPlainCopy)->Name("RenderScene1/plain")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     BENCHMARK(RenderPlainCopy)->Name("RenderCafe/plain")->Iterations(600)->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    BENCHMARK(RenderPlainCopy)->Name("RenderWalkers/plain")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 
 }
