@@ -297,16 +297,23 @@ namespace
         writeShot("engine", *cEngine::getInstance()->getRenderWindow());
     }
 
+    // Starts the engine without its loop, focuses its window and plays 30
+    // frames, so that what is measured next runs warm.
+    void startWarm(cApplication& _application)
+    {
+        _application.run(nullptr, false);
+        benchFocus(cEngine::getInstance()->getRenderWindow());
+        for (int i = 0; i < 30; ++i)
+            _application.processFrame(1.0f / 60);
+    }
+
     void RenderScene1Engine(benchmark::State& _state)
     {
         if (!canRender(_state))
             return;
         cBenchDelegate delegate;
         cApplication application(&delegate);
-        application.run(nullptr, false);
-        benchFocus(cEngine::getInstance()->getRenderWindow());
-        for (int i = 0; i < 30; ++i)
-            application.processFrame(1.0f / 60);
+        startWarm(application);
         for (auto _ : _state)
             application.processFrame(1.0f / 60);
         writeEngineScene(_state);
@@ -324,10 +331,7 @@ namespace
             return;
         cBenchDelegate delegate;
         cApplication application(&delegate);
-        application.run(nullptr, false);
-        benchFocus(cEngine::getInstance()->getRenderWindow());
-        for (int i = 0; i < 30; ++i)
-            application.processFrame(1.0f / 60);
+        startWarm(application);
         // The scene's copy before the walkers join it; theirs follows.
         writeEngineCopy(_state);
         {
