@@ -78,13 +78,15 @@ void cGameDevice::mount(tez::Bool _mount, tez::Bool /*_second*/)
         iDevicePoints* points = iDevicePoints::getInstance();
         const sGeometry& footprint = getFootprint();
         const sPoleCell* cell = getCellPos();
-        if (!cell)
+        // Without the floor (gone before its last devices) its cells, and the
+        // points it owns, are gone: nothing is left to block or free.
+        if (!cell || !pole)
             return;
         for (size_t number = 0; number < footprint.cells.size(); ++number)
         {
             const sGeometryCell& part = footprint.cells[number];
             const sCellPoint key{cell->mColumn + part.x - footprint.OrgX, cell->mRow + part.y - footprint.OrgY};
-            if (pole && part.path == 1)
+            if (part.path == 1)
             {
                 if (_mount)
                     pole->blockCell(key.mX, key.mY);
