@@ -191,19 +191,30 @@ cVector2 cGameActor::getScreenPos() const
 {
     try
     {
+        return worldToUI(getSceneNode()->_getDerivedPosition());
+    }
+    catch (...)
+    {
+        rethrowTraced("cGameActor::getScreenPos");
+    }
+}
+
+cVector2 cGameActor::worldToUI(const Vector3& _position) const
+{
+    try
+    {
         OgreAssert(getScene(), "getScene() != 0");
         cCameraActor* cameraActor = dynamic_cast<cCameraActor*>(getScene()->getActor("Camera"));
         OgreAssert(cameraActor && cameraActor->getCamera(), "camera != 0");
         const Ogre::Camera& camera = *cameraActor->getCamera();
-        const Vector3 projected =
-            camera.getProjectionMatrix() * camera.getViewMatrix() * getSceneNode()->_getDerivedPosition();
+        const Vector3 projected = camera.getProjectionMatrix() * camera.getViewMatrix() * _position;
         const cVector2 viewport = iSceneHost::getInstance()->getViewportSize();
         const cVector2 screen((projected.x + 1) * 0.5f * viewport.x, (1 - projected.y) * 0.5f * viewport.y);
         return cInputManagerUI::screenToUI(screen);
     }
     catch (...)
     {
-        rethrowTraced("cGameActor::getScreenPos");
+        rethrowTraced("cGameActor::worldToUI");
     }
 }
 

@@ -83,6 +83,9 @@ public:
     // in UI units: where tips anchored to the actor point. Fails with the
     // scene's error when the scene has no actor "Camera".
     tez::cVector2 getScreenPos() const override;
+    // A world position projected through the scene's camera "Camera", in UI
+    // units; fails like getScreenPos.
+    tez::cVector2 worldToUI(const tez::Vector3& _position) const;
 
     // Reads "Mask", "MaskOffset", "MaskSize" and "MaskId" into _mask; an
     // absent offset, size or id keeps its value. A "Mask" name other than the

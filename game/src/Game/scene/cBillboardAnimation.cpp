@@ -1,0 +1,230 @@
+#include "cBillboardAnimation.h"
+
+#include "Game/scene/cGameActor.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
+#include "utils/tezGlobals.h"
+#include "utils/tezXml.h"
+
+#include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+#include <algorithm>
+
+using namespace tez;
+
+namespace
+{
+    // The manual colour of the highlight, shown twice as bright.
+    const Ogre::ColourValue kBillboardHighlight(0.58f, 0.58f, 0.58f, 1.0f);
+    // Half the depth of the quad's bounding box.
+    const Float kBillboardHalfDepth = 0.01f;
+
+    // Texture unit 0 of pass 0 of technique 0, or null.
+    Ogre::TextureUnitState* sheetTextureUnit(const Ogre::MaterialPtr& _material)
+    {
+        Ogre::Technique* technique = _material && _material->getNumTechniques() > 0 ? _material->getTechnique(0) : nullptr;
+        Ogre::Pass* pass = technique && technique->getNumPasses() > 0 ? technique->getPass(0) : nullptr;
+        return pass && pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : nullptr;
+    }
+}
+
+cVector2 cBillboardAnimation::texFraction(const cVector2& _sourceSize, const cVector2& _textureSize)
+{
+    return cVector2(_textureSize.x > 0 ? _sourceSize.x / _textureSize.x : 1.0f,
+                    _textureSize.y > 0 ? _sourceSize.y / _textureSize.y : 1.0f);
+}
+
+cBillboardAnimation::cBillboardAnimation(cGameActor* _owner, Int _index, Int _renderQueue)
+    : mIndex(_index), mOwner(_owner), mPickInfo(_owner)
+{
+    Ogre::SceneNode* parent = mOwner->getSceneNode();
+    Ogre::SceneManager* manager = parent->getCreator();
+    mNode = parent->createChildSceneNode(Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    mObject = manager->createManualObject(nameGenerator(NG_GENERIC).generate());
+    mNode->attachObject(mObject);
+    mObject->setRenderQueueGroup(Ogre::uint8(_renderQueue));
+    mPickInfo.mSubIndex = mIndex;
+    mIsVisible = true;
+}
+
+cBillboardAnimation::~cBillboardAnimation()
+{
+    if (mObject)
+    {
+        Ogre::SceneManager* manager = mObject->_getManager();
+        if (mObject->isAttached())
+            mObject->detachFromParent();
+        manager->destroyManualObject(mObject);
+    }
+    mNode->getCreator()->destroySceneNode(mNode);
+    if (mMaterial)
+        Ogre::MaterialManager::getSingleton().remove(mMaterial);
+}
+
+void cBillboardAnimation::loadXML(iXml* _xml)
+{
+    try
+    {
+        fromString(mAnimLength, _xml->getAttribute("AnimLength"));
+        fromString(mFramesCount, _xml->getAttribute("FramesCount"));
+        fromString(mAnimLoop, _xml->getAttribute("AnimLoop"));
+        fromString(mOffset, _xml->getAttribute("Offset"));
+        fromString(mDeep, _xml->getAttribute("Deep"));
+        mNode->setPosition(0, 0, mDeep);
+        fromString(mSize, _xml->getAttribute("Size"));
+        fromString(mAnimColumns, _xml->getAttribute("AnimColumns"));
+        fromString(mAnimRows, _xml->getAttribute("AnimRows"));
+        // A sheet has at least one column and one row: the frame layout
+        // divides by both.
+        mAnimColumns = std::max<UInt>(mAnimColumns, 1);
+        mAnimRows = std::max<UInt>(mAnimRows, 1);
+        if (mFramesCount == 0 || mFramesCount > mAnimColumns * mAnimRows)
+            mFramesCount = mAnimColumns * mAnimRows;
+        mPosition = 0.0f;
+        fromString(mPosition, _xml->getAttribute("AnimPosition"));
+        const String& material = _xml->getAttribute("MaterialName");
+        if (!material.empty())
+            loadMaterial(material);
+        update();
+        Bool visible = false;
+        fromString(visible, _xml->getAttribute("Visible"));
+        setVisible(visible);
+    }
+    catch (...)
+    {
+        rethrowTraced("cBillboardAnimation::loadXML");
+    }
+}
+
+void cBillboardAnimation::loadMaterial(const String& _name)
+{
+    Ogre::MaterialPtr source = Ogre::MaterialManager::getSingleton().getByName(_name, Ogre::RGN_AUTODETECT);
+    OgreAssert(source, ("material " + _name + " not found").c_str());
+    source->load();
+    Ogre::TextureUnitState* unit = sheetTextureUnit(source);
+    OgreAssert(unit, ("material " + _name + " has no texture in technique 0, pass 0, unit 0").c_str());
+    Ogre::TexturePtr texture =
+        Ogre::TextureManager::getSingleton().load(unit->getTextureName(), source->getGroup());
+    mTexFraction = texFraction(cVector2(Float(texture->getSrcWidth()), Float(texture->getSrcHeight())),
+                               cVector2(Float(texture->getWidth()), Float(texture->getHeight())));
+    if (mMaterial)
+        Ogre::MaterialManager::getSingleton().remove(mMaterial);
+    mMaterialName = _name;
+    mMaterial = source->clone(_name + "_cloned" + nameGenerator(NG_GENERIC).generate());
+}
+
+UInt cBillboardAnimation::getFrame() const
+{
+    if (mPosition >= mAnimLength)
+        return mFramesCount - 1;
+    return UInt(mPosition / mAnimLength * Float(mFramesCount));
+}
+
+void cBillboardAnimation::setFrame(UInt _frame)
+{
+    if (_frame == getFrame())
+        return;
+    mPosition = std::clamp(Float(_frame) * mAnimLength / Float(mFramesCount), 0.0f, mAnimLength);
+    update();
+}
+
+void cBillboardAnimation::setOffset(const Vector3& _offset)
+{
+    if (_offset == mOffset)
+        return;
+    mOffset = _offset;
+    update();
+}
+
+void cBillboardAnimation::setPosition(const Float& _position)
+{
+    if (_position == mPosition)
+        return;
+    const UInt frame = getFrame();
+    mPosition = _position;
+    if (getFrame() != frame)
+        update();
+}
+
+void cBillboardAnimation::update()
+{
+    try
+    {
+        const UInt frame = getFrame();
+        const Float uStep = mTexFraction.x / Float(mAnimColumns);
+        const Float vStep = mTexFraction.y / Float(mAnimRows);
+        const Float uLeft = Float(frame % mAnimColumns) * uStep;
+        const Float vTop = Float(frame / mAnimColumns) * vStep;
+        const Float w = mSize.x;
+        const Float h = mSize.y;
+        const Vector3 centre(mOffset.x, mOffset.y + h / 2, mOffset.z + mDeep);
+
+        mObject->clear();
+        if (!mMaterial)
+            return;
+        mObject->begin(mMaterial, Ogre::RenderOperation::OT_TRIANGLE_LIST);
+        const Vector3 corners[4] = {{centre.x - w / 2, centre.y - h / 2, centre.z},
+                                    {centre.x + w / 2, centre.y - h / 2, centre.z},
+                                    {centre.x + w / 2, centre.y + h / 2, centre.z},
+                                    {centre.x - w / 2, centre.y + h / 2, centre.z}};
+        const Float us[4] = {uLeft, uLeft + uStep, uLeft + uStep, uLeft};
+        const Float vs[4] = {vTop + vStep, vTop + vStep, vTop, vTop};
+        for (int i = 0; i < 4; ++i)
+        {
+            mObject->position(corners[i]);
+            mObject->normal(Vector3::UNIT_Z);
+            mObject->textureCoord(us[i], vs[i]);
+        }
+        mObject->quad(0, 1, 2, 3);
+        Ogre::ManualObject::ManualObjectSection* section = mObject->end();
+        mPickInfo.mPickable = mOwner->isPickable();
+        section->getUserObjectBindings().setUserAny(Ogre::Any(&mPickInfo));
+        mObject->setBoundingBox(Ogre::AxisAlignedBox(centre.x - w / 2, centre.y - h / 2, centre.z - kBillboardHalfDepth,
+                                                     centre.x + w / 2, centre.y + h / 2, centre.z + kBillboardHalfDepth));
+    }
+    catch (...)
+    {
+        rethrowTraced("cBillboardAnimation::update");
+    }
+}
+
+void cBillboardAnimation::setVisible(Bool _visible)
+{
+    if (_visible == mIsVisible)
+        return;
+    mIsVisible = _visible;
+    if (mIsVisible)
+        mNode->attachObject(mObject);
+    else
+        mNode->detachObject(mObject);
+}
+
+void cBillboardAnimation::setHighlighted(Bool _highlighted)
+{
+    Ogre::TextureUnitState* unit = sheetTextureUnit(mMaterial);
+    if (!unit)
+        return;
+    if (_highlighted)
+        unit->setColourOperationEx(Ogre::LBX_MODULATE_X2, Ogre::LBS_TEXTURE, Ogre::LBS_MANUAL,
+                                   Ogre::ColourValue::White, kBillboardHighlight);
+    else
+        unit->setColourOperationEx(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT,
+                                   Ogre::ColourValue::White, Ogre::ColourValue::White);
+}
+
+void cBillboardAnimation::getScreenPos(cVector2& _out) const
+{
+    try
+    {
+        _out = mOwner->worldToUI(mOwner->getSceneNode()->_getDerivedPosition() + mOffset);
+    }
+    catch (...)
+    {
+        rethrowTraced("cBillboardAnimation::getScreenPos");
+    }
+}

@@ -1,0 +1,39 @@
+#include "cOrderPlate.h"
+
+#include "scene/sceneScene.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezGlobals.h"
+#include "utils/tezXml.h"
+
+using namespace tez;
+
+cOrderPlate::cOrderPlate(const String& _name) : cBillboardActor(_name)
+{
+}
+
+void cOrderPlate::setPosition(const Vector3& _position)
+{
+    cBillboardActor::setPosition(_position);
+    if (mRecipe)
+        mRecipe->setPosition(_position);
+}
+
+void cOrderPlate::loadXML(iXml* _xml, const String& _plateMaterial, const String& _recipeMaterial, Int _queueOffset)
+{
+    try
+    {
+        cBillboardActor::loadXML(_xml, _plateMaterial, _queueOffset);
+        iXml* recipe = nullptr;
+        _xml->getChild("Recipe", recipe);
+        OgreAssert(recipe, "the plate has no \"Recipe\" element");
+        mRecipe = new cBillboardActor(nameGenerator(NG_RECIPE).generate());
+        mRecipe->loadXML(recipe, _recipeMaterial, RECIPE_QUEUE_OFFSET);
+        OgreAssert(getScene(), "the plate is in no scene");
+        getScene()->addActor(mRecipe);
+        mRecipe->setVisible(true, true);
+    }
+    catch (...)
+    {
+        rethrowTraced("cOrderPlate::loadXML");
+    }
+}
