@@ -8,10 +8,13 @@
 #include "Game/scene/cOrderProgress.h"
 #include "actorWorld.h"
 
+#include <OgreHardwareBufferManager.h>
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
 #include <OgreSceneNode.h>
+#include <array>
 #include <memory>
+#include <vector>
 
 using namespace actor_test;
 
@@ -43,6 +46,31 @@ namespace
 
         int mOwners = 0;
     };
+
+    // The quad's four corners as (x, y, u, v), in the order it was built.
+    std::vector<std::array<float, 4>> corners(const cBillboardAnimation& _animation)
+    {
+        std::vector<std::array<float, 4>> result;
+        Ogre::ManualObject* quad = _animation.getObject();
+        if (quad->getSections().empty())
+            return result;
+        Ogre::RenderOperation operation;
+        quad->getSections()[0]->getRenderOperation(operation);
+        const Ogre::VertexDeclaration* declaration = operation.vertexData->vertexDeclaration;
+        const Ogre::VertexElement* position = declaration->findElementBySemantic(Ogre::VES_POSITION);
+        const Ogre::VertexElement* uv = declaration->findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES);
+        Ogre::HardwareVertexBufferSharedPtr buffer = operation.vertexData->vertexBufferBinding->getBuffer(0);
+        const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+        for (size_t i = 0; i < operation.vertexData->vertexCount; ++i)
+        {
+            const unsigned char* vertex = bytes + i * buffer->getVertexSize();
+            const auto* xyz = reinterpret_cast<const float*>(vertex + position->getOffset());
+            const auto* st = reinterpret_cast<const float*>(vertex + uv->getOffset());
+            result.push_back({xyz[0], xyz[1], st[0], st[1]});
+        }
+        buffer->unlock();
+        return result;
+    }
 
     const char* const kFourFrames = "AnimLength='1' FramesCount='4' AnimColumns='2' AnimRows='2'";
 }
@@ -204,4 +232,39 @@ TEST_F(cBillboardTest, PlateCarriesItsRecipeIconOverItself)
     EXPECT_EQ(tez::Vector3(3, 0, 2), recipe->getPosition());
     plate->setVisible(false, true);
     EXPECT_TRUE(recipe->isVisible()) << "the order shows and hides the icon itself";
+}
+
+TEST_F(cBillboardTest, QuadShowsItsFramesCellCountingRowsFromTheTopAndCarriesThePickRecord)
+{
+    cBillboardActor* sheet = new cBillboardActor("sheet");
+    sheet->loadXML(tez::test::layout("<node name='sheet'><Billboard AnimLength='1' FramesCount='4' AnimColumns='2' "
+                                     "AnimRows='2' Offset='1 2 0' Deep='0.5' Size='4 2'/></node>")
+                       .get(),
+                   kPlain, 0);
+    mScene->addActor(sheet);
+    cBillboardAnimation& animation = *sheet->getAnimation();
+    EXPECT_EQ(sheet->getBillboardMaterial(), animation.getMaterial()) << "the quad draws in the actor's clone";
+    ASSERT_EQ(1u, animation.getObject()->getSections().size());
+    const Ogre::Any& record = animation.getObject()->getSections()[0]->getUserObjectBindings().getUserAny();
+    ASSERT_TRUE(record.has_value());
+    const tez::sPickInfo* pick = Ogre::any_cast<tez::sPickInfo*>(record);
+    EXPECT_EQ(sheet, pick->mActor);
+    EXPECT_EQ(1, pick->mSubIndex);
+
+    // Frame 2 is the first cell of the second row: u 0 to 0.5, v 0.5 to 1.
+    animation.setFrame(2);
+    const std::vector<std::array<float, 4>> expected = {
+        {-1, 2, 0.0f, 1.0f}, {3, 2, 0.5f, 1.0f}, {3, 4, 0.5f, 0.5f}, {-1, 4, 0.0f, 0.5f}};
+    EXPECT_EQ(expected, corners(animation));
+    const Ogre::AxisAlignedBox& box = animation.getObject()->getBoundingBox();
+    EXPECT_EQ(tez::Vector3(-1, 2, 0.49f), box.getMinimum());
+    EXPECT_EQ(tez::Vector3(3, 4, 0.51f), box.getMaximum());
+
+    // A new size waits for the next rebuild; a time inside the frame does not rebuild.
+    animation.setSize(tez::cVector2(8, 8));
+    animation.setPosition(0.6f);
+    EXPECT_EQ(expected, corners(animation));
+    animation.setPosition(0.8f);
+    EXPECT_FLOAT_EQ(5.0f, corners(animation)[1][0]) << "frame 3 rebuilt with the new size";
+    EXPECT_FLOAT_EQ(1.0f, corners(animation)[1][2]);
 }

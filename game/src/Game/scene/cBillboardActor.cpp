@@ -7,7 +7,6 @@
 #include "utils/tezGlobals.h"
 #include "utils/tezXml.h"
 
-#include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
 
 using namespace tez;
@@ -49,9 +48,7 @@ void cBillboardActor::loadXML(iXml* _xml, const String& _material, Int _queueOff
         if (mBillboardMaterial)
             Ogre::MaterialManager::getSingleton().remove(mBillboardMaterial);
         mBillboardMaterial = source->clone("Material_cloned" + nameGenerator(NG_GENERIC).generate());
-        Ogre::ManualObject* quad = mAnimation->getObject();
-        if (!quad->getSections().empty())
-            quad->setMaterial(0, mBillboardMaterial);
+        mAnimation->setMaterial(mBillboardMaterial);
     }
     catch (...)
     {

@@ -28,7 +28,8 @@ public:
     // billboard from the child "Billboard" in render queue group 51 +
     // _queueOffset, the actor turned like the scene's camera "Camera" (once),
     // and a clone of the material _material (named "Material_cloned" + a
-    // fresh "g" name) on the billboard's quad.
+    // fresh "g" name) on the billboard's quad, in place of the clone of the
+    // billboard's own "MaterialName" (whose texture lays out the sheet).
     virtual void loadXML(tez::iXml* _xml, const tez::String& _material, tez::Int _queueOffset);
 
     // The billboard, null before loadXML.

@@ -112,10 +112,21 @@ void cBillboardAnimation::loadMaterial(const String& _name)
         Ogre::TextureManager::getSingleton().load(unit->getTextureName(), source->getGroup());
     mTexFraction = texFraction(cVector2(Float(texture->getSrcWidth()), Float(texture->getSrcHeight())),
                                cVector2(Float(texture->getWidth()), Float(texture->getHeight())));
-    if (mMaterial)
-        Ogre::MaterialManager::getSingleton().remove(mMaterial);
     mMaterialName = _name;
-    mMaterial = source->clone(_name + "_cloned" + nameGenerator(NG_GENERIC).generate());
+    holdMaterial(source->clone(_name + "_cloned" + nameGenerator(NG_GENERIC).generate()));
+}
+
+void cBillboardAnimation::holdMaterial(const Ogre::MaterialPtr& _material)
+{
+    if (mMaterial && mMaterial != _material)
+        Ogre::MaterialManager::getSingleton().remove(mMaterial);
+    mMaterial = _material;
+}
+
+void cBillboardAnimation::setMaterial(const Ogre::MaterialPtr& _material)
+{
+    holdMaterial(_material);
+    update();
 }
 
 UInt cBillboardAnimation::getFrame() const

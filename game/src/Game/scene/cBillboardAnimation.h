@@ -76,6 +76,10 @@ public:
     // Sets the size; the quad keeps its shape until the next rebuild.
     virtual void setSize(const tez::cVector2& _size) { mSize = _size; }
 
+    // Draws the quad in _material from now on, in place of the clone it
+    // held (which goes), and rebuilds it; the tex fraction stays.
+    void setMaterial(const Ogre::MaterialPtr& _material);
+
     // Rebuilds the quad for the current frame, offset and size: one section
     // in the material clone (none without a material), carrying the pick
     // record, with a bounding box 0.02 deep.
@@ -105,7 +109,10 @@ public:
     const tez::sPickInfo& getPickInfo() const { return mPickInfo; }
 
 private:
+    // Clones the material _name, the tex fraction from its texture.
     void loadMaterial(const tez::String& _name);
+    // Lets the held material go and holds _material.
+    void holdMaterial(const Ogre::MaterialPtr& _material);
 
     tez::Int mIndex;
     cGameActor* mOwner;

@@ -26,10 +26,11 @@ void cOrderPlate::loadXML(iXml* _xml, const String& _plateMaterial, const String
         iXml* recipe = nullptr;
         _xml->getChild("Recipe", recipe);
         OgreAssert(recipe, "the plate has no \"Recipe\" element");
-        mRecipe = new cBillboardActor(nameGenerator(NG_RECIPE).generate());
-        mRecipe->loadXML(recipe, _recipeMaterial, RECIPE_QUEUE_OFFSET);
         OgreAssert(getScene(), "the plate is in no scene");
+        mRecipe = new cBillboardActor(nameGenerator(NG_RECIPE).generate());
+        // In the scene first, so that the icon turns to the scene's camera.
         getScene()->addActor(mRecipe);
+        mRecipe->loadXML(recipe, _recipeMaterial, RECIPE_QUEUE_OFFSET);
         mRecipe->setVisible(true, true);
     }
     catch (...)

@@ -15,8 +15,9 @@ public:
 
     // The plate from _xml with the material _plateMaterial in queue group
     // 51 + _queueOffset, then the recipe icon (named by the "recipe"
-    // generator) from the child "Recipe" with _recipeMaterial in group 52,
-    // over the plate, added to the plate's scene and shown.
+    // generator), added to the plate's scene, from the child "Recipe" with
+    // _recipeMaterial in group 52, over the plate, and shown. The plate must
+    // be in its scene.
     virtual void loadXML(tez::iXml* _xml, const tez::String& _plateMaterial, const tez::String& _recipeMaterial,
                          tez::Int _queueOffset);
 
