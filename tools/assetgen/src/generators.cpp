@@ -15,6 +15,7 @@
 #include "generators/levelMenuArtGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
+#include "generators/orderPropsGenerator.h"
 #include "generators/particleEffectGenerator.h"
 #include "generators/personageShadowGenerator.h"
 #include "generators/textFontGenerator.h"
@@ -38,6 +39,7 @@ namespace assetgen
         registerCafeFigureGenerators(_registry);
         registerCafeFigurePropGenerators(_registry);
         registerPersonageShadowGenerators(_registry);
+        registerOrderPropsGenerators(_registry);
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
         registerHudArtGenerators(_registry);

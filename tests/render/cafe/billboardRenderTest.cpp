@@ -1,0 +1,177 @@
+// Billboards in the running engine over scene1's room: a sheet of four
+// coloured cells shows the cell of the frame it is set to, rows counted from
+// the top, and its material clones and quad are gone once its actor is
+// destroyed; the order props of the data set stand on the floor facing the
+// camera. The screenshots stay next to the test binaries for a person to
+// look at.
+#include "Game/scene/cBillboardAnimation.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cOrderPlate.h"
+#include "Game/scene/cOrderProgress.h"
+#include "core/tezEngine.h"
+#include "scene/sceneActorManager.h"
+#include "scene/sceneCameraActor.h"
+#include "scene/sceneScene.h"
+#include "tezTestCafeGround.h"
+#include "tezTestPixels.h"
+#include "tezTestUi.h"
+#include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
+
+#include <OgreCamera.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneManager.h>
+#include <OgreTechnique.h>
+#include <OgreTextureManager.h>
+
+#include <iostream>
+
+using namespace tez;
+using namespace tez::test;
+
+namespace
+{
+    const char* const kSheet = "BillboardTestSheet";
+    // The sheet's cells, row by row from the top.
+    const Color kCells[4] = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 1)};
+
+    class BillboardRender : public cCafeGroundTest
+    {
+    protected:
+        BillboardRender() : cCafeGroundTest("Talvory/BillboardRender")
+        {
+            mGame.mOnShutdown = [this] { closeGround(); };
+        }
+
+        void SetUp() override
+        {
+            cEngineTest::SetUp();
+            if (!isStarted())
+                return;
+            openGround();
+            if (Ogre::MaterialManager::getSingleton().resourceExists(kSheet, Ogre::RGN_DEFAULT))
+                return;
+            Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
+                "billboard_test_sheet", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 64, 64, 0, Ogre::PF_BYTE_RGBA);
+            texture->getBuffer()->blitFromMemory(
+                paintImage(64, 64, [](int _x, int _y) { return kCells[(_y / 32) * 2 + _x / 32]; }).getPixelBox());
+            Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(kSheet, Ogre::RGN_DEFAULT);
+            Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+            pass->setLightingEnabled(false);
+            pass->setCullingMode(Ogre::CULL_NONE);
+            Ogre::TextureUnitState* unit = pass->createTextureUnitState("billboard_test_sheet");
+            unit->setTextureFiltering(Ogre::TFO_NONE);
+            unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+        }
+
+        // The window pixel a world point is drawn at.
+        Ogre::Vector2 pixelOf(const Vector3& _world) const
+        {
+            const Ogre::Camera& camera = *dynamic_cast<cCameraActor*>(mScene->getActor("Camera"))->getCamera();
+            const Vector3 p = camera.getProjectionMatrix() * camera.getViewMatrix() * _world;
+            const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
+            return Ogre::Vector2((p.x + 1) * 0.5f * window->getWidth(), (1 - p.y) * 0.5f * window->getHeight());
+        }
+
+        // The colour drawn at the middle of a billboard's quad, after a frame.
+        Color colourAtMiddle(const cBillboardAnimation& _animation)
+        {
+            EXPECT_TRUE(mRun.frame());
+            mPixels.read(cEngine::getInstance()->getRenderWindow(), true);
+            const Ogre::Vector2 at = pixelOf(_animation.getObject()->getWorldBoundingBox(true).getCenter());
+            return mPixels.pixel(int(at.x), int(at.y));
+        }
+
+        // A node element standing on the floor cell (_column, _row) with _children.
+        static std::string onCell(const std::string& _name, int _column, int _row, const std::string& _children)
+        {
+            return "<node name='" + _name + "' CellX='" + std::to_string(_column) + "' CellY='" +
+                   std::to_string(_row) + "'>" + _children + "</node>";
+        }
+
+        cWindowPixels mPixels;
+    };
+}
+
+TEST_F(BillboardRender, ASheetShowsTheCellOfItsFrameAndLeavesNothingBehind)
+{
+    if (!isStarted())
+        return;
+    cBillboardActor* sign = new cBillboardActor("Sheet");
+    mScene->addActor(sign);
+    sign->loadXML(layout(onCell("Sheet", 12, 10,
+                                "<Billboard MaterialName='" + std::string(kSheet) +
+                                    "' FramesCount='4' AnimColumns='2' AnimRows='2' Size='12 12' "
+                                    "Offset='0 1 0' Visible='true'/>"))
+                      .get(),
+                  kSheet, -1);
+    cBillboardAnimation& animation = *sign->getAnimation();
+    EXPECT_FLOAT_EQ(1.0f, animation.getTexFraction().x) << "the GL textures are not padded";
+    EXPECT_TRUE(sign->getOrientation().equals(mScene->getActor("Camera")->getOrientation(), Ogre::Radian(1e-4f)))
+        << "it faces the camera";
+    for (unsigned frame = 0; frame < 4; ++frame)
+    {
+        animation.setFrame(frame);
+        EXPECT_TRUE(nearColour(kCells[frame], colourAtMiddle(animation), 0.05f)) << "frame " << frame;
+        if (frame == 2)
+            std::cout << "screenshot: " << mPixels.save("billboard_sheet.png") << std::endl;
+    }
+    animation.setVisible(false);
+    EXPECT_FALSE(nearColour(kCells[3], colourAtMiddle(animation), 0.05f)) << "a hidden quad is not drawn";
+
+    const String actorClone = sign->getBillboardMaterial()->getName();
+    const String quad = animation.getObject()->getName();
+    cActorManager::getInstance()->destroyActor(sign);
+    ASSERT_TRUE(mRun.frame());
+    EXPECT_FALSE(Ogre::MaterialManager::getSingleton().resourceExists(actorClone, Ogre::RGN_DEFAULT));
+    for (const auto& material : Ogre::MaterialManager::getSingleton().getResourceIterator())
+        EXPECT_EQ(String::npos, material.second->getName().find("_cloned")) << material.second->getName();
+    EXPECT_FALSE(cEngine::getInstance()->getSceneManager()->hasManualObject(quad));
+}
+
+TEST_F(BillboardRender, TheOrderPropsOfTheDataSetStandOnTheFloor)
+{
+    if (!isStarted())
+        return;
+    XmlResourcePtr smellFile(cXmlManager::getXmlResource("game/devices/orderSmell.xml"));
+    XmlResourcePtr progressFile(cXmlManager::getXmlResource("game/devices/orderProgress.xml"));
+    XmlResourcePtr plateFile(cXmlManager::getXmlResource("game/devices/orderPlate.xml"));
+
+    cBillboardActor* smell = new cBillboardActor("smell");
+    mScene->addActor(smell);
+    smell->loadXML(smellFile->getXml(), "Garbage2", -1);
+    cOrderProgress* progress = new cOrderProgress("progress");
+    mScene->addActor(progress);
+    progress->loadXML(progressFile->getXml(), -1);
+    cOrderPlate* plate = new cOrderPlate("plate");
+    mScene->addActor(plate);
+    plate->loadXML(plateFile->getXml(), "plate", kSheet, -1);
+
+    const sPoleCell* cell = mPole->getCell(12, 10);
+    ASSERT_NE(nullptr, cell);
+    const Vector3 middle(cell->mX, mPole->getFloorLevel(), cell->mZ);
+    plate->setPosition(middle);
+    progress->setPosition(middle);
+    smell->setPosition(middle + Vector3(-8, 0, 0));
+    const Color floorPixel = colourAtMiddle(*plate->getAnimation());
+    for (cBillboardActor* prop : {static_cast<cBillboardActor*>(plate), static_cast<cBillboardActor*>(progress), smell})
+    {
+        EXPECT_FALSE(prop->getAnimation()->isVisible()) << "hidden until the order shows it";
+        prop->setVisible(true, true);
+    }
+    EXPECT_EQ(8u, smell->getAnimation()->getFramesCount());
+    EXPECT_EQ(9u, progress->getAnimation()->getFramesCount());
+    progress->setProgress(0.5f);
+    smell->getAnimation()->setFrame(3);
+
+    const Color platePixel = colourAtMiddle(*plate->getAnimation());
+    std::cout << "screenshot: " << mPixels.save("billboard_order_props.png") << std::endl;
+    EXPECT_EQ(4u, progress->getAnimation()->getFrame());
+    EXPECT_FALSE(nearColour(floorPixel, platePixel, 0.05f)) << "the plate and its icon cover the floor";
+    EXPECT_TRUE(plate->getRecipe()->getOrientation().equals(plate->getOrientation(), Ogre::Radian(1e-4f)))
+        << "the icon faces the camera as the plate does";
+}
