@@ -120,6 +120,21 @@ TEST_F(BillboardRender, ASheetShowsTheCellOfItsFrameAndLeavesNothingBehind)
         if (frame == 2)
             std::cout << "screenshot: " << mPixels.save("billboard_sheet.png") << std::endl;
     }
+    // Highlighted, the blue cell keeps no red or green and gets 2 x 0.58 of its blue (clamped to 1).
+    animation.setFrame(2);
+    animation.setHighlighted(true);
+    const Ogre::LayerBlendModeEx& blend =
+        sign->getBillboardMaterial()->getTechnique(0)->getPass(0)->getTextureUnitState(0)->getColourBlendMode();
+    EXPECT_EQ(Ogre::LBX_MODULATE_X2, blend.operation);
+    EXPECT_FLOAT_EQ(0.58f, blend.colourArg2.r);
+    EXPECT_TRUE(nearColour(Color(0, 0, 1, 1), colourAtMiddle(animation), 0.05f));
+    animation.setHighlighted(false);
+    EXPECT_EQ(Ogre::LBX_MODULATE, blend.operation);
+    animation.setFrame(3);
+    animation.setHighlighted(true);
+    animation.setHighlighted(false);
+    EXPECT_TRUE(nearColour(kCells[3], colourAtMiddle(animation), 0.05f)) << "the plain texture again";
+
     animation.setVisible(false);
     EXPECT_FALSE(nearColour(kCells[3], colourAtMiddle(animation), 0.05f)) << "a hidden quad is not drawn";
 

@@ -1,6 +1,7 @@
 #include "cBillboardAnimation.h"
 
 #include "Game/scene/cGameActor.h"
+#include "Game/scene/materialTint.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
@@ -8,10 +9,8 @@
 
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
-#include <OgrePass.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <algorithm>
 
@@ -23,14 +22,6 @@ namespace
     const Ogre::ColourValue kBillboardHighlight(0.58f, 0.58f, 0.58f, 1.0f);
     // Half the depth of the quad's bounding box.
     const Float kBillboardHalfDepth = 0.01f;
-
-    // Texture unit 0 of pass 0 of technique 0, or null.
-    Ogre::TextureUnitState* sheetTextureUnit(const Ogre::MaterialPtr& _material)
-    {
-        Ogre::Technique* technique = _material && _material->getNumTechniques() > 0 ? _material->getTechnique(0) : nullptr;
-        Ogre::Pass* pass = technique && technique->getNumPasses() > 0 ? technique->getPass(0) : nullptr;
-        return pass && pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : nullptr;
-    }
 }
 
 cVector2 cBillboardAnimation::texFraction(const cVector2& _sourceSize, const cVector2& _textureSize)
@@ -106,7 +97,7 @@ void cBillboardAnimation::loadMaterial(const String& _name)
     Ogre::MaterialPtr source = Ogre::MaterialManager::getSingleton().getByName(_name, Ogre::RGN_AUTODETECT);
     OgreAssert(source, ("material " + _name + " not found").c_str());
     source->load();
-    Ogre::TextureUnitState* unit = sheetTextureUnit(source);
+    Ogre::TextureUnitState* unit = firstTextureUnit(source);
     OgreAssert(unit, ("material " + _name + " has no texture in technique 0, pass 0, unit 0").c_str());
     Ogre::TexturePtr texture =
         Ogre::TextureManager::getSingleton().load(unit->getTextureName(), source->getGroup());
@@ -217,15 +208,10 @@ void cBillboardAnimation::setVisible(Bool _visible)
 
 void cBillboardAnimation::setHighlighted(Bool _highlighted)
 {
-    Ogre::TextureUnitState* unit = sheetTextureUnit(mMaterial);
-    if (!unit)
-        return;
     if (_highlighted)
-        unit->setColourOperationEx(Ogre::LBX_MODULATE_X2, Ogre::LBS_TEXTURE, Ogre::LBS_MANUAL,
-                                   Ogre::ColourValue::White, kBillboardHighlight);
+        tintTexture(mMaterial, kBillboardHighlight);
     else
-        unit->setColourOperationEx(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT,
-                                   Ogre::ColourValue::White, Ogre::ColourValue::White);
+        clearTint(mMaterial);
 }
 
 void cBillboardAnimation::getScreenPos(cVector2& _out) const

@@ -6,6 +6,7 @@
 #include "Game/scene/cellArchive.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/logic/iActorTasks.h"
+#include "Game/scene/materialTint.h"
 #include "resources/tezResourceManager.h"
 #include "scene/sceneCameraActor.h"
 #include "scene/sceneHost.h"
@@ -35,14 +36,6 @@ namespace
 {
     // The manual colour of the hover tint, shown twice as bright.
     const Ogre::ColourValue kHoverColour(0.6f, 0.6f, 0.6f, 1.0f);
-
-    // Texture unit 0 of pass 0 of technique 0, or null.
-    Ogre::TextureUnitState* firstTextureUnit(const Ogre::MaterialPtr& _material)
-    {
-        Ogre::Technique* technique = _material ? _material->getTechnique(0) : nullptr;
-        Ogre::Pass* pass = technique ? technique->getPass(0) : nullptr;
-        return pass && pass->getNumTextureUnitStates() > 0 ? pass->getTextureUnitState(0) : nullptr;
-    }
 
     void saveCell(cProfile& _profile, const String& _id, const String& _x, const String& _y, const sPoleCell* _cell)
     {
@@ -319,17 +312,13 @@ void cGameActor::setEnabled(Bool _enabled, Bool _cascade)
 void cGameActor::hovered(const OIS::MouseEvent& _event, sPickInfo& _info)
 {
     tStorage::hovered(_event, _info);
-    if (Ogre::TextureUnitState* unit = firstTextureUnit(mMaterial))
-        unit->setColourOperationEx(Ogre::LBX_MODULATE_X2, Ogre::LBS_TEXTURE, Ogre::LBS_MANUAL,
-                                                          Ogre::ColourValue::White, kHoverColour);
+    tintTexture(mMaterial, kHoverColour);
 }
 
 void cGameActor::unhovered(const OIS::MouseEvent& _event, sPickInfo& _info)
 {
     tStorage::unhovered(_event, _info);
-    if (Ogre::TextureUnitState* unit = firstTextureUnit(mMaterial))
-        unit->setColourOperationEx(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT,
-                                                          Ogre::ColourValue::White, Ogre::ColourValue::White);
+    clearTint(mMaterial);
 }
 
 void cGameActor::cloneMaterials()
