@@ -15,6 +15,7 @@
 #include "tezTestCafeGround.h"
 #include "tezTestPixels.h"
 #include "tezTestUi.h"
+#include "ui/input/uiInputManager.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -120,6 +121,15 @@ TEST_F(BillboardRender, ASheetShowsTheCellOfItsFrameAndLeavesNothingBehind)
         if (frame == 2)
             std::cout << "screenshot: " << mPixels.save("billboard_sheet.png") << std::endl;
     }
+    // Tips point at the quad's bottom centre: the node's place plus the offset, on screen in UI units.
+    cVector2 screen;
+    animation.getScreenPos(screen);
+    const Ogre::Vector2 bottom = pixelOf(sign->getSceneNode()->_getDerivedPosition() + Vector3(0, 1, 0));
+    const cVector2 expected = cInputManagerUI::screenToUI(cVector2(bottom.x, bottom.y));
+    EXPECT_NEAR(expected.x, screen.x, 0.5f);
+    EXPECT_NEAR(expected.y, screen.y, 0.5f);
+    EXPECT_GT(sign->getScreenPos().y, screen.y) << "the offset lifts the point above the actor's own";
+
     // Highlighted, the blue cell keeps no red or green and gets 2 x 0.58 of its blue (clamped to 1).
     animation.setFrame(2);
     animation.setHighlighted(true);
