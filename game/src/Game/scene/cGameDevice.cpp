@@ -1,6 +1,7 @@
 #include "Game/scene/cGameDevice.h"
 
 #include "Data/sDeviceConfig.h"
+#include "Game/scene/cDeviceTip.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/iDevicePoints.h"
@@ -8,6 +9,7 @@
 #include "Game/scene/sActionPoint.h"
 #include "Data/iArch.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +35,8 @@ cGameDevice::cGameDevice(const cGameDevice& _other)
       mGarbageCount(_other.mGarbageCount),
       mLoadingTimer(_other.mLoadingTimer),
       mCookingTimer(_other.mCookingTimer),
-      mReadyCounts(_other.mReadyCounts)
+      mReadyCounts(_other.mReadyCounts),
+      mOutputMasks(_other.mOutputMasks)
 {
 }
 
@@ -63,6 +66,56 @@ void cGameDevice::setConfig(const sDeviceConfig* _config)
 tez::UInt cGameDevice::getType() const
 {
     return TYPE_DEVICE;
+}
+
+void cGameDevice::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGameDecor::loadXML(_xml);
+        static const char* const kOutputElements[kOutputCount] = {"ItemsAnimation", "ItemsAnimation1",
+                                                                  "ItemsAnimation2"};
+        for (tez::UInt output = 0; output < kOutputCount; ++output)
+        {
+            sClickMask& mask = mOutputMasks[output];
+            mask = output == 0 ? getMask() : sClickMask();
+            mask.mId = tez::Int(output) + 1;
+            tez::iXml* element = nullptr;
+            if (_xml->getChild(kOutputElements[output], element))
+                loadMask(*element, mask);
+        }
+        tez::iXml* tip = nullptr;
+        if (_xml->getChild("Tip", tip) && iCafeViews::getInstance())
+        {
+            mTip.reset(new cDeviceTip(*this));
+            mTip->loadXML(tip);
+            mTip->enable();
+            mTip->setAnchor(static_cast<iScreenAnchor*>(this));
+            mTip->updatePos();
+            mTip->updatePos();
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameDevice::loadXML(iXml* _xml)");
+    }
+}
+
+const cGameActor::sClickMask& cGameDevice::getOutputMask(tez::Int _output) const
+{
+    if (_output < 0 || _output >= tez::Int(kOutputCount))
+        return getMask();
+    return mOutputMasks[size_t(_output)];
+}
+
+tez::Bool cGameDevice::getOutputScreenPos(tez::Int _output, tez::cVector2& _at) const
+{
+    if (!hasScreenPos())
+        return false;
+    const tez::cVector2 device = getScreenPos();
+    const tez::cVector2& mask = getOutputMask(_output).mOffset;
+    _at = tez::cVector2(device.x + mask.x, device.y + mask.y);
+    return true;
 }
 
 void cGameDevice::mount(tez::Bool _mount, tez::Bool /*_second*/)

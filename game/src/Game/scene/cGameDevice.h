@@ -5,27 +5,46 @@
 // its footprint blocks and offers its action points to the café.
 #pragma once
 
+#include "Base/tOwnedView.h"
 #include "Game/scene/cGameDecor.h"
+#include "Game/scene/iOutputAnchor.h"
 #include "Game/scene/iPointDevice.h"
 
 #include <array>
 #include <memory>
 
+class cDeviceTip;
 class iDeviceDisplays;
 class iArch;
 struct sDeviceConfig;
 
-class cGameDevice : public cGameDecor, public iPointDevice
+class cGameDevice : public cGameDecor, public iPointDevice, public iOutputAnchor
 {
 public:
     static constexpr tez::UInt TYPE_DEVICE = 34;
     static constexpr tez::UInt kOutputCount = 3;
 
     explicit cGameDevice(const tez::String& _name);
-    // Every field member by member; the copy is not mounted.
+    // Every field member by member; the copy is not mounted and has no tip
+    // (a tip belongs to the device it points at).
     cGameDevice(const cGameDevice& _other);
 
     tez::UInt getType() const override;
+    // The decoration's XML, then the outputs' click masks: output 0 starts
+    // as the device's own mask with id 1, outputs 1 and 2 as a new mask with
+    // ids 2 and 3; the mask attributes of the elements "ItemsAnimation",
+    // "ItemsAnimation1" and "ItemsAnimation2" are read over them. Then the
+    // child "Tip": while the café's views run, the device's tip laid out
+    // from it, enabled, anchored on the device and placed.
+    void loadXML(tez::iXml* _xml) override;
+
+    // The click mask of output _output (0 to 2); the device's own mask for
+    // any other index.
+    const sClickMask& getOutputMask(tez::Int _output) const;
+    tez::Bool getOutputScreenPos(tez::Int _output, tez::cVector2& _at) const override;
+    // The tip that shows an output's product, or null (no "Tip" element, or
+    // loaded without the café's views).
+    cDeviceTip* getTip() const { return mTip.get(); }
 
     const sDeviceConfig* getConfig() const { return mConfig; }
     // Stores the configuration; one with a "LoadSpeed" also gives the device
@@ -109,4 +128,6 @@ private:
     tez::Int mReloadOutput = -1;
     tez::UInt mReloadItems = 0;
     std::unique_ptr<iDeviceDisplays> mDisplays;
+    std::array<sClickMask, kOutputCount> mOutputMasks;
+    tOwnedView<cDeviceTip> mTip;
 };
