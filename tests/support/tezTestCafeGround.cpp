@@ -102,4 +102,16 @@ namespace tez::test
         if (cActorManager* actors = cActorManager::getInstance())
             actors->processDestroyQueue();
     }
+
+    cCafeGroundOnlyTest::cCafeGroundOnlyTest(const String& _sharedDir) : cCafeGroundTest(_sharedDir)
+    {
+        mGame.mOnShutdown = [this] { closeGround(); };
+    }
+
+    void cCafeGroundOnlyTest::SetUp()
+    {
+        cEngineTest::SetUp();
+        if (isStarted())
+            openGround();
+    }
 }

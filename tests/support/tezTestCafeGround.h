@@ -77,4 +77,13 @@ namespace tez::test
         cGameExperience* mExperience = nullptr;
         cGameProfile* mCafe = nullptr;
     };
+
+    // A test of the ground alone, without a café: the ground opens once the
+    // engine has started and closes at its shutdown.
+    class cCafeGroundOnlyTest : public cCafeGroundTest
+    {
+    protected:
+        explicit cCafeGroundOnlyTest(const String& _sharedDir);
+        void SetUp() override;
+    };
 }

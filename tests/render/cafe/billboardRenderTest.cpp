@@ -40,20 +40,16 @@ namespace
     // The sheet's cells, row by row from the top.
     const Color kCells[4] = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 1)};
 
-    class BillboardRender : public cCafeGroundTest
+    class BillboardRender : public cCafeGroundOnlyTest
     {
     protected:
-        BillboardRender() : cCafeGroundTest("Talvory/BillboardRender")
-        {
-            mGame.mOnShutdown = [this] { closeGround(); };
-        }
+        BillboardRender() : cCafeGroundOnlyTest("Talvory/BillboardRender") {}
 
         void SetUp() override
         {
-            cEngineTest::SetUp();
+            cCafeGroundOnlyTest::SetUp();
             if (!isStarted())
                 return;
-            openGround();
             if (Ogre::MaterialManager::getSingleton().resourceExists(kSheet, Ogre::RGN_DEFAULT))
                 return;
             Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(

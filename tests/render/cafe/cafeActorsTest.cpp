@@ -47,10 +47,10 @@ namespace
         ~cTestWalker() override = default;
     };
 
-    class CafeActors : public cCafeGroundTest
+    class CafeActors : public cCafeGroundOnlyTest
     {
     protected:
-        CafeActors() : cCafeGroundTest("Talvory/CafeActors")
+        CafeActors() : cCafeGroundOnlyTest("Talvory/CafeActors")
         {
             mGame.mOnShutdown = [this] {
                 mTasks.reset();
@@ -60,10 +60,9 @@ namespace
 
         void SetUp() override
         {
-            cEngineTest::SetUp();
+            cCafeGroundOnlyTest::SetUp();
             if (!isStarted())
                 return;
-            openGround();
             mPole->resetCells();
             mTasks = std::make_unique<cActorTaskManager>();
             mTasks->registerTasks();

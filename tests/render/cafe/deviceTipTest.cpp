@@ -26,21 +26,16 @@ namespace
     // Frames of 1/60 s before the test gives up waiting.
     const int kTipFrameLimit = 900;
 
-    class DeviceTip : public cCafeGroundTest
+    class DeviceTip : public cCafeGroundOnlyTest
     {
     protected:
-        DeviceTip() : cCafeGroundTest("Talvory/DeviceTip")
-        {
-            mGame.mOnShutdown = [this] { closeGround(); };
-        }
+        DeviceTip() : cCafeGroundOnlyTest("Talvory/DeviceTip") {}
 
         void SetUp() override
         {
-            cEngineTest::SetUp();
-            if (!isStarted())
-                return;
-            openGround();
-            mPole->resetCells();
+            cCafeGroundOnlyTest::SetUp();
+            if (isStarted())
+                mPole->resetCells();
         }
 
         void screenshot(const char* _file)

@@ -1,6 +1,7 @@
 #include "orderPropsGenerator.h"
 
 #include "cCanvas.h"
+#include "generators/overlayMaterial.h"
 #include "generators/uiArtPalette.h"
 #include "pngEncoder.h"
 
@@ -127,29 +128,10 @@ namespace assetgen
 
     std::string orderPropsMaterialScript()
     {
-        const auto material = [](const std::string& _name, const std::string& _texture, const std::string& _what) {
-            return "// " + _what + "\n"
-                   "material " + _name + "\n"
-                   "{\n"
-                   "    technique\n"
-                   "    {\n"
-                   "        pass\n"
-                   "        {\n"
-                   "            lighting off\n"
-                   "            scene_blend alpha_blend\n"
-                   "            depth_write off\n"
-                   "            texture_unit\n"
-                   "            {\n"
-                   "                texture " + _texture + "\n"
-                   "                tex_address_mode clamp\n"
-                   "            }\n"
-                   "        }\n"
-                   "    }\n"
-                   "}\n";
-        };
-        return material("Garbage2", kOrderSmellTexture, "The cloud of smell over a spoilt order.") + "\n" +
-               material("stateProgress", kOrderProgressTexture, "An order's freshness bar.") + "\n" +
-               material("plate", kOrderPlateTexture, "The plate under an order on a serving place.");
+        return overlayMaterialScript("The cloud of smell over a spoilt order.", "Garbage2", kOrderSmellTexture) +
+               "\n" + overlayMaterialScript("An order's freshness bar.", "stateProgress", kOrderProgressTexture) +
+               "\n" +
+               overlayMaterialScript("The plate under an order on a serving place.", "plate", kOrderPlateTexture);
     }
 
     void registerOrderPropsGenerators(cGeneratorRegistry& _registry)

@@ -1,5 +1,6 @@
 #include "personageShadowGenerator.h"
 
+#include "overlayMaterial.h"
 #include "pngEncoder.h"
 
 #include <algorithm>
@@ -34,26 +35,9 @@ namespace assetgen
 
     std::string personageShadowMaterialScript()
     {
-        return "// The shadow under a walking character, on the square the game lays under it.\n"
-               "material " + std::string(kPersonageShadowMaterial) + "\n"
-               "{\n"
-               "    technique\n"
-               "    {\n"
-               "        pass\n"
-               "        {\n"
-               "            lighting off\n"
-               "            scene_blend alpha_blend\n"
-               "            depth_write off\n"
-               "            depth_bias 2 2\n"
-               "            texture_unit\n"
-               "            {\n"
-               "                texture " + std::string(kPersonageShadowTexture) + "\n"
-               "                tex_address_mode clamp\n"
-               "                filtering trilinear\n"
-               "            }\n"
-               "        }\n"
-               "    }\n"
-               "}\n";
+        return overlayMaterialScript("The shadow under a walking character, on the square the game lays under it.",
+                                     kPersonageShadowMaterial, kPersonageShadowTexture,
+                                     "            depth_bias 2 2\n", "                filtering trilinear\n");
     }
 
     void registerPersonageShadowGenerators(cGeneratorRegistry& _registry)
