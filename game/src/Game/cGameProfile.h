@@ -101,7 +101,7 @@ public:
     iCafeHud* getHud() const { return mState.mHud; }
     // The café's regime, which the HUD follows.
     cCafeRegime& getRegime() { return mState.mRegime; }
-    const cCafeRegime& getRegime() const { return mState.mRegime; }
+    const cCafeRegime& getRegime() const override { return mState.mRegime; }
     // The player's level, 0 without a HUD.
     tez::UInt getPlayerLevel() const;
 
@@ -141,7 +141,7 @@ public:
     // cost; false. With _showNew: the recipes that have become makeable are
     // added to the café recipes and to the new recipes; true when there
     // were any.
-    tez::Bool checkRecipes(tez::Bool _showNew);
+    tez::Bool checkRecipes(tez::Bool _showNew) override;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
     void sortRecipes();
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;

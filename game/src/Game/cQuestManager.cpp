@@ -6,6 +6,11 @@ cQuestManager::cQuestManager() = default;
 
 cQuestManager::~cQuestManager() = default;
 
+void cQuestManager::incrementTask(const String&, const void*, Int)
+{
+    // No quest catalogue is loaded yet, so no task counts the event.
+}
+
 void cQuestManager::process(Float)
 {
     // No quest catalogue is loaded yet, so no quest time passes.

@@ -6,9 +6,11 @@
 #include "Base/iTutorialGate.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
+#include "utils/tezVector2.h"
 
 #include <set>
 
+class cGameActor;
 struct sTutorialTip;
 
 class cTutorial : public tez::cView, public tez::cSingleton<cTutorial>, public iTutorialGate
@@ -19,10 +21,22 @@ public:
     // A root view with no tip done and none up.
     cTutorial();
 
-    // True when no tip is up and every tip _tip requires is done.
+    // True when no tip is up, every tip _tip requires is done and _tip
+    // itself is not.
     tez::Bool canShow(const sTutorialTip& _tip) const;
     // Makes _tip the current tip when canShow allows it; answers whether it did.
     tez::Bool showTip(const sTutorialTip& _tip);
+    // Makes _tip the current tip pointing at _target (null: none), with the
+    // tip's window at _point and its arrow at _arrowPoint when _arrow.
+    void startTip(const sTutorialTip& _tip, cGameActor* _target, const tez::cVector2& _point,
+                  const tez::cVector2& _arrowPoint, tez::Bool _arrow);
+    // When _tip (a handle's record, perhaps null) is the current tip: done,
+    // and no tip is up.
+    void finishStep(const sTutorialTip* _tip);
+    // A tip is up that holds the café still (its "Pause").
+    tez::Bool isPaused() const;
+    // The actor the current tip points at, or null.
+    cGameActor* getTarget() const { return mTarget; }
     // Ends the current tip; with _done it counts as done.
     void stopTip(tez::Bool _done);
 
@@ -39,4 +53,5 @@ protected:
 private:
     std::set<tez::String> mDone;
     const sTutorialTip* mCurrentTip = nullptr;
+    cGameActor* mTarget = nullptr;
 };

@@ -11,7 +11,16 @@ class iAwardCounter : public tez::cSingleton<iAwardCounter>
 public:
     // Award type 1, "AWARD02_X_MONEY_EARNED": money earned.
     static constexpr tez::Int AWARD_MONEY_EARNED = 1;
+    // Award type 3, "AWARD05_X_GARBAGE_COLLECTED": garbage piles cleared.
+    static constexpr tez::Int AWARD_GARBAGE_COLLECTED = 3;
 
     // Adds _delta to the counter of award type _type.
     virtual void addCounter(tez::Int _type, tez::Int _delta) = 0;
+
+    // One more towards award type _type, when the awards run.
+    static void increment(tez::Int _type)
+    {
+        if (iAwardCounter* awards = getInstance())
+            awards->addCounter(_type, 1);
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
+#include "Data/sTutorialTip.h"
 
 sTut::sTut(const tez::String& _id)
 {
@@ -20,4 +21,18 @@ void sTut::show() const
     if (cTutorial* tutorial = cTutorial::getInstance())
         if (mTip)
             tutorial->showTip(*mTip);
+}
+
+tez::Bool sTut::canShow() const
+{
+    const cTutorial* tutorial = cTutorial::getInstance();
+    return mTip && tutorial && tutorial->canShow(*mTip);
+}
+
+tez::Bool sTut::showOnActor(cGameActor* _actor) const
+{
+    if (!canShow())
+        return false;
+    cTutorial::getInstance()->startTip(*mTip, _actor, mTip->mPoint, mTip->mArrowPoint, mTip->mHasArrow);
+    return true;
 }

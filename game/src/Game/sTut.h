@@ -5,6 +5,7 @@
 
 #include "utils/tezTypes.h"
 
+class cGameActor;
 struct sTutorialTip;
 
 struct sTut
@@ -14,8 +15,14 @@ struct sTut
 
     tez::Bool isNull() const { return mTip == nullptr; }
     tez::Bool isDone() const;
+    // The tutorial would start the tip now; false for a null handle or
+    // without a tutorial.
+    tez::Bool canShow() const;
     // Starts the tip without a target when the tutorial allows it.
     void show() const;
+    // Starts the tip pointing at _actor, at the tip's own point and arrow,
+    // when the tutorial allows it; answers whether it started.
+    tez::Bool showOnActor(cGameActor* _actor) const;
 
     const sTutorialTip* mTip = nullptr;
 };

@@ -4,6 +4,7 @@
 // visitor when mIsVisitor says so).
 #pragma once
 
+#include "Game/cCafeRegime.h"
 #include "Game/scene/iCafe.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace actor_test
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
         const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
+        tez::Bool checkRecipes(tez::Bool) override { return false; }
+        const cCafeRegime& getRegime() const override { return mRegime; }
         const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mNoStaff; }
         tez::Bool hasPersonal(const tez::String&) const override { return false; }
         void addPersonalToScene(const tez::String&) override {}
@@ -38,6 +41,7 @@ namespace actor_test
         std::vector<cGameVisitor*> mVisitors;
         bool mIsVisitor = false;
         std::vector<cGamePersonage*> mAsked;
+        cCafeRegime mRegime;
 
     private:
         std::vector<cGameDevice*> mNoDevices;

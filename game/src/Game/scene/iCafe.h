@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class cCafeRegime;
 class cGameDevice;
 class cGamePersonage;
 class cGamePersonal;
@@ -32,6 +33,12 @@ public:
     virtual const std::vector<cGameDevice*>& getDevices() const = 0;
     // The placed device with that id, or null.
     virtual cGameDevice* findDeviceWithId(tez::UInt _id) const = 0;
+
+    // Rebuilds the recipes the café's devices can make; with _notify tells
+    // the player of new ones; answers whether new ones were told.
+    virtual tez::Bool checkRecipes(tez::Bool _notify) = 0;
+    // Whether the café is open, devices are being moved, placed or sold...
+    virtual const cCafeRegime& getRegime() const = 0;
 
     // ---- Staff ---------------------------------------------------------
     // The staff members at work on the scene.
