@@ -169,8 +169,8 @@ cGameDevice* cGameProfile::findDeviceToRun() const
         const sDeviceConfig* config = device->getConfig();
         if (!config)
             continue;
-        const bool idleForLoading = config->mLoadSpeed != 0.0f && device->getLoadingTimer() == 0.0f;
-        const bool idleForCooking = device->hasReadyProduct() && device->getCookingTimer() == 0.0f;
+        const bool idleForLoading = device->usesLoading() && !device->isLoading();
+        const bool idleForCooking = device->isCookingDevice() && !device->isCooking();
         if (!idleForLoading && !idleForCooking)
             continue;
         for (tez::UInt output = 0; output < sDeviceConfig::kMaxOutputs; ++output)

@@ -474,9 +474,6 @@ void cGameUI::setSceneEnabled(tez::Bool _enabled, cGamePanel* _panel)
     {
         if (tez::cScene* scene = cafeScene())
             scene->setProcessing(_enabled);
-        if (const cGameProfile* cafe = cGameProfile::getInstance())
-            for (cGameDevice* device : cafe->getDevices())
-                device->refreshDisplays();
         cGlobalShadow* shadow = cGlobalShadow::getInstance();
         if (!shadow)
             return;

@@ -342,14 +342,14 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     press();
     release();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(0.0f, machine->getLoadingTimer());
+    EXPECT_EQ(0.0f, machine->getLoadTime());
     EXPECT_FALSE(displays(*machine).getBar().isOwnVisible());
 
     mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
     moveTo(int(marker.getPosition().x), int(marker.getPosition().y) + 1);
     press();
     release();
-    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() > 0; })) << "the click never started the reload";
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadTime() > 0; })) << "the click never started the reload";
     EXPECT_FALSE(marker.isVisible()) << "the reload takes the marker away";
     EXPECT_TRUE(displays(*machine).getBar().isOwnVisible());
     const Float loadSpeed = machine->getConfig()->mLoadSpeed;
@@ -357,9 +357,9 @@ TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClo
     EXPECT_FLOAT_EQ(loadSpeed, fill.getMaxValue());
 
     // Half the load time: half the bar. The end: the output holds its portions.
-    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() <= loadSpeed / 2; }));
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadTime() <= loadSpeed / 2; }));
     EXPECT_NEAR(loadSpeed / 2, fill.getCurrentValue(), 1.5f / 60);
-    ASSERT_TRUE(runUntil([&] { return machine->getLoadingTimer() == 0; }));
+    ASSERT_TRUE(runUntil([&] { return machine->getLoadTime() == 0; }));
     EXPECT_EQ(machine->getConfig()->mOutputCount, machine->getReadyCount(1));
     EXPECT_FALSE(displays(*machine).getBar().isOwnVisible());
     EXPECT_FALSE(marker.isVisible());

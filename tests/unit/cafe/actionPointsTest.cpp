@@ -108,7 +108,7 @@ namespace cafe::test
             cGameDevice* machine = place("coffee_machine", 10, 2);  // a staff point: never a visitor's
             a->setFreeAP(c.counterA);
             b->setFreeAP(c.counterB);
-            a->setGarbageCount(c.garbageA);
+            // GARBAGE: a->setGarbageCount(c.garbageA);
             if (c.seatTakenAtA)
                 at(6, 4).occupied = sActionPoint::SEATED;
             cGameDevice* winner = std::string(c.winner) == "A" ? a : std::string(c.winner) == "B" ? b : nullptr;

@@ -1,8 +1,18 @@
-// A placed device: a drink machine, a showcase, a table, a bar seat, the
-// café's clock or sign. It keeps its configuration and the id the café gave
-// it, its shadow companion, its loading and cooking timers and the ready
-// portions of its three outputs. Mounted on the floor, it blocks the cells
-// its footprint blocks and offers its action points to the café.
+// A placed device: a drink machine, a showcase, a table, a bar seat, a
+// counter, the serving table, the phone, the café's clock, sign and street
+// light. It is a decoration bound to its configuration record and described
+// by its own XML file.
+//
+// A device holds up to three outputs, each showing its ready portions on a
+// sprite-sheet billboard (frame n shows n portions). A cooking device (one
+// with a "WorkAnimation") cooks a batch into output 0; a loading device (a
+// configuration with a "LoadSpeed") reloads an empty output portion by
+// portion, on its own or when the player clicks the marker over it.
+//
+// Mounted on the floor, a device blocks the cells its footprint blocks,
+// offers its action points to the café, keeps a hidden garbage pile at every
+// table and bar seat, and a decoration takes its host's flower, hinged or
+// embed point. Four wait points mark where visitors wait for a table.
 #pragma once
 
 #include "Base/tOwnedView.h"
@@ -11,123 +21,300 @@
 #include "Game/scene/iPointDevice.h"
 
 #include <array>
+#include <list>
+#include <map>
 #include <memory>
+#include <utility>
 
+class cBillboardAnimation;
 class cDeviceTip;
+class cGarbage;
 class iDeviceDisplays;
 class iArch;
+struct sActionPoint;
 struct sDeviceConfig;
+struct sRecipeConfig;
 
 class cGameDevice : public cGameDecor, public iPointDevice, public iOutputAnchor
 {
 public:
     static constexpr tez::UInt TYPE_DEVICE = 34;
     static constexpr tez::UInt kOutputCount = 3;
+    static constexpr tez::UInt kWaitPointCount = 4;
+
+    // A place where a visitor waits for a table: cells from the device's
+    // cell, subtracted.
+    struct sWaitPoint
+    {
+        tez::cVector2 offset{0, 0};
+        tez::Bool occupied = false;
+    };
 
     explicit cGameDevice(const tez::String& _name);
-    // Every field member by member; the copy is not mounted and has no tip
-    // (a tip belongs to the device it points at).
+    // Every field member by member; the copy is not mounted, has no
+    // billboards, tip, marker or garbage of its own (they belong to the
+    // device whose XML made them) and no user flag.
     cGameDevice(const cGameDevice& _other);
 
     tez::UInt getType() const override;
-    // The decoration's XML, then the outputs' click masks: output 0 starts
-    // as the device's own mask with id 1, outputs 1 and 2 as a new mask with
-    // ids 2 and 3; the mask attributes of the elements "ItemsAnimation",
-    // "ItemsAnimation1" and "ItemsAnimation2" are read over them. Then the
-    // child "Tip": while the café's views run, the device's tip laid out
-    // from it, enabled, anchored on the device and placed.
+
+    // ---- Configuration and XML ------------------------------------------
+    const sDeviceConfig* getConfig() const { return mConfig; }
+    // Binds the configuration (the café calls it before loadXML). One with
+    // a "LoadSpeed" gives the device, while the café's views run, its
+    // marker over an empty output and its reload bar (maximum LoadSpeed
+    // seconds), both hidden.
+    void setConfig(const sDeviceConfig* _config);
+    // The decoration's XML, then in this order: "Billboard", "Clickable";
+    // "PutDialogOffset" and "PutShadowOffset" (which defaults to the dialog
+    // offset); "ReloadProgressOffset", "NoProductOffset",
+    // "PersonalIconOffset", "BonusOffset"; the billboards "DeviceAnimation"
+    // and "WorkAnimation" (index 0, render queue 60); the outputs
+    // "ItemsAnimation", "ItemsAnimation1", "ItemsAnimation2" (indices 1 to
+    // 3, queues 62 to 64) with their click masks (output 0 starts from the
+    // device's own mask, the others from a new one; ids 1 to 3); "Sounds"
+    // ("startWorking", "ready", "startLoading"); "Tip" (while the café's
+    // views run: the device tip, enabled, anchored and placed);
+    // "LocalMountArea" (a "PointOffset" per child); "QueuePoints" (the
+    // first four children's "PointOffset", free; more are ignored). Last
+    // the actor and its billboards are made pickable.
     void loadXML(tez::iXml* _xml) override;
 
-    // The click mask of output _output (0 to 2); the device's own mask for
-    // any other index.
-    const sClickMask& getOutputMask(tez::Int _output) const;
-    tez::Bool getOutputScreenPos(tez::Int _output, tez::cVector2& _at) const override;
-    // The tip that shows an output's product, or null (no "Tip" element, or
-    // loaded without the café's views).
-    cDeviceTip* getTip() const { return mTip.get(); }
-
-    const sDeviceConfig* getConfig() const { return mConfig; }
-    // Stores the configuration; one with a "LoadSpeed" also gives the device
-    // its marker over an empty output and its reload bar, while the UI runs,
-    // the marker shown at once over an empty output.
-    void setConfig(const sDeviceConfig* _config);
     tez::UInt getId() const override { return mId; }
     void setId(tez::UInt _id) { mId = _id; }
+    const tez::String& getConfigId() const override;
     // The shadow device that accompanies this one, or null.
     cGameDevice* getCompanion() const { return mCompanion; }
     void setCompanion(cGameDevice* _companion) { mCompanion = _companion; }
 
-    // With true: blocks the footprint's path cells on the floor and adds the
-    // footprint's action points to the café, counting the free service
-    // points (roles 1 to 16) from 0; with false takes both back. Mounting
-    // twice (or unmounting twice) changes nothing. A role cell without an
-    // "index" takes its number in the footprint.
-    virtual void mount(tez::Bool _mount, tez::Bool _second);
-    tez::Bool isMounted() const { return mMounted; }
+    tez::Bool isBillboard() const { return mBillboard; }
+    tez::Bool isClickable() const { return mClickable; }
+    const tez::cVector2& getPutDialogOffset() const { return mPutDialogOffset; }
+    const tez::cVector2& getPutShadowOffset() const { return mPutShadowOffset; }
+    const tez::cVector2& getReloadProgressOffset() const { return mReloadProgressOffset; }
+    const tez::cVector2& getNoProductOffset() const { return mNoProductOffset; }
+    const tez::cVector2& getPersonalIconOffset() const { return mPersonalIconOffset; }
+    const tez::cVector2& getBonusOffset() const { return mBonusOffset; }
+    const tez::String& getStartWorkingSound() const { return mStartWorkingSound; }
+    const tez::String& getReadySound() const { return mReadySound; }
+    const tez::String& getStartLoadingSound() const { return mStartLoadingSound; }
+    const std::list<tez::cVector2>& getLocalMountArea() const { return mLocalMountArea; }
 
-    // The device's free service points: the seat finders take one each.
-    tez::UInt getFreeAP() const override { return mFreeAP; }
-    void setFreeAP(tez::UInt _count) override { mFreeAP = _count; }
-    tez::Int getFreeSeatPoints() const override;
-    const tez::String& getConfigId() const override;
+    // The billboards; null where the XML has none.
+    cBillboardAnimation* getWorkAnimation() const { return mWorkAnimation.get(); }
+    cBillboardAnimation* getDeviceAnimation() const { return mDeviceAnimation.get(); }
+    // Output _output's billboard (0 to 2); null for none or another index.
+    cBillboardAnimation* getItemsAnimation(tez::Int _output) const;
+    // The number of output billboards the XML gave.
+    tez::Int getOutputCount() const { return mOutputCount; }
+    // The click mask of output _output (0 to 2); the device's own mask for
+    // any other index.
+    const sClickMask& getOutputMask(tez::Int _output) const;
+    tez::Bool getOutputScreenPos(tez::Int _output, tez::cVector2& _at) const override;
+    // The first output billboard whose mask takes _point, by its mask id;
+    // else the device's own mask's answer.
+    tez::Int hitTest(const tez::cVector2& _point) override;
+    // The tip that shows an output's product, or null (no "Tip" element, or
+    // loaded without the café's views).
+    cDeviceTip* getTip() const { return mTip.get(); }
+    // The marker over an empty output and the reload bar; null for a device
+    // that does not load or while the café's views do not run.
+    iDeviceDisplays* getDisplays() const { return mDisplays.get(); }
 
-    // True when no garbage lies on the device.
-    tez::Bool isClean() const override { return mGarbageCount == 0; }
-    tez::UInt getGarbageCount() const { return mGarbageCount; }
-    void setGarbageCount(tez::UInt _count) { mGarbageCount = _count; }
+    // ---- Outputs, cooking and loading -----------------------------------
+    // A configuration is bound and the XML gave a "WorkAnimation".
+    tez::Bool isCookingDevice() const;
+    // A configuration with a non-zero "LoadSpeed" is bound.
+    tez::Bool usesLoading() const;
+    // The configuration's "ReadyOnStart"; false without one.
+    tez::Bool isReadyOnStart() const;
+    tez::Bool isCooking() const { return mCookTime != 0.0f; }
+    tez::Bool isLoading() const { return mLoadTime != 0.0f; }
 
-    // Seconds left of the running reload and of the running cooking; 0 when idle.
-    tez::Float getLoadingTimer() const { return mLoadingTimer; }
-    tez::Float getCookingTimer() const { return mCookingTimer; }
-    // True for a device that cooks its products in batches (its
-    // configuration has a work time) rather than handing out loaded ones.
-    tez::Bool hasReadyProduct() const;
     // Ready portions of an output (0 to 2); 0 for any other index.
     tez::UInt getReadyCount(tez::Int _output) const;
-    // Stores an output's ready portions; another index changes nothing. An
-    // empty output shows the device's marker over it, a filled one takes it
-    // away. _startLoading asks the device's loading cycle to refill an empty
-    // output.
-    void setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool _startLoading);
-    // Reloads an output with _items portions over the configuration's
-    // "LoadSpeed" seconds, with the reload bar filling over the device; at
-    // the end the output holds the portions. Nothing while a reload runs,
-    // for another index or without a load speed.
-    virtual void startLoading(tez::UInt _items, tez::Int _output);
-    // The marker and reload bar; null for a device that does not reload or
-    // while the UI does not run.
-    iDeviceDisplays* getDisplays() const { return mDisplays.get(); }
-    // Each of the configuration's outputs ("OutputCount", at most three)
-    // shows or takes away its marker as setReadyCount does.
-    void refreshDisplays();
+    // Sets an output's ready portions and shows them on its billboard;
+    // nothing for an output without billboard or outside 0 to 2. A filled
+    // output that loading fills hides the marker. An empty output of a
+    // loading device becomes the loading output: unless the marker already
+    // shows, it is bound to output 0's billboard and that output's depot
+    // product, and then with _autoLoad a full load starts, without it the
+    // marker shows and waits for the player's click.
+    void setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool _autoLoad);
+    // Takes one portion from an output; false, changing nothing, when the
+    // output holds none.
+    tez::Bool takeReady(tez::Int _output);
+    // The output full at once ("OutputCount" portions, 0 without
+    // configuration), without loading.
+    void fastReload(tez::Int _output);
 
-    // The actor's processing, then a reload started by startLoading.
+    // Cooks _portions into output 0 over the configuration's "WorkSpeed"
+    // seconds, one portion every WorkSpeed / _portions seconds, at most one
+    // a frame; replaces a running batch. Plays the start sound. Nothing for
+    // 0 portions or a device that does not cook.
+    virtual void startCooking(tez::UInt _portions);
+    // Ends the batch: timers 0, the work animation at its start, the ready
+    // sound.
+    virtual void finishCooking();
+    // Loads _portions into _output over the configuration's "LoadSpeed"
+    // seconds, never above "OutputCount"; replaces a running load. Plays the
+    // load sound of the first output's product kind and shows the reload
+    // bar. Nothing for 0 portions, an output outside 0 to 2 or a device
+    // that does not load.
+    virtual void startLoading(tez::UInt _portions, tez::Int _output);
+    // Ends the load: timers 0, the bar hidden and emptied; then every output
+    // with a product is set again with autoload, so an empty one starts the
+    // next load at once.
+    virtual void finishLoading();
+
+    tez::Float getCookTime() const { return mCookTime; }
+    tez::Float getCookOneTime() const { return mCookOneTime; }
+    tez::Float getCookOneTimer() const { return mCookOneTimer; }
+    tez::UInt getCookCount() const { return mCookCount; }
+    tez::Float getLoadTime() const { return mLoadTime; }
+    tez::Float getLoadOneTimer() const { return mLoadOneTimer; }
+    tez::Int getLoadCount() const { return mLoadCount; }
+    tez::Int getLoadingOutput() const { return mLoadingOutput; }
+
+    // Set while a staff member goes to run the device, so that no second
+    // one takes it; not saved.
+    tez::Bool* getUserFlag() { return &mUserFlag; }
+    void setUserFlag(const tez::Bool& _flag) { mUserFlag = _flag; }
+
+    // The actor's step (unless a pausing tutorial tip holds the café's
+    // animations), then the running batch and load; an idle device offers
+    // its tutorial prompts.
     void process(tez::Float _seconds) override;
 
+    // ---- Mounting, wait points and garbage -------------------------------
+    // With true: registers the footprint's action points (counting the free
+    // service and mount points), blocks its path cells, makes a hidden
+    // garbage pile at every table and bar seat, and a flower, hinged or
+    // embed decoration takes a free point of that kind on the cell it
+    // stands on; answers whether new recipes became makeable (announced
+    // with _notify). With false undoes all of it around the cell the device
+    // stood on (the saved cell while devices are moved) and answers false.
+    // Mounting twice (or unmounting twice) changes nothing.
+    virtual tez::Bool mount(tez::Bool _activate, tez::Bool _notify);
+    tez::Bool isMounted() const { return mIsActivated; }
+
+    // The free service points (roles 1 to 16): the seat finders take one each.
+    tez::UInt getFreeAP() const override { return mFreeAP; }
+    void setFreeAP(tez::UInt _count) override { mFreeAP = _count; }
+    tez::UInt getFreeFlowersPoints() const { return mFreeFlowersPoints; }
+    tez::UInt getFreeHingedPoints() const { return mFreeHingedPoints; }
+    tez::UInt getFreeEmbedPoints() const { return mFreeEmbedPoints; }
+    // The footprint's table seats, taken or not.
+    tez::Int getFreeSeatPoints() const override;
+
+    // The café actor's, then the garbage piles follow the device; a
+    // "Billboard" device turns to the camera; outside the open café the
+    // local mount area is painted; the companion goes to the same cell.
+    void setCellPos(tez::Int _column, tez::Int _row) override;
+    // Shows or hides the device with its children, its companion and its
+    // billboards (always cascading).
+    void setVisible(tez::Bool _visible, tez::Bool _cascade) override;
+
+    // Takes the first free wait point and gives its floor cell, or null
+    // when all four are taken or the cell lies off the floor.
+    const sPoleCell* getWaitingPointByIndex();
+    // Every wait point free again.
+    void freeWaitPoints();
+    const sWaitPoint& getWaitPoint(tez::UInt _index) const { return mWaitPoints[_index]; }
+
+    // Shows the garbage pile of the seat whose action point has _index;
+    // fails with the assertion "No id in garbage map" when there is none.
+    void makeGarbage(tez::UInt _index);
+    // Starts removing that pile (as staff clear it); the same failure.
+    void cleanGarbage(tez::UInt _index);
+    // No pile is shown that is not already being removed.
+    tez::Bool isClean() const override;
+    // The garbage piles by their seats' action-point index.
+    const std::map<tez::UInt, cGarbage*>& getGarbage() const { return mGarbage; }
+    // Sends away every visitor sitting at one of the device's points and
+    // has the staff drop their jobs (before the device moves or is sold).
+    void removeVisitorsFromDevice();
+
+    // The cell the device stood on when moving started.
+    const sPoleCell* getSavedCell() const { return mSavedCell; }
+    void setSavedCell(const sPoleCell* _cell) { mSavedCell = _cell; }
+
+    // ---- Save ------------------------------------------------------------
     // The device's own section of the café save (the café writes its id,
-    // configuration and cell before it): the garbage count (UInt32), the
-    // loading and cooking timers (Float) and the ready portions of the three
-    // outputs (UInt32 each), which the displays then show. A timer that is
-    // negative or not a number fails the archive.
+    // configuration and cell before it): id (UInt32), configuration Id
+    // (String, read and not applied), the four free-point counters
+    // (UInt32), mounted (Bool), cook time and cook timer (Float), portions
+    // left to cook (UInt32), the ready portions of the three outputs
+    // (UInt32 each, applied without autoload). A batch read back runs on at
+    // WorkSpeed / OutputCount a portion and ends with its count. A time
+    // that is negative or not a number fails the archive.
     void serialize(iArch& _arch) override;
+    // The same as typed values of the current profile, keys _prefix +
+    // ".config", ".device_id", ".freeAP", ".freeFlowersPoints",
+    // ".freeHingedPoints", ".freeEmbedPoints", ".isActivated", ".cookTime",
+    // ".cookOneTimer", ".cookCount", ".readyCount0" to ".readyCount2",
+    // ".posX", ".posY"; the prefix is "device" + the id (getProfilePrefix).
+    // Loading reads back all but the configuration, id and cell.
+    void saveToProfile(const tez::String& _prefix) override;
+    void loadFromProfile(const tez::String& _prefix) override;
+    tez::String getProfilePrefix() const;
 
 protected:
     ~cGameDevice() override;
 
 private:
-    const sDeviceConfig* mConfig = nullptr;
+    // The recipe a cooked portion counts for: the first in the database's
+    // order without components whose main product is output 0's; null for none.
+    const sRecipeConfig* cookedRecipe() const;
+    void processCooking(tez::Float _seconds);
+    void processLoading(tez::Float _seconds);
+    void offerTutorialPrompts();
+    // A mount point of _role on _cell taken for this decoration, or freed.
+    void takeHostPoint(const sPoleCell* _cell, tez::UInt _role);
+    void freeHostPoints();
+    void destroyGarbage();
+
+    tez::Float mLoadTime = 0.0f;
+    tez::Float mLoadOneTime = 0.0f;
+    tez::Float mLoadOneTimer = 0.0f;
+    tez::Int mLoadCount = 0;
     tez::UInt mId = 0;
-    cGameDevice* mCompanion = nullptr;
-    tez::Bool mMounted = false;
+    const sDeviceConfig* mConfig = nullptr;
     tez::UInt mFreeAP = 0;
-    tez::UInt mGarbageCount = 0;
-    tez::Float mLoadingTimer = 0.0f;
-    tez::Float mCookingTimer = 0.0f;
-    std::array<tez::UInt, kOutputCount> mReadyCounts{};
-    // The reload startLoading runs: its output (-1: none) and portions.
-    tez::Int mReloadOutput = -1;
-    tez::UInt mReloadItems = 0;
-    std::unique_ptr<iDeviceDisplays> mDisplays;
+    tez::UInt mFreeFlowersPoints = 0;
+    tez::UInt mFreeHingedPoints = 0;
+    tez::UInt mFreeEmbedPoints = 0;
+    tez::Bool mBillboard = false;
+    tez::Bool mClickable = false;
+    tez::Bool mIsActivated = false;
+    tez::Float mCookTime = 0.0f;
+    tez::Float mCookOneTime = 0.0f;
+    tez::Float mCookOneTimer = 0.0f;
+    std::unique_ptr<cBillboardAnimation> mWorkAnimation;
+    std::array<std::unique_ptr<cBillboardAnimation>, kOutputCount> mItemsAnimations;
+    std::unique_ptr<cBillboardAnimation> mDeviceAnimation;
     std::array<sClickMask, kOutputCount> mOutputMasks;
+    std::map<tez::UInt, cGarbage*> mGarbage;
+    tez::Int mOutputCount = 0;
+    tez::UInt mCookCount = 0;
+    std::array<tez::UInt, kOutputCount> mReadyCount{};
+    tez::cVector2 mPutDialogOffset{0, 0};
+    tez::cVector2 mPutShadowOffset{0, 0};
+    tez::cVector2 mReloadProgressOffset{0, 0};
+    tez::cVector2 mNoProductOffset{0, 0};
+    tez::cVector2 mBonusOffset{0, 0};
+    tez::String mStartWorkingSound;
+    tez::String mReadySound;
+    tez::String mStartLoadingSound;
+    const sPoleCell* mSavedCell = nullptr;
     tOwnedView<cDeviceTip> mTip;
+    tez::cVector2 mPersonalIconOffset{0, 0};
+    std::unique_ptr<iDeviceDisplays> mDisplays;
+    cGameDevice* mCompanion = nullptr;
+    std::list<tez::cVector2> mLocalMountArea;
+    std::array<sWaitPoint, kWaitPointCount> mWaitPoints;
+    tez::Int mLoadingOutput = 0;
+    tez::Bool mUserFlag = false;
+    // The host's mount point this decoration took when mounted, or null.
+    sActionPoint* mHostPoint = nullptr;
 };

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+using tez::Bool;
 using tez::cVector2;
 using tez::Float;
 using tez::Int;
