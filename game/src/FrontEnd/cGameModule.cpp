@@ -10,6 +10,7 @@
 #include "Data/cPriceDiscounter.h"
 #include "Data/cTimeStamp.h"
 #include "Game/scene/cCourierManager.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Base/tOwnedView.h"
@@ -276,7 +277,14 @@ void cGameModule::startRunning()
         if (!newCafe && cafe->getDevices().empty() && !player->getString(cGameProfile::kBadSaveDataKey).empty())
             newCafe = true;
         if (newCafe && mVisit->mPole)
+        {
             mVisit->mPole->createDefaultLayer();
+            // The default furniture that is ready on start starts full.
+            for (cGameDevice* device : cafe->getDevices())
+                if (device->isReadyOnStart())
+                    for (UInt output = 0; output < cGameDevice::kOutputCount; ++output)
+                        device->fastReload(Int(output));
+        }
 
         hud->showInterface();
 

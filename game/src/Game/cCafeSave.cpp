@@ -33,7 +33,9 @@ namespace
     // least its length, a cell two Ints.
     const tez::UInt kStringBytes = 4;
     const tez::UInt kCellBytes = 8;
-    const tez::UInt kDeviceSectionBytes = 4 + 4 + 4 + 3 * 4;
+    // A device's own section: id, configuration, four point counters,
+    // mounted, cook time and timer, portions to cook, three ready counts.
+    const tez::UInt kDeviceSectionBytes = 4 + kStringBytes + 4 * 4 + 1 + 4 + 4 + 4 + 3 * 4;
     const tez::UInt kDeviceBytes = 4 + kStringBytes + kCellBytes + kDeviceSectionBytes;
     const tez::UInt kPersonalSectionBytes = 1 + 1 + kCellBytes;
     const tez::UInt kPersonalBytes = kStringBytes + 4 + kPersonalSectionBytes;

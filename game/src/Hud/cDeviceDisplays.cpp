@@ -1,5 +1,8 @@
 #include "Hud/cDeviceDisplays.h"
 
+#include "Data/sDeviceConfig.h"
+#include "Data/sProductConfig.h"
+#include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGameDevice.h"
 #include "Hud/cNoProductTip.h"
 #include "Hud/cReloadProgress.h"
@@ -30,10 +33,15 @@ void cDeviceDisplays::showEmptyOutput(tez::Int _output)
 {
     try
     {
-        // No product display yet: the marker follows the device itself (when
-        // its scene has a camera).
-        mMarker->setup(&mDevice, nullptr, _output);
-        mMarker->setActorAnchor(&mDevice);
+        const sDeviceConfig* config = mDevice.getConfig();
+        const sProductConfig* product = config && _output >= 0 && _output < tez::Int(sDeviceConfig::kMaxOutputs)
+                                             ? config->mOutputs[size_t(_output)]
+                                             : nullptr;
+        cBillboardAnimation* display = mDevice.getItemsAnimation(0);
+        mMarker->setup(&mDevice, display, _output, product ? product->mDepotProduct : nullptr);
+        mMarker->setOffset(mDevice.getNoProductOffset());
+        if (!display)
+            mMarker->setActorAnchor(&mDevice);
         mMarker->show();
         mMarker->enable();
     }
@@ -51,12 +59,17 @@ void cDeviceDisplays::hideEmptyOutput(tez::Int _output)
     mMarker->disable();
 }
 
+tez::Bool cDeviceDisplays::isEmptyOutputShown() const
+{
+    return mMarker->isVisible();
+}
+
 void cDeviceDisplays::placeBar()
 {
     if (!mDevice.hasScreenPos())
         return;
     const tez::cVector2 device = mDevice.getScreenPos();
-    const tez::cVector2& offset = mBar->getRestPosition();
+    const tez::cVector2& offset = mDevice.getReloadProgressOffset();
     mBar->setPosition(tez::cVector2(device.x + offset.x, device.y + offset.y));
 }
 

@@ -2,7 +2,8 @@
 // over an empty output ("game/tips/DeviceNoProduct.xml"), which the player
 // clicks to reload it, and the reload bar ("game/ui/ReloadFloat.xml") that
 // fills while it reloads. The bar stands at the device's screen position
-// moved by the bar layout's "Position".
+// moved by the device's "ReloadProgressOffset"; the marker stands over the
+// device's first output billboard moved by its "NoProductOffset".
 #pragma once
 
 #include "Base/tOwnedView.h"
@@ -21,10 +22,11 @@ public:
     cDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed);
     ~cDeviceDisplays() override;
 
-    // The marker over _output, shown and enabled.
+    // The marker for _output, bound and placed, shown and enabled.
     void showEmptyOutput(tez::Int _output) override;
-    // Hides the marker when it stands over _output.
+    // Hides and disables the marker when it stands for _output.
     void hideEmptyOutput(tez::Int _output) override;
+    tez::Bool isEmptyOutputShown() const override;
 
     // The bar placed over the device, empty, shown and enabled.
     void startReload() override;

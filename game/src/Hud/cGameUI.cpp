@@ -15,6 +15,7 @@
 #include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
+#include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cExitGame.h"
@@ -468,12 +469,31 @@ tez::Float cGameUI::shadowDepth(cGamePanel* _panel)
     return shadow ? tez::Float(shadow->getOwnDepth()) : 0;
 }
 
+void cGameUI::showEmptyOutputs()
+{
+    const cGameProfile* cafe = cGameProfile::getInstance();
+    if (!cafe)
+        return;
+    // An output set again with its own count shows the marker when it is
+    // empty and its device does not reload it.
+    for (cGameDevice* device : cafe->getDevices())
+    {
+        const sDeviceConfig* config = device->getConfig();
+        if (!config || device->isLoading())
+            continue;
+        for (tez::UInt output = 0; output < sDeviceConfig::kMaxOutputs; ++output)
+            if (config->mOutputs[output])
+                device->setReadyCount(tez::Int(output), device->getReadyCount(tez::Int(output)), false);
+    }
+}
+
 void cGameUI::setSceneEnabled(tez::Bool _enabled, cGamePanel* _panel)
 {
     try
     {
         if (tez::cScene* scene = cafeScene())
             scene->setProcessing(_enabled);
+        showEmptyOutputs();
         cGlobalShadow* shadow = cGlobalShadow::getInstance();
         if (!shadow)
             return;

@@ -168,8 +168,8 @@ public:
     void onHide(tez::Bool _show) override;
 
     // ---- Scene and modal services ----------------------------------------
-    // Starts or stops the café scene and refreshes the devices' ready
-    // displays. Enabling hides the modal shadow (it stays in menu mode);
+    // Starts or stops the café scene and shows the markers over the
+    // devices' empty outputs. Enabling hides the modal shadow (it stays in menu mode);
     // disabling stands it just behind _panel (null: at its own depth).
     void setSceneEnabled(tez::Bool _enabled, cGamePanel* _panel) override;
     // Takes the HUD (except the menu button), the counters and the hand from
@@ -246,6 +246,10 @@ protected:
     ~cGameUI() override;
 
 private:
+    // Every device output with a product is set again with its own count,
+    // so an empty one of an idle reloading device shows its marker.
+    void showEmptyOutputs();
+
     // A button kept at its distance to the screen's edges "align" names
     // (screenMetrics::anchor), from its place in the layout.
     struct sAnchoredButton

@@ -54,11 +54,13 @@ void cNoProductTip::loadXML(tez::iXml* _xml)
     }
 }
 
-void cNoProductTip::setup(cGameDevice* _device, iScreenAnchor* _display, tez::Int _output)
+void cNoProductTip::setup(cGameDevice* _device, iScreenAnchor* _display, tez::Int _output,
+                          const sDepotProductConfig* _product)
 {
     try
     {
         mDevice = _device;
+        mProduct = _product;
         mDisplay = _display;
         mActor = nullptr;
         mView = nullptr;
@@ -77,6 +79,9 @@ bool cNoProductTip::anchorPoint(tez::cVector2& _point) const
 {
     if (mDisplay)
     {
+        // The display projects through its device's camera.
+        if (mDevice && !mDevice->hasScreenPos())
+            return false;
         _point = mDisplay->getScreenPos();
         return true;
     }

@@ -16,6 +16,7 @@
 class cGameActor;
 class cGameDevice;
 class iScreenAnchor;
+struct sDepotProductConfig;
 
 class cNoProductTip : public tez::cButton
 {
@@ -34,9 +35,13 @@ public:
     void clicked() override;
 
     // A device's marker: the device, its product display as the anchor (the
-    // other anchors cleared), the output it stands for; not mirrored; placed
-    // at once.
-    void setup(cGameDevice* _device, iScreenAnchor* _display, tez::Int _output);
+    // other anchors cleared), the output it stands for and that output's
+    // depot product; not mirrored; placed at once. While the device has no
+    // place on the screen the marker keeps its position.
+    void setup(cGameDevice* _device, iScreenAnchor* _display, tez::Int _output,
+               const sDepotProductConfig* _product);
+    // The distance from the anchor ("Offset" of the layout until set).
+    void setOffset(const tez::cVector2& _offset) { mOffset = _offset; }
 
     void setActorAnchor(cGameActor* _actor) { mActor = _actor; }
     void setSecondActorAnchor(cGameActor* _actor) { mSecondActor = _actor; }
@@ -44,6 +49,7 @@ public:
 
     cGameDevice* getDevice() const { return mDevice; }
     tez::Int getOutput() const { return mOutput; }
+    const sDepotProductConfig* getProduct() const { return mProduct; }
     const tez::cVector2& getOffset() const { return mOffset; }
     tez::Float getPeriod() const { return mPeriod; }
     tez::Float getPhase() const { return mPhase; }
@@ -66,4 +72,5 @@ private:
     tez::Float mPhase = 0;
     tez::cVector2 mAmplitude{10, 0};
     cGameDevice* mDevice = nullptr;
+    const sDepotProductConfig* mProduct = nullptr;
 };

@@ -8,7 +8,6 @@
 #include "Data/sCustomerMoodConfig.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sRecipeConfig.h"
-#include "Game/cGameProfile.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cDeviceDisplays.h"
 #include "Game/scene/cGameDevice.h"
@@ -18,9 +17,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Hud/cVisitorBubbles.h"
 #include "Game/scene/sPhoneOrder.h"
-#include "Hud/cGameUI.h"
 #include "Hud/cMoodTip.h"
-#include "Hud/cNoProductTip.h"
 #include "Hud/cOrderTip.h"
 #include "Hud/cPersonelIcon.h"
 #include "Hud/cPhoneTip.h"
@@ -60,10 +57,6 @@ namespace
             mGame.mOnShutdown = [this] {
                 discardNow(mPhone);
                 mPhone = nullptr;
-                discardNow(mCafe);
-                mCafe = nullptr;
-                discardNow(mHud);
-                mHud = nullptr;
                 mScene.reset();
                 mViews.reset();
                 mDb.reset();
@@ -148,8 +141,6 @@ namespace
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cCafeViews> mViews;
         cPhoneTip* mPhone = nullptr;
-        cGameUI* mHud = nullptr;
-        cGameProfile* mCafe = nullptr;
         int mDevices = 0;
     };
 }
@@ -217,7 +208,7 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
         EXPECT_TRUE(near(plus(guest->getScreenPos(), wishes.getOffset()), wishes.getPosition()));
         EXPECT_TRUE(near(plus(neighbour->getScreenPos(), order.getOffset()), order.getPosition()));
         EXPECT_TRUE(near(plus(guest->getScreenPos(), mood.getOffset()), mood.getPosition()));
-        EXPECT_TRUE(near(plus(machine->getScreenPos(), bar.getRestPosition()), bar.getPosition()));
+        EXPECT_TRUE(near(plus(machine->getScreenPos(), machine->getReloadProgressOffset()), bar.getPosition()));
         EXPECT_TRUE(bar.isOwnVisible());
     };
     check("before the camera moved");
@@ -313,54 +304,4 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
     ASSERT_TRUE(runUntil([&] { return gAnswers.size() == 2; })) << "the No click never answered";
     EXPECT_EQ((std::vector<std::string>{"yes", "no"}), gAnswers);
     EXPECT_FALSE(mLog->contains("Error:"));
-}
-
-TEST_F(BubbleScene, AClickOnAnEmptyOutputsMarkerReloadsItExceptWhileTheCafeIsClosed)
-{
-    if (!isStarted())
-        return;
-    mHud = new cGameUI(nullptr);
-    // The regime is the café's: a café, never shown, that the HUD follows.
-    mCafe = new cGameProfile();
-    mHud->attachCafe(*mCafe);
-    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
-    cGameDevice* machine = device("icecream_case1", Vector3(-10, 0, 0));
-    machine->setReadyCount(1, 0, false);
-    cNoProductTip& marker = displays(*machine).getMarker();
-    ASSERT_TRUE(runUntil([&] { return marker.isVisible(); }));
-    EXPECT_EQ(1, marker.getOutput());
-    EXPECT_TRUE(near(cVector2(machine->getScreenPos().x, machine->getScreenPos().y + marker.getOffset().y),
-                     marker.getPosition(), marker.getAmplitude().y + 0.5f))
-        << "over the device, bobbing";
-    ASSERT_TRUE(settle());
-    readBack();
-    saveScreenshot("bubbles_marker.png");
-
-    // Closed for arranging: the click is only a click.
-    mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
-    moveTo(int(marker.getPosition().x), int(marker.getPosition().y));
-    press();
-    release();
-    ASSERT_TRUE(settle());
-    EXPECT_EQ(0.0f, machine->getLoadTime());
-    EXPECT_FALSE(displays(*machine).getBar().isOwnVisible());
-
-    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
-    moveTo(int(marker.getPosition().x), int(marker.getPosition().y) + 1);
-    press();
-    release();
-    ASSERT_TRUE(runUntil([&] { return machine->getLoadTime() > 0; })) << "the click never started the reload";
-    EXPECT_FALSE(marker.isVisible()) << "the reload takes the marker away";
-    EXPECT_TRUE(displays(*machine).getBar().isOwnVisible());
-    const Float loadSpeed = machine->getConfig()->mLoadSpeed;
-    const tez::cProgressFloat& fill = *displays(*machine).getBar().getBar();
-    EXPECT_FLOAT_EQ(loadSpeed, fill.getMaxValue());
-
-    // Half the load time: half the bar. The end: the output holds its portions.
-    ASSERT_TRUE(runUntil([&] { return machine->getLoadTime() <= loadSpeed / 2; }));
-    EXPECT_NEAR(loadSpeed / 2, fill.getCurrentValue(), 1.5f / 60);
-    ASSERT_TRUE(runUntil([&] { return machine->getLoadTime() == 0; }));
-    EXPECT_EQ(machine->getConfig()->mOutputCount, machine->getReadyCount(1));
-    EXPECT_FALSE(displays(*machine).getBar().isOwnVisible());
-    EXPECT_FALSE(marker.isVisible());
 }

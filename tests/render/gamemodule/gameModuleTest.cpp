@@ -3,7 +3,8 @@
 // and the frame it starts in; a start without the window's focus; a new café
 // that opens at once with the floor's default furniture; and a café left
 // through the in-game exit that comes back as it was; the first frame that
-// draws the café, already complete, with the markers over empty outputs.
+// draws the café, already complete, its ready-on-start devices full and
+// the markers over empty outputs shown.
 #include "FrontEnd/cPreload.h"
 #include "FrontEnd/cProfileModule.h"
 #include "FrontEnd/cApplicationDelegate.h"
@@ -536,7 +537,7 @@ TEST_F(cGameModuleTest, TheCafeIsFirstDrawnWhenItIsCompleteWithItsSavedCounters)
     EXPECT_EQ(settled.mButtons, first->mButtons) << "settled: " << settled << "\n" << seen.str();
 }
 
-TEST_F(cGameModuleTest, ADeviceWithAnEmptyOutputShowsItsMarkerInTheFirstRunningFrame)
+TEST_F(cGameModuleTest, ANewCafesDevicesStartFullWhenReadyOnStartAndAnEmptyOutputShowsItsMarkerAtOnce)
 {
     cProfile* player = cProfile::getInstance() ? cProfile::getInstance() : new cProfile(UTFString("Tester"));
     player->setBool(cGameProfile::kSavedKey, false);
@@ -544,21 +545,28 @@ TEST_F(cGameModuleTest, ADeviceWithAnEmptyOutputShowsItsMarkerInTheFirstRunningF
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
     // The frame the café started in is drawn.
     const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
-    size_t markers = 0;
     for (const cGameDevice* device : cGameProfile::getInstance()->getDevices())
     {
+        const sDeviceConfig& config = *device->getConfig();
+        // The outputs a device has: a product and a billboard showing it.
+        bool empty = false;
+        for (UInt output = 0; output < cGameDevice::kOutputCount; ++output)
+        {
+            if (!config.mOutputs[output] || !device->getItemsAnimation(Int(output)))
+                continue;
+            if (config.mReadyOnStart)
+            {
+                EXPECT_EQ(config.mOutputCount, device->getReadyCount(Int(output))) << config.mId << " " << output;
+            }
+            empty = empty || device->getReadyCount(Int(output)) == 0;
+        }
         const auto* displays = dynamic_cast<const cDeviceDisplays*>(device->getDisplays());
         if (!displays)
             continue;
-        const sDeviceConfig& config = *device->getConfig();
-        bool empty = false;
-        for (UInt output = 0; output < std::min(config.mOutputCount, cGameDevice::kOutputCount); ++output)
-            empty = empty || device->getReadyCount(Int(output)) == 0;
         const cNoProductTip& marker = displays->getMarker();
-        EXPECT_EQ(empty, marker.isVisible()) << config.mId;
-        if (!empty)
+        EXPECT_EQ(empty && !device->isLoading(), marker.isVisible()) << config.mId;
+        if (!marker.isVisible())
             continue;
-        ++markers;
         EXPECT_TRUE(marker.isEnabledInChain()) << config.mId << ": the player can click it";
         cVector2 position;
         marker.getAlignedPosition(position);
@@ -566,5 +574,4 @@ TEST_F(cGameModuleTest, ADeviceWithAnEmptyOutputShowsItsMarkerInTheFirstRunningF
                     position.y < Float(window->getHeight()))
             << config.mId << " at " << position.x << "," << position.y;
     }
-    EXPECT_GT(markers, 0u) << "a new café's pastry case starts empty";
 }

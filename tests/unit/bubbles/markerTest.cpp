@@ -35,7 +35,7 @@ TEST_F(Marker, BobsAlongItsAmplitudeAtQuarterPeriods)
     cNoProductTip* tip = marker();
     cFixedAnchor display(cVector2(300, 200));
     tick(0);
-    tip->setup(nullptr, &display, 1);
+    tip->setup(nullptr, &display, 1, nullptr);
     EXPECT_FLOAT_EQ(300, tip->getPosition().x) << "placed at once, the phase still 0";
     EXPECT_FLOAT_EQ(160, tip->getPosition().y);
     const std::vector<std::pair<Float, Float>> quarters = {{0.25f, 310}, {0.25f, 300}, {0.25f, 290}, {0.25f, 300}};
@@ -79,7 +79,7 @@ TEST_F(Marker, WithoutAnAnchorTheMarkerKeepsItsPlace)
     cFixedAnchor display(cVector2(300, 200));
     cPicture* view = new cPicture(nullptr);
     view->setPosition(cVector2(700, 600));
-    tip->setup(nullptr, &display, 0);
+    tip->setup(nullptr, &display, 0, nullptr);
     tip->setViewAnchor(view);
     tick(0);
     tip->process();

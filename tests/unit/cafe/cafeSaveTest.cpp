@@ -209,6 +209,12 @@ namespace cafe::test
         expectText("table2", "6: device Id");
         expectInt(5, "6: column");
         expectInt(5, "6: row");
+        expectU32(mCafe->getDevices()[0]->getId(), "6: section's id");
+        expectText("table2", "6: section's Id");
+        expectU32(mCafe->getDevices()[0]->getFreeAP(), "6: free service points");
+        skip(3 * 4);
+        reader << b;
+        EXPECT_TRUE(b) << "6: mounted";
         skip(4 + 4 + 4 + 3 * 4);
         expectU32(uint32_t(mPoints->getActionPoints().size()), "7: action points");
         skip(uint32_t(mPoints->getActionPoints().size()) * 76);

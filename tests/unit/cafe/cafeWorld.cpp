@@ -152,6 +152,7 @@ namespace cafe::test
 </Device>)";
         const char* const kMachine = R"(<Device Hoverable="true"><entity meshFile="box.mesh"/>
   <Area SizeX="1" SizeY="2"><cell path="1"/><cell role="16" index="0"/></Area>
+  <WorkAnimation FramesCount="4"/><ItemsAnimation FramesCount="5"/>
 </Device>)";
         const char* const kPlain = R"(<Device><entity meshFile="box.mesh"/></Device>)";
         const char* const kCharacter = R"(<Character Hoverable="true"><entity meshFile="rigged.mesh"/>)"

@@ -214,6 +214,13 @@ void cBillboardAnimation::setHighlighted(Bool _highlighted)
         clearTint(mMaterial);
 }
 
+tez::cVector2 cBillboardAnimation::getScreenPos() const
+{
+    tez::cVector2 point;
+    getScreenPos(point);
+    return point;
+}
+
 void cBillboardAnimation::getScreenPos(cVector2& _out) const
 {
     try

@@ -17,6 +17,7 @@
 // unit 0), "Visible" (Bool, default false).
 #pragma once
 
+#include "Base/iScreenAnchor.h"
 #include "scene/scenePickInfo.h"
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
@@ -36,7 +37,7 @@ namespace tez
 
 class cGameActor;
 
-class cBillboardAnimation
+class cBillboardAnimation : public iScreenAnchor
 {
 public:
     // The part of a texture of _textureSize that an image of _sourceSize
@@ -93,6 +94,8 @@ public:
     // The UI position of the owner's node position plus the offset, through
     // the scene's camera "Camera"; fails with the scene's error without one.
     void getScreenPos(tez::cVector2& _out) const;
+    // The same as a value, for the tips that stand over the billboard.
+    tez::cVector2 getScreenPos() const override;
 
     tez::Int getIndex() const { return mIndex; }
     tez::UInt getAnimColumns() const { return mAnimColumns; }

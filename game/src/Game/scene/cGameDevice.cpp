@@ -1,16 +1,93 @@
 #include "Game/scene/cGameDevice.h"
 
+#include "Data/cGameDb.h"
+#include "Data/gameDbXml.h"
 #include "Data/iArch.h"
 #include "Data/sDeviceConfig.h"
+#include "Data/sPoleCell.h"
+#include "Data/sProductConfig.h"
+#include "Data/sRecipeConfig.h"
+#include "Game/cTutorial.h"
+#include "Game/iQuestEvents.h"
+#include "Game/sTut.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cDeviceTip.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/sGeometry.h"
+#include "core/tezProfile.h"
+#include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+namespace
+{
+    // More ready or cooking portions than any device holds: a save that
+    // claims them is damaged.
+    const uint32_t kMaxSavedPortions = 1000;
+
+    const char* const kOutputElements[cGameDevice::kOutputCount] = {"ItemsAnimation", "ItemsAnimation1",
+                                                                    "ItemsAnimation2"};
+    const tez::Int kDeviceRenderQueue = 60;
+    const tez::Int kFirstOutputRenderQueue = 62;
+
+    // A billboard on _owner read from the child _name of _xml, or none.
+    std::unique_ptr<cBillboardAnimation> loadBillboard(tez::iXml& _xml, const char* _name, cGameActor* _owner,
+                                                       tez::Int _index, tez::Int _renderQueue)
+    {
+        tez::iXml* element = nullptr;
+        if (!_xml.getChild(_name, element))
+            return nullptr;
+        auto billboard = std::make_unique<cBillboardAnimation>(_owner, _index, _renderQueue);
+        billboard->loadXML(element);
+        return billboard;
+    }
+
+    // Every child's "PointOffset" ((0, 0) when absent), in order, up to _limit.
+    template <typename tVisit>
+    void readPointOffsets(tez::iXml& _xml, const char* _name, size_t _limit, tVisit _visit)
+    {
+        tez::iXml* list = nullptr;
+        if (!_xml.getChild(_name, list))
+            return;
+        tez::iXml* child = nullptr;
+        for (tez::UInt index = 0; index < _limit && list->getChild(index, child); ++index)
+        {
+            tez::cVector2 offset(0, 0);
+            gamedb::read(*child, "PointOffset", offset);
+            _visit(index, offset);
+        }
+    }
+
+    void playSound(const tez::String& _file)
+    {
+        if (_file.empty())
+            return;
+        if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
+            sound->playSound(_file);
+    }
+
+    // The handle of the tutorial tip _id, kept in _handle and made again
+    // when the game database no longer gives it the same record.
+    const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id)
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        const sTutorialTip* record = db ? db->findTutorialItem(_id) : nullptr;
+        if (!_handle || _handle->mTip != record)
+            _handle = std::make_unique<sTut>(_id);
+        return *_handle;
+    }
+
+    bool isTime(float _seconds)
+    {
+        return std::isfinite(_seconds) && _seconds >= 0.0f;
+    }
+}
 
 cGameDevice::cGameDevice(const tez::String& _name) : cGameDecor(_name)
 {
@@ -18,12 +95,39 @@ cGameDevice::cGameDevice(const tez::String& _name) : cGameDecor(_name)
 
 cGameDevice::cGameDevice(const cGameDevice& _other)
     : cGameDecor(_other),
+      mLoadTime(_other.mLoadTime),
+      mLoadOneTime(_other.mLoadOneTime),
+      mLoadOneTimer(_other.mLoadOneTimer),
+      mLoadCount(_other.mLoadCount),
       mId(_other.mId),
       mConfig(_other.mConfig),
+      mFreeAP(_other.mFreeAP),
+      mFreeFlowersPoints(_other.mFreeFlowersPoints),
+      mFreeHingedPoints(_other.mFreeHingedPoints),
+      mFreeEmbedPoints(_other.mFreeEmbedPoints),
+      mBillboard(_other.mBillboard),
+      mClickable(_other.mClickable),
       mCookTime(_other.mCookTime),
+      mCookOneTime(_other.mCookOneTime),
+      mCookOneTimer(_other.mCookOneTimer),
       mOutputMasks(_other.mOutputMasks),
+      mOutputCount(_other.mOutputCount),
+      mCookCount(_other.mCookCount),
       mReadyCount(_other.mReadyCount),
-      mCompanion(_other.mCompanion)
+      mPutDialogOffset(_other.mPutDialogOffset),
+      mPutShadowOffset(_other.mPutShadowOffset),
+      mReloadProgressOffset(_other.mReloadProgressOffset),
+      mNoProductOffset(_other.mNoProductOffset),
+      mBonusOffset(_other.mBonusOffset),
+      mStartWorkingSound(_other.mStartWorkingSound),
+      mReadySound(_other.mReadySound),
+      mStartLoadingSound(_other.mStartLoadingSound),
+      mSavedCell(_other.mSavedCell),
+      mPersonalIconOffset(_other.mPersonalIconOffset),
+      mCompanion(_other.mCompanion),
+      mLocalMountArea(_other.mLocalMountArea),
+      mWaitPoints(_other.mWaitPoints),
+      mLoadingOutput(_other.mLoadingOutput)
 {
 }
 
@@ -59,17 +163,41 @@ void cGameDevice::loadXML(tez::iXml* _xml)
     try
     {
         cGameDecor::loadXML(_xml);
-        static const char* const kOutputElements[kOutputCount] = {"ItemsAnimation", "ItemsAnimation1",
-                                                                  "ItemsAnimation2"};
+        gamedb::read(*_xml, "Billboard", mBillboard);
+        gamedb::read(*_xml, "Clickable", mClickable);
+        gamedb::read(*_xml, "PutDialogOffset", mPutDialogOffset);
+        mPutShadowOffset = mPutDialogOffset;
+        gamedb::read(*_xml, "PutShadowOffset", mPutShadowOffset);
+        gamedb::read(*_xml, "ReloadProgressOffset", mReloadProgressOffset);
+        gamedb::read(*_xml, "NoProductOffset", mNoProductOffset);
+        gamedb::read(*_xml, "PersonalIconOffset", mPersonalIconOffset);
+        gamedb::read(*_xml, "BonusOffset", mBonusOffset);
+
+        mDeviceAnimation = loadBillboard(*_xml, "DeviceAnimation", this, 0, kDeviceRenderQueue);
+        mWorkAnimation = loadBillboard(*_xml, "WorkAnimation", this, 0, kDeviceRenderQueue);
+        mOutputCount = 0;
         for (tez::UInt output = 0; output < kOutputCount; ++output)
         {
             sClickMask& mask = mOutputMasks[output];
             mask = output == 0 ? getMask() : sClickMask();
             mask.mId = tez::Int(output) + 1;
+            mItemsAnimations[output] = loadBillboard(*_xml, kOutputElements[output], this, tez::Int(output) + 1,
+                                                     kFirstOutputRenderQueue + tez::Int(output));
             tez::iXml* element = nullptr;
-            if (_xml->getChild(kOutputElements[output], element))
-                loadMask(*element, mask);
+            if (!_xml->getChild(kOutputElements[output], element))
+                continue;
+            ++mOutputCount;
+            loadMask(*element, mask);
         }
+
+        tez::iXml* sounds = nullptr;
+        if (_xml->getChild("Sounds", sounds))
+        {
+            gamedb::readRaw(*sounds, "startWorking", mStartWorkingSound);
+            gamedb::readRaw(*sounds, "ready", mReadySound);
+            gamedb::readRaw(*sounds, "startLoading", mStartLoadingSound);
+        }
+
         tez::iXml* tip = nullptr;
         if (_xml->getChild("Tip", tip) && iCafeViews::getInstance())
         {
@@ -80,6 +208,16 @@ void cGameDevice::loadXML(tez::iXml* _xml)
             mTip->updatePos();
             mTip->updatePos();
         }
+
+        readPointOffsets(*_xml, "LocalMountArea", size_t(-1),
+                         [this](tez::UInt, const tez::cVector2& _offset) { mLocalMountArea.push_back(_offset); });
+        // Only four wait points exist; further entries are ignored.
+        readPointOffsets(*_xml, "QueuePoints", kWaitPointCount, [this](tez::UInt _index, const tez::cVector2& _offset) {
+            mWaitPoints[_index].offset = _offset;
+            mWaitPoints[_index].occupied = false;
+        });
+        // Picks on the billboards report their index from now on.
+        setPickable(true, true);
     }
     catch (...)
     {
@@ -113,6 +251,14 @@ tez::Bool cGameDevice::getOutputScreenPos(tez::Int _output, tez::cVector2& _at) 
 
 tez::Int cGameDevice::hitTest(const tez::cVector2& _point)
 {
+    for (tez::UInt output = 0; output < kOutputCount; ++output)
+    {
+        if (!mItemsAnimations[output])
+            continue;
+        const tez::Int hit = hitTestMask(mOutputMasks[output], _point);
+        if (hit != -1)
+            return hit;
+    }
     return cGameDecor::hitTest(_point);
 }
 
@@ -142,6 +288,11 @@ tez::Bool cGameDevice::usesLoading() const
     return mConfig && mConfig->mLoadSpeed != 0.0f;
 }
 
+tez::Bool cGameDevice::isReadyOnStart() const
+{
+    return mConfig && mConfig->mReadyOnStart;
+}
+
 tez::UInt cGameDevice::getReadyCount(tez::Int _output) const
 {
     if (_output < 0 || _output >= tez::Int(kOutputCount))
@@ -149,13 +300,31 @@ tez::UInt cGameDevice::getReadyCount(tez::Int _output) const
     return mReadyCount[size_t(_output)];
 }
 
-void cGameDevice::setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool /*_autoLoad*/)
+void cGameDevice::setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool _autoLoad)
 {
     try
     {
-        if (_output < 0 || _output >= tez::Int(kOutputCount))
+        cBillboardAnimation* billboard = getItemsAnimation(_output);
+        if (!billboard)
             return;
         mReadyCount[size_t(_output)] = _count;
+        billboard->setFrame(_count);
+        billboard->setVisible(true);
+        if (_count > 0)
+        {
+            if (_output == mLoadingOutput && mDisplays)
+                mDisplays->hideEmptyOutput(_output);
+            return;
+        }
+        if (!usesLoading())
+            return;
+        mLoadingOutput = _output;
+        if (mDisplays && mDisplays->isEmptyOutputShown())
+            return;
+        if (_autoLoad)
+            startLoading(mConfig->mOutputCount, _output);
+        else if (mDisplays)
+            mDisplays->showEmptyOutput(_output);
     }
     catch (...)
     {
@@ -163,27 +332,200 @@ void cGameDevice::setReadyCount(tez::Int _output, tez::UInt _count, tez::Bool /*
     }
 }
 
-void cGameDevice::startCooking(tez::UInt /*_portions*/)
+tez::Bool cGameDevice::takeReady(tez::Int _output)
 {
+    const tez::UInt ready = getReadyCount(_output);
+    if (ready == 0)
+        return false;
+    setReadyCount(_output, ready - 1, false);
+    return true;
+}
+
+void cGameDevice::fastReload(tez::Int _output)
+{
+    try
+    {
+        setReadyCount(_output, mConfig ? mConfig->mOutputCount : 0, false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::fastReload");
+    }
+}
+
+void cGameDevice::startCooking(tez::UInt _portions)
+{
+    try
+    {
+        if (_portions == 0 || !isCookingDevice())
+            return;
+        mCookTime = mConfig->mWorkSpeed;
+        mCookCount = _portions;
+        mCookOneTime = mConfig->mWorkSpeed / tez::Float(_portions);
+        mCookOneTimer = mCookOneTime;
+        mWorkAnimation->setPosition(0.0f);
+        playSound(mStartWorkingSound);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::startCooking");
+    }
 }
 
 void cGameDevice::finishCooking()
 {
+    try
+    {
+        mCookTime = 0.0f;
+        mCookOneTime = 0.0f;
+        mCookOneTimer = 0.0f;
+        mCookCount = 0;
+        if (mWorkAnimation)
+            mWorkAnimation->setPosition(0.0f);
+        playSound(mReadySound);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::finishCooking");
+    }
 }
 
-void cGameDevice::startLoading(tez::UInt /*_portions*/, tez::Int /*_output*/)
+const sRecipeConfig* cGameDevice::cookedRecipe() const
 {
+    const cGameDb* db = cGameDb::getInstance();
+    const sProductConfig* product = mConfig ? mConfig->mOutputs[0] : nullptr;
+    if (!db || !product)
+        return nullptr;
+    for (const auto& entry : db->getRecipes())
+        if (entry.second.mMainProduct == product && entry.second.mComponentCount == 0)
+            return &entry.second;
+    return nullptr;
+}
+
+void cGameDevice::processCooking(tez::Float _seconds)
+{
+    mCookTime -= _seconds;
+    mCookOneTimer -= _seconds;
+    // One portion a frame at most; the batch's end brings a portion that
+    // rounding held back.
+    if (mCookCount > 0 && (mCookOneTimer <= 0.0f || mCookTime <= 0.0f))
+    {
+        mCookOneTimer += mCookOneTime;
+        --mCookCount;
+        setReadyCount(0, mReadyCount[0] + 1, false);
+        if (const sRecipeConfig* recipe = cookedRecipe())
+            iQuestEvents::report("make_drink_xxx", recipe, 0);
+    }
+    if (mCookTime <= 0.0f)
+    {
+        finishCooking();
+        return;
+    }
+    const tez::Float progress = 1.0f - mCookTime / mConfig->mWorkSpeed;
+    const tez::Float sweep = progress <= 0.5f ? progress * 2.0f : 1.0f - (progress - 0.5f) * 2.0f;
+    mWorkAnimation->setPosition(mWorkAnimation->getAnimLength() * sweep);
+}
+
+void cGameDevice::startLoading(tez::UInt _portions, tez::Int _output)
+{
+    try
+    {
+        if (_portions == 0 || _output < 0 || _output >= tez::Int(kOutputCount) || !usesLoading())
+            return;
+        mLoadTime = mConfig->mLoadSpeed;
+        mLoadCount = tez::Int(_portions);
+        mLoadOneTime = mConfig->mLoadSpeed / tez::Float(_portions);
+        mLoadOneTimer = mLoadOneTime;
+        // The sound goes by the kind of the first output's product, whichever output loads.
+        const sProductConfig* product = mConfig->mOutputs[0];
+        const tez::UInt kind = product ? product->mReceptType : 0;
+        const cGameDb* db = cGameDb::getInstance();
+        if (kind == 1 || kind == 2)
+            playSound(db ? db->getSoundPath(kind == 1 ? "load_cake" : "load_icecream") : tez::String());
+        else
+            playSound(mStartLoadingSound);
+        mLoadingOutput = _output;
+        if (mDisplays)
+            mDisplays->startReload();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::startLoading");
+    }
 }
 
 void cGameDevice::finishLoading()
 {
+    try
+    {
+        mLoadTime = 0.0f;
+        mLoadOneTime = 0.0f;
+        mLoadOneTimer = 0.0f;
+        mLoadCount = 0;
+        if (mDisplays)
+            mDisplays->endReload();
+        if (!mConfig)
+            return;
+        for (tez::UInt output = 0; output < kOutputCount; ++output)
+            if (mConfig->mOutputs[output])
+                setReadyCount(tez::Int(output), mReadyCount[output], true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::finishLoading");
+    }
+}
+
+void cGameDevice::processLoading(tez::Float _seconds)
+{
+    mLoadTime -= _seconds;
+    mLoadOneTimer -= _seconds;
+    if (mLoadCount > 0 && (mLoadOneTimer <= 0.0f || mLoadTime <= 0.0f))
+    {
+        mLoadOneTimer += mLoadOneTime;
+        --mLoadCount;
+        // A full output takes no more.
+        const tez::UInt ready = getReadyCount(mLoadingOutput);
+        if (ready < mConfig->mOutputCount)
+            setReadyCount(mLoadingOutput, ready + 1, false);
+    }
+    if (mLoadTime <= 0.0f)
+    {
+        finishLoading();
+        return;
+    }
+    if (mDisplays)
+        mDisplays->showReload(mConfig->mLoadSpeed - mLoadTime);
+}
+
+void cGameDevice::offerTutorialPrompts()
+{
+    if (!mConfig)
+        return;
+    static std::unique_ptr<sTut> takeCup;
+    static std::unique_ptr<sTut> giveCruassan;
+    if (mConfig->mId == "espresso1" && mReadyCount[0] > 0)
+        tutorialTip(takeCup, "take_cup").showOnActor(this);
+    else if (mConfig->mId == "icecream_case1")
+        tutorialTip(giveCruassan, "give_cruassan").showOnActor(this);
 }
 
 void cGameDevice::process(tez::Float _seconds)
 {
     try
     {
-        cGameDecor::process(_seconds);
+        const cTutorial* tutorial = cTutorial::getInstance();
+        // A pausing tip holds the animations; cooking and loading go on.
+        if (tutorial && tutorial->isPaused())
+            tStorage::process(0.0f);
+        else
+            cGameDecor::process(_seconds);
+        if (mCookTime > 0.0f && isCookingDevice())
+            processCooking(_seconds);
+        else
+            offerTutorialPrompts();
+        if (mLoadTime > 0.0f && usesLoading())
+            processLoading(_seconds);
     }
     catch (...)
     {
@@ -191,16 +533,62 @@ void cGameDevice::process(tez::Float _seconds)
     }
 }
 
+tez::String cGameDevice::checkSaved(const sSavedState& _state) const
+{
+    const size_t cells = getFootprint().cells.size();
+    for (tez::UInt free : {_state.mFreeAP, _state.mFreeFlowersPoints, _state.mFreeHingedPoints, _state.mFreeEmbedPoints})
+        if (free > cells)
+            return std::to_string(free) + " free points on a footprint of " + std::to_string(cells) + " cells";
+    // The portion timer runs below 0 after a frame longer than a portion.
+    if (!isTime(_state.mCookTime) || !std::isfinite(_state.mCookOneTimer))
+        return "the cook time or timer is not a time";
+    if (_state.mCookCount > kMaxSavedPortions)
+        return std::to_string(_state.mCookCount) + " portions left to cook";
+    for (tez::UInt count : _state.mReadyCount)
+        if (count > kMaxSavedPortions)
+            return std::to_string(count) + " ready portions";
+    return tez::String();
+}
+
+void cGameDevice::restore(const sSavedState& _state)
+{
+    if (_state.mIsActivated != mIsActivated)
+        mount(_state.mIsActivated, false);
+    mFreeAP = _state.mFreeAP;
+    mFreeFlowersPoints = _state.mFreeFlowersPoints;
+    mFreeHingedPoints = _state.mFreeHingedPoints;
+    mFreeEmbedPoints = _state.mFreeEmbedPoints;
+    // The per-portion time is not saved: a restored batch goes on at a full
+    // batch's pace and ends with its count.
+    const bool cooking = _state.mCookTime > 0.0f && _state.mCookCount > 0 && isCookingDevice();
+    mCookTime = cooking ? _state.mCookTime : 0.0f;
+    mCookOneTimer = cooking ? _state.mCookOneTimer : 0.0f;
+    mCookCount = cooking ? _state.mCookCount : 0;
+    mCookOneTime = cooking ? mConfig->mWorkSpeed / tez::Float(std::max(mConfig->mOutputCount, 1u)) : 0.0f;
+    for (tez::UInt output = 0; output < kOutputCount; ++output)
+        setReadyCount(tez::Int(output), _state.mReadyCount[output], false);
+}
+
 void cGameDevice::serialize(iArch& _arch)
 {
     try
     {
-        std::array<uint32_t, kOutputCount> ready = mReadyCount;
-        for (uint32_t& count : ready)
+        uint32_t id = mId;
+        tez::String configId = getConfigId();
+        sSavedState state{mFreeAP,  mFreeFlowersPoints, mFreeHingedPoints, mFreeEmbedPoints, mIsActivated,
+                          mCookTime, mCookOneTimer,     mCookCount,        mReadyCount};
+        _arch << id << configId << state.mFreeAP << state.mFreeFlowersPoints << state.mFreeHingedPoints
+              << state.mFreeEmbedPoints << state.mIsActivated << state.mCookTime << state.mCookOneTimer
+              << state.mCookCount;
+        for (uint32_t& count : state.mReadyCount)
             _arch << count;
         if (!_arch.isReading() || _arch.hasFailed())
             return;
-        mReadyCount = ready;
+        // The café gave the device the id it wrote before this section.
+        const tez::String fault = id != mId ? "the section belongs to device " + std::to_string(id) : checkSaved(state);
+        if (!fault.empty())
+            return _arch.fail("device " + std::to_string(mId) + ": " + fault);
+        restore(state);
     }
     catch (...)
     {
@@ -208,12 +596,68 @@ void cGameDevice::serialize(iArch& _arch)
     }
 }
 
+tez::String cGameDevice::getProfilePrefix() const
+{
+    return "device" + std::to_string(mId);
+}
+
 void cGameDevice::saveToProfile(const tez::String& _prefix)
 {
-    cGameDecor::saveToProfile(_prefix);
+    try
+    {
+        tez::cProfile* profile = tez::cProfile::getInstance();
+        if (!profile)
+            return;
+        profile->setString(_prefix + ".config", getConfigId());
+        profile->setInt(_prefix + ".device_id", tez::Int(mId));
+        profile->setUInt(_prefix + ".freeAP", mFreeAP);
+        profile->setUInt(_prefix + ".freeFlowersPoints", mFreeFlowersPoints);
+        profile->setUInt(_prefix + ".freeHingedPoints", mFreeHingedPoints);
+        profile->setUInt(_prefix + ".freeEmbedPoints", mFreeEmbedPoints);
+        profile->setBool(_prefix + ".isActivated", mIsActivated);
+        profile->setFloat(_prefix + ".cookTime", mCookTime);
+        profile->setFloat(_prefix + ".cookOneTimer", mCookOneTimer);
+        profile->setUInt(_prefix + ".cookCount", mCookCount);
+        for (tez::UInt output = 0; output < kOutputCount; ++output)
+            profile->setUInt(_prefix + ".readyCount" + std::to_string(output), mReadyCount[output]);
+        const sPoleCell* cell = getCellPos();
+        profile->setInt(_prefix + ".posX", cell ? cell->mColumn : 0);
+        profile->setInt(_prefix + ".posY", cell ? cell->mRow : 0);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::saveToProfile");
+    }
 }
 
 void cGameDevice::loadFromProfile(const tez::String& _prefix)
 {
-    cGameDecor::loadFromProfile(_prefix);
+    try
+    {
+        tez::cProfile* profile = tez::cProfile::getInstance();
+        if (!profile)
+            return;
+        sSavedState state;
+        state.mFreeAP = profile->getUInt(_prefix + ".freeAP");
+        state.mFreeFlowersPoints = profile->getUInt(_prefix + ".freeFlowersPoints");
+        state.mFreeHingedPoints = profile->getUInt(_prefix + ".freeHingedPoints");
+        state.mFreeEmbedPoints = profile->getUInt(_prefix + ".freeEmbedPoints");
+        state.mIsActivated = profile->getBool(_prefix + ".isActivated");
+        state.mCookTime = profile->getFloat(_prefix + ".cookTime");
+        state.mCookOneTimer = profile->getFloat(_prefix + ".cookOneTimer");
+        state.mCookCount = profile->getUInt(_prefix + ".cookCount");
+        for (tez::UInt output = 0; output < kOutputCount; ++output)
+            state.mReadyCount[output] = profile->getUInt(_prefix + ".readyCount" + std::to_string(output));
+        const tez::String fault = checkSaved(state);
+        if (!fault.empty())
+        {
+            tez::log::error("The profile's " + _prefix + ": " + fault + "; the device keeps its state");
+            return;
+        }
+        restore(state);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::loadFromProfile");
+    }
 }

@@ -246,15 +246,19 @@ public:
     // (UInt32), mounted (Bool), cook time and cook timer (Float), portions
     // left to cook (UInt32), the ready portions of the three outputs
     // (UInt32 each, applied without autoload). A batch read back runs on at
-    // WorkSpeed / OutputCount a portion and ends with its count. A time
-    // that is negative or not a number fails the archive.
+    // WorkSpeed / OutputCount a portion and ends with its count. A section
+    // of another device's id, more free points than the footprint has
+    // cells, a cook time that is negative or not a number, a cook timer that
+    // is not a number (it runs below 0 after a long frame) or more than 1000
+    // portions fails the archive and changes nothing.
     void serialize(iArch& _arch) override;
     // The same as typed values of the current profile, keys _prefix +
     // ".config", ".device_id", ".freeAP", ".freeFlowersPoints",
     // ".freeHingedPoints", ".freeEmbedPoints", ".isActivated", ".cookTime",
     // ".cookOneTimer", ".cookCount", ".readyCount0" to ".readyCount2",
     // ".posX", ".posY"; the prefix is "device" + the id (getProfilePrefix).
-    // Loading reads back all but the configuration, id and cell.
+    // Loading reads back all but the configuration, id and cell; values a
+    // save could not hold are logged as an error and change nothing.
     void saveToProfile(const tez::String& _prefix) override;
     void loadFromProfile(const tez::String& _prefix) override;
     tez::String getProfilePrefix() const;
@@ -263,6 +267,28 @@ protected:
     ~cGameDevice() override;
 
 private:
+    // What both save formats keep of the device.
+    struct sSavedState
+    {
+        tez::UInt mFreeAP = 0;
+        tez::UInt mFreeFlowersPoints = 0;
+        tez::UInt mFreeHingedPoints = 0;
+        tez::UInt mFreeEmbedPoints = 0;
+        tez::Bool mIsActivated = false;
+        tez::Float mCookTime = 0.0f;
+        tez::Float mCookOneTimer = 0.0f;
+        tez::UInt mCookCount = 0;
+        std::array<tez::UInt, kOutputCount> mReadyCount{};
+    };
+    // Why _state cannot be the device's (more free points than its footprint
+    // has cells, a time that is negative or not a number, more portions than
+    // any device holds); empty when it can.
+    tez::String checkSaved(const sSavedState& _state) const;
+    // Takes _state over: mounts or unmounts to match, the counters, the
+    // batch (at WorkSpeed / OutputCount a portion; none on a device that
+    // does not cook) and the ready portions without autoload.
+    void restore(const sSavedState& _state);
+
     // The recipe a cooked portion counts for: the first in the database's
     // order without components whose main product is output 0's; null for none.
     const sRecipeConfig* cookedRecipe() const;
