@@ -101,6 +101,9 @@ namespace tez::test
         mScene.reset();
         if (cActorManager* actors = cActorManager::getInstance())
             actors->processDestroyQueue();
+        // The views the scene's actors discarded as they went (a device's
+        // marker and reload bar) go before the UI does.
+        cScavenger::freeAll();
     }
 
     cCafeGroundOnlyTest::cCafeGroundOnlyTest(const String& _sharedDir) : cCafeGroundTest(_sharedDir)

@@ -8,6 +8,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cOrderPlate.h"
 #include "Game/scene/cOrderProgress.h"
+#include "billboardSheet.h"
 #include "core/tezEngine.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneCameraActor.h"
@@ -20,14 +21,12 @@
 #include "utils/tezXmlResource.h"
 
 #include <OgreCamera.h>
-#include <OgreHardwarePixelBuffer.h>
 #include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
 #include <OgreTechnique.h>
-#include <OgreTextureManager.h>
 
 #include <iostream>
 
@@ -37,8 +36,7 @@ using namespace tez::test;
 namespace
 {
     const char* const kSheet = "BillboardTestSheet";
-    // The sheet's cells, row by row from the top.
-    const Color kCells[4] = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 1)};
+    const Color* const kCells = kSheetCells;
 
     class BillboardRender : public cCafeGroundOnlyTest
     {
@@ -48,39 +46,15 @@ namespace
         void SetUp() override
         {
             cCafeGroundOnlyTest::SetUp();
-            if (!isStarted())
-                return;
-            if (Ogre::MaterialManager::getSingleton().resourceExists(kSheet, Ogre::RGN_DEFAULT))
-                return;
-            Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
-                "billboard_test_sheet", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 64, 64, 0, Ogre::PF_BYTE_RGBA);
-            texture->getBuffer()->blitFromMemory(
-                paintImage(64, 64, [](int _x, int _y) { return kCells[(_y / 32) * 2 + _x / 32]; }).getPixelBox());
-            Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(kSheet, Ogre::RGN_DEFAULT);
-            Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
-            pass->setLightingEnabled(false);
-            pass->setCullingMode(Ogre::CULL_NONE);
-            Ogre::TextureUnitState* unit = pass->createTextureUnitState("billboard_test_sheet");
-            unit->setTextureFiltering(Ogre::TFO_NONE);
-            unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+            if (isStarted())
+                makeSheetMaterial(kSheet, "billboard_test_sheet");
         }
 
-        // The window pixel a world point is drawn at.
-        Ogre::Vector2 pixelOf(const Vector3& _world) const
-        {
-            const Ogre::Camera& camera = *dynamic_cast<cCameraActor*>(mScene->getActor("Camera"))->getCamera();
-            const Vector3 p = camera.getProjectionMatrix() * camera.getViewMatrix() * _world;
-            const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
-            return Ogre::Vector2((p.x + 1) * 0.5f * window->getWidth(), (1 - p.y) * 0.5f * window->getHeight());
-        }
+        Ogre::Vector2 pixelOf(const Vector3& _world) const { return test::pixelOf(*mScene, _world); }
 
-        // The colour drawn at the middle of a billboard's quad, after a frame.
         Color colourAtMiddle(const cBillboardAnimation& _animation)
         {
-            EXPECT_TRUE(mRun.frame());
-            mPixels.read(cEngine::getInstance()->getRenderWindow(), true);
-            const Ogre::Vector2 at = pixelOf(_animation.getObject()->getWorldBoundingBox(true).getCenter());
-            return mPixels.pixel(int(at.x), int(at.y));
+            return test::colourAtMiddle(mRun, mPixels, *mScene, _animation);
         }
 
         // A node element standing on the floor cell (_column, _row) with _children.
