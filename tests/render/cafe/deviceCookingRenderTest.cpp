@@ -4,8 +4,10 @@
 // the outputs' click masks before the device's own; the marker over an emptied
 // output of a reloading device stands over output 0's billboard, follows it
 // when the device moves, and a real click on it starts the reload except
-// while the café is closed for arranging. The screenshots stay next to the
+// while the café is closed for arranging; the scene starting again shows the
+// marker of an idle reloading device's empty output. The screenshots stay next to the
 // test binaries for a person to look at.
+#include "Data/sCellPoint.h"
 #include "Data/sDepotProductConfig.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sProductConfig.h"
@@ -224,4 +226,25 @@ TEST_F(DeviceCookingRender, APointHitsTheOutputsMasksBeforeTheDevicesOwn)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, machine->hitTest(cVector2(at.x + c.offset.x, at.y + c.offset.y))) << c.name;
+}
+
+TEST_F(DeviceCookingRender, TheSceneStartingAgainShowsTheMarkerOfAnIdleReloadingDevicesEmptyOutput)
+{
+    if (!isStarted())
+        return;
+    mHud = new cGameUI(nullptr);
+    mCafe = new cGameProfile();
+    mHud->attachCafe(*mCafe);
+    mConfig.mLoadSpeed = 1.0f;
+    mConfig.mOutputCount = 2;
+    cGameDevice* machine = device("");
+    mCafe->addDevice(sCellPoint{12, 10}, machine);
+    const cNoProductTip& marker = static_cast<cDeviceDisplays*>(machine->getDisplays())->getMarker();
+    EXPECT_FALSE(marker.isVisible()) << "the new device's output was never set";
+    mHud->setSceneEnabled(false, nullptr);
+    mHud->setSceneEnabled(true, nullptr);
+    EXPECT_TRUE(marker.isVisible());
+    EXPECT_EQ(0, marker.getOutput());
+    EXPECT_FALSE(machine->isLoading()) << "the player starts the reload";
+    mCafe->removeDevice(machine);
 }
