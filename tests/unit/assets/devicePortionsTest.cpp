@@ -1,13 +1,19 @@
-// The devices' generated portions, work animations and garbage pile: frame n
-// of a sheet shows n portions, a work sheet starts empty, and the pile faces
-// the café camera.
+// The devices' generated portions, work animations and garbage pile against
+// the devices that show them: frame n of a sheet shows n portions, a work
+// sheet starts empty, every picture of a device stands on its model where
+// the device description places it, and the pile faces the café camera.
 #include "cImage.h"
+#include "generators/cafeFurnitureGenerator.h"
+#include "generators/cafeModelKit.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/garbagePileGenerator.h"
+#include "tezTestPaths.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sstream>
 #include <tinyxml.h>
 #include <vector>
 
@@ -15,6 +21,8 @@ namespace devicePortionsTest
 {
     using assetgen::cImage;
     using assetgen::sVector3;
+
+    const std::string kDevices = std::string(tez::test::kSourceDir) + "/data/game/game/devices/";
 
     // Pixels of the frame (column _frame of _columns, row _row of _rows) that
     // are not fully transparent.
@@ -29,6 +37,74 @@ namespace devicePortionsTest
             for (uint32_t x = left; x < left + width; ++x)
                 covered += _image.pixel(x, y).a > 0 ? 1 : 0;
         return covered;
+    }
+
+    struct sTriangle
+    {
+        sVector3 corners[3];
+    };
+
+    // The triangles of the furniture model, read back from its mesh XML
+    // (every triangle has three vertices of its own, in order).
+    std::vector<sTriangle> triangles(const std::string& _model)
+    {
+        TiXmlDocument document;
+        document.Parse(assetgen::buildCafeFurniture(_model).toXml(assetgen::kCafeModelMaterial, "").c_str());
+        const TiXmlElement* buffer = TiXmlHandle(&document)
+                                         .FirstChild("mesh")
+                                         .FirstChild("submeshes")
+                                         .FirstChild("submesh")
+                                         .FirstChild("geometry")
+                                         .FirstChild("vertexbuffer")
+                                         .ToElement();
+        std::vector<sVector3> points;
+        for (const TiXmlElement* vertex = buffer ? buffer->FirstChildElement("vertex") : nullptr; vertex;
+             vertex = vertex->NextSiblingElement("vertex"))
+        {
+            const TiXmlElement* position = vertex->FirstChildElement("position");
+            sVector3 p;
+            position->QueryDoubleAttribute("x", &p.x);
+            position->QueryDoubleAttribute("y", &p.y);
+            position->QueryDoubleAttribute("z", &p.z);
+            points.push_back(p);
+        }
+        std::vector<sTriangle> all;
+        for (size_t i = 0; i + 2 < points.size(); i += 3)
+            all.push_back({{points[i], points[i + 1], points[i + 2]}});
+        return all;
+    }
+
+    // The highest surface of the model under (_x, _z) no higher than
+    // _below, or -infinity when there is none.
+    double surfaceUnder(const std::vector<sTriangle>& _model, double _x, double _z, double _below)
+    {
+        double best = -std::numeric_limits<double>::infinity();
+        for (const sTriangle& t : _model)
+        {
+            const sVector3& a = t.corners[0];
+            const sVector3& b = t.corners[1];
+            const sVector3& c = t.corners[2];
+            const double d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+            if (std::fabs(d) < 1e-9)
+                continue;
+            const double u = ((b.z - c.z) * (_x - c.x) + (c.x - b.x) * (_z - c.z)) / d;
+            const double v = ((c.z - a.z) * (_x - c.x) + (a.x - c.x) * (_z - c.z)) / d;
+            if (u < 0 || v < 0 || u + v > 1)
+                continue;
+            const double y = u * a.y + v * b.y + (1 - u - v) * c.y;
+            if (y <= _below && y > best)
+                best = y;
+        }
+        return best;
+    }
+
+    std::vector<double> numbers(const char* _text)
+    {
+        std::vector<double> values;
+        std::istringstream in(_text ? _text : "");
+        for (double value; in >> value;)
+            values.push_back(value);
+        return values;
     }
 }
 
@@ -74,6 +150,51 @@ TEST(DevicePortions, AWorkSheetStartsEmptyAndGrowsToItsLastFrame)
         for (uint32_t frame = 1; frame < frames; ++frame)
             EXPECT_GT(coveredPixels(image, frame, assetgen::kWorkColumns, assetgen::kWorkRows), 0u) << frame;
     }
+}
+
+TEST(DevicePortions, EveryPictureOfADeviceStandsOnItsModel)
+{
+    using namespace devicePortionsTest;
+    const char* const elements[] = {"ItemsAnimation", "ItemsAnimation1", "ItemsAnimation2", "WorkAnimation"};
+    size_t checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kDevices))
+    {
+        TiXmlDocument document(entry.path().string());
+        ASSERT_TRUE(document.LoadFile()) << entry.path();
+        const TiXmlElement* root = document.RootElement();
+        if (root->ValueStr() != "Device")
+            continue;
+        const std::string model = entry.path().stem().string();
+        const std::vector<sTriangle> mesh = triangles(model);
+        for (const char* name : elements)
+        {
+            const TiXmlElement* picture = root->FirstChildElement(name);
+            if (!picture)
+                continue;
+            SCOPED_TRACE(model + " " + name);
+            const std::vector<double> offset = numbers(picture->Attribute("Offset"));
+            const std::vector<double> size = numbers(picture->Attribute("Size"));
+            ASSERT_EQ(3u, offset.size());
+            ASSERT_EQ(2u, size.size());
+            EXPECT_DOUBLE_EQ(0.0, picture->Attribute("Deep") ? std::stod(picture->Attribute("Deep")) : 0.0)
+                << "the picture stands where its offset says";
+            // Under the middle of the picture and, for a row of portions,
+            // where its outer portions stand, the model's top is its foot.
+            // Steam and juice rise from, or fall to, one point.
+            int frames = 0;
+            picture->QueryIntAttribute("FramesCount", &frames);
+            const double reach = std::string(name) == "WorkAnimation" ? 0.0 : frames > 2 ? 0.23 : 0.2;
+            const std::vector<double> sides = {-reach, 0.0, reach};
+            for (double side : sides)
+            {
+                const double x = offset[0] + side * size[0];
+                const double top = surfaceUnder(mesh, x, offset[2], offset[1] + 0.3);
+                EXPECT_NEAR(offset[1], top, 0.25) << "at x " << x << ": not floating, not sunk in";
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(34u, checked) << "every output and work animation of the data set";
 }
 
 TEST(DevicePortions, TheGarbagePileFacesTheCafeCameraFromItsFoot)
