@@ -55,7 +55,7 @@ namespace assetgen
         const sColour kMetal = sColour::fromRgb(0x3a3a40);
 
         // One portion drawn standing on (_x, _base), _s times its plain size:
-        // at most 56 x 100 pixels at scale 1.
+        // at most 56 x 72 pixels at scale 1.
         typedef std::function<void(cCanvas&, double _x, double _base, double _s)> tPortion;
 
         void shadowUnder(cCanvas& _c, double _x, double _base, double _halfWidth, double _s)
@@ -273,8 +273,8 @@ namespace assetgen
             _c.fill(polygon({{_x - 12 * _s, _b - 50 * _s}, {_x + 12 * _s, _b - 50 * _s}, {_x + 5 * _s, _b - 62 * _s},
                              {_x - 5 * _s, _b - 62 * _s}}),
                     _syrup);
-            _c.fill(roundedRect(_x - 4 * _s, _b - 72 * _s, _x + 4 * _s, _b - 61 * _s, 1 * _s), kMetal);
-            _c.fill(roundedRect(_x - 3 * _s, _b - 76 * _s, _x + 14 * _s, _b - 72 * _s, 1 * _s), kMetal);
+            _c.fill(roundedRect(_x - 4 * _s, _b - 69 * _s, _x + 4 * _s, _b - 61 * _s, 1 * _s), kMetal);
+            _c.fill(roundedRect(_x - 3 * _s, _b - 72 * _s, _x + 14 * _s, _b - 69 * _s, 1 * _s), kMetal);
             _c.fill(roundedRect(_x - 10 * _s, _b - 36 * _s, _x + 10 * _s, _b - 16 * _s, 2 * _s), uiart::kCream);
             _c.fill(disc(_x, _b - 26 * _s, 5 * _s), _syrup);
             _c.fill(roundedRect(_x - 9 * _s, _b - 49 * _s, _x - 5 * _s, _b - 39 * _s, 2 * _s), uiart::kGloss);
