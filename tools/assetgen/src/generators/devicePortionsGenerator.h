@@ -16,9 +16,9 @@
 //                      device's tip shows for that product
 //   models/devices/portions.material  "portion_<product>" for every sheet,
 //                      "work_steam" and "work_juice"
-// The device descriptions place the sheets; frames are wider than the picture
-// they carry would need face on, as the café camera sees the devices' fronts
-// at an angle. Every picture comes out the same on every run.
+// The device descriptions place the sheets, each on a quad wider than its
+// frames, as the café camera sees the devices' fronts at an angle. Every
+// picture comes out the same on every run.
 #pragma once
 
 #include "cGeneratorRegistry.h"
