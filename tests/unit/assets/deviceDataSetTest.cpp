@@ -1,5 +1,6 @@
 // The devices of Data.pack against the game database: every output shows its
-// portions on a sheet with a frame for each count, cooking devices have their
+// portions on a sheet with a frame for each count and its product's icon in
+// the device's tip, cooking devices have their
 // work animation and loading devices their tips, each with sounds that exist;
 // every seat has a place for its leftovers, whose pile is clicked before any
 // device and fades by its texture.
@@ -102,6 +103,17 @@ namespace deviceDataSetTest
             EXPECT_TRUE(inSounds(file)) << _key << ": " << file;
         }
 
+        // The product record of that Id, or null.
+        const TiXmlElement* product(const std::string& _id) const
+        {
+            const TiXmlElement* list = mDb->RootElement()->FirstChildElement("ProductList");
+            for (const TiXmlElement* item = list ? list->FirstChildElement("Product") : nullptr; item;
+                 item = item->NextSiblingElement("Product"))
+                if (_id == item->Attribute("Id"))
+                    return item;
+            return nullptr;
+        }
+
         tez::test::tArchivePtr mData;
         tez::test::tArchivePtr mSounds;
         std::unique_ptr<TiXmlDocument> mDb;
@@ -171,6 +183,12 @@ TEST_F(DeviceDataSetTest, EveryOutputShowsItsPortionsWithAFrameForEachCount)
             EXPECT_EQ(3u, deviceDataSetTest::numbers(sheet->Attribute("Offset")).size());
             EXPECT_EQ("portion_" + std::string(product), sheet->Attribute("MaterialName")) << "its own product";
             expectSheetMaterial(sheet->Attribute("MaterialName"));
+            // The tip shows the product's small icon.
+            const TiXmlElement* record = this->product(product);
+            ASSERT_NE(nullptr, record) << product;
+            const TiXmlElement* icon = record->FirstChildElement("IconSmall");
+            ASSERT_NE(nullptr, icon) << product;
+            EXPECT_TRUE(inData(icon->Attribute("Picture"))) << icon->Attribute("Picture");
         }
         if (!anyOutput)
             continue;
