@@ -102,11 +102,12 @@ TEST(CafeModels, EveryDeviceGeometryNamesAGeneratedModelThatFitsItsCells)
     for (const auto& entry : std::filesystem::directory_iterator(kGameData + "game/devices"))
     {
         const std::string file = entry.path().filename().string();
-        // The pictures floating over an order share the folder; they are no devices.
-        if (file == "orderSmell.xml" || file == "orderProgress.xml" || file == "orderPlate.xml")
-            continue;
         SCOPED_TRACE(file);
         const auto document = load(entry.path().string());
+        // The pictures floating over an order and the garbage piles share the
+        // folder; they are no devices.
+        if (document->RootElement()->ValueStr() != "Device")
+            continue;
         const std::string name = meshName(entityMesh(*document), kCafeFurnitureFolder);
         ASSERT_EQ(1u, made.count(name)) << "'" << entityMesh(*document) << "' is not generated";
         used.insert(name);

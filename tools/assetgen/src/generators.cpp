@@ -7,7 +7,9 @@
 #include "generators/cafeRoomGenerator.h"
 #include "generators/cafeSurroundingsGenerator.h"
 #include "generators/debugOverlayGenerator.h"
+#include "generators/devicePortionsGenerator.h"
 #include "generators/gameSoundGenerator.h"
+#include "generators/garbagePileGenerator.h"
 #include "generators/hudArtGenerator.h"
 #include "generators/hudWidgetArtGenerator.h"
 #include "generators/hudButtonArtGenerator.h"
@@ -40,6 +42,8 @@ namespace assetgen
         registerCafeFigurePropGenerators(_registry);
         registerPersonageShadowGenerators(_registry);
         registerOrderPropsGenerators(_registry);
+        registerDevicePortionsGenerators(_registry);
+        registerGarbagePileGenerators(_registry);
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
         registerHudArtGenerators(_registry);

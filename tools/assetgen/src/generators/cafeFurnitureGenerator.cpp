@@ -176,13 +176,8 @@ namespace assetgen
             box(m, {-kHalf + 0.3, 7.2, 1.9}, {kHalf - 0.3, 7.4, 2.0}, 0xC8D6DF);
             box(m, {1.4, 8.5, 1.9}, {1.7, 11.5, 2.3}, 0x4A7FA8);
             box(m, {1.4, 2.5, 1.9}, {1.7, 5.5, 2.3}, 0x4A7FA8);
-            // Milk bottles and a cream can on top.
-            for (double x : {-1.3, -0.2})
-            {
-                cylinder(m, {x, 14.2, -0.5}, {x, 15.8, -0.5}, 0.5, 0.5, 0xFFFFFF, 10);
-                cylinder(m, {x, 15.8, -0.5}, {x, 16.3, -0.5}, 0.35, 0.3, 0x4A7FA8, 10);
-            }
-            cylinder(m, {1.2, 14.2, -0.5}, {1.2, 15.3, -0.5}, 0.7, 0.6, 0xE6D3A3, 10);
+            // Its top is kept clear: the jugs of milk and bowls of cream ready
+            // to take stand there (the device's portion pictures).
             return m;
         }
 

@@ -108,6 +108,15 @@ namespace assetgen
                 {"ok_order", &kBell, {{0.0, 0.1, 84, 0.6}, {0.1, 0.25, 88, 0.6}}, {}},
                 {"new_order", &kBell, {{0.0, 0.08, 81, 0.6}, {0.1, 0.08, 81, 0.6}}, {}},
                 {"no_product", &kMarimba, {{0.0, 0.12, 64, 0.6}, {0.14, 0.2, 60, 0.6}}, {}},
+                // The devices at work. A machine starts brewing: a click of the
+                // lever and a long soft hiss of steam.
+                {"device_brew", &kMarimba, {{0.0, 0.05, 50, 0.5}},
+                 {{0.04, 0.15, 0.6, 0.45}, {0.3, 0.12, 0.5, 0.3}}},
+                // The batch is ready: a clear ding.
+                {"device_ready", &kBell, {{0.0, 0.5, 88, 0.8}, {0.0, 0.5, 95, 0.3}}, {}},
+                // A counter is restocked: bottles and jugs clink into place.
+                {"device_load", &kBell, {{0.0, 0.04, 86, 0.5}, {0.1, 0.04, 89, 0.45}, {0.2, 0.1, 84, 0.5}},
+                 {{0.0, 0.004, 0.02, 0.3}, {0.1, 0.004, 0.02, 0.3}, {0.2, 0.004, 0.02, 0.3}}},
             };
             return table;
         }

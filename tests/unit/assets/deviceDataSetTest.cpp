@@ -1,0 +1,337 @@
+// The devices of Data.pack against the game database: every output shows its
+// portions on a sheet with a frame for each count and its product's icon in
+// the device's tip, cooking devices have their
+// work animation and loading devices their tips, each with sounds that exist;
+// every seat has a place for its leftovers, whose pile is clicked before any
+// device and fades by its texture.
+#include "ogreAssetEnvironment.h"
+#include "tezTestPaths.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <tinyxml.h>
+#include <vector>
+
+namespace deviceDataSetTest
+{
+    const char* const kOutputs[] = {"Output", "Output1", "Output2"};
+    const char* const kOutputElements[] = {"ItemsAnimation", "ItemsAnimation1", "ItemsAnimation2"};
+
+    // One material of a script: its texture (technique 0, pass 0, unit 0)
+    // and whether it is alpha blended.
+    struct sMaterial
+    {
+        std::string texture;
+        bool alphaBlended = false;
+    };
+
+    std::vector<double> numbers(const char* _text)
+    {
+        std::vector<double> values;
+        std::istringstream in(_text ? _text : "");
+        for (double value; in >> value;)
+            values.push_back(value);
+        return values;
+    }
+
+    double number(const TiXmlElement& _element, const char* _name)
+    {
+        double value = 0.0;
+        _element.QueryDoubleAttribute(_name, &value);
+        return value;
+    }
+
+    class DeviceDataSetTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            const std::string data = std::string(tez::test::kRuntimeDir) + "/Data/";
+            mData = tez::test::openZip(data + "Data.pack");
+            mSounds = tez::test::openZip(data + "Sounds.pack");
+            const Ogre::StringVectorPtr scripts = mData->find("*.material", true, false);
+            for (const std::string& name : *scripts)
+                readMaterials(tez::test::readEntry(*mData, name));
+            mDb = parse("game/gamedb.xml");
+        }
+
+        std::unique_ptr<TiXmlDocument> parse(const std::string& _name)
+        {
+            auto document = std::make_unique<TiXmlDocument>(_name);
+            document->Parse(tez::test::readEntry(*mData, _name).c_str());
+            EXPECT_FALSE(document->Error()) << _name << ": " << document->ErrorDesc();
+            return document;
+        }
+
+        bool inData(const std::string& _name) const { return mData->exists(_name); }
+        bool inSounds(const std::string& _name) const { return mSounds->exists(_name); }
+
+        // Every device record of the database, in its lists' order.
+        std::vector<const TiXmlElement*> devices() const
+        {
+            std::vector<const TiXmlElement*> all;
+            const TiXmlElement* list = mDb->RootElement()->FirstChildElement("DeviceList");
+            for (const TiXmlElement* kind = list ? list->FirstChildElement() : nullptr; kind;
+                 kind = kind->NextSiblingElement())
+                for (const TiXmlElement* item = kind->FirstChildElement("DeviceItem"); item;
+                     item = item->NextSiblingElement("DeviceItem"))
+                    all.push_back(item);
+            return all;
+        }
+
+        // The material exists, draws a texture of the pack from its first
+        // unit and is alpha blended.
+        void expectSheetMaterial(const char* _name) const
+        {
+            ASSERT_NE(nullptr, _name) << "no MaterialName";
+            const auto found = mMaterials.find(_name);
+            ASSERT_NE(mMaterials.end(), found) << _name << " is in no material script";
+            EXPECT_TRUE(inData(found->second.texture)) << _name << ": " << found->second.texture;
+            EXPECT_TRUE(found->second.alphaBlended) << _name;
+        }
+
+        // The sound file a device names exists.
+        void expectSound(const TiXmlElement& _device, const char* _key) const
+        {
+            const TiXmlElement* sounds = _device.FirstChildElement("Sounds");
+            ASSERT_NE(nullptr, sounds) << "no Sounds";
+            const char* file = sounds->Attribute(_key);
+            ASSERT_NE(nullptr, file) << _key;
+            EXPECT_TRUE(inSounds(file)) << _key << ": " << file;
+        }
+
+        // The product record of that Id, or null.
+        const TiXmlElement* product(const std::string& _id) const
+        {
+            const TiXmlElement* list = mDb->RootElement()->FirstChildElement("ProductList");
+            for (const TiXmlElement* item = list ? list->FirstChildElement("Product") : nullptr; item;
+                 item = item->NextSiblingElement("Product"))
+                if (_id == item->Attribute("Id"))
+                    return item;
+            return nullptr;
+        }
+
+        tez::test::tArchivePtr mData;
+        tez::test::tArchivePtr mSounds;
+        std::unique_ptr<TiXmlDocument> mDb;
+        std::map<std::string, sMaterial> mMaterials;
+
+    private:
+        // Material scripts as the generators write them: "material <name>"
+        // and, inside it, the first "texture <file>".
+        void readMaterials(const std::string& _script)
+        {
+            std::istringstream in(_script);
+            std::string word;
+            sMaterial* current = nullptr;
+            while (in >> word)
+            {
+                if (word == "//")
+                    std::getline(in, word);
+                else if (word == "material" && in >> word)
+                    current = &mMaterials[word];
+                else if (current && word == "texture" && current->texture.empty())
+                    in >> current->texture;
+                else if (current && word == "scene_blend" && in >> word)
+                    current->alphaBlended = word == "alpha_blend";
+            }
+        }
+    };
+}
+
+using deviceDataSetTest::DeviceDataSetTest;
+
+TEST_F(DeviceDataSetTest, EveryOutputShowsItsPortionsWithAFrameForEachCount)
+{
+    using deviceDataSetTest::kOutputElements;
+    using deviceDataSetTest::kOutputs;
+    size_t outputs = 0;
+    for (const TiXmlElement* item : devices())
+    {
+        SCOPED_TRACE(item->Attribute("Id"));
+        const std::unique_ptr<TiXmlDocument> geometry = parse(item->Attribute("Geometry"));
+        const TiXmlElement* root = geometry->RootElement();
+        int capacity = 0;
+        item->QueryIntAttribute("OutputCount", &capacity);
+        bool anyOutput = false;
+        for (int i = 0; i < 3; ++i)
+        {
+            const char* product = item->Attribute(kOutputs[i]);
+            const TiXmlElement* sheet = root->FirstChildElement(kOutputElements[i]);
+            if (!product)
+            {
+                EXPECT_EQ(nullptr, sheet) << kOutputElements[i] << " without a product";
+                continue;
+            }
+            anyOutput = true;
+            ++outputs;
+            ASSERT_NE(nullptr, sheet) << kOutputElements[i] << " for " << product;
+            int frames = 0, columns = 0, rows = 0, mask = 0;
+            sheet->QueryIntAttribute("FramesCount", &frames);
+            sheet->QueryIntAttribute("AnimColumns", &columns);
+            sheet->QueryIntAttribute("AnimRows", &rows);
+            sheet->QueryIntAttribute("MaskId", &mask);
+            EXPECT_GE(frames, capacity + 1) << "frame n shows n portions, up to OutputCount";
+            EXPECT_LE(frames, columns * rows);
+            EXPECT_EQ(i + 1, mask);
+            const std::vector<double> size = deviceDataSetTest::numbers(sheet->Attribute("MaskSize"));
+            ASSERT_EQ(2u, size.size());
+            EXPECT_GT(std::min(size[0], size[1]), 0.0) << "a click mask over the portions";
+            EXPECT_EQ(3u, deviceDataSetTest::numbers(sheet->Attribute("Offset")).size());
+            EXPECT_EQ("portion_" + std::string(product), sheet->Attribute("MaterialName")) << "its own product";
+            expectSheetMaterial(sheet->Attribute("MaterialName"));
+            // The tip shows the product's small icon.
+            const TiXmlElement* record = this->product(product);
+            ASSERT_NE(nullptr, record) << product;
+            const TiXmlElement* icon = record->FirstChildElement("IconSmall");
+            ASSERT_NE(nullptr, icon) << product;
+            EXPECT_TRUE(inData(icon->Attribute("Picture"))) << icon->Attribute("Picture");
+        }
+        if (!anyOutput)
+            continue;
+        const TiXmlElement* tip = root->FirstChildElement("Tip");
+        ASSERT_NE(nullptr, tip) << "a tip tells what the device holds";
+        const TiXmlElement* icon = TiXmlHandle(const_cast<TiXmlElement*>(tip))
+                                       .FirstChild("SubPictures")
+                                       .FirstChildElement()
+                                       .ToElement();
+        ASSERT_NE(nullptr, icon);
+        EXPECT_TRUE(inData(icon->Attribute("Picture"))) << icon->Attribute("Picture");
+    }
+    EXPECT_EQ(25u, outputs) << "the outputs of the database's devices";
+}
+
+TEST_F(DeviceDataSetTest, CookingDevicesBrewWithAWorkAnimationAndLoadingDevicesShowTheirTips)
+{
+    size_t cooking = 0, loading = 0;
+    for (const TiXmlElement* item : devices())
+    {
+        SCOPED_TRACE(item->Attribute("Id"));
+        const std::unique_ptr<TiXmlDocument> geometry = parse(item->Attribute("Geometry"));
+        const TiXmlElement* root = geometry->RootElement();
+        const TiXmlElement* work = root->FirstChildElement("WorkAnimation");
+        if (deviceDataSetTest::number(*item, "WorkSpeed") > 0.0)
+        {
+            ++cooking;
+            ASSERT_NE(nullptr, work) << "a cooking device shows its work";
+            int frames = 0;
+            work->QueryIntAttribute("FramesCount", &frames);
+            EXPECT_GT(frames, 1);
+            expectSheetMaterial(work->Attribute("MaterialName"));
+            expectSound(*root, "startWorking");
+            expectSound(*root, "ready");
+        }
+        else
+            EXPECT_EQ(nullptr, work) << "a work animation makes a cooking device";
+        if (deviceDataSetTest::number(*item, "LoadSpeed") > 0.0)
+        {
+            ++loading;
+            EXPECT_EQ(2u, deviceDataSetTest::numbers(root->Attribute("NoProductOffset")).size());
+            const std::vector<double> progress = deviceDataSetTest::numbers(root->Attribute("ReloadProgressOffset"));
+            ASSERT_EQ(2u, progress.size());
+            EXPECT_LT(progress[1], 0.0) << "the reload bar stands above the device";
+            expectSound(*root, "startLoading");
+        }
+    }
+    EXPECT_EQ(9u, cooking);
+    EXPECT_EQ(8u, loading);
+}
+
+TEST_F(DeviceDataSetTest, GarbagePilesAreClickedBeforeAnyDeviceAndFadeByTheirTexture)
+{
+    int devicePriority = 0;
+    for (const TiXmlElement* item : devices())
+    {
+        int priority = 0;
+        parse(item->Attribute("Geometry"))->RootElement()->QueryIntAttribute("ClickPriority", &priority);
+        devicePriority = std::max(devicePriority, priority);
+    }
+    for (const char* name : {"game/devices/garbage.xml", "game/devices/ordergarbage.xml"})
+    {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<TiXmlDocument> pile = parse(name);
+        const TiXmlElement* root = pile->RootElement();
+        ASSERT_NE(nullptr, root);
+        EXPECT_STREQ("true", root->Attribute("Hoverable"));
+        int priority = 0;
+        root->QueryIntAttribute("ClickPriority", &priority);
+        EXPECT_GT(priority, devicePriority);
+        const std::vector<double> mask = deviceDataSetTest::numbers(root->Attribute("MaskSize"));
+        ASSERT_EQ(2u, mask.size());
+        EXPECT_GT(std::min(mask[0], mask[1]), 10.0) << "larger than the default mask";
+        for (const char* key : {"ArrowTime", "clean_scale_coef", "clean_fade_coef"})
+            EXPECT_GT(deviceDataSetTest::number(*root, key), 0.0) << key;
+        const TiXmlElement* entity = root->FirstChildElement("entity");
+        ASSERT_NE(nullptr, entity);
+        const std::string mesh = entity->Attribute("meshFile");
+        ASSERT_TRUE(inData(mesh)) << mesh;
+        // The binary mesh names its sub-mesh's material.
+        EXPECT_NE(std::string::npos, tez::test::readEntry(*mData, mesh).find("garbage"));
+    }
+    expectSheetMaterial("garbage");
+    const std::unique_ptr<TiXmlDocument> arrow = parse("game/effects/GarbageArrow.xml");
+    ASSERT_NE(nullptr, arrow->RootElement());
+    EXPECT_TRUE(inData(arrow->RootElement()->Attribute("Picture")));
+    EXPECT_GT(deviceDataSetTest::number(*arrow->RootElement(), "Time"), 0.0);
+}
+
+TEST_F(DeviceDataSetTest, EverySeatHasAPlaceForItsLeftoversAndVisitorsWaitOffTheTable)
+{
+    std::set<std::string> seen;
+    size_t seats = 0;
+    for (const TiXmlElement* item : devices())
+    {
+        const std::string file = item->Attribute("Geometry");
+        if (!seen.insert(file).second)
+            continue;
+        SCOPED_TRACE(file);
+        const std::unique_ptr<TiXmlDocument> geometry = parse(file);
+        const TiXmlElement* root = geometry->RootElement();
+        const TiXmlElement* area = root->FirstChildElement("Area");
+        ASSERT_NE(nullptr, area);
+        int orgX = 0, orgY = 0;
+        area->QueryIntAttribute("OrgX", &orgX);
+        area->QueryIntAttribute("OrgY", &orgY);
+        std::set<std::pair<int, int>> blocked;
+        bool hasSeats = false;
+        for (const TiXmlElement* cell = area->FirstChildElement("cell"); cell; cell = cell->NextSiblingElement("cell"))
+        {
+            int x = 0, y = 0, path = 0, role = 0;
+            cell->QueryIntAttribute("x", &x);
+            cell->QueryIntAttribute("y", &y);
+            cell->QueryIntAttribute("path", &path);
+            cell->QueryIntAttribute("role", &role);
+            if (path == 1)
+                blocked.insert({x, y});
+            if (role == 1 || role == 2)
+            {
+                hasSeats = true;
+                ++seats;
+                EXPECT_EQ(3u, deviceDataSetTest::numbers(cell->Attribute("GarbageOffset")).size())
+                    << "seat " << x << " " << y;
+            }
+        }
+        const TiXmlElement* queue = root->FirstChildElement("QueuePoints");
+        if (!hasSeats)
+        {
+            EXPECT_EQ(nullptr, queue);
+            continue;
+        }
+        ASSERT_NE(nullptr, queue) << "visitors wait somewhere for a place here";
+        int points = 0;
+        for (const TiXmlElement* point = queue->FirstChildElement(); point; point = point->NextSiblingElement(), ++points)
+        {
+            const std::vector<double> offset = deviceDataSetTest::numbers(point->Attribute("PointOffset"));
+            ASSERT_EQ(2u, offset.size());
+            // The waiting cell is the device's cell less the offset.
+            const std::pair<int, int> cell{orgX - int(offset[0]), orgY - int(offset[1])};
+            EXPECT_FALSE(blocked.count(cell)) << "point " << points << " on a blocked cell";
+        }
+        EXPECT_GE(points, 1);
+        EXPECT_LE(points, 4) << "a device has four wait points";
+    }
+    EXPECT_EQ(24u, seats) << "the seats of the tables, sofas and stools";
+}
