@@ -1,6 +1,7 @@
 // The cafe executable played headless, as scripts/play.sh --headless does:
 // straight into the last player's café, a screenshot, and an end that saves
 // the café for the next start.
+#include "Data/Base64.h"
 #include "tezTestImageReading.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -78,8 +80,76 @@ namespace
             return text;
         }
 
+        // The profile's saved café: its file and the bytes of its save blob.
+        std::string profilePath() const { return userFolder() + "profiles/00000001.xml"; }
+        std::string saveBlob() const
+        {
+            const std::string profile = readTextFile(profilePath());
+            const size_t from = profile.find(kSaveKey);
+            if (from == std::string::npos)
+                return "";
+            const size_t start = from + std::strlen(kSaveKey);
+            return base64Decode(profile.substr(start, profile.find('"', start) - start));
+        }
+        void setSaveBlob(const std::string& _blob) const
+        {
+            std::string profile = readTextFile(profilePath());
+            const size_t start = profile.find(kSaveKey) + std::strlen(kSaveKey);
+            profile.replace(start, profile.find('"', start) - start,
+                            base64Encode(_blob.data(), tez::UInt(_blob.size())));
+            std::ofstream(profilePath(), std::ios::trunc) << profile;
+        }
+
+        static constexpr const char* kSaveKey = "\"saveData\" Val=\"";
         tez::test::cTempDir mHome;
     };
+
+    // Where the café save holds the cooking state of the first device of
+    // configuration _config: the café's row (id, configuration, cell) is
+    // followed by the device's own section (id, configuration, four point
+    // counters, the mounted flag), then cook time, cook timer, portions to
+    // cook and the ready portions of output 0. npos when there is none.
+    size_t cookingStateOf(const std::string& _blob, const std::string& _config)
+    {
+        std::string name(4, '\0');
+        const uint32_t length = uint32_t(_config.size());
+        std::memcpy(&name[0], &length, 4);
+        name += _config;
+        // The café's row: name, column and row; then the device's id and name again.
+        for (size_t at = _blob.find(name); at != std::string::npos; at = _blob.find(name, at + 1))
+        {
+            const size_t section = at + name.size() + 8;
+            if (_blob.compare(section + 4, name.size(), name) == 0)
+                return section + 4 + name.size() + 16 + 1;
+        }
+        return std::string::npos;
+    }
+
+    struct sCookingState
+    {
+        float cookTime;
+        float cookTimer;
+        uint32_t toCook;
+        uint32_t ready;
+    };
+
+    sCookingState readCooking(const std::string& _blob, size_t _at)
+    {
+        sCookingState state{};
+        std::memcpy(&state.cookTime, &_blob[_at], 4);
+        std::memcpy(&state.cookTimer, &_blob[_at + 4], 4);
+        std::memcpy(&state.toCook, &_blob[_at + 8], 4);
+        std::memcpy(&state.ready, &_blob[_at + 12], 4);
+        return state;
+    }
+
+    void writeCooking(std::string& _blob, size_t _at, const sCookingState& _state)
+    {
+        std::memcpy(&_blob[_at], &_state.cookTime, 4);
+        std::memcpy(&_blob[_at + 4], &_state.cookTimer, 4);
+        std::memcpy(&_blob[_at + 8], &_state.toCook, 4);
+        std::memcpy(&_blob[_at + 12], &_state.ready, 4);
+    }
 
 
     Ogre::Image loadPng(const std::string& _path)
@@ -225,4 +295,48 @@ TEST_F(CafePlay, ACafeSaveCutShortGivesANewCafeAndTheGamePlaysOn)
     EXPECT_NE(std::string::npos, text.find("The saved café cannot be loaded, a new café starts")) << text;
     EXPECT_EQ(std::string::npos, text.find("Call stack")) << text;
     EXPECT_NE(std::string::npos, readTextFile(path).find("saveData_bad")) << "the damaged save is kept aside";
+}
+
+// An espresso machine stopped in the middle of its batch is saved with it:
+// the next start carries the batch on from where it was, keeps it over a
+// short play, and ends it with exactly its one portion on the output.
+TEST_F(CafePlay, AMachineSavedMidBatchCarriesOnWithTheSamePortions)
+{
+    ASSERT_EQ(0, play(60)) << log();
+    std::string blob = saveBlob();
+    const size_t at = cookingStateOf(blob, "espresso");
+    ASSERT_NE(std::string::npos, at) << "the new café has an espresso machine";
+    const sCookingState fresh = readCooking(blob, at);
+    EXPECT_EQ(0.0f, fresh.cookTime) << "a new café's machine is idle";
+    EXPECT_EQ(0u, fresh.ready);
+
+    // Half-way through a batch of 6 s with one portion to come.
+    writeCooking(blob, at, {3.0f, 3.0f, 1, 0});
+    setSaveBlob(blob);
+    ASSERT_EQ(0, play(60)) << log();
+    std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("cannot be loaded")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+    blob = saveBlob();
+    const sCookingState carried = readCooking(blob, cookingStateOf(blob, "espresso"));
+    EXPECT_GT(carried.cookTime, 0.0f) << "still brewing after a short play";
+    EXPECT_LT(carried.cookTime, 3.0f) << "the batch went on";
+    EXPECT_EQ(1u, carried.toCook);
+    EXPECT_EQ(0u, carried.ready);
+
+    const std::string stem = std::string(tez::test::kTestsDir) + "/cafe_mid_batch";
+    ASSERT_EQ(0, play(400, stem + ".png", 50)) << log();
+    std::cout << "screenshots: " << stem << "-50.png (brewing), " << stem << ".png (done)" << std::endl;
+    text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+    blob = saveBlob();
+    const sCookingState done = readCooking(blob, cookingStateOf(blob, "espresso"));
+    EXPECT_EQ(0.0f, done.cookTime) << "the batch ended";
+    EXPECT_EQ(0u, done.toCook);
+    EXPECT_EQ(1u, done.ready) << "one portion, not one a frame";
+    // The machine's tray: the brewing stream, then the cup.
+    const Ogre::Image brewing = loadPng(stem + "-50.png");
+    const Ogre::Image served = loadPng(stem + ".png");
+    EXPECT_GT(changedPixels(brewing, served, 520, 212, 30, 25), 10) << "the cup stands on the machine";
+    EXPECT_EQ(0, changedPixels(brewing, served, 560, 560, 120, 80)) << "the far side of the room";
 }
