@@ -24,6 +24,7 @@ namespace actor_test
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
         tez::Bool checkRecipes(tez::Bool) override { return false; }
         const cCafeRegime& getRegime() const override { return mRegime; }
+        tez::cScene* getScene() const override { return mScene; }
         const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mNoStaff; }
         tez::Bool hasPersonal(const tez::String&) const override { return false; }
         void addPersonalToScene(const tez::String&) override {}
@@ -42,6 +43,7 @@ namespace actor_test
         bool mIsVisitor = false;
         std::vector<cGamePersonage*> mAsked;
         cCafeRegime mRegime;
+        tez::cScene* mScene = nullptr;
 
     private:
         std::vector<cGameDevice*> mNoDevices;
