@@ -187,10 +187,13 @@ void cGameDevice::createGarbage(UInt _index, const tez::Vector3& _offset)
                         " of the device '" + getConfigId() + "' has no garbage pile");
         return;
     }
-    cGarbage* pile = new cGarbage(tez::nameGenerator(tez::NG_GENERIC).generate());
+    const tez::String name = tez::nameGenerator(tez::NG_GENERIC).generate();
+    cGarbage* pile = new cGarbage(name);
     try
     {
         pile->loadXML(description->getXml(), Int(_index));
+        // Every pile has its own name, whatever the description calls it.
+        pile->setActorName(name);
     }
     catch (...)
     {
