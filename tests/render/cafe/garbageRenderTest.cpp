@@ -1,8 +1,10 @@
 // A garbage pile in the running engine over scene1's room: the player's
 // click, found by the café's picking under the real pointer, starts its
-// removal; the pile grows and fades out frame by frame over the floor and
-// ends hidden. The screenshots stay next to the test binaries for a person
+// removal and takes every pointing arrow away; the pile grows and fades out
+// frame by frame over the floor and ends hidden. The screenshots stay next to the test binaries for a person
 // to look at.
+#include "Effects/cArrowEffect.h"
+#include "Game/cTutorial.h"
 #include "Game/scene/cGamePickStrategy.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGarbage.h"
@@ -76,11 +78,11 @@ namespace
             cCafeGroundOnlyTest::TearDown();
         }
 
-        // A shown pile standing on the floor cell (_column, _row), facing the camera.
-        cGarbage* shownPile(int _column, int _row)
+        // A shown pile _name standing on the floor cell (_column, _row), facing the camera.
+        cGarbage* shownPile(const std::string& _name, int _column, int _row)
         {
-            cGarbage* pile = new cGarbage("Pile");
-            pile->loadXML(layout("<node name='Pile' Hoverable='true' ClickPriority='4' MaskSize='60 60' CellX='" +
+            cGarbage* pile = new cGarbage(_name);
+            pile->loadXML(layout("<node name='" + _name + "' Hoverable='true' ClickPriority='4' MaskSize='60 60' CellX='" +
                                  std::to_string(_column) + "' CellY='" + std::to_string(_row) + "'>"
                                  "<position x='0' y='6' z='0'/><entity meshFile='" + std::string(kGarbagePileMesh) +
                                  "'><subentities><subentity index='0' materialName='" + kGarbagePileMaterial +
@@ -135,7 +137,11 @@ TEST_F(GarbageRender, AClickedPileFadesOutOverTheFloorAndEndsHidden)
 {
     if (!isStarted())
         return;
-    cGarbage* pile = shownPile(12, 10);
+    cGarbage* pile = shownPile("Pile", 12, 10);
+    // Another pile the tutorial points at, far from the pointer.
+    cGarbage* other = shownPile("Other", 6, 14);
+    new cArrowEffect(mTutorial, "game/effects/ButtonArrow.xml", other);
+    ASSERT_EQ(1u, cArrowEffect::getArrows().size());
     const Ogre::Vector2 at = pixelOf(*pile);
     const Color shown = colourAfterFrame(at);
     ASSERT_TRUE(nearColour(kGarbagePileColour, shown, 0.05f)) << "the pile covers the floor";
@@ -146,6 +152,9 @@ TEST_F(GarbageRender, AClickedPileFadesOutOverTheFloorAndEndsHidden)
     ASSERT_TRUE(framesUntil([&] { return pile->isHovered(); })) << "the café's picking never found the pile";
     pointer.click();
     ASSERT_TRUE(framesUntil([&] { return pile->isRemoving(); })) << "the click never reached the pile";
+    EXPECT_TRUE(cArrowEffect::getArrows().empty()) << "the click takes every pointing arrow away";
+    EXPECT_EQ(nullptr, other->getTutorialArrow());
+    EXPECT_FALSE(other->isRemoving()) << "only the clicked pile goes";
 
     // Frame by frame the magenta gives way to the floor: green rises, red and blue sink.
     std::vector<Color> seen{shown};

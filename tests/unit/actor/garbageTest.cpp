@@ -3,7 +3,10 @@
 // its pointing arrows.
 #include "garbageWorld.h"
 
+#include "Data/sTutorialTip.h"
+#include "Game/cTutorial.h"
 #include "Game/scene/cGarbage.h"
+#include "tezTestDiscard.h"
 
 #include <OgreEntity.h>
 
@@ -171,4 +174,26 @@ TEST_F(cGarbagePileTest, ArrowsComeEveryArrowTimeOnlyWhileThePileIsShownAndNotBe
     click(*pile);
     frames(3, 0.25f);
     EXPECT_THAT(mViews.mArrows, IsEmpty()) << "none during the removal";
+}
+
+TEST_F(cGarbagePileTest, TheTutorialPointsAtAShownPileAndItsClickEndsThatStepEvenDuringTheRemoval)
+{
+    cTutorial* tutorial = new cTutorial();
+    cGarbage* pile = addPile();
+    step(0.1f);
+    EXPECT_EQ(nullptr, tutorial->getCurrentTip()) << "a hidden pile offers no tip";
+
+    pile->setVisible(true, false);
+    step(0.1f);
+    ASSERT_NE(nullptr, tutorial->getCurrentTip());
+    EXPECT_EQ("click_garbage", tutorial->getCurrentTip()->mId);
+    EXPECT_EQ(pile, tutorial->getTarget());
+
+    // Staff start the removal; the player's click during it still ends the step.
+    pile->startRemoving();
+    click(*pile);
+    EXPECT_EQ(nullptr, tutorial->getCurrentTip());
+    EXPECT_TRUE(tutorial->isTipDone("click_garbage"));
+    EXPECT_THAT(mQuests.mReported, ElementsAre("clean")) << "the click started nothing more";
+    tez::test::discardNow(tutorial);
 }

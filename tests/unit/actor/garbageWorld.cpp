@@ -33,7 +33,8 @@ namespace actor_test
     {
         cActorTest::SetUpTestSuite();
         gGarbageData = new tez::test::cTempDir();
-        write("game/gamedb.xml", "<GameDb><LevelList><Level Id='0'/></LevelList></GameDb>");
+        write("game/gamedb.xml", "<GameDb><LevelList><Level Id='0'/></LevelList>"
+                                "<TutorialItems><Tip Id='click_garbage'/></TutorialItems></GameDb>");
         write("Game/Sounds.xml", "<Sounds><Sound name='clean' path='sounds/clean.wav'/></Sounds>");
         write("game/devices/garbage.xml",
               "<node name='Pile' Hoverable='true' ClickPriority='4'><entity meshFile='box.mesh'>"
