@@ -8,6 +8,8 @@
 #include "Data/sDeviceConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cGarbage.h"
 
 using namespace actor_test;
@@ -25,6 +27,17 @@ namespace
         "<Area SizeX='3' SizeY='1' OrgX='1' OrgY='0'><cell role='1' index='0' GarbageOffset='0 1 0.5'/>"
         "<cell path='1' role='32' index='2'/><cell role='1' index='1' GarbageOffset='0 1 -0.5'/></Area>";
 
+    // A staff member whose job a test sets.
+    class cTestStaff : public cGamePersonal
+    {
+    public:
+        using cGamePersonal::cGamePersonal;
+        using cGamePersonal::setHasJob;
+
+    protected:
+        ~cTestStaff() override = default;
+    };
+
     class cDeviceMountTest : public cGarbageTest
     {
     protected:
@@ -41,6 +54,21 @@ namespace
             cGameDevice* decoration = addDevice("Flower" + std::to_string(++mTables), "", _column, _row);
             decoration->setConfig(&mFlowerConfig);
             return decoration;
+        }
+
+        // A visitor of the café on _column, _row, at _point when one is given.
+        cGameVisitor* visitor(const std::string& _name, int _column, int _row, sActionPoint* _point)
+        {
+            cGameVisitor* guest = new cGameVisitor("");
+            guest->loadXML(tez::test::layout("<node name='" + _name +
+                                             "'><entity meshFile='rigged.mesh'/>"
+                                             "<MoveAnimations><a s='Wave' ts='2'/></MoveAnimations></node>")
+                               .get());
+            mScene->addActor(guest);
+            guest->setCellPos(_column, _row);
+            guest->setActionPoint(_point);
+            mCafe.mVisitors.push_back(guest);
+            return guest;
         }
 
         cFakeCafe mCafe;
@@ -273,4 +301,27 @@ TEST_F(cDeviceMountTest, PilesAndTheCompanionFollowTheDeviceAndTheCompanionHides
     device->setVisible(true, false);
     EXPECT_TRUE(shadow->isVisible());
     device->mount(false, false);
+}
+
+TEST_F(cDeviceMountTest, BeforeItMovesADeviceSendsAwayTheVisitorsAtItsPointsAndStaffDropTheirJobs)
+{
+    cGameDevice* device = table(3, 2);
+    device->mount(true, false);
+    cTestStaff* waiter = new cTestStaff("Waiter");
+    mScene->addActor(waiter);
+    waiter->setHasJob(true);
+    mCafe.mStaff.push_back(waiter);
+    sActionPoint* seat = points().findActionPoint(sCellPoint{4, 2});
+    cGameVisitor* seated = visitor("Seated", 4, 2, seat);
+    cGameVisitor* elsewhere = visitor("Elsewhere", 0, 3, nullptr);
+
+    device->removeVisitorsFromDevice();
+    EXPECT_TRUE(mCafe.mAsked.empty()) << "no point of the device is taken yet";
+    EXPECT_TRUE(waiter->hasJob()) << "nobody to send away, no job dropped";
+
+    seat->occupied = sActionPoint::SEATED;
+    device->removeVisitorsFromDevice();
+    EXPECT_THAT(mCafe.mAsked, ElementsAre(seated));
+    EXPECT_THAT(mCafe.mVisitors, ElementsAre(elsewhere)) << "the other visitor stays";
+    EXPECT_FALSE(waiter->hasJob());
 }

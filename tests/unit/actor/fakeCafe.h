@@ -1,5 +1,5 @@
-// The running café as café actors see it in these tests: no devices or
-// staff, the visitors a test lists, and every character it was asked to
+// The running café as café actors see it in these tests: no devices, the
+// staff and the visitors a test lists, and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
 // visitor when mIsVisitor says so); the regime and the scene a test sets,
 // and every rebuild of the recipes.
@@ -30,7 +30,7 @@ namespace actor_test
         }
         const cCafeRegime& getRegime() const override { return mRegime; }
         tez::cScene* getScene() const override { return mScene; }
-        const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mNoStaff; }
+        const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mStaff; }
         tez::Bool hasPersonal(const tez::String&) const override { return false; }
         void addPersonalToScene(const tez::String&) override {}
         const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
@@ -45,6 +45,7 @@ namespace actor_test
         }
 
         std::vector<cGameVisitor*> mVisitors;
+        std::vector<cGamePersonal*> mStaff;
         bool mIsVisitor = false;
         std::vector<cGamePersonage*> mAsked;
         cCafeRegime mRegime;
@@ -56,6 +57,5 @@ namespace actor_test
 
     private:
         std::vector<cGameDevice*> mNoDevices;
-        std::vector<cGamePersonal*> mNoStaff;
     };
 }
