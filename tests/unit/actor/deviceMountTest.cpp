@@ -167,6 +167,23 @@ TEST_F(cDeviceMountTest, AFlowerTakesOnlyAFreeFlowerPointOfItsHostAndGivesBackOn
     EXPECT_EQ(sActionPoint::FREE, flowerPoint->occupied);
     EXPECT_EQ(1u, host->getFreeFlowersPoints());
 
+    // The café is read back from its save, which lists its points anew: the
+    // point taken on the flower's cell is the one it gives back.
+    onPoint->mount(true, false);
+    const std::list<sActionPoint> saved = points().getActionPoints();
+    points().clear();
+    for (const sActionPoint& point : saved)
+    {
+        const sCellPoint key{point.column, point.row};
+        points().addActionPoint(key, point.device, point.role, point.garbageOffset, point.angle, point.index,
+                                point.tortOffset, point.cofeOffset, point.iceOffset);
+        points().findActionPoint(key)->occupied = point.occupied;
+    }
+    ASSERT_EQ(sActionPoint::TAKEN, pointAt(3, 2)->occupied);
+    onPoint->mount(false, false);
+    EXPECT_EQ(sActionPoint::FREE, pointAt(3, 2)->occupied);
+    EXPECT_EQ(1u, host->getFreeFlowersPoints());
+
     // The host goes first: the flower's unmounting has nothing to give back.
     onPoint->mount(true, false);
     host->mount(false, false);

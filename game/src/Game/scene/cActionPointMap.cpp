@@ -98,10 +98,10 @@ void cActionPointMap::removeActionPoint(const sCellPoint& _key)
         mPoints.erase(found);
 }
 
-sActionPoint* cActionPointMap::findFreeMountPoint(const sCellPoint& _key, tez::UInt _role)
+sActionPoint* cActionPointMap::findMountPoint(const sCellPoint& _key, tez::UInt _role, tez::Bool _taken)
 {
     for (sActionPoint& point : mPoints)
-        if (point.matches(_key) && (point.role & _role) != 0 && point.occupied == sActionPoint::FREE)
+        if (point.matches(_key) && (point.role & _role) != 0 && (point.occupied != sActionPoint::FREE) == _taken)
             return &point;
     return nullptr;
 }

@@ -28,7 +28,7 @@ public:
                             const tez::Vector3& _tortOffset, const tez::Vector3& _cofeOffset,
                             const tez::Vector3& _iceOffset) override;
     void removeActionPoint(const sCellPoint& _key) override;
-    sActionPoint* findFreeMountPoint(const sCellPoint& _key, tez::UInt _role) override;
+    sActionPoint* findMountPoint(const sCellPoint& _key, tez::UInt _role, tez::Bool _taken) override;
     tez::Bool holdsPoint(const sActionPoint* _point) const override;
     // The first point on that cell, or null.
     sActionPoint* findActionPoint(const sCellPoint& _key);

@@ -300,9 +300,11 @@ private:
     // this decoration and remembered; the host's counter of that role drops
     // (never below 0). Nothing for role 0 or without such a point.
     void takeHostPoint(const sPoleCell* _cell, tez::UInt _role);
-    // The remembered host point free again, and its host's counter up;
-    // nothing when the point has gone since.
-    void freeHostPoints();
+    // The host point this decoration took, on _cell, free again, and its
+    // host's counter of _role up; when that point has gone since (with its
+    // host, or when the café was read back) the taken point of _role on
+    // _cell stands for it. Nothing for a decoration that took none.
+    void freeHostPoint(const sPoleCell* _cell, tez::UInt _role);
     // The free-point counter of a mount role (32, 64, 128).
     tez::UInt& freeMountPoints(tez::UInt _role);
     // Every pile still alive handed to the actor manager; the map emptied.

@@ -101,7 +101,7 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
         {
             if (base)
                 mountCells(*base, false);
-            freeHostPoints();
+            freeHostPoint(base, hostRoleOf(mConfig));
             destroyGarbage();
             return false;
         }
@@ -237,7 +237,7 @@ void cGameDevice::takeHostPoint(const sPoleCell* _cell, UInt _role)
     iDevicePoints* points = iDevicePoints::getInstance();
     if (!points || !_cell || _role == 0)
         return;
-    sActionPoint* point = points->findFreeMountPoint(_cell->getPoint(), _role);
+    sActionPoint* point = points->findMountPoint(_cell->getPoint(), _role, false);
     if (!point || !point->device || point->device == this)
         return;
     point->occupied = sActionPoint::TAKEN;
@@ -247,16 +247,26 @@ void cGameDevice::takeHostPoint(const sPoleCell* _cell, UInt _role)
     mHostPoint = point;
 }
 
-void cGameDevice::freeHostPoints()
+void cGameDevice::freeHostPoint(const sPoleCell* _cell, UInt _role)
 {
     sActionPoint* point = mHostPoint;
     mHostPoint = nullptr;
-    const iDevicePoints* points = iDevicePoints::getInstance();
-    // The host may have gone, or the café been read back, since.
-    if (!point || !points || !points->holdsPoint(point) || !point->device)
+    iDevicePoints* points = iDevicePoints::getInstance();
+    // A decoration that took no point gives none back.
+    if (!point || !points || !_cell || _role == 0)
+        return;
+    const sCellPoint key = _cell->getPoint();
+    // The point taken may have gone with its host, or the café been read
+    // back from its save, which lists its points anew: then the one taken on
+    // the cell stands for it, if any.
+    const bool stillHeld = points->holdsPoint(point) && point->matches(key) && (point->role & _role) != 0 &&
+                           point->occupied != sActionPoint::FREE;
+    if (!stillHeld)
+        point = points->findMountPoint(key, _role, true);
+    if (!point || !point->device || point->device == this)
         return;
     point->occupied = sActionPoint::FREE;
-    ++point->device->freeMountPoints(point->role);
+    ++point->device->freeMountPoints(_role);
 }
 
 UInt& cGameDevice::freeMountPoints(UInt _role)

@@ -27,8 +27,9 @@ public:
                                     const tez::Vector3& _iceOffset) = 0;
     // Removes the first point on that cell; nothing when there is none.
     virtual void removeActionPoint(const sCellPoint& _key) = 0;
-    // The first free point on that cell whose role has the bit _role, or null.
-    virtual sActionPoint* findFreeMountPoint(const sCellPoint& _key, tez::UInt _role) = 0;
+    // The first point on that cell whose role has the bit _role and that is
+    // free (_taken false) or taken, or null.
+    virtual sActionPoint* findMountPoint(const sCellPoint& _key, tez::UInt _role, tez::Bool _taken) = 0;
     // _point is one of the points listed now (a point once found may have
     // gone with its device or with a café that was read back).
     virtual tez::Bool holdsPoint(const sActionPoint* _point) const = 0;
