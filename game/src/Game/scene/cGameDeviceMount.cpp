@@ -95,8 +95,8 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
         mFreeHingedPoints = 0;
         mFreeEmbedPoints = 0;
         // Unmounting while devices are moved works around the cell the device
-        // stood on: its own cell has followed the mouse.
-        const sPoleCell* base = !_activate && cafeIsMovingDevices() ? mSavedCell : getCellPos();
+        // stood on (when it was saved): its own cell has followed the mouse.
+        const sPoleCell* base = !_activate && cafeIsMovingDevices() && mSavedCell ? mSavedCell : getCellPos();
         if (!_activate)
         {
             if (base)
