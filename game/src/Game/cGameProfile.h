@@ -107,7 +107,7 @@ public:
 
     // The scene the café's actors are added to.
     void setScene(tez::cScene* _scene) { mState.mScene = _scene; }
-    tez::cScene* getScene() const { return mState.mScene; }
+    tez::cScene* getScene() const override { return mState.mScene; }
 
     // Flags read and written by visitors and staff.
     virtual const tez::Bool& isNextVisitorAllowed() const;

@@ -2,7 +2,8 @@
 // floor of unit cells from "game/pole.xml" (6 columns, 4 rows, the cell
 // (2, 1) blocked, an entrance queue of three places along row 3 whose front
 // is (3, 3)), the frame clock, the actor-task registry with its tasks
-// registered, and a player profile in a temporary folder. A frame advances
+// registered, a sound service that records what it is asked to play, and a
+// player profile in a temporary folder. A frame advances
 // the clock and the scene by the same scaled time.
 #pragma once
 
@@ -11,9 +12,9 @@
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "core/tezProfile.h"
 #include "shell/tezFileManager.h"
-#include "sound/tezSoundManager.h"
 #include "tezTestProfile.h"
 #include "tezTestSceneWorld.h"
+#include "tezTestRecordingSound.h"
 #include "utils/tezTime.h"
 #include "utils/tezXmlManager.h"
 
@@ -56,7 +57,8 @@ namespace actor_test
         tez::test::cTempDir mProfileDir;
         tez::cFileManager mFiles;
         tez::test::cProfileConstants mConstants{"profiles"};
-        tez::cSoundManager mSound;
+        // Records the sounds asked for.
+        tez::test::cRecordingSound mSound;
         std::unique_ptr<tez::cProfile> mProfile;
     };
 

@@ -1,7 +1,8 @@
-// The running café as café actors see it in these tests: no devices or
-// staff, the visitors a test lists, and every character it was asked to
+// The running café as café actors see it in these tests: no devices, the
+// staff and the visitors a test lists, and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
-// visitor when mIsVisitor says so).
+// visitor when mIsVisitor says so); the regime and the scene a test sets,
+// and every rebuild of the recipes.
 #pragma once
 
 #include "Game/cCafeRegime.h"
@@ -22,9 +23,14 @@ namespace actor_test
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
         const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
-        tez::Bool checkRecipes(tez::Bool) override { return false; }
+        tez::Bool checkRecipes(tez::Bool _notify) override
+        {
+            mRecipeChecks.push_back(_notify);
+            return _notify && mNewRecipes;
+        }
         const cCafeRegime& getRegime() const override { return mRegime; }
-        const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mNoStaff; }
+        tez::cScene* getScene() const override { return mScene; }
+        const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mStaff; }
         tez::Bool hasPersonal(const tez::String&) const override { return false; }
         void addPersonalToScene(const tez::String&) override {}
         const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
@@ -39,12 +45,17 @@ namespace actor_test
         }
 
         std::vector<cGameVisitor*> mVisitors;
+        std::vector<cGamePersonal*> mStaff;
         bool mIsVisitor = false;
         std::vector<cGamePersonage*> mAsked;
         cCafeRegime mRegime;
+        // Each rebuild of the recipes, by whether it was to tell the player;
+        // whether there are new ones to tell.
+        std::vector<bool> mRecipeChecks;
+        bool mNewRecipes = false;
+        tez::cScene* mScene = nullptr;
 
     private:
         std::vector<cGameDevice*> mNoDevices;
-        std::vector<cGamePersonal*> mNoStaff;
     };
 }

@@ -2,13 +2,11 @@
 // random pick, its numbers, and the walking task "move_to".
 #include "actorWorld.h"
 #include "fakeCafe.h"
+#include "fakeViews.h"
 
 #include "Data/cDataReader.h"
 #include "Data/cDataWriter.h"
 #include "Game/scene/iCafe.h"
-#include "Game/scene/iCafeViews.h"
-#include "Game/scene/iDeviceDisplays.h"
-#include "Game/scene/iVisitorBubbles.h"
 #include "utils/tezCallStack.h"
 
 #include <OgreEntity.h>
@@ -24,20 +22,6 @@ using namespace actor_test;
 
 namespace
 {
-    // Views that record the arrows asked for.
-    class cFakeViews : public iCafeViews
-    {
-    public:
-        std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
-        std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
-        void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override
-        {
-            mArrows.push_back(_actor.getName() + " " + _arrowFile);
-        }
-
-        std::vector<std::string> mArrows;
-    };
-
     class cPersonageTest : public cActorTest
     {
     protected:

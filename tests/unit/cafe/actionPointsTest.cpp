@@ -6,6 +6,7 @@
 #include "Data/cDataWriter.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGarbage.h"
 #include "Game/scene/cServable.h"
 #include "utils/tezCallStack.h"
 
@@ -88,17 +89,17 @@ namespace cafe::test
             const char* name;
             UInt counterA;
             UInt counterB;
-            UInt garbageA;
+            bool garbageAtA;
             bool seatTakenAtA;
             const char* winner;  // "A", "B" or "" for none
         } cases[] = {
-            {"counters 1 and 3", 1, 3, 0, false, "A"},
-            {"counters 3 and 1", 3, 1, 0, false, "B"},
-            {"equal counters: the first in the list", 2, 2, 0, false, "A"},
-            {"a table with garbage is skipped", 1, 3, 1, false, "B"},
-            {"a table with one taken seat offers none", 1, 3, 0, true, "B"},
-            {"a counter of 0 is no candidate", 0, 3, 0, false, "B"},
-            {"no candidate at all", 0, 0, 0, false, ""},
+            {"counters 1 and 3", 1, 3, false, false, "A"},
+            {"counters 3 and 1", 3, 1, false, false, "B"},
+            {"equal counters: the first in the list", 2, 2, false, false, "A"},
+            {"a table with garbage is skipped", 1, 3, true, false, "B"},
+            {"a table with one taken seat offers none", 1, 3, false, true, "B"},
+            {"a counter of 0 is no candidate", 0, 3, false, false, "B"},
+            {"no candidate at all", 0, 0, false, false, ""},
         };
         for (const auto& c : cases)
         {
@@ -108,7 +109,8 @@ namespace cafe::test
             cGameDevice* machine = place("coffee_machine", 10, 2);  // a staff point: never a visitor's
             a->setFreeAP(c.counterA);
             b->setFreeAP(c.counterB);
-            // GARBAGE: a->setGarbageCount(c.garbageA);
+            if (c.garbageAtA)
+                at(6, 4).makeGarbage();  // a visitor has left the seat
             if (c.seatTakenAtA)
                 at(6, 4).occupied = sActionPoint::SEATED;
             cGameDevice* winner = std::string(c.winner) == "A" ? a : std::string(c.winner) == "B" ? b : nullptr;
@@ -131,6 +133,29 @@ namespace cafe::test
             }
             ASSERT_TRUE(mPoints->getActionPoints().empty());
         }
+    }
+
+    TEST_F(cActionPointTest, APointHasGarbageWhileItsPileIsShownEnabledAndNotBeingRemoved)
+    {
+        cGameDevice* table = place("table2", 5, 4);
+        sActionPoint& seat = at(4, 4);
+        const sActionPoint& other = at(6, 4);
+        const sActionPoint& flowers = at(5, 4);
+        EXPECT_FALSE(seat.hasGarbage()) << "the pile is there, hidden";
+
+        seat.makeGarbage();
+        EXPECT_TRUE(seat.hasGarbage());
+        EXPECT_FALSE(other.hasGarbage()) << "each seat has its own pile";
+        EXPECT_FALSE(flowers.hasGarbage()) << "a mount point has none";
+        EXPECT_FALSE(table->isClean());
+
+        cGarbage* pile = table->getGarbage().at(UInt(seat.index));
+        pile->setEnabled(false, true);
+        EXPECT_FALSE(seat.hasGarbage()) << "a disabled pile does not count";
+        pile->setEnabled(true, true);
+        pile->startRemoving();
+        EXPECT_FALSE(seat.hasGarbage()) << "a pile being removed does not count";
+        EXPECT_TRUE(table->isClean());
     }
 
     TEST_F(cActionPointTest, AGroupSitsAtItsFriendsTableOrAtAWholeFreeTableLargeEnough)

@@ -59,8 +59,7 @@ namespace cafe::test
         oven->mount(false, false);
         mCafe->checkRecipes(false);
         EXPECT_THAT(ids(mCafe->getCafeRecipes()), ::testing::ElementsAre("r_coffee")) << "only mounted devices count";
-        oven->mount(true, false);
-        EXPECT_TRUE(mCafe->checkRecipes(true));
+        EXPECT_TRUE(oven->mount(true, true)) << "mounting tells of the recipes it makes possible";
         EXPECT_THAT(ids(mCafe->getNewRecipes()), ::testing::ElementsAre("r_cake"));
         EXPECT_THAT(ids(mCafe->getCafeRecipes()), ::testing::ElementsAre("r_coffee", "r_cake"));
     }

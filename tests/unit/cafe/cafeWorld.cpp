@@ -155,6 +155,8 @@ namespace cafe::test
   <WorkAnimation FramesCount="4"/><ItemsAnimation FramesCount="5"/>
 </Device>)";
         const char* const kPlain = R"(<Device><entity meshFile="box.mesh"/></Device>)";
+        // The pile every table and bar seat keeps.
+        const char* const kGarbage = R"(<Garbage Hoverable="true" ClickPriority="5"><entity meshFile="box.mesh"/></Garbage>)";
         const char* const kCharacter = R"(<Character Hoverable="true"><entity meshFile="rigged.mesh"/>)"
                                       R"(<MoveAnimations><a s="Wave"/></MoveAnimations></Character>)";
 
@@ -235,6 +237,7 @@ namespace cafe::test
         write("test/bar.xml", kBar);
         write("test/machine.xml", kMachine);
         write("test/plain.xml", kPlain);
+        write("game/devices/garbage.xml", kGarbage);
         write("test/visitor.xml", kCharacter);
         write("test/staff.xml", kCharacter);
         write("test/broken.xml", R"(<Character><entity meshFile="missing.mesh"/><MoveAnimations><a s="Wave"/></MoveAnimations></Character>)");

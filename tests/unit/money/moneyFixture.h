@@ -5,9 +5,9 @@
 // what they are asked.
 #pragma once
 
-#include "Game/iAwardCounter.h"
-#include "sound/tezSoundManager.h"
+#include "tezTestAwards.h"
 #include "tezTestFakeResources.h"
+#include "tezTestRecordingSound.h"
 #include "tezTestUi.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -23,46 +23,6 @@ namespace money::test
 {
     // Thresholds ("Exp") of the test database's ten levels, by index.
     extern const tez::UInt kThresholds[10];
-
-    // Every one-shot sound asked for, in order.
-    class cFakeSound : public tez::iSoundManager
-    {
-    public:
-        void playSound(const tez::String& _file) override { mPlayed.push_back(_file); }
-        tez::SoundPtr createSound(const tez::String&, tez::Bool, tez::Bool) override { return {}; }
-        tez::SoundPtr createMusic(const tez::String&, tez::Bool, tez::Bool) override { return {}; }
-        void pauseAll() override {}
-        void resumeAll() override {}
-        void stopAll() override {}
-        void pauseSounds() override {}
-        void resumeSounds() override {}
-        void stopSounds() override {}
-        void pauseMusic() override {}
-        void resumeMusic() override {}
-        void stopMusic() override {}
-        void setSoundVolume(tez::Float) override {}
-        tez::Float getSoundVolume() override { return 1; }
-        void setMusicVolume(tez::Float) override {}
-        tez::Float getMusicVolume() override { return 1; }
-        void setSoundEnabled(tez::Bool) override {}
-        void setMusicEnabled(tez::Bool) override {}
-        tez::Bool isSoundEnabled() override { return true; }
-        tez::Bool isMusicEnabled() override { return true; }
-
-        std::vector<tez::String> mPlayed;
-    };
-
-    // Every counted award step as "<type> <delta>".
-    class cFakeAwards : public iAwardCounter
-    {
-    public:
-        void addCounter(tez::Int _type, tez::Int _delta) override
-        {
-            mCounted.push_back(std::to_string(_type) + " " + std::to_string(_delta));
-        }
-
-        std::vector<std::string> mCounted;
-    };
 
     class cMoneyTest : public tez::test::cUITest
     {
@@ -89,8 +49,8 @@ namespace money::test
         tez::test::cFakeResources mResources;
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
-        cFakeSound mSound;
-        cFakeAwards mAwards;
+        tez::test::cRecordingSound mSound;
+        tez::test::cRecordingAwards mAwards;
         std::unique_ptr<cGameDb> mDb;
     };
 }

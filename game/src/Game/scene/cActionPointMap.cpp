@@ -98,6 +98,19 @@ void cActionPointMap::removeActionPoint(const sCellPoint& _key)
         mPoints.erase(found);
 }
 
+sActionPoint* cActionPointMap::findMountPoint(const sCellPoint& _key, tez::UInt _role, tez::Bool _taken)
+{
+    for (sActionPoint& point : mPoints)
+        if (point.matches(_key) && (point.role & _role) != 0 && (point.occupied != sActionPoint::FREE) == _taken)
+            return &point;
+    return nullptr;
+}
+
+tez::Bool cActionPointMap::holdsPoint(const sActionPoint* _point) const
+{
+    return std::any_of(mPoints.begin(), mPoints.end(), [_point](const sActionPoint& _listed) { return &_listed == _point; });
+}
+
 sActionPoint* cActionPointMap::findActionPoint(const sCellPoint& _key)
 {
     for (sActionPoint& point : mPoints)

@@ -28,6 +28,8 @@ public:
                             const tez::Vector3& _tortOffset, const tez::Vector3& _cofeOffset,
                             const tez::Vector3& _iceOffset) override;
     void removeActionPoint(const sCellPoint& _key) override;
+    sActionPoint* findMountPoint(const sCellPoint& _key, tez::UInt _role, tez::Bool _taken) override;
+    tez::Bool holdsPoint(const sActionPoint* _point) const override;
     // The first point on that cell, or null.
     sActionPoint* findActionPoint(const sCellPoint& _key);
     // The first point of that index whose device has that id, now taken;
@@ -56,7 +58,7 @@ public:
     sActionPoint* findFreeHingedPoint();
     sActionPoint* findFreeEmbedPoint();
 
-    const std::list<sActionPoint>& getActionPoints() const { return mPoints; }
+    const std::list<sActionPoint>& getActionPoints() const override { return mPoints; }
 
     // The café save's action-point section: the number of points (UInt32),
     // then per point its column and row (Int), role, occupied and index

@@ -26,12 +26,19 @@
 #include <memory>
 #include <utility>
 
+namespace tez
+{
+    class cScene;
+}
+
 class cBillboardAnimation;
 class cDeviceTip;
 class cGarbage;
 class iDeviceDisplays;
+class iDevicePoints;
 class iArch;
 struct sActionPoint;
+struct sCellPoint;
 struct sDeviceConfig;
 struct sRecipeConfig;
 
@@ -216,17 +223,23 @@ public:
     void setVisible(tez::Bool _visible, tez::Bool _cascade) override;
 
     // Takes the first free wait point and gives its floor cell, or null
-    // when all four are taken or the cell lies off the floor.
+    // when all four are taken or the cell lies off the floor (which leaves
+    // the point free).
     const sPoleCell* getWaitingPointByIndex();
     // Every wait point free again.
     void freeWaitPoints();
     const sWaitPoint& getWaitPoint(tez::UInt _index) const { return mWaitPoints[_index]; }
+    // Where wait point _index (0 to 3; others are ignored) lies from the
+    // device's cell, as the XML's "QueuePoints" give it.
+    void setWaitPointOffset(tez::UInt _index, const tez::cVector2& _offset);
 
     // Shows the garbage pile of the seat whose action point has _index;
     // fails with the assertion "No id in garbage map" when there is none.
-    void makeGarbage(tez::UInt _index);
+    void makeGarbage(tez::UInt _index) override;
     // Starts removing that pile (as staff clear it); the same failure.
     void cleanGarbage(tez::UInt _index);
+    // That pile is shown, enabled and not being removed.
+    tez::Bool hasGarbage(tez::UInt _index) const override;
     // No pile is shown that is not already being removed.
     tez::Bool isClean() const override;
     // The garbage piles by their seats' action-point index.
@@ -295,9 +308,32 @@ private:
     void processCooking(tez::Float _seconds);
     void processLoading(tez::Float _seconds);
     void offerTutorialPrompts();
-    // A mount point of _role on _cell taken for this decoration, or freed.
+    // Adds (or removes) the points of the footprint laid around _base and
+    // blocks (or opens) its path cells.
+    void mountCells(const sPoleCell& _base, tez::Bool _activate);
+    // One footprint cell's point (_number: its place in the footprint),
+    // counted as free, with a garbage pile at a table or bar seat.
+    void addPoint(iDevicePoints& _points, const sCellPoint& _key, const sGeometryCell& _cell, tez::Int _number);
+    // The hidden pile of the seat _index, _offset from the device, in the
+    // café's scene; none, with an error logged, without its description.
+    void createGarbage(tez::UInt _index, const tez::Vector3& _offset);
+    // The pile of the seat _index; fails with the assertion "No id in
+    // garbage map" from _caller when there is none.
+    cGarbage& garbageAt(tez::UInt _index, const char* _caller);
+    // The café's scene, or the device's own without a café.
+    tez::cScene* cafeScene() const;
+    // A free mount point of _role on _cell, of another device, taken for
+    // this decoration and remembered; the host's counter of that role drops
+    // (never below 0). Nothing for role 0 or without such a point.
     void takeHostPoint(const sPoleCell* _cell, tez::UInt _role);
-    void freeHostPoints();
+    // The host point this decoration took, on _cell, free again, and its
+    // host's counter of _role up; when that point has gone since (with its
+    // host, or when the café was read back) the taken point of _role on
+    // _cell stands for it. Nothing for a decoration that took none.
+    void freeHostPoint(const sPoleCell* _cell, tez::UInt _role);
+    // The free-point counter of a mount role (32, 64, 128).
+    tez::UInt& freeMountPoints(tez::UInt _role);
+    // Every pile still alive handed to the actor manager; the map emptied.
     void destroyGarbage();
 
     tez::Float mLoadTime = 0.0f;

@@ -11,6 +11,11 @@
 
 #include <vector>
 
+namespace tez
+{
+    class cScene;
+}
+
 class cCafeRegime;
 class cGameDevice;
 class cGamePersonage;
@@ -39,6 +44,8 @@ public:
     virtual tez::Bool checkRecipes(tez::Bool _notify) = 0;
     // Whether the café is open, devices are being moved, placed or sold...
     virtual const cCafeRegime& getRegime() const = 0;
+    // The scene the café's actors stand in; null before it has one.
+    virtual tez::cScene* getScene() const = 0;
 
     // ---- Staff ---------------------------------------------------------
     // The staff members at work on the scene.

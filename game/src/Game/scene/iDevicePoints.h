@@ -1,6 +1,7 @@
 // The café's action points as a device sees them: a device that is mounted
 // adds the action points of its footprint, and takes them back when it is
-// unmounted or goes. The action-point map implements it (cActionPointMap)
+// unmounted or goes; a decoration takes a mount point of its host, and a
+// device sends away the visitors at its points. The action-point map implements it (cActionPointMap)
 // and publishes it through the singleton; without one a device mounts on
 // the floor alone.
 #pragma once
@@ -8,7 +9,10 @@
 #include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
+#include <list>
+
 class cGameDevice;
+struct sActionPoint;
 struct sCellPoint;
 
 class iDevicePoints : public tez::cSingleton<iDevicePoints>
@@ -23,6 +27,14 @@ public:
                                     const tez::Vector3& _iceOffset) = 0;
     // Removes the first point on that cell; nothing when there is none.
     virtual void removeActionPoint(const sCellPoint& _key) = 0;
+    // The first point on that cell whose role has the bit _role and that is
+    // free (_taken false) or taken, or null.
+    virtual sActionPoint* findMountPoint(const sCellPoint& _key, tez::UInt _role, tez::Bool _taken) = 0;
+    // _point is one of the points listed now (a point once found may have
+    // gone with its device or with a café that was read back).
+    virtual tez::Bool holdsPoint(const sActionPoint* _point) const = 0;
+    // Every point in the order they were added.
+    virtual const std::list<sActionPoint>& getActionPoints() const = 0;
 
 protected:
     // Nobody ends the map through this face.

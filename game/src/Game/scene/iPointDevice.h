@@ -1,5 +1,6 @@
 // What the action-point map asks of the device that owns a point: its id,
-// whether it is clean, its free-point counter and its table seats. The
+// whether it is clean, its free-point counter and its table seats, and what
+// a point asks of it: the garbage pile of its index. The
 // device implements it; pointDevice reaches it from a device pointer, so
 // that the map, which the floor owns, needs no device class.
 #pragma once
@@ -21,6 +22,12 @@ public:
     virtual tez::Int getFreeSeatPoints() const = 0;
     // The Id of the device's configuration; empty without one.
     virtual const tez::String& getConfigId() const = 0;
+    // Shows the garbage pile of the seat whose point has _index; fails with
+    // the assertion "No id in garbage map" when there is none.
+    virtual void makeGarbage(tez::UInt _index) = 0;
+    // The pile of the seat whose point has _index is shown, enabled and not
+    // being removed; false without one.
+    virtual tez::Bool hasGarbage(tez::UInt _index) const = 0;
 
 protected:
     ~iPointDevice() = default;

@@ -23,3 +23,9 @@ void clearTint(const Ogre::MaterialPtr& _material)
         unit->setColourOperationEx(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_CURRENT,
                                    Ogre::ColourValue::White, Ogre::ColourValue::White);
 }
+
+void fadeTexture(const Ogre::MaterialPtr& _material, float _alpha)
+{
+    if (Ogre::TextureUnitState* unit = firstTextureUnit(_material))
+        unit->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_MANUAL, Ogre::LBS_TEXTURE, _alpha, 1.0f, 0.0f);
+}

@@ -1,6 +1,7 @@
-// The hover tint of café objects' private materials: the first texture unit
-// (texture unit 0 of pass 0 of technique 0) shows its texture modulated twice
-// by a manual colour, or the plain texture again.
+// What café objects do with the first texture unit (texture unit 0 of pass 0
+// of technique 0) of their private materials: the hover tint shows its
+// texture modulated twice by a manual colour, or the plain texture again; a
+// fade scales the texture's alpha.
 #pragma once
 
 #include <OgreColourValue.h>
@@ -18,3 +19,6 @@ void tintTexture(const Ogre::MaterialPtr& _material, const Ogre::ColourValue& _c
 // The first texture unit shows its texture modulated by the current colour;
 // nothing without one.
 void clearTint(const Ogre::MaterialPtr& _material);
+// The first texture unit's alpha is the texture's times _alpha; nothing
+// without one.
+void fadeTexture(const Ogre::MaterialPtr& _material, float _alpha);

@@ -60,4 +60,10 @@ struct sActionPoint
     cGamePersonal* assignedWaiter = nullptr;
 
     tez::Bool matches(const sCellPoint& _key) const { return column == _key.mX && row == _key.mY; }
+    // The owning device shows the point's garbage pile (a visitor has left
+    // the seat); nothing without a device.
+    void makeGarbage() const;
+    // The owning device shows garbage on the point that is not being
+    // removed already.
+    tez::Bool hasGarbage() const;
 };

@@ -1,0 +1,68 @@
+// The world of the garbage and device-mount tests: the café actor's world
+// with a game database whose sound map plays "clean" from
+// "sounds/clean.wav" and whose tutorial has the tip "click_garbage", the
+// pile description "game/devices/garbage.xml" (a
+// hoverable cube, click priority 4, in the material "GarbageTest", whose
+// first texture unit the fade works on), and recorders of what the café
+// tells the quests, the awards and its views.
+#pragma once
+
+#include "actorWorld.h"
+#include "fakeViews.h"
+
+#include "Game/iQuestEvents.h"
+#include "tezTestAwards.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class cGameDb;
+class cGameDevice;
+class cGarbage;
+
+namespace actor_test
+{
+    // Every event told to the quests, by its task-type id.
+    class cRecordingQuests : public iQuestEvents
+    {
+    public:
+        void incrementTask(const tez::String& _taskType, const void*, tez::Int) override
+        {
+            mReported.push_back(_taskType);
+        }
+
+        std::vector<std::string> mReported;
+    };
+
+    class cGarbageTest : public cActorTest
+    {
+    protected:
+        static void SetUpTestSuite();
+        static void TearDownTestSuite();
+
+        cGarbageTest();
+        ~cGarbageTest() override;
+
+        // A pile ("Pile1", "Pile2", ...) of a hoverable cube in the material
+        // "GarbageTest" with _attributes and the child elements _children,
+        // in the scene, hidden as its owner leaves it.
+        cGarbage* addPile(const std::string& _attributes = "", const std::string& _children = "");
+        // A device loaded from "<node name=_name>" + _children + "</node>" on
+        // _column, _row, in the scene, not mounted.
+        cGameDevice* addDevice(const std::string& _name, const std::string& _children, int _column, int _row);
+        // A press and release on _actor as the scene's picking delivers them.
+        static void click(tez::cActor& _actor);
+        // The manual alpha the first texture unit of _pile's material
+        // multiplies its texture by; 1 for a pile without its own material.
+        static tez::Float alphaOf(const cGarbage& _pile);
+
+        std::unique_ptr<cGameDb> mDb;
+        cRecordingQuests mQuests;
+        tez::test::cRecordingAwards mAwards;
+        cFakeViews mViews;
+
+    private:
+        int mPiles = 0;
+    };
+}
