@@ -220,11 +220,11 @@ TEST_F(cDeviceMountTest, UnmountingWhileDevicesAreMovedWorksAroundTheCellTheDevi
 
 TEST_F(cDeviceMountTest, AVisitorWaitsAtTheFirstFreeWaitPointWhileItIsOnTheFloor)
 {
-    cGameDevice* device = table(3, 2);
-    device->setWaitPointOffset(0, tez::cVector2(0, 1));
-    device->setWaitPointOffset(1, tez::cVector2(1, 1));
-    device->setWaitPointOffset(2, tez::cVector2(-1.5f, 0.5f));
-    device->setWaitPointOffset(3, tez::cVector2(0, -1));
+    cGameDevice* device = addDevice("Waiting", std::string(kTable) +
+                                                   "<QueuePoints><c PointOffset='0 1'/><c PointOffset='1 1'/>"
+                                                   "<c PointOffset='-1.5 0.5'/><c PointOffset='0 -1'/>"
+                                                   "<c PointOffset='0 0'/></QueuePoints>",
+                                    3, 2);
     EXPECT_EQ(cell(3, 1), device->getWaitingPointByIndex());
     EXPECT_EQ(cell(2, 1), device->getWaitingPointByIndex());
 
@@ -248,9 +248,10 @@ TEST_F(cDeviceMountTest, AVisitorWaitsAtTheFirstFreeWaitPointWhileItIsOnTheFloor
     EXPECT_TRUE(log().contains("3 free"));
 
     // A wait point off the floor gives no cell and stays free.
-    device->setWaitPointOffset(0, tez::cVector2(5, 0));
-    EXPECT_EQ(nullptr, device->getWaitingPointByIndex());
-    EXPECT_FALSE(device->getWaitPoint(0).occupied);
+    cGameDevice* byTheWall =
+        addDevice("ByTheWall", std::string(kTable) + "<QueuePoints><c PointOffset='5 0'/></QueuePoints>", 3, 2);
+    EXPECT_EQ(nullptr, byTheWall->getWaitingPointByIndex());
+    EXPECT_FALSE(byTheWall->getWaitPoint(0).occupied);
     EXPECT_TRUE(log().contains("Warning: The wait point 0"));
 }
 

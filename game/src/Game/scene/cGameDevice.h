@@ -229,10 +229,6 @@ public:
     // Every wait point free again.
     void freeWaitPoints();
     const sWaitPoint& getWaitPoint(tez::UInt _index) const { return mWaitPoints[_index]; }
-    // Where wait point _index (0 to 3; others are ignored) lies from the
-    // device's cell, as the XML's "QueuePoints" give it.
-    void setWaitPointOffset(tez::UInt _index, const tez::cVector2& _offset);
-
     // Shows the garbage pile of the seat whose action point has _index;
     // fails with the assertion "No id in garbage map" when there is none.
     void makeGarbage(tez::UInt _index) override;

@@ -316,12 +316,6 @@ void cGameDevice::setVisible(Bool _visible, Bool)
         mWorkAnimation->setVisible(_visible);
 }
 
-void cGameDevice::setWaitPointOffset(UInt _index, const tez::cVector2& _offset)
-{
-    if (_index < kWaitPointCount)
-        mWaitPoints[_index].offset = _offset;
-}
-
 const sPoleCell* cGameDevice::getWaitingPointByIndex()
 {
     tez::log::info("cGameDevice::getWaitingPointByIndex index >=4 ");
