@@ -19,6 +19,7 @@
 #include "Data/sLevelConfig.h"
 #include "Data/sPersonalConfig.h"
 #include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGarbage.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -179,6 +180,35 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
                                               "table2_style0", "clock_arrow",    "door_tab",      "street_light"};
     EXPECT_EQ(expected, placed);
     EXPECT_EQ(sPoleCell::STATE_BLOCKED, mPole->getCell(4, 0)->mState) << "the espresso machine blocks its cell";
+    // Each device stands on the floor: its path cells blocked, its role
+    // cells offered as its own action points, a hidden pile at each seat.
+    for (const cGameDevice* device : mCafe->getDevices())
+    {
+        SCOPED_TRACE(device->getConfig()->mId);
+        const sGeometry& footprint = device->getFootprint();
+        const sPoleCell* base = device->getCellPos();
+        ASSERT_NE(nullptr, base);
+        size_t seats = 0;
+        for (const sGeometryCell& part : footprint.cells)
+        {
+            const sCellPoint key{base->mColumn + part.x - footprint.OrgX, base->mRow + part.y - footprint.OrgY};
+            if (part.path == 1)
+            {
+                EXPECT_EQ(sPoleCell::STATE_BLOCKED, mPole->getCell(key.mX, key.mY)->mState);
+            }
+            if (part.role != 0)
+            {
+                const sActionPoint* point = mPoints->findActionPoint(key);
+                ASSERT_NE(nullptr, point) << key.mX << ", " << key.mY;
+                EXPECT_EQ(device, point->device);
+            }
+            if (part.role & (sActionPoint::ROLE_TABLE_SEAT | sActionPoint::ROLE_BAR_SEAT))
+                ++seats;
+        }
+        EXPECT_EQ(seats, device->getGarbage().size());
+        for (const auto& pile : device->getGarbage())
+            EXPECT_FALSE(pile.second->isVisible());
+    }
 
     // Every staff record has its member; the starting ones are at work, the
     // others wait hidden on their own cells.
