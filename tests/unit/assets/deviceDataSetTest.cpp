@@ -5,6 +5,7 @@
 // every seat has a place for its leftovers, whose pile is clicked before any
 // device and fades by its texture.
 #include "ogreAssetEnvironment.h"
+#include "attributeNumbers.h"
 #include "tezTestPaths.h"
 
 #include <algorithm>
@@ -28,14 +29,6 @@ namespace deviceDataSetTest
         bool alphaBlended = false;
     };
 
-    std::vector<double> numbers(const char* _text)
-    {
-        std::vector<double> values;
-        std::istringstream in(_text ? _text : "");
-        for (double value; in >> value;)
-            values.push_back(value);
-        return values;
-    }
 
     double number(const TiXmlElement& _element, const char* _name)
     {
@@ -177,10 +170,10 @@ TEST_F(DeviceDataSetTest, EveryOutputShowsItsPortionsWithAFrameForEachCount)
             EXPECT_GE(frames, capacity + 1) << "frame n shows n portions, up to OutputCount";
             EXPECT_LE(frames, columns * rows);
             EXPECT_EQ(i + 1, mask);
-            const std::vector<double> size = deviceDataSetTest::numbers(sheet->Attribute("MaskSize"));
+            const std::vector<double> size = attributeNumbers(sheet->Attribute("MaskSize"));
             ASSERT_EQ(2u, size.size());
             EXPECT_GT(std::min(size[0], size[1]), 0.0) << "a click mask over the portions";
-            EXPECT_EQ(3u, deviceDataSetTest::numbers(sheet->Attribute("Offset")).size());
+            EXPECT_EQ(3u, attributeNumbers(sheet->Attribute("Offset")).size());
             EXPECT_EQ("portion_" + std::string(product), sheet->Attribute("MaterialName")) << "its own product";
             expectSheetMaterial(sheet->Attribute("MaterialName"));
             // The tip shows the product's small icon.
@@ -229,8 +222,8 @@ TEST_F(DeviceDataSetTest, CookingDevicesBrewWithAWorkAnimationAndLoadingDevicesS
         if (deviceDataSetTest::number(*item, "LoadSpeed") > 0.0)
         {
             ++loading;
-            EXPECT_EQ(2u, deviceDataSetTest::numbers(root->Attribute("NoProductOffset")).size());
-            const std::vector<double> progress = deviceDataSetTest::numbers(root->Attribute("ReloadProgressOffset"));
+            EXPECT_EQ(2u, attributeNumbers(root->Attribute("NoProductOffset")).size());
+            const std::vector<double> progress = attributeNumbers(root->Attribute("ReloadProgressOffset"));
             ASSERT_EQ(2u, progress.size());
             EXPECT_LT(progress[1], 0.0) << "the reload bar stands above the device";
             expectSound(*root, "startLoading");
@@ -259,7 +252,7 @@ TEST_F(DeviceDataSetTest, GarbagePilesAreClickedBeforeAnyDeviceAndFadeByTheirTex
         int priority = 0;
         root->QueryIntAttribute("ClickPriority", &priority);
         EXPECT_GT(priority, devicePriority);
-        const std::vector<double> mask = deviceDataSetTest::numbers(root->Attribute("MaskSize"));
+        const std::vector<double> mask = attributeNumbers(root->Attribute("MaskSize"));
         ASSERT_EQ(2u, mask.size());
         EXPECT_GT(std::min(mask[0], mask[1]), 10.0) << "larger than the default mask";
         for (const char* key : {"ArrowTime", "clean_scale_coef", "clean_fade_coef"})
@@ -310,7 +303,7 @@ TEST_F(DeviceDataSetTest, EverySeatHasAPlaceForItsLeftoversAndVisitorsWaitOffThe
             {
                 hasSeats = true;
                 ++seats;
-                EXPECT_EQ(3u, deviceDataSetTest::numbers(cell->Attribute("GarbageOffset")).size())
+                EXPECT_EQ(3u, attributeNumbers(cell->Attribute("GarbageOffset")).size())
                     << "seat " << x << " " << y;
             }
         }
@@ -324,7 +317,7 @@ TEST_F(DeviceDataSetTest, EverySeatHasAPlaceForItsLeftoversAndVisitorsWaitOffThe
         int points = 0;
         for (const TiXmlElement* point = queue->FirstChildElement(); point; point = point->NextSiblingElement(), ++points)
         {
-            const std::vector<double> offset = deviceDataSetTest::numbers(point->Attribute("PointOffset"));
+            const std::vector<double> offset = attributeNumbers(point->Attribute("PointOffset"));
             ASSERT_EQ(2u, offset.size());
             // The waiting cell is the device's cell less the offset.
             const std::pair<int, int> cell{orgX - int(offset[0]), orgY - int(offset[1])};

@@ -7,6 +7,7 @@
 #include "generators/cafeModelKit.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/garbagePileGenerator.h"
+#include "attributeNumbers.h"
 #include "tezTestPaths.h"
 
 #include <cmath>
@@ -44,19 +45,25 @@ namespace devicePortionsTest
         sVector3 corners[3];
     };
 
+    // The vertex buffer of the first submesh of a mesh XML, or null.
+    const TiXmlElement* vertexBuffer(TiXmlDocument& _document)
+    {
+        return TiXmlHandle(&_document)
+            .FirstChild("mesh")
+            .FirstChild("submeshes")
+            .FirstChild("submesh")
+            .FirstChild("geometry")
+            .FirstChild("vertexbuffer")
+            .ToElement();
+    }
+
     // The triangles of the furniture model, read back from its mesh XML
     // (every triangle has three vertices of its own, in order).
     std::vector<sTriangle> triangles(const std::string& _model)
     {
         TiXmlDocument document;
         document.Parse(assetgen::buildCafeFurniture(_model).toXml(assetgen::kCafeModelMaterial, "").c_str());
-        const TiXmlElement* buffer = TiXmlHandle(&document)
-                                         .FirstChild("mesh")
-                                         .FirstChild("submeshes")
-                                         .FirstChild("submesh")
-                                         .FirstChild("geometry")
-                                         .FirstChild("vertexbuffer")
-                                         .ToElement();
+        const TiXmlElement* buffer = vertexBuffer(document);
         std::vector<sVector3> points;
         for (const TiXmlElement* vertex = buffer ? buffer->FirstChildElement("vertex") : nullptr; vertex;
              vertex = vertex->NextSiblingElement("vertex"))
@@ -98,14 +105,6 @@ namespace devicePortionsTest
         return best;
     }
 
-    std::vector<double> numbers(const char* _text)
-    {
-        std::vector<double> values;
-        std::istringstream in(_text ? _text : "");
-        for (double value; in >> value;)
-            values.push_back(value);
-        return values;
-    }
 }
 
 TEST(DevicePortions, FrameNOfASheetShowsNPortions)
@@ -172,8 +171,8 @@ TEST(DevicePortions, EveryPictureOfADeviceStandsOnItsModel)
             if (!picture)
                 continue;
             SCOPED_TRACE(model + " " + name);
-            const std::vector<double> offset = numbers(picture->Attribute("Offset"));
-            const std::vector<double> size = numbers(picture->Attribute("Size"));
+            const std::vector<double> offset = attributeNumbers(picture->Attribute("Offset"));
+            const std::vector<double> size = attributeNumbers(picture->Attribute("Size"));
             ASSERT_EQ(3u, offset.size());
             ASSERT_EQ(2u, size.size());
             EXPECT_DOUBLE_EQ(0.0, picture->Attribute("Deep") ? std::stod(picture->Attribute("Deep")) : 0.0)
@@ -202,13 +201,7 @@ TEST(DevicePortions, TheGarbagePileFacesTheCafeCameraFromItsFoot)
     using namespace devicePortionsTest;
     TiXmlDocument document;
     document.Parse(assetgen::garbagePileMesh().toXml().c_str());
-    const TiXmlElement* buffer = TiXmlHandle(&document)
-                                     .FirstChild("mesh")
-                                     .FirstChild("submeshes")
-                                     .FirstChild("submesh")
-                                     .FirstChild("geometry")
-                                     .FirstChild("vertexbuffer")
-                                     .ToElement();
+    const TiXmlElement* buffer = vertexBuffer(document);
     ASSERT_NE(nullptr, buffer);
     // From the pile towards the camera of "game/scene/scene1.scene".
     const sVector3 towardsCamera{0.5572067, 0.615662, 0.5572067};
