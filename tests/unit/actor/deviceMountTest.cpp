@@ -343,3 +343,16 @@ TEST_F(cDeviceMountTest, BeforeItMovesADeviceSendsAwayTheVisitorsAtItsPointsAndS
     EXPECT_THAT(mCafe.mVisitors, ElementsAre(elsewhere)) << "the other visitor stays";
     EXPECT_FALSE(waiter->hasJob());
 }
+
+// The café's end takes the floor down before its last devices: unmounting
+// then reads nothing of the floor that is gone (a sanitized run sees it).
+TEST_F(cDeviceMountTest, ADeviceUnmountedAfterTheFloorIsGoneTouchesNothingOfIt)
+{
+    cGameDevice* device = table(3, 2);
+    device->mount(true, false);
+    ASSERT_TRUE(device->isMounted());
+    mPole.reset();
+    device->mount(false, false);
+    EXPECT_FALSE(device->isMounted());
+    EXPECT_TRUE(device->getGarbage().empty()) << "the piles go with the mount";
+}

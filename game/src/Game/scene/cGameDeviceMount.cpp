@@ -96,12 +96,19 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
         mFreeEmbedPoints = 0;
         // Unmounting while devices are moved works around the cell the device
         // stood on (when it was saved): its own cell has followed the mouse.
-        const sPoleCell* base = !_activate && cafeIsMovingDevices() && mSavedCell ? mSavedCell : getCellPos();
+        // Without the floor (gone before its last devices) its cells, and the
+        // points it owns, are gone: nothing is left to block or free.
+        const sPoleCell* base = !cGamePole::getInstance()                           ? nullptr
+                                : !_activate && cafeIsMovingDevices() && mSavedCell ? mSavedCell
+                                                                                    : getCellPos();
         if (!_activate)
         {
             if (base)
+            {
                 mountCells(*base, false);
-            freeHostPoint(base, hostRoleOf(mConfig));
+                freeHostPoint(base, hostRoleOf(mConfig));
+            }
+            mHostPoint = nullptr;
             destroyGarbage();
             return false;
         }
