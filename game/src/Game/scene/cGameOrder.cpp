@@ -178,8 +178,9 @@ void cGameOrder::createSmell()
     tez::XmlResourcePtr file;
     tez::iXml* xml = rootOf(kSmellFile, file);
     mSmell = new cBillboardActor(tez::nameGenerator(tez::NG_SMELL).generate());
-    mSmell->loadXML(xml, kSmellMaterial, kCompanionQueueOffset);
+    // In the scene first, so that it turns to the scene's camera.
     cafeScene(*this)->addActor(mSmell);
+    mSmell->loadXML(xml, kSmellMaterial, kCompanionQueueOffset);
     mSmell->setVisible(false, false);
 }
 
@@ -188,8 +189,8 @@ void cGameOrder::createProgress()
     tez::XmlResourcePtr file;
     tez::iXml* xml = rootOf(kProgressFile, file);
     mProgress = new cOrderProgress(tez::nameGenerator(tez::NG_PROGRESS).generate());
-    mProgress->loadXML(xml, kCompanionQueueOffset);
     cafeScene(*this)->addActor(mProgress);
+    mProgress->loadXML(xml, kCompanionQueueOffset);
     mProgress->setVisible(false, false);
 }
 
