@@ -30,7 +30,7 @@ namespace assetgen
     const char* const kOrderSlipMaterial = "order_slip";
     const char* const kOrderSlipMesh = "models/orders/order.mesh";
     // The card's side in model units.
-    const double kOrderCardSize = 1.6;
+    const double kOrderCardSize = 4.0;
 
     // The products a recipe is made from, as the game database names them.
     const std::vector<std::string>& orderedProducts();
