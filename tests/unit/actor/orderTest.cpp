@@ -5,9 +5,11 @@
 #include "Data/cDataReader.h"
 #include "Data/cDataWriter.h"
 #include "Data/cGameDb.h"
+#include "Data/sPersonalConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGameOrder.h"
+#include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGarbage.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cOrderPlate.h"
@@ -49,6 +51,17 @@ namespace
     const float kDeathTime = 30.0f;
     const float kGreenValue = 0.5f;
     const float kYellowValue = 0.25f;
+
+    // The record of the café's waiter; it outlives the scene's actors.
+    const sPersonalConfig& waiterRecord()
+    {
+        static const sPersonalConfig record = [] {
+            sPersonalConfig waiter;
+            waiter.mId = "waiter1";
+            return waiter;
+        }();
+        return record;
+    }
 
     // One order record as the serving table's save holds it.
     struct sRecord
@@ -321,6 +334,11 @@ TEST_F(cOrderTest, SaveRoundTripKeepsTheRecordAndTheModelsDeathTimeWins)
     saved->setComponent(0, mDb.findProduct("milk"));
     saved->setComponentCount(1);
     saved->setElapsedTime(12.0f);
+    cGamePersonal* waiter = new cGamePersonal("Waiter");
+    waiter->setConfig(&waiterRecord());
+    mScene->addActor(waiter);
+    mCafe.mStaff.push_back(waiter);
+    saved->setWaiter(waiter);
     cDataWriter writer;
     saved->serialize(writer);
     const std::vector<uint8_t> bytes(writer.getData(), writer.getData() + writer.getPosition());
@@ -339,6 +357,7 @@ TEST_F(cOrderTest, SaveRoundTripKeepsTheRecordAndTheModelsDeathTimeWins)
     EXPECT_FALSE(loaded->isDead());
     EXPECT_FLOAT_EQ(12.0f, loaded->getElapsedTime());
     EXPECT_EQ(2u, loaded->getSlot());
+    EXPECT_EQ(waiter, loaded->getWaiter()) << "found by its staff record";
     EXPECT_FLOAT_EQ(kDeathTime, loaded->getDeathTime()) << "the espresso model's DeathTime replaces the saved 45";
     EXPECT_EQ(kDeathSound, loaded->getDeathSound());
     EXPECT_TRUE(loaded->isVisible());
@@ -411,6 +430,7 @@ TEST_F(cOrderTest, DamagedRecordsFailAndUnknownNamesLoadAsNoneWithAWarning)
     sRecord unknown;
     unknown.mRecipe = "grand_tower";
     unknown.mComponents[0] = "saffron";
+    unknown.mWaiter = "waiter9";
     cGameOrder* order = newOrder(nullptr);
     ASSERT_FALSE(load(*order, unknown.bytes()));
     mScene->addActor(order);
@@ -418,6 +438,8 @@ TEST_F(cOrderTest, DamagedRecordsFailAndUnknownNamesLoadAsNoneWithAWarning)
     EXPECT_EQ(nullptr, order->getComponent(0));
     EXPECT_TRUE(log().contains("Warning: the saved order names the unknown recipe 'grand_tower'"));
     EXPECT_TRUE(log().contains("'saffron'"));
+    EXPECT_EQ(nullptr, order->getWaiter());
+    EXPECT_TRUE(log().contains("Warning: the saved order's waiter 'waiter9' is not in the café"));
     EXPECT_EQ(nullptr, order->getPlate()) << "without its recipe it shows the \"order\" model";
 
     log().clear();

@@ -332,11 +332,10 @@ void cGameOrder::serialize(iArch& _arch)
     mProduct = lookUp<sProductConfig>(product, "product", findProduct);
     for (UInt i = 0; i < kComponentCount; ++i)
         mComponents[i] = lookUp<sProductConfig>(components[i], "product", findProduct);
-    mWaiter = nullptr;
-    if (const iCafe* cafe = iCafe::getInstance(); cafe && !waiter.empty())
-        for (cGamePersonal* member : cafe->getPersonalOnScene())
-            if (member->getConfig() && member->getConfig()->mId == waiter)
-                mWaiter = member;
+    const iCafe* cafe = iCafe::getInstance();
+    mWaiter = cafe && !waiter.empty() ? cafe->findPersonalByConfig(waiter) : nullptr;
+    if (!waiter.empty() && !mWaiter)
+        tez::log::warning("the saved order's waiter '" + waiter + "' is not in the café");
     loadModel();
 }
 

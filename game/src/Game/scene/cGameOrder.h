@@ -78,7 +78,8 @@ public:
     // The order's record of the serving table's save: recipe, product and
     // three component names, component count, ready, staff flag, the
     // waiter's staff configuration, active, dead, DeathTime, elapsed, slot.
-    // Reading is for a new order: unknown names load as none with a
+    // Reading is for a new order: unknown names, and a waiter the café
+    // (iCafe::findPersonalByConfig) does not have, load as none with a
     // warning; a component count above 3, a negative or non-finite time or
     // an elapsed time past a live order's DeathTime fails the archive and
     // leaves the order unloaded; otherwise the model of the main product
