@@ -12,6 +12,7 @@
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/cOrderModels.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
@@ -83,6 +84,8 @@ struct cGameModule::sVisit
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
     std::unique_ptr<cTimeStamp> mTimeStamp;
+    // What orders show, per product and per recipe.
+    std::unique_ptr<cOrderModels> mOrderModels;
     std::unique_ptr<cCourierManager> mCouriers;
     std::unique_ptr<cPriceDiscounter> mDiscounter;
     std::unique_ptr<cDailyPresents> mDailyPresents;
@@ -245,6 +248,8 @@ void cGameModule::createFactoriesAndRecords()
     visit.mTimeStamp = std::make_unique<cTimeStamp>();
     visit.mOfflineProfit = std::make_unique<cOfflineProfitCalculator>();
     visit.mDailyPresents = std::make_unique<cDailyPresents>();
+    visit.mOrderModels = std::make_unique<cOrderModels>();
+    visit.mOrderModels->load();
 }
 
 void cGameModule::createCafe()

@@ -9,7 +9,8 @@
 // Steps, by number: 0 tutorial and HUD (its interface hidden); 1 game
 // menu; 3 in-game exit question; 4 floor (with its action points and visitor queue); 6 money
 // counter (when none exists); 8 courier manager and the phone's order tip;
-// 9 scene and camera; 10 actor factories, task registry and the visit's
+// 9 scene and camera; 10 actor factories, task registry, the order models
+// ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
 // price discounter; 18 camera scroll; 26 level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it

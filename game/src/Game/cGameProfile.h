@@ -185,7 +185,7 @@ public:
     // _level and idle, added to the scene and to _cafe's staff; null when
     // the database has no such record.
     cGamePersonal* createPersonal(const tez::String& _configId, cGameProfile* _cafe, tez::UInt _level);
-    cGamePersonal* findPersonalByConfig(const tez::String& _configId) const;
+    cGamePersonal* findPersonalByConfig(const tez::String& _configId) const override;
     // Puts the member to work: shown and enabled; a member on the scene
     // already stays there once.
     void addPersonalToScene(const tez::String& _configId) override;

@@ -1,11 +1,13 @@
 // The running café as café actors see it in these tests: no devices, the
-// staff and the visitors a test lists, and every character it was asked to
+// staff (found by their records) and the visitors a test lists, and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
 // visitor when mIsVisitor says so); the regime and the scene a test sets,
 // and every rebuild of the recipes.
 #pragma once
 
+#include "Data/sPersonalConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/scene/cGamePersonal.h"
 #include "Game/scene/iCafe.h"
 
 #include <algorithm>
@@ -31,6 +33,13 @@ namespace actor_test
         const cCafeRegime& getRegime() const override { return mRegime; }
         tez::cScene* getScene() const override { return mScene; }
         const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mStaff; }
+        cGamePersonal* findPersonalByConfig(const tez::String& _configId) const override
+        {
+            const auto found = std::find_if(mStaff.begin(), mStaff.end(), [&_configId](const cGamePersonal* _member) {
+                return _member->getConfig() && _member->getConfig()->mId == _configId;
+            });
+            return found == mStaff.end() ? nullptr : *found;
+        }
         tez::Bool hasPersonal(const tez::String&) const override { return false; }
         void addPersonalToScene(const tez::String&) override {}
         const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }

@@ -3,7 +3,8 @@
 // the device's tip, cooking devices have their
 // work animation and loading devices their tips, each with sounds that exist;
 // every seat has a place for its leftovers, whose pile is clicked before any
-// device and fades by its texture.
+// device and fades by its texture; every recipe's order has its model, its
+// plate and its picture, and orders age by thresholds in order.
 #include "ogreAssetEnvironment.h"
 #include "attributeNumbers.h"
 #include "tezTestPaths.h"
@@ -94,6 +95,53 @@ namespace deviceDataSetTest
             const char* file = sounds->Attribute(_key);
             ASSERT_NE(nullptr, file) << _key;
             EXPECT_TRUE(inSounds(file)) << _key << ": " << file;
+        }
+
+        // The children of _root's element _map as key -> "Path".
+        static std::map<std::string, std::string> pathMap(const TiXmlElement& _root, const char* _map,
+                                                          const char* _key)
+        {
+            std::map<std::string, std::string> paths;
+            const TiXmlElement* map = _root.FirstChildElement(_map);
+            EXPECT_NE(nullptr, map) << _map;
+            for (const TiXmlElement* item = map ? map->FirstChildElement() : nullptr; item;
+                 item = item->NextSiblingElement())
+                if (item->Attribute(_key) && item->Attribute("Path"))
+                    paths[item->Attribute(_key)] = item->Attribute("Path");
+            return paths;
+        }
+
+        // The order model _file: a positive DeathTime, a death sound that
+        // exists, a mesh that draws a sheet material, and a plate when
+        // _withPlate, with a die animation.
+        void expectOrderModel(const std::string& _file, bool _withPlate)
+        {
+            SCOPED_TRACE(_file);
+            ASSERT_TRUE(inData(_file));
+            const std::unique_ptr<TiXmlDocument> model = parse(_file);
+            const TiXmlElement* root = model->RootElement();
+            ASSERT_NE(nullptr, root);
+            EXPECT_GT(deviceDataSetTest::number(*root, "DeathTime"), 0.0);
+            ASSERT_NE(nullptr, root->Attribute("DeathSound"));
+            EXPECT_TRUE(inSounds(root->Attribute("DeathSound"))) << root->Attribute("DeathSound");
+            const TiXmlElement* entity = root->FirstChildElement("entity");
+            ASSERT_NE(nullptr, entity);
+            const std::string mesh = entity->Attribute("meshFile");
+            ASSERT_TRUE(inData(mesh)) << mesh;
+            // The binary mesh names its sub-mesh's material.
+            const std::string bytes = tez::test::readEntry(*mData, mesh);
+            const auto named = std::find_if(mMaterials.begin(), mMaterials.end(), [&bytes](const auto& _material) {
+                return _material.first.rfind("order_", 0) == 0 && bytes.find(_material.first) != std::string::npos;
+            });
+            ASSERT_NE(mMaterials.end(), named) << mesh << " draws no order material";
+            expectSheetMaterial(named->first.c_str());
+            EXPECT_EQ(_withPlate, root->FirstChildElement("OrderPic") != nullptr);
+            if (_withPlate)
+            {
+                const TiXmlElement* die = root->FirstChildElement("DieAnimation");
+                ASSERT_NE(nullptr, die);
+                expectSheetMaterial(die->Attribute("MaterialName"));
+            }
         }
 
         // The product record of that Id, or null.
@@ -327,4 +375,50 @@ TEST_F(DeviceDataSetTest, EverySeatHasAPlaceForItsLeftoversAndVisitorsWaitOffThe
         EXPECT_LE(points, 4) << "a device has four wait points";
     }
     EXPECT_EQ(24u, seats) << "the seats of the tables, sofas and stools";
+}
+
+TEST_F(DeviceDataSetTest, EveryRecipesOrderHasItsModelPlateAndPicture)
+{
+    const std::unique_ptr<TiXmlDocument> list = parse("game/ui/oficianttablelist.xml");
+    ASSERT_NE(nullptr, list->RootElement());
+    const std::map<std::string, std::string> models = pathMap(*list->RootElement(), "ProductMap", "Id");
+    const std::map<std::string, std::string> plates = pathMap(*list->RootElement(), "PlateRecipeMap", "name");
+    const std::map<std::string, std::string> pictures = pathMap(*list->RootElement(), "RecipeMap", "name");
+    ASSERT_EQ(1u, models.count("order")) << "the model of an order still to be cooked";
+    expectOrderModel(models.at("order"), false);
+
+    const TiXmlElement* recipes = mDb->RootElement()->FirstChildElement("RecipeList");
+    ASSERT_NE(nullptr, recipes);
+    int count = 0;
+    for (const TiXmlElement* recipe = recipes->FirstChildElement("Recipe"); recipe;
+         recipe = recipe->NextSiblingElement("Recipe"), ++count)
+    {
+        const std::string id = recipe->Attribute("Id");
+        SCOPED_TRACE(id);
+        const char* main = recipe->Attribute("MainProduct");
+        ASSERT_NE(nullptr, main);
+        ASSERT_EQ(1u, models.count(main)) << "no order model for the product " << main;
+        expectOrderModel(models.at(main), true);
+        ASSERT_EQ(1u, plates.count(id)) << "no plate";
+        expectSheetMaterial(plates.at(id).c_str());
+        ASSERT_EQ(1u, pictures.count(id)) << "no picture";
+        EXPECT_TRUE(inData(pictures.at(id))) << pictures.at(id);
+    }
+    EXPECT_GT(count, 0);
+    for (const auto& entry : models)
+    {
+        EXPECT_TRUE(entry.first == "order" || product(entry.first)) << entry.first << " is no product of the database";
+    }
+
+    const std::unique_ptr<TiXmlDocument> tip = parse("game/tips/ProducDyingTip.xml");
+    ASSERT_NE(nullptr, tip->RootElement());
+    const double green = deviceDataSetTest::number(*tip->RootElement(), "GreenValue");
+    const double yellow = deviceDataSetTest::number(*tip->RootElement(), "YellowValue");
+    const double red = deviceDataSetTest::number(*tip->RootElement(), "RedValue");
+    EXPECT_LT(green, 1.0);
+    EXPECT_GT(green, yellow);
+    EXPECT_GT(yellow, red);
+    EXPECT_GT(red, 0.0);
+    for (const char* colour : {"Green", "Yellow", "Red"})
+        EXPECT_EQ(4u, attributeNumbers(tip->RootElement()->Attribute(colour)).size()) << colour;
 }

@@ -17,6 +17,7 @@
 #include "generators/levelMenuArtGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
+#include "generators/orderModelsGenerator.h"
 #include "generators/orderPropsGenerator.h"
 #include "generators/particleEffectGenerator.h"
 #include "generators/personageShadowGenerator.h"
@@ -44,6 +45,7 @@ namespace assetgen
         registerOrderPropsGenerators(_registry);
         registerDevicePortionsGenerators(_registry);
         registerGarbagePileGenerators(_registry);
+        registerOrderModelsGenerators(_registry);
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);
         registerHudArtGenerators(_registry);

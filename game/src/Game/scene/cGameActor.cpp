@@ -238,6 +238,13 @@ cGameActor* cGameActor::fromInstance(tStorage* _instance)
     return dynamic_cast<cGameActor*>(_instance);
 }
 
+Bool cGameActor::isLive(const cGameActor* _actor)
+{
+    const tStorage::Instances& live = tStorage::getInstances();
+    return std::any_of(live.begin(), live.end(),
+                       [_actor](const auto& _entry) { return fromInstance(_entry.second) == _actor; });
+}
+
 void cGameActor::setCell(const sPoleCell* _cell)
 {
     mCell = _cell;

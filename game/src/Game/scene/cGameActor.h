@@ -105,6 +105,8 @@ public:
     // The café actor behind a live-actor entry (getInstances), or null when
     // the entry is another kind of listed actor.
     static cGameActor* fromInstance(tStorage* _instance);
+    // _actor has not been deleted: it is among the live café actors.
+    static tez::Bool isLive(const cGameActor* _actor);
 
     // ---- Place on the floor ---------------------------------------------
     // The floor cell the actor stands on, or null.

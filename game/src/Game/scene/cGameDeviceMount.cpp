@@ -49,15 +49,6 @@ namespace
         return cafe && cafe->getRegime().get() == cCafeRegime::REGIME_MOVING;
     }
 
-    // _actor has not been deleted (it is among the live café actors).
-    bool isLive(const cGameActor* _actor)
-    {
-        const cGameActor::tStorage::Instances& live = cGameActor::tStorage::getInstances();
-        return std::any_of(live.begin(), live.end(), [_actor](const auto& _entry) {
-            return cGameActor::fromInstance(_entry.second) == _actor;
-        });
-    }
-
     // Float text with six significant digits, as the log shows wait-point cells.
     tez::String floatText(Float _value)
     {
@@ -233,7 +224,7 @@ void cGameDevice::destroyGarbage()
     {
         cGarbage* pile = entry.second;
         // The café's scene may have sent its piles away before the device.
-        if (actors && isLive(pile) && !pile->isPendingDestroy())
+        if (actors && cGameActor::isLive(pile) && !pile->isPendingDestroy())
             actors->destroyActor(pile);
     }
     mGarbage.clear();

@@ -50,6 +50,8 @@ public:
     // ---- Staff ---------------------------------------------------------
     // The staff members at work on the scene.
     virtual const std::vector<cGamePersonal*>& getPersonalOnScene() const = 0;
+    // The member of that record, at work or not; null for none.
+    virtual cGamePersonal* findPersonalByConfig(const tez::String& _configId) const = 0;
     // Whether the member of that record is at work on the scene.
     virtual tez::Bool hasPersonal(const tez::String& _configId) const = 0;
     // Puts the member of that record to work, once.

@@ -108,6 +108,10 @@ namespace assetgen
                 {"ok_order", &kBell, {{0.0, 0.1, 84, 0.6}, {0.1, 0.25, 88, 0.6}}, {}},
                 {"new_order", &kBell, {{0.0, 0.08, 81, 0.6}, {0.1, 0.08, 81, 0.6}}, {}},
                 {"no_product", &kMarimba, {{0.0, 0.12, 64, 0.6}, {0.14, 0.2, 60, 0.6}}, {}},
+                // An order on the serving table spoils: three low notes sagging,
+                // with a soft splat.
+                {"order_spoilt", &kMarimba, {{0.0, 0.12, 60, 0.6}, {0.12, 0.12, 56, 0.6}, {0.24, 0.3, 51, 0.6}},
+                 {{0.24, 0.03, 0.1, 0.3}}},
                 // The devices at work. A machine starts brewing: a click of the
                 // lever and a long soft hiss of steam.
                 {"device_brew", &kMarimba, {{0.0, 0.05, 50, 0.5}},

@@ -2,6 +2,7 @@
 
 #include "cCanvas.h"
 #include "cRandom.h"
+#include "generators/cameraCard.h"
 #include "generators/overlayMaterial.h"
 #include "generators/uiArtKit.h"
 #include "generators/uiArtPalette.h"
@@ -24,18 +25,8 @@ namespace assetgen
         const uint32_t kSeed = 0x0061b5e;
         const int kCrumbs = 26;
 
-        // The café camera's right and up, from "game/scene/scene1.scene": it
-        // looks at the room's front from the +x side, down by 38 degrees.
-        const sVector3 kCameraRight{0.7071068, 0.0, -0.7071068};
-        const sVector3 kCameraUp{-0.4353391, 0.7880098, -0.4353391};
-
         const sColour kCoffee = sColour::fromRgb(0x6b3e26);
         const sColour kCrumb = sColour::fromRgb(0xc98a4a);
-
-        cStaticMesh::sCorner corner(const sVector3& _position, double _u, double _v)
-        {
-            return {_position, _u, _v};
-        }
     }
 
     cImage garbagePileImage()
@@ -73,13 +64,7 @@ namespace assetgen
 
     cStaticMesh garbagePileMesh()
     {
-        const sVector3 half = kCameraRight * (kGarbageWidth * 0.5);
-        const sVector3 top = kCameraUp * kGarbageHeight;
-        const sVector3 origin{0.0, 0.0, 0.0};
-        cStaticMesh mesh;
-        mesh.addQuad(kGarbageMaterial, corner(origin - half, 0, 1), corner(origin + half, 1, 1),
-                     corner(origin + half + top, 1, 0), corner(origin - half + top, 0, 0));
-        return mesh;
+        return cameraCardMesh(kGarbageMaterial, kGarbageWidth, kGarbageHeight);
     }
 
     std::string garbageMaterialScript()
