@@ -1,5 +1,6 @@
 // The visitor's actor tasks that walk: along the entrance queue, to its
 // seat, the seat taken and kept while it waits, and out of the café.
+#include "Data/sCustomerGroupConfig.h"
 #include "Game/cafeActors.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
