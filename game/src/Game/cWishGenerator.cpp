@@ -9,6 +9,7 @@
 #include "Data/sRecipeConfig.h"
 #include "Data/sWishConfig.h"
 #include "Game/sTut.h"
+#include "Game/scene/iCafe.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/sCourierOrder.h"
 #include "Game/scene/sPhoneOrder.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <utility>
 

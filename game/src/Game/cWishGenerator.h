@@ -17,8 +17,9 @@
 // wishes or none and logs what is missing; it never fails.
 #pragma once
 
-#include "Game/scene/iCafe.h"
+#include "utils/tezTypes.h"
 
+#include <array>
 #include <vector>
 
 struct sCourierOrder;

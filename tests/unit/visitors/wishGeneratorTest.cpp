@@ -21,6 +21,7 @@
 #include "Game/cWishGenerator.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Game/scene/iCafe.h"
 #include "Game/scene/sCourierOrder.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "tezTestDiscard.h"
