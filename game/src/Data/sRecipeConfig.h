@@ -14,6 +14,14 @@ struct sProductConfig;
 struct sRecipeConfig
 {
     static constexpr tez::UInt kMaxComponents = 3;
+    // The kinds ("Type"), which a product's "ReceptType" shares.
+    enum eKind : tez::UInt
+    {
+        KIND_DRINK = 0,
+        KIND_CAKE = 1,
+        KIND_ICE_CREAM = 2,
+        KIND_COUNT = 3
+    };
 
     tez::String mId;
     tez::String mDesc;
@@ -22,7 +30,7 @@ struct sRecipeConfig
     std::array<const sProductConfig*, kMaxComponents> mComponents{};
     tez::UInt mComponentCount = 0;
     tez::UInt mCost = 0;
-    tez::UInt mType = 0;   // 0 drink, 1 dessert, 2 ice cream
+    tez::UInt mType = KIND_DRINK;
     cStoredState mIcon;
     cStoredState mIconSmall;
 

@@ -103,7 +103,7 @@ public:
     cCafeRegime& getRegime() { return mState.mRegime; }
     const cCafeRegime& getRegime() const override { return mState.mRegime; }
     // The player's level, 0 without a HUD.
-    tez::UInt getPlayerLevel() const;
+    tez::UInt getPlayerLevel() const override;
 
     // The scene the café's actors are added to.
     void setScene(tez::cScene* _scene) { mState.mScene = _scene; }
@@ -117,7 +117,7 @@ public:
 
     // ---- Devices -------------------------------------------------------
     cGameDevice* findDeviceWithId(tez::UInt _id) const override;
-    cGameDevice* findDeviceByConfigName(const tez::String& _configId) const;
+    cGameDevice* findDeviceByConfigName(const tez::String& _configId) const override;
     cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const;
     // Placed devices whose configuration has the same "Tag" as _config.
     tez::UInt countDevicesWithTag(const sDeviceConfig& _config) const;
@@ -232,12 +232,13 @@ public:
     const tDeviceList& getDevices() const override { return mState.mDevices; }
     const std::vector<cGameActor*>& getCompanionActors() const { return mState.mCompanionActors; }
     const tVisitorList& getVisitors() const override { return mState.mVisitors; }
-    const tPersonalList& getPersonal() const { return mState.mPersonal; }
+    const tPersonalList& getPersonal() const override { return mState.mPersonal; }
     const tPersonalList& getPersonalOnScene() const override { return mState.mPersonalOnScene; }
     const tPersonalList& getPersonalOffScene() const { return mState.mPersonalOffScene; }
     const tDeviceConfigList& getUnlockedDevices() const { return mState.mUnlockedDevices; }
     const tDeviceConfigList& getNewDevices() const { return mState.mNewDevices; }
-    const tRecipeList& getCafeRecipes() const { return mState.mCafeRecipes; }
+    const tRecipeList& getCafeRecipes() const override { return mState.mCafeRecipes; }
+    tLastWishes& getLastWishes() override { return mState.mLastWishes; }
     const tRecipeList& getNewRecipes() const { return mState.mNewRecipes; }
     const std::vector<sPersonalSlotConfig>& getPersonalSlots() const { return mState.mPersonalSlots; }
     const tExteriorList& getExteriors() const { return mState.mExteriors; }

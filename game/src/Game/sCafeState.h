@@ -18,6 +18,7 @@
 #include "Game/cCafeRegime.h"
 #include "utils/tezTypes.h"
 
+#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -78,6 +79,8 @@ struct sCafeState
     tPersonalList mPersonalOffScene;
     tRecipeList mCafeRecipes;
     tRecipeList mNewRecipes;
+    // The recipe chosen last for each kind (the wish generator's); not saved.
+    std::array<const sRecipeConfig*, 3> mLastWishes{};
     std::vector<sPersonalSlotConfig> mPersonalSlots;
     cDeviceIdList mFreeDeviceIds;
     tez::Int mExpansion = 0;

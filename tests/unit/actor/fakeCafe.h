@@ -1,5 +1,6 @@
-// The running café as café actors see it in these tests: no devices, the
-// staff (found by their records) and the visitors a test lists, and every character it was asked to
+// The running café as café actors see it in these tests: no devices or
+// recipes, the staff (found by their records) and the visitors a test lists,
+// and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
 // visitor when mIsVisitor says so); the regime and the scene a test sets,
 // and every rebuild of the recipes.
@@ -25,6 +26,11 @@ namespace actor_test
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
         const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
+        cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
+        const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
+        tez::UInt getPlayerLevel() const override { return 0; }
+        const std::vector<cGamePersonal*>& getPersonal() const override { return mStaff; }
+        tLastWishes& getLastWishes() override { return mLastWishes; }
         tez::Bool checkRecipes(tez::Bool _notify) override
         {
             mRecipeChecks.push_back(_notify);
@@ -66,5 +72,7 @@ namespace actor_test
 
     private:
         std::vector<cGameDevice*> mNoDevices;
+        std::vector<const sRecipeConfig*> mRecipes;
+        tLastWishes mLastWishes{};
     };
 }

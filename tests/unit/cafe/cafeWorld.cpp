@@ -193,17 +193,6 @@ namespace cafe::test
         }
     }
 
-    Ogre::Real cScriptedRandom::getRandomUnit()
-    {
-        if (!mScript.empty())
-        {
-            const float value = mScript.front();
-            mScript.pop_front();
-            return value;
-        }
-        return std::uniform_real_distribution<float>(0.0f, 1.0f)(mGenerator);
-    }
-
     std::vector<std::string>& cCafeTest::startedTasks()
     {
         static std::vector<std::string> tasks;

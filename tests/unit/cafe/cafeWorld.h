@@ -21,15 +21,12 @@
 #pragma once
 
 #include "Game/cGameProfile.h"
+#include "tezTestRandom.h"
 #include "tezTestSceneWorld.h"
 #include "utils/tezTime.h"
 #include "utils/tezXmlManager.h"
 
-#include <OgreMath.h>
-
-#include <deque>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -46,16 +43,6 @@ class cVisitorQueue;
 
 namespace cafe::test
 {
-    // Answers the scripted values first, then a seeded sequence.
-    class cScriptedRandom : public Ogre::Math::RandomValueProvider
-    {
-    public:
-        Ogre::Real getRandomUnit() override;
-
-        std::deque<float> mScript;
-        std::mt19937 mGenerator{20261214};
-    };
-
     class cCafeTest : public tez::test::cSceneTest
     {
     public:
@@ -81,7 +68,7 @@ namespace cafe::test
 
         tez::cTime mClock;
         tez::cXmlManager mXml;
-        cScriptedRandom mRandom;
+        tez::test::cScriptedRandom mRandom;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cGamePole> mPole;
         // The floor's; the queue has three places.

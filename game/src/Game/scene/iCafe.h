@@ -9,6 +9,7 @@
 #include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
+#include <array>
 #include <vector>
 
 namespace tez
@@ -22,10 +23,14 @@ class cGamePersonage;
 class cGamePersonal;
 class cGameVisitor;
 struct sCellPoint;
+struct sRecipeConfig;
 
 class iCafe : public tez::cSingleton<iCafe>
 {
 public:
+    // The recipe last wished for, per kind (sRecipeConfig::eKind); null: none yet.
+    typedef std::array<const sRecipeConfig*, 3> tLastWishes;
+
     // ---- Devices -------------------------------------------------------
     // The device actor of that configuration on _cell with its own id (-1:
     // the first free one), in the scene but not yet placed; null when the
@@ -38,16 +43,25 @@ public:
     virtual const std::vector<cGameDevice*>& getDevices() const = 0;
     // The placed device with that id, or null.
     virtual cGameDevice* findDeviceWithId(tez::UInt _id) const = 0;
+    // The first placed device of that configuration, or null.
+    virtual cGameDevice* findDeviceByConfigName(const tez::String& _configId) const = 0;
 
     // Rebuilds the recipes the café's devices can make; with _notify tells
     // the player of new ones; answers whether new ones were told.
     virtual tez::Bool checkRecipes(tez::Bool _notify) = 0;
+    // The recipes the café's devices can make, by ascending cost.
+    virtual const std::vector<const sRecipeConfig*>& getCafeRecipes() const = 0;
     // Whether the café is open, devices are being moved, placed or sold...
     virtual const cCafeRegime& getRegime() const = 0;
     // The scene the café's actors stand in; null before it has one.
     virtual tez::cScene* getScene() const = 0;
 
+    // The player's level.
+    virtual tez::UInt getPlayerLevel() const = 0;
+
     // ---- Staff ---------------------------------------------------------
+    // Every staff member of the café, at work or not.
+    virtual const std::vector<cGamePersonal*>& getPersonal() const = 0;
     // The staff members at work on the scene.
     virtual const std::vector<cGamePersonal*>& getPersonalOnScene() const = 0;
     // The member of that record, at work or not; null for none.
@@ -63,6 +77,9 @@ public:
     // Takes _character out of the café (cGameProfile::removeVisitor) when
     // it is one of the café's visitors; false, changing nothing, when not.
     virtual tez::Bool removeVisitorActor(cGamePersonage* _character) = 0;
+    // The recipe chosen last for each kind, by customers and phone orders
+    // alike; empty when the café is made, and not saved.
+    virtual tLastWishes& getLastWishes() = 0;
 
 protected:
     // Nobody ends the café through its face.
