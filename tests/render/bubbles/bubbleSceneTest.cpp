@@ -188,7 +188,7 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
     order.setup(ordered.data(), 3, nullptr, 0);
     order.showAnimated(true);
 
-    cMoodTip& mood = bubbles(*guest).getMoodTip();
+    cMoodTip& mood = bubbles(*guest).getMoodIndicator();
     mood.setOffset(cVector2(0, 30));
     mood.setFace(*mDb->findCustomerMood("mood5"));
     mood.setMood(0.7f);

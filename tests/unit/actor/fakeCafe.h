@@ -23,6 +23,7 @@ namespace actor_test
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
         const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
+        cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         tez::Bool checkRecipes(tez::Bool _notify) override
         {
             mRecipeChecks.push_back(_notify);
@@ -44,7 +45,12 @@ namespace actor_test
             return true;
         }
 
+        tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
+        void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
+
         std::vector<cGameVisitor*> mVisitors;
+        // Every change of whether the next visitor may come in.
+        std::vector<bool> mNextVisitorAllowed;
         std::vector<cGamePersonal*> mStaff;
         bool mIsVisitor = false;
         std::vector<cGamePersonage*> mAsked;

@@ -38,6 +38,8 @@ public:
     virtual const std::vector<cGameDevice*>& getDevices() const = 0;
     // The placed device with that id, or null.
     virtual cGameDevice* findDeviceWithId(tez::UInt _id) const = 0;
+    // The first placed device of that configuration, or null.
+    virtual cGameDevice* findDeviceByConfigName(const tez::String& _configId) const = 0;
 
     // Rebuilds the recipes the café's devices can make; with _notify tells
     // the player of new ones; answers whether new ones were told.
@@ -61,6 +63,12 @@ public:
     // Takes _character out of the café (cGameProfile::removeVisitor) when
     // it is one of the café's visitors; false, changing nothing, when not.
     virtual tez::Bool removeVisitorActor(cGamePersonage* _character) = 0;
+    // Lets the next visitor come in (a visitor that has walked far enough
+    // from the entrance), or holds it back.
+    virtual void setNextVisitorAllowed(const tez::Bool& _allowed) = 0;
+    // Slows _visitor while it walks close behind another one, and lets it
+    // walk at its normal speed again when not; answers whether one is ahead.
+    virtual tez::Bool isVisitorAhead(cGameVisitor* _visitor) = 0;
 
 protected:
     // Nobody ends the café through its face.
