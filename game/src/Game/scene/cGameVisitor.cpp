@@ -452,6 +452,12 @@ Bool cGameVisitor::isMasterOut() const
     }
 }
 
+void cGameVisitor::setWishes(const std::array<const sRecipeConfig*, kMaxWishes>& _wishes, UInt _count)
+{
+    mWishes = _wishes;
+    mWishCount = std::min(_count, kMaxWishes);
+}
+
 void cGameVisitor::addGotRecipe(UInt _slot, const sRecipeConfig& _recipe, Bool _isNew)
 {
     try

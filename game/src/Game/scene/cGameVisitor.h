@@ -184,6 +184,8 @@ public:
     // Wished recipes (entries may be empty) and their number.
     const std::array<const sRecipeConfig*, kMaxWishes>& getWishes() const { return mWishes; }
     tez::UInt getWishCount() const override { return mWishCount; }
+    // The wishes drawn for it: the first _count of _wishes (at most kMaxWishes).
+    void setWishes(const std::array<const sRecipeConfig*, kMaxWishes>& _wishes, tez::UInt _count);
     // The received recipes in order of receipt, whole records; the first
     // getReceivedCount are taken.
     const std::array<sRecipeConfig, kMaxWishes>& getReceived() const { return mReceived; }
