@@ -45,17 +45,20 @@ namespace visitor_test
         "<e Recipe='latte' Mesh='mug.mesh' Material='mug'/></EatingConfig>"
         "</node>";
 
-    // A visitor that can wait seated and walk, with a "Click" sound.
+    // A visitor that can wait seated and walk, with a "Click" and a
+    // "LeavingBadMood" sound.
     const char* const kSeatedDescription =
         "<node name='%s'><entity meshFile='rigged.mesh'/>"
         "<IdleSeatWaitOficiantAnimations><a s='Wave'/></IdleSeatWaitOficiantAnimations>"
         "<MoveAnimations><a s='Wave'/></MoveAnimations>"
-        "<Sounds><Click><s path='click.wav'/></Click></Sounds></node>";
+        "<Sounds><Click><s path='click.wav'/></Click><LeavingBadMood><s path='bye.wav'/></LeavingBadMood>"
+        "</Sounds></node>";
 
     class cVisitorStaff : public cGamePersonal
     {
     public:
         using cGamePersonal::cGamePersonal;
+        using cGamePersonal::setHasJob;
 
     protected:
         ~cVisitorStaff() override = default;
@@ -425,4 +428,43 @@ TEST_F(cGameVisitorTest, TheFirstClickTakesTheOrderAndLaterOnesShowTheWishesOfAS
     guest->giveRecipe(latte, substitute);
     click(*guest);
     EXPECT_EQ(1u, mSound.mPlayed.size()) << "satisfied";
+}
+
+TEST_F(cGameVisitorTest, DeclineSendsTheWholeGroupOutFreesEverySeatAndSaysSoForEachMember)
+{
+    sActionPoint seats[4];
+    cGameVisitor* master = visitor("Master", 1, true, true);
+    cGameVisitor* slave = visitor("Slave", 1, true, false);
+    cGameVisitor* alone = visitor("Alone");
+    cGameVisitor* stranger = visitor("Stranger", 2, true, true);
+    cGameVisitor* guests[] = {master, slave, alone, stranger};
+    for (int i = 0; i < 4; ++i)
+    {
+        seats[i].occupied = sActionPoint::SEATED;
+        guests[i]->setActionPoint(&seats[i]);
+        guests[i]->setCellPos(i + 1, 0);
+        run(guests[i], "wait_make_order");
+    }
+    cVisitorStaff* waiter = staff("Waiter");
+    waiter->setHasJob(true);
+    slave->lockService(waiter);
+    slave->setTaskId(3);
+
+    master->decline(true);
+    EXPECT_EQ("out", master->getTask().mName);
+    EXPECT_EQ("out", slave->getTask().mName);
+    EXPECT_EQ("wait_make_order", alone->getTask().mName) << "a lone visitor is no member";
+    EXPECT_EQ("wait_make_order", stranger->getTask().mName);
+    EXPECT_EQ(sActionPoint::FREE, seats[0].occupied);
+    EXPECT_EQ(sActionPoint::FREE, seats[1].occupied);
+    EXPECT_EQ(sActionPoint::SEATED, seats[2].occupied);
+    EXPECT_EQ(nullptr, slave->getActionPoint());
+    EXPECT_FALSE(waiter->hasJob()) << "the slave's staff member drops its job";
+    EXPECT_THAT(mSound.mPlayed, ElementsAre("bye.wav", "bye.wav")) << "one for each member";
+
+    alone->decline(false);
+    EXPECT_EQ("out", alone->getTask().mName);
+    EXPECT_EQ(sActionPoint::FREE, seats[2].occupied);
+    EXPECT_EQ("wait_make_order", stranger->getTask().mName);
+    EXPECT_EQ(2u, mSound.mPlayed.size()) << "without its sound";
 }

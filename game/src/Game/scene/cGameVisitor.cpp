@@ -7,7 +7,9 @@
 #include "Data/randomInt.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
+#include "Data/sPoleCell.h"
 #include "Game/cTutorial.h"
+#include "Game/cafeActors.h"
 #include "Game/playRandomSound.h"
 #include "Game/sTut.h"
 #include "Game/scene/cActionPointMap.h"
@@ -18,15 +20,13 @@
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/cellArchive.h"
-#include "Data/sPoleCell.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
-#include <OgreEntity.h>
 #include <OgreMaterial.h>
 #include <OgrePass.h>
-#include <OgreSubEntity.h>
 #include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 
 using tez::Bool;
 using tez::Float;
@@ -393,6 +393,25 @@ std::vector<cGameVisitor*> cGameVisitor::groupWithRecords() const
     return group;
 }
 
+void cGameVisitor::decline(Bool _withSound)
+{
+    try
+    {
+        // The plates on the table go with the orders once they exist.
+        for (cGameVisitor* member : groupWithRecords())
+        {
+            cafeActors::runTask("out", member);
+            member->release();
+            if (_withSound)
+                playRandomSound(member->mSounds[SOUND_LEAVING_BAD_MOOD]);
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::decline");
+    }
+}
+
 Bool cGameVisitor::isGroupFreeFor(const cGamePersonal* _staff) const
 {
     if (mGroupIndex == kNoGroup)
@@ -458,15 +477,14 @@ void cGameVisitor::setWishes(const std::array<const sRecipeConfig*, kMaxWishes>&
     mWishCount = std::min(_count, kMaxWishes);
 }
 
-void cGameVisitor::addGotRecipe(UInt _slot, const sRecipeConfig& _recipe, Bool _isNew)
+// The plate on the table, at the next place or at _slot, comes with the
+// orders; until then a received recipe is only recorded.
+void cGameVisitor::addGotRecipe(UInt, const sRecipeConfig& _recipe, Bool _isNew)
 {
     try
     {
         if (mIsSatisfied)
             return;
-        // The plate on the table comes with the orders; until then a
-        // received recipe is only recorded.
-        (void)_slot;
         if (!_isNew)
             return;
         if (mReceivedCount >= kMaxWishes)

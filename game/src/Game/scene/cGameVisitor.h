@@ -97,7 +97,8 @@ public:
     // is a "Warning: " line naming the description, not a failure.
     void loadXML(tez::iXml* _xml) override;
     // Each frame: nothing but a still animation while the tutorial holds the
-    // café; else the running task, then checkNext.
+    // café; else the running task, checkNext and the café's check for a
+    // visitor just ahead, which slows this one down.
     void process(tez::Float _seconds) override;
     // The player's click: while the tutorial's first service tips are not
     // done only those; a visitor waiting for a table shows that bubble; one
@@ -135,6 +136,12 @@ public:
     // The first visitor of its group index that is master is on its way out
     // ("out" or "free_action_point"); true when there is none.
     tez::Bool isMasterOut() const;
+
+    // The visitor gives up its visit, with its group (the members with a
+    // group record): each walks out ("out") and is released from its
+    // service and seat, saying so (a "LeavingBadMood" sound) with
+    // _withSound.
+    virtual void decline(tez::Bool _withSound);
 
     // ---- Arrival, seat and queue ---------------------------------------
     // An arriving visitor gets its bubbles (while the UI runs).

@@ -97,7 +97,6 @@ public:
 
 protected:
     cServable() = default;
-    cServable(const cServable&) = default;
     ~cServable() = default;
 
     // Most products the player's hand gave at once.
