@@ -1,6 +1,5 @@
 #include "Game/scene/cGameVisitor.h"
 
-#include "Base/cTipBase.h"
 #include "Data/cGameDb.h"
 #include "Data/gameDbXml.h"
 #include "Data/iArch.h"
@@ -312,7 +311,7 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
         const String& task = getTask().mName;
         if (task == "wait_table")
             showWaitingTableTip(true);
-        if (task == "wait_make_order" || task == "hello" || (task == "make_order" && mOrderTaker == kPlayer) ||
+        if (task == "wait_make_order" || task == "hello" || (task == "make_order" && mOrderTaken && mOrderTaker == kPlayer) ||
             task == "wait_food" || task == "eating")
         {
             const iCafe* cafe = iCafe::getInstance();
@@ -351,19 +350,6 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
     {
         tez::rethrowTraced("cGameVisitor::mousePressed");
     }
-}
-
-void cGameVisitor::disabled()
-{
-    if (!mBubbles)
-        return;
-    for (iVisitorBubbles::eBubble bubble : {iVisitorBubbles::BUBBLE_WISH, iVisitorBubbles::BUBBLE_HELLO,
-                                            iVisitorBubbles::BUBBLE_ORDER, iVisitorBubbles::BUBBLE_WRONG_WISH,
-                                            iVisitorBubbles::BUBBLE_WAITING_TABLE})
-        mBubbles->getBubble(bubble).disable();
-    mBubbles->getMoodTip().disable();
-    if (cTipBase* icon = mBubbles->getStaffIcon())
-        icon->disable();
 }
 
 Float cGameVisitor::getSpeed() const
@@ -549,238 +535,6 @@ Bool cGameVisitor::hasRecipe(const String& _id) const
         if (mReceived[i].mId == _id)
             return true;
     return false;
-}
-
-Bool cGameVisitor::isOrderOrWrongWishUp() const
-{
-    if (!mBubbles)
-        return false;
-    const cTipBase& order = mBubbles->getBubble(iVisitorBubbles::BUBBLE_ORDER);
-    const cTipBase& wrongWish = mBubbles->getBubble(iVisitorBubbles::BUBBLE_WRONG_WISH);
-    return (order.isVisible() && order.isOwnEnabled()) || (wrongWish.isVisible() && wrongWish.isOwnEnabled());
-}
-
-void cGameVisitor::hideOtherWishTips() const
-{
-    if (const iCafe* cafe = iCafe::getInstance())
-        for (cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor != this)
-                visitor->showWishTip(false);
-}
-
-void cGameVisitor::showStaffIcon(Bool _show) const
-{
-    cTipBase* icon = mBubbles ? mBubbles->getStaffIcon() : nullptr;
-    if (!icon)
-        return;
-    if (_show)
-        icon->show();
-    else
-        icon->hide();
-}
-
-namespace
-{
-    // Enabled, shown with its animation and placed.
-    void showBubble(cTipBase& _bubble)
-    {
-        _bubble.enable();
-        _bubble.showAnimated(true);
-        _bubble.updatePos();
-    }
-}
-
-void cGameVisitor::showWishTip(Bool _show)
-{
-    try
-    {
-        if (!mBubbles)
-            return;
-        cTipBase& wish = mBubbles->getBubble(iVisitorBubbles::BUBBLE_WISH);
-        if (!_show)
-        {
-            wish.hideAnimated();
-            return;
-        }
-        if (isOrderOrWrongWishUp())
-            return;
-        hideOtherWishTips();
-        if (mReceivedCount >= mWishCount)
-            return;
-        showBubble(wish);
-        mBubbles->setRecipes(iVisitorBubbles::BUBBLE_WISH, mWishes.data(), mWishCount, mReceived.data(),
-                             mReceivedCount);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::showWishTip");
-    }
-}
-
-void cGameVisitor::showWaitingTableTip(Bool _show)
-{
-    try
-    {
-        if (!mBubbles)
-            return;
-        cTipBase& waiting = mBubbles->getBubble(iVisitorBubbles::BUBBLE_WAITING_TABLE);
-        if (!_show)
-        {
-            waiting.hideAnimated();
-            return;
-        }
-        if (isOrderOrWrongWishUp())
-            return;
-        hideOtherWishTips();
-        waiting.showAnimated(true);
-        cTipBase& mood = mBubbles->getMoodTip();
-        if (mood.isVisible())
-            mood.hideAnimated();
-        showStaffIcon(false);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::showWaitingTableTip");
-    }
-}
-
-void cGameVisitor::showHelloTip(Bool _show)
-{
-    try
-    {
-        if (!mBubbles)
-            return;
-        cTipBase& hello = mBubbles->getBubble(iVisitorBubbles::BUBBLE_HELLO);
-        if (_show)
-            showBubble(hello);
-        else
-            hello.hideAnimated();
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::showHelloTip");
-    }
-}
-
-void cGameVisitor::showOrderTip()
-{
-    try
-    {
-        if (!mBubbles)
-            return;
-        cTipBase& mood = mBubbles->getMoodTip();
-        if (mood.isVisible())
-            mood.hideAnimated();
-        showStaffIcon(false);
-        if (mReceivedCount >= mWishCount)
-            return;
-        showBubble(mBubbles->getBubble(iVisitorBubbles::BUBBLE_ORDER));
-        mBubbles->setRecipes(iVisitorBubbles::BUBBLE_ORDER, mWishes.data(), mWishCount, mReceived.data(),
-                             mReceivedCount);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::showOrderTip");
-    }
-}
-
-void cGameVisitor::showMoodTip(Bool _show)
-{
-    try
-    {
-        if (!mBubbles)
-            return;
-        cTipBase& mood = mBubbles->getMoodTip();
-        if (!_show)
-        {
-            if (mood.isVisible())
-                mood.hideAnimated();
-            showStaffIcon(false);
-            return;
-        }
-        if (isOrderOrWrongWishUp())
-            return;
-        showBubble(mood);
-        mBubbles->setMood(mMoodTime > 0.0f ? mMoodTimer / mMoodTime : 0.0f, mMood);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::showMoodTip");
-    }
-}
-
-void cGameVisitor::onWishTipHidden()
-{
-    if (mMoodStarted)
-        showMoodTip(true);
-}
-
-void cGameVisitor::onOrderTipHidden()
-{
-    mOrderTipSeen = true;
-    onWishTipHidden();
-}
-
-void cGameVisitor::onMoodTipShown()
-{
-    showStaffIcon(true);
-}
-
-Bool cGameVisitor::isServiceLocked() const
-{
-    if (mGroupIndex == kNoGroup)
-        return mOrderTaken;
-    if (const iCafe* cafe = iCafe::getInstance())
-        for (const cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff)
-                return true;
-    return mStaff != nullptr;
-}
-
-void cGameVisitor::lockService(cGamePersonal* _staff)
-{
-    try
-    {
-        cServable::lockService(_staff);
-        if (_staff && mBubbles)
-            mBubbles->showStaffIcon(*_staff);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::lockService");
-    }
-}
-
-void cGameVisitor::unlockService()
-{
-    try
-    {
-        cServable::unlockService();
-        if (cTipBase* icon = mBubbles ? mBubbles->getStaffIcon() : nullptr)
-        {
-            icon->hide();
-            icon->disable();
-        }
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::unlockService");
-    }
-}
-
-Bool cGameVisitor::conversationEnded() const
-{
-    return mIsSatisfied || mOrderTipSeen;
-}
-
-cTipBase* cGameVisitor::getOrderTip() const
-{
-    return mBubbles ? &mBubbles->getBubble(iVisitorBubbles::BUBBLE_ORDER) : nullptr;
-}
-
-cTipBase* cGameVisitor::getWishTip() const
-{
-    return mBubbles ? &mBubbles->getBubble(iVisitorBubbles::BUBBLE_WISH) : nullptr;
 }
 
 void cGameVisitor::serialize(iArch& _arch)

@@ -1,10 +1,12 @@
 // The visitor as staff and the player's hand serve it through its cServable
-// face: the wishes still open, a changed wish and the hand-over of a recipe.
+// face: the service lock, the wishes still open, a changed wish and the
+// hand-over of a recipe.
 #include "Data/randomInt.h"
 #include "Data/sProductConfig.h"
 #include "Game/playRandomSound.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iCafe.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Base/cTipBase.h"
 #include "utils/tezCallStack.h"
@@ -123,4 +125,61 @@ void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool)
     {
         tez::rethrowTraced("cGameVisitor::onReceiveRecipe");
     }
+}
+
+Bool cGameVisitor::isServiceLocked() const
+{
+    if (mGroupIndex == kNoGroup)
+        return mOrderTaken;
+    if (const iCafe* cafe = iCafe::getInstance())
+        for (const cGameVisitor* visitor : cafe->getVisitors())
+            if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff)
+                return true;
+    return mStaff != nullptr;
+}
+
+void cGameVisitor::lockService(cGamePersonal* _staff)
+{
+    try
+    {
+        cServable::lockService(_staff);
+        if (_staff && mBubbles)
+            mBubbles->showStaffIcon(*_staff);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::lockService");
+    }
+}
+
+void cGameVisitor::unlockService()
+{
+    try
+    {
+        cServable::unlockService();
+        if (cTipBase* icon = mBubbles ? mBubbles->getStaffIcon() : nullptr)
+        {
+            icon->hide();
+            icon->disable();
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::unlockService");
+    }
+}
+
+Bool cGameVisitor::conversationEnded() const
+{
+    return mIsSatisfied || mOrderTipSeen;
+}
+
+cTipBase* cGameVisitor::getOrderTip() const
+{
+    return mBubbles ? &mBubbles->getBubble(iVisitorBubbles::BUBBLE_ORDER) : nullptr;
+}
+
+cTipBase* cGameVisitor::getWishTip() const
+{
+    return mBubbles ? &mBubbles->getBubble(iVisitorBubbles::BUBBLE_WISH) : nullptr;
 }
