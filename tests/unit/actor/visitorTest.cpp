@@ -7,7 +7,10 @@
 
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
+#include "Data/cGameDb.h"
 #include "Data/sProductConfig.h"
+#include "Data/sTutorialTip.h"
+#include "Game/cTutorial.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/sActionPoint.h"
@@ -467,4 +470,45 @@ TEST_F(cGameVisitorTest, DeclineSendsTheWholeGroupOutFreesEverySeatAndSaysSoForE
     EXPECT_EQ(sActionPoint::FREE, seats[2].occupied);
     EXPECT_EQ("wait_make_order", stranger->getTask().mName);
     EXPECT_EQ(2u, mSound.mPlayed.size()) << "without its sound";
+}
+
+TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndAPausingTipHoldsTheVisitor)
+{
+    cTutorial* tutorial = new cTutorial();
+    sActionPoint seat;
+    seat.occupied = sActionPoint::SEATED;
+    cGameVisitor* guest = visitor("Guest");
+    guest->setWishes({&latte}, 1);
+    guest->setActionPoint(&seat);
+    guest->setCellPos(0, 1);
+    run(guest, "wait_make_order");
+    auto start = [&](const char* _id) {
+        tutorial->startTip(*mDb->findTutorialItem(_id), guest, tez::cVector2(0, 0), tez::cVector2(0, 0), false);
+    };
+
+    click(*guest);
+    EXPECT_FALSE(guest->isOrderTaken()) << "\"give_task\" not done and no tip of the service up";
+    EXPECT_TRUE(mSound.mPlayed.empty());
+
+    start("get_order");
+    click(*guest);
+    EXPECT_TRUE(tutorial->isTipDone("get_order"));
+    EXPECT_TRUE(guest->isOrderTaken()) << "the click that ends the step goes on";
+
+    start("give_task");
+    click(*guest);
+    EXPECT_TRUE(tutorial->isTipDone("give_task"));
+    EXPECT_THAT(mSound.mPlayed, ElementsAre("click.wav"));
+
+    // A pausing tip: no click, no task, no entrance check.
+    start("hold_still");
+    guest->setPosition(guest->getPosition() + tez::Vector3(0, 5, 0));
+    click(*guest);
+    step(0.5f);
+    EXPECT_EQ(1u, mSound.mPlayed.size());
+    EXPECT_TRUE(mCafe.mNextVisitorAllowed.empty());
+    tutorial->stopTip(false);
+    step(0.1f);
+    EXPECT_THAT(mCafe.mNextVisitorAllowed, ElementsAre(true));
+    tez::test::discardNow(tutorial);
 }
