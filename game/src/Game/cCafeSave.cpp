@@ -484,7 +484,7 @@ void cCafeSave::serializeVisitors(iArch& _arch)
 
 void cCafeSave::resumeVisitor(cGameVisitor* _visitor)
 {
-    if (_visitor->getWishCount() > _visitor->getReceived().size())
+    if (_visitor->getWishCount() > _visitor->getReceivedCount())
         return;
     if (!_visitor->getActionPoint())
         cafeActors::runTask("out", _visitor);

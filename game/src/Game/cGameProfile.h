@@ -111,7 +111,7 @@ public:
 
     // Flags read and written by visitors and staff.
     virtual const tez::Bool& isNextVisitorAllowed() const;
-    virtual void setNextVisitorAllowed(const tez::Bool& _allowed);
+    void setNextVisitorAllowed(const tez::Bool& _allowed) override;
     virtual const tez::Bool& isPersonalAway() const;
     virtual void setPersonalAway(const tez::Bool& _away);
 
@@ -224,7 +224,7 @@ public:
     // True when every visitor is leaving and, like the courier, out of the door.
     tez::Bool isCafeEmpty() const;
     // Slows _visitor down while another walks just ahead of it the same way.
-    tez::Bool isVisitorAhead(cGameVisitor* _visitor);
+    tez::Bool isVisitorAhead(cGameVisitor* _visitor) override;
     // Clears the staff-away flag once every barista and waiter stands at its place.
     void checkPersonalReturned();
 

@@ -317,7 +317,8 @@ void cVisitorGenerator::seatVisitor(cGameVisitor* _visitor, const sCustomerGroup
     }
     _visitor->setActionPoint(seat);
     _visitor->setArrived(true);
-    _visitor->setBusy(true);
+    _visitor->setGoingToSeat(true);
+    _visitor->setSeatAssigned(true);
     const bool clean = seat && seat->device && seat->device->isClean();
     if (_visitor->getGroupNumber() == cGameVisitor::kNoGroup || clean)
         cafeActors::runTask("moving_action_point", _visitor);

@@ -3,7 +3,9 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Hud/cMoodTip.h"
 #include "Hud/cOrderTip.h"
+#include "Hud/cPersonelIcon.h"
 #include "Hud/cWishTip.h"
+#include "Hud/cWrongWishTip.h"
 #include "utils/tezCallStack.h"
 
 namespace
@@ -19,15 +21,46 @@ namespace
         bubble->disable();
         return bubble;
     }
+
+    cGameVisitor* visitorOf(cGameActor* _anchor)
+    {
+        return dynamic_cast<cGameVisitor*>(_anchor);
+    }
+
+    void onWishTipHidden(cGameActor* _anchor)
+    {
+        if (cGameVisitor* visitor = visitorOf(_anchor))
+            visitor->onWishTipHidden();
+    }
+
+    void onOrderTipHidden(cGameActor* _anchor)
+    {
+        if (cGameVisitor* visitor = visitorOf(_anchor))
+            visitor->onOrderTipHidden();
+    }
+
+    void onMoodTipShown(cMoodTip* _tip)
+    {
+        if (cGameVisitor* visitor = dynamic_cast<cGameVisitor*>(_tip->getAnchorActor()))
+            visitor->onMoodTipShown();
+    }
 }
 
 cVisitorBubbles::cVisitorBubbles(cGameVisitor& _visitor)
 {
     try
     {
-        mWishTip = makeBubble<cWishTip>("game/tips/WishTip.xml", _visitor);
-        mOrderTip = makeBubble<cOrderTip>("game/tips/OrderTip.xml", _visitor);
         mMoodTip = makeBubble<cMoodTip>("game/tips/MoodTip.xml", _visitor);
+        mMoodTip->setOnShow(&onMoodTipShown);
+        mWishTip = makeBubble<cWishTip>("game/tips/WishTip.xml", _visitor);
+        mWishTip->setOnHide(&onWishTipHidden);
+        mHelloTip = makeBubble<cWishTip>("game/tips/HelloTip.xml", _visitor);
+        mOrderTip = makeBubble<cOrderTip>("game/tips/OrderTip.xml", _visitor);
+        mOrderTip->setOnHide(&onOrderTipHidden);
+        // The wrong wish's callback comes with the substitutes it shows.
+        mWrongWishTip = makeBubble<cWrongWishTip>("game/tips/WrongWishTip.xml", _visitor);
+        mWaitingTableTip = makeBubble<cWishTip>("game/tips/WaitingTableTip.xml", _visitor);
+        mWaitingTableTip->setOnHide(&onWishTipHidden);
     }
     catch (...)
     {
@@ -36,3 +69,82 @@ cVisitorBubbles::cVisitorBubbles(cGameVisitor& _visitor)
 }
 
 cVisitorBubbles::~cVisitorBubbles() = default;
+
+cTipBase& cVisitorBubbles::getBubble(eBubble _bubble) const
+{
+    switch (_bubble)
+    {
+    case BUBBLE_WISH:
+        return *mWishTip;
+    case BUBBLE_HELLO:
+        return *mHelloTip;
+    case BUBBLE_ORDER:
+        return *mOrderTip;
+    case BUBBLE_WRONG_WISH:
+        return *mWrongWishTip;
+    case BUBBLE_WAITING_TABLE:
+        break;
+    }
+    return *mWaitingTableTip;
+}
+
+cTipBase& cVisitorBubbles::getMoodTip() const
+{
+    return *mMoodTip;
+}
+
+cTipBase* cVisitorBubbles::getStaffIcon() const
+{
+    return mStaffIcon.get();
+}
+
+void cVisitorBubbles::setRecipes(eBubble _bubble, const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
+                                 const sRecipeConfig* _received, tez::UInt _receivedCount)
+{
+    try
+    {
+        if (_bubble == BUBBLE_ORDER)
+            mOrderTip->setup(_wishes, _wishCount, _received, _receivedCount);
+        else
+            static_cast<cWishTip&>(getBubble(_bubble)).setup(_wishes, _wishCount, _received, _receivedCount);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorBubbles::setRecipes");
+    }
+}
+
+void cVisitorBubbles::setOrderRecipe(const sRecipeConfig& _recipe)
+{
+    mOrderTip->setup(&_recipe, false);
+}
+
+void cVisitorBubbles::setMood(tez::Float _fraction, const sCustomerMoodConfig* _mood)
+{
+    try
+    {
+        mMoodTip->setMood(_fraction);
+        if (_mood)
+            mMoodTip->setFace(*_mood);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorBubbles::setMood");
+    }
+}
+
+void cVisitorBubbles::showStaffIcon(const cGamePersonal& _member)
+{
+    try
+    {
+        mStaffIcon.reset(new cPersonelIcon(mMoodTip.get()));
+        mStaffIcon->setPicture(_member);
+        mStaffIcon->updatePos();
+        mStaffIcon->showAnimated(true);
+        mStaffIcon->setOffset(mStaffIcon->getVisitorOffset());
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorBubbles::showStaffIcon");
+    }
+}

@@ -1,7 +1,11 @@
 // The bubbles over a visitor's head, made when it arrives: its wishes
-// ("game/tips/WishTip.xml"), its order ("game/tips/OrderTip.xml") and its
-// mood ("game/tips/MoodTip.xml"), each anchored to the visitor and hidden
-// until the visitor's service shows it. They go with the visitor.
+// ("game/tips/WishTip.xml"), the hello ("game/tips/HelloTip.xml"), its order
+// ("game/tips/OrderTip.xml"), a wrong wish ("game/tips/WrongWishTip.xml"),
+// the wait for a table ("game/tips/WaitingTableTip.xml") and its mood
+// ("game/tips/MoodTip.xml"), each anchored to the visitor and hidden until
+// the visitor shows it, and the icon of the staff member serving it over
+// the mood. Their callbacks reach the visitor (iVisitorBubbles). They go
+// with the visitor.
 #pragma once
 
 #include "Base/tOwnedView.h"
@@ -10,7 +14,9 @@
 class cGameVisitor;
 class cMoodTip;
 class cOrderTip;
+class cPersonelIcon;
 class cWishTip;
+class cWrongWishTip;
 
 class cVisitorBubbles : public iVisitorBubbles
 {
@@ -18,12 +24,26 @@ public:
     explicit cVisitorBubbles(cGameVisitor& _visitor);
     ~cVisitorBubbles() override;
 
+    cTipBase& getBubble(eBubble _bubble) const override;
+    cTipBase& getMoodTip() const override;
+    cTipBase* getStaffIcon() const override;
+    void setRecipes(eBubble _bubble, const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
+                    const sRecipeConfig* _received, tez::UInt _receivedCount) override;
+    void setOrderRecipe(const sRecipeConfig& _recipe) override;
+    void setMood(tez::Float _fraction, const sCustomerMoodConfig* _mood) override;
+    void showStaffIcon(const cGamePersonal& _member) override;
+
     cWishTip& getWishTip() const { return *mWishTip; }
     cOrderTip& getOrderTip() const { return *mOrderTip; }
-    cMoodTip& getMoodTip() const { return *mMoodTip; }
+    cMoodTip& getMoodIndicator() const { return *mMoodTip; }
 
 private:
-    tOwnedView<cWishTip> mWishTip;
-    tOwnedView<cOrderTip> mOrderTip;
     tOwnedView<cMoodTip> mMoodTip;
+    tOwnedView<cWishTip> mWishTip;
+    tOwnedView<cWishTip> mHelloTip;
+    tOwnedView<cOrderTip> mOrderTip;
+    tOwnedView<cWrongWishTip> mWrongWishTip;
+    tOwnedView<cWishTip> mWaitingTableTip;
+    // Over the mood indicator; goes before it.
+    tOwnedView<cPersonelIcon> mStaffIcon;
 };

@@ -188,7 +188,7 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
     order.setup(ordered.data(), 3, nullptr, 0);
     order.showAnimated(true);
 
-    cMoodTip& mood = bubbles(*guest).getMoodTip();
+    cMoodTip& mood = bubbles(*guest).getMoodIndicator();
     mood.setOffset(cVector2(0, 30));
     mood.setFace(*mDb->findCustomerMood("mood5"));
     mood.setMood(0.7f);
@@ -303,5 +303,51 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
     release();
     ASSERT_TRUE(runUntil([&] { return gAnswers.size() == 2; })) << "the No click never answered";
     EXPECT_EQ((std::vector<std::string>{"yes", "no"}), gAnswers);
+    EXPECT_FALSE(mLog->contains("Error:"));
+}
+
+TEST_F(BubbleScene, AVisitorShowsItsWishesOrderAndMoodInTurnAndItsStaffOverItsMood)
+{
+    if (!isStarted())
+        return;
+    cGameVisitor* guest = visitor("studentka", Vector3(-5, 0, 10));
+    guest->setWishes({&recipe("cappuccino"), &recipe("cheesecake")}, 2);
+    cVisitorBubbles& shown = bubbles(*guest);
+    cTipBase& wishes = shown.getWishTip();
+    cTipBase& order = shown.getOrderTip();
+    cTipBase& mood = shown.getMoodTip();
+    auto up = [](const cTipBase& _tip) { return _tip.isOwnVisible() && _tip.isOwnEnabled(); };
+
+    guest->showWishTip(true);
+    ASSERT_TRUE(runUntil([&] { return up(wishes); })) << "the wishes never showed";
+    EXPECT_TRUE(shown.getWishTip().getBack(1)->isOwnVisible()) << "two wishes open";
+    guest->showMoodTip(true);
+    ASSERT_TRUE(runUntil([&] { return up(mood); })) << "the mood never showed";
+
+    guest->showWishTip(false);
+    guest->showOrderTip();
+    ASSERT_TRUE(runUntil([&] { return up(order) && !mood.isOwnVisible(); }))
+        << "the order shows and the mood hides";
+    guest->showWishTip(true);
+    guest->showMoodTip(true);
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(wishes.isOwnVisible()) << "nothing over the order";
+    EXPECT_FALSE(mood.isOwnVisible());
+
+    EXPECT_FALSE(guest->isOrderTipSeen());
+    order.hideAnimated();
+    ASSERT_TRUE(runUntil([&] { return guest->isOrderTipSeen(); })) << "a hidden order counts as seen";
+
+    cBarista* barista = new cBarista("barista1");
+    barista->setConfig(mDb->findPersonal("barista1"));
+    mScene->addActor(barista);
+    guest->lockService(barista);
+    ASSERT_NE(nullptr, shown.getStaffIcon());
+    EXPECT_EQ(&mood, shown.getStaffIcon()->getParent()) << "over the mood";
+    guest->lockService(barista);
+    guest->unlockService();
+    EXPECT_FALSE(shown.getStaffIcon()->isOwnVisible());
+    EXPECT_FALSE(shown.getStaffIcon()->isOwnEnabled());
+    EXPECT_EQ(barista, guest->getStaff()) << "still assigned";
     EXPECT_FALSE(mLog->contains("Error:"));
 }

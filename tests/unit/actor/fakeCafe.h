@@ -59,7 +59,12 @@ namespace actor_test
             return true;
         }
 
+        tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
+        void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
+
         std::vector<cGameVisitor*> mVisitors;
+        // Every change of whether the next visitor may come in.
+        std::vector<bool> mNextVisitorAllowed;
         std::vector<cGamePersonal*> mStaff;
         bool mIsVisitor = false;
         std::vector<cGamePersonage*> mAsked;

@@ -34,7 +34,8 @@ namespace actor_test
         cActorTest::SetUpTestSuite();
         gGarbageData = new tez::test::cTempDir();
         write("game/gamedb.xml", "<GameDb><LevelList><Level Id='0'/></LevelList>"
-                                "<TutorialItems><Tip Id='click_garbage'/></TutorialItems></GameDb>");
+                                "<TutorialItems><Tip Id='click_garbage'/><Tip Id='get_order' Pause='false'/>"
+                                "<Tip Id='give_task' Pause='false'/><Tip Id='hold_still'/></TutorialItems></GameDb>");
         write("Game/Sounds.xml", "<Sounds><Sound name='clean' path='sounds/clean.wav'/></Sounds>");
         write("game/devices/garbage.xml",
               "<node name='Pile' Hoverable='true' ClickPriority='4'><entity meshFile='box.mesh'>"

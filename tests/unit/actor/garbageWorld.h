@@ -1,6 +1,7 @@
 // The world of the garbage and device-mount tests: the café actor's world
 // with a game database whose sound map plays "clean" from
-// "sounds/clean.wav" and whose tutorial has the tip "click_garbage", the
+// "sounds/clean.wav" and whose tutorial has the tips "click_garbage",
+// "get_order" and "give_task" (neither pausing) and "hold_still", the
 // pile description "game/devices/garbage.xml" (a
 // hoverable cube, click priority 4, in the material "GarbageTest", whose
 // first texture unit the fade works on), and recorders of what the café

@@ -7,7 +7,7 @@
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGarbage.h"
-#include "Game/scene/cServable.h"
+#include "tezTestServable.h"
 #include "utils/tezCallStack.h"
 
 #include <gmock/gmock.h>
@@ -162,7 +162,7 @@ namespace cafe::test
     {
         cGameDevice* two = place("table2", 5, 4);
         cGameDevice* four = place("table4", 10, 5);
-        cServable first, second, third;
+        tez::test::cTestServable first, second, third;
         std::vector<cServable*> members{&first, &second, &third};
 
         sActionPoint* peeked = mPoints->findGroupActionPoint(members, 3, true);
@@ -189,7 +189,7 @@ namespace cafe::test
     {
         place("table2", 5, 4);
         place("table2", 5, 7);
-        cServable first, second, third;
+        tez::test::cTestServable first, second, third;
         first.setActionPoint(&at(4, 4));
         at(4, 4).occupied = sActionPoint::SEATED;
         at(6, 4).occupied = sActionPoint::SEATED;

@@ -185,7 +185,7 @@ namespace cafe::test
                 << (seat ? std::to_string(seat->device->getId()) + "@" + std::to_string(seat->column) + "," +
                                std::to_string(seat->row)
                          : "-")
-                << " wishes " << visitor->getWishCount() << " received " << visitor->getReceived().size() << "\n";
+                << " wishes " << visitor->getWishCount() << " received " << visitor->getReceivedCount() << "\n";
         }
         out << "queue free " << mQueue->getFreeCount();
         for (const sQueuePlace& place : mQueue->getPlaces())

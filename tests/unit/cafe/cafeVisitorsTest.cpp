@@ -70,7 +70,7 @@ namespace cafe::test
         cGameVisitor* visitor = mCafe->getVisitors().front();
         EXPECT_TRUE(visitor->isMaster());
         EXPECT_TRUE(visitor->isArrived());
-        EXPECT_TRUE(visitor->isBusy());
+        EXPECT_TRUE(visitor->isSeatAssigned());
         EXPECT_EQ(0u, visitor->getGroupNumber());
         ASSERT_NE(nullptr, visitor->getActionPoint());
         EXPECT_TRUE(visitor->getActionPoint()->occupied);

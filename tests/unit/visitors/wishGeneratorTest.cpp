@@ -116,6 +116,8 @@ namespace
         const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
         tez::Bool removeVisitorActor(cGamePersonage*) override { return false; }
         cGamePersonal* findPersonalByConfig(const tez::String&) const override { return nullptr; }
+        void setNextVisitorAllowed(const tez::Bool&) override {}
+        tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
         tLastWishes& getLastWishes() override { return mLastWishes; }
 
         std::vector<const sRecipeConfig*> mRecipes;

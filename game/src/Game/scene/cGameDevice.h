@@ -227,7 +227,7 @@ public:
     // the point free).
     const sPoleCell* getWaitingPointByIndex();
     // Every wait point free again.
-    void freeWaitPoints();
+    void freeWaitPoints() override;
     const sWaitPoint& getWaitPoint(tez::UInt _index) const { return mWaitPoints[_index]; }
     // Shows the garbage pile of the seat whose action point has _index;
     // fails with the assertion "No id in garbage map" when there is none.

@@ -5,6 +5,7 @@
 #include "Game/cafeActors.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/servingStaff.h"
 #include "utils/tezCallStack.h"
 
 cGamePersonal::cGamePersonal(const tez::String& _name) : cGamePersonage(_name)
@@ -91,4 +92,9 @@ void cGamePersonal::serialize(iArch& _arch)
     {
         tez::rethrowTraced("cGamePersonal::serialize");
     }
+}
+
+void cancelStaffJob(cGamePersonal& _staff)
+{
+    _staff.cancelJob();
 }

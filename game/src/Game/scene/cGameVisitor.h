@@ -1,69 +1,185 @@
-// A customer of the café: its kind, the group it came with, its seat and
-// queue place, its pace, and the recipes it wished for and received.
+// A customer of the café: a walking character that comes alone or in a
+// group (a group shares a group index other than 0; one member is its
+// master, the others its slaves; a visitor alone has index 0 and is
+// master), walks to a seat, orders the recipes it wishes, receives and eats
+// them, pays and walks out. Staff and the player's hand serve it through its
+// cServable face; its bubbles show what it wishes, the order being taken
+// and its mood.
 #pragma once
 
 #include "Game/scene/cGamePersonage.h"
 #include "Game/scene/cServable.h"
+#include "Data/sRecipeConfig.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
 class iVisitorBubbles;
 class iArch;
+struct sActionPoint;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
-struct sRecipeConfig;
+struct sCustomerMoodConfig;
+
+// The prop a visitor holds while it eats a recipe.
+struct sEatingProp
+{
+    tez::String mMesh;
+    tez::String mMaterial;
+    tez::Bool mLeftHand = false;
+};
 
 class cGameVisitor : public cGamePersonage, public cServable
 {
 public:
     static constexpr tez::UInt TYPE_VISITOR = 36;
     static constexpr tez::UInt kMaxWishes = 3;
-    // The group number of a visitor that came alone.
+    // The group index of a visitor that came alone.
     static constexpr tez::UInt kNoGroup = 0;
     // The speed of a visitor that keeps its distance from the one ahead.
     static constexpr tez::Float kSlowSpeed = 0.2f;
+    // How far from the entrance cell a visitor lets the next one in.
+    static constexpr tez::Float kEntranceDistance = 4.3f;
+    // How much longer a group at the head of the queue waits for a table, in seconds.
+    static constexpr tez::Float kGroupWaitTime = 2.0f;
+
+    // The description's animations, by the attribute that names each.
+    enum eAnimation
+    {
+        ANIMATION_OCUPY_TABLE,       // "OcupyTableAnimation"
+        ANIMATION_OCUPY_BAR_SEAT,    // "OcupyBarSeatAnimation"
+        ANIMATION_MAKE_ORDER,        // "MakeOrderAnimation"
+        ANIMATION_MAKE_ORDER_TABLE,  // "MakeOrderAnimationTable"
+        ANIMATION_EATING_COFFEE,     // "EatingCofeeAnimation" (a recipe of type 0)
+        ANIMATION_EATING_TORT,       // "EatingTortAnimation" (type 1)
+        ANIMATION_EATING_ICECREAM,   // "EatingIcecreamAnimation" (type 2)
+        ANIMATION_FREE_TABLE,        // "FreeTableAnimation"
+        ANIMATION_FREE_BAR_SEAT,     // "FreeBarSeatAnimation"
+        ANIMATION_PAY,               // "PayAnimation"
+        ANIMATION_PAY_TABLE,         // "PayAnimationTable"
+        ANIMATION_HELLO,             // "HelloAnimation"
+        ANIMATION_SEAT_HELLO,        // "SeatHelloAnimation"
+        ANIMATION_COUNT
+    };
+    // The description's sound lists, by the element of "Sounds" that holds
+    // each ("Decline" is the servable face's).
+    enum eSound
+    {
+        SOUND_CLICK,                   // "Click"
+        SOUND_MAKE_ORDER,              // "MakeOrder"
+        SOUND_ACCEPT_ORDER_FRUSTRATED, // "AccetOrderFrustrated"
+        SOUND_LEAVING_BAD_MOOD,        // "LeavingBadMood"
+        SOUND_SAY_HELLO,               // "SayHello"
+        SOUND_THANKS,                  // "Thanks"
+        SOUND_SAY_BYE,                 // "SayBye"
+        SOUND_BAD_MOOD,                // "BadMood"
+        SOUND_ACCEPT_WRONG_ORDER,      // "AccetWrongOrder"
+        SOUND_COUNT
+    };
+    // The click masks of a seated visitor, by seat angle.
+    static constexpr tez::UInt kSeatMaskCount = 4;
 
     explicit cGameVisitor(const tez::String& _name);
 
     tez::UInt getType() const override;
-    // The walking character's, then the description's "Speed" (a factor of
+    // The walking character's, then the description: "Speed" (a factor of
     // the kind's speed, default 1), "RotSpeed" (degrees per second, default
-    // 360, a factor of the kind's turning speed) and the animations of
-    // sitting down, "OcupyTableAnimation" and "OcupyBarSeatAnimation".
+    // 360, a factor of the kind's turning speed), the animations, "PayOffset",
+    // the sound lists of "Sounds" (each child's "path", in order), a texture
+    // drawn from the children of "Textures" for the first texture unit of
+    // the entity's material, the actor made pickable with its click mask
+    // kept as the walking one, the first four children of "SeatMasks" and
+    // "StayMask" as click masks, "EatingConfig" (per child "Recipe",
+    // "Material", "Mesh", "LeftHand"; a later recipe replaces an earlier
+    // one), and last a private material. A missing animation or sound list
+    // is a "Warning: " line naming the description, not a failure.
     void loadXML(tez::iXml* _xml) override;
+    // Each frame: nothing but a still animation while the tutorial holds the
+    // café; else the running task, checkNext and the café's check for a
+    // visitor just ahead, which slows this one down.
+    void process(tez::Float _seconds) override;
+    // The player's click: while the tutorial's first service tips are not
+    // done only those; a visitor waiting for a table shows that bubble; one
+    // waiting for its order has it taken by the player (the first click);
+    // a seated visitor still waiting shows its wishes and says so.
+    void mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
+    // The bubbles, the mood indicator and the staff icon are disabled.
+    void disabled() override;
     // The current speed (the kind's, or the slow one) times the
     // description's factor; the kind's turning speed times the description's.
     tez::Float getSpeed() const override;
     tez::Float getRotSpeed() const override;
 
+    // ---- Kind and group ------------------------------------------------
     // The kind; its speeds become the visitor's normal and current speed.
     const sCustomerConfig* getCustomer() const { return mCustomer; }
     void setCustomer(const sCustomerConfig* _customer);
-
-    tez::UInt getGroupNumber() const { return mGroupNumber; }
-    void setGroupNumber(tez::UInt _number) { mGroupNumber = _number; }
+    tez::UInt getGroupNumber() const { return mGroupIndex; }
+    void setGroupNumber(tez::UInt _number) { mGroupIndex = _number; }
     const sCustomerGroupConfig* getGroup() const { return mGroup; }
     void setGroup(const sCustomerGroupConfig* _group) { mGroup = _group; }
     // The visitor that came alone, or the first member of its group.
-    tez::Bool isMaster() const { return mMaster; }
-    void setMaster(tez::Bool _master) { mMaster = _master; }
+    tez::Bool isMaster() const { return mIsMaster; }
+    void setMaster(tez::Bool _master) { mIsMaster = _master; }
 
+    // Whether _staff may take this visitor's group: alone always; in a group
+    // unless this visitor or another of its group is served by someone else.
+    tez::Bool isGroupFreeFor(const cGamePersonal* _staff) const;
+    // Every member of its group (with a group record, itself included) is
+    // satisfied; true for none.
+    tez::Bool isSlaveSatisfied() const;
+    // Every member of its group (with a group record, itself included)
+    // waits for its friends (task "wait_friend").
+    tez::Bool isSlaveWaitFriends() const;
+    // The first visitor of its group index that is master is on its way out
+    // ("out" or "free_action_point"); true when there is none.
+    tez::Bool isMasterOut() const;
+
+    // The visitor gives up its visit, with its group (the members with a
+    // group record): each walks out ("out") and is released from its
+    // service and seat, saying so (a "LeavingBadMood" sound) with
+    // _withSound.
+    virtual void decline(tez::Bool _withSound);
+
+    // ---- Arrival, seat and queue ---------------------------------------
     // An arriving visitor gets its bubbles (while the UI runs).
     virtual void setArrived(tez::Bool _arrived);
     virtual tez::Bool isArrived() const { return mArrived; }
-    virtual void setLeaving(tez::Bool _leaving) { mLeaving = _leaving; }
-    virtual tez::Bool isLeaving() const { return mLeaving; }
-
-    // Walking to the seat it found (from the queue), and whether a seat was found for it.
+    virtual void setLeaving(tez::Bool _leaving) { mIsLeaving = _leaving; }
+    virtual tez::Bool isLeaving() const { return mIsLeaving; }
+    // Walking to the seat the café gave it.
     tez::Bool isGoingToSeat() const { return mGoingToSeat; }
     void setGoingToSeat(tez::Bool _going) { mGoingToSeat = _going; }
-    tez::Bool isSeatAssigned() const { return mSeatAssigned; }
-    void setSeatAssigned(tez::Bool _assigned) { mSeatAssigned = _assigned; }
-    // How much longer a group at the head of the queue waits for a table, in seconds.
-    static constexpr tez::Float kGroupWaitTime = 2.0f;
     tez::Float getGroupWaitTime() const { return mGroupWaitTime; }
+    // The visitor's place in the entrance queue; -1 when it holds none.
+    tez::Int getQueuePlace() const { return mQueuePlace; }
+    void setQueuePlace(tez::Int _place) { mQueuePlace = _place; }
+    // Once, when it has walked kEntranceDistance (or further) from the
+    // floor's entrance cell, lets the café send in the next visitor.
+    void checkNext();
+    tez::Bool isEntrancePending() const { return mEntrancePending; }
+
+    // The click mask for sitting on _point: a standing point (role Board)
+    // gives the standing mask; otherwise the angle: 180 the first seat mask,
+    // 0 the second, 90 the third, any other the fourth.
+    const sClickMask& getSeatMask(const sActionPoint& _point) const;
+    // The click mask it had before it sat down.
+    const sClickMask& getWalkMask() const { return mWalkMask; }
+
+    // ---- Pace ----------------------------------------------------------
+    tez::Float getNormalSpeed() const { return mNormalSpeed; }
+    void setCurrentSpeed(tez::Float _speed) { mSpeed = _speed; }
+    tez::Bool isSlowed() const { return mSlowed; }
+    void setSlowed(tez::Bool _slowed) { mSlowed = _slowed; }
+
+    // ---- Description ---------------------------------------------------
+    const tez::String& getAnimation(eAnimation _animation) const { return mAnimations[_animation]; }
+    const std::vector<tez::String>& getSounds(eSound _sound) const { return mSounds[_sound]; }
+    const tez::cVector2& getPayOffset() const { return mPayOffset; }
+    // The prop held while eating the recipe of that Id; null without one.
+    const sEatingProp* findEatingProp(const tez::String& _recipeId) const;
 
     // The visitor's tasks by name, for the task registry: along the queue
     // ("moving_queue_point", "wait_queue_point"), to the seat and onto it
@@ -71,24 +187,81 @@ public:
     // order to be taken ("wait_make_order"), and out of the café ("out").
     static const std::vector<std::pair<tez::String, sActorTask>>& getTaskTable();
 
-    // The visitor's place in the entrance queue; -1 when it holds none.
-    tez::Int getQueuePlace() const { return mQueuePlace; }
-    void setQueuePlace(tez::Int _place) { mQueuePlace = _place; }
-
-    tez::Float getNormalSpeed() const { return mNormalSpeed; }
-    void setCurrentSpeed(tez::Float _speed) { mSpeed = _speed; }
-    tez::Bool isSlowed() const { return mSlowed; }
-    void setSlowed(tez::Bool _slowed) { mSlowed = _slowed; }
-
-    // Wished recipes (entries may be empty) and their number; the received
-    // recipes as whole records.
+    // ---- Wishes and received recipes -----------------------------------
+    // Wished recipes (entries may be empty) and their number.
     const std::array<const sRecipeConfig*, kMaxWishes>& getWishes() const { return mWishes; }
-    tez::UInt getWishCount() const { return mWishCount; }
-    const std::vector<sRecipeConfig>& getReceived() const { return mReceived; }
+    tez::UInt getWishCount() const override { return mWishCount; }
+    // The wishes drawn for it: the first _count of _wishes (at most kMaxWishes).
+    void setWishes(const std::array<const sRecipeConfig*, kMaxWishes>& _wishes, tez::UInt _count);
+    // The received recipes in order of receipt, whole records; the first
+    // getReceivedCount are taken.
+    const std::array<sRecipeConfig, kMaxWishes>& getReceived() const { return mReceived; }
+    tez::UInt getReceivedCount() const override { return mReceivedCount; }
+    // Records _recipe as received (with _isNew: at the next free place),
+    // unless the visitor is satisfied already.
+    void addGotRecipe(tez::UInt _slot, const sRecipeConfig& _recipe, tez::Bool _isNew);
+    // The first received recipe not eaten yet, which becomes the one being
+    // eaten; null when all are eaten.
+    const sRecipeConfig* findToEat();
+    tez::UInt getEatIndex() const { return mEatIndex; }
+    // The received recipe at _index has been eaten.
+    void setEaten(tez::UInt _index);
+    // Some wish is that recipe (by Id) and no received recipe is.
+    tez::Bool hasWish(const sRecipeConfig& _recipe) const;
+    // Some received recipe has that Id.
+    tez::Bool hasRecipe(const tez::String& _id) const;
+    tez::Bool isSatisfied() const { return mIsSatisfied; }
+    tez::Bool hasPaid() const { return mHasPaid; }
 
-    // Its wish, order and mood bubbles; null before it arrived and while the
-    // UI does not run.
+    // ---- Bubbles -------------------------------------------------------
+    // With _show the wish bubble shows the wishes not yet received (every
+    // other visitor's hides; nothing while the order or wrong-wish bubble
+    // is up, or when everything has come); without it hides.
+    void showWishTip(tez::Bool _show);
+    // The order being taken shows; the mood indicator and staff icon hide.
+    void showOrderTip();
+    // With _show the mood indicator shows the time left of the mood and its
+    // face (nothing while the order or wrong-wish bubble is up); without it
+    // the indicator and the staff icon hide.
+    void showMoodTip(tez::Bool _show);
+    // With _show the bubble of a visitor waiting for a table shows (every
+    // other visitor's wish bubble, its mood indicator and staff icon hide);
+    // without it hides.
+    void showWaitingTableTip(tez::Bool _show);
+    // The hello bubble shows or hides.
+    void showHelloTip(tez::Bool _show);
+    // The callbacks of the bubbles (see iVisitorBubbles).
+    void onWishTipHidden();
+    void onOrderTipHidden();
+    void onMoodTipShown();
+    // Its bubbles; null before it arrived and while the UI does not run.
     iVisitorBubbles* getBubbles() const { return mBubbles.get(); }
+
+    // ---- cServable -----------------------------------------------------
+    // Alone: the order is taken; in a group: any member of it is served by
+    // a staff member.
+    tez::Bool isServiceLocked() const override;
+    // The base's, and with a staff member its icon over the mood indicator.
+    void lockService(cGamePersonal* _staff) override;
+    // The base's, and the staff icon hides and is disabled.
+    void unlockService() override;
+    // Satisfied, or the order bubble has been seen.
+    tez::Bool conversationEnded() const override;
+    cTipBase* getOrderTip() const override;
+    cTipBase* getWishTip() const override;
+    // The wishes whose recipe has not been received, in order.
+    void getWishList(std::vector<const sRecipeConfig*>& _wishes) const override;
+    // Every wish that is the record _old becomes _new; the order bubble
+    // shows _new and the visitor sounds frustrated.
+    void changeWish(const sRecipeConfig* _old, const sRecipeConfig* _new) override;
+    // Takes _recipe when it is a wish not yet received, or (_substitute) a
+    // recipe of a wish's main product in its place; refuses it when
+    // satisfied or without such a wish. A visitor given everything it
+    // wished (a group: every member) lets its staff member go.
+    tez::Bool giveRecipe(const sRecipeConfig& _recipe, tez::Bool& _substitute) override;
+    // Records _recipe (addGotRecipe), reports the sale to the quests and a
+    // complicated drink to the awards; satisfied once everything has come.
+    void onReceiveRecipe(const sRecipeConfig& _recipe, tez::Bool _substitute) override;
 
     // The visitor's section of the café save (the café writes its kind
     // before it): the walking character's section (cell, task, walk); group number (UInt32), group Id (String,
@@ -131,27 +304,65 @@ private:
     tez::Bool findSeat();
     // The servable faces of the café's visitors of this visitor's group.
     std::vector<cServable*> groupMembers() const;
+    // The café's visitors with this group index and a group record, this
+    // visitor among them (with or without a record).
+    std::vector<cGameVisitor*> groupWithRecords() const;
+    // The description's parts that are lists of children.
+    void loadSounds(tez::iXml& _xml);
+    void loadTexture(tez::iXml& _xml);
+    void loadMasks(tez::iXml& _xml);
+    void loadEatingConfig(tez::iXml& _xml);
+    // The order or the wrong-wish bubble is up (visible and enabled).
+    tez::Bool isOrderOrWrongWishUp() const;
+    // Every other visitor of the café hides its wish bubble.
+    void hideOtherWishTips() const;
+    // The staff icon shows or hides.
+    void showStaffIcon(tez::Bool _show) const;
 
     const sCustomerConfig* mCustomer = nullptr;
-    tez::UInt mGroupNumber = kNoGroup;
-    const sCustomerGroupConfig* mGroup = nullptr;
-    tez::Bool mMaster = false;
-    tez::Bool mArrived = false;
-    tez::Bool mLeaving = false;
-    tez::Int mQueuePlace = -1;
-    tez::Float mSpeed = 0.0f;
-    tez::Float mNormalSpeed = 0.0f;
-    tez::Bool mSlowed = false;
     tez::Float mSpeedFactor = 1.0f;
     // The description's turning factor, radians per second (360 degrees by default).
     tez::Float mRotSpeed = Ogre::Math::TWO_PI;
-    tez::String mOcupyTableAnimation;
-    tez::String mOcupyBarSeatAnimation;
-    tez::Bool mGoingToSeat = false;
-    tez::Bool mSeatAssigned = false;
-    tez::Float mGroupWaitTime = kGroupWaitTime;
+    tez::UInt mGroupIndex = kNoGroup;
+    const sCustomerGroupConfig* mGroup = nullptr;
+    std::array<tez::String, ANIMATION_COUNT> mAnimations;
+    std::array<std::vector<tez::String>, SOUND_COUNT> mSounds;
+    std::array<sClickMask, kSeatMaskCount> mSeatMasks;
+    sClickMask mStayMask;
+    sClickMask mWalkMask;
+    tez::cVector2 mPayOffset{0, 0};
+    tez::Int mQueuePlace = -1;
+    std::unique_ptr<iVisitorBubbles> mBubbles;
     std::array<const sRecipeConfig*, kMaxWishes> mWishes{};
     tez::UInt mWishCount = 0;
-    std::vector<sRecipeConfig> mReceived;
-    std::unique_ptr<iVisitorBubbles> mBubbles;
+    std::array<sRecipeConfig, kMaxWishes> mReceived;
+    std::array<tez::Bool, kMaxWishes> mEaten{};
+    tez::UInt mReceivedCount = 0;
+    std::map<tez::String, sEatingProp> mEatingConfig;
+    // The current mood level ("mood1" to "mood6"), not owned.
+    const sCustomerMoodConfig* mMood = nullptr;
+    tez::Bool mMoodStarted = false;
+    // Time left in the current mood level, and the length of its stage, in seconds.
+    tez::Float mMoodTimer = 0.0f;
+    tez::Float mMoodTime = 0.0f;
+    // An uneaten received recipe is waiting.
+    tez::Bool mHaveFood = false;
+    tez::Int mEatCount = 0;
+    // Every wish has been received.
+    tez::Bool mIsSatisfied = false;
+    // A substitute with the wished main product was accepted.
+    tez::Bool mOtherProduct = false;
+    tez::Bool mHasPaid = false;
+    tez::Bool mGoingToSeat = false;
+    tez::Bool mArrived = false;
+    tez::Bool mIsLeaving = false;
+    tez::Bool mIsMaster = true;
+    tez::Bool mEntrancePending = true;
+    tez::UInt mEatIndex = 0;
+    tez::Float mSpeed = 0.0f;
+    tez::Float mNormalSpeed = 0.0f;
+    tez::Bool mSlowed = false;
+    // Accepted substitutes still to show in the wrong-wish bubble.
+    std::vector<sRecipeConfig> mWrongProducts;
+    tez::Float mGroupWaitTime = kGroupWaitTime;
 };

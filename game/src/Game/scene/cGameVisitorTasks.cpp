@@ -103,7 +103,7 @@ std::vector<cServable*> cGameVisitor::groupMembers() const
     std::vector<cServable*> members;
     if (const iCafe* cafe = iCafe::getInstance())
         for (cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor->getGroupNumber() == mGroupNumber)
+            if (visitor->getGroupNumber() == mGroupIndex)
                 members.push_back(visitor);
     return members;
 }
@@ -286,9 +286,9 @@ void cGameVisitor::startOcupyActionPoint(cGameActor* _owner)
         if (seat)
             visitor.setOrientation(Ogre::Quaternion(Ogre::Degree(seat->angle), Ogre::Vector3::UNIT_Y));
         if (hasRole(seat, sActionPoint::ROLE_TABLE_SEAT))
-            animatedWait(visitor, visitor.mOcupyTableAnimation, false);
+            animatedWait(visitor, visitor.getAnimation(ANIMATION_OCUPY_TABLE), false);
         else if (hasRole(seat, sActionPoint::ROLE_BAR_SEAT))
-            animatedWait(visitor, visitor.mOcupyBarSeatAnimation, false);
+            animatedWait(visitor, visitor.getAnimation(ANIMATION_OCUPY_BAR_SEAT), false);
         else
             noWait(visitor);
     }

@@ -2,20 +2,98 @@
 
 #include "Game/scene/iPointDevice.h"
 #include "Game/scene/sActionPoint.h"
+#include "Game/scene/servingStaff.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+tez::Bool cServable::isServiceLocked() const
+{
+    return mOrderTaken;
+}
+
+void cServable::lockService(cGamePersonal* _staff)
+{
+    mStaff = _staff;
+}
+
+void cServable::unlockService()
+{
+    mOrderTaker = kPlayer;
+    mOrderTipSeen = false;
+    mOrderTaken = false;
+    mConversationStarted = false;
+}
+
+tez::Bool cServable::conversationEnded() const
+{
+    return mOrderTipSeen;
+}
+
+void cServable::release()
+{
+    try
+    {
+        // The staff's task registry comes with the staff; until then a
+        // registered id only falls here.
+        if (mTaskId != kNoTask)
+        {
+            mTaskId = kNoTask;
+            if (mStaff)
+                cancelStaffJob(*mStaff);
+        }
+        freeActionPoint();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cServable::release");
+    }
+}
 
 void cServable::freeActionPoint()
 {
-    if (mActionPoint && mActionPoint->occupied != sActionPoint::FREE)
+    try
     {
-        mActionPoint->occupied = sActionPoint::FREE;
-        // Only service points count as the device's free points (a damaged
-        // save can seat a visitor on another kind).
-        const tez::UInt role = mActionPoint->role;
-        if (mActionPoint->device && role != 0 && (role & ~sActionPoint::ROLES_SERVICE) == 0)
+        if (!mActionPoint)
+            return;
+        if (mActionPoint->device)
         {
-            iPointDevice& device = pointDevice(*mActionPoint->device);
-            device.setFreeAP(device.getFreeAP() + 1);
+            tez::log::info("cServable::freeActionPoint free device wait points");
+            pointDevice(*mActionPoint->device).freeWaitPoints();
         }
+        if (mActionPoint->occupied != sActionPoint::FREE)
+        {
+            mActionPoint->occupied = sActionPoint::FREE;
+            // Only a taken service point counts as the device's free point
+            // once more (a damaged save can seat a visitor on another kind,
+            // and a point freed twice must not count twice).
+            const tez::UInt role = mActionPoint->role;
+            if (mActionPoint->device && role != 0 && (role & ~sActionPoint::ROLES_SERVICE) == 0)
+            {
+                iPointDevice& device = pointDevice(*mActionPoint->device);
+                device.setFreeAP(device.getFreeAP() + 1);
+            }
+        }
+        mActionPoint = nullptr;
     }
-    mActionPoint = nullptr;
+    catch (...)
+    {
+        tez::rethrowTraced("cServable::freeActionPoint");
+    }
+}
+
+cTipBase* cServable::getOrderTip() const
+{
+    return nullptr;
+}
+
+void cServable::showMeltingEffect(const tez::String&)
+{
+}
+
+void cServable::upset()
+{
+}
+
+void cServable::onReceiveRecipe(const sRecipeConfig&, tez::Bool)
+{
 }

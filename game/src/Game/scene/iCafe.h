@@ -80,6 +80,12 @@ public:
     // The recipe chosen last for each kind, by customers and phone orders
     // alike; empty when the café is made, and not saved.
     virtual tLastWishes& getLastWishes() = 0;
+    // Lets the next visitor come in (a visitor that has walked far enough
+    // from the entrance), or holds it back.
+    virtual void setNextVisitorAllowed(const tez::Bool& _allowed) = 0;
+    // Slows _visitor while it walks close behind another one, and lets it
+    // walk at its normal speed again when not; answers whether one is ahead.
+    virtual tez::Bool isVisitorAhead(cGameVisitor* _visitor) = 0;
 
 protected:
     // Nobody ends the café through its face.

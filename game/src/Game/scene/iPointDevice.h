@@ -1,6 +1,7 @@
 // What the action-point map asks of the device that owns a point: its id,
 // whether it is clean, its free-point counter and its table seats, and what
-// a point asks of it: the garbage pile of its index. The
+// a point asks of it: the garbage pile of its index, and its wait points
+// freed when a client gives the point up. The
 // device implements it; pointDevice reaches it from a device pointer, so
 // that the map, which the floor owns, needs no device class.
 #pragma once
@@ -28,6 +29,8 @@ public:
     // The pile of the seat whose point has _index is shown, enabled and not
     // being removed; false without one.
     virtual tez::Bool hasGarbage(tez::UInt _index) const = 0;
+    // Every wait point of the device free again.
+    virtual void freeWaitPoints() = 0;
 
 protected:
     ~iPointDevice() = default;

@@ -1,9 +1,48 @@
-// The bubbles over a visitor's head (its wishes, its order, its mood), made
-// by the café's views when the visitor arrives and going with the visitor.
+// The bubbles over a visitor's head, made by the café's views when the
+// visitor arrives and going with the visitor: its wishes, the hello, its
+// order, a wrong wish and the wait for a table, its mood indicator and the
+// icon of the staff member serving it. Each is anchored to the visitor and
+// hidden until the visitor shows it. When the wish or waiting-table bubble
+// has hidden, the visitor's onWishTipHidden runs; the order bubble's,
+// onOrderTipHidden; when the mood indicator has shown, onMoodTipShown.
 #pragma once
+
+#include "utils/tezTypes.h"
+
+class cGamePersonal;
+class cTipBase;
+struct sCustomerMoodConfig;
+struct sRecipeConfig;
 
 class iVisitorBubbles
 {
 public:
+    enum eBubble
+    {
+        BUBBLE_WISH,
+        BUBBLE_HELLO,
+        BUBBLE_ORDER,
+        BUBBLE_WRONG_WISH,
+        BUBBLE_WAITING_TABLE
+    };
+
     virtual ~iVisitorBubbles() = default;
+
+    virtual cTipBase& getBubble(eBubble _bubble) const = 0;
+    virtual cTipBase& getMoodTip() const = 0;
+    // The icon of the staff member serving the visitor; null before the first.
+    virtual cTipBase* getStaffIcon() const = 0;
+
+    // The wish or the order bubble shows the wishes (_wishCount of _wishes)
+    // not yet received (_receivedCount of _received).
+    virtual void setRecipes(eBubble _bubble, const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
+                            const sRecipeConfig* _received, tez::UInt _receivedCount) = 0;
+    // The order bubble shows the one recipe _recipe (a changed wish).
+    virtual void setOrderRecipe(const sRecipeConfig& _recipe) = 0;
+    // The mood indicator's bar at _fraction of its maximum, made visible,
+    // and the face of _mood (none: the face stays).
+    virtual void setMood(tez::Float _fraction, const sCustomerMoodConfig* _mood) = 0;
+    // A new icon of _member over the mood indicator, at its visitor offset,
+    // placed and shown; it replaces the previous one, which goes.
+    virtual void showStaffIcon(const cGamePersonal& _member) = 0;
 };

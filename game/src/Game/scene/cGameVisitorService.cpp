@@ -1,0 +1,185 @@
+// The visitor as staff and the player's hand serve it through its cServable
+// face: the service lock, the wishes still open, a changed wish and the
+// hand-over of a recipe.
+#include "Data/randomInt.h"
+#include "Data/sProductConfig.h"
+#include "Game/playRandomSound.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iCafe.h"
+#include "Game/scene/iVisitorBubbles.h"
+#include "Base/cTipBase.h"
+#include "utils/tezCallStack.h"
+
+using tez::Bool;
+using tez::UInt;
+
+namespace
+{
+    // Both recipes have a main product, of one name.
+    Bool sameMainProduct(const sRecipeConfig& _first, const sRecipeConfig& _second)
+    {
+        return _first.mMainProduct && _second.mMainProduct && _first.mMainProduct->mId == _second.mMainProduct->mId;
+    }
+}
+
+void cGameVisitor::getWishList(std::vector<const sRecipeConfig*>& _wishes) const
+{
+    try
+    {
+        _wishes.clear();
+        for (UInt i = 0; i < mWishCount && i < kMaxWishes; ++i)
+            if (mWishes[i] && !hasRecipe(mWishes[i]->mId))
+                _wishes.push_back(mWishes[i]);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::getWishList");
+    }
+}
+
+void cGameVisitor::changeWish(const sRecipeConfig* _old, const sRecipeConfig* _new)
+{
+    try
+    {
+        if (!_old || !_new)
+            return;
+        for (UInt i = 0; i < mWishCount && i < kMaxWishes; ++i)
+        {
+            if (mWishes[i] != _old)
+                continue;
+            mWishes[i] = _new;
+            if (mBubbles)
+            {
+                cTipBase& order = mBubbles->getBubble(iVisitorBubbles::BUBBLE_ORDER);
+                order.enable();
+                order.showAnimated(true);
+                mBubbles->setOrderRecipe(*_new);
+                order.updatePos();
+            }
+            playRandomSound(mSounds[SOUND_ACCEPT_ORDER_FRUSTRATED]);
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::changeWish");
+    }
+}
+
+Bool cGameVisitor::giveRecipe(const sRecipeConfig& _recipe, Bool& _substitute)
+{
+    try
+    {
+        _substitute = false;
+        if (mIsSatisfied)
+            return false;
+        Bool handed = false;
+        for (UInt i = 0; i < mWishCount && i < kMaxWishes && !handed; ++i)
+        {
+            const sRecipeConfig* wish = mWishes[i];
+            if (!wish || hasRecipe(_recipe.mId))
+                continue;
+            if (wish->mId == _recipe.mId)
+            {
+                onReceiveRecipe(_recipe, false);
+                handed = true;
+            }
+            // A recipe without a main product (a hand that makes none) is
+            // never a substitute.
+            else if (sameMainProduct(*wish, _recipe))
+            {
+                _substitute = true;
+                onReceiveRecipe(_recipe, true);
+                mOtherProduct = true;
+                handed = true;
+            }
+        }
+        mHandCount = std::max(mHandCount, 1);
+        if (handed)
+        {
+            mEatCount += randomInt(1, 2);
+            mHaveFood = true;
+            mIsSatisfied = mWishCount == mReceivedCount;
+        }
+        const Bool done = mGroupIndex == kNoGroup ? mIsSatisfied : isSlaveSatisfied();
+        if (done && mStaff)
+            mStaff->cancelJob();
+        return handed;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::giveRecipe");
+    }
+}
+
+void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool)
+{
+    try
+    {
+        addGotRecipe(0, _recipe, true);
+        mIsSatisfied = mWishCount == mReceivedCount;
+        if (mIsSatisfied)
+            showStaffIcon(false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::onReceiveRecipe");
+    }
+}
+
+Bool cGameVisitor::isServiceLocked() const
+{
+    if (mGroupIndex == kNoGroup)
+        return mOrderTaken;
+    if (const iCafe* cafe = iCafe::getInstance())
+        for (const cGameVisitor* visitor : cafe->getVisitors())
+            if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff)
+                return true;
+    return mStaff != nullptr;
+}
+
+void cGameVisitor::lockService(cGamePersonal* _staff)
+{
+    try
+    {
+        cServable::lockService(_staff);
+        if (_staff && mBubbles)
+            mBubbles->showStaffIcon(*_staff);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::lockService");
+    }
+}
+
+void cGameVisitor::unlockService()
+{
+    try
+    {
+        cServable::unlockService();
+        if (cTipBase* icon = mBubbles ? mBubbles->getStaffIcon() : nullptr)
+        {
+            icon->hide();
+            icon->disable();
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::unlockService");
+    }
+}
+
+Bool cGameVisitor::conversationEnded() const
+{
+    return mIsSatisfied || mOrderTipSeen;
+}
+
+cTipBase* cGameVisitor::getOrderTip() const
+{
+    return mBubbles ? &mBubbles->getBubble(iVisitorBubbles::BUBBLE_ORDER) : nullptr;
+}
+
+cTipBase* cGameVisitor::getWishTip() const
+{
+    return mBubbles ? &mBubbles->getBubble(iVisitorBubbles::BUBBLE_WISH) : nullptr;
+}
