@@ -1,7 +1,8 @@
 // The espresso machine's tip in the running engine over scene1's room: laid
 // out from the machine's "Tip" element, shown, it follows the machine as it
 // rises on the screen, standing above it with its pointer down, and flips
-// below it, its pointer up, once there is no room left at the top. The
+// below it, its pointer up, once there is no room left at the top; when the
+// camera pans, the tip goes along with the machine across the screen. The
 // screenshots stay next to the test binaries for a person to look at.
 #include "Base/cClipPicture.h"
 #include "Base/iScreenAnchor.h"
@@ -16,6 +17,7 @@
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
+#include <OgreSceneNode.h>
 #include <iostream>
 
 using namespace tez;
@@ -114,4 +116,17 @@ TEST_F(DeviceTip, TheEspressoTipFollowsItsMachineAndFlipsAtTheTopEdge)
     }
     EXPECT_TRUE(sawAbove) << "the shown tip stands above the machine within " << kTipFrameLimit << " frames";
     EXPECT_TRUE(sawBelow) << "the machine reaches the top edge within " << kTipFrameLimit << " frames";
+
+    // The camera pans sideways: the machine moves across the screen and its
+    // tip goes with it.
+    const Float before = tip->getPosition().x;
+    for (int pan = 0; pan < 10; ++pan)
+    {
+        mScene->getActor("Camera")->getSceneNode()->translate(Vector3(2, 0, 0), Ogre::Node::TS_LOCAL);
+        ASSERT_TRUE(mRun.frame());
+        cVector2 output;
+        ASSERT_TRUE(machine->getOutputScreenPos(0, output));
+        ASSERT_NEAR(output.x + offset.x, tip->getPosition().x, 0.01f) << "pan " << pan;
+    }
+    EXPECT_LT(tip->getPosition().x, before - 10) << "the machine moved left on the screen with its tip";
 }
