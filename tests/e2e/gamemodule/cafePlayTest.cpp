@@ -7,6 +7,8 @@
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
 #include "tezTestProcess.h"
+#include "tezTestWait.h"
+#include "tezTestXdotool.h"
 
 #include <OgreDataStream.h>
 #include <OgreImage.h>
@@ -131,6 +133,8 @@ namespace
         float cookTimer;
         uint32_t toCook;
         uint32_t ready;
+        // The ready portions of the second output, after the first's.
+        uint32_t ready1 = 0;
     };
 
     sCookingState readCooking(const std::string& _blob, size_t _at)
@@ -140,6 +144,7 @@ namespace
         std::memcpy(&state.cookTimer, &_blob[_at + 4], 4);
         std::memcpy(&state.toCook, &_blob[_at + 8], 4);
         std::memcpy(&state.ready, &_blob[_at + 12], 4);
+        std::memcpy(&state.ready1, &_blob[_at + 16], 4);
         return state;
     }
 
@@ -149,6 +154,21 @@ namespace
         std::memcpy(&_blob[_at + 4], &_state.cookTimer, 4);
         std::memcpy(&_blob[_at + 8], &_state.toCook, 4);
         std::memcpy(&_blob[_at + 12], &_state.ready, 4);
+        std::memcpy(&_blob[_at + 16], &_state.ready1, 4);
+    }
+
+    // The game's window on the test display, by its title; 0 when there is none.
+    unsigned long gameWindow()
+    {
+        unsigned long window = 0;
+        if (FILE* search = popen("xdotool search --name 'Glimmerbrook Cafe' 2>/dev/null", "r"))
+        {
+            char line[64] = {};
+            if (std::fgets(line, sizeof(line), search))
+                window = std::strtoul(line, nullptr, 10);
+            pclose(search);
+        }
+        return window;
     }
 
 
@@ -339,4 +359,49 @@ TEST_F(CafePlay, AMachineSavedMidBatchCarriesOnWithTheSamePortions)
     const Ogre::Image served = loadPng(stem + ".png");
     EXPECT_GT(changedPixels(brewing, served, 520, 212, 30, 25), 10) << "the cup stands on the machine";
     EXPECT_EQ(0, changedPixels(brewing, served, 560, 560, 120, 80)) << "the far side of the room";
+}
+
+// A counter emptied of both its products shows its refill marker when the
+// café comes back, and stays empty without the player; the player's clicks
+// on the marker refill the first product, and the second follows by itself.
+TEST_F(CafePlay, ClickingAnEmptiedCountersMarkerRefillsItsProducts)
+{
+    ASSERT_EQ(0, play(60)) << log();
+    std::string blob = saveBlob();
+    const size_t at = cookingStateOf(blob, "icecream_case1");
+    ASSERT_NE(std::string::npos, at) << "the new café has a pastry case";
+    const sCookingState full = readCooking(blob, at);
+    ASSERT_GT(full.ready, 0u) << "a new café's case starts full";
+    writeCooking(blob, at, {0.0f, 0.0f, 0, 0, 0});
+    setSaveBlob(blob);
+
+    const std::string stem = std::string(tez::test::kTestsDir) + "/cafe_marker";
+    ASSERT_EQ(0, play(200, stem + ".png")) << log();
+    std::cout << "screenshot: " << stem << ".png (the marker over the empty case)" << std::endl;
+    blob = saveBlob();
+    const sCookingState waiting = readCooking(blob, cookingStateOf(blob, "icecream_case1"));
+    EXPECT_EQ(0u, waiting.ready) << "an emptied case waits for the player";
+    EXPECT_EQ(0u, waiting.ready1);
+
+    cProcess game({std::string(tez::test::kRuntimeDir) + "/cafe"},
+                  {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_HEADLESS_FRAMES=2500"});
+    // The café has come back, its case empty under the marker.
+    ASSERT_TRUE(tez::test::waitUntil([&] { return log().find("(restored)") != std::string::npos; }))
+        << "the café never came back: " << log();
+    unsigned long window = 0;
+    ASSERT_TRUE(tez::test::waitUntil([&] { return (window = gameWindow()) != 0; })) << "no game window";
+    // The marker bobs around this point above the case.
+    const tez::test::cXdotool pointer(window);
+    for (int click = 0; click < 10; ++click)
+    {
+        pointer.moveTo(568, 183);
+        pointer.click();
+    }
+    ASSERT_EQ(0, game.wait(120s)) << log();
+    const std::string text = log();
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+    blob = saveBlob();
+    const sCookingState refilled = readCooking(blob, cookingStateOf(blob, "icecream_case1"));
+    EXPECT_EQ(full.ready, refilled.ready) << "the clicked marker refilled the first product";
+    EXPECT_EQ(full.ready1, refilled.ready1) << "the second product's load followed by itself";
 }
