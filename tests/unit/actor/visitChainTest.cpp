@@ -328,3 +328,39 @@ TEST_F(cVisitChainTest, AGroupWhoseTableHasGarbageWaitsByItsWaitPointUntilItIsCl
     EXPECT_EQ((std::vector<std::string>{"move_to_table", "wait_table", "moving_action_point", "ocupy_action_point"}),
               mTaskNames);
 }
+
+TEST_F(cVisitChainTest, AGroupPaysOnceThroughItsMasterAndTheSlaveGetsUpOnlyAfterIt)
+{
+    table(3, 2);
+    sCustomerGroupConfig pair;
+    pair.mId = "pair";
+    pair.mCount = 2;
+    cGameVisitor* master = visitor(2, 2, pointAt(2, 2));
+    cGameVisitor* slave = visitor(4, 2, pointAt(4, 2));
+    for (cGameVisitor* member : {master, slave})
+    {
+        member->setGroup(&pair);
+        member->setGroupNumber(1);
+        Bool substitute = false;
+        ASSERT_TRUE(member->giveRecipe(mEspresso, substitute));
+    }
+    slave->setMaster(false);
+    ASSERT_TRUE(mTasks.runTask("eating", slave));
+    ASSERT_TRUE(mTasks.runTask("eating", master));
+
+    // The whole group has everything: the master stops eating to pay.
+    run(slave, 0.1f);
+    EXPECT_EQ("pay", master->getTask().mName);
+    runUntil(slave, "wait_friend");
+    EXPECT_FALSE(slave->hasPaid()) << "a slave never pays";
+
+    // Once both wait for their friends the master gets up, and the slave after it.
+    run(slave, 6.0f);
+    EXPECT_TRUE(master->hasPaid());
+    EXPECT_EQ((std::vector<std::string>{"client_service", "client_service_ok_xxx", "client_service_ok", "group_serviced",
+                                        "client_service", "client_service_ok_xxx", "client_service_ok"}),
+              mQuests.mReported)
+        << "one payment reports the service of both";
+    EXPECT_EQ((std::vector<std::string>{"eating", "wait_friend", "free_action_point", "out"}), mTaskNames);
+    EXPECT_EQ(master, mCafe.mAsked.empty() ? nullptr : mCafe.mAsked.front()) << "the master walks out first";
+}
