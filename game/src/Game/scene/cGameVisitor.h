@@ -44,8 +44,6 @@ public:
     static constexpr tez::Float kEntranceDistance = 4.3f;
     // How much longer a group at the head of the queue waits for a table, in seconds.
     static constexpr tez::Float kGroupWaitTime = 2.0f;
-    // The award counted for a happy visitor that got up.
-    static constexpr tez::Int kHappyVisitorAward = 0;
     // The bones that hold an eating prop.
     static const char* const kLeftHandBone;
     static const char* const kRightHandBone;

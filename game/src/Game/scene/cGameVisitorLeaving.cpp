@@ -80,7 +80,7 @@ void cGameVisitor::endFreeActionPoint(cGameActor* _owner)
         const Bool happy = visitor.mMood && visitor.mMood->mId == "mood6";
         const Bool celebrity = visitor.mCustomer && visitor.mCustomer->mIsCelebrity != 0;
         if (visitor.mIsSatisfied && happy && !celebrity)
-            iAwardCounter::increment(kHappyVisitorAward);
+            iAwardCounter::increment(iAwardCounter::AWARD_HAPPY_VISITORS);
     }
     catch (...)
     {
