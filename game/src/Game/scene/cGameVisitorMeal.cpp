@@ -27,7 +27,6 @@
 #include <algorithm>
 
 using tez::Bool;
-using tez::UInt;
 using visitorTaskSteps::animatedWait;
 using visitorTaskSteps::hasRole;
 using visitorTaskSteps::noWait;
