@@ -34,6 +34,9 @@ namespace tez::test
         {
             Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(kSkeleton, kGroup, true);
             Ogre::Bone* root = skeleton->createBone("Root");
+            // Hands to hold things by, as a character's skeleton has.
+            root->addChild(skeleton->createBone("Hand_L"));
+            root->addChild(skeleton->createBone("Hand_R"));
             skeleton->setBindingPose();
             const std::pair<const char*, std::pair<float, Ogre::Vector3>> animations[] = {
                 {"Idle", {kIdleLength, Ogre::Vector3(0, 0.5f, 0)}}, {"Wave", {kWaveLength, Ogre::Vector3(1, 0, 0)}}};

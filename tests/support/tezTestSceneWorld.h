@@ -1,8 +1,9 @@
 // The scene component without a window: one rendering-library root without a
 // render system, buffers in plain memory, a scene manager with the camera
 // "Default", and two meshes made in code: "box.mesh", a unit cube around the
-// origin, and "rigged.mesh", the same cube on a one-bone skeleton with the
-// animations "Idle" (2 s) and "Wave" (1 s). A fixture publishes a scene host
+// origin, and "rigged.mesh", the same cube on a skeleton whose root bone
+// carries the bones "Hand_L" and "Hand_R", with the animations "Idle" (2 s)
+// and "Wave" (1 s) of the root. A fixture publishes a scene host
 // over them, with a mouse and a viewport size the test sets, starts the scene
 // logic (and so the actor manager) and a scene "Test" that is visible, and
 // takes it all down again after the test.

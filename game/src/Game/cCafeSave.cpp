@@ -484,7 +484,13 @@ void cCafeSave::serializeVisitors(iArch& _arch)
 
 void cCafeSave::resumeVisitor(cGameVisitor* _visitor)
 {
-    if (_visitor->getWishCount() > _visitor->getReceivedCount())
+    // A visitor that has wished nothing yet is still on its way to its
+    // order, and one already getting up or walking out is on its way off
+    // (getting up again would count its departure twice): their restored
+    // tasks carry on.
+    const tez::String& task = _visitor->getTask().mName;
+    if (_visitor->getWishCount() == 0 || _visitor->getWishCount() > _visitor->getReceivedCount() ||
+        task == "free_action_point" || task == "out")
         return;
     if (!_visitor->getActionPoint())
         cafeActors::runTask("out", _visitor);

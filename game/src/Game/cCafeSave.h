@@ -77,8 +77,9 @@ private:
     void serializeRegime(iArch& _arch);
     void serializeExteriors(iArch& _arch);
     void serializeFreeMoneyOffers(iArch& _arch);
-    // A visitor restored with all its wishes served walks on: out, to its
-    // friends, or from its seat.
+    // A visitor restored with all its wishes served (it wished something)
+    // walks on: out, to its friends, or from its seat; unless it was
+    // getting up or walking out already.
     static void resumeVisitor(cGameVisitor* _visitor);
 
     sCafeState& mCafe;

@@ -118,7 +118,7 @@ public:
     // ---- Devices -------------------------------------------------------
     cGameDevice* findDeviceWithId(tez::UInt _id) const override;
     cGameDevice* findDeviceByConfigName(const tez::String& _configId) const override;
-    cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const;
+    cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const override;
     // Placed devices whose configuration has the same "Tag" as _config.
     tez::UInt countDevicesWithTag(const sDeviceConfig& _config) const;
     // The first placed device that is idle for loading or cooking and has a
@@ -271,7 +271,7 @@ public:
     const tez::String& getBarChairStyle() const { return mState.mBarChairStyle; }
 
     // Counters: seats freed, arrivals while the caramel syrup stands, hand hints.
-    tez::Int& seatsLeft() { return mState.mSeatsLeft; }
+    tez::Int& seatsLeft() override { return mState.mSeatsLeft; }
     tez::Int& caramelArrivals() { return mState.mCaramelArrivals; }
     tez::Int& handHints() { return mState.mHandHints; }
 

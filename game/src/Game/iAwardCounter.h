@@ -9,6 +9,8 @@
 class iAwardCounter : public tez::cSingleton<iAwardCounter>
 {
 public:
+    // Award type 0: happy visitors (satisfied, in the best mood) that got up.
+    static constexpr tez::Int AWARD_HAPPY_VISITORS = 0;
     // Award type 1, "AWARD02_X_MONEY_EARNED": money earned.
     static constexpr tez::Int AWARD_MONEY_EARNED = 1;
     // Award type 3, "AWARD05_X_GARBAGE_COLLECTED": garbage piles cleared.

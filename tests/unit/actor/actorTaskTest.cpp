@@ -65,7 +65,7 @@ TEST_F(cActorTaskTest, TheRegistryHoldsTheWalkAndTheTimedTask)
         EXPECT_EQ(nullptr, task.mOwner) << name;
     }
     sActorTask untouched(&startNoted, nullptr, nullptr);
-    EXPECT_FALSE(mTasks.findTask("wait_food", untouched)) << "the visitor registers its own tasks";
+    EXPECT_FALSE(mTasks.findTask("no_such_task", untouched)) << "an unknown name";
     EXPECT_EQ(&startNoted, untouched.mStart);
     EXPECT_THROW(mTasks.registerTask("first", sActorTask()), Ogre::Exception) << "a name is registered once";
 }

@@ -27,6 +27,8 @@ namespace actor_test
         const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
+        cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
+        tez::Int& seatsLeft() override { return mSeatsLeft; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
         tez::UInt getPlayerLevel() const override { return 0; }
         const std::vector<cGamePersonal*>& getPersonal() const override { return mStaff; }
@@ -74,6 +76,8 @@ namespace actor_test
         std::vector<bool> mRecipeChecks;
         bool mNewRecipes = false;
         tez::cScene* mScene = nullptr;
+        // The seated visitors that got up.
+        tez::Int mSeatsLeft = 0;
 
     private:
         std::vector<cGameDevice*> mNoDevices;

@@ -67,20 +67,12 @@ namespace visitor_test
         ~cVisitorStaff() override = default;
     };
 
-    // A task that only holds its name, never ending by itself.
-    sActorTask heldTask()
-    {
-        return sActorTask(+[](cGameActor*) {}, +[](cGameActor*) -> Bool { return false; }, +[](cGameActor*) {});
-    }
-
     class cGameVisitorTest : public cGarbageTest
     {
     protected:
         cGameVisitorTest()
         {
             mCafe.mScene = mScene.get();
-            mTasks.registerTask("wait_friend", heldTask());
-            mTasks.registerTask("free_action_point", heldTask());
             milk.mId = "milk";
             dough.mId = "dough";
             recipe(latte, "latte", &milk);

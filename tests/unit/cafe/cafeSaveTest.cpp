@@ -8,6 +8,7 @@
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/logic/cActorTaskManager.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
@@ -153,19 +154,27 @@ namespace cafe::test
     TEST_F(cCafeSave, RestoredVisitorsWithEveryWishServedWalkOn)
     {
         buildBusyCafe();
+        for (cGameVisitor* visitor : mCafe->getVisitors())
+            serve(*visitor, "r_cake");
+        // Seated alone at its meal; the one queued walks out already.
+        cGameVisitor* alone = mCafe->getVisitors().front();
+        ASSERT_EQ("free_action_point", alone->getTask().mName);
+        mTasks->runTask("wait_food", alone);
+        ASSERT_EQ("out", mCafe->getVisitors().back()->getTask().mName);
         mCafe->save();
         startedTasks().clear();
         reloadCafe();
         ASSERT_FALSE(loadFailed());
-        // Nobody in the test café wished for anything: seated alone, a
-        // visitor frees its seat; seated in its group it waits for its
-        // friends; without a seat it goes out.
+        // Every visitor of the test café has received its wish: seated
+        // alone, a visitor frees its seat; seated in its group it waits for
+        // its friends; one walking out carries on (so does one getting up:
+        // its departure counts once).
         std::vector<std::string> resumed;
         for (const std::string& line : startedTasks())
             if (line.rfind("personal_idle ", 0) != 0)
                 resumed.push_back(line.substr(0, line.find(' ') + 2));
         std::sort(resumed.begin(), resumed.end());
-        EXPECT_EQ((std::vector<std::string>{"free_action_point a", "out b", "wait_friend c", "wait_friend d"}), resumed);
+        EXPECT_EQ((std::vector<std::string>{"free_action_point a", "wait_friend c", "wait_friend d"}), resumed);
     }
 
     TEST_F(cCafeSave, TheBlobHoldsTheRowsInTheirOrder)

@@ -64,6 +64,13 @@ namespace cafe::test
         tez::cProfile::clearAllProps();
     }
 
+    void cSaveTest::serve(cGameVisitor& _visitor, const char* _recipe)
+    {
+        const sRecipeConfig* recipe = mDb->findRecipe(_recipe);
+        _visitor.setWishes({recipe, nullptr, nullptr}, 1);
+        _visitor.addGotRecipe(0, *recipe, true);
+    }
+
     void cSaveTest::buildBusyCafe()
     {
         mCafe->load();
@@ -82,7 +89,7 @@ namespace cafe::test
         const sCustomerGroupConfig* trio = mDb->findCustomerGroup("trio");
         cGameVisitor* dad = mCafe->pushVisitor("c_dad", "c_dad_saved", 1, trio, false);
         cGameVisitor* mom = mCafe->pushVisitor("d_mom", "d_mom_saved", 1, trio, false);
-        // Every wish received (none): on the way out, as a restored café sends them on.
+        // Nobody wished anything yet: on their way, as a restored café leaves them.
         mTasks->runTask("free_action_point", alone);
         mTasks->runTask("wait_friend", dad);
         mTasks->runTask("wait_friend", mom);

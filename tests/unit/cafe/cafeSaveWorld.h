@@ -26,9 +26,12 @@ namespace cafe::test
         ~cSaveTest() override;
 
         // Devices (a shadowed machine included), staff at work, visitors
-        // seated alone and in a group, one in the entrance queue, money,
-        // crystals, level, experience, discounts and the café's counters.
+        // seated alone and in a group (none wishing anything yet), one in
+        // the entrance queue, money, crystals, level, experience, discounts
+        // and the café's counters.
         void buildBusyCafe();
+        // _visitor wished _recipe and received it.
+        void serve(cGameVisitor& _visitor, const char* _recipe);
         // Takes the café's actors out and deletes it, then makes an empty
         // café as the café module does before it loads.
         void replaceCafe();

@@ -175,6 +175,7 @@ namespace cafe::test
         constexpr char kMoveToTable[] = "move_to_table";
         constexpr char kWaitFriend[] = "wait_friend";
         constexpr char kFreeActionPoint[] = "free_action_point";
+        constexpr char kWaitFood[] = "wait_food";
         constexpr char kPersonalIdle[] = "personal_idle";
 
         template <const char* Name>
@@ -250,7 +251,8 @@ namespace cafe::test
         mQueue = cVisitorQueue::getInstance();
         mTasks = std::make_unique<cActorTaskManager>();
         for (const sActorTask& each : {task<kOut>(), task<kMovingActionPoint>(), task<kMoveToTable>(),
-                                       task<kWaitFriend>(), task<kFreeActionPoint>(), task<kPersonalIdle>()})
+                                       task<kWaitFriend>(), task<kFreeActionPoint>(), task<kWaitFood>(),
+                                       task<kPersonalIdle>()})
             mTasks->registerTask(each.mName, each);
         mCouriers = std::make_unique<cCourierManager>();
         mTutorial = new cTutorial();

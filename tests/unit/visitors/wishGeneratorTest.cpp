@@ -119,6 +119,8 @@ namespace
         void setNextVisitorAllowed(const tez::Bool&) override {}
         tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
         tLastWishes& getLastWishes() override { return mLastWishes; }
+        cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
+        tez::Int& seatsLeft() override { return mSeatsLeft; }
 
         std::vector<const sRecipeConfig*> mRecipes;
         std::map<tez::String, cGameDevice*> mDevicesByConfig;
@@ -127,6 +129,7 @@ namespace
         tez::UInt mLevel = 0;
         bool mBroken = false;
         tLastWishes mLastWishes{};
+        tez::Int mSeatsLeft = 0;
 
     private:
         cCafeRegime mRegime;

@@ -132,6 +132,9 @@ public:
     // start one): its name and handlers stay when it ends.
     const sActorTask& getTask() const { return mTask; }
     tez::Bool isTaskActive() const { return mIsTaskActive; }
+    // The running task stops where it is: its end handler does not run, so
+    // nothing follows it (the actor has left the scene's play).
+    void abandonTask() { mIsTaskActive = false; }
     // Seconds the running task shall last, and has run.
     tez::Float getTaskTime() const { return mTaskTime; }
     void setTaskTime(tez::Float _seconds) { mTaskTime = _seconds; }

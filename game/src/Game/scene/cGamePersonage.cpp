@@ -189,9 +189,13 @@ void cGamePersonage::startMove(cGameActor* _owner)
             iCafe* cafe = iCafe::getInstance();
             const sPoleCell* target = walker.getTargetCell();
             if (cafe && cafe->removeVisitorActor(&walker))
+            {
+                // The visit ends here: nothing may follow the walk.
+                walker.abandonTask();
                 tez::log::info("Try to push visitor, cGamePersonage::startMove can`t find path to: " +
                                (target ? std::to_string(target->mColumn) + " " + std::to_string(target->mRow)
                                        : tez::String("no cell")));
+            }
         }
         walker.playAnimation(walker.mMoveAnimation, true,
                              walker.getAnimationLength(walker.mMoveAnimation) * walker.mMoveAnimationSpeed);

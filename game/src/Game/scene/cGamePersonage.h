@@ -64,7 +64,8 @@ public:
 
     // The handlers of "move_to". startMove asks the floor for a path from
     // the cell to the target cell and sets the spline up along it from the
-    // node's facing; a visitor without a path leaves the café; in every case
+    // node's facing; a visitor without a path leaves the café, its task
+    // abandoned (no end handler follows); in every case
     // the walking animation plays. processMove moves the node along the
     // spline by the scaled frame time and answers whether the walk is over
     // (at once when there was no path). endMove puts the character on the

@@ -44,6 +44,9 @@ public:
     static constexpr tez::Float kEntranceDistance = 4.3f;
     // How much longer a group at the head of the queue waits for a table, in seconds.
     static constexpr tez::Float kGroupWaitTime = 2.0f;
+    // The bones that hold an eating prop.
+    static const char* const kLeftHandBone;
+    static const char* const kRightHandBone;
 
     // The description's animations, by the attribute that names each.
     enum eAnimation
@@ -184,7 +187,12 @@ public:
     // The visitor's tasks by name, for the task registry: along the queue
     // ("moving_queue_point", "wait_queue_point"), to the seat and onto it
     // ("moving_action_point", "ocupy_action_point"), waiting seated for the
-    // order to be taken ("wait_make_order"), and out of the café ("out").
+    // order to be taken ("wait_make_order"), greeting and ordering ("hello",
+    // "make_order"), waiting for the food and eating it ("wait_food",
+    // "eating"), paying ("pay"), waiting for its friends ("wait_friend"),
+    // getting up ("free_action_point") and out of the café ("out"); a group
+    // whose table is not clean waits by it ("move_to_table", "wait_table").
+    // What follows the deciding tasks is nextVisitTask's rule.
     static const std::vector<std::pair<tez::String, sActorTask>>& getTaskTable();
 
     // ---- Wishes and received recipes -----------------------------------
@@ -282,8 +290,8 @@ private:
     // Queue: walk to the queue place, then step on, wait at the head for a
     // seat or (a group) give up after kGroupWaitTime; walking to the seat
     // and sitting down facing the point's angle; the seated wait, one
-    // seated idle after another; out to the exit cell, where the café
-    // removes the visitor.
+    // seated idle after another until the talk starts; out to the exit
+    // cell, where the café removes the visitor.
     static void startMovingQueuePoint(cGameActor* _owner);
     static void endMovingQueuePoint(cGameActor* _owner);
     static void startWaitQueuePoint(cGameActor* _owner);
@@ -296,8 +304,58 @@ private:
     static void startWaitMakeOrder(cGameActor* _owner);
     static tez::Bool processWaitMakeOrder(cGameActor* _owner);
     static void endWaitMakeOrder(cGameActor* _owner);
+    // Greeting: the hello bubble (with a staff member), then the order
+    // told, or a meal when the food is there already.
+    static void startHello(cGameActor* _owner);
+    static tez::Bool processHello(cGameActor* _owner);
+    static void endHello(cGameActor* _owner);
+    static void startMakeOrder(cGameActor* _owner);
+    static tez::Bool processMakeOrder(cGameActor* _owner);
+    static void endMakeOrder(cGameActor* _owner);
+    // Waiting for the food, one idle after another.
+    static void startWaitFood(cGameActor* _owner);
+    static tez::Bool processWaitFood(cGameActor* _owner);
+    static void endWaitFood(cGameActor* _owner);
+    // One received recipe eaten, its prop in the hand, the table order
+    // lifted; the meal ends early once the visitor (or its group) may pay.
+    static void startEating(cGameActor* _owner);
+    static tez::Bool processEating(cGameActor* _owner);
+    static void endEating(cGameActor* _owner);
+    // Paid: the service reported to the quests for the visitor and its group.
+    static void endPay(cGameActor* _owner);
+    // Waiting for the group: a master until every member waits, a slave
+    // until its master goes.
+    static void startAwaitFriends(cGameActor* _owner);
+    static tez::Bool processAwaitFriends(cGameActor* _owner);
+    static void endAwaitFriends(cGameActor* _owner);
+    // Getting up: the staff let go, the device's wait points and the table
+    // orders freed, garbage left by the café's count of departures.
+    static void startFreeActionPoint(cGameActor* _owner);
+    static void endFreeActionPoint(cGameActor* _owner);
     static void startOut(cGameActor* _owner);
     static void endOut(cGameActor* _owner);
+    // A group's table is not clean: to the device's wait point, waiting there
+    // until it is, then to the seat.
+    static void startMoveToWaitTable(cGameActor* _owner);
+    static void endMoveToWaitTable(cGameActor* _owner);
+    static void startWait(cGameActor* _owner);
+    static tez::Bool processWaitTable(cGameActor* _owner);
+    static void endWaitTable(cGameActor* _owner);
+
+    // The flags nextVisitTask decides by (another recipe to eat only with
+    // _moreToEat); runs the task it gives after _ended.
+    void runNextVisitTask(const tez::String& _ended, tez::Bool _moreToEat);
+    // It sits or stands at a board point.
+    tez::Bool isAtBoard() const;
+    // An entity of _prop's mesh in its material, held by the hand bone it
+    // names; a missing bone or mesh is a warning.
+    void holdEatingProp(const sEatingProp& _prop);
+    // The mood indicator hides and is disabled.
+    void retireMoodTip() const;
+    // Detaches and destroys the props in its hands.
+    void dropEatingProps();
+    // Leaves garbage on its seat by the café's count of departures.
+    void leaveGarbage(const sActionPoint& _seat) const;
 
     // The seat search: alone the café's freest seat, in a group a table
     // seat with its friends; the seat found (or none) becomes the held one.

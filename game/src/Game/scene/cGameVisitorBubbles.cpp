@@ -196,3 +196,19 @@ void cGameVisitor::onMoodTipShown()
 {
     showStaffIcon(true);
 }
+
+void cGameVisitor::retireMoodTip() const
+{
+    try
+    {
+        if (!mBubbles)
+            return;
+        cTipBase& mood = mBubbles->getMoodTip();
+        mood.hide();
+        mood.disable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::retireMoodTip");
+    }
+}

@@ -1,6 +1,13 @@
-// The visitor's actor tasks that walk: along the entrance queue, to its
-// seat, the seat taken and kept while it waits, and out of the café.
+// The visitor's task table, and its tasks that walk: along the entrance
+// queue, to its seat, the seat taken and kept until somebody talks to it,
+// and out of the café.
 #include "Data/sCustomerGroupConfig.h"
+#include "Data/sCustomerMoodConfig.h"
+#include "Base/cTipBase.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cTutorial.h"
+#include "Game/playRandomSound.h"
+#include "Game/sTut.h"
 #include "Game/cafeActors.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
@@ -8,45 +15,19 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iVisitorBubbles.h"
+#include "Game/scene/visitorTaskSteps.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezTime.h"
 
+using visitorTaskSteps::animatedWait;
+using visitorTaskSteps::hasRole;
+using visitorTaskSteps::noWait;
+using visitorTaskSteps::takeReachedCell;
+using visitorTaskSteps::visitorOf;
+
 namespace
 {
-    cGameVisitor& visitorOf(cGameActor* _owner)
-    {
-        return *static_cast<cGameVisitor*>(_owner);
-    }
-
-    tez::Bool hasRole(const sActionPoint* _point, tez::UInt _role)
-    {
-        return _point && (_point->role & _role) != 0;
-    }
-
-    // Plays _animation, the task timer running for one length of it.
-    void animatedWait(cGameVisitor& _visitor, const tez::String& _animation, tez::Bool _loop)
-    {
-        _visitor.playAnimation(_animation, _loop, -1.0f);
-        _visitor.setLoopCount(1);
-        _visitor.setTaskTime(_visitor.getAnimationLength(_animation));
-        _visitor.setTaskTimer(0.0f);
-    }
-
-    // A wait that ends at the next frame.
-    void noWait(cGameVisitor& _visitor)
-    {
-        _visitor.setLoopCount(1);
-        _visitor.setTaskTime(0.0f);
-        _visitor.setTaskTimer(0.0f);
-    }
-
-    // The cell the path ended on, when the walk found one.
-    void takeReachedCell(cGameVisitor& _visitor)
-    {
-        if (const sPoleCell* reached = _visitor.getMoveSpline().getCurrentCell())
-            _visitor.setCell(reached);
-    }
-
     tez::Bool isAtQueueHead(const cGameVisitor& _visitor)
     {
         const cVisitorQueue* queue = cVisitorQueue::getInstance();
@@ -80,7 +61,19 @@ const std::vector<std::pair<tez::String, sActorTask>>& cGameVisitor::getTaskTabl
                                            &endMovingActionPoint)},
         {"ocupy_action_point", sActorTask(&startOcupyActionPoint, &cGameActor::processTaskTimer, &endOcupyActionPoint)},
         {"wait_make_order", sActorTask(&startWaitMakeOrder, &processWaitMakeOrder, &endWaitMakeOrder)},
-        {"out", sActorTask(&startOut, &cGamePersonage::processMove, &endOut)}};
+        {"hello", sActorTask(&startHello, &processHello, &endHello)},
+        {"make_order", sActorTask(&startMakeOrder, &processMakeOrder, &endMakeOrder)},
+        {"wait_food", sActorTask(&startWaitFood, &processWaitFood, &endWaitFood)},
+        {"eating", sActorTask(&startEating, &processEating, &endEating)},
+        // The payment itself (its animation, money and tip) has no start
+        // handler yet: "pay" only reports the service and goes on.
+        {"pay", sActorTask(nullptr, &cGameActor::processTaskTimer, &endPay)},
+        {"wait_friend", sActorTask(&startAwaitFriends, &processAwaitFriends, &endAwaitFriends)},
+        {"free_action_point",
+         sActorTask(&startFreeActionPoint, &cGameActor::processTaskTimer, &endFreeActionPoint)},
+        {"out", sActorTask(&startOut, &cGamePersonage::processMove, &endOut)},
+        {"move_to_table", sActorTask(&startMoveToWaitTable, &cGamePersonage::processMove, &endMoveToWaitTable)},
+        {"wait_table", sActorTask(&startWait, &processWaitTable, &endWaitTable)}};
     return table;
 }
 
@@ -284,6 +277,8 @@ void cGameVisitor::startOcupyActionPoint(cGameActor* _owner)
         cGameVisitor& visitor = visitorOf(_owner);
         const sActionPoint* seat = visitor.getActionPoint();
         if (seat)
+            visitor.setMask(visitor.getSeatMask(*seat));
+        if (seat)
             visitor.setOrientation(Ogre::Quaternion(Ogre::Degree(seat->angle), Ogre::Vector3::UNIT_Y));
         if (hasRole(seat, sActionPoint::ROLE_TABLE_SEAT))
             animatedWait(visitor, visitor.getAnimation(ANIMATION_OCUPY_TABLE), false);
@@ -335,7 +330,10 @@ tez::Bool cGameVisitor::processWaitMakeOrder(cGameActor* _owner)
 {
     try
     {
-        return visitorOf(_owner).tickTaskTimer();
+        cGameVisitor& visitor = visitorOf(_owner);
+        sTut("get_order").showOnActor(&visitor);
+        const tez::Bool timeOver = visitor.tickTaskTimer();
+        return timeOver || visitor.isConversationStarted();
     }
     catch (...)
     {
@@ -345,7 +343,21 @@ tez::Bool cGameVisitor::processWaitMakeOrder(cGameActor* _owner)
 
 void cGameVisitor::endWaitMakeOrder(cGameActor* _owner)
 {
-    cafeActors::runTask("wait_make_order", _owner);
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        if (!visitor.isConversationStarted())
+        {
+            cafeActors::runTask("wait_make_order", _owner);
+            return;
+        }
+        visitor.setConversationStarted(false);
+        cafeActors::runTask("hello", _owner);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endWaitMakeOrder");
+    }
 }
 
 void cGameVisitor::startOut(cGameActor* _owner)
@@ -353,10 +365,18 @@ void cGameVisitor::startOut(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
+        if (visitor.mBubbles)
+            visitor.mBubbles->getBubble(iVisitorBubbles::BUBBLE_WISH).hideAnimated();
         visitor.setLeaving(true);
+        visitor.retireMoodTip();
+        visitor.mMoodStarted = false;
         if (const cGamePole* pole = cGamePole::getInstance())
             visitor.setTargetCell(pole->getCell(pole->getExitPoint().mX, pole->getExitPoint().mY));
         startMove(_owner);
+        const iCafe* cafe = iCafe::getInstance();
+        const tez::Bool open = cafe && cafe->getRegime().get() == cCafeRegime::REGIME_OPEN;
+        if (open && visitor.mMood && visitor.mMood->mId != "mood1")
+            playRandomSound(visitor.getSounds(SOUND_SAY_BYE));
     }
     catch (...)
     {
@@ -368,8 +388,12 @@ void cGameVisitor::endOut(cGameActor* _owner)
 {
     try
     {
+        cGameVisitor& visitor = visitorOf(_owner);
+        visitor.retireMoodTip();
+        if (cTutorial* tutorial = cTutorial::getInstance())
+            tutorial->finishStep(sTut("bad_order").mTip);
         if (iCafe* cafe = iCafe::getInstance())
-            cafe->removeVisitorActor(&visitorOf(_owner));
+            cafe->removeVisitorActor(&visitor);
     }
     catch (...)
     {

@@ -23,6 +23,7 @@ class cGamePersonage;
 class cGamePersonal;
 class cGameVisitor;
 struct sCellPoint;
+struct sProductConfig;
 struct sRecipeConfig;
 
 class iCafe : public tez::cSingleton<iCafe>
@@ -45,6 +46,8 @@ public:
     virtual cGameDevice* findDeviceWithId(tez::UInt _id) const = 0;
     // The first placed device of that configuration, or null.
     virtual cGameDevice* findDeviceByConfigName(const tez::String& _configId) const = 0;
+    // The first placed device that outputs _product, or null.
+    virtual cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const = 0;
 
     // Rebuilds the recipes the café's devices can make; with _notify tells
     // the player of new ones; answers whether new ones were told.
@@ -80,6 +83,8 @@ public:
     // The recipe chosen last for each kind, by customers and phone orders
     // alike; empty when the café is made, and not saved.
     virtual tLastWishes& getLastWishes() = 0;
+    // The number of times a seated visitor got up, saved with the café.
+    virtual tez::Int& seatsLeft() = 0;
     // Lets the next visitor come in (a visitor that has walked far enough
     // from the entrance), or holds it back.
     virtual void setNextVisitorAllowed(const tez::Bool& _allowed) = 0;

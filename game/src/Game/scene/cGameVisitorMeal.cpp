@@ -1,0 +1,377 @@
+// The visitor's tasks at its seat: greeting and ordering, waiting for the
+// food, eating it, paying and waiting for its friends. What follows each is
+// nextVisitTask's rule.
+#include "Data/cGameDb.h"
+#include "Data/sCustomerGroupConfig.h"
+#include "Game/cafeActors.h"
+#include "Game/iQuestEvents.h"
+#include "Game/playRandomSound.h"
+#include "Game/sTut.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iCafe.h"
+#include "Game/scene/iVisitorBubbles.h"
+#include "Game/scene/sActionPoint.h"
+#include "Game/scene/visitTransitions.h"
+#include "Game/scene/visitorTaskSteps.h"
+#include "Base/cTipBase.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+#include <OgreEntity.h>
+#include <OgreMeshManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreSubEntity.h>
+
+#include <algorithm>
+
+using tez::Bool;
+using visitorTaskSteps::animatedWait;
+using visitorTaskSteps::hasRole;
+using visitorTaskSteps::noWait;
+using visitorTaskSteps::visitorOf;
+
+const char* const cGameVisitor::kLeftHandBone = "Hand_L";
+const char* const cGameVisitor::kRightHandBone = "Hand_R";
+
+Bool cGameVisitor::isAtBoard() const
+{
+    return hasRole(getActionPoint(), sActionPoint::ROLE_BOARD);
+}
+
+void cGameVisitor::runNextVisitTask(const tez::String& _ended, Bool _moreToEat)
+{
+    sVisitFlags flags;
+    flags.mFood = mHaveFood;
+    flags.mSatisfied = mIsSatisfied;
+    flags.mPaid = mHasPaid;
+    flags.mAlone = mGroupIndex == kNoGroup;
+    flags.mMaster = mIsMaster;
+    flags.mBoard = isAtBoard();
+    flags.mSlaveSatisfied = isSlaveSatisfied();
+    flags.mSlaveWaitFriends = isSlaveWaitFriends();
+    flags.mMasterOut = isMasterOut();
+    flags.mMoreToEat = _moreToEat;
+    cafeActors::runTask(nextVisitTask(_ended, flags), this);
+}
+
+void cGameVisitor::startHello(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        animatedWait(visitor,
+                     visitor.getAnimation(visitor.isAtBoard() ? ANIMATION_HELLO : ANIMATION_SEAT_HELLO), true);
+        playRandomSound(visitor.getSounds(SOUND_SAY_HELLO));
+        if (!visitor.getStaff() || !visitor.mBubbles)
+            return;
+        cTipBase& mood = visitor.mBubbles->getMoodTip();
+        if (mood.isVisible())
+            mood.hideAnimated();
+        visitor.showStaffIcon(false);
+        visitor.showHelloTip(true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startHello");
+    }
+}
+
+Bool cGameVisitor::processHello(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        const sTut clickCoffee("click_cofem");
+        const iCafe* cafe = iCafe::getInstance();
+        const cGameDb* db = cGameDb::getInstance();
+        if (clickCoffee.canShow() && cafe && db)
+            if (cGameDevice* machine = cafe->findDeviceWithProduct(db->findProduct("espresso")))
+                clickCoffee.showOnActor(machine);
+        const Bool timeOver = visitor.tickTaskTimer();
+        return visitor.mHaveFood || timeOver;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::processHello");
+    }
+}
+
+void cGameVisitor::endHello(cGameActor* _owner)
+{
+    try
+    {
+        cafeActors::runTask(visitorOf(_owner).mHaveFood ? "eating" : "make_order", _owner);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endHello");
+    }
+}
+
+void cGameVisitor::startMakeOrder(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        animatedWait(visitor,
+                     visitor.getAnimation(visitor.isAtBoard() ? ANIMATION_MAKE_ORDER : ANIMATION_MAKE_ORDER_TABLE),
+                     true);
+        playRandomSound(visitor.getSounds(SOUND_MAKE_ORDER));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startMakeOrder");
+    }
+}
+
+Bool cGameVisitor::processMakeOrder(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        const Bool timeOver = visitor.tickTaskTimer();
+        return visitor.mHaveFood || timeOver;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::processMakeOrder");
+    }
+}
+
+void cGameVisitor::endMakeOrder(cGameActor* _owner)
+{
+    try
+    {
+        visitorOf(_owner).runNextVisitTask("make_order", false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endMakeOrder");
+    }
+}
+
+void cGameVisitor::startWaitFood(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        visitor.mHaveFood = false;
+        tez::String idle;
+        if (visitor.isAtBoard())
+            visitor.getRandomIdleAnimation(idle);
+        else
+            visitor.getRandomSeatAnimation(idle);
+        animatedWait(visitor, idle, true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startWaitFood");
+    }
+}
+
+Bool cGameVisitor::processWaitFood(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        if (sTut("take_cup").isDone())
+            sTut("give_task").showOnActor(&visitor);
+        const Bool timeOver = visitor.tickTaskTimer();
+        return timeOver || visitor.mHaveFood;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::processWaitFood");
+    }
+}
+
+void cGameVisitor::endWaitFood(cGameActor* _owner)
+{
+    try
+    {
+        visitorOf(_owner).runNextVisitTask("wait_food", false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endWaitFood");
+    }
+}
+
+void cGameVisitor::startEating(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        const sRecipeConfig* recipe = visitor.isAtBoard() ? nullptr : visitor.findToEat();
+        if (!recipe)
+        {
+            // Nothing is eaten standing (nor with nothing left to eat).
+            noWait(visitor);
+            visitor.mEatCount = 0;
+            return;
+        }
+        visitor.setEaten(visitor.getEatIndex());
+        static const eAnimation eatings[] = {ANIMATION_EATING_COFFEE, ANIMATION_EATING_TORT,
+                                             ANIMATION_EATING_ICECREAM};
+        const eAnimation eating = recipe->mType < 3 ? eatings[recipe->mType] : ANIMATION_EATING_COFFEE;
+        if (recipe->mType >= 3)
+            tez::log::warning("Visitor " + visitor.getName() + " eats recipe '" + recipe->mId + "' of unknown type " +
+                              std::to_string(recipe->mType) + " as a drink");
+        animatedWait(visitor, visitor.getAnimation(eating), true);
+        if (const sEatingProp* prop = visitor.findEatingProp(recipe->mId))
+            visitor.holdEatingProp(*prop);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startEating");
+    }
+}
+
+void cGameVisitor::holdEatingProp(const sEatingProp& _prop)
+{
+    Ogre::Entity* body = getEntity();
+    const char* bone = _prop.mLeftHand ? kLeftHandBone : kRightHandBone;
+    if (!body || !body->hasSkeleton() || !body->getSkeleton()->hasBone(bone))
+    {
+        tez::log::warning("Visitor " + getName() + " has no bone '" + bone + "' to hold '" + _prop.mMesh + "'");
+        return;
+    }
+    // A mesh made already (or in code), or one a resource group can load.
+    const Bool known = Ogre::MeshManager::getSingleton().resourceExists(_prop.mMesh, Ogre::RGN_AUTODETECT) ||
+                       Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(_prop.mMesh);
+    if (!known)
+    {
+        tez::log::warning("Visitor " + getName() + " cannot hold the missing mesh '" + _prop.mMesh + "'");
+        return;
+    }
+    Ogre::Entity* held = body->_getManager()->createEntity(_prop.mMesh);
+    if (held->getNumSubEntities() > 0)
+        held->getSubEntity(0)->setMaterialName(_prop.mMaterial);
+    body->attachObjectToBone(bone, held, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
+}
+
+void cGameVisitor::dropEatingProps()
+{
+    Ogre::Entity* body = getEntity();
+    if (!body)
+        return;
+    std::vector<Ogre::MovableObject*> held;
+    for (const auto& attached : body->getAttachedObjects())
+        held.push_back(attached);
+    body->detachAllObjectsFromBone();
+    for (Ogre::MovableObject* object : held)
+        body->_getManager()->destroyMovableObject(object);
+}
+
+Bool cGameVisitor::processEating(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        const Bool received = visitor.mHaveFood && visitor.mIsSatisfied && !visitor.mHasPaid;
+        if (visitor.mGroupIndex == kNoGroup ? received
+                                            : received && visitor.mIsMaster && visitor.isSlaveSatisfied())
+            return true;
+        return visitor.tickTaskTimer();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::processEating");
+    }
+}
+
+void cGameVisitor::endEating(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        visitor.mEatCount = std::max(visitor.mEatCount - 1, 0);
+        visitor.dropEatingProps();
+        const Bool moreToEat = !visitor.isAtBoard() && visitor.findToEat();
+        if (!moreToEat)
+            visitor.mHaveFood = false;
+        visitor.runNextVisitTask("eating", moreToEat);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endEating");
+    }
+}
+
+void cGameVisitor::endPay(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        visitor.mHasPaid = true;
+        if (visitor.mIsSatisfied)
+        {
+            iQuestEvents::report("client_service", nullptr, 0);
+            iQuestEvents::report("client_service_ok_xxx", &visitor, 0);
+            iQuestEvents::report("client_service_ok", &visitor, 0);
+            if (visitor.mGroupIndex != kNoGroup)
+            {
+                iQuestEvents::report("group_serviced", &visitor, 0);
+                for (cGameVisitor* member : visitor.groupWithRecords())
+                    if (member != &visitor && member->getGroup())
+                    {
+                        iQuestEvents::report("client_service", nullptr, 0);
+                        iQuestEvents::report("client_service_ok_xxx", member, 0);
+                        iQuestEvents::report("client_service_ok", member, 0);
+                    }
+            }
+        }
+        visitor.runNextVisitTask("pay", false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endPay");
+    }
+}
+
+void cGameVisitor::startAwaitFriends(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        tez::String idle;
+        if (visitor.isAtBoard())
+            visitor.getRandomIdleAnimation(idle);
+        else
+            visitor.getRandomSeatWaitOficiantAnimation(idle);
+        animatedWait(visitor, idle, true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startAwaitFriends");
+    }
+}
+
+Bool cGameVisitor::processAwaitFriends(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        if (visitor.tickTaskTimer())
+            return true;
+        return visitor.mIsMaster ? visitor.isSlaveWaitFriends() : visitor.isMasterOut();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::processAwaitFriends");
+    }
+}
+
+void cGameVisitor::endAwaitFriends(cGameActor* _owner)
+{
+    try
+    {
+        visitorOf(_owner).runNextVisitTask("wait_friend", false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::endAwaitFriends");
+    }
+}
