@@ -6,6 +6,7 @@
 #include "Hud/cPersonelIcon.h"
 #include "Hud/cWishTip.h"
 #include "Hud/cWrongWishTip.h"
+#include "ui/views/uiProgressFloat.h"
 #include "utils/tezCallStack.h"
 
 namespace
@@ -131,6 +132,16 @@ void cVisitorBubbles::setMood(tez::Float _fraction, const sCustomerMoodConfig* _
     {
         tez::rethrowTraced("cVisitorBubbles::setMood");
     }
+}
+
+tez::Bool cVisitorBubbles::isMoodBarShown() const
+{
+    return mMoodTip->isVisible() && mMoodTip->getBar()->isVisible();
+}
+
+void cVisitorBubbles::hideMoodBar()
+{
+    mMoodTip->getBar()->hide();
 }
 
 void cVisitorBubbles::showStaffIcon(const cGamePersonal& _member)

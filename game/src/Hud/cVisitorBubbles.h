@@ -31,6 +31,8 @@ public:
                     const sRecipeConfig* _received, tez::UInt _receivedCount) override;
     void setOrderRecipe(const sRecipeConfig& _recipe) override;
     void setMood(tez::Float _fraction, const sCustomerMoodConfig* _mood) override;
+    tez::Bool isMoodBarShown() const override;
+    void hideMoodBar() override;
     void showStaffIcon(const cGamePersonal& _member) override;
 
     cWishTip& getWishTip() const { return *mWishTip; }

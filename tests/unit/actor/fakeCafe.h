@@ -29,6 +29,8 @@ namespace actor_test
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
         tez::UInt getPlayerLevel() const override { return 0; }
+        tez::Int getGameMode() const override { return mGameMode; }
+        iCafeHud* getHud() const override { return mHud; }
         const std::vector<cGamePersonal*>& getPersonal() const override { return mStaff; }
         tLastWishes& getLastWishes() override { return mLastWishes; }
         tez::Bool checkRecipes(tez::Bool _notify) override
@@ -74,6 +76,8 @@ namespace actor_test
         std::vector<bool> mRecipeChecks;
         bool mNewRecipes = false;
         tez::cScene* mScene = nullptr;
+        tez::Int mGameMode = 0;
+        iCafeHud* mHud = nullptr;
 
     private:
         std::vector<cGameDevice*> mNoDevices;

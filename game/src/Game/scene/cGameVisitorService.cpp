@@ -3,6 +3,9 @@
 // hand-over of a recipe.
 #include "Data/randomInt.h"
 #include "Data/sProductConfig.h"
+#include "Data/sCustomerConfig.h"
+#include "Game/iAwardCounter.h"
+#include "Game/iQuestEvents.h"
 #include "Game/playRandomSound.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
@@ -112,11 +115,18 @@ Bool cGameVisitor::giveRecipe(const sRecipeConfig& _recipe, Bool& _substitute)
     }
 }
 
-void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool)
+void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool _substitute)
 {
     try
     {
         addGotRecipe(0, _recipe, true);
+        iQuestEvents::report("sell_xxx", &_recipe, 0);
+        iQuestEvents::reportWith("serve_drink_to_client", &_recipe, mCustomer);
+        if (_recipe.mComponentCount > 0 && _recipe.mType == sRecipeConfig::KIND_DRINK)
+            iAwardCounter::increment(iAwardCounter::AWARD_COMPLICATED_DRINKS);
+        const tez::Float bonus = mCustomer ? mCustomer->mMoodBonus : 0.0f;
+        for (cGameVisitor* member : sameGroup())
+            member->addMoodBonus(_substitute ? -bonus : bonus);
         mIsSatisfied = mWishCount == mReceivedCount;
         if (mIsSatisfied)
             showStaffIcon(false);

@@ -42,6 +42,10 @@ public:
     // The mood indicator's bar at _fraction of its maximum, made visible,
     // and the face of _mood (none: the face stays).
     virtual void setMood(tez::Float _fraction, const sCustomerMoodConfig* _mood) = 0;
+    // The mood indicator and its bar are visible.
+    virtual tez::Bool isMoodBarShown() const = 0;
+    // The mood indicator's bar hides.
+    virtual void hideMoodBar() = 0;
     // A new icon of _member over the mood indicator, at its visitor offset,
     // placed and shown; it replaces the previous one, which goes.
     virtual void showStaffIcon(const cGamePersonal& _member) = 0;
