@@ -8,6 +8,7 @@
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
 
+class cGameActor;
 class iSaveSection;
 
 class iCafeHud
@@ -36,9 +37,10 @@ public:
     virtual void addMoney(tez::Int _delta) = 0;
     // The player gains _amount experience.
     virtual void addExperience(tez::UInt _amount) = 0;
-    // Money paid pops up over the UI point _point: _money alone, or with a
-    // plus sign and _tip when _tip is not 0.
-    virtual void showPayment(const tez::cVector2& _point, tez::Int _money, tez::Int _tip) = 0;
+    // Money paid pops up over _payer, _offset from its screen position:
+    // _money alone, or with a plus sign and _tip when _tip is not 0.
+    virtual void showPayment(const cGameActor& _payer, const tez::cVector2& _offset, tez::Int _money,
+                             tez::Int _tip) = 0;
     // That section of the save; raises an error naming the missing part
     // when the HUD has none to give.
     virtual iSaveSection& getSaveSection(eSection _section) = 0;

@@ -424,18 +424,20 @@ void cGameUI::addExperience(tez::UInt _amount)
         experience->addExperience(_amount, false);
 }
 
-void cGameUI::showPayment(const tez::cVector2& _point, tez::Int _money, tez::Int _tip)
+void cGameUI::showPayment(const cGameActor& _payer, const tez::cVector2& _offset, tez::Int _money, tez::Int _tip)
 {
     try
     {
+        const tez::cVector2 screen = _payer.getScreenPos();
+        const tez::cVector2 point(screen.x + _offset.x, screen.y + _offset.y);
         if (!mFlyMoney)
             mFlyMoney.reset(new cFlyMoney(cFlyMoney::LAYOUT, nullptr));
         cFlyMoney* popUp = new cFlyMoney(*mFlyMoney);
         addChild(popUp);
         if (_tip != 0)
-            popUp->startWithTip(_money, _tip, _point, kPaymentDelay);
+            popUp->startWithTip(_money, _tip, point, kPaymentDelay);
         else
-            popUp->start(_point, _money, kPaymentDelay);
+            popUp->start(point, _money, kPaymentDelay);
     }
     catch (...)
     {

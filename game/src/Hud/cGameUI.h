@@ -154,7 +154,8 @@ public:
     void addExperience(tez::UInt _amount) override;
     // A copy of the fly-money prototype (read from cFlyMoney::LAYOUT on the
     // first payment) pops up under the HUD after kPaymentDelay seconds.
-    void showPayment(const tez::cVector2& _point, tez::Int _money, tez::Int _tip) override;
+    void showPayment(const cGameActor& _payer, const tez::cVector2& _offset, tez::Int _money,
+                     tez::Int _tip) override;
     // How long a payment waits before it pops up, in seconds.
     static constexpr tez::Float kPaymentDelay = 0.2f;
     // The experience counter, the money counter, or the HUD itself.

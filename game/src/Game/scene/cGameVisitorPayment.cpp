@@ -95,7 +95,7 @@ void cGameVisitor::collectPayment()
         iCafeHud* hud = cafeHud();
         if (!hud)
             return;
-        hud->showPayment(offsetBy(getScreenPos(), mPayOffset), money, tip);
+        hud->showPayment(*this, mPayOffset, money, tip);
         hud->addMoney(money + tip);
         if (mIsSatisfied && mMood)
             hud->addExperience(UInt(std::max(0.0f, mMood->mExpAmount)));
@@ -112,7 +112,7 @@ void cGameVisitor::pay(Int _amount)
     {
         if (iCafeHud* hud = cafeHud())
         {
-            hud->showPayment(offsetBy(getScreenPos(), mPayOffset), _amount, 0);
+            hud->showPayment(*this, mPayOffset, _amount, 0);
             hud->addMoney(_amount);
         }
         showMeltingEffect("game/effects/FlyPlus.xml");
