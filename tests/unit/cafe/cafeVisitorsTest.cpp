@@ -84,6 +84,19 @@ namespace cafe::test
         EXPECT_THAT(visitor->getName(), ::testing::StartsWith("a_man"));
     }
 
+    TEST_F(cVisitorTest, AVisitorDrawsItsWishesFromTheCafesRecipesWhenItComesIn)
+    {
+        place("coffee_machine", 3, 7);
+        place("table2", 5, 4);
+        mRandom.mScript.clear();
+        cGameVisitor* visitor = mCafe->pushVisitor("h_regular", "h_regular1", 0, nullptr, false);
+        ASSERT_NE(nullptr, visitor);
+        ASSERT_EQ(1u, visitor->getWishCount()) << "one drink: the only kind the café makes";
+        EXPECT_EQ(mDb->findRecipe("r_coffee"), visitor->getWishes()[0]);
+        EXPECT_EQ(0u, visitor->getReceivedCount());
+        EXPECT_EQ(mDb->findRecipe("r_coffee"), mCafe->getLastWishes()[sRecipeConfig::KIND_DRINK]);
+    }
+
     TEST_F(cVisitorTest, ArrivalsComeAsFarApartAsTheLevelSays)
     {
         place("table2", 5, 4);

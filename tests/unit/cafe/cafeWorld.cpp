@@ -61,7 +61,9 @@ namespace cafe::test
     <Customer Id="g_hermit" Geometry="test/visitor.xml" GroupName="lonely" lvl3="100"/>
     <Customer Id="studentka" Geometry="test/visitor.xml" lvl5="100"/>
     <Customer Id="z_broken" Geometry="test/broken.xml"/>
+    <Customer Id="h_regular" Geometry="test/visitor.xml"><WishList><Wish name="random"/></WishList></Customer>
   </CustomerList>
+  <WishList><Wish Id="random"/></WishList>
   <CustomerGroupList>
     <CustomerGroup Id="trio" Count="3">
       <Cutomers>
