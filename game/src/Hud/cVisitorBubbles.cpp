@@ -40,6 +40,12 @@ namespace
             visitor->onOrderTipHidden();
     }
 
+    void onWrongWishTipHidden(cGameActor* _anchor)
+    {
+        if (cGameVisitor* visitor = visitorOf(_anchor))
+            visitor->onWrongWishTipHidden();
+    }
+
     void onMoodTipShown(cMoodTip* _tip)
     {
         if (cGameVisitor* visitor = dynamic_cast<cGameVisitor*>(_tip->getAnchorActor()))
@@ -58,8 +64,8 @@ cVisitorBubbles::cVisitorBubbles(cGameVisitor& _visitor)
         mHelloTip = makeBubble<cWishTip>("game/tips/HelloTip.xml", _visitor);
         mOrderTip = makeBubble<cOrderTip>("game/tips/OrderTip.xml", _visitor);
         mOrderTip->setOnHide(&onOrderTipHidden);
-        // The wrong wish's callback comes with the substitutes it shows.
         mWrongWishTip = makeBubble<cWrongWishTip>("game/tips/WrongWishTip.xml", _visitor);
+        mWrongWishTip->setOnHide(&onWrongWishTipHidden);
         mWaitingTableTip = makeBubble<cWishTip>("game/tips/WaitingTableTip.xml", _visitor);
         mWaitingTableTip->setOnHide(&onWishTipHidden);
     }
@@ -131,6 +137,19 @@ void cVisitorBubbles::setMood(tez::Float _fraction, const sCustomerMoodConfig* _
     catch (...)
     {
         tez::rethrowTraced("cVisitorBubbles::setMood");
+    }
+}
+
+void cVisitorBubbles::setWrongWish(const sRecipeConfig& _wished, const sRecipeConfig& _given)
+{
+    try
+    {
+        mWrongWishTip->setup(&_wished, &_given);
+        mWrongWishTip->setAlpha(1.0f);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorBubbles::setWrongWish");
     }
 }
 

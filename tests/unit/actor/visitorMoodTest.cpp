@@ -368,7 +368,7 @@ TEST_F(cVisitorMoodTest, AVisitPaysItsMoneyTipAndExperienceOnce)
 
     guest->collectPayment();
     guest->collectPayment();
-    EXPECT_THAT(mHud.mCalls, ElementsAre("shown 10 + 6", "money 16", "experience 6"))
+    EXPECT_THAT(mHud.mCalls, ElementsAre("money 16", "experience 6", "shown 10 + 6"))
         << "10 and a tip of 10 x 0.5 x 1.2, the best mood's 6.9 experience, once";
     EXPECT_TRUE(guest->isPaymentCollected());
     EXPECT_FALSE(guest->isMoodStarted());
@@ -387,7 +387,7 @@ TEST_F(cVisitorMoodTest, AGroupPaysEveryMembersVisitThroughOneAndGainsOnlyItsExp
     ASSERT_TRUE(master->giveRecipe(latte, substitute));
 
     master->collectPayment();
-    EXPECT_THAT(mHud.mCalls, ElementsAre("shown 16 + 6", "money 22", "experience 2"))
+    EXPECT_THAT(mHud.mCalls, ElementsAre("money 22", "experience 2", "shown 16 + 6"))
         << "10 + 6; tips 10 x 0.5 x 0.4 = 2 and 6 x 0.5 x 1.2 = 3.6; the master's 2.9 experience";
 }
 
@@ -396,5 +396,23 @@ TEST_F(cVisitorMoodTest, AVisitWithoutAMoodOrNotSatisfiedGivesNoExperience)
     cGameVisitor* guest = visitor("Guest");
     guest->setWishes({&cake, nullptr, nullptr}, 1);
     guest->collectPayment();
-    EXPECT_THAT(mHud.mCalls, ElementsAre("shown 6 + 3", "money 9"));
+    EXPECT_THAT(mHud.mCalls, ElementsAre("money 9", "shown 6 + 3"));
+}
+
+TEST_F(cVisitorMoodTest, SubstitutesToShowWaitTheirTurnAndLeaveAsTheirBubbleHides)
+{
+    cGameVisitor* guest = visitor("Guest");
+    guest->setWishes({&latte, &cake, nullptr}, 2);
+    guest->addWrongProduct(cappuccino);
+    guest->addWrongProduct(cake);
+    ASSERT_EQ(2u, guest->getWrongProducts().size());
+    EXPECT_EQ("cappuccino", guest->getWrongProducts().front().mId) << "a copy, first come first shown";
+
+    guest->onWrongWishTipHidden();
+    ASSERT_EQ(1u, guest->getWrongProducts().size());
+    EXPECT_EQ("cake", guest->getWrongProducts().front().mId);
+    guest->onWrongWishTipHidden();
+    EXPECT_TRUE(guest->getWrongProducts().empty());
+    guest->onWrongWishTipHidden();
+    EXPECT_TRUE(guest->getWrongProducts().empty()) << "nothing left to remove";
 }

@@ -295,6 +295,20 @@ public:
     void onWishTipHidden();
     void onOrderTipHidden();
     void onMoodTipShown();
+    // The first substitute still to show has been shown: the next one
+    // shows, or after the last the tutorial's "bad_order" tip starts on
+    // the visitor when the tutorial can show it.
+    void onWrongWishTipHidden();
+    // With _show the mood indicator and the staff icon hide and the
+    // wrong-wish bubble shows the first substitute still to show next to
+    // the wish of its main product, and the visitor sounds it (nothing
+    // when no wish has that product); without it the bubble hides.
+    void showWrongWish(tez::Bool _show);
+    // A substitute the player's hand gave is to be shown; the first of
+    // them shows at once.
+    void addWrongProduct(const sRecipeConfig& _recipe);
+    // The substitutes still to show, first the one showing.
+    const std::vector<sRecipeConfig>& getWrongProducts() const { return mWrongProducts; }
     // Its bubbles; null before it arrived and while the UI does not run.
     iVisitorBubbles* getBubbles() const { return mBubbles.get(); }
 

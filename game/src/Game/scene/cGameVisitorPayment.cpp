@@ -95,10 +95,10 @@ void cGameVisitor::collectPayment()
         iCafeHud* hud = cafeHud();
         if (!hud)
             return;
-        hud->showPayment(*this, mPayOffset, money, tip);
         hud->addMoney(money + tip);
         if (mIsSatisfied && mMood)
             hud->addExperience(UInt(std::max(0.0f, mMood->mExpAmount)));
+        hud->showPayment(*this, mPayOffset, money, tip);
     }
     catch (...)
     {
@@ -112,8 +112,8 @@ void cGameVisitor::pay(Int _amount)
     {
         if (iCafeHud* hud = cafeHud())
         {
-            hud->showPayment(*this, mPayOffset, _amount, 0);
             hud->addMoney(_amount);
+            hud->showPayment(*this, mPayOffset, _amount, 0);
         }
         showMeltingEffect("game/effects/FlyPlus.xml");
     }

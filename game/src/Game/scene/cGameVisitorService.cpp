@@ -7,6 +7,7 @@
 #include "Game/iAwardCounter.h"
 #include "Game/iQuestEvents.h"
 #include "Game/playRandomSound.h"
+#include "Game/sTut.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
@@ -134,6 +135,69 @@ void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool _substitut
     catch (...)
     {
         tez::rethrowTraced("cGameVisitor::onReceiveRecipe");
+    }
+}
+
+void cGameVisitor::addWrongProduct(const sRecipeConfig& _recipe)
+{
+    mWrongProducts.push_back(_recipe);
+    if (mWrongProducts.size() == 1)
+        showWrongWish(true);
+}
+
+void cGameVisitor::showWrongWish(Bool _show)
+{
+    try
+    {
+        if (!mBubbles)
+            return;
+        cTipBase& wrongWish = mBubbles->getBubble(iVisitorBubbles::BUBBLE_WRONG_WISH);
+        if (!_show)
+        {
+            if (wrongWish.isVisible())
+                wrongWish.hideAnimated();
+            return;
+        }
+        cTipBase& mood = mBubbles->getMoodTip();
+        if (mood.isVisible())
+            mood.hideAnimated();
+        showStaffIcon(false);
+        if (mWrongProducts.empty())
+            return;
+        const sRecipeConfig& given = mWrongProducts.front();
+        for (UInt i = 0; i < mWishCount && i < kMaxWishes; ++i)
+            if (mWishes[i] && sameMainProduct(*mWishes[i], given))
+            {
+                wrongWish.showAnimated(true);
+                mBubbles->setWrongWish(*mWishes[i], given);
+                wrongWish.updatePos();
+                playRandomSound(mSounds[SOUND_ACCEPT_WRONG_ORDER]);
+                return;
+            }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::showWrongWish");
+    }
+}
+
+void cGameVisitor::onWrongWishTipHidden()
+{
+    try
+    {
+        if (!mWrongProducts.empty())
+            mWrongProducts.erase(mWrongProducts.begin());
+        if (!mWrongProducts.empty())
+        {
+            showWrongWish(true);
+            return;
+        }
+        static const sTut badOrder("bad_order");
+        badOrder.showOnActor(this);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::onWrongWishTipHidden");
     }
 }
 
