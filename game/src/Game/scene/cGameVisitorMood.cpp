@@ -15,7 +15,6 @@
 #include "utils/tezLog.h"
 #include "utils/tezTime.h"
 
-using tez::Bool;
 using tez::Float;
 using tez::Int;
 using tez::String;

@@ -13,7 +13,7 @@
 #include "Base/cTipBase.h"
 #include "utils/tezCallStack.h"
 
-#include <cmath>
+#include <algorithm>
 
 using tez::Float;
 using tez::Int;

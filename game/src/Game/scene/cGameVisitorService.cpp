@@ -108,6 +108,8 @@ Bool cGameVisitor::giveRecipe(const sRecipeConfig& _recipe, Bool& _substitute)
         const Bool done = mGroupIndex == kNoGroup ? mIsSatisfied : isSlaveSatisfied();
         if (done && mStaff)
             mStaff->cancelJob();
+        // A satisfied member of a group still being served frees its staff
+        // member's order once the staff take orders by id.
         return handed;
     }
     catch (...)
