@@ -82,7 +82,8 @@ namespace visitor_mood_test
             const std::filesystem::path root(gData->path());
             std::filesystem::create_directories(root / "game");
             std::filesystem::create_directories(root / "Game");
-            std::ofstream(root / "Game/Sounds.xml") << "<Sounds/>";
+            std::ofstream(root / "Game/Sounds.xml")
+                << "<Sounds><Sound name='give3_products_bonus' path='sounds/bonus.wav'/></Sounds>";
             std::ofstream(root / "game/gamedb.xml") << "<GameDb HandBonus2x='0.5' HandBonus3x='0.25' SameProductRewardCoef='0.5'"
                                    " ExpertModeMoodReductionFactor='3'><LevelList><Level Id='0'/></LevelList>"
                                    "<CustomerMoodList UpsetCoef='0.8'>"
@@ -314,6 +315,12 @@ TEST_F(cVisitorMoodTest, AVisitBringsItsWishesPricesAndATipByKindMoodSubstituteA
     guest->setHandCount(2);
     guest->rewardResolve(money, tip);
     EXPECT_EQ(13, tip) << "trunc(19 x 0.5) + 3 + 1";
+    EXPECT_TRUE(mSound.mPlayed.empty());
+
+    guest->setHandCount(3);
+    guest->rewardResolve(money, tip);
+    EXPECT_EQ(8, tip) << "trunc(19 x 0.25) + 3 + 1";
+    EXPECT_THAT(mSound.mPlayed, ElementsAre("sounds/bonus.wav")) << "three at once sound their bonus";
 }
 
 TEST_F(cVisitorMoodTest, AReceivedRecipeIsToldToTheQuestsAndAwardsAndMovesTheGroupsMood)

@@ -11,7 +11,9 @@
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Base/cTipBase.h"
+#include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 #include <algorithm>
 
@@ -24,6 +26,17 @@ namespace
     tez::cVector2 offsetBy(const tez::cVector2& _point, const tez::cVector2& _offset)
     {
         return tez::cVector2(_point.x + _offset.x, _point.y + _offset.y);
+    }
+
+    // The sound of three products given at once.
+    void playHandBonusSound()
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        const tez::String path = db ? db->getSoundPath("give3_products_bonus") : tez::String();
+        if (path.empty())
+            tez::log::warning("The game database names no sound \"give3_products_bonus\"; the hand bonus is silent");
+        else if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
+            sound->playSound(path);
     }
 
     iCafeHud* cafeHud()
@@ -62,9 +75,11 @@ void cGameVisitor::rewardResolve(Int& _money, Int& _tip) const
         const cGameDb* db = cGameDb::getInstance();
         if (mOtherProduct && db)
             tip *= db->getSameProductRewardCoef();
-        // The bonus effect of three products at once flies from the
-        // player's hand, which the café does not have yet.
         _tip = handBonus(_money, roundTip(tip), mHandCount);
+        // Three products at once sound their bonus; its picture flies from
+        // the player's hand once the café has one.
+        if (mHandCount == 3)
+            playHandBonusSound();
     }
     catch (...)
     {
