@@ -433,7 +433,7 @@ void cGameUI::showPayment(const cGameActor& _payer, const tez::cVector2& _offset
         if (!mFlyMoney)
             mFlyMoney.reset(new cFlyMoney(cFlyMoney::LAYOUT, nullptr));
         cFlyMoney* popUp = new cFlyMoney(*mFlyMoney);
-        addChild(popUp);
+        popUp->setParent(this);
         if (_tip != 0)
             popUp->startWithTip(_money, _tip, point, kPaymentDelay);
         else
