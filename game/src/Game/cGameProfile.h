@@ -98,7 +98,7 @@ public:
 
     // The HUD the café talks to, not owned; null: none.
     void setHud(iCafeHud* _hud) { mState.mHud = _hud; }
-    iCafeHud* getHud() const { return mState.mHud; }
+    iCafeHud* getHud() const override { return mState.mHud; }
     // The café's regime, which the HUD follows.
     cCafeRegime& getRegime() { return mState.mRegime; }
     const cCafeRegime& getRegime() const override { return mState.mRegime; }
@@ -261,7 +261,7 @@ public:
     const sCustomerConfig* getLastSingleCustomer() const;
     const sActionPoint* getPeekedActionPoint() const;
     const sCustomerGroupConfig* getTurnedAwayGroup() const;
-    tez::Int getGameMode() const { return mState.mGameMode; }
+    tez::Int getGameMode() const override { return mState.mGameMode; }
     void setGameMode(tez::Int _mode) { mState.mGameMode = _mode; }
 
     // Style names the device shop compares devices with.

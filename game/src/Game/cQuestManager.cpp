@@ -11,6 +11,11 @@ void cQuestManager::incrementTask(const String&, const void*, Int)
     // No quest catalogue is loaded yet, so no task counts the event.
 }
 
+void cQuestManager::incrementTaskWith(const String&, const void*, const void*)
+{
+    // No quest catalogue is loaded yet, so no task counts the event.
+}
+
 void cQuestManager::process(Float)
 {
     // No quest catalogue is loaded yet, so no quest time passes.

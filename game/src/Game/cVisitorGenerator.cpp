@@ -292,6 +292,7 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
             _customerId, _name, true, pole ? pole->getEnterPoint() : sCellPoint(), _groupNumber, _group);
         if (!visitor)
             return nullptr;
+        visitor->generateWishes();
         if (_sentOut)
             cafeActors::runTask("out", visitor);
         else

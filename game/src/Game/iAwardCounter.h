@@ -15,6 +15,8 @@ public:
     static constexpr tez::Int AWARD_MONEY_EARNED = 1;
     // Award type 3, "AWARD05_X_GARBAGE_COLLECTED": garbage piles cleared.
     static constexpr tez::Int AWARD_GARBAGE_COLLECTED = 3;
+    // Award type 4, "AWARD06_X_COMPLICATED_DRINKS_SOLD": drinks of more than one product sold.
+    static constexpr tez::Int AWARD_COMPLICATED_DRINKS = 4;
 
     // Adds _delta to the counter of award type _type.
     virtual void addCounter(tez::Int _type, tez::Int _delta) = 0;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "utils/tezTypes.h"
+#include "utils/tezVector2.h"
 
+class cGameActor;
 class iSaveSection;
 
 class iCafeHud
@@ -30,6 +32,15 @@ public:
     virtual void initDefault() = 0;
     // Level and experience back to 0, when a saved café is thrown away.
     virtual void resetPlayerLevel() = 0;
+    // Money changes by _delta, never below 0, its counter redrawn; a change
+    // plays the cashier sound and money earned counts towards its award.
+    virtual void addMoney(tez::Int _delta) = 0;
+    // The player gains _amount experience.
+    virtual void addExperience(tez::UInt _amount) = 0;
+    // Money paid pops up over _payer, _offset from its screen position:
+    // _money alone, or with a plus sign and _tip when _tip is not 0.
+    virtual void showPayment(const cGameActor& _payer, const tez::cVector2& _offset, tez::Int _money,
+                             tez::Int _tip) = 0;
     // That section of the save; raises an error naming the missing part
     // when the HUD has none to give.
     virtual iSaveSection& getSaveSection(eSection _section) = 0;

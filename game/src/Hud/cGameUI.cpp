@@ -17,6 +17,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
+#include "Effects/cFlyMoney.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameMenu.h"
@@ -408,6 +409,39 @@ void cGameUI::setStartMoney(tez::Int _money, tez::Int _crystals)
     {
         money->setMoney(_money, true);
         money->setCrystals(_crystals);
+    }
+}
+
+void cGameUI::addMoney(tez::Int _delta)
+{
+    if (cGameMoney* money = cGameMoney::getInstance())
+        money->addMoney(_delta, true);
+}
+
+void cGameUI::addExperience(tez::UInt _amount)
+{
+    if (cGameExperience* experience = cGameExperience::getInstance())
+        experience->addExperience(_amount, false);
+}
+
+void cGameUI::showPayment(const cGameActor& _payer, const tez::cVector2& _offset, tez::Int _money, tez::Int _tip)
+{
+    try
+    {
+        const tez::cVector2 screen = _payer.getScreenPos();
+        const tez::cVector2 point(screen.x + _offset.x, screen.y + _offset.y);
+        if (!mFlyMoney)
+            mFlyMoney.reset(new cFlyMoney(cFlyMoney::LAYOUT, nullptr));
+        cFlyMoney* popUp = new cFlyMoney(*mFlyMoney);
+        popUp->setParent(this);
+        if (_tip != 0)
+            popUp->startWithTip(_money, _tip, point, kPaymentDelay);
+        else
+            popUp->start(point, _money, kPaymentDelay);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::showPayment");
     }
 }
 

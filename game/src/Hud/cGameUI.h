@@ -32,6 +32,7 @@
 #include "Base/iHudButtonHost.h"
 #include "Game/cCafeRegime.h"
 #include "Game/iCafeHud.h"
+#include "Base/tOwnedView.h"
 #include "Game/iCafeRegimeListener.h"
 #include "Game/iSaveSection.h"
 #include "Hud/iGameHud.h"
@@ -55,6 +56,7 @@ namespace tez
 template <typename T>
 class tHidenUI;
 class cExperienceDependentButton;
+class cFlyMoney;
 class cGameDevice;
 class cGameProfile;
 class cPausePanel;
@@ -146,6 +148,16 @@ public:
     void setStartMoney(tez::Int _money, tez::Int _crystals) override;
     // Level and experience of the experience counter, when there is one.
     void resetPlayerLevel() override;
+    // The money counter's addMoney, its counter redrawn, when there is one.
+    void addMoney(tez::Int _delta) override;
+    // The experience counter's, when there is one.
+    void addExperience(tez::UInt _amount) override;
+    // A copy of the fly-money prototype (read from cFlyMoney::LAYOUT on the
+    // first payment) pops up under the HUD after kPaymentDelay seconds.
+    void showPayment(const cGameActor& _payer, const tez::cVector2& _offset, tez::Int _money,
+                     tez::Int _tip) override;
+    // How long a payment waits before it pops up, in seconds.
+    static constexpr tez::Float kPaymentDelay = 0.2f;
     // The experience counter, the money counter, or the HUD itself.
     iSaveSection& getSaveSection(eSection _section) override;
 
@@ -312,4 +324,6 @@ private:
     cPausePanel* mPausePanel = nullptr;
     tez::SoundPtr mDayEndSound;
     tez::String mMusic;
+    // The café's fly-money prototype; payments pop up copies of it.
+    tOwnedView<cFlyMoney> mFlyMoney;
 };

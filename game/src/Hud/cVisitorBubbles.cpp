@@ -6,6 +6,7 @@
 #include "Hud/cPersonelIcon.h"
 #include "Hud/cWishTip.h"
 #include "Hud/cWrongWishTip.h"
+#include "ui/views/uiProgressFloat.h"
 #include "utils/tezCallStack.h"
 
 namespace
@@ -39,6 +40,12 @@ namespace
             visitor->onOrderTipHidden();
     }
 
+    void onWrongWishTipHidden(cGameActor* _anchor)
+    {
+        if (cGameVisitor* visitor = visitorOf(_anchor))
+            visitor->onWrongWishTipHidden();
+    }
+
     void onMoodTipShown(cMoodTip* _tip)
     {
         if (cGameVisitor* visitor = dynamic_cast<cGameVisitor*>(_tip->getAnchorActor()))
@@ -57,8 +64,8 @@ cVisitorBubbles::cVisitorBubbles(cGameVisitor& _visitor)
         mHelloTip = makeBubble<cWishTip>("game/tips/HelloTip.xml", _visitor);
         mOrderTip = makeBubble<cOrderTip>("game/tips/OrderTip.xml", _visitor);
         mOrderTip->setOnHide(&onOrderTipHidden);
-        // The wrong wish's callback comes with the substitutes it shows.
         mWrongWishTip = makeBubble<cWrongWishTip>("game/tips/WrongWishTip.xml", _visitor);
+        mWrongWishTip->setOnHide(&onWrongWishTipHidden);
         mWaitingTableTip = makeBubble<cWishTip>("game/tips/WaitingTableTip.xml", _visitor);
         mWaitingTableTip->setOnHide(&onWishTipHidden);
     }
@@ -131,6 +138,29 @@ void cVisitorBubbles::setMood(tez::Float _fraction, const sCustomerMoodConfig* _
     {
         tez::rethrowTraced("cVisitorBubbles::setMood");
     }
+}
+
+void cVisitorBubbles::setWrongWish(const sRecipeConfig& _wished, const sRecipeConfig& _given)
+{
+    try
+    {
+        mWrongWishTip->setup(&_wished, &_given);
+        mWrongWishTip->setAlpha(1.0f);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cVisitorBubbles::setWrongWish");
+    }
+}
+
+tez::Bool cVisitorBubbles::isMoodBarShown() const
+{
+    return mMoodTip->isVisible() && mMoodTip->getBar()->isVisible();
+}
+
+void cVisitorBubbles::hideMoodBar()
+{
+    mMoodTip->getBar()->hide();
 }
 
 void cVisitorBubbles::showStaffIcon(const cGamePersonal& _member)

@@ -30,7 +30,10 @@ public:
     void setRecipes(eBubble _bubble, const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
                     const sRecipeConfig* _received, tez::UInt _receivedCount) override;
     void setOrderRecipe(const sRecipeConfig& _recipe) override;
+    void setWrongWish(const sRecipeConfig& _wished, const sRecipeConfig& _given) override;
     void setMood(tez::Float _fraction, const sCustomerMoodConfig* _mood) override;
+    tez::Bool isMoodBarShown() const override;
+    void hideMoodBar() override;
     void showStaffIcon(const cGamePersonal& _member) override;
 
     cWishTip& getWishTip() const { return *mWishTip; }

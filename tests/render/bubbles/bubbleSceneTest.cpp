@@ -351,3 +351,41 @@ TEST_F(BubbleScene, AVisitorShowsItsWishesOrderAndMoodInTurnAndItsStaffOverItsMo
     EXPECT_EQ(barista, guest->getStaff()) << "still assigned";
     EXPECT_FALSE(mLog->contains("Error:"));
 }
+
+TEST_F(BubbleScene, AVisitorsMoodRunsDownOnItsIndicatorAndASubstituteShowsInItsPlace)
+{
+    if (!isStarted())
+        return;
+    cGameVisitor* guest = visitor("studentka", Vector3(-5, 0, 10));
+    guest->setWishes({&recipe("cappuccino"), &recipe("cheesecake")}, 2);
+    cVisitorBubbles& shown = bubbles(*guest);
+    cMoodTip& mood = shown.getMoodIndicator();
+
+    guest->startMood();
+    ASSERT_TRUE(runUntil([&] { return shown.isMoodBarShown(); })) << "the mood never showed";
+    ASSERT_NE(nullptr, guest->getMood());
+    EXPECT_EQ("mood6", guest->getMood()->mId);
+    const tez::Float start = guest->getMoodTimer();
+    ASSERT_TRUE(runUntil([&] { return guest->getMoodTimer() < start - 0.1f; }))
+        << "the clock runs while the indicator shows";
+    EXPECT_LT(mood.getBar()->getCurrentValue(), mood.getBar()->getMaxValue()) << "the bar shows the time left";
+    readBack();
+    saveScreenshot("visitor_mood.png");
+
+    guest->addWrongProduct(recipe("mocha"));
+    cTipBase& wrongWish = shown.getBubble(iVisitorBubbles::BUBBLE_WRONG_WISH);
+    ASSERT_TRUE(runUntil([&] { return wrongWish.isOwnVisible() && !mood.isOwnVisible(); }))
+        << "the substitute shows in the mood's place";
+    readBack();
+    saveScreenshot("visitor_wrong_wish.png");
+    wrongWish.hideAnimated();
+    ASSERT_TRUE(runUntil([&] { return guest->getWrongProducts().empty(); })) << "a shown substitute goes";
+
+    guest->stopMood();
+    EXPECT_FALSE(guest->isMoodStarted());
+    EXPECT_FALSE(mood.isOwnVisible());
+    const tez::Float stopped = guest->getMoodTimer();
+    ASSERT_TRUE(settle());
+    EXPECT_FLOAT_EQ(stopped, guest->getMoodTimer()) << "a stopped mood rests";
+    EXPECT_FALSE(mLog->contains("Error:"));
+}

@@ -29,6 +29,7 @@
 #include "tezTestQueue.h"
 #include "Game/scene/sActionPoint.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Effects/cFlyMoney.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
@@ -297,4 +298,61 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
         EXPECT_EQ(std::string::npos, line.find("Error")) << line;
         EXPECT_EQ(std::string::npos, line.find("Warning")) << line;
     }
+}
+
+TEST_F(CafeBoot, AServedVisitorPaysItsWishesOnceAndTheMoneyPopsUpOverIt)
+{
+    if (!isStarted())
+        return;
+    for (int frame = 0; frame < 600 && mCafe->getVisitors().empty(); ++frame)
+        ASSERT_TRUE(mRun.frame());
+    ASSERT_FALSE(mCafe->getVisitors().empty()) << "nobody came";
+    cGameVisitor* guest = mCafe->getVisitors().front();
+    ASSERT_GT(guest->getWishCount(), 0u) << "it drew its wishes as it came in";
+    for (UInt i = 0; i < guest->getWishCount(); ++i)
+        EXPECT_NE(mCafe->getCafeRecipes().end(), std::find(mCafe->getCafeRecipes().begin(),
+                                                           mCafe->getCafeRecipes().end(), guest->getWishes()[i]))
+            << "a wish the café makes";
+
+    guest->startMood();
+    for (UInt i = 0; i < guest->getWishCount(); ++i)
+    {
+        Bool substitute = false;
+        ASSERT_TRUE(guest->giveRecipe(*guest->getWishes()[i], substitute));
+    }
+    ASSERT_TRUE(guest->isSatisfied());
+    Int money = 0;
+    Int tip = 0;
+    guest->rewardResolve(money, tip);
+    ASSERT_GT(money, 0);
+    const Int before = mMoney->getMoney();
+    const UInt experience = cGameExperience::getInstance()->getExperience();
+
+    guest->collectPayment();
+    guest->collectPayment();
+    EXPECT_EQ(before + money + tip, mMoney->getMoney()) << "paid once";
+    EXPECT_GT(cGameExperience::getInstance()->getExperience(), experience);
+    auto flying = [] {
+        int count = 0;
+        cGameUI::getInstance()->getChildren().forEach([&](tez::cView* _child) {
+            if (dynamic_cast<cFlyMoney*>(_child) && _child->isVisible())
+                ++count;
+        });
+        return count;
+    };
+    for (int frame = 0; frame < 30; ++frame)
+        ASSERT_TRUE(mRun.frame());
+    EXPECT_EQ(1, flying()) << "one pop-up for the visit";
+    cWindowPixels pixels;
+    pixels.read(cEngine::getInstance()->getRenderWindow(), true);
+    std::cout << "screenshot: " << pixels.save("cafe_payment.png") << std::endl;
+    for (int frame = 0; frame < 600 && flying() > 0; ++frame)
+        ASSERT_TRUE(mRun.frame());
+    EXPECT_EQ(0, flying()) << "the pop-up goes";
+
+    mRun.shutdown();
+    const std::string log = readFile(mRun.userFolder() + "tez.log");
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(std::string::npos, line.find("Error")) << line;
 }

@@ -135,6 +135,10 @@ namespace
             mEvents.push_back({_taskType, static_cast<const sRecipeConfig*>(_object)});
             EXPECT_EQ(0, _value);
         }
+        void incrementTaskWith(const String& _taskType, const void*, const void*) override
+        {
+            ADD_FAILURE() << "A device told the quests " << _taskType;
+        }
 
         std::vector<std::pair<String, const sRecipeConfig*>> mEvents;
     };

@@ -31,6 +31,8 @@ namespace actor_test
         tez::Int& seatsLeft() override { return mSeatsLeft; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
         tez::UInt getPlayerLevel() const override { return 0; }
+        tez::Int getGameMode() const override { return mGameMode; }
+        iCafeHud* getHud() const override { return mHud; }
         const std::vector<cGamePersonal*>& getPersonal() const override { return mStaff; }
         tLastWishes& getLastWishes() override { return mLastWishes; }
         tez::Bool checkRecipes(tez::Bool _notify) override
@@ -78,6 +80,8 @@ namespace actor_test
         tez::cScene* mScene = nullptr;
         // The seated visitors that got up.
         tez::Int mSeatsLeft = 0;
+        tez::Int mGameMode = 0;
+        iCafeHud* mHud = nullptr;
 
     private:
         std::vector<cGameDevice*> mNoDevices;

@@ -32,8 +32,15 @@ namespace actor_test
         {
             mReported.push_back(_taskType);
         }
+        void incrementTaskWith(const tez::String& _taskType, const void* _object, const void* _subject) override
+        {
+            mReported.push_back(_taskType);
+            mSubjects.push_back({_object, _subject});
+        }
 
         std::vector<std::string> mReported;
+        // The objects of the events told with a second object, in order.
+        std::vector<std::pair<const void*, const void*>> mSubjects;
     };
 
     class cGarbageTest : public cActorTest

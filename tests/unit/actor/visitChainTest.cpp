@@ -222,7 +222,9 @@ TEST_F(cVisitChainTest, AVisitorAloneSitsGreetsOrdersPaysEatsGetsUpAndWalksOut)
     ASSERT_TRUE(guest->giveRecipe(mEspresso, substitute));
     runUntil(guest, "eating");
     EXPECT_TRUE(guest->hasPaid()) << "it paid as soon as everything had come";
-    EXPECT_EQ((std::vector<std::string>{"client_service", "client_service_ok_xxx", "client_service_ok"}),
+    // The hand-over's own reports, then the visit's.
+    EXPECT_EQ((std::vector<std::string>{"sell_xxx", "serve_drink_to_client", "client_service", "client_service_ok_xxx",
+                                        "client_service_ok"}),
               mQuests.mReported);
 
     // It eats for one "Wave", the cup in its right hand.
@@ -357,7 +359,8 @@ TEST_F(cVisitChainTest, AGroupPaysOnceThroughItsMasterAndTheSlaveGetsUpOnlyAfter
     // Once both wait for their friends the master gets up, and the slave after it.
     run(slave, 6.0f);
     EXPECT_TRUE(master->hasPaid());
-    EXPECT_EQ((std::vector<std::string>{"client_service", "client_service_ok_xxx", "client_service_ok", "group_serviced",
+    EXPECT_EQ((std::vector<std::string>{"sell_xxx", "serve_drink_to_client", "sell_xxx", "serve_drink_to_client",
+                                        "client_service", "client_service_ok_xxx", "client_service_ok", "group_serviced",
                                         "client_service", "client_service_ok_xxx", "client_service_ok"}),
               mQuests.mReported)
         << "one payment reports the service of both";

@@ -13,7 +13,10 @@
 #include "Game/scene/cVisitorQueue.h"
 #include "tezTestQueue.h"
 #include "Hud/cGameUI.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
 #include "scene/sceneActorManager.h"
+#include "ui/views/uiTextLine.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +85,42 @@ namespace cafe::test
         EXPECT_FALSE(mCafe->isNextVisitorAllowed());
         EXPECT_FLOAT_EQ(15.0f, mCafe->getNextVisitorCountdown());
         EXPECT_THAT(visitor->getName(), ::testing::StartsWith("a_man"));
+    }
+
+    TEST_F(cVisitorTest, AVisitorDrawsItsWishesFromTheCafesRecipesWhenItComesIn)
+    {
+        place("coffee_machine", 3, 7);
+        place("table2", 5, 4);
+        mRandom.mScript.clear();
+        cGameVisitor* visitor = mCafe->pushVisitor("h_regular", "h_regular1", 0, nullptr, false);
+        ASSERT_NE(nullptr, visitor);
+        ASSERT_EQ(1u, visitor->getWishCount()) << "one drink: the only kind the café makes";
+        EXPECT_EQ(mDb->findRecipe("r_coffee"), visitor->getWishes()[0]);
+        EXPECT_EQ(0u, visitor->getReceivedCount());
+        EXPECT_EQ(mDb->findRecipe("r_coffee"), mCafe->getLastWishes()[sRecipeConfig::KIND_DRINK]);
+    }
+
+    TEST_F(cVisitorTest, AVisitsPaymentReachesTheMoneyAndExperienceOnce)
+    {
+        place("coffee_machine", 3, 7);
+        place("table2", 5, 4);
+        mRandom.mScript.clear();
+        cGameVisitor* visitor = mCafe->pushVisitor("h_regular", "h_regular1", 0, nullptr, false);
+        ASSERT_NE(nullptr, visitor);
+        ASSERT_EQ(1u, visitor->getWishCount());
+        visitor->startMood();
+        tez::Bool substitute = false;
+        ASSERT_TRUE(visitor->giveRecipe(*mDb->findRecipe("r_coffee"), substitute));
+        const tez::Int money = mMoney->getMoney();
+        const tez::UInt experience = mExperience->getExperience();
+
+        // This world has no camera to place the pop-up over the visitor: the
+        // money and experience are in before the pop-up fails.
+        EXPECT_THROW(visitor->collectPayment(), tez::String);
+        visitor->collectPayment();
+        EXPECT_EQ(money + 16, mMoney->getMoney()) << "10 and a tip of 10 x 0.5 x 1.2, once";
+        EXPECT_EQ(experience + 6, mExperience->getExperience()) << "the best mood's 6.9, once";
+        EXPECT_EQ(std::to_string(money + 16), mMoney->getMoneyText()->getString().asUTF8()) << "redrawn";
     }
 
     TEST_F(cVisitorTest, ArrivalsComeAsFarApartAsTheLevelSays)

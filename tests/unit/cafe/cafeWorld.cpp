@@ -61,7 +61,10 @@ namespace cafe::test
     <Customer Id="g_hermit" Geometry="test/visitor.xml" GroupName="lonely" lvl3="100"/>
     <Customer Id="studentka" Geometry="test/visitor.xml" lvl5="100"/>
     <Customer Id="z_broken" Geometry="test/broken.xml"/>
+    <Customer Id="h_regular" Geometry="test/visitor.xml" TipAmount="50"><WishList><Wish name="random"/></WishList></Customer>
   </CustomerList>
+  <WishList><Wish Id="random"/></WishList>
+  <CustomerMoodList><Mood Id="mood6" Index="5" TipAmount="120" ExpAmount="6.9"/></CustomerMoodList>
   <CustomerGroupList>
     <CustomerGroup Id="trio" Count="3">
       <Cutomers>

@@ -103,6 +103,8 @@ namespace
         tez::Bool checkRecipes(tez::Bool) override { return false; }
         const cCafeRegime& getRegime() const override { return mRegime; }
         tez::cScene* getScene() const override { return nullptr; }
+        tez::Int getGameMode() const override { return 0; }
+        iCafeHud* getHud() const override { return nullptr; }
         tez::UInt getPlayerLevel() const override
         {
             if (mBroken)

@@ -8,6 +8,7 @@
 #include "Data/sCustomerGroupConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/cTutorial.h"
+#include "Game/cWishGenerator.h"
 #include "Game/cafeActors.h"
 #include "Game/playRandomSound.h"
 #include "Game/sTut.h"
@@ -257,6 +258,7 @@ void cGameVisitor::process(Float _seconds)
             return;
         }
         cGamePersonage::process(_seconds);
+        processMood();
         checkNext();
         if (iCafe* cafe = iCafe::getInstance())
             cafe->isVisitorAhead(this);
@@ -369,6 +371,18 @@ void cGameVisitor::setCustomer(const sCustomerConfig* _customer)
     mSpeed = mNormalSpeed;
 }
 
+std::vector<cGameVisitor*> cGameVisitor::sameGroup()
+{
+    if (mGroupIndex == kNoGroup)
+        return {this};
+    std::vector<cGameVisitor*> group;
+    if (const iCafe* cafe = iCafe::getInstance())
+        for (cGameVisitor* visitor : cafe->getVisitors())
+            if (visitor->mGroupIndex == mGroupIndex)
+                group.push_back(visitor);
+    return group;
+}
+
 std::vector<cGameVisitor*> cGameVisitor::groupWithRecords() const
 {
     std::vector<cGameVisitor*> group;
@@ -454,6 +468,19 @@ Bool cGameVisitor::isMasterOut() const
     catch (...)
     {
         tez::rethrowTraced("cGameVisitor::isMasterOut");
+    }
+}
+
+void cGameVisitor::generateWishes()
+{
+    try
+    {
+        if (mCustomer)
+            cWishGenerator::generateForCustomer(*mCustomer, mWishes, mWishCount, mReceivedCount);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::generateWishes");
     }
 }
 

@@ -199,6 +199,9 @@ public:
     // Wished recipes (entries may be empty) and their number.
     const std::array<const sRecipeConfig*, kMaxWishes>& getWishes() const { return mWishes; }
     tez::UInt getWishCount() const override { return mWishCount; }
+    // Its wishes drawn from its customer's wish list (cWishGenerator),
+    // nothing received yet; nothing without a customer.
+    void generateWishes();
     // The wishes drawn for it: the first _count of _wishes (at most kMaxWishes).
     void setWishes(const std::array<const sRecipeConfig*, kMaxWishes>& _wishes, tez::UInt _count);
     // The received recipes in order of receipt, whole records; the first
@@ -221,6 +224,65 @@ public:
     tez::Bool isSatisfied() const { return mIsSatisfied; }
     tez::Bool hasPaid() const { return mHasPaid; }
 
+    // ---- Mood ----------------------------------------------------------
+    // The game mode in which moods run out faster.
+    static constexpr tez::Int kExpertGameMode = 2;
+    // The mood starts at its best ("mood6") with a stage of random length
+    // within the customer's "StageWaitTime"; the indicator is enabled and shows.
+    void startMood();
+    // The indicator is disabled and hidden with its bar; the mood rests.
+    void stopMood();
+    // One step of the mood clock, while the indicator shows its bar: the
+    // frame's scaled time runs off the stage (runMoodClock).
+    void processMood();
+    // _seconds run off the stage ("ExpertModeMoodReductionFactor" times
+    // as many in the expert mode). A stage run out, once the tutorial's
+    // "give_task" is done, lowers the mood by one and starts a new one; at
+    // "mood1" it starts again; from "mood2" the visitor falls to "mood1",
+    // sounds its bad mood, hides the bar and declines with its group. Then
+    // the indicator shows the time left. Without a mood it only counts down.
+    void runMoodClock(tez::Float _seconds);
+    // _seconds more (or, negative, fewer) of the stage, moving the mood one
+    // level at most: reaching the stage minimum raises it ("mood6" keeps the
+    // minimum), falling below 0 lowers it ("mood1" keeps the minimum).
+    // Nothing without a mood.
+    void addMoodBonus(tez::Float _bonus);
+    // A minus icon rises; the stage left shrinks by the database's
+    // "UpsetCoef" and counts as a bonus of 0.
+    void upset();
+    const sCustomerMoodConfig* getMood() const { return mMood; }
+    tez::Bool isMoodStarted() const { return mMoodStarted; }
+    tez::Float getMoodTimer() const { return mMoodTimer; }
+    tez::Float getMoodTime() const { return mMoodTime; }
+
+    // ---- Payment -------------------------------------------------------
+    // The tip of a product of tip factors: whole, one more when the
+    // fraction is above 0.01.
+    static tez::Int roundTip(tez::Float _tip);
+    // The tip with the bonus of _handCount products given at once: with 2
+    // or 3, trunc((money + tip) x "HandBonus2x"/"HandBonus3x") + tip + 1.
+    static tez::Int handBonus(tez::Int _money, tez::Int _tip, tez::Int _handCount);
+    // What this visitor's visit brings: _money, the price of its wishes,
+    // and _tip, the customer's "TipAmount" of it, times the mood's
+    // "TipAmount" and (after a substitute) "SameProductRewardCoef",
+    // rounded (roundTip), with the hand bonus; three products at once
+    // play the database's sound "give3_products_bonus".
+    void rewardResolve(tez::Int& _money, tez::Int& _tip) const;
+    // The visitor pays: the indicator stops and the wish bubble hides; the
+    // first time only, its visit (a group's: every member's) pops up over
+    // it and reaches the HUD's money, and a satisfied visitor with a mood
+    // gives its "ExpAmount" as experience.
+    void collectPayment();
+    // The visit's payment has been collected; a saved visitor keeps it.
+    tez::Bool isPaymentCollected() const { return mPaymentCollected; }
+    // Money paid outside the visit's payment: it pops up, reaches the HUD
+    // and a plus icon rises.
+    void pay(tez::Int _amount);
+    // An icon from the layout _file rises over this visitor and every
+    // member of its group that has a group record; nothing while the
+    // café's views do not show it.
+    void showMeltingEffect(const tez::String& _file);
+
     // ---- Bubbles -------------------------------------------------------
     // With _show the wish bubble shows the wishes not yet received (every
     // other visitor's hides; nothing while the order or wrong-wish bubble
@@ -242,6 +304,20 @@ public:
     void onWishTipHidden();
     void onOrderTipHidden();
     void onMoodTipShown();
+    // The first substitute still to show has been shown: the next one
+    // shows, or after the last the tutorial's "bad_order" tip starts on
+    // the visitor when the tutorial can show it.
+    void onWrongWishTipHidden();
+    // With _show the mood indicator and the staff icon hide and the
+    // wrong-wish bubble shows the first substitute still to show next to
+    // the wish of its main product, and the visitor sounds it (nothing
+    // when no wish has that product); without it the bubble hides.
+    void showWrongWish(tez::Bool _show);
+    // A substitute the player's hand gave is to be shown; the first of
+    // them shows at once.
+    void addWrongProduct(const sRecipeConfig& _recipe);
+    // The substitutes still to show, first the one showing.
+    const std::vector<sRecipeConfig>& getWrongProducts() const { return mWrongProducts; }
     // Its bubbles; null before it arrived and while the UI does not run.
     iVisitorBubbles* getBubbles() const { return mBubbles.get(); }
 
@@ -362,6 +438,8 @@ private:
     tez::Bool findSeat();
     // The servable faces of the café's visitors of this visitor's group.
     std::vector<cServable*> groupMembers() const;
+    // This visitor alone, or every visitor of the café with its group index.
+    std::vector<cGameVisitor*> sameGroup();
     // The café's visitors with this group index and a group record, this
     // visitor among them (with or without a record).
     std::vector<cGameVisitor*> groupWithRecords() const;
@@ -376,6 +454,11 @@ private:
     void hideOtherWishTips() const;
     // The staff icon shows or hides.
     void showStaffIcon(tez::Bool _show) const;
+    // A stage length drawn from the customer's "StageWaitTime", and its minimum.
+    tez::Float drawStageTime() const;
+    tez::Float stageMinimum() const;
+    // The indicator shows the time left of the stage and the mood's face.
+    void setMoodFace() const;
 
     const sCustomerConfig* mCustomer = nullptr;
     tez::Float mSpeedFactor = 1.0f;
@@ -411,6 +494,7 @@ private:
     // A substitute with the wished main product was accepted.
     tez::Bool mOtherProduct = false;
     tez::Bool mHasPaid = false;
+    tez::Bool mPaymentCollected = false;
     tez::Bool mGoingToSeat = false;
     tez::Bool mArrived = false;
     tez::Bool mIsLeaving = false;

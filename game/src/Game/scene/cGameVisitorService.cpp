@@ -3,7 +3,11 @@
 // hand-over of a recipe.
 #include "Data/randomInt.h"
 #include "Data/sProductConfig.h"
+#include "Data/sCustomerConfig.h"
+#include "Game/iAwardCounter.h"
+#include "Game/iQuestEvents.h"
 #include "Game/playRandomSound.h"
+#include "Game/sTut.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
@@ -104,6 +108,8 @@ Bool cGameVisitor::giveRecipe(const sRecipeConfig& _recipe, Bool& _substitute)
         const Bool done = mGroupIndex == kNoGroup ? mIsSatisfied : isSlaveSatisfied();
         if (done && mStaff)
             mStaff->cancelJob();
+        // A satisfied member of a group still being served frees its staff
+        // member's order once the staff take orders by id.
         return handed;
     }
     catch (...)
@@ -112,11 +118,18 @@ Bool cGameVisitor::giveRecipe(const sRecipeConfig& _recipe, Bool& _substitute)
     }
 }
 
-void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool)
+void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool _substitute)
 {
     try
     {
         addGotRecipe(0, _recipe, true);
+        iQuestEvents::report("sell_xxx", &_recipe, 0);
+        iQuestEvents::reportWith("serve_drink_to_client", &_recipe, mCustomer);
+        if (_recipe.mComponentCount > 0 && _recipe.mType == sRecipeConfig::KIND_DRINK)
+            iAwardCounter::increment(iAwardCounter::AWARD_COMPLICATED_DRINKS);
+        const tez::Float bonus = mCustomer ? mCustomer->mMoodBonus : 0.0f;
+        for (cGameVisitor* member : sameGroup())
+            member->addMoodBonus(_substitute ? -bonus : bonus);
         mIsSatisfied = mWishCount == mReceivedCount;
         if (mIsSatisfied)
             showStaffIcon(false);
@@ -124,6 +137,69 @@ void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool)
     catch (...)
     {
         tez::rethrowTraced("cGameVisitor::onReceiveRecipe");
+    }
+}
+
+void cGameVisitor::addWrongProduct(const sRecipeConfig& _recipe)
+{
+    mWrongProducts.push_back(_recipe);
+    if (mWrongProducts.size() == 1)
+        showWrongWish(true);
+}
+
+void cGameVisitor::showWrongWish(Bool _show)
+{
+    try
+    {
+        if (!mBubbles)
+            return;
+        cTipBase& wrongWish = mBubbles->getBubble(iVisitorBubbles::BUBBLE_WRONG_WISH);
+        if (!_show)
+        {
+            if (wrongWish.isVisible())
+                wrongWish.hideAnimated();
+            return;
+        }
+        cTipBase& mood = mBubbles->getMoodTip();
+        if (mood.isVisible())
+            mood.hideAnimated();
+        showStaffIcon(false);
+        if (mWrongProducts.empty())
+            return;
+        const sRecipeConfig& given = mWrongProducts.front();
+        for (UInt i = 0; i < mWishCount && i < kMaxWishes; ++i)
+            if (mWishes[i] && sameMainProduct(*mWishes[i], given))
+            {
+                wrongWish.showAnimated(true);
+                mBubbles->setWrongWish(*mWishes[i], given);
+                wrongWish.updatePos();
+                playRandomSound(mSounds[SOUND_ACCEPT_WRONG_ORDER]);
+                return;
+            }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::showWrongWish");
+    }
+}
+
+void cGameVisitor::onWrongWishTipHidden()
+{
+    try
+    {
+        if (!mWrongProducts.empty())
+            mWrongProducts.erase(mWrongProducts.begin());
+        if (!mWrongProducts.empty())
+        {
+            showWrongWish(true);
+            return;
+        }
+        static const sTut badOrder("bad_order");
+        badOrder.showOnActor(this);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::onWrongWishTipHidden");
     }
 }
 

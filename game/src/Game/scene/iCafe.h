@@ -22,6 +22,7 @@ class cGameDevice;
 class cGamePersonage;
 class cGamePersonal;
 class cGameVisitor;
+class iCafeHud;
 struct sCellPoint;
 struct sProductConfig;
 struct sRecipeConfig;
@@ -61,6 +62,10 @@ public:
 
     // The player's level.
     virtual tez::UInt getPlayerLevel() const = 0;
+    // The game mode the café plays in (2: expert).
+    virtual tez::Int getGameMode() const = 0;
+    // The HUD around the café; null while it has none.
+    virtual iCafeHud* getHud() const = 0;
 
     // ---- Staff ---------------------------------------------------------
     // Every staff member of the café, at work or not.

@@ -4,7 +4,8 @@
 // icon of the staff member serving it. Each is anchored to the visitor and
 // hidden until the visitor shows it. When the wish or waiting-table bubble
 // has hidden, the visitor's onWishTipHidden runs; the order bubble's,
-// onOrderTipHidden; when the mood indicator has shown, onMoodTipShown.
+// onOrderTipHidden; the wrong-wish bubble's, onWrongWishTipHidden; when
+// the mood indicator has shown, onMoodTipShown.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -39,9 +40,15 @@ public:
                             const sRecipeConfig* _received, tez::UInt _receivedCount) = 0;
     // The order bubble shows the one recipe _recipe (a changed wish).
     virtual void setOrderRecipe(const sRecipeConfig& _recipe) = 0;
+    // The wrong-wish bubble shows _wished next to _given, fully opaque.
+    virtual void setWrongWish(const sRecipeConfig& _wished, const sRecipeConfig& _given) = 0;
     // The mood indicator's bar at _fraction of its maximum, made visible,
     // and the face of _mood (none: the face stays).
     virtual void setMood(tez::Float _fraction, const sCustomerMoodConfig* _mood) = 0;
+    // The mood indicator and its bar are visible.
+    virtual tez::Bool isMoodBarShown() const = 0;
+    // The mood indicator's bar hides.
+    virtual void hideMoodBar() = 0;
     // A new icon of _member over the mood indicator, at its visitor offset,
     // placed and shown; it replaces the previous one, which goes.
     virtual void showStaffIcon(const cGamePersonal& _member) = 0;

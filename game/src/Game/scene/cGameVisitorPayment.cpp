@@ -1,0 +1,158 @@
+// What a visit brings: the price of the wished recipes and a tip by the
+// customer's kind, its mood and a substitute, raised by a hand bonus; the
+// payment reaching the player's money and experience once; money paid
+// outside a visit; and the plus and minus icons rising over a group.
+#include "Base/cMeltingIcon.h"
+#include "Data/cGameDb.h"
+#include "Data/sCustomerConfig.h"
+#include "Data/sCustomerMoodConfig.h"
+#include "Game/iCafeHud.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iCafe.h"
+#include "Game/scene/iVisitorBubbles.h"
+#include "Base/cTipBase.h"
+#include "sound/tezSoundManager.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+#include <algorithm>
+
+using tez::Float;
+using tez::Int;
+using tez::UInt;
+
+namespace
+{
+    tez::cVector2 offsetBy(const tez::cVector2& _point, const tez::cVector2& _offset)
+    {
+        return tez::cVector2(_point.x + _offset.x, _point.y + _offset.y);
+    }
+
+    // The sound of three products given at once.
+    void playHandBonusSound()
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        const tez::String path = db ? db->getSoundPath("give3_products_bonus") : tez::String();
+        if (path.empty())
+            tez::log::warning("The game database names no sound \"give3_products_bonus\"; the hand bonus is silent");
+        else if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
+            sound->playSound(path);
+    }
+
+    iCafeHud* cafeHud()
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        return cafe ? cafe->getHud() : nullptr;
+    }
+}
+
+Int cGameVisitor::roundTip(Float _tip)
+{
+    const Int whole = Int(_tip);
+    return _tip - Float(whole) > 0.01f ? whole + 1 : whole;
+}
+
+Int cGameVisitor::handBonus(Int _money, Int _tip, Int _handCount)
+{
+    const cGameDb* db = cGameDb::getInstance();
+    if (!db || _handCount < 2 || _handCount > 3)
+        return _tip;
+    const Float coef = _handCount == 3 ? db->getHandBonus3x() : db->getHandBonus2x();
+    return Int(Float(_money + _tip) * coef) + _tip + 1;
+}
+
+void cGameVisitor::rewardResolve(Int& _money, Int& _tip) const
+{
+    try
+    {
+        _money = 0;
+        for (UInt i = 0; i < mWishCount && i < kMaxWishes; ++i)
+            if (mWishes[i])
+                _money += Int(mWishes[i]->mCost);
+        Float tip = (mCustomer ? mCustomer->mTipAmount : 0.0f) * Float(_money);
+        if (mMood)
+            tip *= mMood->mTipAmount;
+        const cGameDb* db = cGameDb::getInstance();
+        if (mOtherProduct && db)
+            tip *= db->getSameProductRewardCoef();
+        _tip = handBonus(_money, roundTip(tip), mHandCount);
+        // Three products at once sound their bonus; its picture flies from
+        // the player's hand once the café has one.
+        if (mHandCount == 3)
+            playHandBonusSound();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::rewardResolve");
+    }
+}
+
+void cGameVisitor::collectPayment()
+{
+    try
+    {
+        stopMood();
+        if (mBubbles)
+            mBubbles->getBubble(iVisitorBubbles::BUBBLE_WISH).hideAnimated();
+        if (mPaymentCollected)
+            return;
+        mPaymentCollected = true;
+        Int money = 0;
+        Int tip = 0;
+        for (const cGameVisitor* member : sameGroup())
+        {
+            Int memberMoney = 0;
+            Int memberTip = 0;
+            member->rewardResolve(memberMoney, memberTip);
+            money += memberMoney;
+            tip += memberTip;
+        }
+        iCafeHud* hud = cafeHud();
+        if (!hud)
+            return;
+        hud->addMoney(money + tip);
+        if (mIsSatisfied && mMood)
+            hud->addExperience(UInt(std::max(0.0f, mMood->mExpAmount)));
+        hud->showPayment(*this, mPayOffset, money, tip);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::collectPayment");
+    }
+}
+
+void cGameVisitor::pay(Int _amount)
+{
+    try
+    {
+        if (iCafeHud* hud = cafeHud())
+        {
+            hud->addMoney(_amount);
+            hud->showPayment(*this, mPayOffset, _amount, 0);
+        }
+        showMeltingEffect("game/effects/FlyPlus.xml");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::pay");
+    }
+}
+
+void cGameVisitor::showMeltingEffect(const tez::String& _file)
+{
+    try
+    {
+        // Icons rise over the screen only while the café's views show it.
+        if (!mBubbles)
+            return;
+        for (const cGameVisitor* visitor : groupWithRecords())
+        {
+            cMeltingIcon* icon = new cMeltingIcon(_file);
+            icon->setPosition(offsetBy(icon->getPosition(), visitor->getScreenPos()));
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::showMeltingEffect");
+    }
+}
