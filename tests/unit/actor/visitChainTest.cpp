@@ -94,7 +94,7 @@ namespace
             cGameVisitor* guest = new cGameVisitor("");
             guest->loadXML(tez::test::layout(
                                "<node name='Guest" + std::to_string(++mGuests) +
-                               "' EatingCofeeAnimation='Wave'><entity meshFile='rigged.mesh'/>"
+                               "' EatingCofeeAnimation='Wave' PayAnimationTable='Wave'><entity meshFile='rigged.mesh'/>"
                                "<IdleAnimations><a s='Wave'/></IdleAnimations>"
                                "<IdleSeatWaitOficiantAnimations><a s='Wave'/></IdleSeatWaitOficiantAnimations>"
                                "<EatingConfig><e Recipe='espresso' Mesh='box.mesh' Material='GarbageTest'/></EatingConfig>"
@@ -212,6 +212,7 @@ TEST_F(cVisitChainTest, AVisitorAloneSitsGreetsOrdersPaysEatsGetsUpAndWalksOut)
     ASSERT_TRUE(mTasks.runTask("moving_action_point", guest));
 
     runUntil(guest, "wait_make_order");
+    EXPECT_TRUE(guest->isMoodStarted()) << "seated, its mood runs";
     run(guest, 3.0f);
     EXPECT_EQ("wait_make_order", guest->getTask().mName) << "it waits for as long as nobody talks to it";
     guest->setConversationStarted(true);
@@ -222,6 +223,8 @@ TEST_F(cVisitChainTest, AVisitorAloneSitsGreetsOrdersPaysEatsGetsUpAndWalksOut)
     ASSERT_TRUE(guest->giveRecipe(mEspresso, substitute));
     runUntil(guest, "eating");
     EXPECT_TRUE(guest->hasPaid()) << "it paid as soon as everything had come";
+    EXPECT_TRUE(guest->isPaymentCollected()) << "paying collected the visit's money";
+    EXPECT_FALSE(guest->isMoodStarted()) << "a paid visitor's mood stops";
     // The hand-over's own reports, then the visit's.
     EXPECT_EQ((std::vector<std::string>{"sell_xxx", "serve_drink_to_client", "client_service", "client_service_ok_xxx",
                                         "client_service_ok"}),

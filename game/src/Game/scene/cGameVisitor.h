@@ -397,6 +397,8 @@ private:
     static void startEating(cGameActor* _owner);
     static tez::Bool processEating(cGameActor* _owner);
     static void endEating(cGameActor* _owner);
+    // Pays with its animation: the visit's money, tip and experience, once.
+    static void startPay(cGameActor* _owner);
     // Paid: the service reported to the quests for the visitor and its group.
     static void endPay(cGameActor* _owner);
     // Waiting for the group: a master until every member waits, a slave

@@ -126,6 +126,7 @@ void cGameVisitor::startWait(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
+        visitor.startMood();
         tez::String idle;
         visitor.getRandomIdleAnimation(idle);
         visitor.playAnimation(idle, true, -1.0f);

@@ -222,6 +222,8 @@ void cGameVisitor::startEating(cGameActor* _owner)
         animatedWait(visitor, visitor.getAnimation(eating), true);
         if (const sEatingProp* prop = visitor.findEatingProp(recipe->mId))
             visitor.holdEatingProp(*prop);
+        if (visitor.mIsSatisfied)
+            visitor.stopMood();
     }
     catch (...)
     {
@@ -297,6 +299,20 @@ void cGameVisitor::endEating(cGameActor* _owner)
     catch (...)
     {
         tez::rethrowTraced("cGameVisitor::endEating");
+    }
+}
+
+void cGameVisitor::startPay(cGameActor* _owner)
+{
+    try
+    {
+        cGameVisitor& visitor = visitorOf(_owner);
+        animatedWait(visitor, visitor.getAnimation(visitor.isAtBoard() ? ANIMATION_PAY : ANIMATION_PAY_TABLE), true);
+        visitor.collectPayment();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameVisitor::startPay");
     }
 }
 

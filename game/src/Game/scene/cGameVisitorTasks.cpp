@@ -67,7 +67,7 @@ const std::vector<std::pair<tez::String, sActorTask>>& cGameVisitor::getTaskTabl
         {"eating", sActorTask(&startEating, &processEating, &endEating)},
         // The payment itself (its animation, money and tip) has no start
         // handler yet: "pay" only reports the service and goes on.
-        {"pay", sActorTask(nullptr, &cGameActor::processTaskTimer, &endPay)},
+        {"pay", sActorTask(&startPay, &cGameActor::processTaskTimer, &endPay)},
         {"wait_friend", sActorTask(&startAwaitFriends, &processAwaitFriends, &endAwaitFriends)},
         {"free_action_point",
          sActorTask(&startFreeActionPoint, &cGameActor::processTaskTimer, &endFreeActionPoint)},
@@ -301,6 +301,8 @@ void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
         cafeActors::runTask("wait_make_order", _owner);
         if (sActionPoint* seat = visitor.getActionPoint())
             seat->occupied = sActionPoint::SEATED;
+        if (!visitor.mMood)
+            visitor.startMood();
     }
     catch (...)
     {
