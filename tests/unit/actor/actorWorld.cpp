@@ -10,25 +10,43 @@ namespace actor_test
 {
     namespace
     {
-        tez::test::cTempDir* gData = nullptr;
+        cGameDataFolder* gData = nullptr;
+    }
+
+    void cGameDataFolder::publish()
+    {
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(mDir.path(), "FileSystem", "GameData", true);
+        mPublished = true;
+    }
+
+    cGameDataFolder::~cGameDataFolder()
+    {
+        if (mPublished)
+            Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(mDir.path(), "GameData");
+    }
+
+    void cGameDataFolder::write(const std::string& _name, const std::string& _text) const
+    {
+        const std::filesystem::path path = std::filesystem::path(mDir.path()) / _name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << _text;
     }
 
     void cActorTest::SetUpTestSuite()
     {
         cSceneTest::SetUpTestSuite();
-        gData = new tez::test::cTempDir();
-        const std::filesystem::path pole = std::filesystem::path(gData->path()) / "game" / "pole.xml";
-        std::filesystem::create_directories(pole.parent_path());
-        std::ofstream(pole) << "<Pole CellCountX='" << kColumns << "' CellCountY='" << kRows
-                            << "' CellSize='1 1' EnterPointX='0' EnterPointY='1' ExitPointX='0' ExitPointY='2'>"
-                               "<DefaultCells><cell x='2' y='1' s='2'/></DefaultCells>"
-                               "<VisitorQueue><Points><p x='5' y='3'/><p x='4' y='3'/><p x='3' y='3'/></Points></VisitorQueue></Pole>";
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData", true);
+        gData = new cGameDataFolder();
+        gData->write("game/pole.xml",
+                     "<Pole CellCountX='" + std::to_string(kColumns) + "' CellCountY='" + std::to_string(kRows) +
+                         "' CellSize='1 1' EnterPointX='0' EnterPointY='1' ExitPointX='0' ExitPointY='2'>"
+                         "<DefaultCells><cell x='2' y='1' s='2'/></DefaultCells>"
+                         "<VisitorQueue><Points><p x='5' y='3'/><p x='4' y='3'/><p x='3' y='3'/></Points></VisitorQueue>"
+                         "</Pole>");
+        gData->publish();
     }
 
     void cActorTest::TearDownTestSuite()
     {
-        Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(gData->path(), "GameData");
         delete gData;
         gData = nullptr;
         cSceneTest::TearDownTestSuite();

@@ -28,6 +28,26 @@ namespace actor_test
     const int kColumns = 6;
     const int kRows = 4;
 
+    // A folder of game data files that tests write, then publish: from then
+    // on, while it lives, the resource group "GameData" searches it (files
+    // written later are not seen).
+    class cGameDataFolder
+    {
+    public:
+        cGameDataFolder() = default;
+        ~cGameDataFolder();
+        cGameDataFolder(const cGameDataFolder&) = delete;
+        cGameDataFolder& operator=(const cGameDataFolder&) = delete;
+
+        // _text as the file _name below the folder, its folders made as needed.
+        void write(const std::string& _name, const std::string& _text) const;
+        void publish();
+
+    private:
+        tez::test::cTempDir mDir;
+        bool mPublished = false;
+    };
+
     class cActorTest : public tez::test::cSceneTest
     {
     protected:

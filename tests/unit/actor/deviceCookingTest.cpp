@@ -75,7 +75,7 @@ namespace
                                     "<ItemsAnimation FramesCount='5' AnimColumns='5' MaskOffset='0 -10'/>"
                                     "<ItemsAnimation1 FramesCount='5' AnimColumns='5' MaskOffset='0 -40'/>";
 
-    tez::test::cTempDir* gData = nullptr;
+    cGameDataFolder* gData = nullptr;
 
     // What the device showed over itself.
     struct sShown
@@ -149,28 +149,21 @@ namespace
         static void SetUpTestSuite()
         {
             cActorTest::SetUpTestSuite();
-            gData = new tez::test::cTempDir();
+            gData = new cGameDataFolder();
             write("game/gamedb.xml", kDatabase);
             write("Game/Sounds.xml", "<Sounds><s name='load_cake' path='cake.wav'/></Sounds>");
             write("test/device.xml", "<Device/>");
-            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData",
-                                                                           true);
+            gData->publish();
         }
 
         static void TearDownTestSuite()
         {
-            Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(gData->path(), "GameData");
             delete gData;
             gData = nullptr;
             cActorTest::TearDownTestSuite();
         }
 
-        static void write(const std::string& _name, const std::string& _text)
-        {
-            const std::filesystem::path path = std::filesystem::path(gData->path()) / _name;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path) << _text;
-        }
+        static void write(const std::string& _name, const std::string& _text) { gData->write(_name, _text); }
 
         cDeviceCookingTest()
         {

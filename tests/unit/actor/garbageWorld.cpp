@@ -19,20 +19,15 @@ namespace actor_test
 {
     namespace
     {
-        tez::test::cTempDir* gGarbageData = nullptr;
+        cGameDataFolder* gGarbageData = nullptr;
 
-        void write(const std::string& _name, const std::string& _text)
-        {
-            const std::filesystem::path path = std::filesystem::path(gGarbageData->path()) / _name;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path) << _text;
-        }
+        void write(const std::string& _name, const std::string& _text) { gGarbageData->write(_name, _text); }
     }
 
     void cGarbageTest::SetUpTestSuite()
     {
         cActorTest::SetUpTestSuite();
-        gGarbageData = new tez::test::cTempDir();
+        gGarbageData = new cGameDataFolder();
         write("game/gamedb.xml", "<GameDb><LevelList><Level Id='0'/></LevelList>"
                                 "<TutorialItems><Tip Id='click_garbage'/><Tip Id='get_order' Pause='false'/>"
                                 "<Tip Id='give_task' Pause='false'/><Tip Id='hold_still'/></TutorialItems></GameDb>");
@@ -40,8 +35,7 @@ namespace actor_test
         write("game/devices/garbage.xml",
               "<node name='Pile' Hoverable='true' ClickPriority='4'><entity meshFile='box.mesh'>"
               "<subentities><subentity index='0' materialName='GarbageTest'/></subentities></entity></node>");
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gGarbageData->path(), "FileSystem", "GameData",
-                                                                       true);
+        gGarbageData->publish();
         Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create("GarbageTest", "GameData");
         material->getTechnique(0)->getPass(0)->createTextureUnitState();
     }
@@ -49,7 +43,6 @@ namespace actor_test
     void cGarbageTest::TearDownTestSuite()
     {
         Ogre::MaterialManager::getSingleton().remove("GarbageTest", "GameData");
-        Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(gGarbageData->path(), "GameData");
         delete gGarbageData;
         gGarbageData = nullptr;
         cActorTest::TearDownTestSuite();

@@ -35,14 +35,9 @@ using namespace actor_test;
 
 namespace
 {
-    tez::test::cTempDir* gOrderData = nullptr;
+    cGameDataFolder* gOrderData = nullptr;
 
-    void write(const std::string& _name, const std::string& _text)
-    {
-        const std::filesystem::path path = std::filesystem::path(gOrderData->path()) / _name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << _text;
-    }
+    void write(const std::string& _name, const std::string& _text) { gOrderData->write(_name, _text); }
 
     // The materials the companions clone; the recipe's plate material.
     const char* const kMaterials[] = {"Garbage2", "plate", "stateProgress", "recipe_cappuccino"};
@@ -94,7 +89,7 @@ namespace
         static void SetUpTestSuite()
         {
             cActorTest::SetUpTestSuite();
-            gOrderData = new tez::test::cTempDir();
+            gOrderData = new cGameDataFolder();
             write("game/gamedb.xml",
                   "<GameDb><LevelList><Level Id='0'/></LevelList><ProductList>"
                   "<Product Id='espresso' Component='false' ReceptType='0'/>"
@@ -121,8 +116,7 @@ namespace
             write("game/orders/slow.xml", "<node name='Slow' DeathTime='45'>" + cup + "</node>");
             write("game/orders/order.xml", "<node name='Slip' DeathTime='30'><entity meshFile='box.mesh'/></node>");
             write("game/orders/timeless.xml", "<node name='Timeless' DeathTime='0'/>");
-            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gOrderData->path(), "FileSystem", "GameData",
-                                                                           true);
+            gOrderData->publish();
             for (const char* material : kMaterials)
                 if (!Ogre::MaterialManager::getSingleton().resourceExists(material, "General"))
                     Ogre::MaterialManager::getSingleton().create(material, "General");
@@ -130,7 +124,6 @@ namespace
 
         static void TearDownTestSuite()
         {
-            Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(gOrderData->path(), "GameData");
             delete gOrderData;
             gOrderData = nullptr;
             cActorTest::TearDownTestSuite();

@@ -65,7 +65,7 @@ namespace visitor_mood_test
         "<Sounds><BadMood><s path='bad.wav'/></BadMood><LeavingBadMood><s path='bye.wav'/></LeavingBadMood>"
         "</Sounds></node>";
 
-    tez::test::cTempDir* gData = nullptr;
+    cGameDataFolder* gData = nullptr;
 
     class cVisitorMoodTest : public cActorTest
     {
@@ -73,28 +73,23 @@ namespace visitor_mood_test
         static void SetUpTestSuite()
         {
             cActorTest::SetUpTestSuite();
-            gData = new tez::test::cTempDir();
+            gData = new cGameDataFolder();
             std::string moods;
             for (int level = 1; level <= 6; ++level)
                 moods += "<Mood Id='mood" + std::to_string(level) + "' Index='" + std::to_string(level - 1) +
                          "' TipAmount='" + std::to_string(level * 20) + "' ExpAmount='" +
                          std::to_string(level) + ".9'/>";
-            const std::filesystem::path root(gData->path());
-            std::filesystem::create_directories(root / "game");
-            std::filesystem::create_directories(root / "Game");
-            std::ofstream(root / "Game/Sounds.xml")
-                << "<Sounds><Sound name='give3_products_bonus' path='sounds/bonus.wav'/></Sounds>";
-            std::ofstream(root / "game/gamedb.xml") << "<GameDb HandBonus2x='0.5' HandBonus3x='0.25' SameProductRewardCoef='0.5'"
-                                   " ExpertModeMoodReductionFactor='3'><LevelList><Level Id='0'/></LevelList>"
-                                   "<CustomerMoodList UpsetCoef='0.8'>"
-                                << moods << "</CustomerMoodList></GameDb>";
-            Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData",
-                                                                           true);
+            gData->write("Game/Sounds.xml",
+                         "<Sounds><Sound name='give3_products_bonus' path='sounds/bonus.wav'/></Sounds>");
+            gData->write("game/gamedb.xml", "<GameDb HandBonus2x='0.5' HandBonus3x='0.25' SameProductRewardCoef='0.5'"
+                                            " ExpertModeMoodReductionFactor='3'><LevelList><Level Id='0'/></LevelList>"
+                                            "<CustomerMoodList UpsetCoef='0.8'>" +
+                                                moods + "</CustomerMoodList></GameDb>");
+            gData->publish();
         }
 
         static void TearDownTestSuite()
         {
-            Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(gData->path(), "GameData");
             delete gData;
             gData = nullptr;
             cActorTest::TearDownTestSuite();
