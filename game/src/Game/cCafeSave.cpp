@@ -39,8 +39,12 @@ namespace
     const tez::UInt kDeviceBytes = 4 + kStringBytes + kCellBytes + kDeviceSectionBytes;
     const tez::UInt kPersonalSectionBytes = 1 + 1 + kCellBytes;
     const tez::UInt kPersonalBytes = kStringBytes + 4 + kPersonalSectionBytes;
+    // A visitor's own section: cell, group number and Id, three flags,
+    // queue place, seat, wishes, received count, mood (Id, flag, two
+    // times), food flag, meal count and index, five flags.
     const tez::UInt kVisitorSectionBytes = kCellBytes + 4 + kStringBytes + 3 + 4 + 1 + 4 + kCellBytes + 4 +
-                                           cGameVisitor::kMaxWishes * kStringBytes + 4;
+                                           cGameVisitor::kMaxWishes * kStringBytes + 4 + kStringBytes + 1 + 4 +
+                                           4 + 1 + 4 + 4 + 5;
     const tez::UInt kVisitorBytes = kStringBytes + kVisitorSectionBytes;
     const tez::UInt kSlotBytes = 4 * 4;
     const tez::UInt kFlaggedIdBytes = kStringBytes + 1;
@@ -487,10 +491,11 @@ void cCafeSave::resumeVisitor(cGameVisitor* _visitor)
     // A visitor that has wished nothing yet is still on its way to its
     // order, and one already getting up or walking out is on its way off
     // (getting up again would count its departure twice): their restored
-    // tasks carry on.
+    // tasks carry on. So does one served whole that has still to pay: its
+    // restored task leads it to the payment.
     const tez::String& task = _visitor->getTask().mName;
     if (_visitor->getWishCount() == 0 || _visitor->getWishCount() > _visitor->getReceivedCount() ||
-        task == "free_action_point" || task == "out")
+        task == "free_action_point" || task == "out" || (_visitor->isSatisfied() && !_visitor->hasPaid()))
         return;
     if (!_visitor->getActionPoint())
         cafeActors::runTask("out", _visitor);

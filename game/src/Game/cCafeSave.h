@@ -79,7 +79,7 @@ private:
     void serializeFreeMoneyOffers(iArch& _arch);
     // A visitor restored with all its wishes served (it wished something)
     // walks on: out, to its friends, or from its seat; unless it was
-    // getting up or walking out already.
+    // getting up or walking out already, or has still to pay.
     static void resumeVisitor(cGameVisitor* _visitor);
 
     sCafeState& mCafe;

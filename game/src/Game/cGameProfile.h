@@ -225,6 +225,7 @@ public:
     tez::Bool isCafeEmpty() const;
     // Slows _visitor down while another walks just ahead of it the same way.
     tez::Bool isVisitorAhead(cGameVisitor* _visitor) override;
+    tez::String generateOrderName() override;
     // Clears the staff-away flag once every barista and waiter stands at its place.
     void checkPersonalReturned();
 

@@ -10,6 +10,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezGlobals.h"
 
 namespace
 {
@@ -193,6 +194,11 @@ tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
     _visitor->setSlowed(false);
     _visitor->setCurrentSpeed(_visitor->getNormalSpeed());
     return false;
+}
+
+tez::String cGameProfile::generateOrderName()
+{
+    return tez::nameGenerator(tez::NG_GENERIC).generate();
 }
 
 void cGameProfile::checkPersonalReturned()

@@ -8,14 +8,37 @@
 
 #include "Data/sPersonalConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/iCafeHud.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/iCafe.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace actor_test
 {
+    // The café's HUD as a record of what it was told: "money <delta>",
+    // "experience <amount>" and "shown <money> + <tip>" for a pop-up.
+    class cRecordingHud : public iCafeHud
+    {
+    public:
+        tez::Bool isHudEnabled() const override { return true; }
+        tez::UInt getPlayerLevel() const override { return 1; }
+        void setStartMoney(tez::Int, tez::Int) override {}
+        void initDefault() override {}
+        void resetPlayerLevel() override {}
+        iSaveSection& getSaveSection(eSection) override { throw tez::String("no sections"); }
+        void addMoney(tez::Int _delta) override { mCalls.push_back("money " + std::to_string(_delta)); }
+        void addExperience(tez::UInt _amount) override { mCalls.push_back("experience " + std::to_string(_amount)); }
+        void showPayment(const cGameActor&, const tez::cVector2&, tez::Int _money, tez::Int _tip) override
+        {
+            mCalls.push_back("shown " + std::to_string(_money) + " + " + std::to_string(_tip));
+        }
+
+        std::vector<std::string> mCalls;
+    };
+
     class cFakeCafe : public iCafe
     {
     public:
@@ -64,9 +87,11 @@ namespace actor_test
         }
 
         tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
+        tez::String generateOrderName() override { return "visitor_order" + std::to_string(++mOrderNames); }
         void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
 
         std::vector<cGameVisitor*> mVisitors;
+        int mOrderNames = 0;
         // Every change of whether the next visitor may come in.
         std::vector<bool> mNextVisitorAllowed;
         std::vector<cGamePersonal*> mStaff;

@@ -1,4 +1,5 @@
 #include "garbageWorld.h"
+#include "orderFiles.h"
 
 #include "Data/cGameDb.h"
 #include "Game/scene/cGameDevice.h"
@@ -35,6 +36,11 @@ namespace actor_test
         write("game/devices/garbage.xml",
               "<node name='Pile' Hoverable='true' ClickPriority='4'><entity meshFile='box.mesh'>"
               "<subentities><subentity index='0' materialName='GarbageTest'/></subentities></entity></node>");
+        // The plates visitors get on their tables.
+        writeOrderFiles(*gGarbageData);
+        write("game/ui/oficianttablelist.xml", "<List><ProductMap><Item Id='espresso' Path='game/orders/cup.xml'/>"
+                                               "</ProductMap></List>");
+        write("game/orders/cup.xml", "<node name='Cup' DeathTime='30'><entity meshFile='box.mesh'/></node>");
         gGarbageData->publish();
         Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create("GarbageTest", "GameData");
         material->getTechnique(0)->getPass(0)->createTextureUnitState();

@@ -2,7 +2,9 @@
 // with a game database whose sound map plays "clean" from
 // "sounds/clean.wav" and whose tutorial has the tips "click_garbage",
 // "get_order" and "give_task" (neither pausing) and "hold_still", the
-// pile description "game/devices/garbage.xml" (a
+// order files with the serving list's model "game/orders/cup.xml" (a cube)
+// for the product "espresso", the pile description
+// "game/devices/garbage.xml" (a
 // hoverable cube, click priority 4, in the material "GarbageTest", whose
 // first texture unit the fade works on), and recorders of what the café
 // tells the quests, the awards and its views.

@@ -16,6 +16,7 @@
 #include "Game/scene/cOrderProgress.h"
 #include "actorWorld.h"
 #include "fakeCafe.h"
+#include "orderFiles.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -40,7 +41,7 @@ namespace
     void write(const std::string& _name, const std::string& _text) { gOrderData->write(_name, _text); }
 
     // The materials the companions clone; the recipe's plate material.
-    const char* const kMaterials[] = {"Garbage2", "plate", "stateProgress", "recipe_cappuccino"};
+    const char* const kRecipeMaterial = "recipe_cappuccino";
     const char* const kDeathSound = "sounds/spoilt.wav";
     // The bar's strip has 10 frames; the cooked model lives 30 seconds.
     const float kDeathTime = 30.0f;
@@ -97,14 +98,7 @@ namespace
                   "<Recipe Id='cappuccino' MainProduct='espresso' Component1='milk' Type='0'/>"
                   "<Recipe Id='latte' MainProduct='espresso' Component1='milk' Type='0'/></RecipeList></GameDb>");
             write("Game/Sounds.xml", "<Sounds/>");
-            write("game/devices/ordergarbage.xml", "<node name='Leftovers' Hoverable='true'/>");
-            write("game/devices/orderSmell.xml", "<node name='Smell'><Billboard Size='1 1'/></node>");
-            write("game/devices/orderProgress.xml",
-                  "<node name='Bar'><Billboard FramesCount='10' AnimColumns='10' AnimRows='1' AnimLoop='false'/></node>");
-            write("game/devices/orderPlate.xml",
-                  "<node name='Plate'><Billboard Size='1 1'/><Recipe><Billboard Size='0.5 0.5'/></Recipe></node>");
-            write("game/tips/ProducDyingTip.xml", "<Tip Green='0 1 0 1' Yellow='1 1 0 1' Red='1 0 0 1' GreenValue='0.5' "
-                                                  "YellowValue='0.25' RedValue='0.1'/>");
+            writeOrderFiles(*gOrderData);
             write("game/ui/oficianttablelist.xml",
                   "<List><ProductMap><Item Id='espresso' Path='game/orders/espresso.xml'/>"
                   "<Item Id='order' Path='game/orders/order.xml'/></ProductMap>"
@@ -117,9 +111,8 @@ namespace
             write("game/orders/order.xml", "<node name='Slip' DeathTime='30'><entity meshFile='box.mesh'/></node>");
             write("game/orders/timeless.xml", "<node name='Timeless' DeathTime='0'/>");
             gOrderData->publish();
-            for (const char* material : kMaterials)
-                if (!Ogre::MaterialManager::getSingleton().resourceExists(material, "General"))
-                    Ogre::MaterialManager::getSingleton().create(material, "General");
+            if (!Ogre::MaterialManager::getSingleton().resourceExists(kRecipeMaterial, "General"))
+                Ogre::MaterialManager::getSingleton().create(kRecipeMaterial, "General");
         }
 
         static void TearDownTestSuite()

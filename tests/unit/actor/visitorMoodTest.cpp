@@ -41,25 +41,6 @@ namespace visitor_mood_test
     };
 
     // What the visitors give the HUD, in order.
-    class cRecordingHud : public iCafeHud
-    {
-    public:
-        tez::Bool isHudEnabled() const override { return true; }
-        UInt getPlayerLevel() const override { return 1; }
-        void setStartMoney(Int, Int) override {}
-        void initDefault() override {}
-        void resetPlayerLevel() override {}
-        iSaveSection& getSaveSection(eSection) override { throw tez::String("no sections"); }
-        void addMoney(Int _delta) override { mCalls.push_back("money " + std::to_string(_delta)); }
-        void addExperience(UInt _amount) override { mCalls.push_back("experience " + std::to_string(_amount)); }
-        void showPayment(const cGameActor&, const tez::cVector2&, Int _money, Int _tip) override
-        {
-            mCalls.push_back("shown " + std::to_string(_money) + " + " + std::to_string(_tip));
-        }
-
-        std::vector<std::string> mCalls;
-    };
-
     const char* const kDescription =
         "<node name='%s'><entity meshFile='rigged.mesh'/><MoveAnimations><a s='Wave'/></MoveAnimations>"
         "<Sounds><BadMood><s path='bad.wav'/></BadMood><LeavingBadMood><s path='bye.wav'/></LeavingBadMood>"

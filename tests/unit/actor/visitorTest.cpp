@@ -14,6 +14,7 @@
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/sActionPoint.h"
+#include "tezTestDiscard.h"
 
 #include <OgreMaterial.h>
 #include <gmock/gmock.h>

@@ -177,6 +177,29 @@ namespace cafe::test
         EXPECT_EQ((std::vector<std::string>{"free_action_point a", "wait_friend c", "wait_friend d"}), resumed);
     }
 
+    TEST_F(cCafeSave, ARestoredVisitorServedWholeButNotYetPaidIsNotSentOffUnpaid)
+    {
+        mCafe->load();
+        place("table2", 5, 5);
+        cGameVisitor* guest = mCafe->pushVisitor("a_man", "a_man_1", cGameVisitor::kNoGroup, nullptr, false);
+        ASSERT_NE(nullptr, guest);
+        guest->setWishes({mDb->findRecipe("r_coffee"), nullptr, nullptr}, 1);
+        tez::Bool substitute = false;
+        ASSERT_TRUE(guest->giveRecipe(*mDb->findRecipe("r_coffee"), substitute));
+        mTasks->runTask("wait_food", guest);
+        mCafe->save();
+        startedTasks().clear();
+        reloadCafe();
+        ASSERT_FALSE(loadFailed());
+        ASSERT_EQ(1u, mCafe->getVisitors().size());
+        const cGameVisitor* back = mCafe->getVisitors().front();
+        EXPECT_TRUE(back->isSatisfied());
+        EXPECT_FALSE(back->hasPaid());
+        EXPECT_EQ("wait_food", back->getTask().mName) << "its meal, and then its payment, are still to come";
+        EXPECT_EQ(0, countTasks("free_action_point"));
+        EXPECT_EQ(0, countTasks("out"));
+    }
+
     TEST_F(cCafeSave, TheBlobHoldsTheRowsInTheirOrder)
     {
         mCafe->load();
@@ -251,7 +274,23 @@ namespace cafe::test
         for (int wish = 0; wish < 3; ++wish)
             expectText("", "9: no wish");
         expectU32(0, "9: received");
-        EXPECT_EQ(visitorStart + 4 + 4 + 3 + 4 + 1 + 4 + 8 + 4 + 12 + 4, reader.getPosition());
+        expectText("", "9: no mood yet");
+        reader << b;
+        EXPECT_FALSE(b) << "9: mood not running";
+        skip(4 + 4);
+        reader << b;
+        EXPECT_FALSE(b) << "9: no food";
+        expectInt(0, "9: meals");
+        expectU32(0, "9: meal index");
+        for (const char* flag : {"9: satisfied", "9: substitute", "9: paid", "9: payment collected"})
+        {
+            reader << b;
+            EXPECT_FALSE(b) << flag;
+        }
+        reader << b;
+        EXPECT_TRUE(b) << "9: visible";
+        EXPECT_EQ(visitorStart + 4 + 4 + 3 + 4 + 1 + 4 + 8 + 4 + 12 + 4 + 4 + 1 + 8 + 1 + 4 + 4 + 5,
+                  reader.getPosition());
         expectU32(mQueue->getPlaceCount(), "10: free places");
         expectU32(mQueue->getPlaceCount(), "10: places");
         skip(mQueue->getPlaceCount() * 12);
@@ -312,6 +351,13 @@ namespace cafe::test
         const size_t lonePlaceAt =
             personageSectionEnd(good, good.find(savedText("a_man")) + savedText("a_man").size()) + 4 + 4 + 3;
         ASSERT_EQ(savedU32(uint32_t(-1)), good.substr(lonePlaceAt, 4));
+        // After it: its seat (flag, device, cell), three empty wishes, then
+        // the received count, the mood (empty Id, flag, two times) and the
+        // meal's flag, count and index.
+        const size_t loneReceivedAt = lonePlaceAt + 4 + 1 + 4 + 8 + 4 + 3 * 4;
+        const size_t loneMoodTimerAt = loneReceivedAt + 4 + 4 + 1;
+        const size_t loneEatIndexAt = loneMoodTimerAt + 4 + 4 + 1 + 4;
+        ASSERT_EQ(savedU32(0), good.substr(loneEatIndexAt, 4));
         auto encode = [](const std::string& _bytes) { return base64Encode(_bytes.data(), tez::UInt(_bytes.size())); };
         auto replaced = [&](size_t _at, const std::string& _bytes) {
             std::string bytes = good;
@@ -334,6 +380,9 @@ namespace cafe::test
             {"an unknown visitor kind", encode(patchedBlob(good, savedText("b_woman"), savedText("b_human"))), "visitor kind 'b_human' is not in the game database"},
             {"a device id beyond 511", replaced(devicesAt, savedU32(512)), "device id 512 is out of range or given twice"},
             {"a queue place beyond the entrance queue", replaced(lonePlaceAt, savedU32(7)), "queue place 7 outside the entrance queue"},
+            {"a visitor with a fourth received recipe", replaced(loneReceivedAt, savedU32(4)), "count 4 at byte"},
+            {"a visitor's mood clock that is not a number", replaced(loneMoodTimerAt, savedU32(0x7FC00000u)), "a visitor's mood clock is not a time"},
+            {"a visitor eating its eighth recipe", replaced(loneEatIndexAt, savedU32(7)), "a visitor's meal count 0 or index 7 is out of range"},
             {"a player level without record", replaced(12, savedU32(6)), "player level 6 beyond the 6 levels"},
             {"four billion unlocked devices", replaced(28, savedU32(0xFFFFFFFFu)), "count 4294967295 at byte 32"},
             {"a play-time fraction that is not a number", replaced(8, savedU32(0x7FC00000u)), "play time fraction nan"},

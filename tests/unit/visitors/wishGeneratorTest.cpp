@@ -120,6 +120,7 @@ namespace
         cGamePersonal* findPersonalByConfig(const tez::String&) const override { return nullptr; }
         void setNextVisitorAllowed(const tez::Bool&) override {}
         tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
+        tez::String generateOrderName() override { return tez::String(); }
         tLastWishes& getLastWishes() override { return mLastWishes; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }

@@ -2,7 +2,6 @@
 
 #include "Data/cGameDb.h"
 #include "Data/gameDbXml.h"
-#include "Data/iArch.h"
 #include "Data/randomInt.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
@@ -12,14 +11,12 @@
 #include "Game/cafeActors.h"
 #include "Game/playRandomSound.h"
 #include "Game/sTut.h"
-#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
-#include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
-#include "Game/scene/cellArchive.h"
+#include "Game/scene/sActionPoint.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -35,25 +32,6 @@ using tez::UInt;
 
 namespace
 {
-    // The Id of a recipe, empty for none.
-    tez::String recipeId(const sRecipeConfig* _recipe)
-    {
-        return _recipe ? _recipe->mId : tez::String();
-    }
-
-    // The recipe of a saved Id: null for an empty Id, and for one the
-    // database no longer holds (with a warning).
-    const sRecipeConfig* findSavedRecipe(const tez::String& _id)
-    {
-        const cGameDb* db = cGameDb::getInstance();
-        if (_id.empty() || !db)
-            return nullptr;
-        const sRecipeConfig* recipe = db->findRecipe(_id);
-        if (!recipe)
-            tez::log::warning("A visitor's saved recipe '" + _id + "' is not in the game database; it is dropped");
-        return recipe;
-    }
-
     // The description's attributes of the animations, in eAnimation order.
     const std::array<const char*, cGameVisitor::ANIMATION_COUNT> kAnimationAttributes{
         "OcupyTableAnimation", "OcupyBarSeatAnimation", "MakeOrderAnimation", "MakeOrderAnimationTable",
@@ -397,9 +375,9 @@ void cGameVisitor::decline(Bool _withSound)
 {
     try
     {
-        // The plates on the table go with the orders once they exist.
         for (cGameVisitor* member : groupWithRecords())
         {
+            member->removeTableOrders();
             cafeActors::runTask("out", member);
             member->release();
             if (_withSound)
@@ -490,31 +468,6 @@ void cGameVisitor::setWishes(const std::array<const sRecipeConfig*, kMaxWishes>&
     mWishCount = std::min(_count, kMaxWishes);
 }
 
-// The plate on the table, at the next place or at _slot, comes with the
-// orders; until then a received recipe is only recorded.
-void cGameVisitor::addGotRecipe(UInt, const sRecipeConfig& _recipe, Bool _isNew)
-{
-    try
-    {
-        if (mIsSatisfied)
-            return;
-        if (!_isNew)
-            return;
-        if (mReceivedCount >= kMaxWishes)
-        {
-            tez::log::warning("Visitor " + getName() + " cannot take a fourth recipe '" + _recipe.mId + "'");
-            return;
-        }
-        mReceived[mReceivedCount] = _recipe;
-        mEaten[mReceivedCount] = false;
-        ++mReceivedCount;
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::addGotRecipe");
-    }
-}
-
 const sRecipeConfig* cGameVisitor::findToEat()
 {
     try
@@ -564,103 +517,3 @@ Bool cGameVisitor::hasRecipe(const String& _id) const
     return false;
 }
 
-void cGameVisitor::serialize(iArch& _arch)
-{
-    try
-    {
-        uint32_t groupNumber = mGroupIndex;
-        tez::String groupId = mGroup ? mGroup->mId : tez::String();
-        bool master = mIsMaster, arrived = mArrived, leaving = mIsLeaving;
-        int32_t queuePlace = mQueuePlace;
-        const sActionPoint* held = getActionPoint();
-        bool seated = held && held->device;
-        uint32_t seatDevice = seated ? held->device->getId() : 0;
-        sCellPoint seatCell;
-        if (seated)
-            seatCell = sCellPoint{held->column, held->row};
-        uint32_t wishCount = mWishCount;
-        std::array<tez::String, kMaxWishes> wishIds;
-        for (size_t i = 0; i < kMaxWishes; ++i)
-            wishIds[i] = recipeId(mWishes[i]);
-        uint32_t receivedCount = mReceivedCount;
-
-        cGamePersonage::serialize(_arch);
-        if (_arch.hasFailed())
-            return;
-        _arch << groupNumber << groupId << master << arrived << leaving << queuePlace << seated << seatDevice;
-        serializeCell(_arch, seatCell);
-        _arch << wishCount;
-        for (tez::String& id : wishIds)
-            _arch << id;
-        _arch << receivedCount;
-        if (!_arch.isReading())
-        {
-            for (UInt i = 0; i < mReceivedCount; ++i)
-                _arch << mReceived[i].mId;
-            return;
-        }
-        if (!_arch.checkCount(receivedCount, 4, kMaxWishes))
-            return;
-        std::vector<tez::String> receivedIds(receivedCount);
-        for (tez::String& id : receivedIds)
-            _arch << id;
-        if (_arch.hasFailed())
-            return;
-
-        const cGameDb* db = cGameDb::getInstance();
-        const sCustomerGroupConfig* group = nullptr;
-        if (!groupId.empty())
-        {
-            group = db ? db->findCustomerGroup(groupId) : nullptr;
-            if (!group)
-            {
-                _arch.fail("visitor group '" + groupId + "' is not in the game database");
-                return;
-            }
-        }
-        const cVisitorQueue* queue = cVisitorQueue::getInstance();
-        const tez::Int places = queue ? tez::Int(queue->getPlaceCount()) : 0;
-        if (queuePlace < -1 || queuePlace >= places)
-        {
-            _arch.fail("queue place " + std::to_string(queuePlace) + " outside the entrance queue");
-            return;
-        }
-        sActionPoint* point = nullptr;
-        if (seated)
-        {
-            if (cActionPointMap* points = cActionPointMap::getInstance())
-                point = points->findActionPoint(seatCell);
-            if (!point || !point->device || point->device->getId() != seatDevice ||
-                (point->role & sActionPoint::ROLES_SEAT) == 0 || point->occupied == sActionPoint::FREE)
-            {
-                _arch.fail("the seat of device " + std::to_string(seatDevice) + " is not a taken seat of the café");
-                return;
-            }
-        }
-        if (wishCount > kMaxWishes)
-        {
-            _arch.fail("wish count " + std::to_string(wishCount));
-            return;
-        }
-
-        mGroupIndex = groupNumber;
-        mGroup = group;
-        mIsMaster = master;
-        setArrived(arrived);
-        mIsLeaving = leaving;
-        mQueuePlace = queuePlace;
-        setActionPoint(point);
-        mWishCount = wishCount;
-        for (size_t i = 0; i < kMaxWishes; ++i)
-            mWishes[i] = findSavedRecipe(wishIds[i]);
-        mReceivedCount = 0;
-        mEaten.fill(false);
-        for (const tez::String& id : receivedIds)
-            if (const sRecipeConfig* recipe = findSavedRecipe(id))
-                mReceived[mReceivedCount++] = *recipe;
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameVisitor::serialize");
-    }
-}

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class cGameOrder;
 class iVisitorBubbles;
 class iArch;
 struct sActionPoint;
@@ -42,6 +43,8 @@ public:
     static constexpr tez::Float kSlowSpeed = 0.2f;
     // How far from the entrance cell a visitor lets the next one in.
     static constexpr tez::Float kEntranceDistance = 4.3f;
+    // A plate on a visitor's table is this much smaller than on the serving table.
+    static constexpr tez::Float kTableOrderScale = 0.7f;
     // How much longer a group at the head of the queue waits for a table, in seconds.
     static constexpr tez::Float kGroupWaitTime = 2.0f;
     // The bones that hold an eating prop.
@@ -211,6 +214,8 @@ public:
     // Records _recipe as received (with _isNew: at the next free place),
     // unless the visitor is satisfied already.
     void addGotRecipe(tez::UInt _slot, const sRecipeConfig& _recipe, tez::Bool _isNew);
+    // The plate at place _slot on its table; null for none.
+    cGameOrder* getTableOrder(tez::UInt _slot) const { return _slot < kMaxWishes ? mTableOrders[_slot] : nullptr; }
     // The first received recipe not eaten yet, which becomes the one being
     // eaten; null when all are eaten.
     const sRecipeConfig* findToEat();
@@ -348,21 +353,48 @@ public:
     void onReceiveRecipe(const sRecipeConfig& _recipe, tez::Bool _substitute) override;
 
     // The visitor's section of the café save (the café writes its kind
-    // before it): the walking character's section (cell, task, walk); group number (UInt32), group Id (String,
-    // empty for none) and whether it leads (Bool); arrived and leaving
-    // (Bool); queue place (Int, -1 for none); whether it holds a seat (Bool),
-    // the seat's device id (UInt32) and cell; the wish count (UInt32) and the three wished
-    // recipe Ids (empty for none); the received recipes as a count and Ids.
-    // Read after the action points: the seat must be an occupied seat, and
-    // the queue place one of the entrance queue's. A recipe the database no longer holds is
-    // dropped with a warning; anything else that cannot be right fails the
-    // archive.
+    // before it): the walking character's section (cell, task, walk);
+    // group number (UInt32), group Id (String, empty for none) and whether
+    // it leads (Bool); arrived and leaving (Bool); queue place (Int, -1 for
+    // none); whether it holds a seat (Bool), the seat's device id (UInt32)
+    // and cell; the wish count (UInt32) and the three wished recipe Ids
+    // (empty for none); the received count (UInt32) and per received recipe
+    // its Id, its main product's Id and whether it is eaten (Bool); the
+    // mood's Id, whether it runs (Bool), the time left of its stage and the
+    // stage's length (Float); whether food waits (Bool), the meals still to
+    // eat (Int) and the one being eaten (UInt32); satisfied, a substitute
+    // taken, paid, payment collected and visible (Bool).
+    // Read after the action points: the seat must be a taken seat, the
+    // queue place one of the entrance queue's, counts and times in range,
+    // or the archive fails. A wish or mood the database no longer holds is
+    // dropped with a warning; a received recipe it no longer holds keeps its
+    // product when the database has that. Received recipes get their plates
+    // back on the table. The restored task goes on from where it was saved
+    // and is not started again (what has been paid stays paid); a visitor
+    // eating lifts its plate and holds its prop again.
     void serialize(iArch& _arch) override;
+    // The walking character's values, then the visitor's under _prefix
+    // (".groupIndex", ".groupId", ".actionPointIndex", ".actionPointDevice",
+    // ".isOccupyingAP", the wish and received counts and Ids, the mood, the
+    // visit's flags, ".isMaster", ".isVisible"; ".configId" is written
+    // only). A visitor loaded in a task whose end decides the visit sits
+    // down again ("ocupy_action_point", ending at its first frame); its seat
+    // is found by device id and index and taken as seated.
+    void saveToProfile(const tez::String& _prefix) override;
+    void loadFromProfile(const tez::String& _prefix) override;
 
 protected:
     ~cGameVisitor() override;
 
 private:
+    // A received recipe as the save keeps it.
+    struct sSavedRecipe
+    {
+        tez::String mRecipe;
+        tez::String mProduct;
+        bool mEaten = false;
+    };
+
     // Queue: walk to the queue place, then step on, wait at the head for a
     // seat or (a group) give up after kGroupWaitTime; walking to the seat
     // and sitting down facing the point's angle; the seated wait, one
@@ -432,6 +464,24 @@ private:
     void retireMoodTip() const;
     // Detaches and destroys the props in its hands.
     void dropEatingProps();
+    // The first _count of _saved become the received recipes, each with its
+    // plate on the table; one whose recipe and product are both unknown is
+    // dropped with a warning.
+    void restoreReceived(const std::array<sSavedRecipe, kMaxWishes>& _saved, tez::UInt _count);
+    // The mood indicator runs again when the mood ran (_started).
+    void restoreMood(tez::Bool _started);
+    // A visitor restored while eating lifts its plate and holds its prop.
+    void resumeMeal();
+    // The plate of _recipe on the table at place _slot: a new order of the
+    // model of its main product (cOrderModels), scaled by kTableOrderScale,
+    // at the seat's device plus the seat's offset for the recipe's kind.
+    // Nothing at a board point, without a seat on a device, or without the
+    // café's order models; a missing model file is an error line.
+    void placeTableOrder(tez::UInt _slot, const sRecipeConfig& _recipe);
+    // The plate at _slot shows or hides (the visitor lifts it to eat).
+    void showTableOrder(tez::UInt _slot, tez::Bool _show);
+    // The plates of the received recipes go from the table.
+    void removeTableOrders();
     // Leaves garbage on its seat by the café's count of departures.
     void leaveGarbage(const sActionPoint& _seat) const;
 
@@ -482,6 +532,8 @@ private:
     std::array<tez::Bool, kMaxWishes> mEaten{};
     tez::UInt mReceivedCount = 0;
     std::map<tez::String, sEatingProp> mEatingConfig;
+    // The plates on its table, by place of receipt; not owned (the scene's).
+    std::array<cGameOrder*, kMaxWishes> mTableOrders{};
     // The current mood level ("mood1" to "mood6"), not owned.
     const sCustomerMoodConfig* mMood = nullptr;
     tez::Bool mMoodStarted = false;

@@ -53,6 +53,7 @@ void cGameVisitor::startFreeActionPoint(cGameActor* _owner)
             tez::log::info("cGameVisitor::startFreeActionPoint free device wait points");
             seat->device->freeWaitPoints();
         }
+        visitor.removeTableOrders();
         const Bool table = hasRole(seat, sActionPoint::ROLE_TABLE_SEAT);
         if (table || hasRole(seat, sActionPoint::ROLE_BAR_SEAT))
         {

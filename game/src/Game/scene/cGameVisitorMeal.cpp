@@ -213,6 +213,9 @@ void cGameVisitor::startEating(cGameActor* _owner)
             return;
         }
         visitor.setEaten(visitor.getEatIndex());
+        // A cup or a plate is lifted; an ice cream is eaten where it stands.
+        if (recipe->mType != sRecipeConfig::KIND_ICE_CREAM)
+            visitor.showTableOrder(visitor.getEatIndex(), false);
         static const eAnimation eatings[] = {ANIMATION_EATING_COFFEE, ANIMATION_EATING_TORT,
                                              ANIMATION_EATING_ICECREAM};
         const eAnimation eating = recipe->mType < 3 ? eatings[recipe->mType] : ANIMATION_EATING_COFFEE;
@@ -291,6 +294,7 @@ void cGameVisitor::endEating(cGameActor* _owner)
         cGameVisitor& visitor = visitorOf(_owner);
         visitor.mEatCount = std::max(visitor.mEatCount - 1, 0);
         visitor.dropEatingProps();
+        visitor.showTableOrder(visitor.getEatIndex(), true);
         const Bool moreToEat = !visitor.isAtBoard() && visitor.findToEat();
         if (!moreToEat)
             visitor.mHaveFood = false;

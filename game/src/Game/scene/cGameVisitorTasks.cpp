@@ -65,8 +65,6 @@ const std::vector<std::pair<tez::String, sActorTask>>& cGameVisitor::getTaskTabl
         {"make_order", sActorTask(&startMakeOrder, &processMakeOrder, &endMakeOrder)},
         {"wait_food", sActorTask(&startWaitFood, &processWaitFood, &endWaitFood)},
         {"eating", sActorTask(&startEating, &processEating, &endEating)},
-        // The payment itself (its animation, money and tip) has no start
-        // handler yet: "pay" only reports the service and goes on.
         {"pay", sActorTask(&startPay, &cGameActor::processTaskTimer, &endPay)},
         {"wait_friend", sActorTask(&startAwaitFriends, &processAwaitFriends, &endAwaitFriends)},
         {"free_action_point",

@@ -96,6 +96,8 @@ public:
     // Slows _visitor while it walks close behind another one, and lets it
     // walk at its normal speed again when not; answers whether one is ahead.
     virtual tez::Bool isVisitorAhead(cGameVisitor* _visitor) = 0;
+    // A name no other actor has, for an order a visitor shows on its table.
+    virtual tez::String generateOrderName() = 0;
 
 protected:
     // Nobody ends the café through its face.
