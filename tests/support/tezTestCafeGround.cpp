@@ -7,6 +7,7 @@
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/cOrderModels.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Hud/cCafeViews.h"
@@ -47,6 +48,8 @@ namespace tez::test
             mTutorial->setTipDone(tip.first, true);
         mFlexible = std::make_unique<cFlexibleUiManager>();
         mViews = std::make_unique<cCafeViews>();
+        mOrderModels = std::make_unique<cOrderModels>();
+        mOrderModels->load();
     }
 
     void cCafeGroundTest::openCafe(std::initializer_list<std::pair<const char*, sActorTask::tStart>> _tasks,
@@ -90,6 +93,7 @@ namespace tez::test
 
     void cCafeGroundTest::closeGround()
     {
+        mOrderModels.reset();
         mViews.reset();
         mFlexible.reset();
         discardNow(mTutorial);

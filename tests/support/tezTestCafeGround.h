@@ -3,7 +3,8 @@
 // visible and processing; the game database; the floor with its action
 // points and a visitor queue; a tutorial whose tips are all done (its forced
 // visitors and holds are over); the flexible-layout manager the HUD joins;
-// the views the café shows over its actors.
+// the views the café shows over its actors; the order models of the
+// serving list.
 // The engine runs with the UI, the particles and the scene component.
 //
 // On it, openCafe makes a new café as the game starts one: a task registry,
@@ -35,6 +36,7 @@ class cGameDb;
 class cGameExperience;
 class cGameMoney;
 class cGamePole;
+class cOrderModels;
 class cGameProfile;
 class cGameUI;
 class cTutorial;
@@ -69,6 +71,7 @@ namespace tez::test
         cTutorial* mTutorial = nullptr;
         std::unique_ptr<cFlexibleUiManager> mFlexible;
         std::unique_ptr<cCafeViews> mViews;
+        std::unique_ptr<cOrderModels> mOrderModels;
 
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;

@@ -294,6 +294,14 @@ void cGameOrder::showSmell()
     }
 }
 
+void cGameOrder::dropPlate()
+{
+    if (mPlate)
+        release(mPlate->getRecipe());
+    release(mPlate);
+    mPlate = nullptr;
+}
+
 void cGameOrder::remove()
 {
     if (mPlate)

@@ -91,6 +91,9 @@ public:
     void showGarbage();
     // Shows the smell cloud when it is hidden.
     void showSmell();
+    // The plate and its recipe icon go for good (an order standing on a
+    // visitor's table shows none).
+    void dropPlate();
     // Queues the plate's recipe icon, the plate, the smell, the bar and
     // then the order for destruction.
     void remove();

@@ -473,7 +473,8 @@ private:
     // A visitor restored while eating lifts its plate and holds its prop.
     void resumeMeal();
     // The plate of _recipe on the table at place _slot: a new order of the
-    // model of its main product (cOrderModels), scaled by kTableOrderScale,
+    // model of its main product (cOrderModels), without the serving
+    // table's plate with the recipe's picture, scaled by kTableOrderScale,
     // at the seat's device plus the seat's offset for the recipe's kind.
     // Nothing at a board point, without a seat on a device, or without the
     // café's order models; a missing model file is an error line.

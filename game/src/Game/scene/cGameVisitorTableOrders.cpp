@@ -84,6 +84,8 @@ void cGameVisitor::placeTableOrder(UInt _slot, const sRecipeConfig& _recipe)
         tez::cActorManager::getInstance()->destroyActor(order);
         throw;
     }
+    // The serving table's plate with the recipe's picture has no place here.
+    order->dropPlate();
     order->setScale(order->getScale() * kTableOrderScale);
     const tez::Vector3* offsets[] = {&seat->cofeOffset, &seat->tortOffset, &seat->iceOffset};
     const tez::Vector3& offset = _recipe.mType < 3 ? *offsets[_recipe.mType] : seat->cofeOffset;
