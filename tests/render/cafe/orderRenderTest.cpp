@@ -37,21 +37,6 @@ namespace
     protected:
         OrderRender() : cCafeGroundOnlyTest("Talvory/OrderRender") {}
 
-        void SetUp() override
-        {
-            cCafeGroundOnlyTest::SetUp();
-            if (!isStarted())
-                return;
-            mModels = std::make_unique<cOrderModels>();
-            mModels->load();
-        }
-
-        void TearDown() override
-        {
-            mModels.reset();
-            cCafeGroundOnlyTest::TearDown();
-        }
-
         // A cooked cappuccino from the data set's model on the floor cell (_column, _row).
         cGameOrder* cookedOrder(int _column, int _row)
         {
@@ -59,7 +44,7 @@ namespace
             order->setRecipe(mDb->findRecipe("cappuccino"));
             order->setReady(true);
             mScene->addActor(order);
-            XmlResourcePtr model(cXmlManager::getXmlResource(mModels->getModel("espresso")));
+            XmlResourcePtr model(cXmlManager::getXmlResource(mOrderModels->getModel("espresso")));
             order->loadXML(model->getXml());
             const sPoleCell* cell = mPole->getCell(_column, _row);
             EXPECT_NE(nullptr, cell);
@@ -82,7 +67,6 @@ namespace
             return mPixels.pixel(int(at.x), int(at.y));
         }
 
-        std::unique_ptr<cOrderModels> mModels;
         cWindowPixels mPixels;
     };
 }
