@@ -367,6 +367,7 @@ void cCafeBuilder::removeVisitor(cGameVisitor* _visitor)
             _visitor->setQueuePlace(-1);
         }
         _visitor->freeActionPoint();
+        _visitor->removeTableOrders();
         mCafe.mVisitors.erase(std::remove(mCafe.mVisitors.begin(), mCafe.mVisitors.end(), _visitor),
                               mCafe.mVisitors.end());
         cafeActors::discard(_visitor);

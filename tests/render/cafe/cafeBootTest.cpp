@@ -24,6 +24,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "tezTestQueue.h"
@@ -349,6 +350,18 @@ TEST_F(CafeBoot, AServedVisitorPaysItsWishesOnceAndTheMoneyPopsUpOverIt)
     for (int frame = 0; frame < 600 && flying() > 0; ++frame)
         ASSERT_TRUE(mRun.frame());
     EXPECT_EQ(0, flying()) << "the pop-up goes";
+
+    // What it was given stands on its table until it is taken out of the café.
+    const sActionPoint* seat = guest->getActionPoint();
+    ASSERT_NE(nullptr, seat);
+    cGameOrder* plate = guest->getTableOrder(0);
+    ASSERT_NE(nullptr, plate);
+    const tez::Vector3 fromTable = plate->getPosition() - seat->device->getPosition();
+    EXPECT_LT(Ogre::Vector2(fromTable.x, fromTable.z).length(), 1.5f) << "on the seat's table top";
+    EXPECT_GT(fromTable.y, 5.0f) << "at its height";
+    EXPECT_TRUE(plate->isVisible());
+    mCafe->removeVisitor(guest);
+    EXPECT_TRUE(plate->isPendingDestroy());
 
     mRun.shutdown();
     const std::string log = readFile(mRun.userFolder() + "tez.log");

@@ -214,6 +214,9 @@ public:
     // Records _recipe as received (with _isNew: at the next free place),
     // unless the visitor is satisfied already.
     void addGotRecipe(tez::UInt _slot, const sRecipeConfig& _recipe, tez::Bool _isNew);
+    // The plates of its received recipes go from its table (it gets up,
+    // gives up, or is taken out of the café).
+    void removeTableOrders();
     // The plate at place _slot on its table; null for none.
     cGameOrder* getTableOrder(tez::UInt _slot) const { return _slot < kMaxWishes ? mTableOrders[_slot] : nullptr; }
     // The first received recipe not eaten yet, which becomes the one being
@@ -481,8 +484,6 @@ private:
     void placeTableOrder(tez::UInt _slot, const sRecipeConfig& _recipe);
     // The plate at _slot shows or hides (the visitor lifts it to eat).
     void showTableOrder(tez::UInt _slot, tez::Bool _show);
-    // The plates of the received recipes go from the table.
-    void removeTableOrders();
     // Leaves garbage on its seat by the café's count of departures.
     void leaveGarbage(const sActionPoint& _seat) const;
 
