@@ -68,6 +68,17 @@ namespace assetgen
         mTowardsLight = turnedAboutY(mTowardsLight, cosine, sine);
     }
 
+    void cSkinnedMesh::moveInto(const sFrame& _frame)
+    {
+        for (sTriangle& triangle : mTriangles)
+        {
+            for (sVector3& corner : triangle.corners)
+                corner = _frame.pointIn(corner);
+            triangle.normal = _frame.directionIn(triangle.normal);
+        }
+        mTowardsLight = _frame.directionIn(mTowardsLight);
+    }
+
     sColour cSkinnedMesh::lit(const sColour& _colour, const sVector3& _normal) const
     {
         const double facing = std::max(0.0, _normal.dot(mTowardsLight));
