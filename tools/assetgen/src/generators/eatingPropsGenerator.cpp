@@ -100,9 +100,9 @@ namespace assetgen
         cSkinnedMesh coffeeCup(const sRecipeLook& _look)
         {
             cSkinnedMesh m = newCafeModel();
-            const sVector3 base{1.35, -0.55, 0.0};
-            addVessel(m, base, 0.55, 0.74, 1.2, 0.9, kPorcelain, _look);
-            addHandle(m, base + sVector3{-0.78, 0.62, 0.0}, 0.34, kPorcelain);
+            const sVector3 base{1.4, -0.6, 0.0};
+            addVessel(m, base, 0.6, 0.82, 1.3, 0.9, kPorcelain, _look);
+            addHandle(m, base + sVector3{-0.86, 0.68, 0.0}, 0.36, kPorcelain);
             return m;
         }
 
@@ -148,12 +148,12 @@ namespace assetgen
             // A straw standing in it, and a slice of orange on the rim.
             solids::addFrustum(m, base + sVector3{0.15, 0.6, 0.1}, base + sVector3{0.3, height + 0.7, -0.1}, 0.06,
                                0.06, 5, solids::BOTH_CAPS, paint(kStraw));
-            const sVector3 slice = base + sVector3{0.0, height, top};
+            const sVector3 slice = base + sVector3{top, height, 0.0};
             for (double side : {1.0, -1.0})
             {
-                solids::addRing(m, slice + sVector3{0.0, 0.0, side * 0.04}, {0.0, 0.0, side}, 0.0, 0.42, 10,
+                solids::addRing(m, slice + sVector3{side * 0.04, 0.0, 0.0}, {side, 0.0, 0.0}, 0.0, 0.42, 10,
                                 paint(kOrangePeel));
-                solids::addRing(m, slice + sVector3{0.0, 0.0, side * 0.05}, {0.0, 0.0, side}, 0.0, 0.34, 10,
+                solids::addRing(m, slice + sVector3{side * 0.05, 0.0, 0.0}, {side, 0.0, 0.0}, 0.0, 0.34, 10,
                                 paint(kOrangeFlesh));
             }
             return m;
@@ -163,22 +163,23 @@ namespace assetgen
         // bite, and the direction a forkful's top faces there.
         const sVector3 kToMouth = sVector3{0.8, 0.4, -0.45}.normalised();
 
-        // A fork pointing to the mouth with a bite of the slice on its tines.
+        // A fork pointing to the mouth, a bite of the slice on its tines just
+        // before the lips.
         cSkinnedMesh cakeFork(const sRecipeLook& _look)
         {
             cSkinnedMesh m = newCafeModel();
             const sVector3 across = kToMouth.cross(kUp).normalised();
-            const sVector3 grip = kToMouth * 0.2;
-            const sVector3 neck = kToMouth * 1.5;
-            const sVector3 tips = kToMouth * 2.1;
-            solids::addFrustum(m, grip, neck, 0.08, 0.06, 5, solids::BOTH_CAPS, paint(kSilver));
-            for (double offset : {-0.12, 0.0, 0.12})
-                solids::addFrustum(m, neck + across * offset, tips + across * offset, 0.035, 0.03, 4,
+            const sVector3 grip = kToMouth * -0.3;
+            const sVector3 neck = kToMouth * 0.9;
+            const sVector3 tips = kToMouth * 1.4;
+            solids::addFrustum(m, grip, neck, 0.11, 0.08, 5, solids::BOTH_CAPS, paint(kSilver));
+            for (double offset : {-0.14, 0.0, 0.14})
+                solids::addFrustum(m, neck + across * offset, tips + across * offset, 0.05, 0.04, 4,
                                    solids::BOTH_CAPS, paint(kSilver));
-            const sVector3 bite = kToMouth * 1.85 + sVector3{0.0, 0.22, 0.0};
-            solids::addEllipsoid(m, bite - sVector3{0.0, 0.12, 0.0}, {0.36, 0.1, 0.36}, 8, 3, paint(kCakeCrust));
-            solids::addEllipsoid(m, bite, {0.34, 0.2, 0.34}, 8, 4, paint(_look.body));
-            addToppings(m, bite + sVector3{0.0, 0.12, 0.0}, 0.3, _look.toppings);
+            const sVector3 bite = kToMouth * 1.2 + sVector3{0.0, 0.25, 0.0};
+            solids::addEllipsoid(m, bite - sVector3{0.0, 0.16, 0.0}, {0.46, 0.12, 0.46}, 8, 3, paint(kCakeCrust));
+            solids::addEllipsoid(m, bite, {0.44, 0.26, 0.44}, 8, 4, paint(_look.body));
+            addToppings(m, bite + sVector3{0.0, 0.16, 0.0}, 0.4, _look.toppings);
             return m;
         }
 
@@ -191,8 +192,8 @@ namespace assetgen
             for (int i = 0; i < pieces; ++i)
             {
                 const double along = i / (pieces - 1.0);
-                const sVector3 at = kToMouth * (0.3 + 1.5 * along) + kUp * (0.35 * std::sin(kPi * along));
-                const double size = 0.28 + 0.22 * std::sin(kPi * along);
+                const sVector3 at = kToMouth * (0.1 + 1.1 * along) + kUp * (0.3 * std::sin(kPi * along));
+                const double size = 0.3 + 0.24 * std::sin(kPi * along);
                 const sColour colour = i % 2 ? pastry.brightened(0.85f) : pastry;
                 solids::addEllipsoid(m, at, {size, size * 0.85, size}, 8, 4, {colour, 0});
                 if ((_look.toppings & CHOCOLATE) && i % 2 == 0)
