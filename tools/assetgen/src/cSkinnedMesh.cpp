@@ -57,15 +57,13 @@ namespace assetgen
 
     void cSkinnedMesh::turnAboutVertical(double _radians)
     {
+        // Turning the mesh is moving it into axes turned the other way.
         const double cosine = std::cos(_radians);
         const double sine = std::sin(_radians);
-        for (sTriangle& triangle : mTriangles)
-        {
-            for (sVector3& corner : triangle.corners)
-                corner = turnedAboutY(corner, cosine, sine);
-            triangle.normal = turnedAboutY(triangle.normal, cosine, sine);
-        }
-        mTowardsLight = turnedAboutY(mTowardsLight, cosine, sine);
+        sFrame unturned;
+        for (sVector3& axis : unturned.axes)
+            axis = turnedAboutY(axis, cosine, -sine);
+        moveInto(unturned);
     }
 
     void cSkinnedMesh::moveInto(const sFrame& _frame)
