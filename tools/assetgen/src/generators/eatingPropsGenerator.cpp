@@ -159,8 +159,8 @@ namespace assetgen
             return m;
         }
 
-        // The direction from the hand to the mouth in "SitEatCake" at its
-        // bite, and the direction a forkful's top faces there.
+        // The direction from the right hand towards the mouth in "SitEatCake"
+        // at its bite.
         const sVector3 kToMouth = sVector3{0.8, 0.4, -0.45}.normalised();
 
         // A fork pointing to the mouth, a bite of the slice on its tines just
