@@ -5,6 +5,8 @@
 // faces +x, the way the game points a walker: its strides go along x.
 #include "generators/cafeFigureAnimations.h"
 #include "generators/cafeFigureGenerator.h"
+#include "generators/eatingPropsGenerator.h"
+#include "generators/recipeLooks.h"
 #include "ogreAssetEnvironment.h"
 #include "ogreXmlConverter.h"
 
@@ -131,4 +133,40 @@ TEST(CafeFigureAnimations, EveryFigureFacesPlusXAndStridesAlongIt)
         }
         Ogre::SkeletonManager::getSingleton().remove(skeleton);
     }
+}
+
+TEST(CafeFigureAnimations, AHandIsWhereOgrePutsItAtEveryMomentAPropIsMadeFor)
+{
+    // The props are built in the hands' frames that the skeleton works out;
+    // OGRE must agree, the root's rest turn on top.
+    const auto turned = [](const sVector3& _v) { return Ogre::Vector3(Ogre::Real(_v.z), Ogre::Real(_v.y), Ogre::Real(-_v.x)); };
+    std::set<std::string> checked;
+    for (const sRecipeLook& look : recipeLooks())
+    {
+        const std::string name = eatingPropAnimation(look.id);
+        const double moment = eatingPropMoment(look.id);
+        const char* hand = eatingPropInLeftHand(look.id) ? kFigureHandLeft : kFigureHandRight;
+        if (!checked.insert(name + hand).second)
+            continue;
+        SCOPED_TRACE(name + " " + hand);
+        const sFigureAnimation& animation = figureAnimation(name);
+        // Key frames at the start, at the moment and at the end.
+        cSkeleton bones = buildFigureSkeleton(kAdultJoints);
+        bones.addAnimation(name, animation.length * moment, 1, false, [&](double _time) {
+            return figurePose(animation.poseAt(_time / animation.length), kAdultJoints);
+        });
+        const Ogre::SkeletonPtr skeleton = tez::test::importSkeleton(convertOgreXml(bones.toXml(), "moment.skeleton"));
+        skeleton->reset();
+        skeleton->getAnimation(name)->apply(skeleton.get(), Ogre::Real(animation.length * moment));
+        const Ogre::Bone* bone = skeleton->getBone(hand);
+        const sFrame frame =
+            bones.boneFrame(hand, figurePose(animation.poseAt(moment), kAdultJoints));
+        EXPECT_LT(bone->_getDerivedPosition().distance(turned(frame.origin)), 1e-3f);
+        const Ogre::Vector3 ogreAxes[] = {bone->_getDerivedOrientation().xAxis(), bone->_getDerivedOrientation().yAxis(),
+                                          bone->_getDerivedOrientation().zAxis()};
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_GT(ogreAxes[axis].dotProduct(turned(frame.axes[axis])), 0.9999f) << "axis " << axis;
+        Ogre::SkeletonManager::getSingleton().remove(skeleton);
+    }
+    EXPECT_EQ(3u, checked.size()) << "drinking, eating cake and ice cream";
 }

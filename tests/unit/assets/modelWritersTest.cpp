@@ -187,6 +187,35 @@ TEST(SkinnedMesh, TurnsAboutTheVerticalAsOgreDoesAndKeepsEachFaceShade)
     EXPECT_GT(after[0].colour[0], after[3].colour[0]) << "the lit face stays the brighter";
 }
 
+TEST(SkinnedMesh, MovesIntoAFramesAxesAndKeepsEachFaceShade)
+{
+    // A frame off the origin whose axes are the model's y, z and x.
+    sFrame frame;
+    frame.origin = {1, 2, 3};
+    frame.axes[0] = {0, 1, 0};
+    frame.axes[1] = {0, 0, 1};
+    frame.axes[2] = {1, 0, 0};
+    const sVector3 o = frame.origin;
+    const auto build = [&](cSkinnedMesh& _mesh) {
+        _mesh.addTriangle(o, o + frame.axes[0], o + frame.axes[1], {0.8f, 0.6f, 0.4f, 1.f}, 0);
+    };
+    const std::vector<sVertex> before = readVertices(meshXml(build));
+    const std::vector<sVertex> after = readVertices(meshXml([&](cSkinnedMesh& _mesh) {
+        build(_mesh);
+        _mesh.moveInto(frame);
+    }));
+    ASSERT_EQ(after.size(), 3u);
+    const sVector3 corners[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR((after[i].position - corners[i]).length(), 0.0, 1e-6);
+        EXPECT_NEAR((after[i].normal - sVector3{0, 0, 1}).length(), 0.0, 1e-6) << "the frame's z";
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(after[i].colour[channel], before[i].colour[channel], 1e-5) << channel;
+    }
+}
+
 TEST(SkinnedMesh, RefusesATriangleWithoutArea)
 {
     cSkinnedMesh mesh(kFront, 0.5f);

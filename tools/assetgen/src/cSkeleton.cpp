@@ -2,6 +2,7 @@
 
 #include "ogreXmlText.h"
 
+#include <cmath>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -10,6 +11,13 @@ namespace assetgen
 {
     namespace
     {
+        // _v turned by _angle radians about the unit _axis (Rodrigues).
+        sVector3 turned(const sVector3& _v, const sVector3& _axis, double _angle)
+        {
+            const double cosine = std::cos(_angle);
+            return _v * cosine + _axis.cross(_v) * std::sin(_angle) + _axis * (_axis.dot(_v) * (1.0 - cosine));
+        }
+
         void writeRotation(std::ostringstream& _out, const char* _element, const sVector3& _axis, double _angle)
         {
             const sVector3 axis = _axis.length() > 0.0 ? _axis.normalised() : sVector3{0.0, 0.0, 1.0};
@@ -51,6 +59,24 @@ namespace assetgen
             if (mBones[i].name == _name)
                 return static_cast<int>(i);
         return -1;
+    }
+
+    sFrame cSkeleton::boneFrame(const std::string& _name, const tPose& _pose) const
+    {
+        const int index = findBone(_name);
+        if (index < 0)
+            throw std::invalid_argument("no bone '" + _name + "'");
+        const sBone& bone = mBones[index];
+        if (bone.parent < 0)
+            return {};
+        const sFrame parent = boneFrame(mBones[bone.parent].name, _pose);
+        sFrame frame;
+        const auto posed = _pose.find(_name);
+        const sBonePose turn = posed == _pose.end() ? sBonePose() : posed->second;
+        frame.origin = parent.pointFrom(localPosition(bone) + turn.translate);
+        for (sVector3& axis : frame.axes)
+            axis = parent.directionFrom(turned(axis, turn.axis.normalised(), turn.angle));
+        return frame;
     }
 
     sVector3 cSkeleton::localPosition(const sBone& _bone) const

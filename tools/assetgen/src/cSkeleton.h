@@ -2,6 +2,7 @@
 // with their rest positions, and animations sampled from pose functions.
 #pragma once
 
+#include "sFrame.h"
 #include "sVector3.h"
 
 #include <cstddef>
@@ -53,6 +54,12 @@ namespace assetgen
         // the same bones.
         void addAnimation(const std::string& _name, double _length, int _steps, bool _loop,
                           const tPoseFunction& _poseAt);
+
+        // Where the bone is and how it is turned in the root's axes (the root's
+        // rest turn left out) when the skeleton takes _pose, as OGRE places
+        // it: each bone's turn, then its shift, in its parent's axes. Throws
+        // std::invalid_argument for an unknown name.
+        sFrame boneFrame(const std::string& _name, const tPose& _pose) const;
 
         std::string toXml() const;
 

@@ -57,15 +57,24 @@ namespace assetgen
 
     void cSkinnedMesh::turnAboutVertical(double _radians)
     {
+        // Turning the mesh is moving it into axes turned the other way.
         const double cosine = std::cos(_radians);
         const double sine = std::sin(_radians);
+        sFrame unturned;
+        for (sVector3& axis : unturned.axes)
+            axis = turnedAboutY(axis, cosine, -sine);
+        moveInto(unturned);
+    }
+
+    void cSkinnedMesh::moveInto(const sFrame& _frame)
+    {
         for (sTriangle& triangle : mTriangles)
         {
             for (sVector3& corner : triangle.corners)
-                corner = turnedAboutY(corner, cosine, sine);
-            triangle.normal = turnedAboutY(triangle.normal, cosine, sine);
+                corner = _frame.pointIn(corner);
+            triangle.normal = _frame.directionIn(triangle.normal);
         }
-        mTowardsLight = turnedAboutY(mTowardsLight, cosine, sine);
+        mTowardsLight = _frame.directionIn(mTowardsLight);
     }
 
     sColour cSkinnedMesh::lit(const sColour& _colour, const sVector3& _normal) const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "sColour.h"
+#include "sFrame.h"
 #include "sVector3.h"
 
 #include <cstddef>
@@ -37,6 +38,12 @@ namespace assetgen
         // turns a skeleton. The key light turns with them, so each face keeps
         // the shade it had.
         void turnAboutVertical(double _radians);
+        // Moves every triangle into the axes of _frame, given in this mesh's
+        // space: a corner at its origin goes to the origin, its axes become
+        // x, y and z. The key light moves along, so each face keeps its shade:
+        // a model built and lit where a bone holds it becomes a model in the
+        // bone's own axes.
+        void moveInto(const sFrame& _frame);
 
         size_t triangleCount() const { return mTriangles.size(); }
 

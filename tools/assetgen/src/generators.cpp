@@ -8,6 +8,7 @@
 #include "generators/cafeSurroundingsGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/devicePortionsGenerator.h"
+#include "generators/eatingPropsGenerator.h"
 #include "generators/gameSoundGenerator.h"
 #include "generators/garbagePileGenerator.h"
 #include "generators/hudArtGenerator.h"
@@ -41,6 +42,7 @@ namespace assetgen
         registerCafeFurnitureGenerators(_registry);
         registerCafeFigureGenerators(_registry);
         registerCafeFigurePropGenerators(_registry);
+        registerEatingPropGenerators(_registry);
         registerPersonageShadowGenerators(_registry);
         registerOrderPropsGenerators(_registry);
         registerDevicePortionsGenerators(_registry);

@@ -74,8 +74,9 @@ namespace assetgen
             return {_raise, _spread, elbow, -(_raise + elbow)};
         }
 
-        // The hand brought up to the mouth.
-        sArmPose toMouth() { return {32.0, -14.0, 128.0, 10.0}; }
+        // The hand brought up beside the mouth: the upper arm raised level in
+        // front and turned in, the forearm up.
+        sArmPose toMouth() { return {86.0, -34.0, 58.0, 0.0}; }
 
         // ---- Walking -----------------------------------------------------
 
@@ -273,13 +274,19 @@ namespace assetgen
             return easedFrom(seated(), pose, _phase, 0.15, 0.2);
         }
 
-        // A cup lifted to the lips, a sip with the head back, and down.
+        // A cup lifted to the lips, a sip with the head back, and down. The
+        // wrist bends at once to keep the hand at the angle it has at the
+        // lips, so the cup in it stays upright on the way up and down.
         sBodyPose sitDrink(double _phase)
         {
             sBodyPose pose = seated();
             pose.arms[kRight] = toMouth();
             pose.nod = -12.0;
-            return easedFrom(seated(), pose, _phase, 0.3, 0.3);
+            pose = easedFrom(seated(), pose, _phase, 0.3, 0.3);
+            sArmPose& arm = pose.arms[kRight];
+            const double atLips = toMouth().raise + toMouth().elbow + toMouth().wrist;
+            arm.wrist = (atLips - arm.raise - arm.elbow) * held(_phase, 0.05, 0.05);
+            return pose;
         }
 
         // Forkfuls from the plate: the head bows to meet each one.
@@ -301,7 +308,7 @@ namespace assetgen
             sBodyPose pose = seated();
             const double bite = 0.5 - 0.5 * std::cos(2.0 * kPi * _phase);
             pose.arms[kLeft] = {40.0, -18.0, 80.0, 0.0};
-            pose.arms[kRight] = {42.0 + (toMouth().raise - 42.0) * bite, -16.0 + 2.0 * bite,
+            pose.arms[kRight] = {42.0 + (toMouth().raise - 42.0) * bite, -16.0 + (toMouth().spread + 16.0) * bite,
                                  82.0 + (toMouth().elbow - 82.0) * bite, 0.0};
             pose.nod = 10.0 - 14.0 * bite;
             return easedFrom(seated(), pose, _phase, 0.15, 0.15);

@@ -1,5 +1,7 @@
 #include "generators/recipeIconArt.h"
 
+#include "generators/recipeLooks.h"
+
 #include "cCanvas.h"
 #include "generators/uiArtKit.h"
 #include "generators/uiArtPalette.h"
@@ -11,81 +13,10 @@
 namespace assetgen
 {
     using namespace uiart;
+    using namespace recipeLook;
 
     namespace
     {
-        enum eVessel
-        {
-            CUP,       // coffee cup on its saucer
-            TEA_CUP,   // wide tea cup with the tag of its bag
-            MUG,       // tall cocoa mug
-            GLASS,     // juice glass with a slice and a straw
-            CROISSANT,
-            MUFFIN,
-            SLICE,     // a wedge of cake on a plate
-            CONE,      // an ice-cream cone
-            SUNDAE     // scoops in a glass bowl
-        };
-
-        enum eTopping : unsigned
-        {
-            MILK = 1,       // a lighter, foamed drink
-            CREAM = 2,      // a dollop of whipped cream
-            CHOCOLATE = 4,  // a chocolate drizzle
-            CARAMEL = 8     // a caramel drizzle
-        };
-
-        struct sLook
-        {
-            const char* id;
-            eVessel vessel;
-            uint32_t body;   // the drink, the pastry, the scoop
-            unsigned toppings;
-        };
-
-        const uint32_t kEspresso = 0x3b2414;
-        const uint32_t kTea = 0xb5651d;
-        const uint32_t kCocoa = 0x5a3020;
-        const uint32_t kLemon = 0xf5e66a;
-        const uint32_t kVanilla = 0xfbf1d5;
-        const uint32_t kChocolateIce = 0x7b4428;
-
-        const std::vector<sLook> LOOKS = {
-            {"espresso", CUP, kEspresso, 0},
-            {"espresso1", CUP, kEspresso, CHOCOLATE},
-            {"espresso_caramel", CUP, kEspresso, CARAMEL},
-            {"cappuccino", CUP, kEspresso, MILK},
-            {"espresso_con_panna", CUP, kEspresso, CREAM},
-            {"latte_caramel", CUP, kEspresso, MILK | CARAMEL},
-            {"mocha", CUP, kEspresso, MILK | CHOCOLATE},
-            {"viennese", CUP, kEspresso, CREAM | CHOCOLATE},
-            {"mocha_caramel", CUP, kEspresso, CHOCOLATE | CARAMEL},
-            {"grand_mocha", CUP, kEspresso, MILK | CREAM | CHOCOLATE},
-            {"tea", TEA_CUP, kTea, 0},
-            {"tea1", TEA_CUP, kTea, MILK},
-            {"tea_caramel", TEA_CUP, kTea, CARAMEL},
-            {"cocoa", MUG, kCocoa, 0},
-            {"cocoa_cream", MUG, kCocoa, CREAM},
-            {"cocoa_deluxe", MUG, kCocoa, CREAM | CHOCOLATE},
-            {"orange_juice", GLASS, 0xf7a21b, 0},
-            {"croissant", CROISSANT, 0xe0a04a, 0},
-            {"croissant_chocolate", CROISSANT, 0xe0a04a, CHOCOLATE},
-            {"muffin", MUFFIN, 0xc98a4b, 0},
-            {"muffin_cream", MUFFIN, 0xc98a4b, CREAM},
-            {"cheesecake", SLICE, 0xf6e3a8, 0},
-            {"cheesecake_caramel", SLICE, 0xf6e3a8, CARAMEL},
-            {"chocolate_cake", SLICE, 0x5b2e1a, 0},
-            {"chocolate_cake_cream", SLICE, 0x5b2e1a, CREAM},
-            {"icecream_lemon", CONE, kLemon, 0},
-            {"icecream_lemon1", CONE, kLemon, CHOCOLATE},
-            {"icecream_vanilla", CONE, kVanilla, 0},
-            {"icecream_vanilla_caramel", CONE, kVanilla, CARAMEL},
-            {"icecream_chocolate", CONE, kChocolateIce, 0},
-            {"icecream_chocolate_cream", CONE, kChocolateIce, CREAM},
-            {"sundae", SUNDAE, kVanilla, CHOCOLATE | CREAM},
-            {"icecream_trio", SUNDAE, kChocolateIce, CARAMEL | CREAM},
-        };
-
         const sColour kRim = sColour::fromRgb(0x4b2e1f);
         const sColour kChocolateSauce = sColour::fromRgb(0x4a2412);
         const sColour kCaramelSauce = sColour::fromRgb(0xd98b2b);
@@ -178,7 +109,7 @@ namespace assetgen
                 drizzle(_p, middle - 10, middle + 14, sauceY + 3, kCaramelSauce);
         }
 
-        void drawCup(cPainter& _p, const sLook& _look)
+        void drawCup(cPainter& _p, const sRecipeLook& _look)
         {
             _p.outlined(shapes::ellipse(46, 80, 40, 9), shade(kPorcelain, 72, 88));
             _p.outlined(ring(74, 56, 11, 6), kPorcelain);
@@ -201,7 +132,7 @@ namespace assetgen
             toppings(_p, _look.toppings & ~MILK, 24, 68, 40);
         }
 
-        void drawTeaCup(cPainter& _p, const sLook& _look)
+        void drawTeaCup(cPainter& _p, const sRecipeLook& _look)
         {
             _p.outlined(shapes::ellipse(48, 80, 42, 9), shade(kPorcelain, 72, 88));
             _p.outlined(ring(82, 58, 10, 5.5), kPorcelain);
@@ -217,7 +148,7 @@ namespace assetgen
             toppings(_p, _look.toppings & ~MILK, 26, 70, 46);
         }
 
-        void drawMug(cPainter& _p, const sLook& _look)
+        void drawMug(cPainter& _p, const sRecipeLook& _look)
         {
             _p.outlined(ring(70, 56, 13, 7), sColour::fromRgb(0xc8413a));
             const tShape body = shapes::unite(roundedRect(22, 30, 68, 84, 8), shapes::ellipse(45, 30, 23, 6));
@@ -228,7 +159,7 @@ namespace assetgen
             toppings(_p, _look.toppings, 24, 66, 26);
         }
 
-        void drawGlass(cPainter& _p, const sLook& _look)
+        void drawGlass(cPainter& _p, const sRecipeLook& _look)
         {
             const sColour juice = sColour::fromRgb(_look.body);
             _p.fill(polyline({{56, 8}, {52, 30}}, 2.4), sColour::fromRgb(0xd9473f));
@@ -247,7 +178,7 @@ namespace assetgen
             }
         }
 
-        void drawCroissant(cPainter& _p, const sLook& _look)
+        void drawCroissant(cPainter& _p, const sRecipeLook& _look)
         {
             const sColour pastry = sColour::fromRgb(_look.body);
             _p.outlined(shapes::ellipse(48, 84, 40, 6), shade(kPorcelain, 78, 90));
@@ -260,7 +191,7 @@ namespace assetgen
                 drizzle(_p, 28, 68, 46, kChocolateSauce);
         }
 
-        void drawMuffin(cPainter& _p, const sLook& _look)
+        void drawMuffin(cPainter& _p, const sRecipeLook& _look)
         {
             const tShape paper = polygon({{24, 54}, {72, 54}, {64, 86}, {32, 86}});
             _p.outlined(paper, verticalGradient(sColour::fromRgb(0xf2a7b5), sColour::fromRgb(0xd9788c), 54, 86));
@@ -274,7 +205,7 @@ namespace assetgen
             toppings(_p, _look.toppings, 28, 68, 36);
         }
 
-        void drawSlice(cPainter& _p, const sLook& _look)
+        void drawSlice(cPainter& _p, const sRecipeLook& _look)
         {
             const sColour cake = sColour::fromRgb(_look.body);
             _p.outlined(shapes::ellipse(48, 80, 42, 9), shade(kPorcelain, 72, 90));
@@ -285,12 +216,12 @@ namespace assetgen
             _p.fill(front, verticalGradient(cake, cake.brightened(0.8f), 46, 78));
             // A crust below, a layer of filling across the chocolate cake.
             _p.fill(polygon({{12, 72}, {86, 70}, {86, 77}, {12, 78}}), sColour::fromRgb(0x9c6434));
-            if (_look.body == 0x5b2e1a)
+            if (_look.body == kChocolateCake)
                 _p.fill(polygon({{12, 62}, {86, 58}, {86, 61}, {12, 65}}), sColour::fromRgb(0xf3e2c8));
             toppings(_p, _look.toppings, 44, 80, 40);
         }
 
-        void drawCone(cPainter& _p, const sLook& _look)
+        void drawCone(cPainter& _p, const sRecipeLook& _look)
         {
             const sColour scoop = sColour::fromRgb(_look.body);
             const tShape cone = polygon({{30, 48}, {66, 48}, {48, 92}});
@@ -307,7 +238,7 @@ namespace assetgen
             toppings(_p, _look.toppings, 30, 66, 20);
         }
 
-        void drawSundae(cPainter& _p, const sLook& _look)
+        void drawSundae(cPainter& _p, const sRecipeLook& _look)
         {
             _p.outlined(shapes::ellipse(48, 86, 18, 4), withAlpha(kFoam, 0.8f));
             _p.outlined(roundedRect(44, 64, 52, 86, 2), withAlpha(kFoam, 0.8f));
@@ -322,21 +253,13 @@ namespace assetgen
             _p.outlined(disc(50, 14, 5), sColour::fromRgb(0xc8283c), 1.2);
             _p.fill(polyline({{50, 10}, {56, 2}}, 0.8), sColour::fromRgb(0x3f7f5f));
         }
-
-        const sLook& findLook(const std::string& _id)
-        {
-            for (const sLook& look : LOOKS)
-                if (_id == look.id)
-                    return look;
-            throw std::invalid_argument("no icon for the recipe '" + _id + "'");
-        }
     }
 
     const std::vector<std::string>& recipeIconIds()
     {
         static const std::vector<std::string> ids = [] {
             std::vector<std::string> all;
-            for (const sLook& look : LOOKS)
+            for (const sRecipeLook& look : recipeLooks())
                 all.push_back(look.id);
             return all;
         }();
@@ -345,7 +268,7 @@ namespace assetgen
 
     cImage drawRecipeIcon(const std::string& _id, uint32_t _side)
     {
-        const sLook& look = findLook(_id);
+        const sRecipeLook& look = findRecipeLook(_id);
         cCanvas canvas(_side, _side);
         cPainter painter(canvas, _side / 96.0);
         switch (look.vessel)
