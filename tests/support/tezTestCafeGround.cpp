@@ -1,4 +1,5 @@
 #include "tezTestCafeGround.h"
+#include "tezTestSceneFile.h"
 
 #include "Base/cFlexibleUiManager.h"
 #include "Game/cTutorial.h"
@@ -33,11 +34,7 @@ namespace tez::test
 
     void cCafeGroundTest::openGround()
     {
-        XmlResourcePtr file(cXmlManager::getXmlResource("game/scene/scene1.scene"));
-        mScene = std::make_unique<cScene>("Cafe");
-        mScene->loadXML(file->getXml());
-        mScene->setVisible(true);
-        mScene->setProcessing(true);
+        mScene = openSceneFile();
 
         mDb = std::make_unique<cGameDb>();
         mPole = std::make_unique<cGamePole>();

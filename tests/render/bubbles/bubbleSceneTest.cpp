@@ -5,6 +5,7 @@
 // clicks. The screenshots stay next to the test binaries for a person to
 // look at.
 #include "Data/cGameDb.h"
+#include "tezTestSceneFile.h"
 #include "Data/sCustomerMoodConfig.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sRecipeConfig.h"
@@ -42,7 +43,6 @@ using namespace tez::test;
 
 namespace
 {
-    const char* const kRoom = "game/scene/scene1.scene";
 
     std::vector<std::string> gAnswers;
     void onYes(cGamePanelYesNo*) { gAnswers.push_back("yes"); }
@@ -68,11 +68,7 @@ namespace
             cUiRenderTest::SetUp();
             if (!isStarted())
                 return;
-            XmlResourcePtr file(cXmlManager::getXmlResource(kRoom));
-            mScene = std::make_unique<cScene>("Cafe");
-            mScene->loadXML(file->getXml());
-            mScene->setVisible(true);
-            mScene->setProcessing(true);
+            mScene = openSceneFile();
             mDb = std::make_unique<cGameDb>();
             mViews = std::make_unique<cCafeViews>();
         }

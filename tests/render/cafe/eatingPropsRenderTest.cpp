@@ -8,6 +8,7 @@
 // each hand) stay next to the test binaries for a person to judge the props'
 // places and sizes.
 #include "Data/cGameDb.h"
+#include "tezTestSceneFile.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/logic/cActorTaskManager.h"
@@ -41,7 +42,6 @@ using namespace tez::test;
 // into one source.
 namespace eatingPropsRender
 {
-    const char* const kRoom = "game/scene/scene1.scene";
     const char* const kTableMesh = "models/devices/table2_style0.mesh";
     // A table for two seats its guests a cell either side of its middle.
     const Float kChairX = 5.0f;
@@ -86,11 +86,7 @@ namespace eatingPropsRender
             cUiRenderTest::SetUp();
             if (!isStarted())
                 return;
-            XmlResourcePtr file(cXmlManager::getXmlResource(kRoom));
-            mScene = std::make_unique<cScene>("Cafe");
-            mScene->loadXML(file->getXml());
-            mScene->setVisible(true);
-            mScene->setProcessing(true);
+            mScene = openSceneFile();
             mDb = std::make_unique<cGameDb>();
             mViews = std::make_unique<cCafeViews>();
             mTasks = std::make_unique<cActorTaskManager>();

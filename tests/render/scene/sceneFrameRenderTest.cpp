@@ -6,6 +6,7 @@
 // under it for the selection pass, and moving it off the room takes the tag
 // away in the next frame.
 #include "core/tezEngine.h"
+#include "tezTestSceneFile.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneEntityActor.h"
 #include "scene/scenePickFlags.h"
@@ -61,11 +62,7 @@ namespace
             cEngineTest::SetUp();
             if (!isStarted())
                 return;
-            XmlResourcePtr file(cXmlManager::getXmlResource(kScene));
-            mScene = std::make_unique<cScene>("Cafe");
-            mScene->loadXML(file->getXml());
-            mScene->setVisible(true);
-            mScene->setProcessing(true);
+            mScene = openSceneFile(kScene);
             ASSERT_TRUE(mRun.frame());
         }
 
