@@ -587,12 +587,17 @@ TEST_F(cSavedVisitTest, AVisitSavedMidTaskGoesOnFromThereAndPaysOnce)
     } cases[] = {
         {"moving_action_point", "moving_action_point", true, false, 0,
          {"moving_action_point", "ocupy_action_point", "wait_make_order"}},
+        {"wait_make_order", "wait_make_order", false, false, 0, {"wait_make_order"}},
+        {"hello", "hello", false, false, 0, {"make_order", "wait_food"}},
         {"make_order", "make_order", false, false, 0, {"make_order", "wait_food"}},
+        {"wait_food", "wait_food", false, false, 0, {"wait_food"}},
         {"pay", "pay", false, true, 1, {"pay", "eating", "free_action_point", "out"}},
         // Paid, and eating what it paid for.
         {"pay", "eating", false, true, 1, {"eating", "free_action_point", "out"}},
         // Served whole and saved before its first bite: it stops eating to pay.
         {"eating", "eating", false, true, 0, {"pay", "wait_friend", "free_action_point", "out"}},
+        {"free_action_point", "free_action_point", false, false, 0, {"out"}},
+        {"out", "out", false, false, 0, {"out"}},
     };
     table(3, 2);
     for (const auto& c : cases)
