@@ -340,7 +340,10 @@ TEST_F(cDeviceMountTest, BeforeItMovesADeviceSendsAwayTheVisitorsAtItsPointsAndS
     seat->occupied = sActionPoint::SEATED;
     device->removeVisitorsFromDevice();
     EXPECT_THAT(mCafe.mAsked, ElementsAre(seated));
+    EXPECT_TRUE(seated->isLeaving()) << "it gave up its visit";
+    EXPECT_EQ("out", seated->getTask().mName);
     EXPECT_THAT(mCafe.mVisitors, ElementsAre(elsewhere)) << "the other visitor stays";
+    EXPECT_FALSE(elsewhere->isLeaving());
     EXPECT_FALSE(waiter->hasJob());
 }
 

@@ -426,7 +426,11 @@ void cGameDevice::removeVisitorsFromDevice()
                 return _visitor->getActionPoint() == &point;
             });
             if (seated != visitors.end())
-                cafe->removeVisitorActor(*seated);
+            {
+                cGameVisitor* visitor = *seated;
+                visitor->decline(true);
+                cafe->removeVisitorActor(visitor);
+            }
             for (cGamePersonal* member : cafe->getPersonalOnScene())
                 member->cancelJob();
         }
