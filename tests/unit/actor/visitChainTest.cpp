@@ -449,7 +449,7 @@ TEST_F(cVisitChainTest, WhatAVisitorGetsStandsOnItsTableIsLiftedToBeEatenAndGoes
         runUntil(guest, "eating");
         EXPECT_EQ(c.shownWhileEaten, plate->isVisible());
         runUntil(guest, "free_action_point");
-        EXPECT_TRUE(plate->isPendingDestroy()) << "it goes when the visitor gets up";
+        EXPECT_TRUE(!cGameActor::isLive(plate) || plate->isPendingDestroy()) << "it goes when the visitor gets up";
         EXPECT_EQ(nullptr, guest->getTableOrder(0));
         run(guest, 12.0f);
         ASSERT_FALSE(isListed(guest));
