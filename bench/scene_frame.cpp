@@ -12,8 +12,10 @@
 // over several rounds, as bench/run-all.sh runs them. Both sides tune the
 // allocator alike, draw into a 1024 x 768 window and load textures without
 // mipmaps. They need a display (Xvfb) and the built packs; without a display
-// they are skipped. SHOT=<prefix> writes each side's last frame to
-// <prefix>_engine.png or <prefix>_plain.png.
+// they are skipped; "batches" and "triangles" count what the last frame
+// drew, "cpu_ms" the CPU time of a frame on all the process's threads.
+// SHOT=<prefix> writes each side's last frame to <prefix>_engine.png
+// or <prefix>_plain.png.
 //
 // RenderScene1/engine and RenderScene1/plain: one rendered frame of the café
 // scene "game/scene/scene1.scene", through the whole engine (UI and scene
@@ -105,6 +107,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -291,10 +294,14 @@ namespace
         return false;
     }
 
-    // With SHOT=<prefix>, writes the window's last frame to
-    // <prefix>_<side>.png, to compare the sides.
-    void writeShot(const char* _side, Ogre::RenderWindow& _window)
+    // What the window's last frame drew: the counters "batches" and
+    // "triangles"; with SHOT=<prefix> its picture in <prefix>_<side>.png, to
+    // compare the sides.
+    void describeLastFrame(benchmark::State& _state, const char* _side, Ogre::RenderWindow& _window)
     {
+        const Ogre::RenderTarget::FrameStats& stats = _window.getStatistics();
+        _state.counters["batches"] = double(stats.batchCount);
+        _state.counters["triangles"] = double(stats.triangleCount);
         if (const char* shot = std::getenv("SHOT"))
             _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
     }
@@ -308,11 +315,25 @@ namespace
                 benchSceneCopy::write(scene, *engine->getSceneManager(), *engine->getViewport());
     }
 
-    // The copy and the shot of the engine's last frame.
+    // The copy and the description of the engine's last frame.
     void writeEngineScene(benchmark::State& _state)
     {
         writeEngineCopy(_state);
-        writeShot("engine", *cEngine::getInstance()->getRenderWindow());
+        describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow());
+    }
+
+    // The timed frames of a rendered benchmark, _frame each; the counter
+    // "cpu_ms" is the CPU time a frame took on every thread of the process
+    // (the software rasteriser draws on threads of its own), which a busy
+    // machine disturbs less than the real time.
+    template <typename tFrame>
+    void timeFrames(benchmark::State& _state, tFrame _frame)
+    {
+        const std::clock_t start = std::clock();
+        for (auto _ : _state)
+            _frame();
+        _state.counters["cpu_ms"] =
+            double(std::clock() - start) * 1000 / CLOCKS_PER_SEC / double(_state.iterations());
     }
 
     // Starts the engine without its loop, focuses its window and plays 30
@@ -332,8 +353,7 @@ namespace
         cBenchDelegate delegate;
         cApplication application(&delegate);
         startWarm(application);
-        for (auto _ : _state)
-            application.processFrame(1.0f / 60);
+        timeFrames(_state, [&application] { application.processFrame(1.0f / 60); });
         writeEngineScene(_state);
         application.shutdown();
     }
@@ -364,13 +384,13 @@ namespace
                 application.processFrame(1.0f / 60);
                 walkers.frame();
             }
-            for (auto _ : _state)
+            timeFrames(_state, [&application, &walkers]
             {
                 application.processFrame(1.0f / 60);
                 walkers.frame();
-            }
+            });
             _state.counters["walking"] = walkers.walking();
-            writeShot("engine", *cEngine::getInstance()->getRenderWindow());
+            describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow());
         }
         application.shutdown();
     }
@@ -416,14 +436,13 @@ namespace
         ogre.focus();
         for (int i = 0; i < 30; ++i)
             frame();
-        for (auto _ : _state)
-            frame();
+        timeFrames(_state, frame);
         _state.counters["entities"] = entities;
         if (!playing.empty())
             _state.counters["animations"] = double(playing.size());
         if (walking > 0)
             _state.counters["walking"] = walking;
-        writeShot("plain", *ogre.window());
+        describeLastFrame(_state, "plain", *ogre.window());
     }
     BENCHMARK(RenderPlainCopy)->Name("RenderScene1/plain")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
@@ -516,8 +535,7 @@ namespace
         // Five seconds of play: the last ones walk to their seats.
         for (int i = 0; i < 300; ++i)
             cafe.frame();
-        for (auto _ : _state)
-            cafe.frame();
+        timeFrames(_state, [&cafe] { cafe.frame(); });
         writeEngineScene(_state);
         _state.counters["visitors"] = double(cGameProfile::getInstance()->getVisitors().size());
         _state.counters["walking"] = walkingVisitors();
