@@ -121,9 +121,12 @@ for round in $(seq "$rounds"); do
   # The engine's side writes the scene its bare side then draws.
   record "RenderScene1" 1 ours "$round" gbench scene_frame "RenderScene1/engine/iterations:600/real_time"
   record "RenderScene1" 1 peer "$round" gbench scene_frame "RenderScene1/plain/iterations:600/real_time"
-  # The running café with 30 visitors in.
+  # The running café with 30 visitors in; its CPU time on every thread as well,
+  # which a busy machine disturbs less.
   record "RenderCafe" 30 ours "$round" gbench scene_frame "RenderCafe/game/iterations:600/real_time"
+  record "RenderCafe CPU (all threads)" 30 ours "$round" gbench_counter cpu_ms 1
   record "RenderCafe" 30 peer "$round" gbench scene_frame "RenderCafe/plain/iterations:600/real_time"
+  record "RenderCafe CPU (all threads)" 30 peer "$round" gbench_counter cpu_ms 1
   # The bare start draws the first café frame that cafe_start wrote.
   record "cafe cold start" 1 ours "$round" whole "$bin/cafe_start"
   record "cafe cold start" 1 peer "$round" whole "$bin/cafe_start_plain"
