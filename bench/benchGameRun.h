@@ -1,7 +1,8 @@
 // The game as a player starts it, for the benchmarks that time the game
 // itself: its own delegate, its per-user folder in a temporary home (removed
 // at the end), its window focused; with _atOnce straight into the café, else
-// on the profile screen.
+// on the profile screen. Game data files written into the per-user folder
+// before the start take the place of the packs' files of the same names.
 #pragma once
 
 #include "benchWindowFocus.h"
@@ -12,17 +13,27 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class cGameRun
 {
 public:
-    explicit cGameRun(bool _atOnce)
+    // Each of _userFiles is a name below the per-user folder and its text.
+    explicit cGameRun(bool _atOnce, const std::vector<std::pair<std::string, std::string>>& _userFiles = {})
     {
         char home[] = "/tmp/cafe_bench.XXXXXX";
         mHome = mkdtemp(home) ? home : "";
         setenv("XDG_DATA_HOME", mHome.c_str(), 1);
+        const std::filesystem::path userFolder = std::filesystem::path(mHome) / mDelegate.getSharedDir();
+        for (const auto& file : _userFiles)
+        {
+            std::filesystem::create_directories((userFolder / file.first).parent_path());
+            std::ofstream(userFolder / file.first) << file.second;
+        }
         mDelegate.setPlayAtOnce(_atOnce);
         mApplication = std::make_unique<tez::cApplication>(&mDelegate);
         mApplication->run(nullptr, false);
@@ -38,6 +49,8 @@ public:
     }
 
     void frame() { mApplication->processFrame(1.0f / 60); }
+    // A frame of the game's logic that is not drawn: the engine's update.
+    void logicFrame() { tez::cEngine::getInstance()->update(1.0f / 60); }
 
     // Frames until the café runs, at most _limit; false if it did not.
     bool frameUntilCafeRuns(int _limit)

@@ -1,14 +1,17 @@
 // What a rendered 3D scene shows, as plain text, so that a bare OGRE program
 // can draw the same thing: the camera, the viewport's background, the ambient
 // and the lights, and every entity in the scene with its mesh, its world
-// placement and its sub-entities' materials. The engine's side of a rendered
+// placement, its sub-entities' materials and the animations it plays ("@",
+// name, time position, weight each). The engine's side of a rendered
 // benchmark writes it; the bare side reads it and builds the copy in its own
-// scene manager (skinned meshes stand in their bind pose; materials the bare
-// program does not know keep the mesh's own). An entity of a mesh made in
+// scene manager (a skinned mesh plays the animations it played, from where
+// they were; materials the bare program does not know keep the mesh's own).
+// An entity of a mesh made in
 // code, which the bare program cannot load (the characters' flat ground
 // shadows), is written as a "square" of its side and made again as one.
 #pragma once
 
+#include <OgreAnimationState.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
@@ -21,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace benchSceneCopy
 {
@@ -109,15 +113,41 @@ namespace benchSceneCopy
             writePlace(out, *entity->getParentNode());
             for (size_t i = 0; i < entity->getNumSubEntities(); ++i)
                 out << ' ' << entity->getSubEntity(i)->getMaterialName();
+            if (const Ogre::AnimationStateSet* states = entity->getAllAnimationStates())
+                for (const Ogre::AnimationState* state : states->getEnabledAnimationStates())
+                    out << " @ " << state->getAnimationName() << ' ' << state->getTimePosition() << ' '
+                        << state->getWeight();
             out << '\n';
             ++entities;
         }
         return entities;
     }
 
+    // The animations of _entity that _fields name next, playing in a loop
+    // from their written time, added to _playing.
+    inline void readAnimations(std::istream& _fields, Ogre::Entity& _entity,
+                               std::vector<Ogre::AnimationState*>& _playing)
+    {
+        std::string mark, name;
+        float time = 0, weight = 1;
+        while (_fields >> mark >> name >> time >> weight)
+        {
+            if (mark != "@" || !_entity.hasAnimationState(name))
+                continue;
+            Ogre::AnimationState* state = _entity.getAnimationState(name);
+            state->setLoop(true);
+            state->setEnabled(true);
+            state->setTimePosition(time);
+            state->setWeight(weight);
+            _playing.push_back(state);
+        }
+    }
+
     // Builds in _manager, seen through _viewport's camera, what _path
-    // describes; the number of entities, or -1 when the file cannot be read.
-    inline int read(const std::string& _path, Ogre::SceneManager& _manager, Ogre::Viewport& _viewport)
+    // describes, the animations the entities play added to _playing; the
+    // number of entities, or -1 when the file cannot be read.
+    inline int read(const std::string& _path, Ogre::SceneManager& _manager, Ogre::Viewport& _viewport,
+                    std::vector<Ogre::AnimationState*>& _playing)
     {
         std::ifstream in(_path);
         if (!in)
@@ -173,6 +203,7 @@ namespace benchSceneCopy
                 std::string material;
                 for (size_t i = 0; i < entity->getNumSubEntities() && fields >> material; ++i)
                     setMaterial(*entity->getSubEntity(i), material);
+                readAnimations(fields, *entity, _playing);
                 node->attachObject(entity);
                 ++entities;
             }

@@ -1,8 +1,8 @@
 // The limit of bench/cafe_start: a bare OGRE program that, from its launch,
 // opens the game's window (1024 x 768, the game's vsync setting), indexes the
 // game's three packs, draws the café's meshes as the running café placed
-// them (from the file named by BENCH_SCENE, which scene_frame's RenderCafe/game
-// writes; without it, no meshes) and shows one frame. Prints
+// them (from the file named by BENCH_SCENE, which bench/cafe_start writes;
+// without it, no meshes) and shows one frame. Prints
 // "cafe_start_plain ms=<milliseconds>".
 //
 // Usage: cafe_start_plain. Needs a display (Xvfb) and the built packs.
@@ -14,6 +14,7 @@
 #include <OgreResourceGroupManager.h>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 int main()
 {
@@ -32,8 +33,10 @@ int main()
     groups.initialiseAllResourceGroups();
     Ogre::SceneManager* manager = ogre.root().createSceneManager();
     Ogre::Viewport* viewport = ogre.window()->addViewport(manager->createCamera("Plain"));
+    // The first frame draws the characters in the poses they had.
+    std::vector<Ogre::AnimationState*> playing;
     if (const char* scene = std::getenv("BENCH_SCENE"))
-        benchSceneCopy::read(scene, *manager, *viewport);
+        benchSceneCopy::read(scene, *manager, *viewport, playing);
     ogre.focus();
     ogre.root().renderOneFrame(1.0f / 60);
     std::printf("cafe_start_plain ms=%.1f\n", benchSecondsSinceLaunch() * 1000);

@@ -50,7 +50,7 @@ whole() {
 }
 
 # The real time in milliseconds of the one benchmark of a Google Benchmark
-# program that the filter selects.
+# program that the filter selects; its JSON output stays for gbench_counter.
 gbench() {
   local program="$1" filter="$2" out="$work/gbench.json"
   rm -f "$out"
@@ -63,6 +63,18 @@ scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if not b.get("error_occurred")]
 if runs:
     print(runs[0]["real_time"] * scale[runs[0]["time_unit"]])
+PY
+}
+
+# A counter of the benchmark the last gbench ran, times the scale.
+gbench_counter() {
+  local counter="$1" scale="$2" out="$work/gbench.json"
+  [ -s "$out" ] || return 0
+  python3 - "$out" "$counter" "$scale" <<'PY'
+import json, sys
+runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if not b.get("error_occurred")]
+if runs and sys.argv[2] in runs[0]:
+    print(runs[0][sys.argv[2]] * float(sys.argv[3]))
 PY
 }
 
@@ -109,15 +121,22 @@ for round in $(seq "$rounds"); do
   # The engine's side writes the scene its bare side then draws.
   record "RenderScene1" 1 ours "$round" gbench scene_frame "RenderScene1/engine/iterations:600/real_time"
   record "RenderScene1" 1 peer "$round" gbench scene_frame "RenderScene1/plain/iterations:600/real_time"
-  record "RenderCafe" 1 ours "$round" gbench scene_frame "RenderCafe/game/iterations:600/real_time"
-  record "RenderCafe" 1 peer "$round" gbench scene_frame "RenderCafe/plain/iterations:600/real_time"
-  # The bare start draws the café that RenderCafe/game wrote just before.
+  # The running café with 30 visitors in; its CPU time on every thread as well,
+  # which a busy machine disturbs less.
+  record "RenderCafe" 30 ours "$round" gbench scene_frame "RenderCafe/game/iterations:600/real_time"
+  record "RenderCafe CPU (all threads)" 30 ours "$round" gbench_counter cpu_ms 1
+  record "RenderCafe" 30 peer "$round" gbench scene_frame "RenderCafe/plain/iterations:600/real_time"
+  record "RenderCafe CPU (all threads)" 30 peer "$round" gbench_counter cpu_ms 1
+  # The bare start draws the first café frame that cafe_start wrote.
   record "cafe cold start" 1 ours "$round" whole "$bin/cafe_start"
   record "cafe cold start" 1 peer "$round" whole "$bin/cafe_start_plain"
   record "CafeModuleLoad (warm)" 1 ours "$round" gbench scene_frame "CafeModuleLoad/iterations:9/manual_time"
   for n in 100 1000 5000; do
     record "SceneLogicFrame" "$n" ours "$round" gbench scene_frame "SceneLogicFrame/$n"
   done
+  # The café's logic frame, not drawn, with 200 visitors, and its cost per visitor.
+  record "VisitorLogic frame" 200 ours "$round" gbench scene_frame "VisitorLogic/200/iterations:600/real_time"
+  record "VisitorLogic per visitor" 200 ours "$round" gbench_counter per_visitor_us 0.001
   for graph in grid64 cafe_floor; do
     record "path_find $graph vs Boost A*" 1 ours "$round" gbench path_find "PathFindEngine/$graph"
     record "path_find $graph vs Boost A*" 1 peer "$round" gbench path_find "PathFindBoost/$graph"
@@ -140,7 +159,7 @@ for line in open(sys.argv[1]):
     entry["load"].append(float(load))
 
 def ms(value):
-    return f"{value:.4f}" if value < 1 else f"{value:.3f}" if value < 100 else f"{value:.1f}"
+    return f"{value:.6f}" if value < 0.01 else f"{value:.4f}" if value < 1 else f"{value:.3f}" if value < 100 else f"{value:.1f}"
 
 print(f"{'benchmark':<32} {'N':>6} {'ours ms':>10} {'peer/limit ms':>14} {'ratio':>6}  load")
 for (row, n), entry in rows.items():

@@ -12,8 +12,10 @@
 // over several rounds, as bench/run-all.sh runs them. Both sides tune the
 // allocator alike, draw into a 1024 x 768 window and load textures without
 // mipmaps. They need a display (Xvfb) and the built packs; without a display
-// they are skipped. SHOT=<prefix> writes each side's last frame to
-// <prefix>_engine.png or <prefix>_plain.png.
+// they are skipped; "batches" and "triangles" count what the last frame
+// drew, "cpu_ms" the CPU time of a frame on all the process's threads.
+// SHOT=<prefix> writes each side's last frame to <prefix>_engine.png
+// or <prefix>_plain.png.
 //
 // RenderScene1/engine and RenderScene1/plain: one rendered frame of the café
 // scene "game/scene/scene1.scene", through the whole engine (UI and scene
@@ -22,11 +24,25 @@
 // meshes and materials with the same camera and light.
 //
 // RenderCafe/game and RenderCafe/plain: one frame of the running new café
-// after five seconds of play, as the game plays it (input, UI, café and
-// scene logic, render; "visitors" and "entities" count what it shows), and
-// a bare scene manager drawing the same meshes at the same places, with the
-// same materials, camera and lights. The game's side writes what it draws to
-// the file named by CAFE_SCENE, which the bare side reads.
+// busy with 30 visitors, as the game plays it (input, UI, café and scene
+// logic, render; "visitors", "walking" and "entities" count what it shows),
+// and a bare scene manager drawing the same meshes at the same places, with
+// the same materials, camera and lights, the characters playing the
+// animations they played. The café gets six tables for four more and its
+// visitors come in through its own arrival, one every ten frames (see
+// benchBusyCafe.h); five seconds after the last one, the frames are timed.
+// The game's side writes what it draws to the file named by BENCH_SCENE,
+// which the bare side reads.
+//
+// VisitorLogic/N: one frame of the running café's logic, not drawn (the
+// engine's update: clock, input, sound, UI and scene logic), with N more
+// visitors of the database's customers running their visits, on a floor of
+// 60 x 44 cells with 156 tables for two written into the per-user folder in
+// place of "game/pole.xml". They come in as in RenderCafe, then the frames
+// are timed five seconds after the last one. "without_ms" is the frame
+// before they came (with the café's own first visitor), "per_visitor_us"
+// what each of them adds to a frame, "walking" how many still walk at the
+// end.
 //
 // RenderWalkers/engine and RenderWalkers/plain: one frame of scene1 as
 // RenderScene1 draws it, with 40 skinned characters walking its café floor.
@@ -44,6 +60,7 @@
 // from the activation to the first frame of the running café; the counter
 // "median_s" is the median visit. The cold start, process start to the first
 // café frame, is bench/cafe_start.
+#include "benchBusyCafe.h"
 #include "benchCafeWalkers.h"
 #include "benchGameRun.h"
 #include "benchPlainOgre.h"
@@ -55,6 +72,7 @@
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
 #include "Game/cGameProfile.h"
+#include "Game/scene/cGameVisitor.h"
 #include "FrontEnd/cModuleManager.h"
 #include "core/tezProfile.h"
 #include "core/tezApplication.h"
@@ -70,6 +88,7 @@
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
+#include <OgreAnimationState.h>
 #include <OgreCamera.h>
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreEntity.h>
@@ -88,9 +107,11 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 #include <unistd.h>
 
@@ -273,10 +294,14 @@ namespace
         return false;
     }
 
-    // With SHOT=<prefix>, writes the window's last frame to
-    // <prefix>_<side>.png, to compare the sides.
-    void writeShot(const char* _side, Ogre::RenderWindow& _window)
+    // What the window's last frame drew: the counters "batches" and
+    // "triangles"; with SHOT=<prefix> its picture in <prefix>_<side>.png, to
+    // compare the sides.
+    void describeLastFrame(benchmark::State& _state, const char* _side, Ogre::RenderWindow& _window)
     {
+        const Ogre::RenderTarget::FrameStats& stats = _window.getStatistics();
+        _state.counters["batches"] = double(stats.batchCount);
+        _state.counters["triangles"] = double(stats.triangleCount);
         if (const char* shot = std::getenv("SHOT"))
             _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
     }
@@ -290,11 +315,25 @@ namespace
                 benchSceneCopy::write(scene, *engine->getSceneManager(), *engine->getViewport());
     }
 
-    // The copy and the shot of the engine's last frame.
+    // The copy and the description of the engine's last frame.
     void writeEngineScene(benchmark::State& _state)
     {
         writeEngineCopy(_state);
-        writeShot("engine", *cEngine::getInstance()->getRenderWindow());
+        describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow());
+    }
+
+    // The timed frames of a rendered benchmark, _frame each; the counter
+    // "cpu_ms" is the CPU time a frame took on every thread of the process
+    // (the software rasteriser draws on threads of its own), which a busy
+    // machine disturbs less than the real time.
+    template <typename tFrame>
+    void timeFrames(benchmark::State& _state, tFrame _frame)
+    {
+        const std::clock_t start = std::clock();
+        for (auto _ : _state)
+            _frame();
+        _state.counters["cpu_ms"] =
+            double(std::clock() - start) * 1000 / CLOCKS_PER_SEC / double(_state.iterations());
     }
 
     // Starts the engine without its loop, focuses its window and plays 30
@@ -314,8 +353,7 @@ namespace
         cBenchDelegate delegate;
         cApplication application(&delegate);
         startWarm(application);
-        for (auto _ : _state)
-            application.processFrame(1.0f / 60);
+        timeFrames(_state, [&application] { application.processFrame(1.0f / 60); });
         writeEngineScene(_state);
         application.shutdown();
     }
@@ -346,13 +384,13 @@ namespace
                 application.processFrame(1.0f / 60);
                 walkers.frame();
             }
-            for (auto _ : _state)
+            timeFrames(_state, [&application, &walkers]
             {
                 application.processFrame(1.0f / 60);
                 walkers.frame();
-            }
+            });
             _state.counters["walking"] = walkers.walking();
-            writeShot("engine", *cEngine::getInstance()->getRenderWindow());
+            describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow());
         }
         application.shutdown();
     }
@@ -378,7 +416,8 @@ namespace
         groups.initialiseAllResourceGroups();
         Ogre::SceneManager* manager = ogre.root().createSceneManager();
         Ogre::Viewport* viewport = ogre.window()->addViewport(manager->createCamera("Plain"));
-        const int entities = benchSceneCopy::read(scene, *manager, *viewport);
+        std::vector<Ogre::AnimationState*> playing;
+        const int entities = benchSceneCopy::read(scene, *manager, *viewport, playing);
         benchWalkerCopy::cPlainWalkers walkers;
         const int walking = walkers.read(scene, *manager);
         if (entities < 0 || walking < 0)
@@ -386,21 +425,24 @@ namespace
             _state.SkipWithError("the scene written by the engine's side cannot be read");
             return;
         }
+        // A frame: the copied animations and the walkers go on, then the render.
+        const auto frame = [&]()
+        {
+            for (Ogre::AnimationState* animation : playing)
+                animation->addTime(1.0f / 60);
+            walkers.frame(1.0f / 60);
+            ogre.root().renderOneFrame(1.0f / 60);
+        };
         ogre.focus();
         for (int i = 0; i < 30; ++i)
-        {
-            walkers.frame(1.0f / 60);
-            ogre.root().renderOneFrame(1.0f / 60);
-        }
-        for (auto _ : _state)
-        {
-            walkers.frame(1.0f / 60);
-            ogre.root().renderOneFrame(1.0f / 60);
-        }
+            frame();
+        timeFrames(_state, frame);
         _state.counters["entities"] = entities;
+        if (!playing.empty())
+            _state.counters["animations"] = double(playing.size());
         if (walking > 0)
             _state.counters["walking"] = walking;
-        writeShot("plain", *ogre.window());
+        describeLastFrame(_state, "plain", *ogre.window());
     }
     BENCHMARK(RenderPlainCopy)->Name("RenderScene1/plain")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
@@ -445,6 +487,33 @@ namespace
     }
     BENCHMARK(CafeModuleLoad)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+    // How many visitors the busy café holds, and the frames between two arrivals.
+    const size_t kCafeVisitors = 30;
+    const int kArrivalFrames = 10;
+
+    // The visitors that play their walking animation.
+    int walkingVisitors()
+    {
+        int walking = 0;
+        for (const cGameVisitor* visitor : cGameProfile::getInstance()->getVisitors())
+            walking += visitor->isPlayingMoveAnimation() ? 1 : 0;
+        return walking;
+    }
+
+    // Arrivals every kArrivalFrames frames of _frame until the café holds
+    // _target visitors, at most _limit frames; false if it did not.
+    template <typename tFrame>
+    bool fillCafe(cBusyCafe& _busy, size_t _target, int _limit, tFrame _frame)
+    {
+        for (int i = 0; i < _limit && cGameProfile::getInstance()->getVisitors().size() < _target; ++i)
+        {
+            if (i % kArrivalFrames == 0)
+                _busy.arrive(_target);
+            _frame();
+        }
+        return cGameProfile::getInstance()->getVisitors().size() >= _target;
+    }
+
     void RenderCafeGame(benchmark::State& _state)
     {
         if (!canRender(_state))
@@ -455,17 +524,95 @@ namespace
             _state.SkipWithError("the café did not start");
             return;
         }
-        // Five seconds of play: the first guests have come in.
+        // Six tables for four more, in the free middle and back of the room.
+        cBusyCafe busy;
+        cBusyCafe::layTables("table4_style0", {{7, 12}, {11, 12}, {16, 12}, {13, 6}, {18, 7}, {21, 14}}, 2);
+        if (!fillCafe(busy, kCafeVisitors, 2000, [&cafe] { cafe.frame(); }))
+        {
+            _state.SkipWithError("the café did not take in its visitors");
+            return;
+        }
+        // Five seconds of play: the last ones walk to their seats.
         for (int i = 0; i < 300; ++i)
             cafe.frame();
-        for (auto _ : _state)
-            cafe.frame();
+        timeFrames(_state, [&cafe] { cafe.frame(); });
         writeEngineScene(_state);
         _state.counters["visitors"] = double(cGameProfile::getInstance()->getVisitors().size());
+        _state.counters["walking"] = walkingVisitors();
         _state.counters["devices"] = double(cGameProfile::getInstance()->getDevices().size());
     }
     BENCHMARK(RenderCafeGame)->Name("RenderCafe/game")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
+
+    // The floor of the visitor logic: the café's floor grown to kLogicColumns
+    // by kLogicRows cells, its door, queue and bar where the café has them,
+    // and rows of tables for two, kLogicTables in all, one free cell between
+    // two tables of a row and two free rows between two rows of tables.
+    const int kLogicColumns = 60;
+    const int kLogicRows = 44;
+    const int kLogicTables = 156;
+
+    std::string logicFloor()
+    {
+        std::string floor = "<Pole CellCountX=\"" + std::to_string(kLogicColumns) + "\" CellCountY=\"" +
+                            std::to_string(kLogicRows) +
+                            "\" CellSize=\"5 5\" FloorLevel=\"0\" PoleOffset=\"-60 -50\" EnterPointX=\"0\""
+                            " EnterPointY=\"14\" ExitPointX=\"0\" ExitPointY=\"15\" MaxStickDistance=\"2\">"
+                            "<VisitorQueue><Points><p x=\"2\" y=\"15\"/><p x=\"2\" y=\"13\"/>"
+                            "<p x=\"2\" y=\"11\"/><p x=\"2\" y=\"9\"/><p x=\"3\" y=\"7\"/><p x=\"4\" y=\"5\"/>"
+                            "</Points></VisitorQueue><DefaultLayer><d x=\"4\" y=\"0\" id=\"espresso\"/>"
+                            "<d x=\"6\" y=\"0\" id=\"icecream_case1\"/><d x=\"4\" y=\"3\" id=\"bar_counter0\"/>"
+                            "<d x=\"8\" y=\"3\" id=\"cash_desk0\"/>";
+        for (int table = 0; table < kLogicTables; ++table)
+            floor += "<d x=\"" + std::to_string(8 + 4 * (table % 13)) + "\" y=\"" +
+                     std::to_string(7 + 3 * (table / 13)) + "\" id=\"table2_style0\"/>";
+        return floor + "</DefaultLayer></Pole>";
+    }
+
+    // The café's logic frame, not drawn, with N visitors of the database's
+    // customers on the floor of logicFloor.
+    void VisitorLogic(benchmark::State& _state)
+    {
+        if (!canRender(_state))
+            return;
+        const size_t visitors = size_t(_state.range(0));
+        cGameRun cafe(true, {{"game/pole.xml", logicFloor()}});
+        if (!cafe.frameUntilCafeRuns(1000))
+        {
+            _state.SkipWithError("the café did not start");
+            return;
+        }
+        const auto frames = [&cafe](int _count)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < _count; ++i)
+                cafe.logicFrame();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                   _count;
+        };
+        // The café's own first visitor comes; then the frame of a café without the others.
+        frames(300);
+        const size_t before = cGameProfile::getInstance()->getVisitors().size();
+        const double without = frames(300);
+        cBusyCafe busy;
+        if (!fillCafe(busy, visitors + before, int(visitors) * kArrivalFrames * 2, [&cafe] { cafe.logicFrame(); }))
+        {
+            _state.SkipWithError("the café did not take in its visitors");
+            return;
+        }
+        frames(300);
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : _state)
+            cafe.logicFrame();
+        const double with =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+            double(_state.iterations());
+        _state.counters["visitors"] = double(cGameProfile::getInstance()->getVisitors().size());
+        _state.counters["walking"] = walkingVisitors();
+        _state.counters["without_ms"] = without;
+        _state.counters["per_visitor_us"] = (with - without) * 1000 / double(visitors);
+    }
+    BENCHMARK(VisitorLogic)->Arg(200)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

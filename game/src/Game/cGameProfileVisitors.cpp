@@ -173,16 +173,18 @@ tez::Bool cGameProfile::isCafeEmpty() const
 tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
 {
     const tez::Vector3 direction = floorDirection(_visitor->getFacing());
+    const tez::Vector3 here = _visitor->getPosition();
+    // Every visitor asks this every frame: the place tells first whether
+    // another is near enough to count, which passes over most of them
+    // before their animation and facing are looked at.
     for (const cGameVisitor* other : mState.mVisitors)
     {
-        if (other == _visitor || !other->isPlayingMoveAnimation())
+        if (other == _visitor)
             continue;
-        const tez::Vector3 offset = other->getPosition() - _visitor->getPosition();
-        if (offset.x * direction.x + offset.z * direction.z < 0.0f)
+        const tez::Vector3 offset = other->getPosition() - here;
+        if (offset.x * direction.x + offset.z * direction.z < 0.0f || offset.length() > kVisitorSpacing)
             continue;
-        if (floorDirection(other->getFacing()).dotProduct(direction) <= 0.0f)
-            continue;
-        if (offset.length() > kVisitorSpacing)
+        if (!other->isPlayingMoveAnimation() || floorDirection(other->getFacing()).dotProduct(direction) <= 0.0f)
             continue;
         if (!_visitor->isSlowed())
         {
