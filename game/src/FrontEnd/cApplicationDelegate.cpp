@@ -191,6 +191,10 @@ void cApplicationDelegate::uninstallComponents()
 void cApplicationDelegate::installPickStrategy()
 {
     mPickStrategy = std::make_unique<cGamePickStrategy>();
+    mPickStrategy->setSceneSource([] {
+        const cGameModule* cafe = cGameModule::getInstance();
+        return cafe ? cafe->getScene() : nullptr;
+    });
     mPickStrategy->activate();
     cPickManager::getInstance()->setCustomStrategy(mPickStrategy.get());
 }

@@ -71,7 +71,8 @@ public:
 private:
     void installComponents();
     void uninstallComponents();
-    // Puts the café's pick strategy, activated, in the pick manager's hands.
+    // Puts the café's pick strategy, activated and picking in the café
+    // module's scene, in the pick manager's hands.
     void installPickStrategy();
     // Gives the pick manager its built-in strategy back, then deactivates
     // and deletes the café's.
