@@ -2,6 +2,7 @@
 
 #include "Data/cGameDb.h"
 #include "Data/customerDraw.h"
+#include "Data/sCustomerGroupConfig.h"
 #include "Data/randomInt.h"
 #include "Data/sPersonalConfig.h"
 #include "Game/cCafeBuilder.h"
@@ -293,6 +294,11 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
         if (!visitor)
             return nullptr;
         visitor->generateWishes();
+        tez::log::info("Visitor '" + _name + "' (" + _customerId + ") comes in " +
+                       (_group ? "with group " + std::to_string(_groupNumber) + " '" + _group->mId + "'"
+                               : tez::String("alone")) +
+                       (_sentOut ? " and is turned away" : "") + " at " +
+                       std::to_string(tez::Int(tez::iTime::getInstance()->getTotalTime())) + " s of play");
         if (_sentOut)
             cafeActors::runTask("out", visitor);
         else
