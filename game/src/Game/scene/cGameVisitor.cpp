@@ -16,6 +16,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/cWishServingAid.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -333,7 +334,9 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
                 return;
             }
             // The player's hand gives its products here once it exists;
-            // until then it gives nothing.
+            // until then only the tests' serving aid does.
+            if (cWishServingAid* aid = cWishServingAid::getInstance())
+                aid->serve(*this);
             if (mIsSatisfied)
             {
                 showMoodTip(false);

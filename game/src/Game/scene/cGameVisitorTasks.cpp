@@ -15,6 +15,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/cWishServingAid.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/visitorTaskSteps.h"
@@ -305,6 +306,8 @@ void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
             seat->occupied = sActionPoint::SEATED;
         if (!visitor.mMood)
             visitor.startMood();
+        if (const cWishServingAid* aid = cWishServingAid::getInstance())
+            aid->onSeated(visitor);
     }
     catch (...)
     {
