@@ -1,25 +1,32 @@
 // A test aid, never a game feature: it exists only when a test asks for it
 // (TEZ_TEST_SERVE_WISHES, read by the program's entry point), and then
-// stands in for the player's hand, which the café does not have yet. A
-// visitor that sits down says in the log where it sits on the screen, so
-// that a test knows where to click it; a click on a visitor whose order
-// the player has taken hands it every recipe it still wishes through its
-// servable face, the call the hand and the staff make, so that the rest of
-// the visit runs as the game runs it.
+// stands in for the player's hand, which the café does not have yet. When
+// a visitor sits down, the log says where each seated visitor can be
+// clicked, so that a test knows where to click; a click on a visitor whose
+// order the player has taken hands it every recipe it still wishes through
+// its servable face, the call the hand and the staff make, so that the rest
+// of the visit runs as the game runs it.
 #pragma once
 
 #include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
+#include "utils/tezVector2.h"
 
 class cGameVisitor;
 
 class cWishServingAid : public tez::cSingleton<cWishServingAid>
 {
 public:
-    // "Test aid: visitor '<name>' sits at <x> <y>": the middle of its
-    // click mask, in pixels of the game window.
-    void onSeated(const cGameVisitor& _visitor) const;
+    // For every visitor of the café that sits on its seat (_visitor among
+    // them): "Test aid: visitor '<name>' sits at <x> <y>", a point of its
+    // click mask that no other visitor's covers (the mask's middle when
+    // every point is covered), in pixels of the game window.
+    void onSeated(cGameVisitor& _visitor) const;
     // Hands _visitor each wish not yet received (cServable::giveRecipe) and
     // logs "Test aid: served '<name>'" with the recipes it took.
     void serve(cGameVisitor& _visitor) const;
+
+private:
+    // The point of _visitor's click mask to click it at.
+    static tez::cVector2 clickPoint(cGameVisitor& _visitor);
 };
