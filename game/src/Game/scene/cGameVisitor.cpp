@@ -16,8 +16,8 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/scene/cWishServingAid.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iServingAid.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/cellArchive.h"
@@ -335,7 +335,7 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
             }
             // The player's hand gives its products here once it exists;
             // until then only the tests' serving aid does.
-            if (cWishServingAid* aid = cWishServingAid::getInstance())
+            if (const iServingAid* aid = iServingAid::getInstance())
                 aid->serve(*this);
             if (mIsSatisfied)
             {

@@ -15,8 +15,8 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/scene/cWishServingAid.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iServingAid.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/visitorTaskSteps.h"
 #include "utils/tezCallStack.h"
@@ -306,7 +306,7 @@ void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
             seat->occupied = sActionPoint::SEATED;
         if (!visitor.mMood)
             visitor.startMood();
-        if (const cWishServingAid* aid = cWishServingAid::getInstance())
+        if (const iServingAid* aid = iServingAid::getInstance())
             aid->onSeated(visitor);
     }
     catch (...)

@@ -8,23 +8,21 @@
 // of the visit runs as the game runs it.
 #pragma once
 
-#include "utils/tezSingleton.h"
+#include "Game/scene/iServingAid.h"
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
 
-class cGameVisitor;
-
-class cWishServingAid : public tez::cSingleton<cWishServingAid>
+class cWishServingAid : public iServingAid
 {
 public:
     // For every visitor of the café that sits on its seat (_visitor among
     // them): "Test aid: visitor '<name>' sits at <x> <y>", a point of its
     // click mask that no other visitor's covers (the mask's middle when
     // every point is covered), in pixels of the game window.
-    void onSeated(cGameVisitor& _visitor) const;
+    void onSeated(cGameVisitor& _visitor) const override;
     // Hands _visitor each wish not yet received (cServable::giveRecipe) and
     // logs "Test aid: served '<name>'" with the recipes it took.
-    void serve(cGameVisitor& _visitor) const;
+    void serve(cGameVisitor& _visitor) const override;
 
 private:
     // The point of _visitor's click mask to click it at.
