@@ -18,17 +18,19 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
+#include <memory>
 #include <regex>
-#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace
 {
     using namespace std::chrono_literals;
     using cafePlay::CafePlay;
     using cafePlay::gameWindow;
-    using cafePlay::loadPng;
     using tez::test::cProcess;
     using tez::test::readTextFile;
 
@@ -149,7 +151,7 @@ namespace
         explicit sVisitLog(const std::string& _log)
         {
             static const std::regex comes(
-                "Visitor '(\\w+)' \\((\\w+)\\) comes in (?:alone|with group ([0-9]+) '\\w+')( and is turned away)? at ([0-9]+) s of play");
+                "Visitor '(\\w+)' \\((\\w+)\\) comes in (?:alone|with group ([0-9]+) '\\w+')( and is turned away)? at ([0-9]+) s of play, wishing");
             static const std::regex sits("Test aid: visitor '(\\w+)' sits at ([0-9]+) ([0-9]+)");
             static const std::regex served("Test aid: served '(\\w+)'");
             static const std::regex pays("Visitor '(\\w+)' \\((\\w+)\\) pays ([0-9]+) and a tip of ([0-9]+) for((?: '\\w+')+) "
@@ -418,6 +420,7 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
     EXPECT_LT(alone.served, alone.pays);
     EXPECT_LT(alone.pays, alone.left);
     EXPECT_TRUE(alone.leftServed);
+    EXPECT_NE(std::string::npos, text.find(single->first + ".eating")) << "it ate what it was served";
 
     // The served group: every member served, one payment for all of them
     // by one member, everyone gone.
@@ -499,8 +502,9 @@ TEST_F(CafePlay, ThreeMinutesOfAnUnservedCafeLetVisitorsComeAndGo)
     EXPECT_GE(left, 1) << text;
 }
 
-// A café saved while a visitor waits for its food comes back with the
-// visitor at its seat; it carries on, is served, pays and leaves.
+// A café saved while its visitors sit waiting (the first for its food)
+// comes back with them at their seats; they carry on, and one of them is
+// served, pays and leaves.
 TEST_F(CafePlay, AVisitSavedMidWayResumesAndEnds)
 {
     const cGameDbText db;
@@ -545,9 +549,16 @@ TEST_F(CafePlay, AVisitSavedMidWayResumesAndEnds)
                 restored = name;
         return !restored.empty() && visits.visitors.at(restored).left >= 0;
     };
+    // The visitor clicked before the save, at its seat, and any other
+    // visitor back at its seat until one of them is served.
     const bool ended = tez::test::waitUntil(paidAndGone, 120s, [&] {
-        if (restored.empty())
-            cafe.click(waiting, seat);
+        if (!restored.empty())
+            return;
+        cafe.click(waiting, seat);
+        const sVisitLog visits(log());
+        for (const auto& [name, v] : visits.visitors)
+            if (v.comesIn < 0 && v.sits >= 0 && name != waiting)
+                cafe.click(name, v);
     });
     ASSERT_EQ(0, cafe.close()) << log();
     text = log();
@@ -559,5 +570,6 @@ TEST_F(CafePlay, AVisitSavedMidWayResumesAndEnds)
     EXPECT_LT(visitor.served, visitor.pays);
     EXPECT_LT(visitor.pays, visitor.left);
     EXPECT_TRUE(visitor.leftServed);
+    EXPECT_NE(std::string::npos, text.find(restored + ".eating")) << "it ate what it was served";
     checkPayments(db, second);
 }
