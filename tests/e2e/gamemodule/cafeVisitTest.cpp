@@ -133,6 +133,8 @@ namespace
             std::string kind;
             unsigned group = 0;
             bool turnedAway = false;
+            // It came in wishing nothing the café makes: nothing serves it.
+            bool wishesNothing = false;
             int arrivedAt = -1;
             // Line numbers of what happened to it (the first time); -1: not yet.
             int comesIn = -1, sits = -1, served = -1, pays = -1, left = -1;
@@ -151,7 +153,7 @@ namespace
         explicit sVisitLog(const std::string& _log)
         {
             static const std::regex comes(
-                "Visitor '(\\w+)' \\((\\w+)\\) comes in (?:alone|with group ([0-9]+) '\\w+')( and is turned away)? at ([0-9]+) s of play, wishing");
+                "Visitor '(\\w+)' \\((\\w+)\\) comes in (?:alone|with group ([0-9]+) '\\w+')( and is turned away)? at ([0-9]+) s of play, wishing( nothing)?");
             static const std::regex sits("Test aid: visitor '(\\w+)' sits at ([0-9]+) ([0-9]+)");
             static const std::regex served("Test aid: served '(\\w+)'");
             static const std::regex pays("Visitor '(\\w+)' \\((\\w+)\\) pays ([0-9]+) and a tip of ([0-9]+) for((?: '\\w+')+) "
@@ -172,6 +174,7 @@ namespace
                     v.group = m[3].matched ? unsigned(std::stoul(m[3])) : 0;
                     v.turnedAway = m[4].matched;
                     v.arrivedAt = std::stoi(m[5]);
+                    v.wishesNothing = m[6].matched;
                     v.comesIn = number;
                 }
                 else if (std::regex_search(line, m, sits))
@@ -363,8 +366,9 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
     cServedCafe cafe(env(1000000), 3, stem + ".png", 600);
     ASSERT_TRUE(cafe.hasWindow()) << log();
 
-    // Everyone alone is served, and the first group that sits down; the
-    // next group to sit is neglected.
+    // Everyone alone is served, and the first group that sits down wishing
+    // what the café makes (a kind of a higher level may wish nothing this
+    // new café makes); the next group to sit is neglected.
     unsigned servedGroup = 0, neglectedGroup = 0;
     auto done = [&](const sVisitLog& _visits) {
         bool singlePaid = false;
@@ -392,7 +396,10 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
             });
             if (!allSeated)
                 continue;
-            if (servedGroup == 0)
+            const bool servable = std::none_of(members.begin(), members.end(), [&](const std::string& _name) {
+                return visits.visitors.at(_name).wishesNothing;
+            });
+            if (servedGroup == 0 && servable)
                 servedGroup = v.group;
             else if (neglectedGroup == 0 && v.group != servedGroup)
                 neglectedGroup = v.group;
