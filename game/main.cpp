@@ -2,12 +2,14 @@
 // error that reaches it into one "Call stack" line in the log and on stderr,
 // with the error's cause on stderr as well.
 #include "FrontEnd/cApplicationDelegate.h"
+#include "FrontEnd/sTestAids.h"
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
 #include <OgreRenderWindow.h>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -26,8 +28,9 @@ namespace
     // 1/60 s in the café of the last player, keep a screenshot and quit
     // (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT). With
     // TEZ_HEADLESS_SERIES=n a screenshot "<screenshot without .png>-<frame>.png" is also
-    // kept after every n-th frame.
-    void playFrames(tez::cApplication& _app, int _frames, const char* _screenshot, int _series)
+    // kept after every n-th frame, and with TEZ_HEADLESS_SPEED=s every
+    // frame lasts s/60 s of game time (whole numbers from 1).
+    void playFrames(tez::cApplication& _app, int _frames, const char* _screenshot, int _series, int _speed)
     {
         _app.run(nullptr, false);
         if (!tez::cEngine::getInstance())
@@ -38,13 +41,25 @@ namespace
             seriesStem.resize(seriesStem.size() - 4);
         for (int i = 1; i <= _frames && _app.isRunning(); ++i)
         {
-            _app.processFrame(1.0f / 60.0f);
+            _app.processFrame(float(std::max(_speed, 1)) / 60.0f);
             if (!screenshot.empty() && _series > 0 && i % _series == 0)
                 tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(
                     seriesStem + "-" + std::to_string(i) + ".png");
         }
         if (!screenshot.empty())
             tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(screenshot);
+    }
+
+    // Aids for the tests that play the game, never for a player: set to
+    // any value, TEZ_TEST_SERVE_WISHES serves a visitor what it wished when
+    // it is clicked after its order was taken, and TEZ_TEST_TUTORIAL_TAUGHT
+    // starts the café with its tutorial done (sTestAids).
+    sTestAids testAidsFromEnvironment()
+    {
+        sTestAids aids;
+        aids.mServeWishes = std::getenv("TEZ_TEST_SERVE_WISHES") != nullptr;
+        aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
+        return aids;
     }
 }
 
@@ -55,6 +70,7 @@ int main()
         std::cerr << "Cannot enter the program's folder" << std::endl;
 
     cApplicationDelegate gameDelegate;
+    gameDelegate.setTestAids(testAidsFromEnvironment());
     tez::cApplication application(&gameDelegate);
     try
     {
@@ -62,8 +78,9 @@ int main()
         {
             gameDelegate.setPlayAtOnce(true);
             const char* series = std::getenv("TEZ_HEADLESS_SERIES");
+            const char* speed = std::getenv("TEZ_HEADLESS_SPEED");
             playFrames(application, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"),
-                       series ? std::atoi(series) : 0);
+                       series ? std::atoi(series) : 0, speed ? std::atoi(speed) : 1);
         }
         else
             application.run(nullptr, true);

@@ -46,6 +46,7 @@ void cApplicationDelegate::onInitialize()
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
         mModules = std::make_unique<cModuleManager>();
         mGameModule.reset(new cGameModule());
+        mGameModule->setTestAids(mTestAids);
         mProfileModule.reset(new cProfileModule());
         // Until the game has a main menu, the profile screen leads to the
         // café and the café's exit back to it.
@@ -191,6 +192,10 @@ void cApplicationDelegate::uninstallComponents()
 void cApplicationDelegate::installPickStrategy()
 {
     mPickStrategy = std::make_unique<cGamePickStrategy>();
+    mPickStrategy->setSceneSource([] {
+        const cGameModule* cafe = cGameModule::getInstance();
+        return cafe ? cafe->getScene() : nullptr;
+    });
     mPickStrategy->activate();
     cPickManager::getInstance()->setCustomStrategy(mPickStrategy.get());
 }

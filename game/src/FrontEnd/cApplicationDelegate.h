@@ -19,6 +19,7 @@
 #pragma once
 
 #include "Base/tOwnedView.h"
+#include "FrontEnd/sTestAids.h"
 #include "core/tezApplicationDelegate.h"
 #include <memory>
 
@@ -67,11 +68,14 @@ public:
     // player's profile (or a new one) instead of the profile screen, for
     // playing without anyone at the window.
     void setPlayAtOnce(tez::Bool _atOnce) { mPlayAtOnce = _atOnce; }
+    // Before the start: the aids the tests asked for, for the café module.
+    void setTestAids(const sTestAids& _aids) { mTestAids = _aids; }
 
 private:
     void installComponents();
     void uninstallComponents();
-    // Puts the café's pick strategy, activated, in the pick manager's hands.
+    // Puts the café's pick strategy, activated and picking in the café
+    // module's scene, in the pick manager's hands.
     void installPickStrategy();
     // Gives the pick manager its built-in strategy back, then deactivates
     // and deletes the café's.
@@ -100,4 +104,5 @@ private:
     // The screen the game opens on until it has a main menu.
     tOwnedView<cProfileModule> mProfileModule;
     tez::Bool mPlayAtOnce = false;
+    sTestAids mTestAids;
 };

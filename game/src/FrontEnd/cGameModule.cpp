@@ -8,11 +8,13 @@
 #include "Game/cGameProfile.h"
 #include "Game/cOfflineProfitCalculator.h"
 #include "Data/cPriceDiscounter.h"
+#include "Data/cGameDb.h"
 #include "Data/cTimeStamp.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cOrderModels.h"
+#include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
@@ -79,6 +81,7 @@ struct cGameModule::sVisit
     };
 
     tOwnedView<cTutorial> mTutorial;
+    std::unique_ptr<cWishServingAid> mServingAid;
     std::unique_ptr<cCafeViews> mViews;
     tOwnedView<cGameProfile> mCafe;
     std::unique_ptr<sActorFactories> mFactories;
@@ -127,6 +130,16 @@ void cGameModule::activate()
     cModule::activate();
 }
 
+void cGameModule::applyTestAids(sVisit& _visit) const
+{
+    if (mTestAids.mTutorialTaught)
+        if (const cGameDb* db = cGameDb::getInstance())
+            for (const auto& tip : db->getTutorialItems())
+                _visit.mTutorial->setTipDone(tip.first, true);
+    if (mTestAids.mServeWishes)
+        _visit.mServingAid = std::make_unique<cWishServingAid>();
+}
+
 void cGameModule::loadStep()
 {
     try
@@ -138,6 +151,7 @@ void cGameModule::loadStep()
         {
         case 0:
             visit.mTutorial.reset(new cTutorial());
+            applyTestAids(visit);
             visit.mViews = std::make_unique<cCafeViews>();
             visit.mHud.reset(new cGameUI(this));
             // Its menu button is a root view: the whole interface waits

@@ -6,7 +6,7 @@
 // restores the saved café or starts a new one. Leaving the module tears all
 // of it down again, so every visit builds the café afresh.
 //
-// Steps, by number: 0 tutorial and HUD (its interface hidden); 1 game
+// Steps, by number: 0 tutorial, the tests' aids and HUD (its interface hidden); 1 game
 // menu; 3 in-game exit question; 4 floor (with its action points and visitor queue); 6 money
 // counter (when none exists); 8 courier manager and the phone's order tip;
 // 9 scene and camera; 10 actor factories, task registry, the order models
@@ -23,6 +23,7 @@
 #pragma once
 
 #include "FrontEnd/cModule.h"
+#include "FrontEnd/sTestAids.h"
 #include "utils/tezSingleton.h"
 
 #include <memory>
@@ -50,6 +51,9 @@ public:
 
     // The module the in-game exit's "Yes" leads to; null: none.
     void setExitModule(cModule* _module) { mExitModule = _module; }
+    // The aids the tests asked for, applied to every café built from now on
+    // (with step 0): a taught tutorial, the serving aid (cWishServingAid).
+    void setTestAids(const sTestAids& _aids) { mTestAids = _aids; }
 
     // 28.
     tez::UInt getLoadSteps() override;
@@ -90,9 +94,13 @@ private:
     void createFloor();
     void createFactoriesAndRecords();
     void createCafe();
+    // The tests' aids for the visit: every tip of the tutorial done, the
+    // serving aid made.
+    void applyTestAids(sVisit& _visit) const;
 
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;
+    sTestAids mTestAids;
     // The camera's far clip distance before the first visit changed it.
     tez::Float mCameraFarClip = 0.0f;
 };

@@ -2,6 +2,8 @@
 
 #include "Data/cGameDb.h"
 #include "Data/customerDraw.h"
+#include "Data/sCustomerGroupConfig.h"
+#include "Data/sRecipeConfig.h"
 #include "Data/randomInt.h"
 #include "Data/sPersonalConfig.h"
 #include "Game/cCafeBuilder.h"
@@ -293,6 +295,16 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
         if (!visitor)
             return nullptr;
         visitor->generateWishes();
+        tez::String wishes;
+        for (tez::UInt i = 0; i < visitor->getWishCount(); ++i)
+            if (const sRecipeConfig* wish = visitor->getWishes()[i])
+                wishes += " '" + wish->mId + "'";
+        tez::log::info("Visitor '" + _name + "' (" + _customerId + ") comes in " +
+                       (_group ? "with group " + std::to_string(_groupNumber) + " '" + _group->mId + "'"
+                               : tez::String("alone")) +
+                       (_sentOut ? " and is turned away" : "") + " at " +
+                       std::to_string(tez::Int(tez::iTime::getInstance()->getTotalTime())) + " s of play, wishing" +
+                       (wishes.empty() ? tez::String(" nothing") : wishes));
         if (_sentOut)
             cafeActors::runTask("out", visitor);
         else

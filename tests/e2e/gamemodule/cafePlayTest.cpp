@@ -1,8 +1,7 @@
 // The cafe executable played headless, as scripts/play.sh --headless does:
 // straight into the last player's café, a screenshot, and an end that saves
 // the café for the next start.
-#include "Data/Base64.h"
-#include "tezTestImageReading.h"
+#include "cafePlay.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
@@ -26,6 +25,9 @@ namespace
     using tez::Color;
     using tez::test::cProcess;
     using tez::test::readTextFile;
+    using cafePlay::CafePlay;
+    using cafePlay::gameWindow;
+    using cafePlay::loadPng;
     namespace fs = std::filesystem;
 
     // Where the screenshot shows what, on the game's 1024 x 768 window.
@@ -42,69 +44,6 @@ namespace
     const sSpot MENU_BUTTON = {"menu button", 970, 50};
     // A corner of the grounds around the room, which no part of the room reaches.
     const sSpot CORNER = {"corner", 8, 760};
-
-    class CafePlay : public tez::test::cImageReadingTest
-    {
-    protected:
-
-        void SetUp() override
-        {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
-        }
-
-        // One headless play of _frames frames; the exit code.
-        // With _series, a screenshot "<_screenshot without .png>-<frame>.png"
-        // after every _series-th frame as well.
-        int play(int _frames, const std::string& _screenshot = "", int _series = 0)
-        {
-            std::vector<std::string> env{"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
-                                         "TEZ_HEADLESS_FRAMES=" + std::to_string(_frames)};
-            if (!_screenshot.empty())
-                env.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
-            if (_series > 0)
-                env.push_back("TEZ_HEADLESS_SERIES=" + std::to_string(_series));
-            cProcess game({std::string(tez::test::kRuntimeDir) + "/cafe"}, env);
-            return game.wait(120s);
-        }
-
-        std::string userFolder() const { return mHome.path() + "/Talvory/Glimmerbrookly/"; }
-        std::string log() const { return readTextFile(userFolder() + "tez.log"); }
-
-        // Every profile file's text.
-        std::string profiles() const
-        {
-            std::string text;
-            const std::string folder = userFolder() + "profiles";
-            if (fs::exists(folder))
-                for (const auto& entry : fs::directory_iterator(folder))
-                    text += readTextFile(entry.path().string());
-            return text;
-        }
-
-        // The profile's saved café: its file and the bytes of its save blob.
-        std::string profilePath() const { return userFolder() + "profiles/00000001.xml"; }
-        std::string saveBlob() const
-        {
-            const std::string profile = readTextFile(profilePath());
-            const size_t from = profile.find(kSaveKey);
-            if (from == std::string::npos)
-                return "";
-            const size_t start = from + std::strlen(kSaveKey);
-            return base64Decode(profile.substr(start, profile.find('"', start) - start));
-        }
-        void setSaveBlob(const std::string& _blob) const
-        {
-            std::string profile = readTextFile(profilePath());
-            const size_t start = profile.find(kSaveKey) + std::strlen(kSaveKey);
-            profile.replace(start, profile.find('"', start) - start,
-                            base64Encode(_blob.data(), tez::UInt(_blob.size())));
-            std::ofstream(profilePath(), std::ios::trunc) << profile;
-        }
-
-        static constexpr const char* kSaveKey = "\"saveData\" Val=\"";
-        tez::test::cTempDir mHome;
-    };
 
     // Where the café save holds the cooking state of the first device of
     // configuration _config: the café's row (id, configuration, cell) is
@@ -155,31 +94,6 @@ namespace
         std::memcpy(&_blob[_at + 8], &_state.toCook, 4);
         std::memcpy(&_blob[_at + 12], &_state.ready, 4);
         std::memcpy(&_blob[_at + 16], &_state.ready1, 4);
-    }
-
-    // The game's window on the test display, by its title; 0 when there is none.
-    unsigned long gameWindow()
-    {
-        unsigned long window = 0;
-        if (FILE* search = popen("xdotool search --name 'Glimmerbrook Cafe' 2>/dev/null", "r"))
-        {
-            char line[64] = {};
-            if (std::fgets(line, sizeof(line), search))
-                window = std::strtoul(line, nullptr, 10);
-            pclose(search);
-        }
-        return window;
-    }
-
-
-    Ogre::Image loadPng(const std::string& _path)
-    {
-        Ogre::Image image;
-        std::ifstream* file = new std::ifstream(_path, std::ios::binary);
-        EXPECT_TRUE(file->good()) << "no screenshot at " << _path;
-        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(_path, file, true));
-        image.load(stream, "png");
-        return image;
     }
 
     // How many pixels of the box (on the 1024 x 768 window) differ between two shots.

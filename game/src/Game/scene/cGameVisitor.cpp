@@ -14,6 +14,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iServingAid.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/sActionPoint.h"
@@ -311,7 +312,9 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
                 return;
             }
             // The player's hand gives its products here once it exists;
-            // until then it gives nothing.
+            // until then only the tests' serving aid does.
+            if (const iServingAid* aid = iServingAid::getInstance())
+                aid->serve(*this);
             if (mIsSatisfied)
             {
                 showMoodTip(false);

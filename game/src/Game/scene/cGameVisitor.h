@@ -279,8 +279,13 @@ public:
     // The visitor pays: the indicator stops and the wish bubble hides; the
     // first time only, its visit (a group's: every member's) pops up over
     // it and reaches the HUD's money, and a satisfied visitor with a mood
-    // gives its "ExpAmount" as experience.
+    // gives its "ExpAmount" as experience; the log has each member's share
+    // (describePayment) and the experience.
     void collectPayment();
+    // The log line of what this visitor pays, _money and _tip (as
+    // rewardResolve gave them): its name and kind, its wishes and its mood,
+    // a substitute and how many recipes came at once when they count.
+    tez::String describePayment(tez::Int _money, tez::Int _tip) const;
     // The visit's payment has been collected; a saved visitor keeps it.
     tez::Bool isPaymentCollected() const { return mPaymentCollected; }
     // Money paid outside the visit's payment: it pops up, reaches the HUD

@@ -31,10 +31,12 @@ void cGameVisitor::leaveGarbage(const sActionPoint& _seat) const
         return;
     tez::Int& departures = cafe->seatsLeft();
     ++departures;
-    if (departures == db->getFirstGarbage())
-        _seat.makeGarbage();
-    else if (departures > db->getFirstGarbage() && db->getGarbageProbability() >= randomRange(0.0f, 1.0f))
-        _seat.makeGarbage();
+    if (departures < db->getFirstGarbage())
+        return;
+    if (departures > db->getFirstGarbage() && db->getGarbageProbability() < randomRange(0.0f, 1.0f))
+        return;
+    _seat.makeGarbage();
+    tez::log::info("Visitor '" + getName() + "' leaves garbage on its seat, departure " + std::to_string(departures));
 }
 
 void cGameVisitor::startFreeActionPoint(cGameActor* _owner)

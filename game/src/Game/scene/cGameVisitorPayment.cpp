@@ -16,6 +16,7 @@
 #include "utils/tezLog.h"
 
 #include <algorithm>
+#include <vector>
 
 using tez::Float;
 using tez::Int;
@@ -99,6 +100,7 @@ void cGameVisitor::collectPayment()
         mPaymentCollected = true;
         Int money = 0;
         Int tip = 0;
+        std::vector<tez::String> shares;
         for (const cGameVisitor* member : sameGroup())
         {
             Int memberMoney = 0;
@@ -106,19 +108,42 @@ void cGameVisitor::collectPayment()
             member->rewardResolve(memberMoney, memberTip);
             money += memberMoney;
             tip += memberTip;
+            shares.push_back(member->describePayment(memberMoney, memberTip));
         }
         iCafeHud* hud = cafeHud();
         if (!hud)
             return;
+        for (const tez::String& share : shares)
+            tez::log::info(share);
         hud->addMoney(money + tip);
         if (mIsSatisfied && mMood)
-            hud->addExperience(UInt(std::max(0.0f, mMood->mExpAmount)));
+        {
+            const UInt experience = UInt(std::max(0.0f, mMood->mExpAmount));
+            hud->addExperience(experience);
+            tez::log::info("Visitor '" + getName() + "' gives " + std::to_string(experience) +
+                           " experience at mood '" + mMood->mId + "'");
+        }
         hud->showPayment(*this, mPayOffset, money, tip);
     }
     catch (...)
     {
         tez::rethrowTraced("cGameVisitor::collectPayment");
     }
+}
+
+tez::String cGameVisitor::describePayment(Int _money, Int _tip) const
+{
+    tez::String line = "Visitor '" + getName() + "' (" + (mCustomer ? mCustomer->mId : tez::String()) + ") pays " +
+                       std::to_string(_money) + " and a tip of " + std::to_string(_tip) + " for";
+    for (UInt i = 0; i < mWishCount && i < kMaxWishes; ++i)
+        if (mWishes[i])
+            line += " '" + mWishes[i]->mId + "'";
+    line += mMood ? " at mood '" + mMood->mId + "'" : tez::String(" without a mood");
+    if (mOtherProduct)
+        line += " with a substitute";
+    if (mHandCount > 1)
+        line += ", " + std::to_string(mHandCount) + " at once";
+    return line;
 }
 
 void cGameVisitor::pay(Int _amount)

@@ -2,6 +2,7 @@
 // queue, to its seat, the seat taken and kept until somebody talks to it,
 // and out of the café.
 #include "Data/sCustomerGroupConfig.h"
+#include "Data/sCustomerConfig.h"
 #include "Data/sCustomerMoodConfig.h"
 #include "Base/cTipBase.h"
 #include "Game/cCafeRegime.h"
@@ -15,9 +16,11 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iServingAid.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/visitorTaskSteps.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezTime.h"
 
 using visitorTaskSteps::animatedWait;
@@ -301,6 +304,8 @@ void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
             seat->occupied = sActionPoint::SEATED;
         if (!visitor.mMood)
             visitor.startMood();
+        if (const iServingAid* aid = iServingAid::getInstance())
+            aid->onSeated(visitor);
     }
     catch (...)
     {
@@ -389,6 +394,11 @@ void cGameVisitor::endOut(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
+        tez::log::info("Visitor '" + visitor.getName() + "' (" +
+                       (visitor.mCustomer ? visitor.mCustomer->mId : tez::String()) + ") has left the café " +
+                       (visitor.mMood ? "at mood '" + visitor.mMood->mId + "'" : tez::String("without a mood")) +
+                       (visitor.mIsSatisfied ? ", served," : ", not served,") + " at " +
+                       std::to_string(tez::Int(tez::iTime::getInstance()->getTotalTime())) + " s of play");
         visitor.retireMoodTip();
         if (cTutorial* tutorial = cTutorial::getInstance())
             tutorial->finishStep(sTut("bad_order").mTip);

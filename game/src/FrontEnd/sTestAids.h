@@ -1,0 +1,16 @@
+// The aids the tests that play the game may ask for; never game features.
+// The program's entry point reads them from the environment before the
+// start, the café module applies them to every café it builds.
+#pragma once
+
+#include "utils/tezTypes.h"
+
+struct sTestAids
+{
+    // TEZ_TEST_SERVE_WISHES: the click on a visitor whose order the player
+    // took serves it what it wished (cWishServingAid).
+    tez::Bool mServeWishes = false;
+    // TEZ_TEST_TUTORIAL_TAUGHT: the café starts with every tutorial tip
+    // done, as a café whose first day the player has played through.
+    tez::Bool mTutorialTaught = false;
+};

@@ -1,0 +1,21 @@
+// The face through which the visitors reach the tests' serving aid
+// (cWishServingAid), published through the singleton only while a test
+// asked for it; without it the visitors ask nothing.
+#pragma once
+
+#include "utils/tezSingleton.h"
+
+class cGameVisitor;
+
+class iServingAid : public tez::cSingleton<iServingAid>
+{
+public:
+    // _visitor has sat down on its seat.
+    virtual void onSeated(cGameVisitor& _visitor) const = 0;
+    // The player clicked _visitor, whose order the player has taken.
+    virtual void serve(cGameVisitor& _visitor) const = 0;
+
+protected:
+    // Its owner ends the aid, never a visitor through its face.
+    ~iServingAid() override = default;
+};

@@ -1,0 +1,105 @@
+#include "cafePlay.h"
+
+#include "Data/Base64.h"
+#include "tezTestPaths.h"
+#include "tezTestProcess.h"
+
+#include <OgreDataStream.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace cafePlay
+{
+    using namespace std::chrono_literals;
+    using tez::test::readTextFile;
+    namespace fs = std::filesystem;
+
+    void CafePlay::SetUp()
+    {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs a display";
+    }
+
+    std::vector<std::string> CafePlay::env(int _frames) const
+    {
+        return {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_HEADLESS_FRAMES=" + std::to_string(_frames)};
+    }
+
+    std::string CafePlay::cafe()
+    {
+        return std::string(tez::test::kRuntimeDir) + "/cafe";
+    }
+
+    int CafePlay::play(int _frames, const std::string& _screenshot, int _series)
+    {
+        std::vector<std::string> variables = env(_frames);
+        if (!_screenshot.empty())
+            variables.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
+        if (_series > 0)
+            variables.push_back("TEZ_HEADLESS_SERIES=" + std::to_string(_series));
+        tez::test::cProcess game({cafe()}, variables);
+        return game.wait(120s);
+    }
+
+    std::string CafePlay::log() const
+    {
+        return readTextFile(userFolder() + "tez.log");
+    }
+
+    std::string CafePlay::profiles() const
+    {
+        std::string text;
+        const std::string folder = userFolder() + "profiles";
+        if (fs::exists(folder))
+            for (const auto& entry : fs::directory_iterator(folder))
+                text += readTextFile(entry.path().string());
+        return text;
+    }
+
+    std::string CafePlay::saveBlob() const
+    {
+        const std::string profile = readTextFile(profilePath());
+        const size_t from = profile.find(kSaveKey);
+        if (from == std::string::npos)
+            return "";
+        const size_t start = from + std::strlen(kSaveKey);
+        return base64Decode(profile.substr(start, profile.find('"', start) - start));
+    }
+
+    void CafePlay::setSaveBlob(const std::string& _blob) const
+    {
+        std::string profile = readTextFile(profilePath());
+        const size_t start = profile.find(kSaveKey) + std::strlen(kSaveKey);
+        profile.replace(start, profile.find('"', start) - start, base64Encode(_blob.data(), tez::UInt(_blob.size())));
+        std::ofstream(profilePath(), std::ios::trunc) << profile;
+    }
+
+    unsigned long gameWindow()
+    {
+        unsigned long window = 0;
+        if (FILE* search = popen("xdotool search --name 'Glimmerbrook Cafe' 2>/dev/null", "r"))
+        {
+            char line[64] = {};
+            if (std::fgets(line, sizeof(line), search))
+                window = std::strtoul(line, nullptr, 10);
+            pclose(search);
+        }
+        return window;
+    }
+
+    Ogre::Image loadPng(const std::string& _path)
+    {
+        Ogre::Image image;
+        std::ifstream* file = new std::ifstream(_path, std::ios::binary);
+        EXPECT_TRUE(file->good()) << "no screenshot at " << _path;
+        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(_path, file, true));
+        image.load(stream, "png");
+        return image;
+    }
+}

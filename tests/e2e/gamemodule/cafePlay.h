@@ -1,0 +1,50 @@
+// The cafe executable played headless, as scripts/play.sh --headless does,
+// in a per-user folder of the test's own: its runs, its log and its saved
+// café, for the tests of the played café.
+#pragma once
+
+#include "tezTestImageReading.h"
+#include "tezTestLog.h"
+
+#include <OgreImage.h>
+
+#include <string>
+#include <vector>
+
+namespace cafePlay
+{
+    class CafePlay : public tez::test::cImageReadingTest
+    {
+    protected:
+        void SetUp() override;
+
+        // The environment of one headless play of _frames frames: the
+        // per-user folder, OpenAL's null output and the frames.
+        std::vector<std::string> env(int _frames) const;
+        // The cafe executable.
+        static std::string cafe();
+        // One headless play of _frames frames; the exit code.
+        // With _series, a screenshot "<_screenshot without .png>-<frame>.png"
+        // after every _series-th frame as well.
+        int play(int _frames, const std::string& _screenshot = "", int _series = 0);
+
+        std::string userFolder() const { return mHome.path() + "/Talvory/Glimmerbrookly/"; }
+        std::string log() const;
+
+        // Every profile file's text.
+        std::string profiles() const;
+
+        // The profile's saved café: its file and the bytes of its save blob.
+        std::string profilePath() const { return userFolder() + "profiles/00000001.xml"; }
+        std::string saveBlob() const;
+        void setSaveBlob(const std::string& _blob) const;
+
+        static constexpr const char* kSaveKey = "\"saveData\" Val=\"";
+        tez::test::cTempDir mHome;
+    };
+
+    // The game's window on the test display, by its title; 0 when there is none.
+    unsigned long gameWindow();
+
+    Ogre::Image loadPng(const std::string& _path);
+}
