@@ -3,7 +3,10 @@
 // with the image codecs.
 #pragma once
 
+#include <OgreImage.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace Ogre
 {
@@ -13,6 +16,9 @@ namespace Ogre
 
 namespace tez::test
 {
+    // The PNG file _path (a failed expectation when it cannot be opened).
+    Ogre::Image loadPng(const std::string& _path);
+
     class cImageReadingTest : public ::testing::Test
     {
     protected:

@@ -93,13 +93,4 @@ namespace cafePlay
         return window;
     }
 
-    Ogre::Image loadPng(const std::string& _path)
-    {
-        Ogre::Image image;
-        std::ifstream* file = new std::ifstream(_path, std::ios::binary);
-        EXPECT_TRUE(file->good()) << "no screenshot at " << _path;
-        Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(_path, file, true));
-        image.load(stream, "png");
-        return image;
-    }
 }

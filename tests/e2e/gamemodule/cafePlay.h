@@ -45,6 +45,4 @@ namespace cafePlay
 
     // The game's window on the test display, by its title; 0 when there is none.
     unsigned long gameWindow();
-
-    Ogre::Image loadPng(const std::string& _path);
 }

@@ -2,6 +2,7 @@
 // straight into the last player's café, a screenshot, and an end that saves
 // the café for the next start.
 #include "cafePlay.h"
+#include "tezTestImageReading.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
@@ -27,7 +28,7 @@ namespace
     using tez::test::readTextFile;
     using cafePlay::CafePlay;
     using cafePlay::gameWindow;
-    using cafePlay::loadPng;
+    using tez::test::loadPng;
     namespace fs = std::filesystem;
 
     // Where the screenshot shows what, on the game's 1024 x 768 window.
