@@ -5,7 +5,7 @@
 // clicks. The screenshots stay next to the test binaries for a person to
 // look at.
 #include "Data/cGameDb.h"
-#include "tezTestSceneFile.h"
+#include "tezTestCafeRoom.h"
 #include "Data/sCustomerMoodConfig.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sRecipeConfig.h"
@@ -48,29 +48,16 @@ namespace
     void onYes(cGamePanelYesNo*) { gAnswers.push_back("yes"); }
     void onNo(cGamePanelYesNo*) { gAnswers.push_back("no"); }
 
-    class BubbleScene : public cUiRenderTest
+    class BubbleScene : public cCafeRoomTest
     {
     protected:
         BubbleScene()
         {
-            mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] {
                 discardNow(mPhone);
                 mPhone = nullptr;
-                mScene.reset();
-                mViews.reset();
-                mDb.reset();
+                closeRoom();
             };
-        }
-
-        void SetUp() override
-        {
-            cUiRenderTest::SetUp();
-            if (!isStarted())
-                return;
-            mScene = openSceneFile();
-            mDb = std::make_unique<cGameDb>();
-            mViews = std::make_unique<cCafeViews>();
         }
 
         // A visitor of that kind standing at _at in the room, arrived.
@@ -133,9 +120,6 @@ namespace
 
         const sRecipeConfig& recipe(const String& _id) const { return *mDb->findRecipe(_id); }
 
-        std::unique_ptr<cScene> mScene;
-        std::unique_ptr<cGameDb> mDb;
-        std::unique_ptr<cCafeViews> mViews;
         cPhoneTip* mPhone = nullptr;
         int mDevices = 0;
     };

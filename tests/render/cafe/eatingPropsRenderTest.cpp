@@ -8,7 +8,7 @@
 // each hand) stay next to the test binaries for a person to judge the props'
 // places and sizes.
 #include "Data/cGameDb.h"
-#include "tezTestSceneFile.h"
+#include "tezTestCafeRoom.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/logic/cActorTaskManager.h"
@@ -67,28 +67,24 @@ namespace eatingPropsRender
                             {"grandma", "muffin_cream"},         {"child", "icecream_lemon1"},
                             {"tourist", "sundae"}};
 
-    class EatingPropsRender : public cUiRenderTest
+    class EatingPropsRender : public cCafeRoomTest
     {
     protected:
         EatingPropsRender()
         {
-            mGame.mWithComponentScene = true;
             mGame.mOnShutdown = [this] {
                 mScene.reset();
                 mViews.reset();
                 mTasks.reset();
-                mDb.reset();
+                closeRoom();
             };
         }
 
         void SetUp() override
         {
-            cUiRenderTest::SetUp();
+            cCafeRoomTest::SetUp();
             if (!isStarted())
                 return;
-            mScene = openSceneFile();
-            mDb = std::make_unique<cGameDb>();
-            mViews = std::make_unique<cCafeViews>();
             mTasks = std::make_unique<cActorTaskManager>();
             mTasks->registerTasks();
             mCamera = window()->getViewport(0)->getCamera();
@@ -161,9 +157,6 @@ namespace eatingPropsRender
             return count;
         }
 
-        std::unique_ptr<cScene> mScene;
-        std::unique_ptr<cGameDb> mDb;
-        std::unique_ptr<cCafeViews> mViews;
         std::unique_ptr<cActorTaskManager> mTasks;
         Ogre::Camera* mCamera = nullptr;
     };

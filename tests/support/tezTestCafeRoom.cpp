@@ -1,0 +1,34 @@
+#include "tezTestCafeRoom.h"
+
+#include "Data/cGameDb.h"
+#include "Hud/cCafeViews.h"
+#include "scene/sceneScene.h"
+#include "tezTestSceneFile.h"
+
+namespace tez::test
+{
+    cCafeRoomTest::cCafeRoomTest()
+    {
+        mGame.mWithComponentScene = true;
+        mGame.mOnShutdown = [this] { closeRoom(); };
+    }
+
+    cCafeRoomTest::~cCafeRoomTest() = default;
+
+    void cCafeRoomTest::SetUp()
+    {
+        cUiRenderTest::SetUp();
+        if (!isStarted())
+            return;
+        mScene = openSceneFile();
+        mDb = std::make_unique<cGameDb>();
+        mViews = std::make_unique<cCafeViews>();
+    }
+
+    void cCafeRoomTest::closeRoom()
+    {
+        mScene.reset();
+        mViews.reset();
+        mDb.reset();
+    }
+}

@@ -1,0 +1,36 @@
+// A window test among the café's furniture: the engine with the UI and the
+// scene component, the café's room (openSceneFile), the game database and
+// the views the café shows over its actors, opened in SetUp and closed by
+// closeRoom when the engine shuts down. A test with more to close sets its
+// own shutdown hook and calls closeRoom last.
+#pragma once
+
+#include "tezTestUiRender.h"
+
+#include <memory>
+
+class cCafeViews;
+class cGameDb;
+
+namespace tez
+{
+    class cScene;
+}
+
+namespace tez::test
+{
+    class cCafeRoomTest : public cUiRenderTest
+    {
+    protected:
+        cCafeRoomTest();
+        ~cCafeRoomTest() override;
+
+        void SetUp() override;
+        // The scene, the views and the database go, in that order.
+        void closeRoom();
+
+        std::unique_ptr<cScene> mScene;
+        std::unique_ptr<cGameDb> mDb;
+        std::unique_ptr<cCafeViews> mViews;
+    };
+}
