@@ -2,6 +2,7 @@
 
 #include "Data/cGameDb.h"
 #include "Data/customerDraw.h"
+#include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/randomInt.h"
@@ -299,13 +300,19 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
         for (tez::UInt i = 0; i < visitor->getWishCount(); ++i)
             if (const sRecipeConfig* wish = visitor->getWishes()[i])
                 wishes += " '" + wish->mId + "'";
+        // A customer with wishes of its own that finds none of them on the
+        // café's menu does not sit down to wait for nothing: it walks on.
+        const sCustomerConfig* customer = visitor->getCustomer();
+        const tez::Bool nothingToHave =
+            !_sentOut && visitor->getWishCount() == 0 && customer && !customer->mWishes.empty();
         tez::log::info("Visitor '" + _name + "' (" + _customerId + ") comes in " +
                        (_group ? "with group " + std::to_string(_groupNumber) + " '" + _group->mId + "'"
                                : tez::String("alone")) +
                        (_sentOut ? " and is turned away" : "") + " at " +
                        std::to_string(tez::Int(tez::iTime::getInstance()->getTotalTime())) + " s of play, wishing" +
-                       (wishes.empty() ? tez::String(" nothing") : wishes));
-        if (_sentOut)
+                       (wishes.empty() ? tez::String(" nothing") : wishes) +
+                       (nothingToHave ? ", and walks on: the café makes nothing it wishes" : ""));
+        if (_sentOut || nothingToHave)
             cafeActors::runTask("out", visitor);
         else
             seatVisitor(visitor, _group);

@@ -11,6 +11,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "tezTestLog.h"
 #include "tezTestQueue.h"
 #include "Hud/cGameUI.h"
 #include "Hud/cGameExperience.h"
@@ -42,6 +43,8 @@ namespace cafe::test
 
         // The next arrival: countdown fraction (0.5: 15 s), then the draw.
         void script(std::initializer_list<float> _values) { mRandom.mScript.insert(mRandom.mScript.end(), _values); }
+
+        tez::test::cCapturedLog mLog;
     };
 
     TEST_F(cVisitorTest, TheDrawTakesTheFirstKindWhoseRunningShareExceedsR)
@@ -98,6 +101,19 @@ namespace cafe::test
         EXPECT_EQ(mDb->findRecipe("r_coffee"), visitor->getWishes()[0]);
         EXPECT_EQ(0u, visitor->getReceivedCount());
         EXPECT_EQ(mDb->findRecipe("r_coffee"), mCafe->getLastWishes()[sRecipeConfig::KIND_DRINK]);
+    }
+
+    TEST_F(cVisitorTest, AVisitorWhoseWishesTheCafeCannotMakeWalksOnWithoutASeat)
+    {
+        place("table2", 5, 4);
+        mRandom.mScript.clear();
+        cGameVisitor* visitor = mCafe->pushVisitor("h_regular", "h_regular1", 0, nullptr, false);
+        ASSERT_NE(nullptr, visitor);
+        EXPECT_EQ(0u, visitor->getWishCount()) << "the café makes nothing";
+        EXPECT_EQ(nullptr, visitor->getActionPoint()) << "no seat taken";
+        EXPECT_EQ(1, countTasks("out"));
+        EXPECT_EQ(0, countTasks("moving_action_point"));
+        EXPECT_TRUE(mLog.contains("and walks on: the café makes nothing it wishes"));
     }
 
     TEST_F(cVisitorTest, AVisitsPaymentReachesTheMoneyAndExperienceOnce)
