@@ -172,7 +172,8 @@ namespace
                     sVisitor& v = visitors[m[1]];
                     v.kind = m[2];
                     v.group = m[3].matched ? unsigned(std::stoul(m[3])) : 0;
-                    v.turnedAway = m[4].matched;
+                    // Turned away at the door, or walking on for want of anything it wishes.
+                    v.turnedAway = m[4].matched || line.find(", and walks on") != std::string::npos;
                     v.arrivedAt = std::stoi(m[5]);
                     v.wishesNothing = m[6].matched;
                     v.comesIn = number;
@@ -394,7 +395,9 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
             const bool allSeated = std::all_of(members.begin(), members.end(), [&](const std::string& _name) {
                 return visits.visitors.at(_name).sits >= 0;
             });
-            if (!allSeated)
+            // A member that found nothing it wishes walked on: a group
+            // counts with two or more at its table.
+            if (!allSeated || members.size() < 2)
                 continue;
             const bool servable = std::none_of(members.begin(), members.end(), [&](const std::string& _name) {
                 return visits.visitors.at(_name).wishesNothing;
