@@ -28,6 +28,10 @@ if [ "$mode" = "--sanitize" ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:alloc_dealloc_mismatch=0"
   export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer-driver.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # The software GL driver leaves its rasteriser threads running at exit,
+  # where LeakSanitizer's tracer may crash stopping them ("Tracer caught
+  # signal 11"): the sanitized run draws on the calling thread.
+  export LP_NUM_THREADS=0
 fi
 
 set +e
