@@ -61,8 +61,8 @@ public:
     // The picture's show with the tip's delay restarted; the window enables
     // itself, rebuilds its boxes and scrolls back to the top.
     void showed() override;
-    // The picture's hide; the window stops listening to the mouse and gives
-    // the HUD and the scene back to the player.
+    // The picture's hide; the window stops listening to the mouse and, when
+    // it was open, gives the HUD and the scene back to the player.
     void hid() override;
     // The view's events; while enabled the window listens to mouse presses,
     // releases and the wheel.
@@ -72,7 +72,8 @@ public:
     // end of a show puts the scroll indicator at the top.
     void endTransform(tez::Bool _shown) override;
     // Places the window at its anchor, then the boxes inside it from Org,
-    // scrolled up by the scroll offset.
+    // scrolled up by the scroll offset; only the boxes wholly inside
+    // VisHeight show.
     void updatePos() override;
 
     // Discards every box and makes one per order of the current serving table
@@ -121,11 +122,13 @@ protected:
 private:
     // The exit button's click.
     static void onExit(tez::cView* _sender);
+    // The HUD and the scene back to the player, when the window was open;
+    // not while the in-game menu is up (it hides the window and keeps the
+    // café stopped behind itself).
+    void giveCafeBack() const;
     // Shows or hides the scroll indicator and the picture tagged
     // kScrollBackTag together.
     void setScrollVisible(tez::Bool _visible);
-    // The scroll indicator at the scroll offset within 0..max.
-    void placeIndicator(tez::Float _max);
     void bindMouse(tez::Bool _bound);
 
     std::vector<cTableBox*> mBoxes;
@@ -138,4 +141,7 @@ private:
     tez::Float mVisHeight = 20.0f;
     tez::Bool mPressed = false;
     tez::UTFString mUnknownName;
+    // From a show to the next hide: a hide of a window that was not open (a
+    // repeated event, the discard at teardown) gives nothing back.
+    tez::Bool mOpen = false;
 };

@@ -87,7 +87,7 @@ public:
     // positive, which has passed as soon as the order exists.
     static tez::Float freshnessOf(tez::Float _elapsed, tez::Float _deathTime);
     // The freshness of _order.
-    static tez::Float freshnessOf(const cGameOrder& _order);
+    static tez::Float freshnessOf(cGameOrder& _order);
 
     // The box's press: takes its order into the hand (see above); nothing
     // for an order not cooked yet, or when the hand's finger of its kind

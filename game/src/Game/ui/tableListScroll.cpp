@@ -27,6 +27,11 @@ namespace tableListScroll
         return _offset;
     }
 
+    Bool inView(Float _top, Float _boxOffset, Float _visHeight)
+    {
+        return _top >= 0 && _top + _boxOffset <= _visHeight;
+    }
+
     Float clamp(Float _offset, Float _max)
     {
         return std::max(Float(0), std::min(_offset, _max));

@@ -17,6 +17,9 @@ namespace tableListScroll
     // The offset after one wheel step: a step below 0 scrolls the boxes up
     // by _boxOffset, above 0 down; only the sign counts (a notch is 120).
     tez::Float wheel(tez::Float _offset, tez::Int _step, tez::Float _boxOffset);
+    // Whether a box whose top lies _top below the top of the visible height
+    // stands wholly inside it.
+    tez::Bool inView(tez::Float _top, tez::Float _boxOffset, tez::Float _visHeight);
     // _offset within 0.._max (0 when _max is below 0).
     tez::Float clamp(tez::Float _offset, tez::Float _max);
 }
