@@ -192,23 +192,34 @@ void cGameOrderTable::serialize(iArch& _arch)
                           " reserved places, room for " + std::to_string(getCapacity()));
     if (!_arch.checkCount(count, kOrderRecordBytes))
         return;
-    for (uint32_t i = 0; i < count; ++i)
+    tOrderList read;
+    for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         cGameOrder* order = createOrder("cGameOrderTable::serialize add ");
+        read.push_back(order);
         try
         {
+            // The model's node names the order; it keeps its own name.
+            const String name = order->getName();
             order->serialize(_arch);
+            order->setActorName(name);
         }
         catch (...)
         {
-            destroy(order);
+            std::for_each(read.begin(), read.end(), destroy);
             throw;
         }
-        const String fault = _arch.hasFailed() ? String() : checkSavedSlot(order->getSlot());
+        const String fault = _arch.hasFailed() ? String() : checkSavedSlot(order->getSlot(), read);
         if (!fault.empty())
             _arch.fail(fault);
-        if (_arch.hasFailed())
-            return destroy(order);
+    }
+    if (_arch.hasFailed())
+    {
+        std::for_each(read.begin(), read.end(), destroy);
+        return;
+    }
+    for (cGameOrder* order : read)
+    {
         order->setPosition(getPlacePosition(order->getSlot()) + order->getOffset());
         addToScene(order);
         mOrders.push_back(order);
@@ -216,12 +227,13 @@ void cGameOrderTable::serialize(iArch& _arch)
     mReservedPlaces = reserved;
 }
 
-String cGameOrderTable::checkSavedSlot(UInt _slot) const
+String cGameOrderTable::checkSavedSlot(UInt _slot, const tOrderList& _read) const
 {
     if (_slot >= getCapacity())
         return "a saved order stands on place " + std::to_string(_slot) + " of a serving table with " +
                std::to_string(getCapacity()) + " places";
-    if (indexOf(Int(_slot)) >= 0)
+    const auto onSlot = [_slot](const cGameOrder* _order) { return _order->getSlot() == _slot; };
+    if (indexOf(Int(_slot)) >= 0 || std::count_if(_read.begin(), _read.end(), onSlot) > 1)
         return "two saved orders stand on place " + std::to_string(_slot) + " of the serving table";
     return String();
 }
@@ -423,7 +435,8 @@ cGameOrder* cGameOrderTable::findOrderOfWaiter(const cGamePersonal* _waiter) con
 cGameOrder* cGameOrderTable::reserveOrder(const sRecipeConfig* _recipe, cGamePersonal* _waiter, cGameVisitor* _visitor)
 {
     const auto found = std::find_if(mOrders.begin(), mOrders.end(), [=](const cGameOrder* _order) {
-        return _order->getRecipe() == _recipe && (!_order->getVisitor() || _order->getVisitor() == _visitor) &&
+        return _order->getRecipe() == _recipe && !_order->isDead() &&
+               (!_order->getVisitor() || _order->getVisitor() == _visitor) &&
                (!_order->getWaiter() || _order->getWaiter() == _waiter);
     });
     if (!_recipe || found == mOrders.end())

@@ -123,8 +123,9 @@ public:
     void removeOrder(tez::Int _place);
     // The first ready order whose waiter is _waiter, or null.
     cGameOrder* findOrderOfWaiter(const cGamePersonal* _waiter) const;
-    // The first order for _recipe and _visitor whose waiter is _waiter or
-    // none; it gets _waiter and _visitor. Null when there is none.
+    // The first order for _recipe, not spoilt, whose visitor is _visitor or
+    // none and whose waiter is _waiter or none; it gets _waiter and
+    // _visitor. Null when there is none.
     cGameOrder* reserveOrder(const sRecipeConfig* _recipe, cGamePersonal* _waiter, cGameVisitor* _visitor);
     // Every order of _waiter loses its waiter and its visitor.
     void releaseOrdersOf(const cGamePersonal* _waiter);
@@ -155,8 +156,9 @@ private:
     // Takes the list's entry _index out: the last order takes its position.
     void eraseAt(size_t _index);
     // Why a saved order cannot stand on _slot (outside the capacity, or
-    // taken); empty when it can.
-    tez::String checkSavedSlot(tez::UInt _slot) const;
+    // taken by a standing order or by another of the orders _read so far);
+    // empty when it can.
+    tez::String checkSavedSlot(tez::UInt _slot, const tOrderList& _read) const;
 
     tez::UInt mReservedPlaces = 0;
     std::vector<tez::Vector3> mPlaceOffsets;
