@@ -16,6 +16,7 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/ui/cOficiantTableList.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
@@ -86,6 +87,7 @@ struct cGameModule::sVisit
     tOwnedView<cGameProfile> mCafe;
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
+    tOwnedView<cOficiantTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
     std::unique_ptr<cOrderModels> mOrderModels;
@@ -198,6 +200,9 @@ void cGameModule::loadStep()
             break;
         case 18:
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
+            break;
+        case 23:
+            visit.mTableList.reset(new cOficiantTableList(this));
             break;
         case 26:
             visit.mLevelUp.reset(new cLevelUp(this));

@@ -52,6 +52,7 @@ namespace actor_test
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
+        tez::Int& handHints() override { return mHandHints; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
         tez::UInt getPlayerLevel() const override { return 0; }
         tez::Int getGameMode() const override { return mGameMode; }
@@ -105,6 +106,8 @@ namespace actor_test
         tez::cScene* mScene = nullptr;
         // The seated visitors that got up.
         tez::Int mSeatsLeft = 0;
+        // The hand's hints at a full finger.
+        tez::Int mHandHints = 0;
         tez::Int mGameMode = 0;
         iCafeHud* mHud = nullptr;
 

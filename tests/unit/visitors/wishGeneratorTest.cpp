@@ -124,6 +124,7 @@ namespace
         tLastWishes& getLastWishes() override { return mLastWishes; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
+        tez::Int& handHints() override { return mHandHints; }
 
         std::vector<const sRecipeConfig*> mRecipes;
         std::map<tez::String, cGameDevice*> mDevicesByConfig;
@@ -133,6 +134,7 @@ namespace
         bool mBroken = false;
         tLastWishes mLastWishes{};
         tez::Int mSeatsLeft = 0;
+        tez::Int mHandHints = 0;
 
     private:
         cCafeRegime mRegime;
