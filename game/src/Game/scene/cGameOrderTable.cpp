@@ -221,7 +221,6 @@ void cGameOrderTable::serialize(iArch& _arch)
     for (cGameOrder* order : read)
     {
         order->setPosition(getPlacePosition(order->getSlot()) + order->getOffset());
-        addToScene(order);
         mOrders.push_back(order);
     }
     mReservedPlaces = reserved;
@@ -287,7 +286,6 @@ Int cGameOrderTable::addOrder(cGamePersonal* _dealer, const sRecipeConfig* _reci
         if (!showOrder(*order, modelKey(_ready, _recipe, nullptr), UInt(place)))
             return -1;
         order->setReady(_ready);
-        addToScene(order);
         order->setActive(_ready);
         mOrders.push_back(order);
         playDbSound(kPutSound);
@@ -320,7 +318,6 @@ Int cGameOrderTable::addOrder(const sProductConfig* _mainProduct, const sProduct
         order->setComponentCount(count);
         if (!showOrder(*order, modelKey(true, nullptr, _mainProduct), UInt(place)))
             return -1;
-        addToScene(order);
         order->setReady(true);
         order->setActive(true);
         order->setElapsedTime(_mainProduct->mElapsedTime);
@@ -356,7 +353,6 @@ void cGameOrderTable::setOrderReady(Int _place)
         old->setLockedForCooking(false);
         eraseAt(size_t(index));
         old->remove();
-        addToScene(order);
         order->setReady(true);
         order->setWaiter(old->getWaiter());
         order->setVisitor(old->getVisitor());
@@ -484,6 +480,10 @@ cGameOrder* cGameOrderTable::createOrder(const char* _signature)
 {
     cGameOrder* order = new cGameOrder(tez::nameGenerator(tez::NG_TABLE_ORDER).generate());
     tez::log::info(String(_signature) + order->getName());
+    const iCafe* cafe = iCafe::getInstance();
+    tez::cScene* scene = cafe && cafe->getScene() ? cafe->getScene() : getScene();
+    OgreAssert(scene, "a serving table's orders need the café's scene");
+    scene->addActor(order);
     return order;
 }
 
@@ -514,14 +514,6 @@ Bool cGameOrderTable::showOrder(cGameOrder& _order, const String& _key, UInt _pl
     _order.setVisible(true, true);
     _order.setEnabled(true, true);
     return true;
-}
-
-void cGameOrderTable::addToScene(cGameOrder* _order)
-{
-    const iCafe* cafe = iCafe::getInstance();
-    tez::cScene* scene = cafe && cafe->getScene() ? cafe->getScene() : getScene();
-    OgreAssert(scene, "a serving table's orders need the café's scene");
-    scene->addActor(_order);
 }
 
 Int cGameOrderTable::indexOf(Int _place) const

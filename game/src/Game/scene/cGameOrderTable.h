@@ -142,15 +142,13 @@ protected:
 
 private:
     // A new order named by the "table_order" name generator, logged after
-    // _signature; in no scene yet.
+    // _signature, in the café's scene (the table's own without a café).
     cGameOrder* createOrder(const char* _signature);
     // Loads the model of the "ProductMap" key _key into _order (cOrderModels;
     // an unlisted key falls back to the uncooked model), names it again and
     // stands it on _place, shown and enabled. Without any model the order is
     // queued for destruction and the answer is false.
     tez::Bool showOrder(cGameOrder& _order, const tez::String& _key, tez::UInt _place);
-    // Adds _order to the café's scene (the table's own without a café).
-    void addToScene(cGameOrder* _order);
     // The index in the list of the order on _place, or -1.
     tez::Int indexOf(tez::Int _place) const;
     // Takes the list's entry _index out: the last order takes its position.
