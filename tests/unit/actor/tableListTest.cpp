@@ -13,6 +13,8 @@
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/ui/cBoxScroll.h"
+#include "Game/ui/cGameFinger.h"
+#include "Game/ui/cGameHand.h"
 #include "Game/ui/cOficiantTableList.h"
 #include "Game/ui/cTableBox.h"
 #include "Game/ui/tableListScroll.h"
@@ -140,9 +142,26 @@ namespace table_list_test
                   "<Product Id='espresso' Component='false' ReceptType='0'>"
                   "<IconSmall Picture='espresso_small.png' Size='8 8'/></Product>"
                   "<Product Id='croissant' Component='false' ReceptType='1'/>"
-                  "<Product Id='milk' Component='true' ReceptType='0'/></ProductList><RecipeList>"
+                  "<Product Id='milk' Component='true' ReceptType='0'/>"
+                  "<Product Id='sugar' Component='true' ReceptType='0'/></ProductList><RecipeList>"
                   "<Recipe Id='cappuccino' Desc='Cappuccino' MainProduct='espresso' Component1='milk' Type='0'/>"
-                  "<Recipe Id='espresso' Desc='Espresso' MainProduct='espresso' Type='0'/></RecipeList></GameDb>");
+                  "<Recipe Id='espresso' Desc='Espresso' MainProduct='espresso' Type='0'/>"
+                  "<Recipe Id='croissant' Desc='Croissant' MainProduct='croissant' Type='1'/></RecipeList></GameDb>");
+            // The hand: three places on row 700, every finger out of view
+            // below them, the drink finger with two component slots.
+            const std::string slots = "<Components><C Visible='0' Position='90 640'/><C Visible='0' "
+                                      "Position='110 640'/></Components>";
+            std::string hand = "<GameHand Visible='1' Enable='1'>";
+            for (const char* finger : {"DrinkFinger", "TortFinger", "IcecreamFinger"})
+                hand += std::string("<") + finger + " Visible='0' Enable='1' Position='100 800' MovingSpeed='4' "
+                        "OutOfScreenPosition='100 800'><Button Visible='1' Enable='1' Position='100 800' "
+                        "Size='80 80'/><Product Visible='0' Enable='1' Position='100 800' Size='44 44'/>"
+                        "<SelectedHover Visible='1' Position='100 800' Size='96 96'/><RecicleBin Visible='1' "
+                        "Enable='1' Position='0 0' Size='64 64'/>" + (finger[0] == 'T' ? "" : slots) + "</" +
+                        finger + ">";
+            write("game/ui/gamehand.xml", hand + "<HandPanel Visible='0' Position='200 700' Size='400 100'/>"
+                                                 "<MovingParams><P pos='100 700'/><P pos='200 700'/><P pos='300 700'/>"
+                                                 "</MovingParams></GameHand>");
             write("Game/Sounds.xml", "<Sounds><s name='take_put_unit' path='" + std::string(kTakeSoundFile) +
                                          "'/></Sounds>");
             writeOrderFiles(*gListData);
@@ -162,6 +181,8 @@ namespace table_list_test
         cTableListTest()
         {
             mCafe.mScene = mScene.get();
+            for (const char* id : {"espresso", "cappuccino", "croissant"})
+                mCafe.mRecipes.push_back(recipe(id));
             mModels.load();
             mTableConfig.mId = "oficiant_table";
             mTableConfig.mOutputCount = 5;
@@ -175,6 +196,7 @@ namespace table_list_test
             mRoot->show();
             mRoot->enable();
             mRoot->absoluteEnable();
+            mHand = new cGameHand(mRoot);
             mList = new cOficiantTableList(mRoot);
             // Where the serving table shows on the screen.
             mAnchor->setPosition(tez::cVector2(500, 300));
@@ -257,6 +279,12 @@ namespace table_list_test
             return tops;
         }
 
+        // How often the quests heard of an order taken from the table.
+        int taken() const
+        {
+            return int(std::count(mQuests.mReported.begin(), mQuests.mReported.end(), cTableBox::kTakeEvent));
+        }
+
         int played(const std::string& _file) const
         {
             return int(std::count(mSound.mPlayed.begin(), mSound.mPlayed.end(), _file));
@@ -276,6 +304,7 @@ namespace table_list_test
         tez::cView* mRoot = new tez::cView(nullptr);
         tez::cControl* mAnchor = new tez::cControl(mRoot);
         const Ogre::ResourcePtr mRecipePicture = tez::test::makeTexture(64, 64, 64, 64);
+        cGameHand* mHand = nullptr;
         cOficiantTableList* mList = nullptr;
     };
 }
@@ -506,7 +535,7 @@ TEST_F(cTableListTest, ClickingASpoiltOrderClearsItAndOneStillToBeCookedStays)
     EXPECT_EQ(1u, mTable->getOrders().size());
     EXPECT_FALSE(mTable->getOrders()[0]->isReady());
     EXPECT_EQ(1u, mList->getBoxes().size());
-    EXPECT_TRUE(mQuests.mReported.empty()) << "clearing is no take";
+    EXPECT_EQ(0, taken()) << "clearing is no take";
     EXPECT_EQ(putSounds, played(kTakeSoundFile));
 }
 
@@ -526,5 +555,79 @@ TEST_F(cTableListTest, ABoxWhoseOrderHasGoneOnlyHasTheListRebuilt)
     mTable->removeOrder(tez::Int(second->getPlace()));
     cTableBox::onDelete(second->getDelete());
     EXPECT_TRUE(mList->getBoxes().empty());
-    EXPECT_TRUE(mQuests.mReported.empty());
+    EXPECT_EQ(0, taken());
+}
+
+TEST_F(cTableListTest, TakingACookedOrderPutsItsRecipeIntoItsFingerWithItsAge)
+{
+    cooked("cappuccino", 12);
+    open();
+    const int sounds = played(kTakeSoundFile);
+    cTableBox::onButton(mList->getBoxes().at(0));
+
+    const cGameFinger* drink = mHand->getFinger(0);
+    ASSERT_NE(nullptr, drink->getProduct());
+    EXPECT_EQ("cappuccino", drink->getProduct()->mId);
+    EXPECT_EQ(product("espresso"), drink->getMainProduct());
+    EXPECT_EQ(product("milk"), drink->getComponent(0));
+    EXPECT_FLOAT_EQ(12, product("espresso")->mElapsedTime) << "the main product's record keeps the order's age";
+    EXPECT_TRUE(mTable->getOrders().empty());
+    EXPECT_TRUE(mList->getBoxes().empty());
+    EXPECT_EQ(1, taken()) << "after the finger's own \"make_complex_drink\"";
+    EXPECT_EQ(cTableBox::kTakeEvent, mQuests.mReported.back());
+    EXPECT_EQ(sounds + 1, played(kTakeSoundFile));
+}
+
+TEST_F(cTableListTest, AnOrderWaitsWhileTheFingerOfItsKindIsTaken)
+{
+    mHand->addProduct(*product("espresso"), tez::cVector2(0, 0));
+    cooked("cappuccino");
+    cooked("croissant");
+    open();
+    cTableBox::onButton(mList->getBoxes().at(0));
+    EXPECT_EQ(2u, mTable->getOrders().size()) << "the drink finger holds an espresso already";
+    EXPECT_EQ(0, taken());
+    EXPECT_EQ(product("espresso"), mHand->getFinger(0)->getMainProduct());
+
+    cTableBox::onButton(mList->getBoxes().at(1));
+    EXPECT_EQ(1u, mTable->getOrders().size()) << "the cake finger is free";
+    EXPECT_EQ(product("croissant"), mHand->getFinger(1)->getMainProduct());
+}
+
+TEST_F(cTableListTest, ALooseProductTakenAndPutBackKeepsItsAge)
+{
+    const sProductConfig* sugar = product("sugar");
+    const tez::Int place = mTable->addOrder(product("espresso"), &sugar, 1);
+    placed(place, 9);
+    open();
+    cTableBox::onButton(mList->getBoxes().at(0));
+    cGameFinger* drink = mHand->getFinger(0);
+    ASSERT_NE(nullptr, drink->getProduct());
+    EXPECT_EQ(cGameFinger::UNKNOWN_RECIPE, drink->getProduct()->mId) << "espresso with sugar makes no recipe";
+    EXPECT_EQ(sugar, drink->getComponent(0));
+    ASSERT_TRUE(mTable->getOrders().empty());
+
+    // The list still shows: a press on the finger puts its content back.
+    mList->updateContent();
+    ASSERT_TRUE(mList->isShown());
+    drink->onPress();
+    ASSERT_EQ(1u, mTable->getOrders().size());
+    cGameOrder* back = mTable->getOrders()[0];
+    EXPECT_EQ(nullptr, back->getRecipe());
+    EXPECT_EQ(product("espresso"), back->getProduct());
+    EXPECT_EQ(sugar, back->getComponent(0));
+    EXPECT_FLOAT_EQ(9, back->getElapsedTime()) << "put back, the product ages on";
+    EXPECT_EQ(nullptr, drink->getMainProduct());
+    EXPECT_EQ(1u, mList->getBoxes().size()) << "the list shows it again";
+}
+
+TEST_F(cTableListTest, AMovingFingerCountsAsAClickForTheList)
+{
+    open();
+    moveTo(900, 100);
+    EXPECT_FALSE(mList->isUnderCursor());
+    mHand->getFinger(1)->getButton()->setState(tez::BS_PRESSED);
+    EXPECT_TRUE(mList->isUnderCursor());
+    press(900, 100);
+    EXPECT_TRUE(mList->isShown()) << "a press on a finger leaves the list open";
 }
