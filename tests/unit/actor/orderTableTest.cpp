@@ -11,6 +11,7 @@
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/sTutorialTip.h"
+#include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
@@ -527,6 +528,11 @@ TEST_F(cOrderTableTest, SavedOrdersComeBackOnTheirPlacesInTheSavedOrder)
     saved->addOrder(nullptr, recipe("cake"), false);
     saved->removeOrder(0);
     saved->findOrder(1)->setElapsedTime(4.0f);
+    // A recipe the database does not hold (any more): its order is left out.
+    sRecipeConfig ghost;
+    ghost.mId = "grand_tower";
+    ghost.mMainProduct = mDb.findProduct("espresso");
+    ASSERT_EQ(0, saved->addOrder(nullptr, &ghost, true));
     const std::vector<uint8_t> bytes = save(*saved);
 
     cGameOrderTable* loaded = table();
@@ -534,6 +540,7 @@ TEST_F(cOrderTableTest, SavedOrdersComeBackOnTheirPlacesInTheSavedOrder)
     log().clear();
     ASSERT_EQ("", load(*loaded, bytes));
     EXPECT_THAT(places(*loaded), ElementsAre(2u, 1u));
+    EXPECT_TRUE(log().contains("of nothing the game knows: it is left out"));
     EXPECT_EQ(0u, loaded->getReservedPlaces());
     cGameOrder* cooked = loaded->findOrder(1);
     EXPECT_TRUE(log().contains("cGameOrderTable::serialize add " + cooked->getName()));
@@ -636,4 +643,31 @@ TEST_F(cOrderTableTest, AClickTheHandLeavesOpensTheListBesideATableWithOrders)
     tez::cActorManager::getInstance()->destroyActor(serving);
     step(0.1f);
     EXPECT_THAT(list.mCalls, ElementsAre("anchor none")) << "the list points at no table that is gone";
+}
+
+TEST_F(cOrderTableTest, WhileTheCafeIsArrangedTheTableIsClickedAsAnyDevice)
+{
+    cRecordingList list;
+    cFakeHandOver hand;
+    cGameOrderTable* serving = table();
+    serving->addOrder(nullptr, recipe("espresso"), false);
+    list.mCalls.clear();
+    const struct
+    {
+        tez::Int mRegime;
+        int mOffers;
+    } cases[] = {
+        {cCafeRegime::REGIME_MOVING, 0},   {cCafeRegime::REGIME_PLACING, 0}, {cCafeRegime::REGIME_SELLING, 0},
+        {cCafeRegime::REGIME_WAREHOUSE, 0}, {cCafeRegime::REGIME_CLOSED, 0},  {cCafeRegime::REGIME_DAY_END, 1},
+        {cCafeRegime::REGIME_OPEN, 1},
+    };
+    for (const auto& c : cases)
+    {
+        mCafe.mRegime.set(c.mRegime, false);
+        hand.mOffers = 0;
+        hand.mPuts = true;
+        click(*serving);
+        EXPECT_EQ(c.mOffers, hand.mOffers) << "regime " << c.mRegime;
+    }
+    EXPECT_TRUE(list.mCalls.empty());
 }

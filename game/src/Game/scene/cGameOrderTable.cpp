@@ -5,6 +5,7 @@
 #include "Data/sDeviceConfig.h"
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
 #include "Game/sTut.h"
 #include "Game/scene/cGameOrder.h"
@@ -24,6 +25,7 @@
 #include "utils/tezXmlResource.h"
 
 #include <algorithm>
+#include <cmath>
 
 using tez::Bool;
 using tez::Float;
@@ -63,6 +65,20 @@ namespace
         }
         if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
             sound->playSound(path);
+    }
+
+    // The café's regime; the initial one without a café.
+    Int cafeRegime()
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        return cafe ? cafe->getRegime().get() : Int(cCafeRegime::REGIME_INITIAL);
+    }
+
+    // While devices are moved, placed, sold or stored, the table is handled
+    // as any device.
+    Bool isArranged(Int _regime)
+    {
+        return _regime >= cCafeRegime::REGIME_MOVING && _regime <= cCafeRegime::REGIME_WAREHOUSE;
     }
 
     // The "ProductMap" key of an order's model: its main product's (the
@@ -154,14 +170,22 @@ void cGameOrderTable::setPosition(const Vector3& _position)
 {
     cGameDevice::setPosition(_position);
     for (cGameOrder* order : mOrders)
-        order->setPosition(getPlacePosition(order->getSlot()) + order->getOffset());
+        standOnPlace(*order, order->getSlot());
 }
 
 void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
 {
     try
     {
+        const Int regime = cafeRegime();
+        if (isArranged(regime))
+        {
+            cGameDevice::mousePressed(_event, _button, _info);
+            return;
+        }
         cGameActor::mousePressed(_event, _button, _info);
+        if (regime == cCafeRegime::REGIME_CLOSED)
+            return;
         const sTut badDrinks(kTutorialTip);
         cTutorial* tutorial = cTutorial::getInstance();
         const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
@@ -189,7 +213,10 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
 
 void cGameOrderTable::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
 {
-    cGameActor::mouseReleased(_event, _button, _info);
+    if (isArranged(cafeRegime()))
+        cGameDevice::mouseReleased(_event, _button, _info);
+    else
+        cGameActor::mouseReleased(_event, _button, _info);
 }
 
 void cGameOrderTable::serialize(iArch& _arch)
@@ -237,9 +264,21 @@ void cGameOrderTable::serialize(iArch& _arch)
         std::for_each(read.begin(), read.end(), destroy);
         return;
     }
+    // An order whose recipe and product the database no longer has is
+    // nothing anyone could serve: it is left out.
+    const auto unknown = [](const cGameOrder* _order) { return !_order->getRecipe() && !_order->getProduct(); };
     for (cGameOrder* order : read)
     {
-        order->setPosition(getPlacePosition(order->getSlot()) + order->getOffset());
+        if (!unknown(order))
+            continue;
+        tez::log::warning("the saved order '" + order->getName() + "' on place " + std::to_string(order->getSlot()) +
+                          " of the serving table is of nothing the game knows: it is left out");
+        destroy(order);
+    }
+    read.erase(std::remove_if(read.begin(), read.end(), unknown), read.end());
+    for (cGameOrder* order : read)
+    {
+        standOnPlace(*order, order->getSlot());
         mOrders.push_back(order);
     }
     mReservedPlaces = reserved;
@@ -339,7 +378,8 @@ Int cGameOrderTable::addOrder(const sProductConfig* _mainProduct, const sProduct
             return -1;
         order->setReady(true);
         order->setActive(true);
-        order->setElapsedTime(_mainProduct->mElapsedTime);
+        const Float age = _mainProduct->mElapsedTime;
+        order->setElapsedTime(std::isfinite(age) && age > 0.0f ? age : 0.0f);
         order->setWaiter(nullptr);
         order->setVisitor(nullptr);
         mOrders.push_back(order);
@@ -489,8 +529,7 @@ void cGameOrderTable::placeOrders(cGameOrderTable& _other)
             order->remove();
             continue;
         }
-        order->setSlot(UInt(place));
-        order->setPosition(_other.getPlacePosition(UInt(place)) + order->getOffset());
+        _other.standOnPlace(*order, UInt(place));
         _other.mOrders.push_back(order);
     }
 }
@@ -528,11 +567,16 @@ Bool cGameOrderTable::showOrder(cGameOrder& _order, const String& _key, UInt _pl
         destroy(&_order);
         throw;
     }
-    _order.setSlot(_place);
-    _order.setPosition(getPlacePosition(_place) + _order.getOffset());
+    standOnPlace(_order, _place);
     _order.setVisible(true, true);
     _order.setEnabled(true, true);
     return true;
+}
+
+void cGameOrderTable::standOnPlace(cGameOrder& _order, UInt _place) const
+{
+    _order.setSlot(_place);
+    _order.setPosition(getPlacePosition(_place) + _order.getOffset());
 }
 
 Int cGameOrderTable::indexOf(Int _place) const
