@@ -53,6 +53,7 @@ namespace actor_test
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
+        tez::Int getExpansion() const override { return mExpansion; }
         tez::UInt getPlayerLevel() const override { return 0; }
         tez::Int getGameMode() const override { return mGameMode; }
         iCafeHud* getHud() const override { return mHud; }
@@ -106,6 +107,8 @@ namespace actor_test
         // The seated visitors that got up.
         tez::Int mSeatsLeft = 0;
         tez::Int mGameMode = 0;
+        // The café's expansion index.
+        tez::Int mExpansion = 0;
         iCafeHud* mHud = nullptr;
 
     private:
