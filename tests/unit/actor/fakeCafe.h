@@ -1,5 +1,5 @@
-// The running café as café actors see it in these tests: no devices or
-// recipes, the staff (found by their records) and the visitors a test lists,
+// The running café as café actors see it in these tests: the devices a
+// test lists, no recipes, the staff (found by their records) and the visitors a test lists,
 // and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
 // visitor when mIsVisitor says so); the regime and the scene a test sets,
@@ -47,7 +47,7 @@ namespace actor_test
             return nullptr;
         }
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
-        const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
+        const std::vector<cGameDevice*>& getDevices() const override { return mDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
@@ -92,6 +92,8 @@ namespace actor_test
         void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
 
         std::vector<cGameVisitor*> mVisitors;
+        // The placed devices a test lists, in the café's order.
+        std::vector<cGameDevice*> mDevices;
         int mOrderNames = 0;
         // Every change of whether the next visitor may come in.
         std::vector<bool> mNextVisitorAllowed;
@@ -112,7 +114,6 @@ namespace actor_test
         iCafeHud* mHud = nullptr;
 
     private:
-        std::vector<cGameDevice*> mNoDevices;
         std::vector<const sRecipeConfig*> mRecipes;
         tLastWishes mLastWishes{};
     };
