@@ -17,6 +17,7 @@
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Game/ui/cGameHand.h"
+#include "Game/ui/cGrid.h"
 #include "Game/ui/cOficiantTableList.h"
 #include "Game/ui/cTableHandOver.h"
 #include "Base/tOwnedView.h"
@@ -105,6 +106,7 @@ struct cGameModule::sVisit
     // Its actors go to the actor manager's deferred destruction.
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
+    tOwnedView<cGrid> mGrid;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -207,6 +209,11 @@ void cGameModule::loadStep()
             break;
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
+            break;
+        case 16:
+            // Drawn only for the layout editor.
+            visit.mGrid.reset(new cGrid());
+            visit.mGrid->hide();
             break;
         case 18:
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));

@@ -1,5 +1,5 @@
-// The running café as café actors see it in these tests: no devices, the
-// recipes a test lists, the staff (found by their records) and the visitors a test lists,
+// The running café as café actors see it in these tests: the devices, the
+// recipes, the staff (found by their records) and the visitors a test lists,
 // and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
 // visitor when mIsVisitor says so); the regime and the scene a test sets,
@@ -47,13 +47,14 @@ namespace actor_test
             return nullptr;
         }
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
-        const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
+        const std::vector<cGameDevice*>& getDevices() const override { return mDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
         tez::Int& handHints() override { return mHandHints; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
+        tez::Int getExpansion() const override { return mExpansion; }
         tez::UInt getPlayerLevel() const override { return 0; }
         tez::Int getGameMode() const override { return mGameMode; }
         iCafeHud* getHud() const override { return mHud; }
@@ -92,6 +93,8 @@ namespace actor_test
         void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
 
         std::vector<cGameVisitor*> mVisitors;
+        // The placed devices a test lists, in the café's order.
+        std::vector<cGameDevice*> mDevices;
         int mOrderNames = 0;
         // Every change of whether the next visitor may come in.
         std::vector<bool> mNextVisitorAllowed;
@@ -109,13 +112,14 @@ namespace actor_test
         // The hand's hints at a full finger.
         tez::Int mHandHints = 0;
         tez::Int mGameMode = 0;
+        // The café's expansion index.
+        tez::Int mExpansion = 0;
         iCafeHud* mHud = nullptr;
 
         // The recipes the café makes, in their order.
         std::vector<const sRecipeConfig*> mRecipes;
 
     private:
-        std::vector<cGameDevice*> mNoDevices;
         tLastWishes mLastWishes{};
     };
 }
