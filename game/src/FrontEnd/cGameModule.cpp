@@ -18,6 +18,7 @@
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cOficiantTableList.h"
+#include "Game/ui/cOrderTableScreen.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
@@ -91,6 +92,8 @@ struct cGameModule::sVisit
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
     tOwnedView<cOficiantTableList> mTableList;
+    // A serving table's click on the hand and the list; goes before the list.
+    std::unique_ptr<cOrderTableScreen> mOrderTableScreen;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
     std::unique_ptr<cOrderModels> mOrderModels;
@@ -209,6 +212,7 @@ void cGameModule::loadStep()
             break;
         case 23:
             visit.mTableList.reset(new cOficiantTableList(this));
+            visit.mOrderTableScreen = std::make_unique<cOrderTableScreen>();
             break;
         case 26:
             visit.mLevelUp.reset(new cLevelUp(this));

@@ -123,11 +123,11 @@ TEST_F(OrderTableRender, TheListOpensBesideTheTableWithAFreshAnAgeingAndASpoiltO
         order->setElapsedTime(ages[i] * order->getDeathTime());
     }
     cOficiantTableList* list = new cOficiantTableList(nullptr);
-    list->anchorAt(table);
+    list->setAnchor(table);
     list->updatePos();
     const cVector2 centre = list->getPosition();
     const Color before = colourAtUi(centre);
-    list->open();
+    list->showAnimated(true);
     for (int frame = 0; frame < 300 && !(list->isShown() && list->isSettled() && table->findOrder(2)->isDead());
          ++frame)
         ASSERT_TRUE(mRun.frame());

@@ -10,6 +10,7 @@
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iOrderTableScreen.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "sound/tezSoundManager.h"
@@ -81,6 +82,8 @@ cGameOrderTable::cGameOrderTable(const String& _name) : cGameDevice(_name), tIns
 
 cGameOrderTable::~cGameOrderTable()
 {
+    if (iOrderTableScreen* screen = iOrderTableScreen::getInstance())
+        screen->forgetTable(*this);
     for (cGameOrder* order : mOrders)
         destroy(order);
     mOrders.clear();
@@ -135,6 +138,8 @@ void cGameOrderTable::loadXML(tez::iXml* _xml)
             tez::log::warning("the serving table '" + _xml->getDocumentName() + "' has " +
                               std::to_string(mPlaceOffsets.size()) + " places in its \"OffsetList\" for \"OutputCount\" " +
                               std::to_string(outputs) + ": it holds no more orders than it has places");
+        if (iOrderTableScreen* screen = iOrderTableScreen::getInstance())
+            screen->anchorList(*this);
     }
     catch (...)
     {
@@ -161,6 +166,8 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
             return;
         if (tutorial)
             tutorial->finishStep(badDrinks.mTip);
+        if (iOrderTableScreen* screen = iOrderTableScreen::getInstance())
+            screen->tableClicked(*this);
     }
     catch (...)
     {

@@ -89,10 +89,7 @@ public:
     void updateContent() override;
     // Scroll offset 0 and the scroll indicator at its top.
     void scrollToTop() override;
-    // The face (iServingTableList): the anchor, placed and shown with the
-    // transform (enabled at its end), shown, no transform running.
-    void anchorAt(iScreenAnchor* _table) override;
-    void open() override;
+    // The face (iServingTableList): shown, no transform running.
     tez::Bool isShown() const override;
     tez::Bool isSettled() const override;
     // The window's centre; its depth plus kFlightDepthAbove.

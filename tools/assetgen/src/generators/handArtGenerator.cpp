@@ -61,7 +61,7 @@ namespace assetgen
                              _tone.apply(verticalGradient(kFoam, kLatte, top, top + 84.0)));
                 _canvas.fill(roundedRect(_left + 14.0, top + 5.0, _left + 82.0, top + 16.0, 6.0),
                              _tone.apply(verticalGradient(kGloss, kGlossFaded, top + 5.0, top + 16.0)));
-                _hint(_canvas, _left + 48.0, top + 44.0, _tone.apply(withAlpha(kCaramel, 0.45f)));
+                _hint(_canvas, _left + 48.0, top + 44.0, _tone.apply(withAlpha(kCaramel, 0.3f)));
             });
         }
 
