@@ -18,7 +18,7 @@
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cOficiantTableList.h"
-#include "Game/ui/cOrderTableScreen.h"
+#include "Game/ui/cTableHandOver.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
@@ -88,12 +88,12 @@ struct cGameModule::sVisit
     std::unique_ptr<cCafeViews> mViews;
     // Goes after the café, which saves it with itself.
     tOwnedView<cGameHand> mHand;
+    // What the hand puts on a clicked serving table; goes before the hand.
+    std::unique_ptr<cTableHandOver> mTableHandOver;
     tOwnedView<cGameProfile> mCafe;
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
     tOwnedView<cOficiantTableList> mTableList;
-    // A serving table's click on the hand and the list; goes before the list.
-    std::unique_ptr<cOrderTableScreen> mOrderTableScreen;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
     std::unique_ptr<cOrderModels> mOrderModels;
@@ -177,6 +177,7 @@ void cGameModule::loadStep()
             break;
         case 5:
             visit.mHand.reset(new cGameHand(this));
+            visit.mTableHandOver = std::make_unique<cTableHandOver>();
             break;
         case 6:
             if (!cGameMoney::getInstance())
@@ -212,7 +213,6 @@ void cGameModule::loadStep()
             break;
         case 23:
             visit.mTableList.reset(new cOficiantTableList(this));
-            visit.mOrderTableScreen = std::make_unique<cOrderTableScreen>();
             break;
         case 26:
             visit.mLevelUp.reset(new cLevelUp(this));

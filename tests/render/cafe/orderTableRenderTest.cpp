@@ -123,11 +123,11 @@ TEST_F(OrderTableRender, TheListOpensBesideTheTableWithAFreshAnAgeingAndASpoiltO
         order->setElapsedTime(ages[i] * order->getDeathTime());
     }
     cOficiantTableList* list = new cOficiantTableList(nullptr);
-    list->setAnchor(table);
+    list->anchorAt(table);
     list->updatePos();
     const cVector2 centre = list->getPosition();
     const Color before = colourAtUi(centre);
-    list->showAnimated(true);
+    list->open();
     for (int frame = 0; frame < 300 && !(list->isShown() && list->isSettled() && table->findOrder(2)->isDead());
          ++frame)
         ASSERT_TRUE(mRun.frame());

@@ -13,7 +13,7 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/ui/cGameFinger.h"
 #include "Game/ui/cGameHand.h"
-#include "Game/ui/cOrderTableScreen.h"
+#include "Game/ui/cTableHandOver.h"
 #include "handWorld.h"
 #include "orderFiles.h"
 #include "scene/scenePickInfo.h"
@@ -112,7 +112,7 @@ namespace order_table_click_test
 
         cOrderModels mModels;
         sDeviceConfig mConfig;
-        cOrderTableScreen mScreen;
+        cTableHandOver mHandOver;
         cGameOrderTable* mTable = nullptr;
         cGamePersonal* mWaiter = nullptr;
     };

@@ -17,6 +17,8 @@
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cOrderModels.h"
+#include "Game/scene/iServingTableList.h"
+#include "Game/scene/iTableHandOver.h"
 #include "actorWorld.h"
 #include "fakeCafe.h"
 #include "orderFiles.h"
@@ -65,6 +67,47 @@ namespace order_table_test
         records.back()->mId = _id;
         return *records.back();
     }
+
+    // The serving-table list as a record of what it was told: "anchor
+    // <table name>" ("anchor none") and "open".
+    class cRecordingList : public iServingTableList
+    {
+    public:
+        void anchorAt(iScreenAnchor* _table) override
+        {
+            const cGameActor* table = dynamic_cast<const cGameActor*>(_table);
+            mCalls.push_back("anchor " + (table ? table->getName() : std::string("none")));
+        }
+        void open() override
+        {
+            mCalls.push_back("open");
+            mShown = true;
+        }
+        tez::Bool isShown() const override { return mShown; }
+        tez::Bool isSettled() const override { return true; }
+        tez::Bool isUnderCursor() const override { return false; }
+        void updateContent() override {}
+        void scrollToTop() override {}
+        tez::cVector2 getFlightTarget() const override { return tez::cVector2(0, 0); }
+        tez::Float getFlightDepth() const override { return 0; }
+
+        std::vector<std::string> mCalls;
+        bool mShown = false;
+    };
+
+    // A hand that puts something on the table or not, as a test says.
+    class cFakeHandOver : public iTableHandOver
+    {
+    public:
+        tez::Bool handOver(cGameOrderTable&) override
+        {
+            ++mOffers;
+            return mPuts;
+        }
+
+        int mOffers = 0;
+        bool mPuts = false;
+    };
 
     class cOrderTableTest : public cActorTest
     {
@@ -214,7 +257,9 @@ namespace order_table_test
     };
 }
 
+using order_table_test::cFakeHandOver;
 using order_table_test::cOrderTableTest;
+using order_table_test::cRecordingList;
 using order_table_test::kFourPlaces;
 using order_table_test::kPutSoundFile;
 using order_table_test::kTwoPlaces;
@@ -560,4 +605,35 @@ TEST_F(cOrderTableTest, AClickFinishesTheTutorialsStepUnlessAnotherTipShows)
     click(*serving);
     EXPECT_TRUE(mTutorial->isTipDone("bad_drinks"));
     EXPECT_EQ(nullptr, mTutorial->getCurrentTip());
+}
+
+TEST_F(cOrderTableTest, AClickTheHandLeavesOpensTheListBesideATableWithOrders)
+{
+    cRecordingList list;
+    cFakeHandOver hand;
+    cGameOrderTable* serving = table();
+    EXPECT_THAT(list.mCalls, ElementsAre("anchor " + serving->getName())) << "a loaded table has the list beside it";
+    list.mCalls.clear();
+
+    click(*serving);
+    EXPECT_EQ(1, hand.mOffers);
+    EXPECT_TRUE(list.mCalls.empty()) << "no orders: nothing to list";
+
+    serving->addOrder(nullptr, recipe("espresso"), false);
+    hand.mPuts = true;
+    click(*serving);
+    EXPECT_EQ(2, hand.mOffers);
+    EXPECT_TRUE(list.mCalls.empty()) << "the hand put something: the click is done";
+
+    hand.mPuts = false;
+    click(*serving);
+    EXPECT_THAT(list.mCalls, ElementsAre("anchor " + serving->getName(), "open"));
+    click(*serving);
+    EXPECT_EQ(3, hand.mOffers) << "while the list shows, a click on the table does nothing";
+    EXPECT_EQ(2u, list.mCalls.size());
+
+    list.mCalls.clear();
+    tez::cActorManager::getInstance()->destroyActor(serving);
+    step(0.1f);
+    EXPECT_THAT(list.mCalls, ElementsAre("anchor none")) << "the list points at no table that is gone";
 }

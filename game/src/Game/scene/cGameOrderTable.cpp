@@ -10,7 +10,8 @@
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/iCafe.h"
-#include "Game/scene/iOrderTableScreen.h"
+#include "Game/scene/iServingTableList.h"
+#include "Game/scene/iTableHandOver.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -66,8 +67,10 @@ cGameOrderTable::cGameOrderTable(const String& _name) : cGameDevice(_name), tIns
 
 cGameOrderTable::~cGameOrderTable()
 {
-    if (iOrderTableScreen* screen = iOrderTableScreen::getInstance())
-        screen->forgetTable(*this);
+    // The list stands beside the table a player last clicked or that was
+    // loaded last; it must not point at a table that is gone.
+    if (iServingTableList* list = iServingTableList::getInstance())
+        list->anchorAt(nullptr);
     for (cGameOrder* order : mOrders)
         destroy(order);
     mOrders.clear();
@@ -122,8 +125,8 @@ void cGameOrderTable::loadXML(tez::iXml* _xml)
             tez::log::warning("the serving table '" + _xml->getDocumentName() + "' has " +
                               std::to_string(mPlaceOffsets.size()) + " places in its \"OffsetList\" for \"OutputCount\" " +
                               std::to_string(outputs) + ": it holds no more orders than it has places");
-        if (iOrderTableScreen* screen = iOrderTableScreen::getInstance())
-            screen->anchorList(*this);
+        if (iServingTableList* list = iServingTableList::getInstance())
+            list->anchorAt(this);
     }
     catch (...)
     {
@@ -150,8 +153,17 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
             return;
         if (tutorial)
             tutorial->finishStep(badDrinks.mTip);
-        if (iOrderTableScreen* screen = iOrderTableScreen::getInstance())
-            screen->tableClicked(*this);
+        iServingTableList* list = iServingTableList::getInstance();
+        if (list && list->isShown())
+            return;
+        iTableHandOver* hand = iTableHandOver::getInstance();
+        if (hand && hand->handOver(*this))
+            return;
+        if (list && !mOrders.empty())
+        {
+            list->anchorAt(this);
+            list->open();
+        }
     }
     catch (...)
     {

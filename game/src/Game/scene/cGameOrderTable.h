@@ -53,17 +53,18 @@ public:
     void process(tez::Float _seconds) override;
     // The device's XML, then "OffsetList": one place per child, its
     // "offset" (Vector3). Fewer offsets than "OutputCount" are warned about
-    // and limit the capacity. Last the serving-table list anchors here
-    // (iOrderTableScreen).
+    // and limit the capacity. Last the serving-table list
+    // (iServingTableList) stands beside this table.
     void loadXML(tez::iXml* _xml) override;
     // Moves the table; its orders go with it, each onto its place.
     void setPosition(const tez::Vector3& _position) override;
 
     // The player's click (the device's own click handling is not used): a
     // click while the tutorial shows a tip other than kTutorialTip does
-    // nothing; otherwise that tip's step is finished and the café screen
-    // (iOrderTableScreen) takes the click: the hand puts its products here
-    // or the list of the orders opens.
+    // nothing; otherwise that tip's step is finished. Then, unless the
+    // serving-table list shows, the player's hand (iTableHandOver) puts what
+    // it carries on the table; when it puts nothing and the table holds
+    // orders, the list (iServingTableList) opens beside the table.
     void mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
     // The engine actor's handling only.
     void mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
@@ -139,8 +140,9 @@ public:
     void placeOrders(cGameOrderTable& _other);
 
 protected:
-    // Queues the orders still on the table for destruction, and the café
-    // screen forgets the table; then the device's destructor.
+    // Queues the orders still on the table for destruction, and the
+    // serving-table list stands beside no table; then the device's
+    // destructor.
     ~cGameOrderTable() override;
 
 private:

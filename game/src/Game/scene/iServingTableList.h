@@ -1,18 +1,27 @@
 // The face of the waiter's serving-table list (cOficiantTableList implements
-// it) for what stands below the window or beside it: the devices that leave
-// the clicks meant for it alone, the hand that puts its products on the table
-// while it shows, the staff who change the table's orders, and the boxes of
-// the list themselves. Published through the singleton while the list
-// exists; without it there is no list to refresh or click.
+// it) for what stands below the window: the serving table that opens it, the
+// devices that leave the clicks meant for it alone, the hand that puts its
+// products on the table through it, the staff who change the table's orders,
+// and the boxes of the list themselves.
+// Published through the singleton while the list exists; without it there is
+// no list to open, refresh or click.
 #pragma once
 
 #include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
 
+class iScreenAnchor;
+
 class iServingTableList : public tez::cSingleton<iServingTableList>
 {
 public:
+    // The list stands beside _table (the serving table's face on the
+    // screen) from now on.
+    virtual void anchorAt(iScreenAnchor* _table) = 0;
+    // Places the list at its anchor and shows it; it takes input once its
+    // show has ended.
+    virtual void open() = 0;
     // Whether the list is shown, also while it fades in or out.
     virtual tez::Bool isShown() const = 0;
     // Whether neither its show nor its hide is running.

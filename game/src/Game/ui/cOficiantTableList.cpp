@@ -226,6 +226,17 @@ void cOficiantTableList::scroll(Int _wheelStep)
     updatePos();
 }
 
+void cOficiantTableList::anchorAt(iScreenAnchor* _table)
+{
+    setAnchor(_table);
+}
+
+void cOficiantTableList::open()
+{
+    updatePos();
+    showAnimated(true);
+}
+
 Bool cOficiantTableList::isShown() const
 {
     return isVisible();

@@ -89,7 +89,11 @@ public:
     void updateContent() override;
     // Scroll offset 0 and the scroll indicator at its top.
     void scrollToTop() override;
-    // The face (iServingTableList): shown, no transform running.
+    // The face (iServingTableList): the anchor (null: none), placed and
+    // shown with the transform (enabled at its end), shown, no transform
+    // running.
+    void anchorAt(iScreenAnchor* _table) override;
+    void open() override;
     tez::Bool isShown() const override;
     tez::Bool isSettled() const override;
     // The window's centre; its depth plus kFlightDepthAbove.
