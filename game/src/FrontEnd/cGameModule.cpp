@@ -16,6 +16,7 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/ui/cGrid.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
@@ -97,6 +98,7 @@ struct cGameModule::sVisit
     // Its actors go to the actor manager's deferred destruction.
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
+    tOwnedView<cGrid> mGrid;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -195,6 +197,11 @@ void cGameModule::loadStep()
             break;
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
+            break;
+        case 16:
+            // Drawn only for the layout editor.
+            visit.mGrid.reset(new cGrid());
+            visit.mGrid->hide();
             break;
         case 18:
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));

@@ -15,6 +15,7 @@
 #include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/ui/cGrid.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Effects/cFlyMoney.h"
@@ -260,6 +261,7 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool /*_restoring*/)
 {
     try
     {
+        resetPlacementGrid(_regime);
         switch (_regime)
         {
         case cCafeRegime::REGIME_OPEN:
@@ -284,6 +286,16 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool /*_restoring*/)
     {
         tez::rethrowTraced("cGameUI::onRegimeChanged");
     }
+}
+
+void cGameUI::resetPlacementGrid(tez::Int _regime)
+{
+    cGrid* grid = cGrid::getInstance();
+    if (!grid)
+        return;
+    grid->setAllCells(cGrid::kNoPlace);
+    if (_regime == cCafeRegime::REGIME_OPEN || _regime == cCafeRegime::REGIME_CLOSED)
+        grid->hide();
 }
 
 void cGameUI::openCafe()

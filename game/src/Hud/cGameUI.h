@@ -136,8 +136,9 @@ public:
     // Sets the running café's regime, whose change the HUD then follows;
     // without a café only a warning is logged.
     void setGameRegime(tez::Int _regime, tez::Bool _restoring);
-    // The regime's effects: 0 the café opens, 1 moving devices starts, 6 the
-    // day-end sound plays, 8 the café closes for arranging.
+    // The regime's effects: the placement grid offers no place (hidden in 0
+    // and 8); 0 the café opens, 1 moving devices starts, 6 the day-end sound
+    // plays, 8 the café closes for arranging.
     void onRegimeChanged(tez::Int _regime, tez::Bool _restoring) override;
 
     // ---- The café's HUD ------------------------------------------------
@@ -277,6 +278,9 @@ private:
     std::array<cLevelDepButton*, STATUS_BUTTON_COUNT> statusButtons() const;
     // Every button isMouseOn asks about (null for one not made).
     std::vector<tez::cButtonPrototype*> hoverButtons() const;
+    // Every regime leaves no place offered on the placement grid; opening
+    // the café and closing it for arranging hide the grid.
+    void resetPlacementGrid(tez::Int _regime);
     // The visitors and staff come back, the moving ends, the HUD is usable
     // and the panels slide out (regime 0).
     void openCafe();

@@ -54,6 +54,7 @@ namespace actor_test
         tez::Int& seatsLeft() override { return mSeatsLeft; }
         tez::Int& handHints() override { return mHandHints; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
+        tez::Int getExpansion() const override { return mExpansion; }
         tez::UInt getPlayerLevel() const override { return 0; }
         tez::Int getGameMode() const override { return mGameMode; }
         iCafeHud* getHud() const override { return mHud; }
@@ -109,6 +110,8 @@ namespace actor_test
         // The hand's hints at a full finger.
         tez::Int mHandHints = 0;
         tez::Int mGameMode = 0;
+        // The café's expansion index.
+        tez::Int mExpansion = 0;
         iCafeHud* mHud = nullptr;
 
     private:

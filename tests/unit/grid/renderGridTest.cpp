@@ -174,7 +174,7 @@ TEST_F(RenderGridTest, QueuedColoursReachTheCellAtTheNextDrawAndTheLastOneWins)
     EXPECT_EQ(expected, cellColours(drawnVertices(mGrid)));
 }
 
-TEST_F(RenderGridTest, ResetWritesTheDefaultAtOnceAndQueuedColoursStillFollow)
+TEST_F(RenderGridTest, ResetWritesTheDefaultAtOnceDropsWhatWasQueuedBeforeAndQueuedColoursFollow)
 {
     mGrid.setGrid(cVector2(1, 1), 4, 3, cRenderGrid::PLANE_XZ);
     mGrid.setCellColour(0, 0, Color::Red);
@@ -186,6 +186,8 @@ TEST_F(RenderGridTest, ResetWritesTheDefaultAtOnceAndQueuedColoursStillFollow)
     expected[0] = Color::Red.getAsBYTE();
     EXPECT_EQ(expected, cellColours(drawnVertices(mGrid)));
 
+    // A colour queued before the reset is outdated by it.
+    mGrid.setCellColour(1, 0, Color::Red);
     mGrid.resetCellColours();
     mGrid.setCellColour(2, 1, Color::Green);
     Ogre::RenderOperation operation;

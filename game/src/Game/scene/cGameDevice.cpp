@@ -126,6 +126,7 @@ cGameDevice::cGameDevice(const cGameDevice& _other)
       mPersonalIconOffset(_other.mPersonalIconOffset),
       mCompanion(_other.mCompanion),
       mLocalMountArea(_other.mLocalMountArea),
+      mBlockedMountCells(_other.mBlockedMountCells),
       mWaitPoints(_other.mWaitPoints),
       mLoadingOutput(_other.mLoadingOutput)
 {

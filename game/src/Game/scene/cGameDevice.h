@@ -16,6 +16,7 @@
 #pragma once
 
 #include "Base/tOwnedView.h"
+#include "Data/sCellPoint.h"
 #include "Game/scene/cGameDecor.h"
 #include "Game/scene/iOutputAnchor.h"
 #include "Game/scene/iPointDevice.h"
@@ -25,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tez
 {
@@ -40,6 +42,7 @@ class iArch;
 struct sActionPoint;
 struct sCellPoint;
 struct sDeviceConfig;
+struct sExpansionConfig;
 struct sRecipeConfig;
 
 class cGameDevice : public cGameDecor, public iPointDevice, public iOutputAnchor
@@ -248,6 +251,47 @@ public:
     const sPoleCell* getSavedCell() const { return mSavedCell; }
     void setSavedCell(const sPoleCell* _cell) { mSavedCell = _cell; }
 
+    // ---- Mount-area checks -----------------------------------------------
+    // A device with local mount cells may stand only where each of them
+    // lies in the café's mount area (its configuration's "MountArea" lists)
+    // and on no cell a related device standing already needs. A local mount
+    // offset (x, y) of a device on (c, r) names the cell (c - trunc(x),
+    // r - trunc(y)). Cells off the placement grid never count as inside.
+
+    // A copy of the configuration's numbered mount area _index ("MountArea"
+    // + _index); empty without a configuration or such an area.
+    std::vector<sCellPoint> getMountArea(tez::UInt _index) const;
+    // The mount area in the café expansion _expansion: the plain "MountArea"
+    // with fewer than two numbered areas, else the numbered areas 0 to the
+    // expansion's Id, in order; empty without an expansion, or for an Id
+    // past the numbered areas.
+    std::vector<sCellPoint> collectMountArea(const sExpansionConfig* _expansion) const;
+    // Paints the placement grid for this device: every cell in state 0, the
+    // mount area of the café's current expansion in state 1, the blocked
+    // mount cells in state 2, then the local mount cells green when every
+    // one of them lies in state 1 (a valid place) and red otherwise (cells
+    // off the grid are not painted). Nothing without local mount cells, a
+    // placement grid or a cell of its own.
+    void paintLocalMountArea();
+    // Appends the cells _other's local mount offsets name around _other's
+    // cell (the difference truncated) to the blocked mount cells.
+    void addBlockedMountCells(const cGameDevice& _other);
+    void clearBlockedMountCells();
+    // Adds the local mount cells of every other device of the café that is
+    // related to this one (the same configuration Id, both bar seats, both
+    // table-like, or the same MountZone), in the café's order; then paints.
+    void collectBlockedMountCells();
+    const std::vector<sCellPoint>& getBlockedMountCells() const { return mBlockedMountCells; }
+    // Puts the device on the first cell of the current mount area that is
+    // free on the floor and where every local mount cell is in state 1 on
+    // the placement grid (as the last paint left it); true when placed or
+    // when the device has no local mount cells (it stays where it is), false
+    // when no cell qualifies or there is no placement grid.
+    tez::Bool findMountPlace();
+    // The layout editor's colouring of the footprint on the placement grid:
+    // cells in state 0 dark blue, the others light green-blue.
+    void paintFootprint();
+
     // ---- Save ------------------------------------------------------------
     // The device's own section of the café save (the café writes its id,
     // configuration and cell before it): id (UInt32), configuration Id
@@ -370,6 +414,8 @@ private:
     std::unique_ptr<iDeviceDisplays> mDisplays;
     cGameDevice* mCompanion = nullptr;
     std::list<tez::cVector2> mLocalMountArea;
+    // Cells the local mount cells of related devices need (column, row).
+    std::vector<sCellPoint> mBlockedMountCells;
     std::array<sWaitPoint, kWaitPointCount> mWaitPoints;
     tez::Int mLoadingOutput = 0;
     tez::Bool mUserFlag = false;
