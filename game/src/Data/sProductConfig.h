@@ -21,6 +21,10 @@ struct sProductConfig
     cStoredState mIcon;
     cStoredState mIconSmall;
     cStoredState mIconShadow;
+    // The age in seconds of the last order of this product the player took
+    // from the serving table into the hand: put back on the table, the
+    // product ages on from there. Play state, kept with the record.
+    mutable tez::Float mElapsedTime = 0.0f;
 
     // The depot product is looked up in _db (null for a name none has).
     void loadXML(tez::iXml& _element, const iRecordFinder& _db);

@@ -17,6 +17,7 @@
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Game/ui/cGrid.h"
+#include "Game/ui/cOficiantTableList.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
@@ -87,6 +88,7 @@ struct cGameModule::sVisit
     tOwnedView<cGameProfile> mCafe;
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
+    tOwnedView<cOficiantTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
     std::unique_ptr<cOrderModels> mOrderModels;
@@ -205,6 +207,9 @@ void cGameModule::loadStep()
             break;
         case 18:
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
+            break;
+        case 23:
+            visit.mTableList.reset(new cOficiantTableList(this));
             break;
         case 26:
             visit.mLevelUp.reset(new cLevelUp(this));

@@ -2,6 +2,7 @@
 
 #include "Game/cTutorial.h"
 #include "Game/cGameProfile.h"
+#include "Game/ui/cOficiantTableList.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameScroll.h"
 #include "Hud/iGameHud.h"
@@ -122,6 +123,9 @@ void cGameMenu::endTransform(tez::Bool _shown)
                 hud->disableInterface();
                 hud->setSceneEnabled(false, this);
             }
+            cOficiantTableList* tableList = cOficiantTableList::getInstance();
+            if (tableList && tableList->isVisible())
+                tableList->hideAnimated();
             return;
         }
         // The options and award windows, once the game has them, keep the

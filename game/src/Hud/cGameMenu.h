@@ -49,8 +49,8 @@ public:
     // The start of a show closes the HUD's other open panels and stops the
     // tutorial view.
     void startTransform(tez::Bool _show) override;
-    // The end of a show takes the HUD from the player and keeps the scene
-    // stopped behind the menu. The end of a hide gives the café back (HUD,
+    // The end of a show takes the HUD from the player, keeps the scene
+    // stopped behind the menu and hides the serving-table list. The end of a hide gives the café back (HUD,
     // scene, tutorial view, camera scroll, the other open panels' modality)
     // unless the exit question is up.
     void endTransform(tez::Bool _shown) override;

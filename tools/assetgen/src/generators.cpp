@@ -13,6 +13,7 @@
 #include "generators/garbagePileGenerator.h"
 #include "generators/hudArtGenerator.h"
 #include "generators/hudWidgetArtGenerator.h"
+#include "generators/tableListArtGenerator.h"
 #include "generators/hudButtonArtGenerator.h"
 #include "generators/iconGenerator.h"
 #include "generators/levelMenuArtGenerator.h"
@@ -55,6 +56,7 @@ namespace assetgen
         registerHudArtGenerators(_registry);
         registerBubbleArtGenerators(_registry);
         registerHudWidgetArtGenerators(_registry);
+        registerTableListArtGenerators(_registry);
         registerHudButtonArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
     }

@@ -1,7 +1,7 @@
 #include "cBillboardActor.h"
 
-#include "Game/cGameProfile.h"
 #include "Game/scene/cBillboardAnimation.h"
+#include "Game/scene/iCafe.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezGlobals.h"
@@ -59,8 +59,8 @@ void cBillboardActor::loadXML(iXml* _xml, const String& _material, Int _queueOff
 void cBillboardActor::faceCamera()
 {
     cScene* scene = getScene();
-    if (!scene && cGameProfile::getInstance())
-        scene = cGameProfile::getInstance()->getScene();
+    if (!scene && iCafe::getInstance())
+        scene = iCafe::getInstance()->getScene();
     if (!scene || !scene->hasActor("Camera"))
         return;
     setOrientation(scene->getActor("Camera")->getOrientation());

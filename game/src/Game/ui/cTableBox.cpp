@@ -1,0 +1,268 @@
+#include "Game/ui/cTableBox.h"
+
+#include "Base/cClipPicture.h"
+#include "Base/cUnion.h"
+#include "Data/cGameDb.h"
+#include "Data/sProductConfig.h"
+#include "Data/sRecipeConfig.h"
+#include "Game/iQuestEvents.h"
+#include "Game/scene/cGameOrder.h"
+#include "Game/scene/cGameOrderTable.h"
+#include "Game/scene/cOrderModels.h"
+#include "Game/ui/cOficiantTableList.h"
+#include "sound/tezSoundManager.h"
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiOwnerOf.h"
+#include "ui/views/uiProgressFloat.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
+#include "utils/tezLog.h"
+#include "utils/tezStringManager.h"
+#include "utils/tezXml.h"
+
+using tez::Bool;
+using tez::Float;
+using tez::UInt;
+
+const char* const cTableBox::kOrderIconTag = "Icon";
+const char* const cTableBox::kTakeEvent = "take_item_from_officiant_table";
+const char* const cTableBox::kTakeSound = "take_put_unit";
+
+namespace
+{
+    const char* const kColourNames[cTableBox::COLOUR_COUNT] = {"Green", "Yellow", "Red"};
+    const char* const kComponentNames[cTableBox::kComponentSlots] = {"Component0", "Component1", "Component2"};
+
+    // The serving table's list rebuilt and scrolled back to the top.
+    void rebuildList()
+    {
+        if (cOficiantTableList* list = cOficiantTableList::getInstance())
+        {
+            list->updateContent();
+            list->scrollToTop();
+        }
+    }
+
+    void playTakeSound()
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        const tez::String path = db ? db->getSoundPath(cTableBox::kTakeSound) : tez::String();
+        if (path.empty())
+            tez::log::warning(tez::String("The game database names no sound \"") + cTableBox::kTakeSound +
+                              "\"; taking an order from the serving table is silent");
+        else if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
+            sound->playSound(path);
+    }
+}
+
+cTableBox::cTableBox(tez::cView* _parent)
+    : tez::cAnimButton(_parent), mName(new tez::cMultilineText(this)), mMainIcon(new tez::cPicture(this)),
+      mComponentIcons{new tez::cPicture(this), new tez::cPicture(this), new tez::cPicture(this)},
+      mGarbageIcon(new tez::cPicture(this)), mDelete(new tez::cAnimButton(this)),
+      mProgressBack(new tez::cPicture(this)), mProgressBar(new tez::cProgressFloat(this)), mOrder(new cUnion(this))
+{
+    setOnPress(onButton);
+    mDelete->setOnPress(onDelete);
+}
+
+void cTableBox::process()
+{
+    if (cGameOrder* order = findOrder())
+    {
+        mFreshness = freshnessOf(*order);
+        updateView();
+    }
+}
+
+void cTableBox::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        tez::cAnimButton::loadXML(_xml);
+        bindChildren(_xml, {{"Name", mName, REQUIRED},
+                            {"MainIcon", mMainIcon, REQUIRED},
+                            {kComponentNames[0], mComponentIcons[0], OPTIONAL},
+                            {kComponentNames[1], mComponentIcons[1], OPTIONAL},
+                            {kComponentNames[2], mComponentIcons[2], OPTIONAL},
+                            {"GarbageIcon", mGarbageIcon, REQUIRED},
+                            {"Delete", mDelete, REQUIRED},
+                            {"ProgressBack", mProgressBack, OPTIONAL},
+                            {"ProgressBar", mProgressBar, REQUIRED},
+                            {"Order", mOrder, REQUIRED}});
+        mName->setTextRenderType(kNameRenderType);
+        for (UInt i = 0; i < COLOUR_COUNT; ++i)
+            tez::fromString(mColours[i], tez::UTFString(_xml->getAttribute(kColourNames[i])));
+        tez::fromString(mGreenValue, _xml->getAttribute("GreenValue"));
+        tez::fromString(mYellowValue, _xml->getAttribute("YellowValue"));
+        mGarbageText = _xml->getAttribute("GarbageText");
+        mOrderText = _xml->getAttribute("OrderText");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cTableBox::loadXML");
+    }
+}
+
+void cTableBox::setRecipe(const sRecipeConfig* _recipe)
+{
+    mRecipe = _recipe;
+    mMainProduct = _recipe->mMainProduct;
+    mComponentCount = std::min(_recipe->mComponentCount, kComponentSlots);
+    for (UInt i = 0; i < kComponentSlots; ++i)
+        mComponents[i] = i < mComponentCount ? _recipe->mComponents[i] : nullptr;
+    const tez::UTFString desc = tez::cXml::decodeUtf8(_recipe->mDesc);
+    if (mReady)
+        mName->setString(desc, true);
+    else
+    {
+        const tez::iStringManager* strings = tez::iStringManager::getInstance();
+        const tez::UTFString key = tez::cXml::decodeUtf8(mOrderText);
+        const tez::UTFString prefix = strings ? strings->getString(key) : key;
+        mName->setString(prefix + tez::UTFString(" ") + desc, true);
+    }
+}
+
+void cTableBox::setProduct(const tez::UTFString& _name, const sProductConfig* _product,
+                           const sProductConfig* const* _components, UInt _count)
+{
+    mRecipe = nullptr;
+    mMainProduct = _product;
+    mComponentCount = std::min(_count, kComponentSlots);
+    for (UInt i = 0; i < kComponentSlots; ++i)
+        mComponents[i] = i < mComponentCount ? _components[i] : nullptr;
+    mName->setString(_name, true);
+}
+
+void cTableBox::updateView()
+{
+    if (mReady)
+        showReady();
+    else
+        showRegistered();
+    for (tez::cPicture* component : mComponentIcons)
+    {
+        component->hide();
+        component->disable();
+    }
+}
+
+void cTableBox::showReady()
+{
+    if (mMainProduct)
+        mMainProduct->mIconSmall.apply(mMainIcon);
+    mProgressBar->setCurrentValue(mFreshness * mProgressBar->getMaxValue());
+    mProgressBar->progressChanged();
+    // The colour without its alpha: the list's show and hide fade the bar.
+    tez::Color colour = mColours[colourAt(mFreshness)];
+    colour.a = mProgressBar->getAlpha();
+    mProgressBar->setColor(colour);
+    if (tez::cPicture* lid = mProgressBar->getLid())
+        lid->setColor(colour);
+    if (mFreshness <= 0)
+    {
+        mMainIcon->hide();
+        mGarbageIcon->show();
+        mName->setString(tez::cXml::decodeUtf8(mGarbageText), true);
+    }
+}
+
+void cTableBox::showRegistered()
+{
+    mProgressBack->hide();
+    mMainIcon->hide();
+    cClipPicture* icon = mOrder->getSubPicture(tez::UTFString(kOrderIconTag));
+    const cOrderModels* models = cOrderModels::getInstance();
+    const tez::String picture = models && mRecipe ? models->getRecipePicture(mRecipe->mId) : tez::String();
+    if (icon && !picture.empty())
+    {
+        icon->setPicture(picture);
+        icon->show();
+    }
+    mOrder->show();
+}
+
+cTableBox::eColour cTableBox::colourAt(Float _freshness) const
+{
+    if (_freshness >= mGreenValue)
+        return COLOUR_GREEN;
+    if (_freshness >= mYellowValue)
+        return COLOUR_YELLOW;
+    return COLOUR_RED;
+}
+
+Float cTableBox::freshnessOf(Float _elapsed, Float _deathTime)
+{
+    if (!(_deathTime > 0))
+        return 0;
+    return 1 - _elapsed / _deathTime;
+}
+
+Float cTableBox::freshnessOf(cGameOrder& _order)
+{
+    return freshnessOf(_order.getElapsedTime(), _order.getDeathTime());
+}
+
+cGameOrder* cTableBox::findOrder() const
+{
+    cGameOrderTable* table = cGameOrderTable::getCurrent();
+    return table ? table->findOrder(tez::Int(mPlace)) : nullptr;
+}
+
+void cTableBox::onButton(tez::cView* _sender)
+{
+    try
+    {
+        cTableBox* box = tez::ownerOf<cTableBox>(_sender);
+        cGameOrder* order = box ? box->findOrder() : nullptr;
+        if (!order)
+        {
+            rebuildList();
+            return;
+        }
+        if (!order->isReady())
+            return;
+        if (order->isDead())
+        {
+            box->throwAway();
+            return;
+        }
+        if (!box->giveToHand(*order))
+            return;
+        cGameOrderTable::getCurrent()->removeOrder(tez::Int(box->mPlace));
+        if (cOficiantTableList* list = cOficiantTableList::getInstance())
+            list->updateContent();
+        iQuestEvents::report(kTakeEvent, nullptr, 0);
+        playTakeSound();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cTableBox::onButton");
+    }
+}
+
+void cTableBox::onDelete(tez::cView* _sender)
+{
+    try
+    {
+        if (const cTableBox* box = tez::ownerOf<cTableBox>(_sender))
+            box->throwAway();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cTableBox::onDelete");
+    }
+}
+
+void cTableBox::throwAway() const
+{
+    if (findOrder())
+        cGameOrderTable::getCurrent()->removeOrder(tez::Int(mPlace));
+    rebuildList();
+}
+
+Bool cTableBox::giveToHand(cGameOrder& _order) const
+{
+    // Wired to the hand once it exists.
+    (void)_order;
+    return false;
+}
