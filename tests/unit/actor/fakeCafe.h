@@ -1,5 +1,5 @@
-// The running café as café actors see it in these tests: no devices or
-// recipes, the staff (found by their records) and the visitors a test lists,
+// The running café as café actors see it in these tests: no devices, the
+// recipes a test lists, the staff (found by their records) and the visitors a test lists,
 // and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
 // visitor when mIsVisitor says so); the regime and the scene a test sets,
@@ -131,9 +131,11 @@ namespace actor_test
         tez::Int mExpansion = 0;
         iCafeHud* mHud = nullptr;
 
+        // The recipes the café makes, in their order.
+        std::vector<const sRecipeConfig*> mRecipes;
+
     private:
         std::vector<cGameDevice*> mNoDevices;
-        std::vector<const sRecipeConfig*> mRecipes;
         tLastWishes mLastWishes{};
     };
 }

@@ -11,6 +11,7 @@
 #include "generators/eatingPropsGenerator.h"
 #include "generators/gameSoundGenerator.h"
 #include "generators/garbagePileGenerator.h"
+#include "generators/handArtGenerator.h"
 #include "generators/hudArtGenerator.h"
 #include "generators/hudWidgetArtGenerator.h"
 #include "generators/tableListArtGenerator.h"
@@ -58,6 +59,7 @@ namespace assetgen
         registerHudWidgetArtGenerators(_registry);
         registerTableListArtGenerators(_registry);
         registerHudButtonArtGenerators(_registry);
+        registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
     }
 }

@@ -6,7 +6,7 @@
 #include "Effects/cArrowEffect.h"
 #include "Game/iQuestEvents.h"
 #include "Game/scene/iCafe.h"
-#include "Game/ui/cGameHand.h"
+#include "Game/ui/iFingerHost.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiAnimButton.h"
@@ -45,9 +45,10 @@ namespace
 }
 
 const char* const cGameFinger::UNKNOWN_RECIPE = "unknown";
+const char* const cGameFinger::ARROW_LAYOUT = "game/effects/HandArrow.xml";
 
-cGameFinger::cGameFinger(cGameHand* _hand, Int _index)
-    : cUnion(_hand), mHand(_hand), mIndex(_index), mButton(new tez::cAnimButton(this)),
+cGameFinger::cGameFinger(tez::cView* _parent, iFingerHost& _hand, Int _index)
+    : cUnion(_parent), mHand(&_hand), mIndex(_index), mButton(new tez::cAnimButton(this)),
       mProduct(new tez::cPicture(this)), mSelectedHover(new tez::cPicture(this)),
       mRecicleBin(new tez::cAnimButton(this))
 {
@@ -172,8 +173,8 @@ void cGameFinger::pointHandFull()
         return;
     if (iCafe* cafe = iCafe::getInstance())
         ++cafe->handHints();
-    cArrowEffect* arrow = new cArrowEffect(this, cGameHand::ARROW_LAYOUT, mProduct);
-    arrow->setTime(cGameHand::kArrowTime);
+    cArrowEffect* arrow = new cArrowEffect(this, ARROW_LAYOUT, mProduct);
+    arrow->setTime(kArrowTime);
     mHand->playArrowSound();
 }
 
@@ -303,16 +304,16 @@ void cGameFinger::releasePlace()
     if (held < 0)
         return;
     UInt place = UInt(held);
-    for (; place + 1 < cGameHand::kPlaceCount; ++place)
+    for (; place + 1 < iFingerHost::kPlaceCount; ++place)
     {
-        cGameHand::sPlace& here = mHand->getPlace(place);
-        const cGameHand::sPlace& next = mHand->getPlace(place + 1);
+        iFingerHost::sPlace& here = mHand->getPlace(place);
+        const iFingerHost::sPlace& next = mHand->getPlace(place + 1);
         here.mFinger = next.mFinger;
         here.mFree = next.mFree;
         if (here.mFinger)
             here.mFinger->moveTo(here.mCurrentPos.x, here.mCurrentPos.y);
     }
-    cGameHand::sPlace& last = mHand->getPlace(place);
+    iFingerHost::sPlace& last = mHand->getPlace(place);
     last.mFree = true;
     last.mFinger = nullptr;
 }
@@ -335,7 +336,7 @@ void cGameFinger::recicle()
 
 Int cGameFinger::getPlaceIndex() const
 {
-    for (UInt place = 0; place < cGameHand::kPlaceCount; ++place)
+    for (UInt place = 0; place < iFingerHost::kPlaceCount; ++place)
         if (mHand->getPlace(place).mFinger == this)
             return Int(place);
     return -1;
@@ -343,9 +344,9 @@ Int cGameFinger::getPlaceIndex() const
 
 void cGameFinger::takePlace(UInt _first)
 {
-    for (UInt index = _first; index < cGameHand::kPlaceCount; ++index)
+    for (UInt index = _first; index < iFingerHost::kPlaceCount; ++index)
     {
-        cGameHand::sPlace& place = mHand->getPlace(index);
+        iFingerHost::sPlace& place = mHand->getPlace(index);
         if (!place.mFree)
         {
             cGameFinger* occupant = place.mFinger;
@@ -408,7 +409,7 @@ void cGameFinger::process()
         if (mTarget == mOutOfScreenPosition)
             hide();
         mTarget = cVector2(0, 0);
-        const cGameHand::sPlace& third = mHand->getPlace(cGameHand::kPlaceCount - 1);
+        const iFingerHost::sPlace& third = mHand->getPlace(iFingerHost::kPlaceCount - 1);
         mRecicleBin->setPosition(cVector2(third.mCurrentPos.x + mHand->getBinOffset().x,
                                           third.mCurrentPos.y + mHand->getBinOffset().y));
     }

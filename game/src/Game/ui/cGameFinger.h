@@ -1,12 +1,13 @@
-// One finger of the player's hand (cGameHand): the drink, cake or ice-cream
-// finger, whose index is the product kind it carries (a product's
-// "ReceptType"). It holds at most one main product and, in its component
-// slots, components that join the main product (syrups, milk...); after
-// every addition it works out which of the café's makeable recipes its
-// content makes ("unknown" when none). An empty finger stands out of view;
-// a filled one slides into one of the hand's three places, by its place
-// priority, and a finger whose content goes slides out again. Its product
-// can be dragged onto the finger's bin to throw it away.
+// One finger of the player's hand (cGameHand, reached through its face
+// iFingerHost): the drink, cake or ice-cream finger, whose index is the
+// product kind it carries (a product's "ReceptType"). It holds at most one
+// main product and, in its component slots, components that join the main
+// product (syrups, milk...); after every addition it works out which of the
+// café's makeable recipes its content makes ("unknown" when none). An empty
+// finger stands out of view; a filled one slides into one of the hand's
+// three places, by its place priority, and a finger whose content goes
+// slides out again. Its product can be dragged onto the finger's bin to
+// throw it away.
 //
 // The product picture's view user word holds the main product, a component
 // picture's the component; the finger's own user word is 1 while a pointing
@@ -25,7 +26,7 @@ namespace tez
 }
 
 class cArcMoveEffect;
-class cGameHand;
+class iFingerHost;
 struct sProductConfig;
 
 class cGameFinger : public cUnion
@@ -37,10 +38,14 @@ public:
     static const char* const UNKNOWN_RECIPE;
     // A press becomes a drag once the pointer is this many pixels away.
     static constexpr tez::Float kDragThreshold = 5.0f;
+    // The arrow at a full finger, and the seconds it points.
+    static const char* const ARROW_LAYOUT;
+    static constexpr tez::Float kArrowTime = 3.0f;
 
-    // Finger _index (0 drink, 1 cake, 2 ice cream) of _hand, with its
-    // button, product picture, highlight and bin, empty; loads nothing.
-    cGameFinger(cGameHand* _hand, tez::Int _index);
+    // Finger _index (0 drink, 1 cake, 2 ice cream) of _hand, a view under
+    // _parent, with its button, product picture, highlight and bin, empty;
+    // loads nothing.
+    cGameFinger(tez::cView* _parent, iFingerHost& _hand, tez::Int _index);
 
     // The union's attributes; "PriorPos", "MovingSpeed",
     // "OutOfScreenPosition" (the start position too); the children
@@ -165,7 +170,7 @@ private:
     // right each move one place left.
     void releasePlace();
 
-    cGameHand* mHand;
+    iFingerHost* mHand;
     tez::Int mIndex;
     tez::cAnimButton* mButton;
     tez::cPicture* mProduct;

@@ -51,7 +51,6 @@ namespace
 }
 
 const char* const cGameHand::LAYOUT = "game/ui/gamehand.xml";
-const char* const cGameHand::ARROW_LAYOUT = "game/effects/HandArrow.xml";
 const char* const cGameHand::HANDED_EFFECT = "game/effects/FlyPlus.xml";
 const char* const cGameHand::SUBSTITUTE_EFFECT = "game/effects/FlyMinus.xml";
 const cVector2 cGameHand::kFlightArc(0, -150);
@@ -61,7 +60,7 @@ cGameHand::cGameHand(tez::cView* _parent) : cUnion(_parent)
     try
     {
         for (UInt i = 0; i < kFingerCount; ++i)
-            mFingers[i] = new cGameFinger(this, Int(i));
+            mFingers[i] = new cGameFinger(this, *this, Int(i));
         mHandPanel = new tez::cPicture(this);
         // Without a resource service (a café run without a window) the hand
         // has no look and no places: it takes nothing.

@@ -18,6 +18,7 @@
 #include "Base/cUnion.h"
 #include "Effects/cArcMoveEffect.h"
 #include "Game/scene/iPlayerHand.h"
+#include "Game/ui/iFingerHost.h"
 #include "utils/tezSingleton.h"
 #include "utils/tezVector2.h"
 
@@ -30,20 +31,22 @@ class cServable;
 class iArch;
 struct sProductConfig;
 
-class cGameHand : public cUnion, public tez::cSingleton<cGameHand>, public cFlexibleUiItem, public iPlayerHand
+class cGameHand : public cUnion,
+                  public tez::cSingleton<cGameHand>,
+                  public cFlexibleUiItem,
+                  public iPlayerHand,
+                  public iFingerHost
 {
 public:
     using tez::cSingleton<cGameHand>::getInstance;
 
-    // The layout the hand loads, and the pointing arrow of a full finger.
+    // The layout the hand loads.
     static const char* const LAYOUT;
-    static const char* const ARROW_LAYOUT;
     // The effects over a customer that took products: none of them a
     // substitute, or one at least.
     static const char* const HANDED_EFFECT;
     static const char* const SUBSTITUTE_EFFECT;
     static constexpr tez::UInt kFingerCount = 3;
-    static constexpr tez::UInt kPlaceCount = 3;
     // The selection when no finger is selected.
     static constexpr tez::Int kNoFinger = 3;
     // Every flight of a product picture: its speed and its arc.
@@ -54,19 +57,6 @@ public:
     // The money one component earns when it makes a recipe in both the
     // drink and the ice cream.
     static constexpr tez::Int kComponentBonus = 5;
-    // The seconds the hand-full arrow points.
-    static constexpr tez::Float kArrowTime = 3.0f;
-
-    // One of the strip's places.
-    struct sPlace
-    {
-        // From "MovingParams".
-        tez::cVector2 mPos{0, 0};
-        tez::cVector2 mCurrentPos{0, 0};
-        tez::Bool mFree = true;
-        // The finger standing there; null when free.
-        cGameFinger* mFinger = nullptr;
-    };
 
     // The hand under _parent with its three fingers and panel, loaded from
     // LAYOUT; joins the flexible layout. A second hand throws "Object
@@ -115,10 +105,8 @@ public:
     static void onHandedOver(cArcMoveEffect* _effect, void* _data);
 
     // ---- Selection -----------------------------------------------------------
-    // Only finger _index active and highlighted; it is the selection.
-    void selectFinger(tez::Int _index);
-    // Every finger active and highlighted; no selection.
-    void deselectAll();
+    void selectFinger(tez::Int _index) override;
+    void deselectAll() override;
     // The selected finger's index; kNoFinger for none.
     tez::Int getSelectedFinger() const { return mSelectedFinger; }
     cGameFinger* getFinger(tez::UInt _index) const;
@@ -129,25 +117,20 @@ public:
 
     // ---- Sounds ----------------------------------------------------------------
     tez::String getArrowSound() const { return mArrowSound; }
-    // Plays the arrow sound, when there is one.
-    void playArrowSound() const;
-    // Plays the adding sound of the product _id; nothing without one.
-    void playAddingSound(const tez::String& _id) const;
+    void playArrowSound() const override;
+    void playAddingSound(const tez::String& _id) const override;
 
     // ---- Places and flights --------------------------------------------------
-    sPlace& getPlace(tez::UInt _index) { return mPlaces[_index]; }
+    sPlace& getPlace(tez::UInt _index) override { return mPlaces[_index]; }
     const sPlace& getPlace(tez::UInt _index) const { return mPlaces[_index]; }
-    // The panel is shown and slides towards the places in use.
-    void startPanelMoving();
+    void startPanelMoving() override;
     tez::cPicture* getHandPanel() const { return mHandPanel; }
     const tez::cVector2& getPanelRestPosition() const { return mPanelRestPosition; }
     tez::Bool isPanelMoving() const { return mPanelMoving; }
-    const tez::cVector2& getBinOffset() const { return mBinOffset; }
-    // A copy of _look (its state and size) flies from _start to _target (UI
-    // units) at kFlightSpeed along kFlightArc, turned along its path when
-    // _orient says so, under the hand; _onFinish gets _data on arrival.
+    const tez::cVector2& getBinOffset() const override { return mBinOffset; }
+    // The flight runs under the hand, at kFlightSpeed along kFlightArc.
     cArcMoveEffect* fly(const tez::cPicture& _look, const tez::cVector2& _start, const tez::cVector2& _target,
-                        tez::Bool _orient, cArcMoveEffect::fOnFinish _onFinish, void* _data);
+                        tez::Bool _orient, cArcMoveEffect::fOnFinish _onFinish, void* _data) override;
 
     // ---- Save game ---------------------------------------------------------------
     // The hand's section of the café save: per finger, whether it is empty
