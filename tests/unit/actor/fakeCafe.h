@@ -1,4 +1,4 @@
-// The running café as café actors see it in these tests: no devices, the
+// The running café as café actors see it in these tests: the devices and
 // recipes a test lists, the staff (found by their records) and the visitors a test lists,
 // and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
@@ -64,7 +64,7 @@ namespace actor_test
             return nullptr;
         }
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
-        const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
+        const std::vector<cGameDevice*>& getDevices() const override { return mDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
@@ -110,6 +110,8 @@ namespace actor_test
         void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
 
         std::vector<cGameVisitor*> mVisitors;
+        // The placed devices a test lists, in the café's order.
+        std::vector<cGameDevice*> mDevices;
         int mOrderNames = 0;
         // Every change of whether the next visitor may come in.
         std::vector<bool> mNextVisitorAllowed;
@@ -135,7 +137,6 @@ namespace actor_test
         std::vector<const sRecipeConfig*> mRecipes;
 
     private:
-        std::vector<cGameDevice*> mNoDevices;
         tLastWishes mLastWishes{};
     };
 }

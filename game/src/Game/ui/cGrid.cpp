@@ -269,7 +269,7 @@ Bool cGrid::floorPointUnder(const tez::cVector2& _pixels, Vector3& _point) const
     return true;
 }
 
-Int cGrid::cellIndexAt(const Vector3& _point) const
+Int cGrid::getCellIndexAt(const Vector3& _point) const
 {
     const Int column = lineAt(_point.x - mOrg.x, mCellSize.x, mCellCountX);
     const Int row = lineAt(_point.z - mOrg.z, mCellSize.y, mCellCountY);
@@ -281,7 +281,7 @@ Vector3 cGrid::screenToFloor(const tez::cVector2& _pixels, Int& _cell) const
     Vector3 point;
     if (!floorPointUnder(_pixels, point))
         return Vector3::ZERO;
-    _cell = cellIndexAt(point);
+    _cell = getCellIndexAt(point);
     return point - mOrg;
 }
 
@@ -292,7 +292,7 @@ void cGrid::process()
     Vector3 point;
     if (!host || !floorPointUnder(host->getMousePosition(), point))
         return;
-    const Int index = cellIndexAt(point);
+    const Int index = getCellIndexAt(point);
     if (index == mHighlighted)
         return;
     if (mHighlighted >= 0)

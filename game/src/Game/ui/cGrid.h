@@ -87,6 +87,11 @@ public:
 
     // The index of the cell at _column, _row; -1 outside the grid.
     tez::Int getCellIndex(tez::Int _column, tez::Int _row) const;
+    // The index of the cell under the world point _point (its x and z): the
+    // distances from Org in cells, truncated toward zero, so up to one cell
+    // before the first column or row still maps to it; -1 outside, the far
+    // edges included.
+    tez::Int getCellIndexAt(const tez::Vector3& _point) const;
     // The state of cell _index; kNoPlace outside the grid.
     tez::Int getState(tez::Int _index) const;
     // The colour a cell of _state is painted in.
@@ -122,8 +127,6 @@ private:
     // The floor point under _pixels (on y = 0, in world space); false when
     // there is no camera or its ray misses the surface.
     tez::Bool floorPointUnder(const tez::cVector2& _pixels, tez::Vector3& _point) const;
-    // The index of the cell under a world point, -1 outside the grid.
-    tez::Int cellIndexAt(const tez::Vector3& _point) const;
     void makeOverlay();
     void attachOverlay(tez::Bool _attach);
     void destroyOverlay();
