@@ -389,6 +389,36 @@ TEST_F(DeviceDataSetTest, EverySeatHasAPlaceForItsLeftoversAndVisitorsWaitOffThe
     EXPECT_EQ(24u, seats) << "the seats of the tables, sofas and stools";
 }
 
+TEST_F(DeviceDataSetTest, EveryServingTableHasAPlaceOnItsTopForEachOrderItHolds)
+{
+    size_t tables = 0;
+    for (const TiXmlElement* item : devices())
+    {
+        const std::string id = item->Attribute("Id");
+        if (id.find("oficiant_table") == std::string::npos)
+            continue;
+        SCOPED_TRACE(id);
+        ++tables;
+        int capacity = 0;
+        item->QueryIntAttribute("OutputCount", &capacity);
+        EXPECT_GE(capacity, 3);
+        const std::unique_ptr<TiXmlDocument> geometry = parse(item->Attribute("Geometry"));
+        const TiXmlElement* list = geometry->RootElement()->FirstChildElement("OffsetList");
+        ASSERT_NE(nullptr, list);
+        std::set<std::pair<double, double>> spots;
+        int places = 0;
+        for (const TiXmlElement* place = list->FirstChildElement(); place; place = place->NextSiblingElement(), ++places)
+        {
+            const std::vector<double> offset = attributeNumbers(place->Attribute("offset"));
+            ASSERT_EQ(3u, offset.size()) << "place " << places;
+            EXPECT_NEAR(9.4, offset[1], 0.01) << "place " << places << " stands on the table top";
+            EXPECT_TRUE(spots.insert({offset[0], offset[2]}).second) << "place " << places << " is given twice";
+        }
+        EXPECT_GE(places, capacity) << "a place for every order the table holds";
+    }
+    EXPECT_EQ(6u, tables);
+}
+
 TEST_F(DeviceDataSetTest, EveryRecipesOrderHasItsModelPlateAndPicture)
 {
     const std::unique_ptr<TiXmlDocument> list = parse("game/ui/oficianttablelist.xml");

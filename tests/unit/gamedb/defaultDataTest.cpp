@@ -179,7 +179,11 @@ namespace gamedb::test
             tez::UInt outputs = 0;
             for (const sProductConfig* product : device.mOutputs)
                 outputs += product ? 1 : 0;
-            EXPECT_EQ(device.mOutputCount, outputs) << id << ": every output names a product";
+            // A serving table's "OutputCount" is the number of orders it holds.
+            if (id.find("oficiant_table") == tez::String::npos)
+                EXPECT_EQ(device.mOutputCount, outputs) << id << ": every output names a product";
+            else
+                EXPECT_GT(device.mOutputCount, 0u) << id << " holds orders";
             if (!device.mParentName.empty())
             {
                 ASSERT_NE(nullptr, device.mParent) << id;

@@ -192,36 +192,47 @@ void cGameOrderTable::serialize(iArch& _arch)
                           " reserved places, room for " + std::to_string(getCapacity()));
     if (!_arch.checkCount(count, kOrderRecordBytes))
         return;
-    for (uint32_t i = 0; i < count; ++i)
+    tOrderList read;
+    for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         cGameOrder* order = createOrder("cGameOrderTable::serialize add ");
+        read.push_back(order);
         try
         {
+            // The model's node names the order; it keeps its own name.
+            const String name = order->getName();
             order->serialize(_arch);
+            order->setActorName(name);
         }
         catch (...)
         {
-            destroy(order);
+            std::for_each(read.begin(), read.end(), destroy);
             throw;
         }
-        const String fault = _arch.hasFailed() ? String() : checkSavedSlot(order->getSlot());
+        const String fault = _arch.hasFailed() ? String() : checkSavedSlot(order->getSlot(), read);
         if (!fault.empty())
             _arch.fail(fault);
-        if (_arch.hasFailed())
-            return destroy(order);
+    }
+    if (_arch.hasFailed())
+    {
+        std::for_each(read.begin(), read.end(), destroy);
+        return;
+    }
+    for (cGameOrder* order : read)
+    {
         order->setPosition(getPlacePosition(order->getSlot()) + order->getOffset());
-        addToScene(order);
         mOrders.push_back(order);
     }
     mReservedPlaces = reserved;
 }
 
-String cGameOrderTable::checkSavedSlot(UInt _slot) const
+String cGameOrderTable::checkSavedSlot(UInt _slot, const tOrderList& _read) const
 {
     if (_slot >= getCapacity())
         return "a saved order stands on place " + std::to_string(_slot) + " of a serving table with " +
                std::to_string(getCapacity()) + " places";
-    if (indexOf(Int(_slot)) >= 0)
+    const auto onSlot = [_slot](const cGameOrder* _order) { return _order->getSlot() == _slot; };
+    if (indexOf(Int(_slot)) >= 0 || std::count_if(_read.begin(), _read.end(), onSlot) > 1)
         return "two saved orders stand on place " + std::to_string(_slot) + " of the serving table";
     return String();
 }
@@ -275,7 +286,6 @@ Int cGameOrderTable::addOrder(cGamePersonal* _dealer, const sRecipeConfig* _reci
         if (!showOrder(*order, modelKey(_ready, _recipe, nullptr), UInt(place)))
             return -1;
         order->setReady(_ready);
-        addToScene(order);
         order->setActive(_ready);
         mOrders.push_back(order);
         playDbSound(kPutSound);
@@ -308,7 +318,6 @@ Int cGameOrderTable::addOrder(const sProductConfig* _mainProduct, const sProduct
         order->setComponentCount(count);
         if (!showOrder(*order, modelKey(true, nullptr, _mainProduct), UInt(place)))
             return -1;
-        addToScene(order);
         order->setReady(true);
         order->setActive(true);
         order->setElapsedTime(_mainProduct->mElapsedTime);
@@ -344,7 +353,6 @@ void cGameOrderTable::setOrderReady(Int _place)
         old->setLockedForCooking(false);
         eraseAt(size_t(index));
         old->remove();
-        addToScene(order);
         order->setReady(true);
         order->setWaiter(old->getWaiter());
         order->setVisitor(old->getVisitor());
@@ -423,7 +431,8 @@ cGameOrder* cGameOrderTable::findOrderOfWaiter(const cGamePersonal* _waiter) con
 cGameOrder* cGameOrderTable::reserveOrder(const sRecipeConfig* _recipe, cGamePersonal* _waiter, cGameVisitor* _visitor)
 {
     const auto found = std::find_if(mOrders.begin(), mOrders.end(), [=](const cGameOrder* _order) {
-        return _order->getRecipe() == _recipe && (!_order->getVisitor() || _order->getVisitor() == _visitor) &&
+        return _order->getRecipe() == _recipe && !_order->isDead() &&
+               (!_order->getVisitor() || _order->getVisitor() == _visitor) &&
                (!_order->getWaiter() || _order->getWaiter() == _waiter);
     });
     if (!_recipe || found == mOrders.end())
@@ -471,6 +480,10 @@ cGameOrder* cGameOrderTable::createOrder(const char* _signature)
 {
     cGameOrder* order = new cGameOrder(tez::nameGenerator(tez::NG_TABLE_ORDER).generate());
     tez::log::info(String(_signature) + order->getName());
+    const iCafe* cafe = iCafe::getInstance();
+    tez::cScene* scene = cafe && cafe->getScene() ? cafe->getScene() : getScene();
+    OgreAssert(scene, "a serving table's orders need the café's scene");
+    scene->addActor(order);
     return order;
 }
 
@@ -501,14 +514,6 @@ Bool cGameOrderTable::showOrder(cGameOrder& _order, const String& _key, UInt _pl
     _order.setVisible(true, true);
     _order.setEnabled(true, true);
     return true;
-}
-
-void cGameOrderTable::addToScene(cGameOrder* _order)
-{
-    const iCafe* cafe = iCafe::getInstance();
-    tez::cScene* scene = cafe && cafe->getScene() ? cafe->getScene() : getScene();
-    OgreAssert(scene, "a serving table's orders need the café's scene");
-    scene->addActor(_order);
 }
 
 Int cGameOrderTable::indexOf(Int _place) const

@@ -123,8 +123,9 @@ public:
     void removeOrder(tez::Int _place);
     // The first ready order whose waiter is _waiter, or null.
     cGameOrder* findOrderOfWaiter(const cGamePersonal* _waiter) const;
-    // The first order for _recipe and _visitor whose waiter is _waiter or
-    // none; it gets _waiter and _visitor. Null when there is none.
+    // The first order for _recipe, not spoilt, whose visitor is _visitor or
+    // none and whose waiter is _waiter or none; it gets _waiter and
+    // _visitor. Null when there is none.
     cGameOrder* reserveOrder(const sRecipeConfig* _recipe, cGamePersonal* _waiter, cGameVisitor* _visitor);
     // Every order of _waiter loses its waiter and its visitor.
     void releaseOrdersOf(const cGamePersonal* _waiter);
@@ -141,22 +142,21 @@ protected:
 
 private:
     // A new order named by the "table_order" name generator, logged after
-    // _signature; in no scene yet.
+    // _signature, in the café's scene (the table's own without a café).
     cGameOrder* createOrder(const char* _signature);
     // Loads the model of the "ProductMap" key _key into _order (cOrderModels;
     // an unlisted key falls back to the uncooked model), names it again and
     // stands it on _place, shown and enabled. Without any model the order is
     // queued for destruction and the answer is false.
     tez::Bool showOrder(cGameOrder& _order, const tez::String& _key, tez::UInt _place);
-    // Adds _order to the café's scene (the table's own without a café).
-    void addToScene(cGameOrder* _order);
     // The index in the list of the order on _place, or -1.
     tez::Int indexOf(tez::Int _place) const;
     // Takes the list's entry _index out: the last order takes its position.
     void eraseAt(size_t _index);
     // Why a saved order cannot stand on _slot (outside the capacity, or
-    // taken); empty when it can.
-    tez::String checkSavedSlot(tez::UInt _slot) const;
+    // taken by a standing order or by another of the orders _read so far);
+    // empty when it can.
+    tez::String checkSavedSlot(tez::UInt _slot, const tOrderList& _read) const;
 
     tez::UInt mReservedPlaces = 0;
     std::vector<tez::Vector3> mPlaceOffsets;

@@ -1,11 +1,14 @@
 #include "Game/ui/cGameFinger.h"
 
 #include "Base/cClipPicture.h"
+#include "Data/cGameDb.h"
 #include "Data/sProductConfig.h"
 #include "Effects/cArcMoveEffect.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/iQuestEvents.h"
+#include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iServingTableList.h"
 #include "Game/ui/iFingerHost.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiScavenger.h"
@@ -432,6 +435,11 @@ void cGameFinger::onPress()
     try
     {
         mHand->selectFinger(mIndex);
+        if (iServingTableList* list = iServingTableList::getInstance(); list && list->isShown())
+        {
+            putOnListedTable(*list);
+            return;
+        }
         if (isEmpty())
             return;
         mPressed = true;
@@ -441,6 +449,34 @@ void cGameFinger::onPress()
     {
         tez::rethrowTraced("cGameFinger::onPress");
     }
+}
+
+void cGameFinger::putOnListedTable(iServingTableList& _list)
+{
+    cGameOrderTable* table = cGameOrderTable::getCurrent();
+    if (!_list.isSettled() || !table || !table->hasFreePlace() || putOnTable(*table) < 0)
+        return;
+    cArcMoveEffect* flight =
+        mHand->fly(*mProduct, mProduct->getPosition(), _list.getFlightTarget(), false, nullptr, nullptr);
+    flight->setDeep(_list.getFlightDepth());
+    _list.updateContent();
+    clear();
+}
+
+Int cGameFinger::putOnTable(cGameOrderTable& _table) const
+{
+    const sProductConfig* main = getMainProduct();
+    if (!main)
+        return -1;
+    const cGameDb* db = cGameDb::getInstance();
+    const sRecipeConfig* recipe = db && mRecipe.mId != UNKNOWN_RECIPE ? db->findRecipe(mRecipe.mId) : nullptr;
+    if (recipe)
+        return _table.addOrder(nullptr, recipe, true);
+    const sProductConfig* components[kMaxComponents] = {};
+    const UInt used = getUsedComponentSlots();
+    for (UInt slot = 0; slot < used; ++slot)
+        components[slot] = getComponent(slot);
+    return _table.addOrder(main, components, used);
 }
 
 void cGameFinger::onRelease()

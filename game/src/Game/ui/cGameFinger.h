@@ -26,7 +26,9 @@ namespace tez
 }
 
 class cArcMoveEffect;
+class cGameOrderTable;
 class iFingerHost;
+class iServingTableList;
 struct sProductConfig;
 
 class cGameFinger : public cUnion
@@ -98,6 +100,12 @@ public:
     // Throws the product away: it flies into the bin, then the finger is
     // cleared and the drag cancelled.
     void recicle();
+    // Puts the content onto _table as a new cooked order: the recipe it
+    // makes (the game database's record of it), or, when it makes none
+    // ("unknown"), the main product with its components as a loose product.
+    // The finger keeps its content. The order's place, or -1 when the finger
+    // is empty or the table takes nothing.
+    tez::Int putOnTable(cGameOrderTable& _table) const;
     // Searches the café's makeable recipes (in their order) for the first
     // that the main product and the used component slots make exactly; the
     // recipe becomes a copy of it (and the quests hear "make_complex_drink"),
@@ -117,8 +125,11 @@ public:
     tez::Int getPlaceIndex() const;
 
     // ---- Input ------------------------------------------------------------
-    // The button's press: the finger is selected; holding a product it
-    // becomes pressed at the pointer.
+    // The button's press: the finger is selected. While the serving-table
+    // list shows, its content goes onto the current serving table (once the
+    // list's show or hide has ended, when the table has a free place): it
+    // flies to the list, the list is refreshed and the finger emptied.
+    // Otherwise, holding a product, it becomes pressed at the pointer.
     void onPress();
     // The button's release: a drag that ends over the bin throws the
     // product away, any other drag is cancelled.
@@ -169,6 +180,8 @@ private:
     // The place this finger holds is free again and the fingers to its
     // right each move one place left.
     void releasePlace();
+    // onPress while the serving-table list shows.
+    void putOnListedTable(iServingTableList& _list);
 
     iFingerHost* mHand;
     tez::Int mIndex;

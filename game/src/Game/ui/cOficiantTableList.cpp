@@ -4,6 +4,7 @@
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/ui/cBoxScroll.h"
+#include "Game/ui/cGameHand.h"
 #include "Game/ui/cTableBox.h"
 #include "Game/ui/tableListScroll.h"
 #include "Base/cClipPicture.h"
@@ -225,6 +226,37 @@ void cOficiantTableList::scroll(Int _wheelStep)
     updatePos();
 }
 
+void cOficiantTableList::anchorAt(iScreenAnchor* _table)
+{
+    setAnchor(_table);
+}
+
+void cOficiantTableList::open()
+{
+    updatePos();
+    showAnimated(true);
+}
+
+Bool cOficiantTableList::isShown() const
+{
+    return isVisible();
+}
+
+Bool cOficiantTableList::isSettled() const
+{
+    return getTransformState() == TRANSFORM_IDLE;
+}
+
+tez::cVector2 cOficiantTableList::getFlightTarget() const
+{
+    return getPosition();
+}
+
+Float cOficiantTableList::getFlightDepth() const
+{
+    return getDeep() + kFlightDepthAbove;
+}
+
 Bool cOficiantTableList::isUnderCursor() const
 {
     const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
@@ -236,7 +268,10 @@ Bool cOficiantTableList::isUnderCursor() const
     if (std::fabs(pointer.x - centre.x) <= size.x / 2 && std::fabs(pointer.y - centre.y) <= size.y / 2)
         return true;
     const tez::eButtonState exit = mExitButton->getState();
-    return exit == tez::BS_HOVER || exit == tez::BS_PRESSED;
+    if (exit == tez::BS_HOVER || exit == tez::BS_PRESSED)
+        return true;
+    const cGameHand* hand = cGameHand::getInstance();
+    return hand && hand->hasMovingFinger();
 }
 
 Bool cOficiantTableList::fitsAll() const

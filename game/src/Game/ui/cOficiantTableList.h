@@ -20,6 +20,7 @@
 #pragma once
 
 #include "Base/cTipBase.h"
+#include "Game/scene/iServingTableList.h"
 #include "utils/tezSingleton.h"
 
 #include <OISMouse.h>
@@ -33,9 +34,12 @@ namespace tez
 class cBoxScroll;
 class cTableBox;
 
-class cOficiantTableList : public cTipBase, public tez::cSingleton<cOficiantTableList>
+class cOficiantTableList : public cTipBase,
+                           public tez::cSingleton<cOficiantTableList>,
+                           public iServingTableList
 {
 public:
+    // The list itself (the face answers the same object).
     using tez::cSingleton<cOficiantTableList>::getInstance;
 
     static const char* const kLayout;
@@ -43,6 +47,8 @@ public:
     static const char* const kTemplate;
     // The tag of the picture shown and hidden with the scroll indicator.
     static const char* const kScrollBackTag;
+    // How far above the list a product put on the table flies.
+    static constexpr tez::Float kFlightDepthAbove = 100.0f;
 
     // A hidden window under _parent (the café module) with its exit button,
     // mask and scroll indicator, loaded from kLayout. A second one raises
@@ -80,9 +86,18 @@ public:
     // from kTemplate (none without a table); shows the scroll indicator when
     // they do not fit (at the top when it was hidden), hides it and scrolls
     // back when they do; places them.
-    void updateContent();
+    void updateContent() override;
     // Scroll offset 0 and the scroll indicator at its top.
-    void scrollToTop();
+    void scrollToTop() override;
+    // The face (iServingTableList): the anchor, placed and shown with the
+    // transform (enabled at its end), shown, no transform running.
+    void anchorAt(iScreenAnchor* _table) override;
+    void open() override;
+    tez::Bool isShown() const override;
+    tez::Bool isSettled() const override;
+    // The window's centre; its depth plus kFlightDepthAbove.
+    tez::cVector2 getFlightTarget() const override;
+    tez::Float getFlightDepth() const override;
     // One wheel step: < 0 scrolls the boxes up by BoxOffset, > 0 down, 0
     // nothing. Only while the scroll indicator is visible and with more than
     // two boxes; the offset is kept within 0 and the boxes' overflow, which
@@ -93,7 +108,7 @@ public:
     // Whether a click is meant for the window: the pointer inside its
     // rectangle (edges included), the exit button hovered or pressed, or a
     // finger of the hand being moved.
-    tez::Bool isUnderCursor() const;
+    tez::Bool isUnderCursor() const override;
     // Whether every box fits in VisHeight.
     tez::Bool fitsAll() const;
 

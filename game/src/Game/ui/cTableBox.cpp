@@ -9,7 +9,9 @@
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cOrderModels.h"
-#include "Game/ui/cOficiantTableList.h"
+#include "Game/scene/iServingTableList.h"
+#include "Game/ui/cGameFinger.h"
+#include "Game/ui/cGameHand.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiOwnerOf.h"
@@ -36,7 +38,7 @@ namespace
     // The serving table's list rebuilt and scrolled back to the top.
     void rebuildList()
     {
-        if (cOficiantTableList* list = cOficiantTableList::getInstance())
+        if (iServingTableList* list = iServingTableList::getInstance())
         {
             list->updateContent();
             list->scrollToTop();
@@ -229,7 +231,7 @@ void cTableBox::onButton(tez::cView* _sender)
         if (!box->giveToHand(*order))
             return;
         cGameOrderTable::getCurrent()->removeOrder(tez::Int(box->mPlace));
-        if (cOficiantTableList* list = cOficiantTableList::getInstance())
+        if (iServingTableList* list = iServingTableList::getInstance())
             list->updateContent();
         iQuestEvents::report(kTakeEvent, nullptr, 0);
         playTakeSound();
@@ -262,7 +264,21 @@ void cTableBox::throwAway() const
 
 Bool cTableBox::giveToHand(cGameOrder& _order) const
 {
-    // Wired to the hand once it exists.
-    (void)_order;
-    return false;
+    const cGameHand* hand = cGameHand::getInstance();
+    const UInt kind = mRecipe ? mRecipe->mType : mMainProduct ? mMainProduct->mReceptType : cGameHand::kFingerCount;
+    cGameFinger* finger = hand && kind < cGameHand::kFingerCount ? hand->getFinger(kind) : nullptr;
+    if (!finger || !mMainProduct || finger->getProductPicture()->isOwnVisible())
+        return false;
+    // The order's age goes with it: put back on the table, the product ages on.
+    mMainProduct->mElapsedTime = _order.getElapsedTime();
+    if (mRecipe)
+    {
+        finger->setRecipe(*mRecipe, mMainIcon->getPosition());
+        return true;
+    }
+    finger->addProduct(*mMainProduct, mMainIcon->getPosition());
+    for (UInt i = 0; i < mComponentCount; ++i)
+        if (mComponents[i])
+            finger->addProduct(*mComponents[i], mComponentIcons[i]->getPosition());
+    return true;
 }

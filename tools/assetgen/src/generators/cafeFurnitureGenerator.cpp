@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace assetgen
 {
@@ -365,7 +366,21 @@ namespace assetgen
             return m;
         }
 
-        cSkinnedMesh servingTable(const sStyle& _style, int _trays)
+        // Where orders stand on a serving table's top (x, z), in the order of
+        // the "OffsetList" of its XML: the narrow table holds a row of three,
+        // the wide one two more behind them.
+        struct sServingPlace
+        {
+            double x;
+            double z;
+        };
+        const std::vector<sServingPlace> kNarrowServingPlaces = {{-0.3, 0.6}, {2.5, 0.6}, {5.3, 0.6}};
+        const std::vector<sServingPlace> kWideServingPlaces = {{-0.3, 0.6}, {2.5, 0.6}, {5.3, 0.6},
+                                                               {1.1, -1.4}, {3.9, -1.4}};
+
+        // A counter whose top shows a round tray mat at every place, empty
+        // until orders stand on them.
+        cSkinnedMesh servingTable(const sStyle& _style, const std::vector<sServingPlace>& _places)
         {
             cSkinnedMesh m = newCafeModel();
             const double x1 = right(2);
@@ -373,13 +388,8 @@ namespace assetgen
             box(m, {-kHalf - 0.3, 8.6, -kHalf - 0.2}, {x1 + 0.3, 9.3, 1.8}, _style.top);
             box(m, {-kHalf, 0, -kHalf}, {x1, 0.6, 1.5}, _style.trim);
             box(m, {-kHalf + 0.8, 1.4, 1.4}, {x1 - 0.8, 7.6, 1.55}, _style.trim);
-            for (int tray = 0; tray < _trays; ++tray)
-            {
-                const double x = -0.6 + tray * 2.6;
-                cylinder(m, {x, 9.3, 0}, {x, 9.5, 0}, 1.2, 1.2, 0x9A9CA3, 12);
-                cylinder(m, {x - 0.4, 9.5, 0}, {x - 0.4, 10.6, 0}, 0.42, 0.5, kCup, 10);
-                cylinder(m, {x + 0.5, 9.5, 0.3}, {x + 0.5, 10.2, 0.3}, 0.35, 0.42, 0xE98B6D, 10);
-            }
+            for (const sServingPlace& place : _places)
+                cylinder(m, {place.x, 9.3, place.z}, {place.x, 9.4, place.z}, 1.2, 1.2, 0x9A9CA3, 12);
             return m;
         }
 
@@ -664,8 +674,8 @@ namespace assetgen
                 all["bar_counter" + n] = [look] { return barCounter(look); };
                 all["cash_desk" + n] = [look] { return cashDesk(look); };
                 all["cup_board" + n] = [look] { return cupboard(look); };
-                all["oficiant_table" + n + "_0"] = [look] { return servingTable(look, 2); };
-                all["oficiant_table" + n + "_1"] = [look] { return servingTable(look, 3); };
+                all["oficiant_table" + n + "_0"] = [look] { return servingTable(look, kNarrowServingPlaces); };
+                all["oficiant_table" + n + "_1"] = [look] { return servingTable(look, kWideServingPlaces); };
                 const sTableLook& table = TABLE_LOOKS[style];
                 all["table2_style" + n] = [table] { return tableForTwo(table); };
                 all["table4_style" + n] = [table] { return tableForFour(table); };
