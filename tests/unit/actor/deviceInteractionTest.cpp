@@ -16,6 +16,7 @@
 #include "Game/scene/cGarbage.h"
 #include "Game/scene/materialTint.h"
 #include "Effects/cArcMoveEffect.h"
+#include "Game/scene/iServingTableList.h"
 #include "Game/ui/cGameFinger.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
@@ -118,6 +119,24 @@ namespace device_interaction_test
     public:
         void showSellDialog(cGameDevice& _device) override { mShownFor.push_back(&_device); }
         std::vector<cGameDevice*> mShownFor;
+    };
+
+    // The serving-table list, shown and under the pointer as a test says.
+    class cPointedList : public iServingTableList
+    {
+    public:
+        void anchorAt(iScreenAnchor*) override {}
+        void open() override {}
+        Bool isShown() const override { return mShown; }
+        Bool isSettled() const override { return true; }
+        Bool isUnderCursor() const override { return mUnderCursor; }
+        void updateContent() override {}
+        void scrollToTop() override {}
+        tez::cVector2 getFlightTarget() const override { return tez::cVector2(0, 0); }
+        tez::Float getFlightDepth() const override { return 0; }
+
+        bool mShown = false;
+        bool mUnderCursor = false;
     };
 
     // Whether billboard _billboard is brightened: its texture shown twice
@@ -301,6 +320,7 @@ namespace device_interaction_test
 
 using device_interaction_test::cDeviceInteractionTest;
 using device_interaction_test::isBright;
+using device_interaction_test::cPointedList;
 using device_interaction_test::cRecordingSellDialog;
 using device_interaction_test::kBrewerParts;
 using device_interaction_test::kCaseOutputs;
@@ -412,25 +432,34 @@ TEST_F(cDeviceInteractionTest, AClickOnAnEmptyOutputStartsABatchOrALoadOnlyOnce)
     EXPECT_EQ(1, idle->getLoadingOutput());
 }
 
-TEST_F(cDeviceInteractionTest, ClicksAreIgnoredWhileTheHudClaimsThePointerTheCafeIsClosedOrNotServing)
+TEST_F(cDeviceInteractionTest, ClicksAreIgnoredUnderTheHudOrTheServingListAndWhileTheCafeIsClosedOrNotServing)
 {
     struct sCase
     {
         Int regime;
         bool hudClaims;
+        // The serving-table list is shown, and under the pointer.
+        bool listShown, listPointed;
         bool cooks;
     };
-    const std::vector<sCase> cases = {{cCafeRegime::REGIME_OPEN, false, true},
-                                      {cCafeRegime::REGIME_DAY_END, false, true},
-                                      {cCafeRegime::REGIME_OPEN, true, false},
-                                      {cCafeRegime::REGIME_CLOSED, false, false},
-                                      {cCafeRegime::REGIME_PLACING, false, false}};
+    const std::vector<sCase> cases = {{cCafeRegime::REGIME_OPEN, false, false, false, true},
+                                      {cCafeRegime::REGIME_DAY_END, false, false, false, true},
+                                      {cCafeRegime::REGIME_OPEN, true, false, false, false},
+                                      {cCafeRegime::REGIME_OPEN, false, true, true, false},
+                                      {cCafeRegime::REGIME_OPEN, false, true, false, true},
+                                      {cCafeRegime::REGIME_OPEN, false, false, true, true},
+                                      {cCafeRegime::REGIME_CLOSED, false, false, false, false},
+                                      {cCafeRegime::REGIME_PLACING, false, false, false, false}};
+    cPointedList list;
     for (const sCase& test : cases)
     {
-        SCOPED_TRACE("regime " + std::to_string(test.regime) + (test.hudClaims ? " under the HUD" : ""));
+        SCOPED_TRACE("regime " + std::to_string(test.regime) + (test.hudClaims ? " under the HUD" : "") +
+                     (test.listShown ? " list shown" : "") + (test.listPointed ? " list pointed" : ""));
         cGameDevice* brewer = device("brewer", kBrewerParts, 1 + int(mIds % 4), 0);
         mCafe.mRegime.set(test.regime, false);
         mHud.mMouseOn = test.hudClaims;
+        list.mShown = test.listShown;
+        list.mUnderCursor = test.listPointed;
         press(*brewer, 0);
         EXPECT_EQ(test.cooks, brewer->isCooking());
     }

@@ -13,9 +13,9 @@
 #include "Game/scene/cDeviceTip.h"
 #include "Game/scene/cGarbage.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iServingTableList.h"
 #include "Game/scene/materialTint.h"
 #include "Game/ui/cGameHand.h"
-#include "Game/ui/cOficiantTableList.h"
 #include "Game/ui/iDeviceMarket.h"
 #include "Game/ui/iSellDialog.h"
 #include "scene/scenePickInfo.h"
@@ -32,8 +32,8 @@ namespace
     // The waiter's serving-table list is shown under the pointer.
     bool isTableListUnderPointer()
     {
-        const cOficiantTableList* list = cOficiantTableList::getInstance();
-        return list && list->isVisible() && list->isUnderCursor();
+        const iServingTableList* list = iServingTableList::getInstance();
+        return list && list->isShown() && list->isUnderCursor();
     }
 
     // The tutorial's current tip is _id's.
