@@ -422,6 +422,8 @@ void cGameDevice::processCooking(tez::Float _seconds)
     if (mCookTime <= 0.0f)
     {
         finishCooking();
+        tez::log::info("Device '" + getConfigId() + "' has cooked its batch: " + std::to_string(mReadyCount[0]) +
+                       " ready");
         return;
     }
     const tez::Float progress = 1.0f - mCookTime / mConfig->mWorkSpeed;

@@ -22,6 +22,7 @@
 #include "scene/sceneScene.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 using tez::Bool;
 using tez::Int;
@@ -317,7 +318,11 @@ void cGameDevice::serveClick(Int _output)
             return;
     }
     if (isCookingDevice())
+    {
+        tez::log::info("Device '" + getConfigId() + "' cooks " + std::to_string(mConfig->mOutputCount) +
+                       " at the player's click");
         startCooking(mConfig->mOutputCount);
+    }
     else if (usesLoading())
     {
         if (!isLoading())
@@ -341,6 +346,8 @@ void cGameDevice::takeIntoHand(Int _output)
         return;
     hand->addProduct(*product, handStartPoint());
     setReadyCount(_output, getReadyCount(_output) - 1, false);
+    tez::log::info("Device '" + getConfigId() + "' gives '" + product->mId + "' into the player's hand, " +
+                   std::to_string(getReadyCount(_output)) + " left");
     if (getConfigId() == "icecream_case1")
         if (cTutorial* tutorial = cTutorial::getInstance())
             if (isCurrentTip(*tutorial, "give_cruassan"))
