@@ -99,6 +99,7 @@ namespace tez
 
     void cRenderGrid::resetCellColours()
     {
+        mCellColours.clear();
         writeCells(0, cellCount(), mColour, Ogre::HardwareBuffer::HBL_DISCARD);
     }
 

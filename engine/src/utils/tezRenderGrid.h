@@ -51,8 +51,9 @@ namespace tez
         // when the grid is next drawn, so the last one for a cell wins. A cell
         // outside the grid is ignored.
         void setCellColour(UInt _x, UInt _y, const Color& _colour);
-        // Writes the default colour into every cell at once; queued colours are
-        // still applied at the next draw.
+        // Writes the default colour into every cell at once; colours queued
+        // before are dropped (the reset outdates them), colours queued after
+        // are applied at the next draw.
         void resetCellColours();
 
         const Color& getColour() const { return mColour; }

@@ -12,7 +12,8 @@
 // 9 scene and camera; 10 actor factories, task registry, the order models
 // ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
-// price discounter; 18 camera scroll; 26 level-up window. The other steps
+// price discounter; 16 placement grid (hidden); 18 camera scroll; 26
+// level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it
 // is made.
 //
@@ -32,6 +33,8 @@ namespace tez
 {
     class cScene;
 }
+
+class cGameProfile;
 
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>
 {
@@ -97,6 +100,9 @@ private:
     // The tests' aids for the visit: every tip of the tutorial done, the
     // serving aid made.
     void applyTestAids(sVisit& _visit) const;
+    // The device the test aids give a new café besides its default
+    // furniture, on its cell; a text that names none is logged as an error.
+    void addTestDevice(cGameProfile& _cafe) const;
 
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;

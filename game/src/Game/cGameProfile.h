@@ -198,7 +198,7 @@ public:
     tez::Bool keepPersonalApart(cGamePersonal* _member);
     // Changes the expansion level; the same level again only with _force.
     void setExpansion(tez::Int _level, tez::Bool _force);
-    tez::Int getExpansion() const { return mState.mExpansion; }
+    tez::Int getExpansion() const override { return mState.mExpansion; }
     // The new café: style names, recipes, visitor state, level, start money
     // and crystals, unlocked devices, every staff member (the starting ones
     // at work), counters, expansion 0, staff slots, exteriors, free money.

@@ -16,6 +16,7 @@
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/ui/cGameHand.h"
+#include "Game/ui/cGrid.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Effects/cFlyMoney.h"
@@ -261,6 +262,7 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool /*_restoring*/)
 {
     try
     {
+        resetPlacementGrid(_regime);
         switch (_regime)
         {
         case cCafeRegime::REGIME_OPEN:
@@ -285,6 +287,16 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool /*_restoring*/)
     {
         tez::rethrowTraced("cGameUI::onRegimeChanged");
     }
+}
+
+void cGameUI::resetPlacementGrid(tez::Int _regime)
+{
+    cGrid* grid = cGrid::getInstance();
+    if (!grid)
+        return;
+    grid->setAllCells(cGrid::kNoPlace);
+    if (_regime == cCafeRegime::REGIME_OPEN || _regime == cCafeRegime::REGIME_CLOSED)
+        grid->hide();
 }
 
 void cGameUI::openCafe()
@@ -710,23 +722,24 @@ tez::Bool cGameUI::isMouseOn() const
 
 void cGameUI::setMovingActor(cGameDevice* _device)
 {
-    if (_device)
+    try
     {
-        if (getGameRegime() == cCafeRegime::REGIME_PLACING)
+        if (_device)
         {
-            mMovingActorWasHoverable = _device->isHoverable();
-            _device->setHoverable(false);
+            mMovingActor = _device;
+            _device->setMoving(true);
+            return;
         }
-        mMovingActor = _device;
-        return;
+        if (!mMovingActor)
+            return;
+        cGameDevice* device = mMovingActor;
+        mMovingActor = nullptr;
+        device->setMoving(false);
     }
-    if (!mMovingActor)
-        return;
-    if (getGameRegime() != cCafeRegime::REGIME_MOVING)
-        mMovingActor->setHoverable(mMovingActorWasHoverable);
-    if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
-        shadow->hide();
-    mMovingActor = nullptr;
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::setMovingActor");
+    }
 }
 
 // ---- Button callbacks ----------------------------------------------------

@@ -136,8 +136,9 @@ public:
     // Sets the running café's regime, whose change the HUD then follows;
     // without a café only a warning is logged.
     void setGameRegime(tez::Int _regime, tez::Bool _restoring);
-    // The regime's effects: 0 the café opens, 1 moving devices starts, 6 the
-    // day-end sound plays, 8 the café closes for arranging.
+    // The regime's effects: the placement grid offers no place (hidden in 0
+    // and 8); 0 the café opens, 1 moving devices starts, 6 the day-end sound
+    // plays, 8 the café closes for arranging.
     void onRegimeChanged(tez::Int _regime, tez::Bool _restoring) override;
 
     // ---- The café's HUD ------------------------------------------------
@@ -217,9 +218,9 @@ public:
     // presses.
     tez::Bool isMouseOn() const override;
     // Starts moving a placed device (the moving actor), or ends the moving
-    // with null.
-    void setMovingActor(cGameDevice* _device);
-    cGameDevice* getMovingActor() const { return mMovingActor; }
+    // with null; the device does its own side (cGameDevice::setMoving).
+    void setMovingActor(cGameDevice* _device) override;
+    cGameDevice* getMovingActor() const override { return mMovingActor; }
 
     // ---- Controls (null when not built) ---------------------------------
     tez::cTextAnimButton* getMenuButton() const { return mMenuButton; }
@@ -278,6 +279,9 @@ private:
     std::array<cLevelDepButton*, STATUS_BUTTON_COUNT> statusButtons() const;
     // Every button isMouseOn asks about (null for one not made).
     std::vector<tez::cButtonPrototype*> hoverButtons() const;
+    // Every regime leaves no place offered on the placement grid; opening
+    // the café and closing it for arranging hide the grid.
+    void resetPlacementGrid(tez::Int _regime);
     // The visitors and staff come back, the moving ends, the HUD is usable,
     // the hand shows and the panels slide out (regime 0).
     void openCafe();
@@ -319,7 +323,6 @@ private:
     tez::cPicture* mDepotButtonBack = nullptr;
     std::vector<sAnchoredButton> mAnchoredButtons;
     cGameDevice* mMovingActor = nullptr;
-    tez::Bool mMovingActorWasHoverable = false;
     tOpenPanels mOpenPanels;
     tez::Bool mMenuMode = false;
     cPausePanel* mPausePanel = nullptr;

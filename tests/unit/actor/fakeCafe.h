@@ -1,4 +1,4 @@
-// The running café as café actors see it in these tests: no devices, the
+// The running café as café actors see it in these tests: the devices and
 // recipes a test lists, the staff (found by their records) and the visitors a test lists,
 // and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
@@ -9,6 +9,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/iCafeHud.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/iCafe.h"
 
@@ -19,7 +20,9 @@
 namespace actor_test
 {
     // The café's HUD as a record of what it was told: "money <delta>",
-    // "experience <amount>" and "shown <money> + <tip>" for a pop-up.
+    // "experience <amount>" and "shown <money> + <tip>" for a pop-up. The
+    // pointer is on its buttons while mMouseOn says so; it moves devices as
+    // the game's HUD does.
     class cRecordingHud : public iCafeHud
     {
     public:
@@ -36,7 +39,21 @@ namespace actor_test
             mCalls.push_back("shown " + std::to_string(_money) + " + " + std::to_string(_tip));
         }
 
+        tez::Bool isMouseOn() const override { return mMouseOn; }
+        void setMovingActor(cGameDevice* _device) override
+        {
+            cGameDevice* ending = _device ? nullptr : mMoving;
+            mMoving = _device;
+            if (_device)
+                _device->setMoving(true);
+            else if (ending)
+                ending->setMoving(false);
+        }
+        cGameDevice* getMovingActor() const override { return mMoving; }
+
         std::vector<std::string> mCalls;
+        bool mMouseOn = false;
+        cGameDevice* mMoving = nullptr;
     };
 
     class cFakeCafe : public iCafe
@@ -47,13 +64,14 @@ namespace actor_test
             return nullptr;
         }
         cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override { return _device; }
-        const std::vector<cGameDevice*>& getDevices() const override { return mNoDevices; }
+        const std::vector<cGameDevice*>& getDevices() const override { return mDevices; }
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
         tez::Int& handHints() override { return mHandHints; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
+        tez::Int getExpansion() const override { return mExpansion; }
         tez::UInt getPlayerLevel() const override { return 0; }
         tez::Int getGameMode() const override { return mGameMode; }
         iCafeHud* getHud() const override { return mHud; }
@@ -92,6 +110,8 @@ namespace actor_test
         void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
 
         std::vector<cGameVisitor*> mVisitors;
+        // The placed devices a test lists, in the café's order.
+        std::vector<cGameDevice*> mDevices;
         int mOrderNames = 0;
         // Every change of whether the next visitor may come in.
         std::vector<bool> mNextVisitorAllowed;
@@ -109,13 +129,14 @@ namespace actor_test
         // The hand's hints at a full finger.
         tez::Int mHandHints = 0;
         tez::Int mGameMode = 0;
+        // The café's expansion index.
+        tez::Int mExpansion = 0;
         iCafeHud* mHud = nullptr;
 
         // The recipes the café makes, in their order.
         std::vector<const sRecipeConfig*> mRecipes;
 
     private:
-        std::vector<cGameDevice*> mNoDevices;
         tLastWishes mLastWishes{};
     };
 }

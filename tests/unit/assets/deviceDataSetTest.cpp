@@ -4,12 +4,15 @@
 // work animation and loading devices their tips, each with sounds that exist;
 // every seat has a place for its leftovers, whose pile is clicked before any
 // device and fades by its texture; every recipe's order has its model, its
-// plate and its picture, and orders age by thresholds in order.
+// plate and its picture, and orders age by thresholds in order; bar stools
+// stand only in front of the new café's bar counter, and the placement grid
+// lies over the floor's cells.
 #include "ogreAssetEnvironment.h"
 #include "attributeNumbers.h"
 #include "tezTestPaths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -150,6 +153,15 @@ namespace deviceDataSetTest
             const TiXmlElement* list = mDb->RootElement()->FirstChildElement("ProductList");
             for (const TiXmlElement* item = list ? list->FirstChildElement("Product") : nullptr; item;
                  item = item->NextSiblingElement("Product"))
+                if (_id == item->Attribute("Id"))
+                    return item;
+            return nullptr;
+        }
+
+        // The device record of that Id, or null.
+        const TiXmlElement* device(const std::string& _id) const
+        {
+            for (const TiXmlElement* item : devices())
                 if (_id == item->Attribute("Id"))
                     return item;
             return nullptr;
@@ -451,4 +463,125 @@ TEST_F(DeviceDataSetTest, EveryRecipesOrderHasItsModelPlateAndPicture)
     EXPECT_GT(red, 0.0);
     for (const char* colour : {"Green", "Yellow", "Red"})
         EXPECT_EQ(4u, attributeNumbers(tip->RootElement()->Attribute(colour)).size()) << colour;
+}
+
+namespace deviceDataSetTest
+{
+    typedef std::set<std::pair<int, int>> tCells;
+
+    int intAttribute(const TiXmlElement& _element, const char* _name)
+    {
+        int value = 0;
+        _element.QueryIntAttribute(_name, &value);
+        return value;
+    }
+
+    // The "x" and "y" of every child of _list.
+    tCells cellList(const TiXmlElement& _list)
+    {
+        tCells cells;
+        for (const TiXmlElement* cell = _list.FirstChildElement(); cell; cell = cell->NextSiblingElement())
+            cells.insert({intAttribute(*cell, "x"), intAttribute(*cell, "y")});
+        return cells;
+    }
+}
+
+TEST_F(DeviceDataSetTest, BarStoolsStandOnlyInFrontOfTheNewCafesBarCounter)
+{
+    using deviceDataSetTest::intAttribute;
+    using deviceDataSetTest::tCells;
+    const std::unique_ptr<TiXmlDocument> pole = parse("game/pole.xml");
+    const TiXmlElement& floor = *pole->RootElement();
+    const int columns = intAttribute(floor, "CellCountX");
+    const int rows = intAttribute(floor, "CellCountY");
+    tCells blocked = deviceDataSetTest::cellList(*floor.FirstChildElement("DefaultCells"));
+    // The new café's furniture: the cells it blocks, and those of its bar counter.
+    tCells counter;
+    for (const TiXmlElement* placed = floor.FirstChildElement("DefaultLayer")->FirstChildElement(); placed;
+         placed = placed->NextSiblingElement())
+    {
+        const std::string id = placed->Attribute("id");
+        const TiXmlElement* record = device(id);
+        ASSERT_NE(nullptr, record) << id;
+        const std::unique_ptr<TiXmlDocument> geometry = parse(record->Attribute("Geometry"));
+        const TiXmlElement& area = *geometry->RootElement()->FirstChildElement("Area");
+        for (const TiXmlElement* cell = area.FirstChildElement("cell"); cell; cell = cell->NextSiblingElement("cell"))
+        {
+            const std::pair<int, int> at{intAttribute(*placed, "x") + intAttribute(*cell, "x") - intAttribute(area, "OrgX"),
+                                         intAttribute(*placed, "y") + intAttribute(*cell, "y") - intAttribute(area, "OrgY")};
+            if (intAttribute(*cell, "path") == 1)
+                blocked.insert(at);
+            if (id.rfind("bar_counter", 0) == 0)
+                counter.insert(at);
+        }
+    }
+    ASSERT_FALSE(counter.empty()) << "the new café has a bar counter";
+    const TiXmlElement* expansions = mDb->RootElement()->FirstChildElement("Expansions");
+    ASSERT_NE(nullptr, expansions);
+    size_t expansionCount = 0;
+    for (const TiXmlElement* expansion = expansions->FirstChildElement(); expansion; expansion = expansion->NextSiblingElement())
+        ++expansionCount;
+
+    size_t stools = 0;
+    for (const TiXmlElement* item : devices())
+    {
+        if (item->Attribute("IsBarSeat") == nullptr || std::string(item->Attribute("IsBarSeat")) != "true")
+            continue;
+        ++stools;
+        SCOPED_TRACE(item->Attribute("Id"));
+        const std::unique_ptr<TiXmlDocument> geometry = parse(item->Attribute("Geometry"));
+        const TiXmlElement& root = *geometry->RootElement();
+        const TiXmlElement* local = root.FirstChildElement("LocalMountArea");
+        ASSERT_NE(nullptr, local) << "a stool has local mount cells";
+        ASSERT_NE(nullptr, root.FirstChildElement("MountArea")) << "the area the shop looks in";
+        std::vector<tCells> areas{deviceDataSetTest::cellList(*root.FirstChildElement("MountArea"))};
+        for (size_t n = 0; root.FirstChildElement("MountArea" + std::to_string(n)); ++n)
+            areas.push_back(deviceDataSetTest::cellList(*root.FirstChildElement("MountArea" + std::to_string(n))));
+        EXPECT_EQ(expansionCount + 1, areas.size()) << "the plain area and one for each expansion";
+        tCells all;
+        for (const tCells& area : areas)
+            all.insert(area.begin(), area.end());
+        ASSERT_FALSE(all.empty());
+        for (const std::pair<int, int>& cell : all)
+        {
+            SCOPED_TRACE(std::to_string(cell.first) + " " + std::to_string(cell.second));
+            EXPECT_TRUE(cell.first >= 0 && cell.first < columns && cell.second >= 0 && cell.second < rows) << "on the floor";
+            EXPECT_FALSE(blocked.count(cell)) << "free in a new café";
+            EXPECT_TRUE(counter.count({cell.first, cell.second - 1})) << "in front of the bar counter";
+            // A stool standing there needs only cells of the area.
+            for (const TiXmlElement* offset = local->FirstChildElement(); offset; offset = offset->NextSiblingElement())
+            {
+                const std::vector<double> by = attributeNumbers(offset->Attribute("PointOffset"));
+                ASSERT_EQ(2u, by.size());
+                EXPECT_TRUE(all.count({cell.first - int(std::trunc(by[0])), cell.second - int(std::trunc(by[1]))}));
+            }
+        }
+    }
+    EXPECT_EQ(2u, stools);
+}
+
+TEST_F(DeviceDataSetTest, ThePlacementGridLiesOverTheFloorsCellsInABlendedMaterial)
+{
+    const std::unique_ptr<TiXmlDocument> pole = parse("game/pole.xml");
+    const std::unique_ptr<TiXmlDocument> grid = parse("game/scene/grid.xml");
+    const TiXmlElement& floor = *pole->RootElement();
+    const TiXmlElement& placement = *grid->RootElement();
+    EXPECT_EQ(std::string(floor.Attribute("CellCountX")), placement.Attribute("CellCountX"));
+    EXPECT_EQ(std::string(floor.Attribute("CellCountY")), placement.Attribute("CellCountY"));
+    EXPECT_EQ(attributeNumbers(floor.Attribute("CellSize")), attributeNumbers(placement.Attribute("CellSize")));
+    const std::vector<double> offset = attributeNumbers(floor.Attribute("PoleOffset"));
+    ASSERT_EQ(2u, offset.size());
+    EXPECT_EQ((std::vector<double>{offset[0], 0.0, offset[1]}), attributeNumbers(placement.Attribute("Org")));
+    EXPECT_EQ(std::string("false"), placement.Attribute("Visible")) << "hidden in play";
+    expectSheetMaterial(placement.Attribute("MaterialName"));
+    // No place is drawn at all; the others show through.
+    const std::vector<double> hidden = attributeNumbers(placement.Attribute("HidenColor"));
+    ASSERT_EQ(4u, hidden.size());
+    EXPECT_EQ(0.0, hidden[3]);
+    for (const char* colour : {"GreenColor", "RedColor", "YellowColor"})
+    {
+        const std::vector<double> rgba = attributeNumbers(placement.Attribute(colour));
+        ASSERT_EQ(4u, rgba.size()) << colour;
+        EXPECT_TRUE(rgba[3] > 0.2 && rgba[3] < 0.9) << colour << " is translucent";
+    }
 }

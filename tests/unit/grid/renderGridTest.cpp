@@ -1,6 +1,7 @@
 // The grid renderable without a window: its vertices live in the library's
 // software buffers, read back after each change.
 #include "tezTestLog.h"
+#include "tezTestRenderGrid.h"
 #include "utils/tezRenderGrid.h"
 #include "utils/tezRenderGridFactory.h"
 
@@ -10,19 +11,16 @@
 #include <OgreRenderQueueSortingGrouping.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
-#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace tez;
 
 namespace
 {
-    struct sVertex
-    {
-        Ogre::Vector3 position;
-        uint32_t colour;
-        Ogre::Vector2 uv;
-    };
+    using test::drawnGridVertices;
+    using test::gridCellColours;
+    using test::readGridVertices;
+    using sVertex = test::sGridVertex;
 
     // A root without a render system, with buffers in plain memory.
     class RenderGridTest : public testing::Test
@@ -42,49 +40,6 @@ namespace
             delete msBuffers;
             delete msRoot;
             delete msLog;
-        }
-
-        // The vertices as the next draw would see them (queued colours applied).
-        static std::vector<sVertex> drawnVertices(cRenderGrid& _grid)
-        {
-            Ogre::RenderOperation operation;
-            _grid.getRenderOperation(operation);
-            EXPECT_EQ(Ogre::RenderOperation::OT_TRIANGLE_LIST, operation.operationType);
-            EXPECT_FALSE(operation.useIndexes);
-            return readVertices(operation.vertexData);
-        }
-
-        static std::vector<sVertex> readVertices(const Ogre::VertexData* _data)
-        {
-            const Ogre::HardwareVertexBufferSharedPtr& buffer = _data->vertexBufferBinding->getBuffer(0);
-            EXPECT_EQ(cRenderGrid::VERTEX_SIZE, buffer->getVertexSize());
-            std::vector<uint8_t> bytes(buffer->getSizeInBytes());
-            buffer->readData(0, bytes.size(), bytes.data());
-            std::vector<sVertex> vertices(_data->vertexCount);
-            for (size_t i = 0; i < vertices.size(); ++i)
-            {
-                const uint8_t* at = bytes.data() + i * cRenderGrid::VERTEX_SIZE;
-                std::memcpy(vertices[i].position.ptr(), at, 12);
-                std::memcpy(&vertices[i].colour, at + 12, 4);
-                std::memcpy(vertices[i].uv.ptr(), at + 16, 8);
-            }
-            return vertices;
-        }
-
-        // The packed colour of each cell, row by row; a cell whose six vertices
-        // differ shows as 0.
-        static std::vector<uint32_t> cellColours(const std::vector<sVertex>& _vertices)
-        {
-            std::vector<uint32_t> cells;
-            for (size_t first = 0; first < _vertices.size(); first += cRenderGrid::VERTICES_PER_CELL)
-            {
-                uint32_t colour = _vertices[first].colour;
-                for (size_t i = first; i < first + cRenderGrid::VERTICES_PER_CELL; ++i)
-                    if (_vertices[i].colour != colour)
-                        colour = 0;
-                cells.push_back(colour);
-            }
-            return cells;
         }
 
         static std::vector<uint32_t> uniform(size_t _cells, const Color& _colour)
@@ -127,7 +82,7 @@ TEST_F(RenderGridTest, FourByThreeGridLiesCentredInEachPlane)
     {
         const std::string plane = "plane " + std::to_string(c.plane);
         mGrid.setGrid(cVector2(1, 1), 4, 3, c.plane);
-        const std::vector<sVertex> vertices = drawnVertices(mGrid);
+        const std::vector<sVertex> vertices = drawnGridVertices(mGrid);
         ASSERT_EQ(72u, vertices.size()) << plane;
         for (int i = 0; i < 6; ++i)
         {
@@ -146,7 +101,7 @@ TEST_F(RenderGridTest, FourByThreeGridLiesCentredInEachPlane)
 TEST_F(RenderGridTest, CellSizeScalesAcrossAndDownSeparately)
 {
     mGrid.setGrid(cVector2(2, 0.5f), 4, 3, cRenderGrid::PLANE_XZ);
-    const std::vector<sVertex> vertices = drawnVertices(mGrid);
+    const std::vector<sVertex> vertices = drawnGridVertices(mGrid);
     // Cell (1, 2): x from -2 to 0, z from 0.25 to 0.75.
     const size_t first = (2 * 4 + 1) * 6;
     expectNear({0, 0, 0.75f}, vertices[first].position, "(+,+)");
@@ -161,7 +116,7 @@ TEST_F(RenderGridTest, QueuedColoursReachTheCellAtTheNextDrawAndTheLastOneWins)
     const Color base(0.2f, 0.4f, 0.6f, 1);
     mGrid.setColour(base);
     mGrid.setGrid(cVector2(1, 1), 4, 3, cRenderGrid::PLANE_XZ);
-    EXPECT_EQ(uniform(12, base), cellColours(drawnVertices(mGrid)));
+    EXPECT_EQ(uniform(12, base), gridCellColours(drawnGridVertices(mGrid)));
 
     mGrid.setCellColour(1, 2, Color::Red);
     mGrid.setCellColour(3, 0, Color::Blue);
@@ -169,30 +124,32 @@ TEST_F(RenderGridTest, QueuedColoursReachTheCellAtTheNextDrawAndTheLastOneWins)
     std::vector<uint32_t> expected = uniform(12, base);
     expected[2 * 4 + 1] = Color::Green.getAsBYTE();
     expected[3] = Color::Blue.getAsBYTE();
-    EXPECT_EQ(expected, cellColours(drawnVertices(mGrid)));
+    EXPECT_EQ(expected, gridCellColours(drawnGridVertices(mGrid)));
     // Applied once: the next draw shows the same cells.
-    EXPECT_EQ(expected, cellColours(drawnVertices(mGrid)));
+    EXPECT_EQ(expected, gridCellColours(drawnGridVertices(mGrid)));
 }
 
-TEST_F(RenderGridTest, ResetWritesTheDefaultAtOnceAndQueuedColoursStillFollow)
+TEST_F(RenderGridTest, ResetWritesTheDefaultAtOnceDropsWhatWasQueuedBeforeAndQueuedColoursFollow)
 {
     mGrid.setGrid(cVector2(1, 1), 4, 3, cRenderGrid::PLANE_XZ);
     mGrid.setCellColour(0, 0, Color::Red);
-    drawnVertices(mGrid);
+    drawnGridVertices(mGrid);
 
     // A new default colour waits for the reset.
     mGrid.setColour(Color::Blue);
     std::vector<uint32_t> expected = uniform(12, Color::White);
     expected[0] = Color::Red.getAsBYTE();
-    EXPECT_EQ(expected, cellColours(drawnVertices(mGrid)));
+    EXPECT_EQ(expected, gridCellColours(drawnGridVertices(mGrid)));
 
+    // A colour queued before the reset is outdated by it.
+    mGrid.setCellColour(1, 0, Color::Red);
     mGrid.resetCellColours();
     mGrid.setCellColour(2, 1, Color::Green);
     Ogre::RenderOperation operation;
     mGrid.getRenderOperation(operation);
     expected = uniform(12, Color::Blue);
     expected[1 * 4 + 2] = Color::Green.getAsBYTE();
-    EXPECT_EQ(expected, cellColours(readVertices(operation.vertexData)));
+    EXPECT_EQ(expected, gridCellColours(readGridVertices(operation.vertexData)));
     EXPECT_EQ(Color::Blue, mGrid.getColour());
 }
 
@@ -204,7 +161,7 @@ TEST_F(RenderGridTest, ResetAloneRecoloursEveryCellBeforeAnyDraw)
     // Read without drawing: the reset is not queued.
     Ogre::RenderOperation operation;
     mGrid.getRenderOperation(operation);
-    EXPECT_EQ(uniform(4, Color::Red), cellColours(readVertices(operation.vertexData)));
+    EXPECT_EQ(uniform(4, Color::Red), gridCellColours(readGridVertices(operation.vertexData)));
 }
 
 TEST_F(RenderGridTest, CellsOutsideTheGridAreIgnored)
@@ -216,7 +173,7 @@ TEST_F(RenderGridTest, CellsOutsideTheGridAreIgnored)
     mGrid.setCellColour(3, 2, Color::Green);
     std::vector<uint32_t> expected = uniform(12, Color::White);
     expected[11] = Color::Green.getAsBYTE();
-    EXPECT_EQ(expected, cellColours(drawnVertices(mGrid)));
+    EXPECT_EQ(expected, gridCellColours(drawnGridVertices(mGrid)));
 }
 
 TEST_F(RenderGridTest, RebuildingReplacesTheBufferAndShrinksTheGrid)
@@ -225,7 +182,7 @@ TEST_F(RenderGridTest, RebuildingReplacesTheBufferAndShrinksTheGrid)
     mGrid.setCellColour(3, 2, Color::Red);
     mGrid.setGrid(cVector2(1, 1), 2, 1, cRenderGrid::PLANE_XZ);
     // The queued cell is outside the smaller grid.
-    EXPECT_EQ(uniform(2, Color::White), cellColours(drawnVertices(mGrid)));
+    EXPECT_EQ(uniform(2, Color::White), gridCellColours(drawnGridVertices(mGrid)));
     EXPECT_FLOAT_EQ(0.5f * std::sqrt(5.0f), mGrid.getBoundingRadius());
 }
 

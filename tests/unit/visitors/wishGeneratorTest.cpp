@@ -105,6 +105,7 @@ namespace
         tez::cScene* getScene() const override { return nullptr; }
         tez::Int getGameMode() const override { return 0; }
         iCafeHud* getHud() const override { return nullptr; }
+        tez::Int getExpansion() const override { return 0; }
         tez::UInt getPlayerLevel() const override
         {
             if (mBroken)

@@ -24,6 +24,7 @@
 #include "generators/orderPropsGenerator.h"
 #include "generators/particleEffectGenerator.h"
 #include "generators/personageShadowGenerator.h"
+#include "generators/placementGridGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
 #include "generators/widgetArtGenerator.h"
@@ -46,6 +47,7 @@ namespace assetgen
         registerCafeFigurePropGenerators(_registry);
         registerEatingPropGenerators(_registry);
         registerPersonageShadowGenerators(_registry);
+        registerPlacementGridGenerators(_registry);
         registerOrderPropsGenerators(_registry);
         registerDevicePortionsGenerators(_registry);
         registerGarbagePileGenerators(_registry);

@@ -49,6 +49,13 @@ namespace
         return cafe && cafe->getRegime().get() == cCafeRegime::REGIME_MOVING;
     }
 
+    // The café is not open: devices may be moved or placed.
+    bool cafeIsArranging()
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        return cafe && cafe->getRegime().get() != cCafeRegime::REGIME_OPEN;
+    }
+
     // Float text with six significant digits, as the log shows wait-point cells.
     tez::String floatText(Float _value)
     {
@@ -296,6 +303,8 @@ void cGameDevice::setCellPos(Int _column, Int _row)
     tez::cScene* scene = cafeScene();
     if (mBillboard && scene && scene->hasActor("Camera"))
         setOrientation(scene->getActor("Camera")->getOrientation());
+    if (cafeIsArranging())
+        paintLocalMountArea();
     if (mCompanion)
         mCompanion->setCellPos(_column, _row);
 }

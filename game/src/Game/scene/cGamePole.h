@@ -93,6 +93,8 @@ public:
     // How near a dragged device must come to a place to snap to it.
     tez::Float getMaxStickDistance() const { return mMaxStickDistance; }
     const tez::cVector2& getCellSize() const { return mCellSize; }
+    // World x and z of the grid's corner ("PoleOffset").
+    const tez::cVector2& getPoleOffset() const { return mPoleOffset; }
     const std::vector<sDefaultCell>& getDefaultCells() const { return mDefaultCells; }
 
     tez::Int getCellCountX() const { return mCellCountX; }

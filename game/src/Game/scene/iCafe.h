@@ -60,6 +60,9 @@ public:
     // The scene the café's actors stand in; null before it has one.
     virtual tez::cScene* getScene() const = 0;
 
+    // The café's expansion: an index into the game database's expansion
+    // list.
+    virtual tez::Int getExpansion() const = 0;
     // The player's level.
     virtual tez::UInt getPlayerLevel() const = 0;
     // The game mode the café plays in (2: expert).
