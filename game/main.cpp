@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace
 {
@@ -50,14 +51,26 @@ namespace
             tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(screenshot);
     }
 
+    // The environment variable _name's text; empty when it is not set.
+    std::string environment(const char* _name)
+    {
+        const char* value = std::getenv(_name);
+        return value ? value : "";
+    }
+
     // Aids for the tests that play the game, never for a player: set to
     // any value, TEZ_TEST_SERVE_WISHES serves a visitor what it wished when
-    // it is clicked after its order was taken, and TEZ_TEST_TUTORIAL_TAUGHT
-    // starts the café with its tutorial done (sTestAids).
+    // it is clicked after its order was taken, TEZ_TEST_SHOW_PLACES logs
+    // where to click, and TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
+    // tutorial done; TEZ_TEST_WISH names the recipe every customer wishes
+    // and TEZ_TEST_DEVICE a device a new café has as well (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
         aids.mServeWishes = std::getenv("TEZ_TEST_SERVE_WISHES") != nullptr;
+        aids.mShowPlaces = std::getenv("TEZ_TEST_SHOW_PLACES") != nullptr;
+        aids.mWish = environment("TEZ_TEST_WISH");
+        aids.mExtraDevice = environment("TEZ_TEST_DEVICE");
         aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
         return aids;
     }

@@ -5,6 +5,7 @@
 #include "Game/cDailyPresents.h"
 #include "Game/cGameDeviceFactory.h"
 #include "Game/cGamePersonageFactory.h"
+#include "Data/sCellPoint.h"
 #include "Game/cGameProfile.h"
 #include "Game/cOfflineProfitCalculator.h"
 #include "Data/cPriceDiscounter.h"
@@ -43,6 +44,9 @@
 #include <OgreCamera.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+
+#include <locale>
+#include <sstream>
 
 using namespace tez;
 
@@ -146,8 +150,27 @@ void cGameModule::applyTestAids(sVisit& _visit) const
         if (const cGameDb* db = cGameDb::getInstance())
             for (const auto& tip : db->getTutorialItems())
                 _visit.mTutorial->setTipDone(tip.first, true);
-    if (mTestAids.mServeWishes)
-        _visit.mServingAid = std::make_unique<cWishServingAid>();
+    if (mTestAids.mServeWishes || mTestAids.mShowPlaces || !mTestAids.mWish.empty())
+        _visit.mServingAid = std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mWish);
+}
+
+void cGameModule::addTestDevice(cGameProfile& _cafe) const
+{
+    if (mTestAids.mExtraDevice.empty())
+        return;
+    std::istringstream words(mTestAids.mExtraDevice);
+    String configId;
+    sCellPoint cell;
+    words.imbue(std::locale::classic());
+    if (!(words >> configId >> cell.mX >> cell.mY))
+    {
+        log::error("Test aid: no device in \"" + mTestAids.mExtraDevice + "\" (<configuration Id> <column> <row>)");
+        return;
+    }
+    if (cGameDevice* device = _cafe.createBaseDevice(configId, cell, true, -1))
+        _cafe.addDevice(cell, device);
+    else
+        log::error("Test aid: the game database has no device '" + configId + "'");
 }
 
 void cGameModule::loadStep()
@@ -320,6 +343,7 @@ void cGameModule::startRunning()
         if (newCafe && mVisit->mPole)
         {
             mVisit->mPole->createDefaultLayer();
+            addTestDevice(*cafe);
             // The default furniture that is ready on start starts full.
             for (cGameDevice* device : cafe->getDevices())
                 if (device->isReadyOnStart())

@@ -34,6 +34,8 @@ namespace tez
     class cScene;
 }
 
+class cGameProfile;
+
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>
 {
 public:
@@ -98,6 +100,9 @@ private:
     // The tests' aids for the visit: every tip of the tutorial done, the
     // serving aid made.
     void applyTestAids(sVisit& _visit) const;
+    // The device the test aids give a new café besides its default
+    // furniture, on its cell; a text that names none is logged as an error.
+    void addTestDevice(cGameProfile& _cafe) const;
 
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;

@@ -10,6 +10,14 @@ struct sTestAids
     // TEZ_TEST_SERVE_WISHES: the click on a visitor whose order the player
     // took serves it what it wished (cWishServingAid).
     tez::Bool mServeWishes = false;
+    // TEZ_TEST_SHOW_PLACES: the log tells where the seated visitors and the
+    // devices can be clicked, and the player's hand serves (cWishServingAid).
+    tez::Bool mShowPlaces = false;
+    // TEZ_TEST_WISH: the Id of the recipe every customer wishes, alone.
+    tez::String mWish;
+    // TEZ_TEST_DEVICE: "<configuration Id> <column> <row>", a device a new
+    // café has besides its default furniture.
+    tez::String mExtraDevice;
     // TEZ_TEST_TUTORIAL_TAUGHT: the café starts with every tutorial tip
     // done, as a café whose first day the player has played through.
     tez::Bool mTutorialTaught = false;

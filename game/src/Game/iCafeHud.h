@@ -1,6 +1,6 @@
 // What the running café needs of the HUD around it: whether it is up, the
-// player's level, the start of a new café's player, and the HUD's sections
-// of the café save. The screens layer implements it and hands it to the
+// player's level, the start of a new café's player, the pointer over its
+// buttons, the device being moved, and the HUD's sections of the café save. The screens layer implements it and hands it to the
 // café (cGameProfile::setHud); without one the café does not play, its
 // player is at level 0 and it cannot be saved.
 #pragma once
@@ -9,6 +9,7 @@
 #include "utils/tezVector2.h"
 
 class cGameActor;
+class cGameDevice;
 class iSaveSection;
 
 class iCafeHud
@@ -41,6 +42,14 @@ public:
     // _money alone, or with a plus sign and _tip when _tip is not 0.
     virtual void showPayment(const cGameActor& _payer, const tez::cVector2& _offset, tez::Int _money,
                              tez::Int _tip) = 0;
+    // The pointer hovers or presses one of the HUD's buttons: scene objects
+    // then ignore presses.
+    virtual tez::Bool isMouseOn() const = 0;
+    // Starts moving _device (cGameDevice::setMoving) and remembers it, or
+    // ends the move of the remembered one with null.
+    virtual void setMovingActor(cGameDevice* _device) = 0;
+    // The device being moved; null when none is.
+    virtual cGameDevice* getMovingActor() const = 0;
     // That section of the save; raises an error naming the missing part
     // when the HUD has none to give.
     virtual iSaveSection& getSaveSection(eSection _section) = 0;

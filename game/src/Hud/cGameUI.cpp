@@ -722,23 +722,24 @@ tez::Bool cGameUI::isMouseOn() const
 
 void cGameUI::setMovingActor(cGameDevice* _device)
 {
-    if (_device)
+    try
     {
-        if (getGameRegime() == cCafeRegime::REGIME_PLACING)
+        if (_device)
         {
-            mMovingActorWasHoverable = _device->isHoverable();
-            _device->setHoverable(false);
+            mMovingActor = _device;
+            _device->setMoving(true);
+            return;
         }
-        mMovingActor = _device;
-        return;
+        if (!mMovingActor)
+            return;
+        cGameDevice* device = mMovingActor;
+        mMovingActor = nullptr;
+        device->setMoving(false);
     }
-    if (!mMovingActor)
-        return;
-    if (getGameRegime() != cCafeRegime::REGIME_MOVING)
-        mMovingActor->setHoverable(mMovingActorWasHoverable);
-    if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
-        shadow->hide();
-    mMovingActor = nullptr;
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::setMovingActor");
+    }
 }
 
 // ---- Button callbacks ----------------------------------------------------

@@ -218,9 +218,9 @@ public:
     // presses.
     tez::Bool isMouseOn() const override;
     // Starts moving a placed device (the moving actor), or ends the moving
-    // with null.
-    void setMovingActor(cGameDevice* _device);
-    cGameDevice* getMovingActor() const { return mMovingActor; }
+    // with null; the device does its own side (cGameDevice::setMoving).
+    void setMovingActor(cGameDevice* _device) override;
+    cGameDevice* getMovingActor() const override { return mMovingActor; }
 
     // ---- Controls (null when not built) ---------------------------------
     tez::cTextAnimButton* getMenuButton() const { return mMenuButton; }
@@ -323,7 +323,6 @@ private:
     tez::cPicture* mDepotButtonBack = nullptr;
     std::vector<sAnchoredButton> mAnchoredButtons;
     cGameDevice* mMovingActor = nullptr;
-    tez::Bool mMovingActorWasHoverable = false;
     tOpenPanels mOpenPanels;
     tez::Bool mMenuMode = false;
     cPausePanel* mPausePanel = nullptr;

@@ -5,6 +5,7 @@
 // saved café's money and experience, and what it should bring from the
 // default data set's game database.
 #include "cafePlay.h"
+#include "cafeVisits.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
@@ -32,315 +33,29 @@ namespace
     using cafePlay::CafePlay;
     using cafePlay::gameWindow;
     using tez::test::cProcess;
-    using tez::test::readTextFile;
+    using cafePlay::cGameDbText;
+    using cafePlay::sVisitLog;
+    using cafePlay::sCounters;
+    using cafePlay::countersOf;
+    using cafePlay::checkPayments;
+    using cafePlay::setLevel;
 
-    // The default data set's game database, read as text.
-    class cGameDbText
-    {
-    public:
-        cGameDbText() : mText(readTextFile(std::string(tez::test::kSourceDir) + "/data/game/game/GameDb.xml")) {}
-
-        // The start tag of the first element <_tag Id="_id" ...> that has
-        // the attribute _having; empty when there is none.
-        std::string element(const std::string& _tag, const std::string& _id, const std::string& _having) const
-        {
-            const std::regex start("<" + _tag + " Id=\"" + _id + "\"[^>]*>");
-            for (std::sregex_iterator it(mText.begin(), mText.end(), start), end; it != end; ++it)
-                if (it->str().find(" " + _having + "=\"") != std::string::npos)
-                    return it->str();
-            return "";
-        }
-        // The attribute's text in a start tag; empty when it has none.
-        static std::string attribute(const std::string& _element, const std::string& _name)
-        {
-            std::smatch match;
-            if (std::regex_search(_element, match, std::regex(" " + _name + "=\"([^\"]*)\"")))
-                return match[1];
-            return "";
-        }
-        static float number(const std::string& _element, const std::string& _name)
-        {
-            const std::string text = attribute(_element, _name);
-            return text.empty() ? 0.0f : std::stof(text);
-        }
-
-        // A recipe's price: its "Cost", or without one the prices of its products.
-        int price(const std::string& _recipe) const
-        {
-            const std::string recipe = element("Recipe", _recipe, "MainProduct");
-            EXPECT_FALSE(recipe.empty()) << "no recipe " << _recipe;
-            int cost = int(number(recipe, "Cost"));
-            if (cost != 0)
-                return cost;
-            for (const char* product : {"MainProduct", "Component1", "Component2", "Component3"})
-                if (!attribute(recipe, product).empty())
-                    cost += int(number(element("Product", attribute(recipe, product), "Price"), "Price"));
-            return cost;
-        }
-        // The tip of a visit of that kind paying _money at _mood (empty:
-        // without a mood), one recipe given at a time: the kind's and the
-        // mood's "TipAmount" percent of the money, whole, one more when the
-        // rest is above 0.01.
-        int tip(const std::string& _kind, int _money, const std::string& _mood) const
-        {
-            float tip = number(element("Customer", _kind, "TipAmount"), "TipAmount") * 0.01f * float(_money);
-            if (!_mood.empty())
-                tip *= number(element("Mood", _mood, "ExpAmount"), "TipAmount") * 0.01f;
-            const int whole = int(tip);
-            return tip - float(whole) > 0.01f ? whole + 1 : whole;
-        }
-        // The experience a satisfied visitor at _mood gives: its "ExpAmount", whole.
-        unsigned experience(const std::string& _mood) const
-        {
-            return unsigned(std::max(0.0f, number(element("Mood", _mood, "ExpAmount"), "ExpAmount")));
-        }
-        // The longest stage of a kind's mood, in seconds.
-        float longestStage(const std::string& _kind) const
-        {
-            std::istringstream range(attribute(element("Customer", _kind, "StageWaitTime"), "StageWaitTime"));
-            float shortest = 0.0f, longest = 0.0f;
-            range >> shortest >> longest;
-            return longest;
-        }
-        // The count of seated departures at which garbage is left for sure.
-        int firstGarbage() const { return int(number(root(), "FirstGarbage")); }
-        // The highest player level.
-        unsigned lastLevel() const
-        {
-            unsigned last = 0;
-            const std::regex level("<Level Id=\"([0-9]+)\" Exp=");
-            for (std::sregex_iterator it(mText.begin(), mText.end(), level), end; it != end; ++it)
-                last = std::max(last, unsigned(std::stoul((*it)[1])));
-            return last;
-        }
-
-    private:
-        // The start tag of the database's root.
-        std::string root() const
-        {
-            const size_t start = mText.find("<GameDb ");
-            return start == std::string::npos ? "" : mText.substr(start, mText.find('>', start) - start + 1);
-        }
-
-        std::string mText;
-    };
-
-    // What the log tells of the visitors, line by line in order.
-    struct sVisitLog
-    {
-        struct sVisitor
-        {
-            std::string kind;
-            unsigned group = 0;
-            bool turnedAway = false;
-            // It came in wishing nothing the café makes: nothing serves it.
-            bool wishesNothing = false;
-            int arrivedAt = -1;
-            // Line numbers of what happened to it (the first time); -1: not yet.
-            int comesIn = -1, sits = -1, served = -1, pays = -1, left = -1;
-            int leftAt = -1;
-            std::string leftMood;
-            bool leftServed = false;
-            int x = 0, y = 0;
-        };
-        struct sPayment
-        {
-            std::string visitor, kind, mood, rest;
-            int money = 0, tip = 0;
-            std::vector<std::string> recipes;
-        };
-
-        explicit sVisitLog(const std::string& _log)
-        {
-            static const std::regex comes(
-                "Visitor '(\\w+)' \\((\\w+)\\) comes in (?:alone|with group ([0-9]+) '\\w+')( and is turned away)? at ([0-9]+) s of play, wishing( nothing)?");
-            static const std::regex sits("Test aid: visitor '(\\w+)' sits at ([0-9]+) ([0-9]+)");
-            static const std::regex served("Test aid: served '(\\w+)'");
-            static const std::regex pays("Visitor '(\\w+)' \\((\\w+)\\) pays ([0-9]+) and a tip of ([0-9]+) for((?: '\\w+')+) "
-                                         "(?:at mood '(\\w+)'|without a mood)(.*)");
-            static const std::regex gives("Visitor '(\\w+)' gives ([0-9]+) experience at mood '(\\w+)'");
-            static const std::regex left("Visitor '(\\w+)' \\((\\w+)\\) has left the café (?:at mood '(\\w+)'|without a mood), "
-                                         "(served|not served), at ([0-9]+) s of play");
-            static const std::regex garbage("Visitor '(\\w+)' leaves garbage on its seat, departure ([0-9]+)");
-            std::istringstream lines(_log);
-            std::string line;
-            for (int number = 0; std::getline(lines, line); ++number)
-            {
-                std::smatch m;
-                if (std::regex_search(line, m, comes))
-                {
-                    sVisitor& v = visitors[m[1]];
-                    v.kind = m[2];
-                    v.group = m[3].matched ? unsigned(std::stoul(m[3])) : 0;
-                    // Turned away at the door, or walking on for want of anything it wishes.
-                    v.turnedAway = m[4].matched || line.find(", and walks on") != std::string::npos;
-                    v.arrivedAt = std::stoi(m[5]);
-                    v.wishesNothing = m[6].matched;
-                    v.comesIn = number;
-                }
-                else if (std::regex_search(line, m, sits))
-                {
-                    // Said again as others sit down: where to click it now.
-                    sVisitor& v = visitors[m[1]];
-                    if (v.sits < 0)
-                        v.sits = number;
-                    v.x = std::stoi(m[2]);
-                    v.y = std::stoi(m[3]);
-                }
-                else if (std::regex_search(line, m, served))
-                    visitors[m[1]].served = number;
-                else if (std::regex_search(line, m, pays))
-                {
-                    visitors[m[1]].pays = number;
-                    sPayment payment{m[1], m[2], m[6], m[7], std::stoi(m[3]), std::stoi(m[4]), {}};
-                    std::istringstream names(m[5].str());
-                    for (std::string name; names >> name;)
-                        payment.recipes.push_back(name.substr(1, name.size() - 2));
-                    payments.push_back(payment);
-                }
-                else if (std::regex_search(line, m, gives))
-                    experience.push_back({m[1], unsigned(std::stoul(m[2])), m[3]});
-                else if (std::regex_search(line, m, left))
-                {
-                    sVisitor& v = visitors[m[1]];
-                    v.kind = m[2];
-                    v.left = number;
-                    v.leftMood = m[3];
-                    v.leftServed = m[4] == "served";
-                    v.leftAt = std::stoi(m[5]);
-                }
-                else if (std::regex_search(line, m, garbage))
-                    garbageAt.push_back(std::stoi(m[2]));
-            }
-        }
-
-        // The members of a group that came in and were not turned away.
-        std::vector<std::string> members(unsigned _group) const
-        {
-            std::vector<std::string> names;
-            for (const auto& [name, v] : visitors)
-                if (v.group == _group && v.comesIn >= 0 && !v.turnedAway)
-                    names.push_back(name);
-            return names;
-        }
-
-        struct sExperience
-        {
-            std::string visitor;
-            unsigned amount;
-            std::string mood;
-        };
-        std::map<std::string, sVisitor> visitors;
-        std::vector<sPayment> payments;
-        std::vector<sExperience> experience;
-        std::vector<int> garbageAt;
-    };
-
-    // The player's level, experience and money at the head of the café save.
-    struct sCounters
-    {
-        uint32_t level, experience, money;
-    };
-    constexpr size_t kLevelAt = 12, kExperienceAt = 16, kMoneyAt = 20;
-
-    sCounters countersOf(const std::string& _blob)
-    {
-        sCounters counters{};
-        if (_blob.size() < kMoneyAt + 4)
-            return counters;
-        std::memcpy(&counters.level, &_blob[kLevelAt], 4);
-        std::memcpy(&counters.experience, &_blob[kExperienceAt], 4);
-        std::memcpy(&counters.money, &_blob[kMoneyAt], 4);
-        return counters;
-    }
-
-    // Every payment is what the rule gives for its wishes and mood; the
-    // money and experience they add up to.
-    std::pair<int, unsigned> checkPayments(const cGameDbText& _db, const sVisitLog& _visits)
-    {
-        int money = 0;
-        for (const sVisitLog::sPayment& payment : _visits.payments)
-        {
-            SCOPED_TRACE(payment.visitor);
-            int price = 0;
-            for (const std::string& recipe : payment.recipes)
-                price += _db.price(recipe);
-            EXPECT_GT(price, 0);
-            EXPECT_EQ(price, payment.money) << "the price of its wishes";
-            EXPECT_EQ("", payment.rest) << "one recipe at a time, as wished";
-            EXPECT_EQ(_db.tip(payment.kind, payment.money, payment.mood), payment.tip) << "at mood " << payment.mood;
-            money += payment.money + payment.tip;
-        }
-        unsigned experience = 0;
-        for (const sVisitLog::sExperience& given : _visits.experience)
-        {
-            EXPECT_EQ(_db.experience(given.mood), given.amount) << given.visitor << " at " << given.mood;
-            experience += given.amount;
-        }
-        return {money, experience};
-    }
-
-    // The café played with the tests' aids in a window of its own, until
-    // closed: _frames headless frames of _speed sixtieths of a second.
-    class cServedCafe
+    // The café played with the tests' aid serving each visitor what it wished.
+    class cServedCafe : public cafePlay::cPlayedCafe
     {
     public:
         cServedCafe(std::vector<std::string> _env, int _speed, const std::string& _screenshot, int _series)
+            : cPlayedCafe(withServing(std::move(_env)), _speed, _screenshot, _series)
         {
-            _env.push_back("TEZ_TEST_TUTORIAL_TAUGHT=1");
-            _env.push_back("TEZ_TEST_SERVE_WISHES=1");
-            _env.push_back("TEZ_HEADLESS_SPEED=" + std::to_string(_speed));
-            _env.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
-            if (_series > 0)
-                _env.push_back("TEZ_HEADLESS_SERIES=" + std::to_string(_series));
-            mGame = std::make_unique<cProcess>(std::vector<std::string>{std::string(tez::test::kRuntimeDir) + "/cafe"},
-                                               _env);
-            unsigned long window = 0;
-            if (tez::test::waitUntil([&] { return (window = gameWindow()) != 0; }, 60s))
-                mPointer = std::make_unique<tez::test::cXdotool>(window);
-        }
-
-        bool hasWindow() const { return mPointer != nullptr; }
-
-        // Clicks the visitor where it sits, at most every half second (a
-        // click takes its order, the next one serves it).
-        void click(const std::string& _name, const sVisitLog::sVisitor& _visitor)
-        {
-            const auto now = std::chrono::steady_clock::now();
-            auto& last = mLastClick[_name];
-            if (now - last < 500ms)
-                return;
-            last = now;
-            // The café picks what is under the pointer when it moves: a
-            // pointer resting on the spot already (from a click before, or
-            // from the play before) moves off and back.
-            mPointer->moveTo(_visitor.x + 1, _visitor.y);
-            mPointer->moveTo(_visitor.x, _visitor.y);
-            mPointer->click();
-        }
-
-        // Waits for the game to end by itself (its frames played); its exit code.
-        int wait() { return mGame->wait(120s); }
-
-        // Closes the window as its close button would; the game saves and ends.
-        int close()
-        {
-            cProcess wmclose({std::string(tez::test::kTestsDir) + "/wmclose", "Glimmerbrook Cafe", "--timeout", "20"}, {});
-            EXPECT_EQ(0, wmclose.wait(30s));
-            return mGame->wait(60s);
         }
 
     private:
-        std::unique_ptr<cProcess> mGame;
-        std::unique_ptr<tez::test::cXdotool> mPointer;
-        std::map<std::string, std::chrono::steady_clock::time_point> mLastClick;
+        static std::vector<std::string> withServing(std::vector<std::string> _env)
+        {
+            _env.push_back("TEZ_TEST_SERVE_WISHES=1");
+            return _env;
+        }
     };
-
-    // Sets the player's level of the café save.
-    void setLevel(std::string& _blob, uint32_t _level)
-    {
-        std::memcpy(&_blob[kLevelAt], &_level, 4);
-    }
 }
 
 // A visitor alone and a group walk in and sit down; real clicks take their

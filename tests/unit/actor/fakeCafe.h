@@ -1,5 +1,5 @@
-// The running café as café actors see it in these tests: the devices, the
-// recipes, the staff (found by their records) and the visitors a test lists,
+// The running café as café actors see it in these tests: the devices and
+// recipes a test lists, the staff (found by their records) and the visitors a test lists,
 // and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
 // visitor when mIsVisitor says so); the regime and the scene a test sets,
@@ -9,6 +9,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/iCafeHud.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/iCafe.h"
 
@@ -19,7 +20,9 @@
 namespace actor_test
 {
     // The café's HUD as a record of what it was told: "money <delta>",
-    // "experience <amount>" and "shown <money> + <tip>" for a pop-up.
+    // "experience <amount>" and "shown <money> + <tip>" for a pop-up. The
+    // pointer is on its buttons while mMouseOn says so; it moves devices as
+    // the game's HUD does.
     class cRecordingHud : public iCafeHud
     {
     public:
@@ -36,7 +39,21 @@ namespace actor_test
             mCalls.push_back("shown " + std::to_string(_money) + " + " + std::to_string(_tip));
         }
 
+        tez::Bool isMouseOn() const override { return mMouseOn; }
+        void setMovingActor(cGameDevice* _device) override
+        {
+            cGameDevice* ending = _device ? nullptr : mMoving;
+            mMoving = _device;
+            if (_device)
+                _device->setMoving(true);
+            else if (ending)
+                ending->setMoving(false);
+        }
+        cGameDevice* getMovingActor() const override { return mMoving; }
+
         std::vector<std::string> mCalls;
+        bool mMouseOn = false;
+        cGameDevice* mMoving = nullptr;
     };
 
     class cFakeCafe : public iCafe

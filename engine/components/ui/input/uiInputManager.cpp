@@ -105,6 +105,16 @@ namespace tez
         return sprites ? sprites->screenToUI(_point) : _point;
     }
 
+    cVector2 cInputManagerUI::uiToScreen(const cVector2& _point)
+    {
+        const cSpriteManager* sprites = cSpriteManager::getInstance();
+        if (!sprites)
+            return _point;
+        const cVector2& scale = sprites->getScale();
+        const cVector2& offset = sprites->getOffset();
+        return cVector2(_point.x * scale.x + offset.x, _point.y * scale.y + offset.y);
+    }
+
     OIS::MouseState cInputManagerUI::toUICoordinates(const OIS::MouseState& _state)
     {
         OIS::MouseState state = _state;

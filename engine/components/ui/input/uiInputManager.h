@@ -74,6 +74,8 @@ namespace tez
         const cVector2& getPointerPosition() const { return mPointerPosition; }
         // The sprite batcher's screen-to-UI mapping; the identity without one.
         static cVector2 screenToUI(const cVector2& _point);
+        // Its inverse: a UI point in screen pixels.
+        static cVector2 uiToScreen(const cVector2& _point);
         // _state with its absolute and relative axes in UI units: divided by the
         // engine's screen scale, then mapped through the batcher's offset and
         // scale, truncating toward zero at each step. Wheel, area and buttons

@@ -219,6 +219,8 @@ void cGameDevice::loadXML(tez::iXml* _xml)
         });
         // Picks on the billboards report their index from now on.
         setPickable(true, true);
+        // What an edit regime gives back until one has saved it.
+        mSavedHoverable = isHoverable();
     }
     catch (...)
     {
@@ -420,6 +422,8 @@ void cGameDevice::processCooking(tez::Float _seconds)
     if (mCookTime <= 0.0f)
     {
         finishCooking();
+        tez::log::info("Device '" + getConfigId() + "' has cooked its batch: " + std::to_string(mReadyCount[0]) +
+                       " ready");
         return;
     }
     const tez::Float progress = 1.0f - mCookTime / mConfig->mWorkSpeed;
@@ -516,11 +520,18 @@ void cGameDevice::process(tez::Float _seconds)
     try
     {
         const cTutorial* tutorial = cTutorial::getInstance();
-        // A pausing tip holds the animations; cooking and loading go on.
+        // A pausing tip holds the animations and the editing; cooking and
+        // loading go on.
         if (tutorial && tutorial->isPaused())
             tStorage::process(0.0f);
         else
+        {
             cGameDecor::process(_seconds);
+            if (mIsMoving)
+                return processDrag();
+            if (mIsUpgradePreview)
+                return placeUpgradePanel(*this);
+        }
         if (mCookTime > 0.0f && isCookingDevice())
             processCooking(_seconds);
         else

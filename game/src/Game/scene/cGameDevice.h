@@ -20,6 +20,7 @@
 #include "Game/scene/cGameDecor.h"
 #include "Game/scene/iOutputAnchor.h"
 #include "Game/scene/iPointDevice.h"
+#include "Game/ui/sGridPlace.h"
 
 #include <array>
 #include <list>
@@ -39,10 +40,12 @@ class cGarbage;
 class iDeviceDisplays;
 class iDevicePoints;
 class iArch;
+class iCafeHud;
 struct sActionPoint;
 struct sCellPoint;
 struct sDeviceConfig;
 struct sExpansionConfig;
+struct sProductConfig;
 struct sRecipeConfig;
 
 class cGameDevice : public cGameDecor, public iPointDevice, public iOutputAnchor
@@ -51,6 +54,8 @@ public:
     static constexpr tez::UInt TYPE_DEVICE = 34;
     static constexpr tez::UInt kOutputCount = 3;
     static constexpr tez::UInt kWaitPointCount = 4;
+    // The money a supplied component pops up over the device.
+    static constexpr tez::Int kComponentBonus = 5;
 
     // A place where a visitor waits for a table: cells from the device's
     // cell, subtracted.
@@ -192,9 +197,90 @@ public:
     void setUserFlag(const tez::Bool& _flag) { mUserFlag = _flag; }
 
     // The actor's step (unless a pausing tutorial tip holds the café's
-    // animations), then the running batch and load; an idle device offers
-    // its tutorial prompts.
+    // animations); a moving device then only follows the drag, one behind
+    // an upgrade preview only keeps the upgrade panel by itself; then the
+    // running batch and load; an idle device offers its tutorial prompts.
     void process(tez::Float _seconds) override;
+
+    // ---- The player at the device ----------------------------------------
+    // A pick on the device reports 0 for its body and i + 1 for output i's
+    // billboard.
+    //
+    // The café actor's hover tint.
+    void hovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info) override;
+    // The tip, unless something else claims the pointer (a tutorial tip is
+    // up, the serving-table list lies under it, the HUD or the device shop
+    // claims it): shown for the output under the pointer (the body counts
+    // as output 0) with that output brightened on a loading device, the
+    // device's own animation brightened on another. Otherwise the tip hides
+    // and no output is brightened.
+    void mouseMoved(const OIS::MouseEvent& _event, tez::sPickInfo& _info) override;
+    // The hover tint, the tip and every brightening go.
+    void unhovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info) override;
+    // A press on the device. Ignored while the HUD claims the pointer, the
+    // café is closed for arranging, or the serving-table list lies under
+    // the pointer; while a pausing tutorial tip is up only the clicks it
+    // teaches pass (and finish it). In the move regime the press picks the
+    // device up (the one moved before goes back where it stood); in the sell
+    // and warehouse regimes it opens the sell dialog; a moving device arms
+    // its drag. Otherwise, past the tutorial's serving gate and unless it
+    // cooks: one visible garbage pile is cleared at once; or, with the café
+    // open or at its day end, a ready portion of the output clicked goes
+    // into the player's hand, or an empty output starts cooking or loading,
+    // or a plain supply's product goes into the hand.
+    void mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
+    // A dragged device drops on the floor cell under it, or back on the
+    // cell of the press outside the floor; the drag ends.
+    void mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
+    // The tip hides once the scene stops processing.
+    void sceneStateChanged() override;
+    // Brightens output _output's billboard, and only it (-1: none).
+    void highlightOutput(tez::Int _output);
+    // The tip shows output _output's product: its small icon and its name.
+    // Without a product there the tip hides. Nothing without a tip.
+    void updateTipContent(tez::Int _output);
+    // Finishes the tutorial tip "click_garbage" when it is up.
+    void onGarbageClicked();
+    // The money pop-up of a supplied component over the device (plus
+    // BonusOffset); it credits nothing.
+    void showComponentBonus();
+
+    // ---- Edit regimes ----------------------------------------------------
+    // Saves the pickable flag and makes the device pickable for regime
+    // _regime: CanBeMoved in the move (also saving its cell) and warehouse
+    // regimes, a SellPrice above 0 in the sell regime, never in another.
+    void setRegime(tez::Int _regime);
+    // Starts the device's move (the put-device panel opens by it, a device
+    // being placed stops being pickable, the drag is disarmed and the places
+    // it may snap to are collected) or ends it (the panel closes, outside
+    // the move regime the pickable flag comes back, the modal shadow hides).
+    // The HUD calls it (iCafeHud::setMovingActor).
+    void setMoving(tez::Bool _moving);
+    tez::Bool isMoving() const { return mIsMoving; }
+    // Back on the cell saved when the move started.
+    void returnToSavedCell();
+    // The pickable flag as an edit regime or a preview found it.
+    tez::Bool getSavedHoverable() const { return mSavedHoverable; }
+    // The put-device panel stands by the device (plus PutDialogOffset); the
+    // tutorial then offers its tip "buy_element" pointing at the device.
+    void showPutDevicePanel();
+    // The apply-style panel stands by the device (plus PutDialogOffset).
+    void showApplyStylePanel();
+    // The upgrade panel stands by _device (plus its PutDialogOffset).
+    static void placeUpgradePanel(const cGameDevice& _device);
+    // With true hides the device behind a preview of the configuration
+    // _configId: the café makes that device on this one's cell (not
+    // mounted, with a free id; filled when it is ready on start), the
+    // upgrade panel opens for this device and stands by the preview, and
+    // this device is no longer pickable. With false shows the device again,
+    // closes the panel and gives the pickable flag back; the preview is the
+    // panel's to keep or remove.
+    void setUpgradePreview(tez::Bool _preview, const tez::String& _configId);
+    tez::Bool isUpgradePreview() const { return mIsUpgradePreview; }
+    // The drag: a press armed it, and five pixels of pointer travel since
+    // started it.
+    tez::Bool isPressed() const { return mIsPressed; }
+    tez::Bool isDragging() const { return mIsDragging; }
 
     // ---- Mounting, wait points and garbage -------------------------------
     // With true: registers the footprint's action points (counting the free
@@ -319,6 +405,9 @@ public:
 protected:
     ~cGameDevice() override;
 
+    // The tip hides at once.
+    void disabled() override;
+
 private:
     // What both save formats keep of the device.
     struct sSavedState
@@ -348,6 +437,53 @@ private:
     void processCooking(tez::Float _seconds);
     void processLoading(tez::Float _seconds);
     void offerTutorialPrompts();
+    // The tip, when shown, hides with its animation.
+    void hideTip();
+    // Whether something stands between the pointer and the device's tip.
+    tez::Bool isTipBlocked() const;
+    // The tutorial's pause lets the click pass (finishing its tip); the
+    // serving gate of a café still learning to serve does the same.
+    tez::Bool passesTutorialPause() const;
+    tez::Bool passesServingGate() const;
+    // The press of the move regime: the device _hud moved before goes
+    // back, this one is picked up.
+    void pickUp(iCafeHud& _hud);
+    // A click that serves from output _output (-1: the device's body).
+    void serveClick(tez::Int _output);
+    // The product of output _output in the configuration; null for none.
+    const sProductConfig* outputProduct(tez::Int _output) const;
+    // Where a product taken from the device flies into the hand from: its
+    // screen position; (0, 0), no flight, without one.
+    tez::cVector2 handStartPoint() const;
+    // A ready portion of output _output goes into the player's hand when
+    // the hand can take it.
+    void takeIntoHand(tez::Int _output);
+    // Output _output's product joins the selected finger's recipe as a
+    // component (with its bonus), or with no finger selected goes into the
+    // hand when it can take it.
+    void supplyIntoHand(tez::Int _output);
+    // One step of the drag while the device moves.
+    void processDrag();
+    // The drag brings the device under the pointer at _mouse (window
+    // pixels): onto the nearest place it may snap to, or following the
+    // floor point under the pointer. True when it snapped.
+    tez::Bool dragTo(const tez::cVector2& _mouse);
+    // The placement grid's floor point under _mouse (window pixels),
+    // relative to the grid's corner; (0, 0, 0) without a grid or where the
+    // pointer misses the floor.
+    static tez::Vector3 floorPointUnder(const tez::cVector2& _mouse);
+    // The floor cell under the UI point _at, through the placement grid;
+    // null without a grid or a floor, or off the grid.
+    static const sPoleCell* floorCellUnder(const tez::cVector2& _at);
+    // The floor cell with the placement grid's (and the floor's) number
+    // _index; null for none.
+    static const sPoleCell* floorCellOf(tez::Int _index);
+    // The pointer's position in window pixels; (0, 0) without a scene host.
+    static tez::cVector2 mousePosition();
+    // The café's regime; the initial one without a café.
+    static tez::Int cafeRegime();
+    // The café's HUD; null without a café or a HUD.
+    static iCafeHud* cafeHud();
     // Adds (or removes) the points of the footprint laid around _base and
     // blocks (or opens) its path cells.
     void mountCells(const sPoleCell& _base, tez::Bool _activate);
@@ -421,4 +557,20 @@ private:
     tez::Bool mUserFlag = false;
     // The host's mount point this decoration took when mounted, or null.
     sActionPoint* mHostPoint = nullptr;
+
+    // Edit regimes and the drag; none of it is saved.
+    tez::Bool mIsMoving = false;
+    tez::Bool mIsUpgradePreview = false;
+    tez::Bool mSavedHoverable = false;
+    // The pointer (window pixels), the cell and the grid's floor point under
+    // the pointer at the press, and the device's cell position then.
+    tez::cVector2 mPressMousePos{0, 0};
+    const sPoleCell* mPressCell = nullptr;
+    tez::Vector3 mPressFloorPoint = tez::Vector3::ZERO;
+    tez::Vector3 mStartPos = tez::Vector3::ZERO;
+    tez::Bool mIsPressed = false;
+    tez::Bool mIsDragging = false;
+    // The free places of the placement grid the device may snap to, as the
+    // move found them.
+    tGridPlaces mPlaces;
 };

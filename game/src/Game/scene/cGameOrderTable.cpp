@@ -1,12 +1,12 @@
 #include "Game/scene/cGameOrderTable.h"
 
-#include "Data/cGameDb.h"
 #include "Data/iArch.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
+#include "Game/playDbSound.h"
 #include "Game/sTut.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cOrderModels.h"
@@ -15,7 +15,6 @@
 #include "Game/scene/iTableHandOver.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
-#include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
@@ -50,21 +49,6 @@ namespace
         tez::cActorManager* actors = tez::cActorManager::getInstance();
         if (actors && cGameActor::isLive(_order) && !_order->isPendingDestroy())
             actors->destroyActor(_order);
-    }
-
-    // The database's sound _key, played; a key the database lacks is warned
-    // about and plays nothing.
-    void playDbSound(const char* _key)
-    {
-        const cGameDb* db = cGameDb::getInstance();
-        const String path = db ? db->getSoundPath(_key) : String();
-        if (path.empty())
-        {
-            tez::log::warning("the sound '" + String(_key) + "' is not in the game's sound list");
-            return;
-        }
-        if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
-            sound->playSound(path);
     }
 
     // The café's regime; the initial one without a café.

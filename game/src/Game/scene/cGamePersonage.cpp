@@ -6,6 +6,7 @@
 #include "Game/scene/iCafeViews.h"
 #include "core/tezProfile.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
 #include "utils/tezLog.h"
 #include "utils/tezTime.h"

@@ -316,7 +316,8 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
             }
             // The tests' serving aid, where a test installed it, stands in
             // for the player's hand.
-            if (const iServingAid* aid = iServingAid::getInstance())
+            const iServingAid* aid = iServingAid::getInstance();
+            if (aid && aid->serves())
                 aid->serve(*this);
             else if (iPlayerHand* hand = iPlayerHand::getInstance(); hand && hand->acquire(*this, refused))
             {
@@ -471,6 +472,8 @@ void cGameVisitor::generateWishes()
     {
         if (mCustomer)
             cWishGenerator::generateForCustomer(*mCustomer, mWishes, mWishCount, mReceivedCount);
+        if (const iServingAid* aid = iServingAid::getInstance())
+            aid->onWishesDrawn(*this);
     }
     catch (...)
     {

@@ -1,6 +1,8 @@
 #include "Game/scene/cWishServingAid.h"
 
+#include "Data/cGameDb.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/sActionPoint.h"
@@ -21,29 +23,83 @@ namespace
         const sActionPoint* seat = _visitor.getActionPoint();
         return seat && seat->occupied == sActionPoint::SEATED;
     }
+
+    // A point of _actor's click mask _mask that picks the mask's id and no
+    // visitor other than _actor covers; the mask's middle when there is none.
+    tez::cVector2 clickPoint(cGameActor& _actor, const cGameActor::sClickMask& _mask)
+    {
+        const tez::cVector2 at = _actor.getScreenPos();
+        const tez::cVector2 middle(at.x + _mask.mOffset.x, at.y + _mask.mOffset.y);
+        const iCafe* cafe = iCafe::getInstance();
+        if (!cafe)
+            return middle;
+        for (tez::Float down : kTries)
+            for (tez::Float across : kTries)
+            {
+                const tez::cVector2 point(middle.x + across * _mask.mSize.x, middle.y + down * _mask.mSize.y);
+                if (_actor.hitTest(point) != _mask.mId)
+                    continue;
+                tez::Bool covered = false;
+                for (cGameVisitor* other : cafe->getVisitors())
+                    covered = covered || (other != &_actor && other->hitTest(point) != -1);
+                if (!covered)
+                    return point;
+            }
+        return middle;
+    }
+
+    // "Test aid: <what> at <x> <y>", the point in whole pixels.
+    void logPoint(const tez::String& _what, const tez::cVector2& _point)
+    {
+        tez::log::info("Test aid: " + _what + " at " + std::to_string(tez::Int(std::lround(_point.x))) + " " +
+                       std::to_string(tez::Int(std::lround(_point.y))));
+    }
+
+    // Every device's body and output billboards, as onSeated tells them.
+    void logDevices()
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        if (!cafe)
+            return;
+        for (cGameDevice* device : cafe->getDevices())
+        {
+            if (!device->hasScreenPos())
+                continue;
+            const tez::String name = "device '" + device->getConfigId() + "'";
+            logPoint(name, clickPoint(*device, device->getMask()));
+            for (tez::Int output = 0; output < tez::Int(cGameDevice::kOutputCount); ++output)
+                if (device->getItemsAnimation(output))
+                    logPoint(name + " output " + std::to_string(output),
+                             clickPoint(*device, device->getOutputMask(output)));
+        }
+    }
 }
 
-tez::cVector2 cWishServingAid::clickPoint(cGameVisitor& _visitor)
+cWishServingAid::cWishServingAid(tez::Bool _serves, const tez::String& _wish) : mServes(_serves), mWish(_wish)
 {
-    const tez::cVector2 feet = _visitor.getScreenPos();
-    const cGameVisitor::sClickMask& mask = _visitor.getMask();
-    const tez::cVector2 middle(feet.x + mask.mOffset.x, feet.y + mask.mOffset.y);
-    const iCafe* cafe = iCafe::getInstance();
-    if (!cafe)
-        return middle;
-    for (tez::Float down : kTries)
-        for (tez::Float across : kTries)
+}
+
+void cWishServingAid::onWishesDrawn(cGameVisitor& _visitor) const
+{
+    try
+    {
+        if (mWish.empty())
+            return;
+        const cGameDb* db = cGameDb::getInstance();
+        const sRecipeConfig* recipe = db ? db->findRecipe(mWish) : nullptr;
+        if (!recipe)
         {
-            const tez::cVector2 point(middle.x + across * mask.mSize.x, middle.y + down * mask.mSize.y);
-            if (_visitor.hitTest(point) == -1)
-                continue;
-            tez::Bool covered = false;
-            for (cGameVisitor* other : cafe->getVisitors())
-                covered = covered || (other != &_visitor && other->hitTest(point) != -1);
-            if (!covered)
-                return point;
+            if (!mWishReported)
+                tez::log::error("Test aid: the game database has no recipe '" + mWish + "' to wish");
+            mWishReported = true;
+            return;
         }
-    return middle;
+        _visitor.setWishes({recipe, nullptr, nullptr}, 1);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cWishServingAid::onWishesDrawn");
+    }
 }
 
 void cWishServingAid::onSeated(cGameVisitor& _visitor) const
@@ -55,15 +111,12 @@ void cWishServingAid::onSeated(cGameVisitor& _visitor) const
             for (cGameVisitor* visitor : cafe->getVisitors())
                 if (visitor != &_visitor && isSeated(*visitor))
                     seated.push_back(visitor);
+        if (!mDevicesLogged)
+            logDevices();
+        mDevicesLogged = true;
         for (cGameVisitor* visitor : seated)
-        {
-            if (!visitor->hasScreenPos())
-                continue;
-            const tez::cVector2 point = clickPoint(*visitor);
-            tez::log::info("Test aid: visitor '" + visitor->getName() + "' sits at " +
-                           std::to_string(tez::Int(std::lround(point.x))) + " " +
-                           std::to_string(tez::Int(std::lround(point.y))));
-        }
+            if (visitor->hasScreenPos())
+                logPoint("visitor '" + visitor->getName() + "' sits", clickPoint(*visitor, visitor->getMask()));
     }
     catch (...)
     {

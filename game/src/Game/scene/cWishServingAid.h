@@ -1,30 +1,44 @@
 // A test aid, never a game feature: it exists only when a test asks for it
-// (TEZ_TEST_SERVE_WISHES, read by the program's entry point), and then
-// stands in for the player's hand, which the café does not have yet. When
-// a visitor sits down, the log says where each seated visitor can be
-// clicked, so that a test knows where to click; a click on a visitor whose
-// order the player has taken hands it every recipe it still wishes through
-// its servable face, the call the hand and the staff make, so that the rest
-// of the visit runs as the game runs it.
+// (TEZ_TEST_SERVE_WISHES, TEZ_TEST_SHOW_PLACES or TEZ_TEST_WISH, read by the
+// program's entry point). It tells the log where to click: each seated
+// visitor as visitors sit down, and the devices' bodies and outputs as the
+// first one sits. It may make every customer wish one recipe. Serving, it
+// stands in for the player's hand: a click on a visitor whose order the
+// player has taken hands it every recipe it still wishes through its
+// servable face, the call the hand and the staff make, so that the rest of
+// the visit runs as the game runs it.
 #pragma once
 
 #include "Game/scene/iServingAid.h"
 #include "utils/tezTypes.h"
-#include "utils/tezVector2.h"
 
 class cWishServingAid : public iServingAid
 {
 public:
+    // Serving with _serves; with a recipe Id _wish every customer wishes
+    // that recipe alone (none: as drawn).
+    cWishServingAid(tez::Bool _serves, const tez::String& _wish);
+
+    // With a wished recipe the database holds, it becomes _visitor's one
+    // wish; an Id it does not hold is logged as an error once and changes
+    // nothing.
+    void onWishesDrawn(cGameVisitor& _visitor) const override;
     // For every visitor of the café that sits on its seat (_visitor among
     // them): "Test aid: visitor '<name>' sits at <x> <y>", a point of its
     // click mask that no other visitor's covers (the mask's middle when
-    // every point is covered), in pixels of the game window.
+    // every point is covered), in pixels of the game window. The first time,
+    // for every device of the café first: "Test aid: device '<configuration
+    // Id>' at <x> <y>" (a point of its body) and "Test aid: device
+    // '<configuration Id>' output <i> at <x> <y>" for each output billboard.
     void onSeated(cGameVisitor& _visitor) const override;
+    tez::Bool serves() const override { return mServes; }
     // Hands _visitor each wish not yet received (cServable::giveRecipe) and
     // logs "Test aid: served '<name>'" with the recipes it took.
     void serve(cGameVisitor& _visitor) const override;
 
 private:
-    // The point of _visitor's click mask to click it at.
-    static tez::cVector2 clickPoint(cGameVisitor& _visitor);
+    tez::Bool mServes;
+    tez::String mWish;
+    mutable tez::Bool mDevicesLogged = false;
+    mutable tez::Bool mWishReported = false;
 };

@@ -1,0 +1,288 @@
+// The device in the edit regimes: picked up, dragged and dropped, sold, and
+// previewed while being upgraded, with the shop's panels at its side.
+#include "Game/scene/cGameDevice.h"
+
+#include "Base/cGlobalShadow.h"
+#include "Data/sDeviceConfig.h"
+#include "Data/sPoleCell.h"
+#include "Game/cCafeRegime.h"
+#include "Game/iCafeHud.h"
+#include "Game/iQuestEvents.h"
+#include "Game/sTut.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/iCafe.h"
+#include "Game/ui/iApplyStylePanel.h"
+#include "Game/ui/iPutDevicePanel.h"
+#include "Game/ui/cGrid.h"
+#include "Game/ui/iUpgradePanel.h"
+#include "scene/sceneHost.h"
+#include "ui/input/uiInputManager.h"
+#include "utils/tezCallStack.h"
+
+using tez::Bool;
+using tez::Float;
+using tez::Int;
+
+namespace
+{
+    // Pointer travel (squared window pixels) after a press that starts a drag.
+    const Float kDragThreshold = 25.0f;
+
+    // _panel, when there is one, stands by _device plus its PutDialogOffset.
+    void placePanel(iDevicePanel* _panel, const cGameDevice& _device)
+    {
+        if (!_panel || !_device.hasScreenPos())
+            return;
+        const tez::cVector2 at = _device.getScreenPos();
+        const tez::cVector2& offset = _device.getPutDialogOffset();
+        _panel->placeAt(tez::cVector2(at.x + offset.x, at.y + offset.y));
+    }
+}
+
+tez::cVector2 cGameDevice::mousePosition()
+{
+    const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+    return host ? host->getMousePosition() : tez::cVector2(0, 0);
+}
+
+void cGameDevice::setRegime(Int _regime)
+{
+    mSavedHoverable = isHoverable();
+    const bool canBeMoved = mConfig && mConfig->mCanBeMoved;
+    switch (_regime)
+    {
+    case cCafeRegime::REGIME_MOVING:
+        setHoverable(canBeMoved);
+        mSavedCell = getCellPos();
+        break;
+    case cCafeRegime::REGIME_SELLING:
+        setHoverable(mConfig && mConfig->mSellPrice > 0);
+        break;
+    case cCafeRegime::REGIME_WAREHOUSE:
+        setHoverable(canBeMoved);
+        break;
+    default:
+        setHoverable(false);
+        break;
+    }
+}
+
+void cGameDevice::setMoving(Bool _moving)
+{
+    try
+    {
+        mIsMoving = _moving;
+        iPutDevicePanel* panel = iPutDevicePanel::getInstance();
+        if (_moving)
+        {
+            if (panel)
+                panel->open(*this);
+            showPutDevicePanel();
+            if (cafeRegime() == cCafeRegime::REGIME_PLACING)
+            {
+                mSavedHoverable = isHoverable();
+                setHoverable(false);
+            }
+            mIsDragging = false;
+            mIsPressed = false;
+            if (const cGrid* grid = cGrid::getInstance())
+                grid->collectPlaces(mPlaces);
+            return;
+        }
+        if (panel)
+            panel->close();
+        if (cafeRegime() != cCafeRegime::REGIME_MOVING)
+            setHoverable(mSavedHoverable);
+        if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+            shadow->hide();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::setMoving");
+    }
+}
+
+void cGameDevice::returnToSavedCell()
+{
+    if (mSavedCell)
+        setCellPos(mSavedCell->mColumn, mSavedCell->mRow);
+}
+
+void cGameDevice::pickUp(iCafeHud& _hud)
+{
+    if (cGameDevice* moving = _hud.getMovingActor())
+    {
+        moving->setMoving(false);
+        moving->returnToSavedCell();
+        moving->mount(true, false);
+    }
+    mSavedCell = getCellPos();
+    removeVisitorsFromDevice();
+    mount(false, false);
+    _hud.setMovingActor(this);
+    clearBlockedMountCells();
+    collectBlockedMountCells();
+}
+
+void cGameDevice::processDrag()
+{
+    if (mIsPressed)
+    {
+        const tez::cVector2 mouse = mousePosition();
+        const Float dx = mouse.x - mPressMousePos.x;
+        const Float dy = mouse.y - mPressMousePos.y;
+        if (mIsDragging || dx * dx + dy * dy >= kDragThreshold)
+        {
+            mIsDragging = true;
+            if (dragTo(mouse))
+                return;
+        }
+    }
+    showPutDevicePanel();
+}
+
+tez::Vector3 cGameDevice::floorPointUnder(const tez::cVector2& _mouse)
+{
+    const cGrid* grid = cGrid::getInstance();
+    Int cell = -1;
+    return grid ? grid->screenToFloor(_mouse, cell) : tez::Vector3::ZERO;
+}
+
+const sPoleCell* cGameDevice::floorCellOf(Int _index)
+{
+    const cGrid* grid = cGrid::getInstance();
+    const cGamePole* pole = cGamePole::getInstance();
+    if (!grid || !pole || _index < 0)
+        return nullptr;
+    return pole->getCell(_index % grid->getCellCountX(), _index / grid->getCellCountX());
+}
+
+const sPoleCell* cGameDevice::floorCellUnder(const tez::cVector2& _at)
+{
+    const cGrid* grid = cGrid::getInstance();
+    Int cell = -1;
+    if (grid)
+        grid->screenToFloor(tez::cInputManagerUI::uiToScreen(_at), cell);
+    return floorCellOf(cell);
+}
+
+Bool cGameDevice::dragTo(const tez::cVector2& _mouse)
+{
+    if (cafeRegime() == cCafeRegime::REGIME_MOVING)
+        iQuestEvents::report("move_device", nullptr, 0);
+    const tez::Vector3 point = floorPointUnder(_mouse);
+    if (!mPlaces.empty())
+    {
+        const cGamePole* pole = cGamePole::getInstance();
+        const Float stick = pole ? pole->getMaxStickDistance() : 0.0f;
+        Float best = stick * stick;
+        const sGridPlace* chosen = nullptr;
+        // The nearest place within reach; a later one wins a tie.
+        for (const sGridPlace& place : mPlaces)
+        {
+            const Float distance = point.squaredDistance(place.mLocalPos);
+            if (distance <= best)
+            {
+                best = distance;
+                chosen = &place;
+            }
+        }
+        if (const sPoleCell* cell = chosen ? floorCellOf(chosen->mCellIndex) : nullptr)
+        {
+            setCellPos(cell->mColumn, cell->mRow);
+            showPutDevicePanel();
+            return true;
+        }
+    }
+    setPosition(mStartPos + (point - mPressFloorPoint));
+    const Int regime = cafeRegime();
+    if (regime == cCafeRegime::REGIME_MOVING || regime == cCafeRegime::REGIME_PLACING)
+        if (const sPoleCell* cell = hasScreenPos() ? floorCellUnder(getScreenPos()) : nullptr)
+            setCellPos(cell->mColumn, cell->mRow);
+    return false;
+}
+
+void cGameDevice::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGameDecor::mouseReleased(_event, _button, _info);
+        if (mIsMoving && mIsDragging)
+        {
+            const cGamePole* pole = cGamePole::getInstance();
+            const sPoleCell* cell = pole ? pole->getCellByPos(getOffsetFromStart()) : nullptr;
+            if (!cell)
+                cell = mPressCell;
+            if (cell)
+                setCellPos(cell->mColumn, cell->mRow);
+            showPutDevicePanel();
+        }
+        mIsDragging = false;
+        mIsPressed = false;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::mouseReleased");
+    }
+}
+
+void cGameDevice::showPutDevicePanel()
+{
+    placePanel(iPutDevicePanel::getInstance(), *this);
+    static std::unique_ptr<sTut> buyElement;
+    if (!buyElement)
+        buyElement = std::make_unique<sTut>("buy_element");
+    buyElement->showOnActor(this);
+}
+
+void cGameDevice::showApplyStylePanel()
+{
+    placePanel(iApplyStylePanel::getInstance(), *this);
+}
+
+void cGameDevice::placeUpgradePanel(const cGameDevice& _device)
+{
+    placePanel(iUpgradePanel::getInstance(), _device);
+}
+
+void cGameDevice::setUpgradePreview(Bool _preview, const tez::String& _configId)
+{
+    try
+    {
+        mIsUpgradePreview = _preview;
+        iUpgradePanel* panel = iUpgradePanel::getInstance();
+        if (!_preview)
+        {
+            setVisible(true, true);
+            if (panel)
+                panel->close();
+            setHoverable(mSavedHoverable);
+            return;
+        }
+        if (panel)
+            panel->open(*this);
+        setVisible(false, true);
+        iCafe* cafe = iCafe::getInstance();
+        const sPoleCell* cell = getCellPos();
+        if (cafe && cell)
+        {
+            const sCellPoint place = cell->getPoint();
+            if (cGameDevice* preview = cafe->createBaseDevice(_configId, place, false, -1))
+            {
+                cafe->addDevice(place, preview);
+                if (preview->isReadyOnStart())
+                    for (Int output = 0; output < Int(kOutputCount); ++output)
+                        preview->fastReload(output);
+                if (panel)
+                    panel->setPreview(*preview);
+                placeUpgradePanel(*preview);
+            }
+        }
+        mSavedHoverable = isHoverable();
+        setHoverable(false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::setUpgradePreview");
+    }
+}

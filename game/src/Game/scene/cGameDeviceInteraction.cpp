@@ -1,0 +1,390 @@
+// The player at a device: hover, tip and clicks.
+#include "Game/scene/cGameDevice.h"
+
+#include "Base/cClipPicture.h"
+#include "Data/sDeviceConfig.h"
+#include "Data/sProductConfig.h"
+#include "Data/sTutorialTip.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cTutorial.h"
+#include "Game/iCafeHud.h"
+#include "Game/sTut.h"
+#include "Game/scene/cBillboardAnimation.h"
+#include "Game/scene/cDeviceTip.h"
+#include "Game/scene/cGarbage.h"
+#include "Game/scene/iCafe.h"
+#include "Game/scene/iServingTableList.h"
+#include "Game/scene/materialTint.h"
+#include "Game/ui/cGameHand.h"
+#include "Game/ui/iDeviceMarket.h"
+#include "Game/ui/iSellDialog.h"
+#include "scene/scenePickInfo.h"
+#include "scene/sceneScene.h"
+#include "ui/views/uiTextLine.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+using tez::Bool;
+using tez::Int;
+using tez::UInt;
+
+namespace
+{
+    // The waiter's serving-table list is shown under the pointer.
+    bool isTableListUnderPointer()
+    {
+        const iServingTableList* list = iServingTableList::getInstance();
+        return list && list->isShown() && list->isUnderCursor();
+    }
+
+    // The tutorial's current tip is _id's.
+    bool isCurrentTip(const cTutorial& _tutorial, const char* _id)
+    {
+        const sTutorialTip* current = _tutorial.getCurrentTip();
+        return current && current == sTut(_id).mTip;
+    }
+
+    // One click a tutorial tip lets through: the device's configuration Id
+    // while that tip is up, and whether the click finishes the tip.
+    struct sTaughtClick
+    {
+        const char* configId;
+        const char* tip;
+        bool finishes;
+    };
+
+    // While a pausing tip is up.
+    const sTaughtClick kPauseClicks[] = {{"espresso1", "component_order", true},
+                                         {"icecream_case1", "component_order", true},
+                                         {"icecream_case1", "click_hand", true},
+                                         {"tea_machine1", "click_hand", true}};
+    // While the café is still learning to serve ("give_task" not done).
+    const sTaughtClick kServingGateClicks[] = {{"espresso1", "click_cofem", true},
+                                               {"espresso1", "take_cup", true},
+                                               {"icecream_case1", "give_cruassan", false}};
+
+    // Whether one of _clicks lets the device _configId's click through; a
+    // passing click finishes its tip when it says so.
+    template <size_t N>
+    bool passes(const sTaughtClick (&_clicks)[N], const tez::String& _configId)
+    {
+        cTutorial* tutorial = cTutorial::getInstance();
+        if (!tutorial)
+            return false;
+        for (const sTaughtClick& click : _clicks)
+        {
+            if (_configId != click.configId || !isCurrentTip(*tutorial, click.tip))
+                continue;
+            if (click.finishes)
+                tutorial->finishStep(sTut(click.tip).mTip);
+            return true;
+        }
+        return false;
+    }
+}
+
+iCafeHud* cGameDevice::cafeHud()
+{
+    const iCafe* cafe = iCafe::getInstance();
+    return cafe ? cafe->getHud() : nullptr;
+}
+
+Int cGameDevice::cafeRegime()
+{
+    const iCafe* cafe = iCafe::getInstance();
+    return cafe ? cafe->getRegime().get() : Int(cCafeRegime::REGIME_INITIAL);
+}
+
+void cGameDevice::hovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGameDecor::hovered(_event, _info);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::hovered");
+    }
+}
+
+Bool cGameDevice::isTipBlocked() const
+{
+    const cTutorial* tutorial = cTutorial::getInstance();
+    if (tutorial && tutorial->getCurrentTip())
+        return true;
+    const iCafeHud* hud = cafeHud();
+    if ((hud && hud->isMouseOn()) || isTableListUnderPointer())
+        return true;
+    const iDeviceMarket* market = iDeviceMarket::getInstance();
+    return market && market->isShown() && market->isMouseOver();
+}
+
+void cGameDevice::hideTip()
+{
+    if (mTip && mTip->isOwnVisible())
+        mTip->hideAnimated();
+}
+
+void cGameDevice::mouseMoved(const OIS::MouseEvent& _event, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGameDecor::mouseMoved(_event, _info);
+        const Int output = _info.mSubIndex == 0 ? 0 : _info.mSubIndex - 1;
+        if (!mTip || isTipBlocked() || !outputProduct(output))
+        {
+            hideTip();
+            highlightOutput(-1);
+            return;
+        }
+        updateTipContent(output);
+        mTip->showAnimated(true);
+        if (!usesLoading())
+        {
+            if (mDeviceAnimation)
+                mDeviceAnimation->setHighlighted(true);
+            return;
+        }
+        highlightOutput(output);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::mouseMoved");
+    }
+}
+
+void cGameDevice::highlightOutput(Int _output)
+{
+    for (UInt output = 0; output < kOutputCount; ++output)
+        if (mItemsAnimations[output])
+            mItemsAnimations[output]->setHighlighted(Int(output) == _output);
+}
+
+void cGameDevice::unhovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGameDecor::unhovered(_event, _info);
+        hideTip();
+        highlightOutput(-1);
+        if (mDeviceAnimation)
+            mDeviceAnimation->setHighlighted(false);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::unhovered");
+    }
+}
+
+const sProductConfig* cGameDevice::outputProduct(Int _output) const
+{
+    if (!mConfig || _output < 0 || _output >= Int(kOutputCount))
+        return nullptr;
+    return mConfig->mOutputs[size_t(_output)];
+}
+
+void cGameDevice::updateTipContent(Int _output)
+{
+    try
+    {
+        if (!mTip)
+            return;
+        mTip->setOutput(_output);
+        const sProductConfig* product = outputProduct(_output);
+        if (!product)
+        {
+            hideTip();
+            return;
+        }
+        if (cClipPicture* icon = mTip->getSubPicture("icon"))
+        {
+            icon->setSize(product->mIconSmall.getSize());
+            // A product the database gives no small icon leaves the picture as it is.
+            if (!product->mIconSmall.getPicture().empty())
+                product->mIconSmall.apply(icon);
+            icon->markChanged();
+        }
+        if (tez::cTextLine* name = mTip->getSubText("name"))
+            name->setString(product->mName);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::updateTipContent");
+    }
+}
+
+void cGameDevice::sceneStateChanged()
+{
+    try
+    {
+        cGameDecor::sceneStateChanged();
+        const tez::cScene* scene = getScene();
+        if (mTip && !(scene && scene->isProcessing()))
+            hideTip();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::sceneStateChanged");
+    }
+}
+
+void cGameDevice::disabled()
+{
+    try
+    {
+        if (mTip)
+            mTip->hide();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::disabled");
+    }
+}
+
+Bool cGameDevice::passesTutorialPause() const
+{
+    return passes(kPauseClicks, getConfigId());
+}
+
+Bool cGameDevice::passesServingGate() const
+{
+    return sTut("give_task").isDone() || passes(kServingGateClicks, getConfigId());
+}
+
+void cGameDevice::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGameDecor::mousePressed(_event, _button, _info);
+        iCafeHud* hud = cafeHud();
+        const Int regime = cafeRegime();
+        if ((hud && hud->isMouseOn()) || regime == cCafeRegime::REGIME_CLOSED || isTableListUnderPointer())
+            return;
+        const cTutorial* tutorial = cTutorial::getInstance();
+        if (tutorial && tutorial->isPaused() && !passesTutorialPause())
+            return;
+        if (regime == cCafeRegime::REGIME_MOVING && hud && hud->getMovingActor() != this)
+            pickUp(*hud);
+        if (regime == cCafeRegime::REGIME_SELLING || regime == cCafeRegime::REGIME_WAREHOUSE)
+        {
+            if (iSellDialog* dialog = iSellDialog::getInstance())
+                dialog->showSellDialog(*this);
+            return;
+        }
+        if (mIsMoving)
+        {
+            mPressMousePos = mousePosition();
+            mPressCell = getCellPos();
+            mPressFloorPoint = floorPointUnder(mPressMousePos);
+            mStartPos = getOffsetFromStart();
+            mIsPressed = true;
+            return;
+        }
+        if (!passesServingGate() || isCooking())
+            return;
+        const auto pile = std::find_if(mGarbage.begin(), mGarbage.end(),
+                                       [](const auto& _entry) { return _entry.second->isVisible(); });
+        if (!mGarbage.empty())
+        {
+            if (pile != mGarbage.end())
+            {
+                pile->second->setVisible(false, false);
+                onGarbageClicked();
+            }
+            return;
+        }
+        if (regime == cCafeRegime::REGIME_OPEN || regime == cCafeRegime::REGIME_DAY_END)
+            serveClick(_info.mSubIndex - 1);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::mousePressed");
+    }
+}
+
+void cGameDevice::serveClick(Int _output)
+{
+    if (_output >= 0 && getReadyCount(_output) > 0)
+    {
+        takeIntoHand(_output);
+        return;
+    }
+    if (_output == -1)
+    {
+        _output = 0;
+        while (_output < Int(kOutputCount) && !(outputProduct(_output) && getReadyCount(_output) == 0))
+            ++_output;
+        if (_output == Int(kOutputCount))
+            return;
+    }
+    if (isCookingDevice())
+    {
+        tez::log::info("Device '" + getConfigId() + "' cooks " + std::to_string(mConfig->mOutputCount) +
+                       " at the player's click");
+        startCooking(mConfig->mOutputCount);
+    }
+    else if (usesLoading())
+    {
+        if (!isLoading())
+            startLoading(mConfig->mOutputCount, _output);
+    }
+    else
+        supplyIntoHand(_output);
+}
+
+tez::cVector2 cGameDevice::handStartPoint() const
+{
+    // (0, 0) tells the hand not to fly the product in.
+    return hasScreenPos() ? getScreenPos() : tez::cVector2(0, 0);
+}
+
+void cGameDevice::takeIntoHand(Int _output)
+{
+    cGameHand* hand = cGameHand::getInstance();
+    const sProductConfig* product = outputProduct(_output);
+    if (!hand || !product || !hand->canAddProduct(*product))
+        return;
+    hand->addProduct(*product, handStartPoint());
+    setReadyCount(_output, getReadyCount(_output) - 1, false);
+    tez::log::info("Device '" + getConfigId() + "' gives '" + product->mId + "' into the player's hand, " +
+                   std::to_string(getReadyCount(_output)) + " left");
+    if (getConfigId() == "icecream_case1")
+        if (cTutorial* tutorial = cTutorial::getInstance())
+            if (isCurrentTip(*tutorial, "give_cruassan"))
+                tutorial->finishStep(sTut("give_cruassan").mTip);
+}
+
+void cGameDevice::supplyIntoHand(Int _output)
+{
+    cGameHand* hand = cGameHand::getInstance();
+    const sProductConfig* product = outputProduct(_output);
+    if (!hand || !product)
+        return;
+    if (hand->getSelectedFinger() == cGameHand::kNoFinger)
+    {
+        if (hand->addComponent(*product, handStartPoint()))
+            showComponentBonus();
+    }
+    else if (hand->canAddProduct(*product))
+        hand->addProduct(*product, handStartPoint());
+}
+
+void cGameDevice::onGarbageClicked()
+{
+    if (cTutorial* tutorial = cTutorial::getInstance())
+        if (isCurrentTip(*tutorial, "click_garbage"))
+            tutorial->finishStep(sTut("click_garbage").mTip);
+}
+
+void cGameDevice::showComponentBonus()
+{
+    try
+    {
+        if (iCafeHud* hud = cafeHud())
+            hud->showPayment(*this, mBonusOffset, kComponentBonus, 0);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDevice::showComponentBonus");
+    }
+}

@@ -1,0 +1,23 @@
+// A shop's confirmation panel that stands by a device on the café floor:
+// shown and aimed at one device, kept next to it on screen, then let go. The
+// windows implement it; the café reaches each kind through its own access
+// point (iPutDevicePanel, iUpgradePanel, iApplyStylePanel).
+#pragma once
+
+#include "utils/tezVector2.h"
+
+class cGameDevice;
+
+class iDevicePanel
+{
+public:
+    // Shown, enabled and aimed at _device.
+    virtual void open(cGameDevice& _device) = 0;
+    // Forgets its device, disabled and hidden.
+    virtual void close() = 0;
+    // Stands at _point (UI units).
+    virtual void placeAt(const tez::cVector2& _point) = 0;
+
+protected:
+    ~iDevicePanel() = default;
+};

@@ -1,0 +1,237 @@
+// The café played by hand under the test display, on the headless clock,
+// with real clicks as a player makes them: every customer wishes one recipe
+// (a test aid), the log tells where the seated visitors and the devices'
+// outputs can be clicked (a test aid), and the player's own hand carries
+// the products. A click takes the order, a click on the espresso machine
+// starts a batch, a click on its output takes the cup into the hand, a
+// component joins it from its device after the drink finger is pressed, and
+// a click on the visitor hands the recipe over; the visitor pays, eats and
+// leaves, and the saved money and experience rise by what it paid and gave.
+// A screenshot of each stage is kept in the tests' folder.
+#include "cafePlay.h"
+#include "cafeVisits.h"
+#include "tezTestPaths.h"
+#include "tezTestProcess.h"
+#include "tezTestWait.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using namespace std::chrono_literals;
+    using cafePlay::CafePlay;
+    using cafePlay::cGameDbText;
+    using cafePlay::cPlayedCafe;
+    using cafePlay::sCounters;
+    using cafePlay::sVisitLog;
+    namespace fs = std::filesystem;
+
+    // The first drink finger's place in the hand ("MovingParams" of
+    // "game/ui/gamehand.xml"), in pixels of the game's 1024 x 768 window.
+    const int kDrinkFingerX = 72;
+    const int kDrinkFingerY = 708;
+    // Every how many frames the played café writes a screenshot.
+    const int kSeries = 20;
+
+    // The last point the log gives for "Test aid: <_what> at <x> <y>".
+    bool pointOf(const std::string& _log, const std::string& _what, int& _x, int& _y)
+    {
+        const std::regex line("Test aid: " + _what + " at ([0-9]+) ([0-9]+)");
+        bool found = false;
+        for (std::sregex_iterator it(_log.begin(), _log.end(), line), end; it != end; ++it)
+        {
+            _x = std::stoi((*it)[1]);
+            _y = std::stoi((*it)[2]);
+            found = true;
+        }
+        return found;
+    }
+
+    // The screenshots the played café writes every kSeries frames as
+    // "<stem>_series-<frame>.png": a stage keeps a whole one written after
+    // it as "<stem>_<stage>.png"; the series goes with the object.
+    class cStageShots
+    {
+    public:
+        // The stages kept from an earlier run go.
+        explicit cStageShots(const std::string& _stem) : mStem(_stem) { removeStartingWith(mStem + "_"); }
+        ~cStageShots() { removeStartingWith(mStem + "_series-"); }
+        cStageShots(const cStageShots&) = delete;
+        cStageShots& operator=(const cStageShots&) = delete;
+
+        // The first screenshot written from now on, once the one after it
+        // shows that it is whole.
+        bool keep(const std::string& _stage)
+        {
+            const int from = lastFrame();
+            if (!tez::test::waitUntil([&] { return lastFrame() > from + kSeries; }, 60s))
+                return false;
+            const std::string kept = mStem + "_" + _stage + ".png";
+            fs::copy_file(frameFile(from + kSeries), kept, fs::copy_options::overwrite_existing);
+            std::cout << "screenshot: " << kept << std::endl;
+            return true;
+        }
+
+        // The screenshot the series is named after.
+        std::string series() const { return mStem + "_series.png"; }
+
+    private:
+        std::string frameFile(int _frame) const { return mStem + "_series-" + std::to_string(_frame) + ".png"; }
+        // The frame of the last series screenshot; 0 before the first.
+        int lastFrame() const
+        {
+            int last = 0;
+            while (fs::exists(frameFile(last + kSeries)))
+                last += kSeries;
+            return last;
+        }
+        static void removeStartingWith(const std::string& _prefix)
+        {
+            const fs::path prefix(_prefix);
+            for (const auto& entry : fs::directory_iterator(prefix.parent_path()))
+                if (entry.path().filename().string().rfind(prefix.filename().string(), 0) == 0)
+                    fs::remove(entry.path());
+        }
+
+        std::string mStem;
+    };
+
+    class CafeByHand : public CafePlay
+    {
+    protected:
+        // A café whose customers all wish _recipe is served it by hand: the
+        // espresso machine's cup, joined by _component's product from the
+        // device _component (a new café's extra one, on the cell _cell) when
+        // not empty. Screenshots "cafe_hand_<_case>_<stage>.png".
+        void serveByHand(const std::string& _case, const std::string& _recipe, const std::string& _component,
+                         const std::string& _cell)
+        {
+            const cGameDbText db;
+            std::vector<std::string> aids = {"TEZ_TEST_WISH=" + _recipe, "TEZ_TEST_SHOW_PLACES=1"};
+            if (!_component.empty())
+                aids.push_back("TEZ_TEST_DEVICE=" + _component + " " + _cell);
+
+            // A new café, saved after a moment: the counters to start from.
+            std::vector<std::string> first = env(60);
+            first.insert(first.end(), aids.begin(), aids.end());
+            ASSERT_EQ(0, tez::test::cProcess({cafe()}, first).wait(120s)) << log();
+            const sCounters before = cafePlay::countersOf(saveBlob());
+
+            cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_hand_" + _case);
+            std::vector<std::string> variables = env(1000000);
+            variables.insert(variables.end(), aids.begin(), aids.end());
+            cPlayedCafe game(variables, 3, shots.series(), kSeries);
+            ASSERT_TRUE(game.hasWindow()) << log();
+
+            // The first visitor to sit down, and where the devices are.
+            std::string name;
+            sVisitLog::sVisitor seat;
+            int x = 0, y = 0;
+            ASSERT_TRUE(tez::test::waitUntil(
+                [&] {
+                    const sVisitLog visits(log());
+                    for (const auto& [visitor, v] : visits.visitors)
+                        if (v.sits >= 0 && name.empty())
+                        {
+                            name = visitor;
+                            seat = v;
+                        }
+                    return !name.empty() && pointOf(log(), "device 'espresso'", x, y);
+                },
+                120s))
+                << log();
+            EXPECT_TRUE(shots.keep("seated"));
+
+            // A click takes the order.
+            ASSERT_TRUE(tez::test::waitUntil([&] { return log().find(name + ".hello") != std::string::npos; }, 60s,
+                                             [&] { game.click(name, seat); }))
+                << log();
+
+            // A click on the machine starts a batch; its cup goes into the hand.
+            const std::string machine = "Device 'espresso' ";
+            ASSERT_TRUE(tez::test::waitUntil([&] { return log().find(machine + "cooks") != std::string::npos; }, 30s,
+                                             [&] { game.clickAt(x, y); }))
+                << log();
+            EXPECT_TRUE(shots.keep("brewing"));
+            ASSERT_TRUE(tez::test::waitForText(userFolder() + "tez.log", machine + "has cooked its batch", 60s)) << log();
+            EXPECT_TRUE(shots.keep("brewed"));
+            ASSERT_TRUE(pointOf(log(), "device 'espresso' output 0", x, y)) << log();
+            ASSERT_TRUE(tez::test::waitUntil(
+                [&] { return log().find(machine + "gives 'espresso' into the player's hand") != std::string::npos; },
+                30s, [&] { game.clickAt(x, y); }))
+                << log();
+            EXPECT_TRUE(shots.keep("cup_in_hand"));
+
+            if (!_component.empty())
+            {
+                // The drink finger pressed, the component's output clicked.
+                ASSERT_TRUE(pointOf(log(), "device '" + _component + "' output 0", x, y)) << log();
+                ASSERT_TRUE(tez::test::waitUntil(
+                    [&] {
+                        return log().find("Device '" + _component + "' gives") != std::string::npos;
+                    },
+                    30s,
+                    [&] {
+                        game.clickAt(kDrinkFingerX, kDrinkFingerY);
+                        game.clickAt(x, y);
+                    }))
+                    << log();
+                EXPECT_TRUE(shots.keep("component_in_hand"));
+            }
+
+            // A click on the visitor hands the recipe over: it pays, eats and leaves.
+            ASSERT_TRUE(tez::test::waitUntil(
+                [&] { return sVisitLog(log()).visitors[name].pays >= 0; }, 60s, [&] { game.click(name, seat); }))
+                << log();
+            EXPECT_TRUE(shots.keep("paid"));
+            ASSERT_TRUE(tez::test::waitUntil([&] { return sVisitLog(log()).visitors[name].left >= 0; }, 120s))
+                << log();
+            EXPECT_TRUE(shots.keep("left"));
+            ASSERT_EQ(0, game.close()) << log();
+
+            const std::string text = log();
+            EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+            EXPECT_NE(std::string::npos, text.find(name + ".eating")) << "it ate what it was served";
+            const sVisitLog visits(text);
+            EXPECT_TRUE(visits.visitors.at(name).leftServed);
+            const auto paid = std::find_if(visits.payments.begin(), visits.payments.end(),
+                                           [&](const sVisitLog::sPayment& _payment) { return _payment.visitor == name; });
+            ASSERT_NE(visits.payments.end(), paid) << text;
+            EXPECT_EQ(std::vector<std::string>{_recipe}, paid->recipes);
+            EXPECT_EQ(db.price(_recipe), paid->money) << "the recipe's price";
+            const auto given = std::find_if(visits.experience.begin(), visits.experience.end(),
+                                            [&](const sVisitLog::sExperience& _given) { return _given.visitor == name; });
+            ASSERT_NE(visits.experience.end(), given) << text;
+
+            // Nobody else paid or gave: the counters rose by this visit alone.
+            const auto [money, experience] = cafePlay::checkPayments(db, visits);
+            const sCounters after = cafePlay::countersOf(saveBlob());
+            std::cout << _case << ": money " << before.money << " -> " << after.money << " (price " << paid->money
+                      << ", tip " << paid->tip << "), experience " << before.experience << " -> " << after.experience
+                      << " (" << given->amount << " at " << given->mood << ")" << std::endl;
+            EXPECT_EQ(paid->money + paid->tip, money);
+            EXPECT_EQ(given->amount, experience);
+            EXPECT_EQ(before.money + uint32_t(money), after.money);
+            EXPECT_EQ(before.experience + experience, after.experience);
+        }
+    };
+}
+
+// An espresso: the machine brews it at a click, a click takes the cup.
+TEST_F(CafeByHand, AVisitorServedAnEspressoByHandPaysItsPriceEatsAndLeaves)
+{
+    serveByHand("single", "espresso", "", "");
+}
+
+// An espresso with chocolate syrup: the drink finger pressed, a click on the
+// syrup's output adds it to the cup.
+TEST_F(CafeByHand, AVisitorServedATwoPartRecipeByHandGetsTheCupWithItsSyrup)
+{
+    serveByHand("two_part", "espresso1", "syrup_chocolate", "9 0");
+}
