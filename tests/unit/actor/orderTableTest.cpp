@@ -20,6 +20,7 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/iServingTableList.h"
 #include "Game/scene/iTableHandOver.h"
+#include "Game/ui/iDeviceMarket.h"
 #include "actorWorld.h"
 #include "fakeCafe.h"
 #include "orderFiles.h"
@@ -93,6 +94,16 @@ namespace order_table_test
         tez::Float getFlightDepth() const override { return 0; }
 
         std::vector<std::string> mCalls;
+        bool mShown = false;
+    };
+
+    // The device shop, shown or not as a test says.
+    class cFakeMarket : public iDeviceMarket
+    {
+    public:
+        tez::Bool isShown() const override { return mShown; }
+        tez::Bool isMouseOver() const override { return mShown; }
+
         bool mShown = false;
     };
 
@@ -259,6 +270,7 @@ namespace order_table_test
 }
 
 using order_table_test::cFakeHandOver;
+using order_table_test::cFakeMarket;
 using order_table_test::cOrderTableTest;
 using order_table_test::cRecordingList;
 using order_table_test::kFourPlaces;
@@ -633,6 +645,12 @@ TEST_F(cOrderTableTest, AClickTheHandLeavesOpensTheListBesideATableWithOrders)
     EXPECT_TRUE(list.mCalls.empty()) << "the hand put something: the click is done";
 
     hand.mPuts = false;
+    {
+        cFakeMarket market;
+        market.mShown = true;
+        click(*serving);
+        EXPECT_EQ(2, hand.mOffers) << "while the device shop shows, a click on the table does nothing";
+    }
     click(*serving);
     EXPECT_THAT(list.mCalls, ElementsAre("anchor " + serving->getName(), "open"));
     click(*serving);

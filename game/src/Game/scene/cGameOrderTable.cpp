@@ -13,6 +13,7 @@
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iServingTableList.h"
 #include "Game/scene/iTableHandOver.h"
+#include "Game/ui/iDeviceMarket.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -52,7 +53,7 @@ namespace
     }
 
     // The café's regime; the initial one without a café.
-    Int cafeRegime()
+    Int regimeNow()
     {
         const iCafe* cafe = iCafe::getInstance();
         return cafe ? cafe->getRegime().get() : Int(cCafeRegime::REGIME_INITIAL);
@@ -161,7 +162,7 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
 {
     try
     {
-        const Int regime = cafeRegime();
+        const Int regime = regimeNow();
         if (isArranged(regime))
         {
             cGameDevice::mousePressed(_event, _button, _info);
@@ -178,7 +179,8 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
         if (tutorial)
             tutorial->finishStep(badDrinks.mTip);
         iServingTableList* list = iServingTableList::getInstance();
-        if (list && list->isShown())
+        const iDeviceMarket* market = iDeviceMarket::getInstance();
+        if ((list && list->isShown()) || (market && market->isShown()))
             return;
         iTableHandOver* hand = iTableHandOver::getInstance();
         if (hand && hand->handOver(*this))
@@ -197,7 +199,7 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
 
 void cGameOrderTable::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
 {
-    if (isArranged(cafeRegime()))
+    if (isArranged(regimeNow()))
         cGameDevice::mouseReleased(_event, _button, _info);
     else
         cGameActor::mouseReleased(_event, _button, _info);
