@@ -47,6 +47,7 @@ struct sDeviceConfig;
 struct sExpansionConfig;
 struct sProductConfig;
 struct sRecipeConfig;
+struct sTut;
 
 class cGameDevice : public cGameDecor, public iPointDevice, public iOutputAnchor
 {
@@ -437,6 +438,9 @@ private:
     void processCooking(tez::Float _seconds);
     void processLoading(tez::Float _seconds);
     void offerTutorialPrompts();
+    // The handle of the tutorial tip _id, kept in _handle and made again
+    // when the game database no longer gives it the same record.
+    static const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id);
     // The tip, when shown, hides with its animation.
     void hideTip();
     // Whether something stands between the pointer and the device's tip.
