@@ -16,6 +16,7 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
@@ -84,6 +85,8 @@ struct cGameModule::sVisit
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
     std::unique_ptr<cCafeViews> mViews;
+    // Goes after the café, which saves it with itself.
+    tOwnedView<cGameHand> mHand;
     tOwnedView<cGameProfile> mCafe;
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
@@ -168,6 +171,9 @@ void cGameModule::loadStep()
             break;
         case 4:
             createFloor();
+            break;
+        case 5:
+            visit.mHand.reset(new cGameHand(this));
             break;
         case 6:
             if (!cGameMoney::getInstance())

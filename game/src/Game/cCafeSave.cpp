@@ -17,6 +17,7 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cellArchive.h"
+#include "Game/ui/cGameHand.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
 #include "utils/tezCallStack.h"
@@ -295,6 +296,7 @@ void cCafeSave::serializeCafe(iArch& _arch)
     hudSection(mCafe, iCafeHud::SECTION_BUTTONS).serialize(_arch);
     serializeRegime(_arch);
     serializeExteriors(_arch);
+    owner<cGameHand>("player's hand").serialize(_arch);
     serializeFreeMoneyOffers(_arch);
 }
 

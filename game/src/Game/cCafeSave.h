@@ -9,7 +9,7 @@
 // action points, the staff, the visitors, the entrance queue, the café's
 // and the new recipes, the visitor generation, three counters, the four
 // style names, the discounter, the HUD's button section, the café's
-// regime, the exteriors and the free-money offers.
+// regime, the exteriors, the player's hand and the free-money offers.
 //
 // It is a part of the café: it reads into the café's state, and makes the
 // café's actors and restores its visitor generation through the café's

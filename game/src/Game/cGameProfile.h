@@ -274,7 +274,7 @@ public:
     // Counters: seats freed, arrivals while the caramel syrup stands, hand hints.
     tez::Int& seatsLeft() override { return mState.mSeatsLeft; }
     tez::Int& caramelArrivals() { return mState.mCaramelArrivals; }
-    tez::Int& handHints() { return mState.mHandHints; }
+    tez::Int& handHints() override { return mState.mHandHints; }
 
     // ---- Save game -----------------------------------------------------
     // The player profile's values and the most objects a saved café may

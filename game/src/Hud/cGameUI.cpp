@@ -15,6 +15,7 @@
 #include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
@@ -307,6 +308,8 @@ void cGameUI::openCafe()
     }
     putMovingActorBack();
     enableInterface();
+    if (cGameHand* hand = cGameHand::getInstance())
+        hand->show();
     onHide(false);
     slidePauseBanner(false);
 }
@@ -319,6 +322,8 @@ void cGameUI::startMovingDevices()
         cafe->setVisitorsVisible(false);
     }
     enableWindowButtons(false);
+    if (cGameHand* hand = cGameHand::getInstance())
+        hand->hide();
 }
 
 void cGameUI::closeCafe()
@@ -559,6 +564,7 @@ void cGameUI::disableInterface()
     disable();
     enableView(cGameExperience::getInstance(), false);
     enableView(cGameMoney::getInstance(), false);
+    enableView(cGameHand::getInstance(), false);
 }
 
 void cGameUI::enableInterface()
@@ -567,6 +573,7 @@ void cGameUI::enableInterface()
     enableWindowButtons(true);
     enableView(cGameExperience::getInstance(), true);
     enableView(cGameMoney::getInstance(), true);
+    enableView(cGameHand::getInstance(), true);
 }
 
 void cGameUI::enabled()
@@ -704,7 +711,8 @@ tez::Bool cGameUI::isMouseOn() const
         for (const tez::cButtonPrototype* button : hoverButtons())
             if (button && (button->getState() == tez::BS_HOVER || button->getState() == tez::BS_PRESSED))
                 return true;
-        return false;
+        const cGameHand* hand = cGameHand::getInstance();
+        return hand && hand->hasMovingFinger();
     }
     catch (...)
     {

@@ -213,8 +213,9 @@ public:
     // its own depth. Without a game menu only a warning is logged.
     void showGameMenu();
     // True while the pointer hovers or presses one of the HUD's buttons (the
-    // lottery button aside) or the money, level or experience counter's tip
-    // area: scene objects then ignore presses.
+    // lottery button aside), the money, level or experience counter's tip
+    // area or a finger of the player's hand: scene objects then ignore
+    // presses.
     tez::Bool isMouseOn() const override;
     // Starts moving a placed device (the moving actor), or ends the moving
     // with null.
@@ -281,14 +282,14 @@ private:
     // Every regime leaves no place offered on the placement grid; opening
     // the café and closing it for arranging hide the grid.
     void resetPlacementGrid(tez::Int _regime);
-    // The visitors and staff come back, the moving ends, the HUD is usable
-    // and the panels slide out (regime 0).
+    // The visitors and staff come back, the moving ends, the HUD is usable,
+    // the hand shows and the panels slide out (regime 0).
     void openCafe();
     // The day-end sound stops, the shadow goes, the moving ends and the
     // panels slide in (regime 8).
     void closeCafe();
     // Visitors and staff stop and the visitors hide; the buttons that open
-    // windows over the café are disabled (regime 1).
+    // windows over the café are disabled and the hand hides (regime 1).
     void startMovingDevices();
     // The moving of a device ends when one moves.
     void putMovingActorBack();

@@ -1,5 +1,5 @@
-// The running café as café actors see it in these tests: the devices a
-// test lists, no recipes, the staff (found by their records) and the visitors a test lists,
+// The running café as café actors see it in these tests: the devices and
+// recipes a test lists, the staff (found by their records) and the visitors a test lists,
 // and every character it was asked to
 // take out (a listed visitor leaves the list; any other counts as a
 // visitor when mIsVisitor says so); the regime and the scene a test sets,
@@ -52,6 +52,7 @@ namespace actor_test
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
+        tez::Int& handHints() override { return mHandHints; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
         tez::Int getExpansion() const override { return mExpansion; }
         tez::UInt getPlayerLevel() const override { return 0; }
@@ -108,13 +109,17 @@ namespace actor_test
         tez::cScene* mScene = nullptr;
         // The seated visitors that got up.
         tez::Int mSeatsLeft = 0;
+        // The hand's hints at a full finger.
+        tez::Int mHandHints = 0;
         tez::Int mGameMode = 0;
         // The café's expansion index.
         tez::Int mExpansion = 0;
         iCafeHud* mHud = nullptr;
 
-    private:
+        // The recipes the café makes, in their order.
         std::vector<const sRecipeConfig*> mRecipes;
+
+    private:
         tLastWishes mLastWishes{};
     };
 }

@@ -325,6 +325,11 @@ namespace cafe::test
         expectText("lantern", "23: exterior");
         reader << b;
         EXPECT_FALSE(b);
+        for (const char* finger : {"24: empty drink finger", "24: empty cake finger", "24: empty ice-cream finger"})
+        {
+            reader << b;
+            EXPECT_TRUE(b) << finger;
+        }
         expectU32(2, "25: offers");
         expectText("tip_jar", "25: offers in Id order");
         skip(1);

@@ -9,6 +9,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/ui/cGameHand.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
@@ -264,6 +265,7 @@ namespace cafe::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
+        mHand = new cGameHand(nullptr);
         mCafe = new cGameProfile();
         mCafe->setScene(mScene.get());
         mHud->attachCafe(*mCafe);
@@ -277,6 +279,7 @@ namespace cafe::test
     cCafeTest::~cCafeTest()
     {
         tez::test::discardNow(mCafe);
+        tez::test::discardNow(mHand);
         tez::test::discardNow(mExperience);
         tez::test::discardNow(mMoney);
         tez::test::discardNow(mHud);

@@ -3,8 +3,9 @@
 // these tests, and every service the café reaches: floor, action points,
 // entrance queue (three places), actor tasks (each recorded when it starts),
 // courier manager, HUD (enabled, café open), money, experience, tutorial
-// (every tip done) and the frame clock. The rendering library's random
-// source answers from a script first and from a seeded generator after it.
+// (every tip done), the player's hand (without a look: no resource service)
+// and the frame clock. The rendering library's random source answers from a
+// script first and from a seeded generator after it.
 //
 // The test database, by level (shares in percent before normalising):
 //   level 0: a_man 75, b_woman 25 (both alone)
@@ -35,6 +36,7 @@ class cActorTaskManager;
 class cCourierManager;
 class cGameDb;
 class cGameExperience;
+class cGameHand;
 class cGameMoney;
 class cGamePole;
 class cGameUI;
@@ -80,6 +82,7 @@ namespace cafe::test
         cGameUI* mHud = nullptr;
         cGameMoney* mMoney = nullptr;
         cGameExperience* mExperience = nullptr;
+        cGameHand* mHand = nullptr;
         cGameProfile* mCafe = nullptr;
     };
 }

@@ -125,6 +125,7 @@ namespace
         tLastWishes& getLastWishes() override { return mLastWishes; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
+        tez::Int& handHints() override { return mHandHints; }
 
         std::vector<const sRecipeConfig*> mRecipes;
         std::map<tez::String, cGameDevice*> mDevicesByConfig;
@@ -134,6 +135,7 @@ namespace
         bool mBroken = false;
         tLastWishes mLastWishes{};
         tez::Int mSeatsLeft = 0;
+        tez::Int mHandHints = 0;
 
     private:
         cCafeRegime mRegime;

@@ -11,6 +11,7 @@
 #include "generators/eatingPropsGenerator.h"
 #include "generators/gameSoundGenerator.h"
 #include "generators/garbagePileGenerator.h"
+#include "generators/handArtGenerator.h"
 #include "generators/hudArtGenerator.h"
 #include "generators/hudWidgetArtGenerator.h"
 #include "generators/hudButtonArtGenerator.h"
@@ -56,6 +57,7 @@ namespace assetgen
         registerBubbleArtGenerators(_registry);
         registerHudWidgetArtGenerators(_registry);
         registerHudButtonArtGenerators(_registry);
+        registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
     }
 }

@@ -14,6 +14,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iPlayerHand.h"
 #include "Game/scene/iServingAid.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -289,6 +290,8 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
             else
                 return;
         }
+        // The visitor refused a product of the hand: its decline sounds, not its click.
+        Bool refused = false;
         const String& task = getTask().mName;
         if (task == "wait_table")
             showWaitingTableTip(true);
@@ -311,10 +314,19 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
                 showWishTip(true);
                 return;
             }
-            // The player's hand gives its products here once it exists;
-            // until then only the tests' serving aid does.
+            // The tests' serving aid, where a test installed it, stands in
+            // for the player's hand.
             if (const iServingAid* aid = iServingAid::getInstance())
                 aid->serve(*this);
+            else if (iPlayerHand* hand = iPlayerHand::getInstance(); hand && hand->acquire(*this, refused))
+            {
+                if (tutorial && tutorial->getCurrentTip() == giveTask.mTip)
+                    tutorial->finishStep(giveTask.mTip);
+                showMoodTip(false);
+                showWishTip(!mIsSatisfied);
+                showStaffIcon(!mIsSatisfied);
+                return;
+            }
             if (mIsSatisfied)
             {
                 showMoodTip(false);
@@ -326,7 +338,8 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
         {
             showMoodTip(false);
             showWishTip(true);
-            playRandomSound(mSounds[SOUND_CLICK]);
+            if (!refused)
+                playRandomSound(mSounds[SOUND_CLICK]);
         }
     }
     catch (...)

@@ -93,6 +93,9 @@ public:
     virtual tLastWishes& getLastWishes() = 0;
     // The number of times a seated visitor got up, saved with the café.
     virtual tez::Int& seatsLeft() = 0;
+    // The number of times the player's hand pointed at a full finger, saved
+    // with the café.
+    virtual tez::Int& handHints() = 0;
     // Lets the next visitor come in (a visitor that has walked far enough
     // from the entrance), or holds it back.
     virtual void setNextVisitorAllowed(const tez::Bool& _allowed) = 0;
