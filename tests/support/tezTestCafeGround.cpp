@@ -5,6 +5,7 @@
 #include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
+#include "Game/ui/cGameHand.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
@@ -61,6 +62,7 @@ namespace tez::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
+        mHand = new cGameHand(nullptr);
         mCafe = new cGameProfile();
         mCafe->setScene(mScene.get());
         mHud->attachCafe(*mCafe);
@@ -78,6 +80,8 @@ namespace tez::test
     {
         discardNow(mCafe);
         mCafe = nullptr;
+        discardNow(mHand);
+        mHand = nullptr;
         discardNow(mExperience);
         mExperience = nullptr;
         discardNow(mMoney);

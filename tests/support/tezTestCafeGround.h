@@ -8,8 +8,8 @@
 // The engine runs with the UI, the particles and the scene component.
 //
 // On it, openCafe makes a new café as the game starts one: a task registry,
-// the courier manager, the HUD, the counters and the running café with the
-// floor's furniture. A test may make the café its own way instead.
+// the courier manager, the HUD, the player's hand, the counters and the
+// running café with the floor's furniture. A test may make the café its own way instead.
 //
 // The shutdown hook takes the café down with closeCafe (what the test made
 // besides goes after it) and then calls closeGround, which takes down the
@@ -34,6 +34,7 @@ class cCourierManager;
 class cFlexibleUiManager;
 class cGameDb;
 class cGameExperience;
+class cGameHand;
 class cGameMoney;
 class cGamePole;
 class cOrderModels;
@@ -76,6 +77,7 @@ namespace tez::test
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;
         cGameUI* mHud = nullptr;
+        cGameHand* mHand = nullptr;
         cGameMoney* mMoney = nullptr;
         cGameExperience* mExperience = nullptr;
         cGameProfile* mCafe = nullptr;

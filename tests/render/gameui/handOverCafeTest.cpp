@@ -16,7 +16,6 @@
 #include "core/tezEngine.h"
 #include "ui/views/uiAnimButton.h"
 #include "tezTestCafeGround.h"
-#include "tezTestDiscard.h"
 #include "tezTestPixels.h"
 #include "tezTestWait.h"
 
@@ -37,8 +36,6 @@ namespace
         {
             mGame.mOnShutdown = [this] {
                 closeCafe();
-                discardNow(mHand);
-                mHand = nullptr;
                 closeGround();
             };
         }
@@ -49,7 +46,6 @@ namespace
             if (!isStarted())
                 return;
             openGround();
-            mHand = new cGameHand(nullptr);
             openCafe({{"moving_action_point", nullptr},
                       {"out", nullptr},
                       {"move_to_table", nullptr},
@@ -101,7 +97,6 @@ namespace
             return true;
         }
 
-        cGameHand* mHand = nullptr;
     };
 }
 

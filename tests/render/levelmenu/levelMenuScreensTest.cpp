@@ -17,6 +17,7 @@
 #include "Data/sExpansionConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/ui/cGameHand.h"
 #include "Hud/cCameraAxes.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameExperience.h"
@@ -99,6 +100,8 @@ namespace
             mHud = new cGameUI(nullptr);
             mHud->show();
             mHud->enable();
+            // The café's save reads the hand as well.
+            mHand = new cGameHand(nullptr);
             mCafe = new cGameProfile();
             mCafe->setScene(mScene.get());
             mHud->attachCafe(*mCafe);
@@ -126,9 +129,10 @@ namespace
 
         void closeAll()
         {
-            for (cView* view : std::initializer_list<cView*>{mLevelUp, mExit, mMenu, mScroll, mCafe, mExperience,
-                                                             mMoney, mHud, mTutorial})
+            for (cView* view : std::initializer_list<cView*>{mLevelUp, mExit, mMenu, mScroll, mCafe, mHand,
+                                                             mExperience, mMoney, mHud, mTutorial})
                 discardNow(view);
+            mHand = nullptr;
             mLevelUp = nullptr;
             mExit = nullptr;
             mMenu = nullptr;

@@ -270,6 +270,49 @@ TEST_F(cHand, FingersStandInPlacesByPriorityAndCloseUpWhenOneEmpties)
     EXPECT_FALSE(mHand->getHandPanel()->isOwnVisible());
 }
 
+TEST_F(cHand, AProductDraggedOntoTheBinIsThrownAwayAndOneDroppedElsewhereStays)
+{
+    fill(kDrink, "espresso");
+    run(1.0f);
+    ASSERT_EQ(tez::cVector2(100, 700), finger(kDrink).getProductPicture()->getPosition());
+    auto drag = [this](int _x, int _y) {
+        move(100, 700);
+        run(0.05f);
+        press(100, 700);
+        run(0.05f);
+        EXPECT_EQ(tez::Int(kDrink), mHand->getSelectedFinger());
+        EXPECT_TRUE(mHand->hasMovingFinger());
+        move(103, 703);
+        run(0.05f);
+        EXPECT_FALSE(finger(kDrink).isDragging()) << "within 5 pixels a press is no drag";
+        move(_x, _y);
+        run(0.05f);
+        EXPECT_TRUE(finger(kDrink).isDragging());
+        ASSERT_NE(nullptr, finger(kDrink).getDragPicture());
+        EXPECT_EQ(tez::cVector2(float(_x), float(_y)), finger(kDrink).getDragPicture()->getPosition());
+        EXPECT_GT(finger(kDrink).getDragPicture()->getDeep(), finger(kDrink).getRecicleBin()->getDeep());
+        EXPECT_TRUE(finger(kDrink).getRecicleBin()->isOwnVisible());
+        release(_x, _y);
+    };
+
+    // Dropped away from the bin: the drag ends and the drink stays.
+    drag(160, 640);
+    run(0.05f);
+    EXPECT_FALSE(finger(kDrink).isDragging());
+    EXPECT_EQ(nullptr, finger(kDrink).getDragPicture());
+    EXPECT_FALSE(finger(kDrink).getRecicleBin()->isOwnVisible());
+    EXPECT_EQ("espresso", contents(kDrink));
+
+    // Dropped on the bin, 100 right of the third place: thrown away.
+    drag(400, 700);
+    EXPECT_FALSE(finger(kDrink).getProductPicture()->isOwnVisible()) << "the product flies into the bin";
+    run(1.0f);
+    EXPECT_EQ("-", contents(kDrink));
+    EXPECT_FALSE(finger(kDrink).isDragging());
+    EXPECT_FALSE(finger(kDrink).isOwnVisible()) << "the empty finger slid out of view";
+    EXPECT_TRUE(mHand->getPlace(0).mFree);
+}
+
 TEST_F(cHand, ACustomerTakesWhatItWantsInOneHandOverAndRefusesTheRest)
 {
     struct sCase

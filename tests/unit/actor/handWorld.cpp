@@ -9,6 +9,7 @@
 #include "Game/ui/cGameHand.h"
 #include "tezTestDiscard.h"
 #include "tezTestUi.h"
+#include "ui/views/uiButtonPrototype.h"
 
 namespace actor_test
 {
@@ -88,6 +89,7 @@ namespace actor_test
         mCafe.mHud = &mHud;
         for (const char* id : {"espresso", "latte", "caramel_latte", "cake", "vanilla", "vanilla_caramel"})
             mCafe.mRecipes.push_back(&recipe(id));
+        tez::cButtonPrototype::resetFrameState();
         mHand = new cGameHand(nullptr);
     }
 
@@ -95,6 +97,31 @@ namespace actor_test
     {
         cArrowEffect::removeAllArrows();
         tez::test::discardNow(mHand);
+        EXPECT_NO_THROW(mRouter.shutdown()) << "a handler was left bound";
+    }
+
+    const OIS::MouseState& cHandTest::at(int _x, int _y)
+    {
+        mMouse.X.abs = _x;
+        mMouse.Y.abs = _y;
+        mMouse.width = 1024;
+        mMouse.height = 768;
+        return mMouse;
+    }
+
+    void cHandTest::move(int _x, int _y)
+    {
+        mRouter.mouseMoved(OIS::MouseEvent(nullptr, at(_x, _y)));
+    }
+
+    void cHandTest::press(int _x, int _y)
+    {
+        mRouter.mousePressed(OIS::MouseEvent(nullptr, at(_x, _y)), OIS::MB_Left);
+    }
+
+    void cHandTest::release(int _x, int _y)
+    {
+        mRouter.mouseReleased(OIS::MouseEvent(nullptr, at(_x, _y)), OIS::MB_Left);
     }
 
     void cHandTest::run(tez::Float _seconds)

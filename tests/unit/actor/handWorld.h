@@ -1,8 +1,9 @@
 // The world of the player's hand tests: the café actor's world (so that a
 // visitor can take what the hand gives), the fake café making the recipes
 // below, with a HUD that records the money it is given, recorders of the
-// quests' events and of the sounds, pictures of any name, the UI frame, and
-// a game database written for these tests:
+// quests' events and of the sounds, pictures of any name, the UI frame and
+// its input router fed with mouse events, and a game database written for
+// these tests:
 //   products: espresso (drink), milk, caramel and cream (components), cake
 //             (cake), vanilla (ice cream)
 //   recipes, in the café's order: espresso, latte (espresso + milk),
@@ -22,7 +23,10 @@
 #include "garbageWorld.h"
 
 #include "tezTestFakeResources.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
+
+#include <OISMouse.h>
 
 #include <initializer_list>
 #include <memory>
@@ -60,13 +64,23 @@ namespace actor_test
         std::string contents(tez::UInt _index) const;
         // A visitor of the café, standing nowhere in particular.
         cGameVisitor* visitor(const std::string& _name);
+        // Mouse events through the router at the UI point (_x, _y).
+        void move(int _x, int _y);
+        void press(int _x, int _y);
+        void release(int _x, int _y);
 
         tez::test::cFakeResources mResources;
+        tez::cInputManagerUI mRouter;
         tez::cLogicUI mUi;
         cFakeCafe mCafe;
         cRecordingHud mHud;
         cRecordingQuests mQuests;
         std::unique_ptr<cGameDb> mDb;
         cGameHand* mHand = nullptr;
+
+    private:
+        // The state of the last mouse event; an event refers to its state.
+        const OIS::MouseState& at(int _x, int _y);
+        OIS::MouseState mMouse;
     };
 }

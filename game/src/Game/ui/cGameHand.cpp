@@ -381,6 +381,7 @@ cArcMoveEffect* cGameHand::fly(const tez::cPicture& _look, const cVector2& _star
     tez::cPicture* prototype = new tez::cPicture(this);
     static_cast<tez::cState&>(*prototype) = _look;
     prototype->setSize(_look.getSize());
+    prototype->setDeep(_look.getDeep());
     prototype->setPosition(_start);
     cArcMoveEffect::sParams params;
     params.mPrototype = prototype;

@@ -128,7 +128,8 @@ public:
     const tez::cVector2& getPanelRestPosition() const { return mPanelRestPosition; }
     tez::Bool isPanelMoving() const { return mPanelMoving; }
     const tez::cVector2& getBinOffset() const override { return mBinOffset; }
-    // The flight runs under the hand, at kFlightSpeed along kFlightArc.
+    // The flight runs under the hand at _look's depth, at kFlightSpeed along
+    // kFlightArc.
     cArcMoveEffect* fly(const tez::cPicture& _look, const tez::cVector2& _start, const tez::cVector2& _target,
                         tez::Bool _orient, cArcMoveEffect::fOnFinish _onFinish, void* _data) override;
 
