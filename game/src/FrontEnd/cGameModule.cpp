@@ -20,6 +20,7 @@
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
 #include "Game/ui/cOficiantTableList.h"
+#include "Game/ui/cTableHandOver.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
@@ -92,6 +93,8 @@ struct cGameModule::sVisit
     std::unique_ptr<cCafeViews> mViews;
     // Goes after the café, which saves it with itself.
     tOwnedView<cGameHand> mHand;
+    // What the hand puts on a clicked serving table; goes before the hand.
+    std::unique_ptr<cTableHandOver> mTableHandOver;
     tOwnedView<cGameProfile> mCafe;
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
@@ -199,6 +202,7 @@ void cGameModule::loadStep()
             break;
         case 5:
             visit.mHand.reset(new cGameHand(this));
+            visit.mTableHandOver = std::make_unique<cTableHandOver>();
             break;
         case 6:
             if (!cGameMoney::getInstance())

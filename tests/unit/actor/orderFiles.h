@@ -1,8 +1,5 @@
-// The shared files every order on a plate reads, for a test's game data
-// folder: the leftovers, the smell cloud, the freshness bar of 10 frames,
-// the plate with its recipe icon, and the freshness colours with the
-// thresholds GreenValue 0.5, YellowValue 0.25 and RedValue 0.1; and the
-// materials the companions clone.
+// The shared files every order on a plate reads (tezTestOrderFiles.h),
+// written into a test's game data folder.
 #pragma once
 
 #include "actorWorld.h"

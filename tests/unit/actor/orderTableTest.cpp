@@ -11,12 +11,15 @@
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/sTutorialTip.h"
+#include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cOrderModels.h"
+#include "Game/scene/iServingTableList.h"
+#include "Game/scene/iTableHandOver.h"
 #include "actorWorld.h"
 #include "fakeCafe.h"
 #include "orderFiles.h"
@@ -65,6 +68,47 @@ namespace order_table_test
         records.back()->mId = _id;
         return *records.back();
     }
+
+    // The serving-table list as a record of what it was told: "anchor
+    // <table name>" ("anchor none") and "open".
+    class cRecordingList : public iServingTableList
+    {
+    public:
+        void anchorAt(iScreenAnchor* _table) override
+        {
+            const cGameActor* table = dynamic_cast<const cGameActor*>(_table);
+            mCalls.push_back("anchor " + (table ? table->getName() : std::string("none")));
+        }
+        void open() override
+        {
+            mCalls.push_back("open");
+            mShown = true;
+        }
+        tez::Bool isShown() const override { return mShown; }
+        tez::Bool isSettled() const override { return true; }
+        tez::Bool isUnderCursor() const override { return false; }
+        void updateContent() override {}
+        void scrollToTop() override {}
+        tez::cVector2 getFlightTarget() const override { return tez::cVector2(0, 0); }
+        tez::Float getFlightDepth() const override { return 0; }
+
+        std::vector<std::string> mCalls;
+        bool mShown = false;
+    };
+
+    // A hand that puts something on the table or not, as a test says.
+    class cFakeHandOver : public iTableHandOver
+    {
+    public:
+        tez::Bool handOver(cGameOrderTable&) override
+        {
+            ++mOffers;
+            return mPuts;
+        }
+
+        int mOffers = 0;
+        bool mPuts = false;
+    };
 
     class cOrderTableTest : public cActorTest
     {
@@ -214,7 +258,9 @@ namespace order_table_test
     };
 }
 
+using order_table_test::cFakeHandOver;
 using order_table_test::cOrderTableTest;
+using order_table_test::cRecordingList;
 using order_table_test::kFourPlaces;
 using order_table_test::kPutSoundFile;
 using order_table_test::kTwoPlaces;
@@ -482,6 +528,11 @@ TEST_F(cOrderTableTest, SavedOrdersComeBackOnTheirPlacesInTheSavedOrder)
     saved->addOrder(nullptr, recipe("cake"), false);
     saved->removeOrder(0);
     saved->findOrder(1)->setElapsedTime(4.0f);
+    // A recipe the database does not hold (any more): its order is left out.
+    sRecipeConfig ghost;
+    ghost.mId = "grand_tower";
+    ghost.mMainProduct = mDb.findProduct("espresso");
+    ASSERT_EQ(0, saved->addOrder(nullptr, &ghost, true));
     const std::vector<uint8_t> bytes = save(*saved);
 
     cGameOrderTable* loaded = table();
@@ -489,6 +540,7 @@ TEST_F(cOrderTableTest, SavedOrdersComeBackOnTheirPlacesInTheSavedOrder)
     log().clear();
     ASSERT_EQ("", load(*loaded, bytes));
     EXPECT_THAT(places(*loaded), ElementsAre(2u, 1u));
+    EXPECT_TRUE(log().contains("of nothing the game knows: it is left out"));
     EXPECT_EQ(0u, loaded->getReservedPlaces());
     cGameOrder* cooked = loaded->findOrder(1);
     EXPECT_TRUE(log().contains("cGameOrderTable::serialize add " + cooked->getName()));
@@ -560,4 +612,62 @@ TEST_F(cOrderTableTest, AClickFinishesTheTutorialsStepUnlessAnotherTipShows)
     click(*serving);
     EXPECT_TRUE(mTutorial->isTipDone("bad_drinks"));
     EXPECT_EQ(nullptr, mTutorial->getCurrentTip());
+}
+
+TEST_F(cOrderTableTest, AClickTheHandLeavesOpensTheListBesideATableWithOrders)
+{
+    cRecordingList list;
+    cFakeHandOver hand;
+    cGameOrderTable* serving = table();
+    EXPECT_THAT(list.mCalls, ElementsAre("anchor " + serving->getName())) << "a loaded table has the list beside it";
+    list.mCalls.clear();
+
+    click(*serving);
+    EXPECT_EQ(1, hand.mOffers);
+    EXPECT_TRUE(list.mCalls.empty()) << "no orders: nothing to list";
+
+    serving->addOrder(nullptr, recipe("espresso"), false);
+    hand.mPuts = true;
+    click(*serving);
+    EXPECT_EQ(2, hand.mOffers);
+    EXPECT_TRUE(list.mCalls.empty()) << "the hand put something: the click is done";
+
+    hand.mPuts = false;
+    click(*serving);
+    EXPECT_THAT(list.mCalls, ElementsAre("anchor " + serving->getName(), "open"));
+    click(*serving);
+    EXPECT_EQ(3, hand.mOffers) << "while the list shows, a click on the table does nothing";
+    EXPECT_EQ(2u, list.mCalls.size());
+
+    list.mCalls.clear();
+    tez::cActorManager::getInstance()->destroyActor(serving);
+    step(0.1f);
+    EXPECT_THAT(list.mCalls, ElementsAre("anchor none")) << "the list points at no table that is gone";
+}
+
+TEST_F(cOrderTableTest, WhileTheCafeIsArrangedTheTableIsClickedAsAnyDevice)
+{
+    cRecordingList list;
+    cFakeHandOver hand;
+    cGameOrderTable* serving = table();
+    serving->addOrder(nullptr, recipe("espresso"), false);
+    list.mCalls.clear();
+    const struct
+    {
+        tez::Int mRegime;
+        int mOffers;
+    } cases[] = {
+        {cCafeRegime::REGIME_MOVING, 0},   {cCafeRegime::REGIME_PLACING, 0}, {cCafeRegime::REGIME_SELLING, 0},
+        {cCafeRegime::REGIME_WAREHOUSE, 0}, {cCafeRegime::REGIME_CLOSED, 0},  {cCafeRegime::REGIME_DAY_END, 1},
+        {cCafeRegime::REGIME_OPEN, 1},
+    };
+    for (const auto& c : cases)
+    {
+        mCafe.mRegime.set(c.mRegime, false);
+        hand.mOffers = 0;
+        hand.mPuts = true;
+        click(*serving);
+        EXPECT_EQ(c.mOffers, hand.mOffers) << "regime " << c.mRegime;
+    }
+    EXPECT_TRUE(list.mCalls.empty());
 }

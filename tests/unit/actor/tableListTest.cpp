@@ -5,6 +5,7 @@
 // spoilt ones, ignore the ones still to be cooked, and cope with an order
 // that has gone from under a box.
 #include "Base/cClipPicture.h"
+#include "Base/iPanelHost.h"
 #include "Data/cGameDb.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sProductConfig.h"
@@ -129,6 +130,24 @@ namespace table_list_test
         "<Item Id='order' Path='game/orders/order.xml'/></ProductMap>"
         "<PlateRecipeMap/>"
         "<RecipeMap><Item name='cappuccino' Path='game/tips/recipe_cappuccino.png'/></RecipeMap></List>";
+
+    // The HUD as the list sees it: its menu mode and what it was given back.
+    class cPanelHostJournal : public iPanelHost
+    {
+    public:
+        void addOpenPanel(cGamePanel*) override {}
+        void removeOpenPanel(cGamePanel*) override {}
+        tez::Bool isMenuMode() const override { return mMenuMode; }
+        void disableInterface() override { mJournal.push_back("disableInterface"); }
+        void enableInterface() override { mJournal.push_back("enableInterface"); }
+        void setSceneEnabled(tez::Bool _enabled, cGamePanel*) override
+        {
+            mJournal.push_back(_enabled ? "scene on" : "scene off");
+        }
+
+        bool mMenuMode = false;
+        std::vector<std::string> mJournal;
+    };
 
     class cTableListTest : public cActorTest
     {
@@ -311,6 +330,7 @@ namespace table_list_test
 
 using table_list_test::cTableListTest;
 using table_list_test::kTakeSoundFile;
+using table_list_test::cPanelHostJournal;
 
 TEST_F(cTableListTest, ReadsItsLayoutAndStartsHidden)
 {
@@ -630,4 +650,31 @@ TEST_F(cTableListTest, AMovingFingerCountsAsAClickForTheList)
     EXPECT_TRUE(mList->isUnderCursor());
     press(900, 100);
     EXPECT_TRUE(mList->isShown()) << "a press on a finger leaves the list open";
+}
+
+TEST_F(cTableListTest, ClosingTheListGivesTheCafeBackUnlessTheMenuKeepsItOrTheListWasNeverOpen)
+{
+    cPanelHostJournal host;
+    const std::vector<std::string> givenBack = {"enableInterface", "scene on"};
+    cooked("espresso");
+    mList->hideAnimated();
+    mList->hide();
+    EXPECT_TRUE(host.mJournal.empty()) << "a list that was never open gives nothing back";
+
+    open();
+    mList->hideAnimated();
+    mUiFrames.run(0.2f, 1.0f / 64);
+    ASSERT_FALSE(mList->isVisible());
+    ASSERT_FALSE(host.mJournal.empty());
+    EXPECT_EQ(givenBack, std::vector<std::string>(host.mJournal.begin(), host.mJournal.begin() + 2));
+    host.mJournal.clear();
+    mList->hide();
+    EXPECT_TRUE(host.mJournal.empty()) << "a repeated hide gives nothing back again";
+
+    open();
+    host.mMenuMode = true;
+    mList->hideAnimated();
+    mUiFrames.run(0.2f, 1.0f / 64);
+    EXPECT_FALSE(mList->isVisible());
+    EXPECT_TRUE(host.mJournal.empty()) << "the in-game menu keeps the café stopped behind itself";
 }

@@ -16,6 +16,7 @@
 #include "scene/sceneActorManager.h"
 #include "tezTestDiscard.h"
 #include "tezTestLog.h"
+#include "tezTestOrderFiles.h"
 #include "ui/uiScavenger.h"
 
 #include <OgreResourceGroupManager.h>
@@ -97,7 +98,7 @@ namespace cafe::test
     </Furniture>
     <Environment>
       <DeviceItem Id="machine_shadow" AccessLevel="9" Geometry="test/plain.xml"/>
-      <DeviceItem Id="oficiant_table_big" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="oficiant_table_big" AccessLevel="9" OutputCount="3" Geometry="test/serving.xml"/>
       <DeviceItem Id="phone" AccessLevel="9" Geometry="test/plain.xml"/>
       <DeviceItem Id="clock_arrow" AccessLevel="9" Geometry="test/plain.xml"/>
       <DeviceItem Id="door_tab" AccessLevel="9" Geometry="test/plain.xml"/>
@@ -159,6 +160,14 @@ namespace cafe::test
   <WorkAnimation FramesCount="4"/><ItemsAnimation FramesCount="5"/>
 </Device>)";
         const char* const kPlain = R"(<Device><entity meshFile="box.mesh"/></Device>)";
+        // The serving table: three places a unit apart on its top.
+        const char* const kServing = R"(<Device><entity meshFile="box.mesh"/>)"
+                                     R"(<OffsetList><p offset="0 1 0"/><p offset="1 1 0"/><p offset="2 1 0"/>)"
+                                     R"(</OffsetList></Device>)";
+        // What orders show: the coffee a cup, any other product and an order
+        // still to be cooked a slip.
+        const char* const kOrderModels = R"(<List><ProductMap><Item Id="coffee" Path="test/cup.xml"/>)"
+                                         R"(<Item Id="order" Path="test/slip.xml"/></ProductMap></List>)";
         // The pile every table and bar seat keeps.
         const char* const kGarbage = R"(<Garbage Hoverable="true" ClickPriority="5"><entity meshFile="box.mesh"/></Garbage>)";
         const char* const kCharacter = R"(<Character Hoverable="true"><entity meshFile="rigged.mesh"/>)"
@@ -231,6 +240,11 @@ namespace cafe::test
         write("test/bar.xml", kBar);
         write("test/machine.xml", kMachine);
         write("test/plain.xml", kPlain);
+        write("test/serving.xml", kServing);
+        tez::test::writeOrderFiles(write);
+        write("game/ui/oficianttablelist.xml", kOrderModels);
+        write("test/cup.xml", R"(<Order DeathTime="30"><entity meshFile="box.mesh"/></Order>)");
+        write("test/slip.xml", R"(<Order DeathTime="30"><entity meshFile="box.mesh"/></Order>)");
         write("game/devices/garbage.xml", kGarbage);
         write("test/visitor.xml", kCharacter);
         write("test/staff.xml", kCharacter);

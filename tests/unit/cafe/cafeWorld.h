@@ -18,7 +18,10 @@
 //   level 5: studentka only
 // Day 100 s at every level, arrivals 10 to 20 s apart.
 // The floor's default layer: coffee_machine on (2, 3), an Id the database
-// does not hold, table2 on (6, 5).
+// does not hold, table2 on (6, 5). The serving table "oficiant_table_big"
+// holds three orders on places a unit apart; the order files and the order
+// models of "game/ui/oficianttablelist.xml" are there (a cup for coffee, a
+// slip for every other product and an uncooked order).
 #pragma once
 
 #include "Game/cGameProfile.h"

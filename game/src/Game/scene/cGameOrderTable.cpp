@@ -1,18 +1,20 @@
 #include "Game/scene/cGameOrderTable.h"
 
-#include "Data/cGameDb.h"
 #include "Data/iArch.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
+#include "Game/playDbSound.h"
 #include "Game/sTut.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iServingTableList.h"
+#include "Game/scene/iTableHandOver.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
-#include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
@@ -22,6 +24,7 @@
 #include "utils/tezXmlResource.h"
 
 #include <algorithm>
+#include <cmath>
 
 using tez::Bool;
 using tez::Float;
@@ -48,19 +51,18 @@ namespace
             actors->destroyActor(_order);
     }
 
-    // The database's sound _key, played; a key the database lacks is warned
-    // about and plays nothing.
-    void playDbSound(const char* _key)
+    // The café's regime; the initial one without a café.
+    Int cafeRegime()
     {
-        const cGameDb* db = cGameDb::getInstance();
-        const String path = db ? db->getSoundPath(_key) : String();
-        if (path.empty())
-        {
-            tez::log::warning("the sound '" + String(_key) + "' is not in the game's sound list");
-            return;
-        }
-        if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
-            sound->playSound(path);
+        const iCafe* cafe = iCafe::getInstance();
+        return cafe ? cafe->getRegime().get() : Int(cCafeRegime::REGIME_INITIAL);
+    }
+
+    // While devices are moved, placed, sold or stored, the table is handled
+    // as any device.
+    Bool isArranged(Int _regime)
+    {
+        return _regime >= cCafeRegime::REGIME_MOVING && _regime <= cCafeRegime::REGIME_WAREHOUSE;
     }
 
     // The "ProductMap" key of an order's model: its main product's (the
@@ -81,6 +83,10 @@ cGameOrderTable::cGameOrderTable(const String& _name) : cGameDevice(_name), tIns
 
 cGameOrderTable::~cGameOrderTable()
 {
+    // The list stands beside the table a player last clicked or that was
+    // loaded last; it must not point at a table that is gone.
+    if (iServingTableList* list = iServingTableList::getInstance())
+        list->anchorAt(nullptr);
     for (cGameOrder* order : mOrders)
         destroy(order);
     mOrders.clear();
@@ -135,6 +141,8 @@ void cGameOrderTable::loadXML(tez::iXml* _xml)
             tez::log::warning("the serving table '" + _xml->getDocumentName() + "' has " +
                               std::to_string(mPlaceOffsets.size()) + " places in its \"OffsetList\" for \"OutputCount\" " +
                               std::to_string(outputs) + ": it holds no more orders than it has places");
+        if (iServingTableList* list = iServingTableList::getInstance())
+            list->anchorAt(this);
     }
     catch (...)
     {
@@ -146,14 +154,22 @@ void cGameOrderTable::setPosition(const Vector3& _position)
 {
     cGameDevice::setPosition(_position);
     for (cGameOrder* order : mOrders)
-        order->setPosition(getPlacePosition(order->getSlot()) + order->getOffset());
+        standOnPlace(*order, order->getSlot());
 }
 
 void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
 {
     try
     {
+        const Int regime = cafeRegime();
+        if (isArranged(regime))
+        {
+            cGameDevice::mousePressed(_event, _button, _info);
+            return;
+        }
         cGameActor::mousePressed(_event, _button, _info);
+        if (regime == cCafeRegime::REGIME_CLOSED)
+            return;
         const sTut badDrinks(kTutorialTip);
         cTutorial* tutorial = cTutorial::getInstance();
         const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
@@ -161,6 +177,17 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
             return;
         if (tutorial)
             tutorial->finishStep(badDrinks.mTip);
+        iServingTableList* list = iServingTableList::getInstance();
+        if (list && list->isShown())
+            return;
+        iTableHandOver* hand = iTableHandOver::getInstance();
+        if (hand && hand->handOver(*this))
+            return;
+        if (list && !mOrders.empty())
+        {
+            list->anchorAt(this);
+            list->open();
+        }
     }
     catch (...)
     {
@@ -170,7 +197,10 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
 
 void cGameOrderTable::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
 {
-    cGameActor::mouseReleased(_event, _button, _info);
+    if (isArranged(cafeRegime()))
+        cGameDevice::mouseReleased(_event, _button, _info);
+    else
+        cGameActor::mouseReleased(_event, _button, _info);
 }
 
 void cGameOrderTable::serialize(iArch& _arch)
@@ -218,9 +248,21 @@ void cGameOrderTable::serialize(iArch& _arch)
         std::for_each(read.begin(), read.end(), destroy);
         return;
     }
+    // An order whose recipe and product the database no longer has is
+    // nothing anyone could serve: it is left out.
+    const auto unknown = [](const cGameOrder* _order) { return !_order->getRecipe() && !_order->getProduct(); };
     for (cGameOrder* order : read)
     {
-        order->setPosition(getPlacePosition(order->getSlot()) + order->getOffset());
+        if (!unknown(order))
+            continue;
+        tez::log::warning("the saved order '" + order->getName() + "' on place " + std::to_string(order->getSlot()) +
+                          " of the serving table is of nothing the game knows: it is left out");
+        destroy(order);
+    }
+    read.erase(std::remove_if(read.begin(), read.end(), unknown), read.end());
+    for (cGameOrder* order : read)
+    {
+        standOnPlace(*order, order->getSlot());
         mOrders.push_back(order);
     }
     mReservedPlaces = reserved;
@@ -320,7 +362,8 @@ Int cGameOrderTable::addOrder(const sProductConfig* _mainProduct, const sProduct
             return -1;
         order->setReady(true);
         order->setActive(true);
-        order->setElapsedTime(_mainProduct->mElapsedTime);
+        const Float age = _mainProduct->mElapsedTime;
+        order->setElapsedTime(std::isfinite(age) && age > 0.0f ? age : 0.0f);
         order->setWaiter(nullptr);
         order->setVisitor(nullptr);
         mOrders.push_back(order);
@@ -470,8 +513,7 @@ void cGameOrderTable::placeOrders(cGameOrderTable& _other)
             order->remove();
             continue;
         }
-        order->setSlot(UInt(place));
-        order->setPosition(_other.getPlacePosition(UInt(place)) + order->getOffset());
+        _other.standOnPlace(*order, UInt(place));
         _other.mOrders.push_back(order);
     }
 }
@@ -509,11 +551,16 @@ Bool cGameOrderTable::showOrder(cGameOrder& _order, const String& _key, UInt _pl
         destroy(&_order);
         throw;
     }
-    _order.setSlot(_place);
-    _order.setPosition(getPlacePosition(_place) + _order.getOffset());
+    standOnPlace(_order, _place);
     _order.setVisible(true, true);
     _order.setEnabled(true, true);
     return true;
+}
+
+void cGameOrderTable::standOnPlace(cGameOrder& _order, UInt _place) const
+{
+    _order.setSlot(_place);
+    _order.setPosition(getPlacePosition(_place) + _order.getOffset());
 }
 
 Int cGameOrderTable::indexOf(Int _place) const

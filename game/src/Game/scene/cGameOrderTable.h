@@ -53,23 +53,33 @@ public:
     void process(tez::Float _seconds) override;
     // The device's XML, then "OffsetList": one place per child, its
     // "offset" (Vector3). Fewer offsets than "OutputCount" are warned about
-    // and limit the capacity.
+    // and limit the capacity. Last the serving-table list
+    // (iServingTableList) stands beside this table.
     void loadXML(tez::iXml* _xml) override;
     // Moves the table; its orders go with it, each onto its place.
     void setPosition(const tez::Vector3& _position) override;
 
-    // The player's click (the device's own click handling is not used): a
+    // The player's click. While devices are moved, placed, sold or stored
+    // (regimes 1 to 4) the table is pressed and released as any device; in
+    // the café closed for arranging a click does nothing. Otherwise the
+    // device's own click handling is not used: a
     // click while the tutorial shows a tip other than kTutorialTip does
-    // nothing; otherwise that tip's step is finished.
+    // nothing; otherwise that tip's step is finished. Then, unless the
+    // serving-table list shows, the player's hand (iTableHandOver) puts what
+    // it carries on the table; when it puts nothing and the table holds
+    // orders, the list (iServingTableList) opens beside the table.
     void mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
-    // The engine actor's handling only.
+    // The device's release while devices are arranged (regimes 1 to 4),
+    // else the engine actor's handling only.
     void mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
 
     // The device's section, then reserved places (UInt32), the order count
     // (UInt32) and each order's record in list order (cGameOrder). Reading
     // makes the orders in the café scene on their saved places; a count
     // above the capacity, a slot outside the places or outside
-    // "OutputCount", or two orders on one place fail the archive.
+    // "OutputCount", or two orders on one place fail the archive and leave
+    // no order read. An order of neither a known recipe nor a known product
+    // is left out with a warning.
     void serialize(iArch& _arch) override;
 
     // ---- Places ------------------------------------------------------------
@@ -100,7 +110,8 @@ public:
     tez::Int addOrder(cGamePersonal* _dealer, const sRecipeConfig* _recipe, tez::Bool _ready);
     // Puts a cooked product that has no recipe: _mainProduct with the first
     // _componentCount (at most 3) of _components, ready and ageing from the
-    // elapsed time kept in the product's record, with neither waiter nor
+    // elapsed time kept in the product's record (0 for a time that is
+    // negative or not a number), with neither waiter nor
     // visitor. Plays kPutSound. Answers the place, or -1, creating nothing,
     // when the table has no free place or no product is given.
     tez::Int addOrder(const sProductConfig* _mainProduct, const sProductConfig* const* _components,
@@ -136,8 +147,9 @@ public:
     void placeOrders(cGameOrderTable& _other);
 
 protected:
-    // Queues the orders still on the table for destruction, then the
-    // device's destructor.
+    // Queues the orders still on the table for destruction, and the
+    // serving-table list stands beside no table; then the device's
+    // destructor.
     ~cGameOrderTable() override;
 
 private:
@@ -149,6 +161,9 @@ private:
     // stands it on _place, shown and enabled. Without any model the order is
     // queued for destruction and the answer is false.
     tez::Bool showOrder(cGameOrder& _order, const tez::String& _key, tez::UInt _place);
+    // _order takes _place and stands there: the table's position, the
+    // place's offset and the node position its model gave it.
+    void standOnPlace(cGameOrder& _order, tez::UInt _place) const;
     // The index in the list of the order on _place, or -1.
     tez::Int indexOf(tez::Int _place) const;
     // Takes the list's entry _index out: the last order takes its position.

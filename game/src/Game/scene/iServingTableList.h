@@ -1,7 +1,8 @@
 // The face of the waiter's serving-table list (cOficiantTableList implements
 // it) for what stands below the window: the serving table that opens it, the
 // devices that leave the clicks meant for it alone, the hand that puts its
-// products on the table through it, and the boxes of the list themselves.
+// products on the table through it, the staff who change the table's orders,
+// and the boxes of the list themselves.
 // Published through the singleton while the list exists; without it there is
 // no list to open, refresh or click.
 #pragma once

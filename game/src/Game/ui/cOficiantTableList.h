@@ -89,8 +89,9 @@ public:
     void updateContent() override;
     // Scroll offset 0 and the scroll indicator at its top.
     void scrollToTop() override;
-    // The face (iServingTableList): the anchor, placed and shown with the
-    // transform (enabled at its end), shown, no transform running.
+    // The face (iServingTableList): the anchor (null: none), placed and
+    // shown with the transform (enabled at its end), shown, no transform
+    // running.
     void anchorAt(iScreenAnchor* _table) override;
     void open() override;
     tez::Bool isShown() const override;

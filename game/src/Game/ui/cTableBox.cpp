@@ -2,23 +2,21 @@
 
 #include "Base/cClipPicture.h"
 #include "Base/cUnion.h"
-#include "Data/cGameDb.h"
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/iQuestEvents.h"
+#include "Game/playDbSound.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/iServingTableList.h"
 #include "Game/ui/cGameFinger.h"
 #include "Game/ui/cGameHand.h"
-#include "sound/tezSoundManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiProgressFloat.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
-#include "utils/tezLog.h"
 #include "utils/tezStringManager.h"
 #include "utils/tezXml.h"
 
@@ -43,17 +41,6 @@ namespace
             list->updateContent();
             list->scrollToTop();
         }
-    }
-
-    void playTakeSound()
-    {
-        const cGameDb* db = cGameDb::getInstance();
-        const tez::String path = db ? db->getSoundPath(cTableBox::kTakeSound) : tez::String();
-        if (path.empty())
-            tez::log::warning(tez::String("The game database names no sound \"") + cTableBox::kTakeSound +
-                              "\"; taking an order from the serving table is silent");
-        else if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
-            sound->playSound(path);
     }
 }
 
@@ -234,7 +221,7 @@ void cTableBox::onButton(tez::cView* _sender)
         if (iServingTableList* list = iServingTableList::getInstance())
             list->updateContent();
         iQuestEvents::report(kTakeEvent, nullptr, 0);
-        playTakeSound();
+        playDbSound(kTakeSound);
     }
     catch (...)
     {

@@ -43,6 +43,17 @@ namespace assetgen
             return canvas.toImage();
         }
 
+        // The well alone, the window's mask: the boxes' names show only on it.
+        cImage drawWell()
+        {
+            cCanvas canvas(276, 314);
+            canvas.fill(roundedRect(0.0, 0.0, 276.0, 314.0, 10.0), verticalGradient(kLatte, kCream, 0.0, 314.0));
+            canvas.fill(shapes::subtract(roundedRect(0.0, 0.0, 276.0, 314.0, 10.0),
+                                         roundedRect(0.0, 3.0, 276.0, 317.0, 10.0)),
+                        withAlpha(kEspresso, 0.3f));
+            return canvas.toImage();
+        }
+
         void drawBoxFrame(cCanvas& _canvas, double _top, const sTone& _tone, bool _pressed)
         {
             const double sink = _pressed ? 1.5 : 0.0;
@@ -143,6 +154,7 @@ namespace assetgen
     {
         static const std::vector<sUiArtImage> images = {
             {"game/ui/tablelist_panel.png", drawPanel},
+            {"game/ui/tablelist_well.png", drawWell},
             {"game/ui/tablelist_box.png", drawBox},
             {"game/ui/tablelist_delete.png", drawDelete},
             {"game/ui/tablelist_bar_back.png", drawBarBack},

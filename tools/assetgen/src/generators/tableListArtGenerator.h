@@ -3,6 +3,8 @@
 //   game/ui/tablelist_panel.png    320x400 the window: a caramel-rimmed cream
 //                                  card with a title band across its top and a
 //                                  sunken latte well (rows 62..376) for the boxes
+//   game/ui/tablelist_well.png     276x314 the well alone (the window's mask,
+//                                  which the boxes' names are drawn through)
 //   game/ui/tablelist_box.png      256x256 one order's box: four 256x64 frames
 //                                  stacked (normal, hover, pressed, disabled),
 //                                  a latte slip with a caramel rim
