@@ -406,6 +406,11 @@ public:
 protected:
     ~cGameDevice() override;
 
+    // The café's regime; the initial one without a café.
+    static tez::Int cafeRegime();
+    // The café's HUD; null without a café or a HUD.
+    static iCafeHud* cafeHud();
+
     // The tip hides at once.
     void disabled() override;
 
@@ -484,10 +489,6 @@ private:
     static const sPoleCell* floorCellOf(tez::Int _index);
     // The pointer's position in window pixels; (0, 0) without a scene host.
     static tez::cVector2 mousePosition();
-    // The café's regime; the initial one without a café.
-    static tez::Int cafeRegime();
-    // The café's HUD; null without a café or a HUD.
-    static iCafeHud* cafeHud();
     // Adds (or removes) the points of the footprint laid around _base and
     // blocks (or opens) its path cells.
     void mountCells(const sPoleCell& _base, tez::Bool _activate);

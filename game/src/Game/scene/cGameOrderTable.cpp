@@ -51,13 +51,6 @@ namespace
             actors->destroyActor(_order);
     }
 
-    // The café's regime; the initial one without a café.
-    Int cafeRegime()
-    {
-        const iCafe* cafe = iCafe::getInstance();
-        return cafe ? cafe->getRegime().get() : Int(cCafeRegime::REGIME_INITIAL);
-    }
-
     // While devices are moved, placed, sold or stored, the table is handled
     // as any device.
     Bool isArranged(Int _regime)
