@@ -15,6 +15,8 @@
 #include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/iDevicePoints.h"
+#include "Game/scene/sActionPoint.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
 #include "Data/sDeviceConfig.h"
@@ -720,12 +722,33 @@ tez::Bool cGameUI::isMouseOn() const
     }
 }
 
+void cGameUI::offerMountPoints(const cGameDevice& _device)
+{
+    cGrid* grid = cGrid::getInstance();
+    if (!grid)
+        return;
+    grid->setAllCells(cGrid::kNoPlace);
+    const sDeviceConfig* config = _device.getConfig();
+    const iDevicePoints* points = iDevicePoints::getInstance();
+    const tez::UInt role = !config            ? 0u
+                           : config->mIsFlowers ? tez::UInt(sActionPoint::ROLE_FLOWERS)
+                           : config->mIsHinged  ? tez::UInt(sActionPoint::ROLE_HINGED)
+                           : config->mIsEmbed   ? tez::UInt(sActionPoint::ROLE_EMBED)
+                                                : 0u;
+    if (role == 0 || !points)
+        return;
+    for (const sActionPoint& point : points->getActionPoints())
+        if ((point.role & role) != 0 && point.occupied == sActionPoint::FREE)
+            grid->setCell(grid->getCellIndex(point.column, point.row), cGrid::kFree);
+}
+
 void cGameUI::setMovingActor(cGameDevice* _device)
 {
     try
     {
         if (_device)
         {
+            offerMountPoints(*_device);
             mMovingActor = _device;
             _device->setMoving(true);
             return;

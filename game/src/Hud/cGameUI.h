@@ -217,8 +217,10 @@ public:
     // area or a finger of the player's hand: scene objects then ignore
     // presses.
     tez::Bool isMouseOn() const override;
-    // Starts moving a placed device (the moving actor), or ends the moving
-    // with null; the device does its own side (cGameDevice::setMoving).
+    // Starts moving a placed device (the moving actor): the placement grid
+    // offers it only the free mount points of its kind (offerMountPoints),
+    // then the device does its own side (cGameDevice::setMoving); or ends
+    // the moving with null.
     void setMovingActor(cGameDevice* _device) override;
     cGameDevice* getMovingActor() const override { return mMovingActor; }
 
@@ -279,6 +281,10 @@ private:
     std::array<cLevelDepButton*, STATUS_BUTTON_COUNT> statusButtons() const;
     // Every button isMouseOn asks about (null for one not made).
     std::vector<tez::cButtonPrototype*> hoverButtons() const;
+    // The placement grid offers no place but, to a decoration that stands
+    // on another device's flower, hinged or embed point, the free points of
+    // its kind.
+    void offerMountPoints(const cGameDevice& _device);
     // Every regime leaves no place offered on the placement grid; opening
     // the café and closing it for arranging hide the grid.
     void resetPlacementGrid(tez::Int _regime);

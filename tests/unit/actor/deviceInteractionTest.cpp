@@ -20,7 +20,9 @@
 #include "Game/ui/cGameFinger.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
+#include "Game/ui/iPutDevicePanel.h"
 #include "Game/ui/iSellDialog.h"
+#include "Game/ui/iUpgradePanel.h"
 #include "actorWorld.h"
 #include "fakeCafe.h"
 #include "fakeViews.h"
@@ -41,6 +43,7 @@
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +57,7 @@ using tez::UInt;
 namespace device_interaction_test
 {
     // A brewer cooks coffee (sold for 10, movable); a case reloads cakes and
-    // cones (neither sold nor moved); a bottle supplies syrup, a fridge
+    // cones (neither sold nor moved, full on start); a bottle supplies syrup, a fridge
     // milk; a table has two seats. The tutorial's tips: "hold" pauses, the others do not.
     const char* const kDatabase = R"(<GameDb>
   <LevelList><Level Id="0" Period="100"/></LevelList>
@@ -68,7 +71,7 @@ namespace device_interaction_test
   </ProductList>
   <DeviceList><Automat>
     <DeviceItem Id="brewer" Geometry="test/device.xml" Output="coffee" WorkSpeed="6" OutputCount="3" CanBeMoved="true" SellPrice="10"/>
-    <DeviceItem Id="case" Geometry="test/device.xml" Output="cake" Output1="cone" LoadSpeed="4" OutputCount="2"/>
+    <DeviceItem Id="case" Geometry="test/device.xml" Output="cake" Output1="cone" LoadSpeed="4" OutputCount="2" ReadyOnStart="true"/>
     <DeviceItem Id="bottle" Geometry="test/device.xml" Output="syrup" CanBeMoved="true"/>
     <DeviceItem Id="fridge" Geometry="test/device.xml" Output="milk"/>
     <DeviceItem Id="table" Geometry="test/device.xml" CanBeMoved="true" SellPrice="5"/>
@@ -79,6 +82,7 @@ namespace device_interaction_test
     <Tip Id="hold" Pause="true"/><Tip Id="component_order" Pause="true"/><Tip Id="click_hand" Pause="true"/>
     <Tip Id="give_task" Pause="false"/><Tip Id="click_cofem" Pause="false"/><Tip Id="take_cup" Pause="false"/>
     <Tip Id="give_cruassan" Pause="false"/><Tip Id="click_garbage" Pause="false"/><Tip Id="other" Pause="false"/>
+    <Tip Id="buy_element" Pause="false"/>
   </TutorialItems>
 </GameDb>)";
 
@@ -111,6 +115,48 @@ namespace device_interaction_test
         {
             return tez::cXmlManager::getXmlResource(_name);
         }
+    };
+
+    // A shop panel as a device sees it: whom it was opened for (null while
+    // closed), where it stands and the preview it was given.
+    template <typename tFace>
+    class cRecordingPanel : public tFace
+    {
+    public:
+        void open(cGameDevice& _device) override { mOpenFor = &_device; }
+        void close() override { mOpenFor = nullptr; }
+        void placeAt(const tez::cVector2& _point) override { mAt = _point; }
+
+        cGameDevice* mOpenFor = nullptr;
+        tez::cVector2 mAt{-1, -1};
+    };
+
+    class cRecordingUpgradePanel : public cRecordingPanel<iUpgradePanel>
+    {
+    public:
+        void setPreview(cGameDevice& _preview) override { mPreview = &_preview; }
+        cGameDevice* mPreview = nullptr;
+    };
+
+    // The running café that makes the devices it is asked for with _make.
+    class cBuildingCafe : public cFakeCafe
+    {
+    public:
+        cGameDevice* createBaseDevice(const String& _configId, const sCellPoint& _cell, Bool _mount,
+                                      Int _id) override
+        {
+            mAsked.push_back(_configId + " on " + std::to_string(_cell.mX) + " " + std::to_string(_cell.mY) +
+                             (_mount ? " mounted" : "") + " id " + std::to_string(_id));
+            return mMake ? mMake(_configId) : nullptr;
+        }
+        cGameDevice* addDevice(const sCellPoint&, cGameDevice* _device) override
+        {
+            mDevices.push_back(_device);
+            return _device;
+        }
+
+        std::function<cGameDevice*(const String&)> mMake;
+        std::vector<std::string> mAsked;
     };
 
     // Every device the sell dialog was opened for.
@@ -209,14 +255,15 @@ namespace device_interaction_test
         // A device of configuration _config with the parts _children, on
         // (_column, _row) of the footprint _area (one blocking cell), in the scene.
         cGameDevice* device(const char* _config, const std::string& _children, int _column = 1, int _row = 1,
-                            const std::string& _area = "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>")
+                            const std::string& _area = "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>",
+                            const std::string& _attributes = "")
         {
             cGameDevice* made = new cGameDevice("");
             made->setConfig(mDb->findDevice(_config));
             made->setId(++mIds);
             made->loadXML(tez::test::layout("<node name='Device" + std::to_string(mIds) + "' Hoverable='true' CellX='" +
                                             std::to_string(_column) + "' CellY='" + std::to_string(_row) +
-                                            "' MaskSize='40 40'>" + _area + _children + "</node>")
+                                            "' MaskSize='40 40' " + _attributes + ">" + _area + _children + "</node>")
                               .get());
             mScene->addActor(made);
             for (cBillboardAnimation* billboard : {made->getDeviceAnimation(), made->getItemsAnimation(0),
@@ -305,7 +352,7 @@ namespace device_interaction_test
         }
 
         std::unique_ptr<cGameDb> mDb;
-        cFakeCafe mCafe;
+        cBuildingCafe mCafe;
         cRecordingHud mHud;
         cFakeViews mViews;
         tez::cCameraActor* mCamera = nullptr;
@@ -321,7 +368,9 @@ namespace device_interaction_test
 using device_interaction_test::cDeviceInteractionTest;
 using device_interaction_test::isBright;
 using device_interaction_test::cPointedList;
+using device_interaction_test::cRecordingPanel;
 using device_interaction_test::cRecordingSellDialog;
+using device_interaction_test::cRecordingUpgradePanel;
 using device_interaction_test::kBrewerParts;
 using device_interaction_test::kCaseOutputs;
 using device_interaction_test::kTip;
@@ -701,4 +750,88 @@ TEST_F(cDeviceInteractionTest, PickingUpAnotherDevicePutsTheOneMovedBeforeBackAn
     // The regime's end lets the device go.
     mHud.setMovingActor(nullptr);
     EXPECT_FALSE(second->isMoving());
+}
+
+TEST_F(cDeviceInteractionTest, AMoveOpensThePutDevicePanelBesideTheDeviceAndItsEndClosesIt)
+{
+    cRecordingPanel<iPutDevicePanel> panel;
+    mTutorial = new cTutorial();
+    cGameDevice* brewer = device("brewer", kBrewerParts, 1, 1, "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>",
+                                 "PutDialogOffset='10 -20'");
+    struct sCase
+    {
+        Int regime;
+        // The move regime's start saved the pickable flag (true), then the
+        // device was made unpickable.
+        bool savedByRegime;
+        // The device can be picked while it moves, and once its move ended.
+        bool pickableMoving, pickableAfter;
+    };
+    // Placing a bought device takes it out of picking while it follows the
+    // pointer; in the move regime the flag stays as the regime set it; in
+    // another regime the end gives back the flag the regime saved.
+    const std::vector<sCase> cases = {{cCafeRegime::REGIME_PLACING, false, false, true},
+                                      {cCafeRegime::REGIME_MOVING, true, false, false},
+                                      {cCafeRegime::REGIME_OPEN, true, false, true}};
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE("regime " + std::to_string(test.regime));
+        brewer->setHoverable(true);
+        if (test.savedByRegime)
+        {
+            brewer->setRegime(cCafeRegime::REGIME_MOVING);
+            brewer->setHoverable(false);
+        }
+        mCafe.mRegime.set(test.regime, false);
+        mHud.setMovingActor(brewer);
+        EXPECT_TRUE(brewer->isMoving());
+        EXPECT_EQ(brewer, panel.mOpenFor);
+        const tez::cVector2 at = brewer->getScreenPos();
+        EXPECT_EQ(tez::cVector2(at.x + 10, at.y - 20), panel.mAt) << "PutDialogOffset from the device";
+        EXPECT_EQ(test.pickableMoving, brewer->isHoverable());
+        mHud.setMovingActor(nullptr);
+        EXPECT_FALSE(brewer->isMoving());
+        EXPECT_EQ(nullptr, panel.mOpenFor);
+        EXPECT_EQ(test.pickableAfter, brewer->isHoverable());
+    }
+    // The tutorial's "buy_element" tip points at the device the panel stands by.
+    EXPECT_EQ(mDb->findTutorialItem("buy_element"), mTutorial->getCurrentTip());
+    EXPECT_EQ(brewer, mTutorial->getTarget());
+}
+
+TEST_F(cDeviceInteractionTest, AnUpgradePreviewHidesTheDeviceBehindAFullNewOneUntilItEnds)
+{
+    cRecordingUpgradePanel panel;
+    cGameDevice* brewer = device("brewer", kBrewerParts, 2, 1);
+    cGameDevice* preview = nullptr;
+    mCafe.mMake = [&](const String& _configId) { return preview = device(_configId.c_str(), kCaseOutputs, 0, 0); };
+    brewer->setUpgradePreview(true, "case");
+    ASSERT_NE(nullptr, preview);
+    EXPECT_EQ(std::vector<std::string>({"case on 2 1 id -1"}), mCafe.mAsked) << "on its cell, not mounted, a free id";
+    EXPECT_EQ(std::vector<cGameDevice*>({preview}), mCafe.getDevices());
+    EXPECT_EQ(2u, preview->getReadyCount(0)) << "ready on start: full";
+    EXPECT_EQ(2u, preview->getReadyCount(1));
+    EXPECT_TRUE(brewer->isUpgradePreview());
+    EXPECT_FALSE(brewer->isVisible());
+    EXPECT_FALSE(brewer->isHoverable());
+    EXPECT_EQ(brewer, panel.mOpenFor);
+    EXPECT_EQ(preview, panel.mPreview);
+    EXPECT_EQ(preview->getScreenPos(), panel.mAt) << "first beside the preview";
+
+    // While the preview lasts the panel stands by the device, which does not cook.
+    brewer->startCooking(3);
+    step(1.0f);
+    EXPECT_EQ(brewer->getScreenPos(), panel.mAt);
+    EXPECT_FLOAT_EQ(6.0f, brewer->getCookTime());
+
+    brewer->setUpgradePreview(false, "");
+    EXPECT_FALSE(brewer->isUpgradePreview());
+    EXPECT_TRUE(brewer->isVisible());
+    EXPECT_TRUE(brewer->isHoverable());
+    EXPECT_EQ(nullptr, panel.mOpenFor);
+
+    // A configuration the café cannot make leaves the device hidden behind nothing.
+    brewer->setUpgradePreview(true, "none");
+    EXPECT_FALSE(brewer->isVisible());
+    EXPECT_EQ(2u, mCafe.mAsked.size());
 }

@@ -72,17 +72,6 @@ namespace
             sound->playSound(_file);
     }
 
-    // The handle of the tutorial tip _id, kept in _handle and made again
-    // when the game database no longer gives it the same record.
-    const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id)
-    {
-        const cGameDb* db = cGameDb::getInstance();
-        const sTutorialTip* record = db ? db->findTutorialItem(_id) : nullptr;
-        if (!_handle || _handle->mTip != record)
-            _handle = std::make_unique<sTut>(_id);
-        return *_handle;
-    }
-
     bool isTime(float _seconds)
     {
         return std::isfinite(_seconds) && _seconds >= 0.0f;
@@ -501,6 +490,15 @@ void cGameDevice::processLoading(tez::Float _seconds)
     }
     if (mDisplays)
         mDisplays->showReload(mConfig->mLoadSpeed - mLoadTime);
+}
+
+const sTut& cGameDevice::tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id)
+{
+    const cGameDb* db = cGameDb::getInstance();
+    const sTutorialTip* record = db ? db->findTutorialItem(_id) : nullptr;
+    if (!_handle || _handle->mTip != record)
+        _handle = std::make_unique<sTut>(_id);
+    return *_handle;
 }
 
 void cGameDevice::offerTutorialPrompts()

@@ -47,6 +47,7 @@ struct sDeviceConfig;
 struct sExpansionConfig;
 struct sProductConfig;
 struct sRecipeConfig;
+struct sTut;
 
 class cGameDevice : public cGameDecor, public iPointDevice, public iOutputAnchor
 {
@@ -405,6 +406,11 @@ public:
 protected:
     ~cGameDevice() override;
 
+    // The café's regime; the initial one without a café.
+    static tez::Int cafeRegime();
+    // The café's HUD; null without a café or a HUD.
+    static iCafeHud* cafeHud();
+
     // The tip hides at once.
     void disabled() override;
 
@@ -437,6 +443,9 @@ private:
     void processCooking(tez::Float _seconds);
     void processLoading(tez::Float _seconds);
     void offerTutorialPrompts();
+    // The handle of the tutorial tip _id, kept in _handle and made again
+    // when the game database no longer gives it the same record.
+    static const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id);
     // The tip, when shown, hides with its animation.
     void hideTip();
     // Whether something stands between the pointer and the device's tip.
@@ -480,10 +489,6 @@ private:
     static const sPoleCell* floorCellOf(tez::Int _index);
     // The pointer's position in window pixels; (0, 0) without a scene host.
     static tez::cVector2 mousePosition();
-    // The café's regime; the initial one without a café.
-    static tez::Int cafeRegime();
-    // The café's HUD; null without a café or a HUD.
-    static iCafeHud* cafeHud();
     // Adds (or removes) the points of the footprint laid around _base and
     // blocks (or opens) its path cells.
     void mountCells(const sPoleCell& _base, tez::Bool _activate);

@@ -11,13 +11,17 @@
 #include "Game/sTut.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
+#include "Game/ui/cGrid.h"
 #include "Game/ui/iApplyStylePanel.h"
 #include "Game/ui/iPutDevicePanel.h"
-#include "Game/ui/cGrid.h"
 #include "Game/ui/iUpgradePanel.h"
 #include "scene/sceneHost.h"
 #include "ui/input/uiInputManager.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+#include <memory>
+#include <string>
 
 using tez::Bool;
 using tez::Float;
@@ -230,9 +234,7 @@ void cGameDevice::showPutDevicePanel()
 {
     placePanel(iPutDevicePanel::getInstance(), *this);
     static std::unique_ptr<sTut> buyElement;
-    if (!buyElement)
-        buyElement = std::make_unique<sTut>("buy_element");
-    buyElement->showOnActor(this);
+    tutorialTip(buyElement, "buy_element").showOnActor(this);
 }
 
 void cGameDevice::showApplyStylePanel()
@@ -267,7 +269,11 @@ void cGameDevice::setUpgradePreview(Bool _preview, const tez::String& _configId)
         if (cafe && cell)
         {
             const sCellPoint place = cell->getPoint();
-            if (cGameDevice* preview = cafe->createBaseDevice(_configId, place, false, -1))
+            cGameDevice* preview = cafe->createBaseDevice(_configId, place, false, -1);
+            if (!preview)
+                tez::log::warning("The upgrade of device '" + getConfigId() + "' to '" + _configId +
+                                  "' has no preview: the game database has no such device");
+            else
             {
                 cafe->addDevice(place, preview);
                 if (preview->isReadyOnStart())

@@ -4,7 +4,6 @@
 #include "Base/cClipPicture.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sProductConfig.h"
-#include "Data/sTutorialTip.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
 #include "Game/iCafeHud.h"
@@ -14,7 +13,6 @@
 #include "Game/scene/cGarbage.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iServingTableList.h"
-#include "Game/scene/materialTint.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/iDeviceMarket.h"
 #include "Game/ui/iSellDialog.h"
@@ -23,6 +21,9 @@
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
+
+#include <algorithm>
+#include <string>
 
 using tez::Bool;
 using tez::Int;

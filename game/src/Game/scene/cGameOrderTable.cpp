@@ -52,13 +52,6 @@ namespace
             actors->destroyActor(_order);
     }
 
-    // The café's regime; the initial one without a café.
-    Int regimeNow()
-    {
-        const iCafe* cafe = iCafe::getInstance();
-        return cafe ? cafe->getRegime().get() : Int(cCafeRegime::REGIME_INITIAL);
-    }
-
     // While devices are moved, placed, sold or stored, the table is handled
     // as any device.
     Bool isArranged(Int _regime)
@@ -162,7 +155,7 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
 {
     try
     {
-        const Int regime = regimeNow();
+        const Int regime = cafeRegime();
         if (isArranged(regime))
         {
             cGameDevice::mousePressed(_event, _button, _info);
@@ -199,7 +192,7 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
 
 void cGameOrderTable::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
 {
-    if (isArranged(regimeNow()))
+    if (isArranged(cafeRegime()))
         cGameDevice::mouseReleased(_event, _button, _info);
     else
         cGameActor::mouseReleased(_event, _button, _info);

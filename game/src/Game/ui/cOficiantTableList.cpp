@@ -82,7 +82,8 @@ void cOficiantTableList::process()
         }
         if (!mVerticalScroll->isOwnVisible())
             setScrollVisible(true);
-        const tez::cVector2 pointer = tez::cInputManagerUI::getInstance()->getPointerPosition();
+        const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+        const tez::cVector2 pointer = router ? router->getPointerPosition() : tez::cVector2();
         for (cTableBox* box : mBoxes)
             for (tez::cButtonPrototype* button : {static_cast<tez::cButtonPrototype*>(box),
                                                    static_cast<tez::cButtonPrototype*>(box->getDelete())})
