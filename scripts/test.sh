@@ -25,13 +25,12 @@ if [ "$mode" = "--sanitize" ]; then
   # OGRE's image codec allocates a decoded image with malloc and OGRE frees it
   # with delete[] (any PNG or JPEG it loads); that check has no suppression
   # by library, so it is off.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:alloc_dealloc_mismatch=0"
+  # LeakSanitizer's tracer reads the dynamic TLS blocks it saw handed out;
+  # the GL driver's modules leave stale entries there at exit, on which the
+  # tracer crashes ("Tracer caught signal 11"): it does not track them.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:alloc_dealloc_mismatch=0:intercept_tls_get_addr=0"
   export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer-driver.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  # The software GL driver leaves its rasteriser threads running at exit,
-  # where LeakSanitizer's tracer may crash stopping them ("Tracer caught
-  # signal 11"): the sanitized run draws on the calling thread.
-  export LP_NUM_THREADS=0
 fi
 
 set +e
