@@ -9,6 +9,7 @@
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/ui/cBoxScroll.h"
 #include "Game/ui/cOficiantTableList.h"
 #include "Game/ui/cTableBox.h"
 #include "ui/uiScavenger.h"
@@ -154,5 +155,23 @@ TEST_F(OrderTableRender, TheListOpensBesideTheTableWithAFreshAnAgeingAndASpoiltO
         EXPECT_NEAR(tint.r > 0.8f ? 1.0f : 0.0f, drawn.r > 0.6f ? 1.0f : 0.0f, 0.01f) << "bar " << i << " red share";
     }
     std::cout << "screenshot: " << mPixels.save("serving_table_list.png") << std::endl;
+
+    // Five orders fill more than the list shows: the scroll indicator comes,
+    // and a wheel step moves the boxes up by one.
+    ASSERT_EQ(3, table->addOrder(nullptr, recipes[0], false));
+    ASSERT_EQ(4, table->addOrder(nullptr, recipes[1], true));
+    list->updateContent();
+    ASSERT_EQ(5u, boxes.size());
+    EXPECT_TRUE(list->getVerticalScroll()->isVisible());
+    const Float knobTop = list->getVerticalScroll()->getSlider()->getPosition().y;
+    list->scroll(-120);
+    EXPECT_FLOAT_EQ(list->getBoxOffset(), list->getScrollOffset());
+    EXPECT_GT(list->getVerticalScroll()->getSlider()->getPosition().y, knobTop) << "the knob moves down";
+    EXPECT_FALSE(boxes[0]->isVisible()) << "the first box went up out of view";
+    EXPECT_TRUE(boxes[4]->isVisible());
+    ASSERT_TRUE(mRun.frame());
+    ASSERT_TRUE(mRun.frame());
+    mPixels.read(cEngine::getInstance()->getRenderWindow(), true);
+    std::cout << "screenshot: " << mPixels.save("serving_table_list_scrolled.png") << std::endl;
     tez::discard(list);
 }

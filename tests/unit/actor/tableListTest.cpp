@@ -678,3 +678,18 @@ TEST_F(cTableListTest, ClosingTheListGivesTheCafeBackUnlessTheMenuKeepsItOrTheLi
     EXPECT_FALSE(mList->isVisible());
     EXPECT_TRUE(host.mJournal.empty()) << "the in-game menu keeps the café stopped behind itself";
 }
+
+TEST_F(cTableListTest, AnOrderWhoseRecipeHasNoPictureShowsItsTicketAndWarnsOnce)
+{
+    registered("espresso");
+    log().clear();
+    open();
+    frames(30);
+    const cTableBox* box = mList->getBoxes().at(0);
+    EXPECT_TRUE(box->getOrder()->isOwnVisible());
+    EXPECT_FALSE(box->getOrder()->getSubPicture(tez::UTFString(cTableBox::kOrderIconTag))->isOwnVisible());
+    const std::vector<std::string> lines = log().lines();
+    EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(), [](const std::string& _line) {
+                  return _line.find("Warning") != std::string::npos && _line.find("espresso") != std::string::npos;
+              })) << "once for the box, not every frame";
+}

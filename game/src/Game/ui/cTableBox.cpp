@@ -104,6 +104,8 @@ void cTableBox::setRecipe(const sRecipeConfig* _recipe)
         mName->setString(desc, true);
     else
     {
+        const cOrderModels* models = cOrderModels::getInstance();
+        mRecipePicture = models ? models->getRecipePicture(_recipe->mId) : tez::String();
         const tez::iStringManager* strings = tez::iStringManager::getInstance();
         const tez::UTFString key = tez::cXml::decodeUtf8(mOrderText);
         const tez::UTFString prefix = strings ? strings->getString(key) : key;
@@ -160,11 +162,9 @@ void cTableBox::showRegistered()
     mProgressBack->hide();
     mMainIcon->hide();
     cClipPicture* icon = mOrder->getSubPicture(tez::UTFString(kOrderIconTag));
-    const cOrderModels* models = cOrderModels::getInstance();
-    const tez::String picture = models && mRecipe ? models->getRecipePicture(mRecipe->mId) : tez::String();
-    if (icon && !picture.empty())
+    if (icon && !icon->isOwnVisible() && !mRecipePicture.empty())
     {
-        icon->setPicture(picture);
+        icon->setPicture(mRecipePicture);
         icon->show();
     }
     mOrder->show();

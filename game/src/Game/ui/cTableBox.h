@@ -67,7 +67,8 @@ public:
 
     // The order's recipe, its main product and components. Ready: the name is
     // the recipe's "Desc"; not ready: the text of OrderText, a blank and the
-    // "Desc".
+    // "Desc", and the recipe's picture is looked up ("RecipeMap" of
+    // cOrderModels; none, with a warning, for a recipe it does not list).
     void setRecipe(const sRecipeConfig* _recipe);
     // An order of a loose product (always cooked): no recipe; _product, its
     // first _count of _components; the name _name.
@@ -156,4 +157,6 @@ private:
     tez::Float mFreshness = 1;
     cUnion* mOrder;
     tez::Bool mReady = true;
+    // The picture of a registered order's recipe; empty when it has none.
+    tez::String mRecipePicture;
 };
