@@ -235,3 +235,53 @@ TEST_F(CafeByHand, AVisitorServedATwoPartRecipeByHandGetsTheCupWithItsSyrup)
 {
     serveByHand("two_part", "espresso1", "syrup_chocolate", "9 0");
 }
+
+// A cup put on the serving table from the hand stands there as a cooked
+// order, and comes back on the table with the saved café.
+TEST_F(CafeByHand, ACupFromTheHandStandsOnTheServingTableAndComesBackWithTheCafe)
+{
+    const std::vector<std::string> aids = {"TEZ_TEST_WISH=espresso", "TEZ_TEST_SHOW_PLACES=1",
+                                           "TEZ_TEST_DEVICE=oficiant_table0_0 13 1"};
+    cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_hand_table");
+    std::vector<std::string> variables = env(1000000);
+    variables.insert(variables.end(), aids.begin(), aids.end());
+    {
+        cPlayedCafe game(variables, 3, shots.series(), kSeries);
+        ASSERT_TRUE(game.hasWindow()) << log();
+        int x = 0, y = 0, tableX = 0, tableY = 0;
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                return pointOf(log(), "device 'espresso'", x, y) &&
+                       pointOf(log(), "device 'oficiant_table0_0'", tableX, tableY);
+            },
+            120s))
+            << log();
+
+        // The machine brews at a click and a click takes its cup.
+        const std::string machine = "Device 'espresso' ";
+        ASSERT_TRUE(tez::test::waitUntil([&] { return log().find(machine + "cooks") != std::string::npos; }, 30s,
+                                         [&] { game.clickAt(x, y); }))
+            << log();
+        ASSERT_TRUE(tez::test::waitForText(userFolder() + "tez.log", machine + "has cooked its batch", 60s)) << log();
+        ASSERT_TRUE(pointOf(log(), "device 'espresso' output 0", x, y)) << log();
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] { return log().find(machine + "gives 'espresso' into the player's hand") != std::string::npos; },
+            30s, [&] { game.clickAt(x, y); }))
+            << log();
+
+        // A click on the table puts the cup there as a cooked espresso.
+        const std::string put = "cGameOrderTable::addOrder( cGamePersonal* _dealer ) add table_order";
+        ASSERT_TRUE(tez::test::waitUntil([&] { return log().find(put) != std::string::npos; }, 30s,
+                                         [&] { game.clickAt(tableX, tableY); }))
+            << log();
+        EXPECT_TRUE(shots.keep("on_table"));
+        ASSERT_EQ(0, game.close()) << log();
+    }
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+
+    // Played again, the saved café puts the order back on its table.
+    ASSERT_EQ(0, tez::test::cProcess({cafe()}, env(60)).wait(120s)) << log();
+    const std::string text = log();
+    EXPECT_NE(std::string::npos, text.find("cGameOrderTable::serialize add table_order")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+}
