@@ -117,7 +117,8 @@ cGameDevice::cGameDevice(const cGameDevice& _other)
       mLocalMountArea(_other.mLocalMountArea),
       mBlockedMountCells(_other.mBlockedMountCells),
       mWaitPoints(_other.mWaitPoints),
-      mLoadingOutput(_other.mLoadingOutput)
+      mLoadingOutput(_other.mLoadingOutput),
+      mSavedHoverable(_other.mSavedHoverable)
 {
 }
 

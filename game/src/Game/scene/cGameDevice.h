@@ -69,7 +69,8 @@ public:
     explicit cGameDevice(const tez::String& _name);
     // Every field member by member; the copy is not mounted, has no
     // billboards, tip, marker or garbage of its own (they belong to the
-    // device whose XML made them) and no user flag.
+    // device whose XML made them), no user flag, and is neither moved nor
+    // behind an upgrade preview.
     cGameDevice(const cGameDevice& _other);
 
     tez::UInt getType() const override;
@@ -225,10 +226,11 @@ public:
     // device up (the one moved before goes back where it stood); in the sell
     // and warehouse regimes it opens the sell dialog; a moving device arms
     // its drag. Otherwise, past the tutorial's serving gate and unless it
-    // cooks: one visible garbage pile is cleared at once; or, with the café
-    // open or at its day end, a ready portion of the output clicked goes
-    // into the player's hand, or an empty output starts cooking or loading,
-    // or a plain supply's product goes into the hand.
+    // cooks: a device with garbage piles hides one visible pile at once and
+    // serves nothing; any other, with the café open or at its day end, puts
+    // a ready portion of the output clicked into the player's hand, or
+    // starts cooking or loading an empty output, or supplies its product to
+    // the hand.
     void mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
     // A dragged device drops on the floor cell under it, or back on the
     // cell of the press outside the floor; the drag ends.
@@ -457,6 +459,9 @@ private:
     // The press of the move regime: the device _hud moved before goes
     // back, this one is picked up.
     void pickUp(iCafeHud& _hud);
+    // The first visible garbage pile, in key order, hidden at once (the
+    // tutorial's garbage step finished); nothing when none is visible.
+    void hideFirstGarbagePile();
     // A click that serves from output _output (-1: the device's body).
     void serveClick(tez::Int _output);
     // The product of output _output in the configuration; null for none.

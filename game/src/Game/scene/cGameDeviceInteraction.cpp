@@ -283,17 +283,9 @@ void cGameDevice::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID
         }
         if (!passesServingGate() || isCooking())
             return;
-        const auto pile = std::find_if(mGarbage.begin(), mGarbage.end(),
-                                       [](const auto& _entry) { return _entry.second->isVisible(); });
+        // A device with garbage piles never serves by click.
         if (!mGarbage.empty())
-        {
-            if (pile != mGarbage.end())
-            {
-                pile->second->setVisible(false, false);
-                onGarbageClicked();
-            }
-            return;
-        }
+            return hideFirstGarbagePile();
         if (regime == cCafeRegime::REGIME_OPEN || regime == cCafeRegime::REGIME_DAY_END)
             serveClick(_info.mSubIndex - 1);
     }
@@ -301,6 +293,16 @@ void cGameDevice::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID
     {
         tez::rethrowTraced("cGameDevice::mousePressed");
     }
+}
+
+void cGameDevice::hideFirstGarbagePile()
+{
+    const auto pile = std::find_if(mGarbage.begin(), mGarbage.end(),
+                                   [](const auto& _entry) { return _entry.second->isVisible(); });
+    if (pile == mGarbage.end())
+        return;
+    pile->second->setVisible(false, false);
+    onGarbageClicked();
 }
 
 void cGameDevice::serveClick(Int _output)
