@@ -19,6 +19,12 @@
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "tezTestDiscard.h"
+#include "tezTestWait.h"
+#include "core/tezEngine.h"
+#include "scene/sceneCameraActor.h"
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <iostream>
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -121,5 +127,31 @@ namespace tez::test
         cEngineTest::SetUp();
         if (isStarted())
             openGround();
+    }
+
+    bool cCafeGroundTest::runUntil(const std::function<bool()>& _done)
+    {
+        return waitUntil(_done, kWaitLimit, [this] { mRun.frame(); });
+    }
+
+    cWindowPixels cCafeGroundTest::screenshot(const std::string& _name)
+    {
+        cWindowPixels pixels;
+        pixels.read(cEngine::getInstance()->getRenderWindow(), true);
+        std::cout << "screenshot: " << pixels.save(_name) << std::endl;
+        return pixels;
+    }
+
+    Color cCafeGroundTest::pixelAt(const cWindowPixels& _pixels, const cVector2& _ui)
+    {
+        return _pixels.pixel(int(_ui.x * _pixels.width() / 1024), int(_ui.y * _pixels.height() / 768));
+    }
+
+    Ogre::Vector2 cCafeGroundTest::windowPixelOf(const Vector3& _at) const
+    {
+        const Ogre::Camera& camera = *dynamic_cast<cCameraActor*>(mScene->getActor("Camera"))->getCamera();
+        const Vector3 p = camera.getProjectionMatrix() * camera.getViewMatrix() * _at;
+        const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
+        return Ogre::Vector2((p.x + 1) * 0.5f * window->getWidth(), (1 - p.y) * 0.5f * window->getHeight());
     }
 }

@@ -18,9 +18,14 @@
 
 #include "Game/scene/logic/sActorTask.h"
 #include "tezTestEngine.h"
+#include "tezTestPixels.h"
+#include "utils/tezVector2.h"
 
+#include <OgreVector.h>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace tez
@@ -62,6 +67,15 @@ namespace tez::test
         // Whatever openCafe made, in reverse order.
         void closeCafe();
         void closeGround();
+
+        // Frames until _done holds; false after the waiting limit.
+        bool runUntil(const std::function<bool()>& _done);
+        // The window as it is now, kept as _name (its path is printed).
+        cWindowPixels screenshot(const std::string& _name);
+        // The window pixel under a UI point (the UI spans the window).
+        static Color pixelAt(const cWindowPixels& _pixels, const cVector2& _ui);
+        // The window pixel the scene's camera draws the world point _at on.
+        Ogre::Vector2 windowPixelOf(const Vector3& _at) const;
 
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;

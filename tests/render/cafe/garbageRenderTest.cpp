@@ -10,14 +10,12 @@
 #include "Game/scene/cGarbage.h"
 #include "core/tezEngine.h"
 #include "scene/picking/pickManager.h"
-#include "scene/sceneCameraActor.h"
 #include "scene/sceneScene.h"
 #include "tezTestCafeGround.h"
 #include "tezTestPixels.h"
 #include "tezTestUi.h"
 #include "tezTestXdotool.h"
 
-#include <OgreCamera.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
@@ -99,11 +97,7 @@ namespace
         // The window pixel the middle of _pile is drawn at.
         Ogre::Vector2 pixelOf(const cGarbage& _pile) const
         {
-            const Ogre::Camera& camera = *dynamic_cast<cCameraActor*>(mScene->getActor("Camera"))->getCamera();
-            const Vector3 p = camera.getProjectionMatrix() * camera.getViewMatrix() *
-                              _pile.getSceneNode()->_getDerivedPosition();
-            const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
-            return Ogre::Vector2((p.x + 1) * 0.5f * window->getWidth(), (1 - p.y) * 0.5f * window->getHeight());
+            return windowPixelOf(_pile.getSceneNode()->_getDerivedPosition());
         }
 
         // What the window shows at _at after one more frame.

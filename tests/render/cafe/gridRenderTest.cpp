@@ -12,13 +12,11 @@
 #include "Game/ui/cGrid.h"
 #include "Hud/cGameUI.h"
 #include "core/tezEngine.h"
-#include "scene/sceneCameraActor.h"
 #include "scene/sceneScene.h"
 #include "tezTestCafeGround.h"
 #include "tezTestPixels.h"
 #include "tezTestXdotool.h"
 
-#include <OgreCamera.h>
 #include <OgreRenderWindow.h>
 
 #include <functional>
@@ -70,11 +68,7 @@ namespace
         {
             const sPoleCell* cell = mPole->getCell(_cell.mX, _cell.mY);
             const cVector2& size = mPole->getCellSize();
-            const Vector3 at(cell->mX - size.x * 0.3f, 0, cell->mZ + size.y * 0.3f);
-            const Ogre::Camera& camera = *dynamic_cast<cCameraActor*>(mScene->getActor("Camera"))->getCamera();
-            const Vector3 p = camera.getProjectionMatrix() * camera.getViewMatrix() * at;
-            const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
-            return Ogre::Vector2((p.x + 1) * 0.5f * window->getWidth(), (1 - p.y) * 0.5f * window->getHeight());
+            return windowPixelOf(Vector3(cell->mX - size.x * 0.3f, 0, cell->mZ + size.y * 0.3f));
         }
 
         // What the window shows at _at after one more frame.

@@ -55,24 +55,6 @@ namespace
                      cCafeRegime::REGIME_INITIAL);
         }
 
-        bool runUntil(const std::function<bool()>& _done)
-        {
-            return waitUntil(_done, kWaitLimit, [this] { mRun.frame(); });
-        }
-
-        cWindowPixels screenshot(const std::string& _name)
-        {
-            cWindowPixels pixels;
-            pixels.read(cEngine::getInstance()->getRenderWindow(), true);
-            std::cout << "screenshot: " << pixels.save(_name) << std::endl;
-            return pixels;
-        }
-
-        static Color pixelAt(const cWindowPixels& _pixels, const cVector2& _ui)
-        {
-            return _pixels.pixel(int(_ui.x * _pixels.width() / 1024), int(_ui.y * _pixels.height() / 768));
-        }
-
         const sProductConfig& product(const char* _id) const
         {
             const sProductConfig* found = mDb->findProduct(_id);

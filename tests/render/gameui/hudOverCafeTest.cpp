@@ -82,27 +82,6 @@ namespace
             closeGround();
         }
 
-        // Frames until _done holds; false after the waiting limit.
-        bool runUntil(const std::function<bool()>& _done)
-        {
-            return waitUntil(_done, kWaitLimit, [this] { mRun.frame(); });
-        }
-
-        // A screenshot of the window, kept as _name.
-        cWindowPixels screenshot(const std::string& _name)
-        {
-            cWindowPixels pixels;
-            pixels.read(cEngine::getInstance()->getRenderWindow(), true);
-            std::cout << "screenshot: " << pixels.save(_name) << std::endl;
-            return pixels;
-        }
-
-        // The window pixel under a UI point (the UI spans the window).
-        static Color pixelAt(const cWindowPixels& _pixels, const cVector2& _ui)
-        {
-            return _pixels.pixel(int(_ui.x * _pixels.width() / 1024), int(_ui.y * _pixels.height() / 768));
-        }
-
         cGlobalShadow* mShadow = nullptr;
         cGameMenu* mMenu = nullptr;
     };
