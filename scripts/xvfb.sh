@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Helpers to run a command under a private Xvfb display with Mesa's software GL.
 # Source it, then: xvfb_start; ...; xvfb_stop (also done by the EXIT trap).
+# The server never resets: by default it resets when its last client
+# leaves, and a window test starting in that moment cannot open the display.
 
 xvfb_start() {
   local n
   for n in $(seq 90 190); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 2560x1600x24 -nolisten tcp +extension GLX >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 2560x1600x24 -nolisten tcp -noreset +extension GLX >/dev/null 2>&1 &
       XVFB_PID=$!
       local i
       for i in $(seq 1 50); do
