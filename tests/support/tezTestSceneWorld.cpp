@@ -1,6 +1,7 @@
 #include "tezTestSceneWorld.h"
 
 #include "scene/sceneActorManager.h"
+#include "ui/uiScavenger.h"
 #include "utils/tezXml.h"
 
 #include <deque>
@@ -182,6 +183,8 @@ namespace tez::test
     cSceneTest::~cSceneTest()
     {
         mScene.reset();
+        // The views the actors gave up as they went (their tips and the like).
+        cScavenger::freeAll();
         mLogic.shutdown();
     }
 
