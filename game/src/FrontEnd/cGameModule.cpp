@@ -20,6 +20,7 @@
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
 #include "Game/ui/cOficiantTableList.h"
+#include "Game/cPersonalTaskManager.h"
 #include "Game/ui/cTableHandOver.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
@@ -107,6 +108,7 @@ struct cGameModule::sVisit
     std::unique_ptr<cDailyPresents> mDailyPresents;
     std::unique_ptr<cOfflineProfitCalculator> mOfflineProfit;
     std::unique_ptr<cActorTaskManager> mActorTasks;
+    std::unique_ptr<cPersonalTaskManager> mPersonalTasks;
     // Its actors go to the actor manager's deferred destruction.
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
@@ -304,6 +306,7 @@ void cGameModule::createFactoriesAndRecords()
     // A task not registered is not started.
     visit.mActorTasks = std::make_unique<cActorTaskManager>();
     visit.mActorTasks->registerTasks();
+    visit.mPersonalTasks = std::make_unique<cPersonalTaskManager>();
     visit.mTimeStamp = std::make_unique<cTimeStamp>();
     visit.mOfflineProfit = std::make_unique<cOfflineProfitCalculator>();
     visit.mDailyPresents = std::make_unique<cDailyPresents>();

@@ -174,9 +174,8 @@ cGamePersonal* cCafeBuilder::createPersonal(const tez::String& _configId, tez::U
             member->setEnabled(false, true);
             member->setActorName(name);
             member->setCellPos(config->mPreferCellX, config->mPreferCellY);
-            const sPersonalLevelConfig* level = db->getPersonalLevelConfig(_level, config->mType);
-            member->setLevelConfig(level);
-            member->setHiredLevelConfig(level);
+            member->setLevelConfig(_level);
+            member->setOldLevelConfig(_level);
             cafeActors::runTask("personal_idle", member);
             if (tez::cScene* scene = mCafe.mScene)
                 scene->addActor(member);

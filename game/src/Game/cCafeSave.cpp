@@ -38,7 +38,9 @@ namespace
     // mounted, cook time and timer, portions to cook, three ready counts.
     const tez::UInt kDeviceSectionBytes = 4 + kStringBytes + 4 * 4 + 1 + 4 + 4 + 4 + 3 * 4;
     const tez::UInt kDeviceBytes = 4 + kStringBytes + kCellBytes + kDeviceSectionBytes;
-    const tez::UInt kPersonalSectionBytes = 1 + 1 + kCellBytes;
+    // A staff member's own section: cell, progress, two flags, two level
+    // ids, shop level, order index, salary, two flags.
+    const tez::UInt kPersonalSectionBytes = kCellBytes + 4 + 2 + 4 + 4 + 4 + 4 + 4 + 2;
     const tez::UInt kPersonalBytes = kStringBytes + 4 + kPersonalSectionBytes;
     // A visitor's own section: cell, group number and Id, three flags,
     // queue place, seat, wishes, received count, mood (Id, flag, two

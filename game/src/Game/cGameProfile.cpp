@@ -87,9 +87,9 @@ void cGameProfile::processPersonal()
         for (cGamePersonal* member : onScene)
         {
             if (mState.mRegime.get() == cCafeRegime::REGIME_CLOSED && member->isVisible())
-                member->goHome();
+                member->goOut();
             else if (mState.mRegime.get() == cCafeRegime::REGIME_OPEN && mState.mPersonalAway)
-                member->comeBack();
+                member->startDay();
         }
     }
     catch (...)

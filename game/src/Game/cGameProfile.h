@@ -77,7 +77,7 @@ public:
 
     // Visitors walking the same way keep at least this distance.
     static constexpr tez::Float kVisitorSpacing = 0.5f;
-    // Staff members closer than this make one of them give way.
+    // Staff members closer than this keep one of them apart.
     static constexpr tez::Float kPersonalSpacing = 1.0f;
     // The floor cell whose depth marks the café's door: visitors and the
     // courier at or beyond it are outside.
@@ -92,8 +92,9 @@ public:
     // While the HUD is enabled: the last level's tip, the play time (at most
     // one second carried per frame) and visitor generation.
     void process() override;
-    // Sends the staff home when the café closes and brings them back when it
-    // opens again.
+    // The staff's day, when the café is opened or closed: closed for
+    // arranging, every visible member walks out; open again while the
+    // staff are away, every member starts its day.
     void processPersonal();
 
     // The HUD the café talks to, not owned; null: none.
@@ -112,7 +113,7 @@ public:
     // Flags read and written by visitors and staff.
     virtual const tez::Bool& isNextVisitorAllowed() const;
     void setNextVisitorAllowed(const tez::Bool& _allowed) override;
-    virtual const tez::Bool& isPersonalAway() const;
+    const tez::Bool& isPersonalAway() const override;
     virtual void setPersonalAway(const tez::Bool& _away);
 
     // ---- Devices -------------------------------------------------------
@@ -190,12 +191,12 @@ public:
     // already stays there once.
     void addPersonalToScene(const tez::String& _configId) override;
     // Takes the member off the scene: its job is dropped, it is hidden.
-    void removePersonalFromScene(const tez::String& _configId);
+    void removePersonalFromScene(const tez::String& _configId) override;
     tez::Bool hasPersonal(const tez::String& _configId) const override;
-    // Whether _member must give way to another member on scene standing
-    // within kPersonalSpacing that does not give way itself; sets
-    // _member's give-way flag to the answer.
-    tez::Bool keepPersonalApart(cGamePersonal* _member);
+    // Whether _member must stay apart from another member on scene
+    // standing within kPersonalSpacing that is not kept apart itself; sets
+    // _member's kept-apart flag to the answer.
+    tez::Bool keepPersonalApart(cGamePersonal* _member) override;
     // Changes the expansion level; the same level again only with _force.
     void setExpansion(tez::Int _level, tez::Bool _force);
     tez::Int getExpansion() const override { return mState.mExpansion; }
@@ -226,7 +227,8 @@ public:
     // Slows _visitor down while another walks just ahead of it the same way.
     tez::Bool isVisitorAhead(cGameVisitor* _visitor) override;
     tez::String generateOrderName() override;
-    // Clears the staff-away flag once every barista and waiter stands at its place.
+    // Clears the staff-away flag once every barista and waiter stands still
+    // at its place, each found there back at its normal speeds.
     void checkPersonalReturned();
 
     // ---- State ---------------------------------------------------------

@@ -105,13 +105,13 @@ tez::Bool cGameProfile::keepPersonalApart(cGamePersonal* _member)
     {
         if (other == _member)
             continue;
-        if (other->getPosition().distance(_member->getPosition()) <= kPersonalSpacing && !other->isGiveWay())
+        if (other->getPosition().distance(_member->getPosition()) <= kPersonalSpacing && !other->isKeptApart())
         {
-            _member->setGiveWay(true);
+            _member->setKeptApart(true);
             return true;
         }
     }
-    _member->setGiveWay(false);
+    _member->setKeptApart(false);
     return false;
 }
 

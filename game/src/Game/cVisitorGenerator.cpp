@@ -362,7 +362,7 @@ void cVisitorGenerator::checkPersonalReturned()
             allBack = false;
             break;
         }
-        member->selectTarget(false);
+        member->setRapid(false);
     }
     mCafe.mPersonalAway = !allBack;
 }

@@ -230,7 +230,7 @@ namespace
             if (member && member->getConfig() && member->getConfig()->mType == sPersonalConfig::KIND_COURIER)
             {
                 hasCourier = true;
-                level = member->getLevelConfig() ? member->getLevelConfig()->mId : 0;
+                level = UInt(std::max(member->getShopLevel(), 0));
             }
         if (!hasCourier)
             return nullptr;

@@ -17,6 +17,8 @@ public:
     static constexpr tez::Int AWARD_GARBAGE_COLLECTED = 3;
     // Award type 4, "AWARD06_X_COMPLICATED_DRINKS_SOLD": drinks of more than one product sold.
     static constexpr tez::Int AWARD_COMPLICATED_DRINKS = 4;
+    // Award type 5, "AWARD07_X_PERSONEL": staff members in the café.
+    static constexpr tez::Int AWARD_PERSONNEL = 5;
 
     // Adds _delta to the counter of award type _type.
     virtual void addCounter(tez::Int _type, tez::Int _delta) = 0;

@@ -4,6 +4,7 @@
 #include "Game/scene/cGameActor.h"
 #include "Hud/cDeviceDisplays.h"
 #include "Hud/cGameUI.h"
+#include "Hud/cStaffDisplays.h"
 #include "Hud/cVisitorBubbles.h"
 
 std::unique_ptr<iVisitorBubbles> cCafeViews::makeVisitorBubbles(cGameVisitor& _visitor)
@@ -14,6 +15,11 @@ std::unique_ptr<iVisitorBubbles> cCafeViews::makeVisitorBubbles(cGameVisitor& _v
 std::unique_ptr<iDeviceDisplays> cCafeViews::makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed)
 {
     return std::make_unique<cDeviceDisplays>(_device, _loadSpeed);
+}
+
+std::unique_ptr<iStaffDisplays> cCafeViews::makeStaffDisplays(cGamePersonal& _member)
+{
+    return std::make_unique<cStaffDisplays>(_member);
 }
 
 void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFile)

@@ -1,5 +1,5 @@
-// The café's views made by the screens: a visitor's bubbles and a device's
-// marker and reload bar. The café module publishes one while the café runs.
+// The café's views made by the screens: a visitor's bubbles, a device's
+// marker and reload bar, a staff member's need-money tip. The café module publishes one while the café runs.
 #pragma once
 
 #include "Game/scene/iCafeViews.h"
@@ -9,5 +9,6 @@ class cCafeViews : public iCafeViews
 public:
     std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor& _visitor) override;
     std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) override;
+    std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal& _member) override;
     void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override;
 };

@@ -15,6 +15,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "actorWorld.h"
 #include "tezTestDiscard.h"
@@ -122,6 +123,7 @@ namespace
         {
             return std::make_unique<cRecordingDisplays>(mShown[&_device]);
         }
+        std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
         void showActorArrow(cGameActor&, const String&) override {}
 
         std::map<const cGameDevice*, sShown> mShown;

@@ -32,7 +32,9 @@ namespace
     {
     public:
         using cGamePersonal::cGamePersonal;
-        using cGamePersonal::setHasJob;
+        // A job to drop: an order it works on.
+        void giveJob() { setOrderIndex(0); }
+        bool hasJob() const { return getOrderIndex() != -1; }
 
     protected:
         ~cTestStaff() override = default;
@@ -327,7 +329,7 @@ TEST_F(cDeviceMountTest, BeforeItMovesADeviceSendsAwayTheVisitorsAtItsPointsAndS
     device->mount(true, false);
     cTestStaff* waiter = new cTestStaff("Waiter");
     mScene->addActor(waiter);
-    waiter->setHasJob(true);
+    waiter->giveJob();
     mCafe.mStaff.push_back(waiter);
     sActionPoint* seat = points().findActionPoint(sCellPoint{4, 2});
     cGameVisitor* seated = visitor("Seated", 4, 2, seat);

@@ -94,6 +94,9 @@ namespace actor_test
         }
         tez::Bool hasPersonal(const tez::String&) const override { return false; }
         void addPersonalToScene(const tez::String&) override {}
+        void removePersonalFromScene(const tez::String&) override {}
+        tez::Bool keepPersonalApart(cGamePersonal*) override { return false; }
+        const tez::Bool& isPersonalAway() const override { return mPersonalAway; }
         const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
         tez::Bool removeVisitorActor(cGamePersonage* _character) override
         {
@@ -116,6 +119,7 @@ namespace actor_test
         // Every change of whether the next visitor may come in.
         std::vector<bool> mNextVisitorAllowed;
         std::vector<cGamePersonal*> mStaff;
+        tez::Bool mPersonalAway = false;
         bool mIsVisitor = false;
         std::vector<cGamePersonage*> mAsked;
         cCafeRegime mRegime;

@@ -1,11 +1,12 @@
-// The café's views as café actors see them in these tests: no bubbles or
-// device displays, and every pointing arrow asked for, recorded as
+// The café's views as café actors see them in these tests: no bubbles,
+// device or staff displays, and every pointing arrow asked for, recorded as
 // "<actor name> <arrow file>".
 #pragma once
 
 #include "Game/scene/cGameActor.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
 
 #include <string>
@@ -18,6 +19,7 @@ namespace actor_test
     public:
         std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
         std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
+        std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
         void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override
         {
             mArrows.push_back(_actor.getName() + " " + _arrowFile);

@@ -27,7 +27,9 @@ namespace servable_test
     {
     public:
         using cGamePersonal::cGamePersonal;
-        using cGamePersonal::setHasJob;
+        // A job to drop: an order it works on.
+        void giveJob() { setOrderIndex(0); }
+        bool hasJob() const { return getOrderIndex() != -1; }
 
     protected:
         ~cServedStaff() override = default;
@@ -47,7 +49,7 @@ namespace servable_test
                                               "<MoveAnimations><a s='Wave'/></MoveAnimations></node>")
                                 .get());
             mScene->addActor(member);
-            member->setHasJob(true);
+            member->giveJob();
             return member;
         }
 

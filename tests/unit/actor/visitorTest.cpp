@@ -62,7 +62,9 @@ namespace visitor_test
     {
     public:
         using cGamePersonal::cGamePersonal;
-        using cGamePersonal::setHasJob;
+        // A job to drop: an order it works on.
+        void giveJob() { setOrderIndex(0); }
+        bool hasJob() const { return getOrderIndex() != -1; }
 
     protected:
         ~cVisitorStaff() override = default;
@@ -442,7 +444,7 @@ TEST_F(cGameVisitorTest, DeclineSendsTheWholeGroupOutFreesEverySeatAndSaysSoForE
         run(guests[i], "wait_make_order");
     }
     cVisitorStaff* waiter = staff("Waiter");
-    waiter->setHasJob(true);
+    waiter->giveJob();
     slave->lockService(waiter);
     slave->setTaskId(3);
 

@@ -265,7 +265,7 @@ namespace cafe::test
         EXPECT_EQ(4, countTasks("personal_idle"));
         const cGamePersonal* barista = mCafe->findPersonalByConfig("barista1");
         EXPECT_EQ(2u, barista->getLevelConfig()->mPay) << "the record's StartLevel 1";
-        EXPECT_EQ(barista->getLevelConfig(), barista->getHiredLevelConfig());
+        EXPECT_EQ(barista->getLevelConfig(), barista->getOldLevelConfig());
 
         setLevel(3);
         EXPECT_TRUE(mCafe->findPersonalByConfig("musician1")->isUnlocked()) << "its UnlockLevel is reached";
@@ -295,7 +295,7 @@ namespace cafe::test
         EXPECT_EQ(3u, mCafe->getPersonalOnScene().size());
     }
 
-    TEST_F(cCafeTest, StaffStandingWithinOneUnitMakeOneGiveWay)
+    TEST_F(cCafeTest, StaffStandingWithinOneUnitKeepOneApart)
     {
         mCafe->initDefault();
         cGamePersonal* barista = mCafe->findPersonalByConfig("barista1");
@@ -304,13 +304,13 @@ namespace cafe::test
         {
             barista->setPosition(tez::Vector3(10, 0, 10));
             waiter->setPosition(tez::Vector3(10 + c.first, 0, 10));
-            waiter->setGiveWay(false);
+            waiter->setKeptApart(false);
             EXPECT_EQ(c.second, mCafe->keepPersonalApart(barista)) << c.first;
-            EXPECT_EQ(c.second, barista->isGiveWay()) << c.first;
+            EXPECT_EQ(c.second, barista->isKeptApart()) << c.first;
         }
         barista->setPosition(tez::Vector3(10, 0, 10));
         waiter->setPosition(tez::Vector3(10.5f, 0, 10));
-        waiter->setGiveWay(true);
-        EXPECT_FALSE(mCafe->keepPersonalApart(barista)) << "the other one gives way already";
+        waiter->setKeptApart(true);
+        EXPECT_FALSE(mCafe->keepPersonalApart(barista)) << "the other one is kept apart already";
     }
 }

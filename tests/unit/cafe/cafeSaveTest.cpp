@@ -256,6 +256,13 @@ namespace cafe::test
             expectText(member->getConfig()->mId, "8: staff Id");
             expectU32(member->getLevelConfig()->mId, "8: level Id");
             EXPECT_TRUE(skipPersonageSection(reader)) << "8: walking character";
+            expectU32(member->getLevelUpProgress(), "8: level-up progress");
+            skip(1 + 1);
+            expectU32(member->getLevelConfig()->mId, "8: the member's level");
+            expectU32(member->getOldLevelConfig()->mId, "8: old level");
+            expectInt(member->getShopLevel(), "8: shop level");
+            expectU32(uint32_t(-1), "8: no order");
+            expectInt(member->getSalary(), "8: salary");
             skip(1 + 1);
         }
         expectU32(1, "9: visitors");

@@ -336,36 +336,48 @@ namespace cafe::test
         EXPECT_EQ(1u, mCafe->getVisitors().size());
     }
 
-    TEST_F(cVisitorTest, ClosingSendsTheStaffHomeAndOpeningWaitsForThemAtTheirPlaces)
+    TEST_F(cVisitorTest, ClosingWalksTheStaffOutAndOpeningWaitsForThemAtTheirPlaces)
     {
-        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
-        cafeFrame(0.1f);
-        EXPECT_TRUE(mCafe->isPersonalAway());
-        mCafe->processPersonal();
+        // The café's frame with its staff at work, as the scene runs them.
+        const auto staffFrame = [this](tez::Float _seconds) {
+            cafeFrame(_seconds);
+            for (cGamePersonal* member : mCafe->getPersonalOnScene())
+                if (member->isEnabled())
+                    member->process(_seconds);
+        };
         cGamePersonal* barista = mCafe->findPersonalByConfig("barista1");
         cGamePersonal* waiter = mCafe->findPersonalByConfig("waiter1");
-        EXPECT_FALSE(barista->isVisible());
+        const sPoleCell* entrance = mPole->getCell(mPole->getEnterPoint().mX, mPole->getEnterPoint().mY);
+        barista->setSalaryTimer(1e6f);  // no payday during the walks
+        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+        staffFrame(0.1f);
+        EXPECT_TRUE(mCafe->isPersonalAway());
+        mCafe->processPersonal();
+        EXPECT_TRUE(barista->isVisible()) << "the staff walk out";
+        EXPECT_FLOAT_EQ(barista->getRapidSpeed(), barista->getSpeed()) << "hurrying, without a coefficient";
+        for (int frame = 0; frame < 100 && (barista->isVisible() || waiter->isVisible()); ++frame)
+            staffFrame(0.1f);
+        EXPECT_FALSE(barista->isVisible()) << "gone through the exit";
         EXPECT_FALSE(waiter->isVisible());
+        EXPECT_EQ(entrance, barista->getCellPos()) << "back at the entrance, ready to come in";
+        EXPECT_EQ(entrance, waiter->getCellPos());
 
+        place("table2", 5, 4);
         mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
         mCafe->processPersonal();
         EXPECT_TRUE(barista->isVisible());
         EXPECT_TRUE(waiter->isVisible());
-        const sPoleCell* entrance = mPole->getCell(mPole->getEnterPoint().mX, mPole->getEnterPoint().mY);
-        EXPECT_EQ(entrance, barista->getCellPos()) << "in through the entrance";
-        EXPECT_EQ(entrance, waiter->getCellPos()) << "in through the entrance";
-
-        place("table2", 5, 4);
-        barista->setCellPos(2, 1);  // arrived
-        waiter->setCellPos(9, 9);   // still on its way
-        for (int frame = 0; frame < 30; ++frame)
-            cafeFrame(1.0f);
+        staffFrame(0.1f);
         EXPECT_TRUE(mCafe->isPersonalAway());
         EXPECT_TRUE(mCafe->getVisitors().empty()) << "no visitor while the staff are away";
-        waiter->setCellPos(3, 1);
-        cafeFrame(1.0f);
-        EXPECT_FALSE(mCafe->isPersonalAway());
-        cafeFrame(1.0f);
+        for (int frame = 0; frame < 300 && mCafe->isPersonalAway(); ++frame)
+            staffFrame(0.1f);
+        EXPECT_FALSE(mCafe->isPersonalAway()) << "every barista and waiter stands at its place";
+        const sPersonalConfig& home = *barista->getConfig();
+        EXPECT_EQ(mPole->getCell(home.mPreferCellX, home.mPreferCellY), barista->getCellPos());
+        EXPECT_FLOAT_EQ(barista->getNormalSpeed(), barista->getBareSpeed()) << "normal speed once back";
+        EXPECT_TRUE(barista->isIdle()) << "idling at its place";
+        staffFrame(1.0f);
         EXPECT_EQ(1u, mCafe->getVisitors().size());
     }
 

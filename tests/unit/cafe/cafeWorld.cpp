@@ -113,8 +113,12 @@ namespace cafe::test
     <Exterier Id="lantern" isBoughtOnstart="0"/>
   </ExterierList>
   <PersonalList>
-    <Personal Id="barista1" Type="0" Geometry="test/staff.xml" PreferCellX="2" PreferCellY="1" StartLevel="1" UnlockLevel="2" CreateOnStart="true"/>
-    <Personal Id="courier1" Type="2" Geometry="test/staff.xml" PreferCellX="4" PreferCellY="1" UnlockLevel="0"/>
+    <Personal Id="barista1" Type="0" Geometry="test/staff.xml" PreferCellX="2" PreferCellY="1" StartLevel="1" UnlockLevel="2" CreateOnStart="true" salary_time="10" FiredTime="30">
+      <SalaryLevels><Level salary="20" SpeedCoef="1" RotSpeedCoef="1"/><Level salary="30" SpeedCoef="1.5" RotSpeedCoef="2"/></SalaryLevels>
+    </Personal>
+    <Personal Id="courier1" Type="2" Geometry="test/staff.xml" PreferCellX="4" PreferCellY="1" UnlockLevel="0" salary_time="10" FiredTime="30">
+      <SalaryLevels><Level salary="15" order_time="20"/></SalaryLevels>
+    </Personal>
     <Personal Id="musician1" Type="3" Geometry="test/staff.xml" PreferCellX="5" PreferCellY="5" UnlockLevel="3"/>
     <Personal Id="waiter1" Type="1" Geometry="test/staff.xml" PreferCellX="3" PreferCellY="1" UnlockLevel="0" CreateOnStart="true"/>
   </PersonalList>
@@ -124,7 +128,7 @@ namespace cafe::test
   </PersonalSlotList>
   <BaristaLevelList><Level Id="0"/><Level Id="1" Pay="2"/></BaristaLevelList>
   <OficiantLevelList><Level Id="0"/></OficiantLevelList>
-  <CourierLevelList><Level Id="0"/></CourierLevelList>
+  <CourierLevelList><Level Id="0" SpeedCoef="2" RotSpeedCoef="3"/><Level Id="1" QuestCreate="3"/></CourierLevelList>
   <MusicianLevelList><Level Id="0"/></MusicianLevelList>
   <TutorialItems>
     <Tip Id="get_order"/>
@@ -247,7 +251,12 @@ namespace cafe::test
         write("test/slip.xml", R"(<Order DeathTime="30"><entity meshFile="box.mesh"/></Order>)");
         write("game/devices/garbage.xml", kGarbage);
         write("test/visitor.xml", kCharacter);
-        write("test/staff.xml", kCharacter);
+        write("test/staff.xml", R"(<Character Hoverable="true"><entity meshFile="rigged.mesh"/>)"
+                                R"(<IdleAnimations><a s="Idle"/></IdleAnimations>)"
+                                R"(<MoveAnimations><a s="Wave"/></MoveAnimations></Character>)");
+        // The salary that flies off the hand: an icon and its amount, landing at once.
+        write("game/effects/SalaryEffect.xml",
+              R"(<SalaryEffect><SubPictures><Icon Tag="Icon"/></SubPictures><SubTexts><Text Tag="Text"/></SubTexts></SalaryEffect>)");
         write("test/broken.xml", R"(<Character><entity meshFile="missing.mesh"/><MoveAnimations><a s="Wave"/></MoveAnimations></Character>)");
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData", true);
     }

@@ -13,7 +13,6 @@
 #include "Data/cGameDb.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sPersonalConfig.h"
-#include "Data/sPersonalLevelConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/sWishConfig.h"
 #include "Game/cCafeRegime.h"
@@ -116,6 +115,9 @@ namespace
         const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mStaff; }
         tez::Bool hasPersonal(const tez::String&) const override { return false; }
         void addPersonalToScene(const tez::String&) override {}
+        void removePersonalFromScene(const tez::String&) override {}
+        tez::Bool keepPersonalApart(cGamePersonal*) override { return false; }
+        const tez::Bool& isPersonalAway() const override { return mPersonalAway; }
         const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
         tez::Bool removeVisitorActor(cGamePersonage*) override { return false; }
         cGamePersonal* findPersonalByConfig(const tez::String&) const override { return nullptr; }
@@ -131,6 +133,7 @@ namespace
         std::map<tez::String, cGameDevice*> mDevicesByConfig;
         std::vector<cGameDevice*> mDevices;
         std::vector<cGamePersonal*> mStaff;
+        tez::Bool mPersonalAway = false;
         tez::UInt mLevel = 0;
         bool mBroken = false;
         tLastWishes mLastWishes{};
@@ -269,11 +272,9 @@ namespace
         {
             sPersonalConfig& config = mStaffConfigs.emplace_back();
             config.mType = _kind;
-            sPersonalLevelConfig& level = mStaffLevels.emplace_back();
-            level.mId = _level;
             cGamePersonal* member = new cGamePersonal("staff" + std::to_string(mCafe.mStaff.size()));
             member->setConfig(&config);
-            member->setLevelConfig(&level);
+            member->setShopLevel(tez::Int(_level));
             mCafe.mStaff.push_back(member);
         }
 
@@ -353,7 +354,6 @@ namespace
         std::deque<sWishConfig> mWishEntries;
         std::deque<sCustomerConfig> mCustomers;
         std::deque<sPersonalConfig> mStaffConfigs;
-        std::deque<sPersonalLevelConfig> mStaffLevels;
     };
 
     tez::test::cTempDir* cWishGeneratorTest::msData = nullptr;

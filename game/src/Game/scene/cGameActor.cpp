@@ -392,13 +392,27 @@ void cGameActor::serialize(iArch& _arch)
             _arch.fail("a café actor's saved place or turn is not a number");
             return;
         }
-        // The node normalises what it is given in float, which may not
-        // settle on one value: give it the turn normalised in double, which
-        // it leaves as it is, so the next save writes the same turn.
+        // The node normalises what it is given in float, which need not
+        // settle on one value at once: give it a turn its normalising leaves
+        // as it is, so that the next save writes the same turn. A saved turn
+        // is one already and is kept to the bit.
         const double length = std::sqrt(double(orientation.w) * orientation.w + double(orientation.x) * orientation.x +
                                         double(orientation.y) * orientation.y + double(orientation.z) * orientation.z);
-        orientation = Ogre::Quaternion(float(orientation.w / length), float(orientation.x / length),
-                                       float(orientation.y / length), float(orientation.z / length));
+        Ogre::Quaternion settled = orientation;
+        settled.normalise();
+        if (!(settled == orientation))
+        {
+            orientation = Ogre::Quaternion(float(orientation.w / length), float(orientation.x / length),
+                                           float(orientation.y / length), float(orientation.z / length));
+            for (int step = 0; step < 8; ++step)
+            {
+                settled = orientation;
+                settled.normalise();
+                if (settled == orientation)
+                    break;
+                orientation = settled;
+            }
+        }
 
         mCell = cell;
         mTargetCell = target;

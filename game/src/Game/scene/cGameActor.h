@@ -135,6 +135,12 @@ public:
     // The running task stops where it is: its end handler does not run, so
     // nothing follows it (the actor has left the scene's play).
     void abandonTask() { mIsTaskActive = false; }
+    // The actor has no task any more: an empty one, not running.
+    void clearTask()
+    {
+        mTask = sActorTask();
+        mIsTaskActive = false;
+    }
     // Seconds the running task shall last, and has run.
     tez::Float getTaskTime() const { return mTaskTime; }
     void setTaskTime(tez::Float _seconds) { mTaskTime = _seconds; }

@@ -16,7 +16,10 @@
 #include <OgreException.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
+#include <OgreSubEntity.h>
 #include <cstdlib>
 
 namespace
@@ -177,15 +180,7 @@ void cGamePersonage::startMove(cGameActor* _owner)
     {
         cGamePersonage& walker = personageOf(_owner);
         walker.mMoveSpline.clearCurrentCell();
-        tez::Float cost = 0;
-        cGamePole* pole = cGamePole::getInstance();
-        cMoveSpline::tPath& path = walker.mMoveSpline.getPath();
-        path.clear();
-        walker.mPathFindResult =
-            pole ? pole->findPath(walker.getCellPos(), walker.getTargetCell(), path, cost) : PATH_NONE;
-        if (walker.mPathFindResult == PATH_FOUND)
-            walker.mMoveSpline.setup(walker.getFacing(), walker.getSpeed(), walker.getRotSpeed());
-        else if (walker.mPathFindResult == PATH_NONE)
+        if (walker.startWalk(walker.getTargetCell()) == PATH_NONE)
         {
             iCafe* cafe = iCafe::getInstance();
             const sPoleCell* target = walker.getTargetCell();
@@ -213,11 +208,7 @@ tez::Bool cGamePersonage::processMove(cGameActor* _owner)
     if (walker.mPathFindResult == PATH_NONE || walker.mPathFindResult == PATH_SAME_CELL)
         return true;
     tez::iTime* clock = tez::iTime::getInstance();
-    walker.mMoveSpline.update(clock ? clock->getFrameTime() : 0.0f);
-    const cGamePole* pole = cGamePole::getInstance();
-    const tez::cVector2& position = walker.mMoveSpline.getPos();
-    walker.setPosition(tez::Vector3(position.x, pole ? pole->getFloorLevel() : 0.0f, position.y));
-    walker.setOrientation(Ogre::Quaternion(Ogre::Radian(-walker.mMoveSpline.getAngle()), Ogre::Vector3::UNIT_Y));
+    walker.stepWalk(clock ? clock->getFrameTime() : 0.0f);
     return walker.mMoveSpline.isEndReached();
 }
 
@@ -226,6 +217,76 @@ void cGamePersonage::endMove(cGameActor* _owner)
     cGamePersonage& walker = personageOf(_owner);
     if (const sPoleCell* reached = walker.mMoveSpline.getCurrentCell())
         walker.setCell(reached);
+}
+
+tez::Int cGamePersonage::startWalk(const sPoleCell* _target)
+{
+    try
+    {
+        tez::Float cost = 0;
+        cGamePole* pole = cGamePole::getInstance();
+        cMoveSpline::tPath& path = mMoveSpline.getPath();
+        path.clear();
+        mPathFindResult = pole ? pole->findPath(getCellPos(), _target, path, cost) : PATH_NONE;
+        if (mPathFindResult == PATH_FOUND)
+            mMoveSpline.setup(getFacing(), getSpeed(), getRotSpeed());
+        return mPathFindResult;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePersonage::startWalk");
+    }
+}
+
+void cGamePersonage::stepWalk(tez::Float _seconds)
+{
+    mMoveSpline.update(_seconds);
+    const cGamePole* pole = cGamePole::getInstance();
+    const tez::cVector2& position = mMoveSpline.getPos();
+    setPosition(tez::Vector3(position.x, pole ? pole->getFloorLevel() : 0.0f, position.y));
+    setOrientation(Ogre::Quaternion(Ogre::Radian(-mMoveSpline.getAngle()), Ogre::Vector3::UNIT_Y));
+}
+
+void cGamePersonage::attachToBone(const tez::String& _bone, const tez::String& _mesh, const tez::String& _material)
+{
+    try
+    {
+        Ogre::Entity* body = getEntity();
+        if (!body || !body->hasSkeleton() || !body->getSkeleton()->hasBone(_bone))
+        {
+            tez::log::warning(getName() + " has no bone '" + _bone + "' to hold '" + _mesh + "'");
+            return;
+        }
+        // A mesh made already (or in code), or one a resource group can load.
+        const bool known = Ogre::MeshManager::getSingleton().resourceExists(_mesh, Ogre::RGN_AUTODETECT) ||
+                           Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(_mesh);
+        if (!known)
+        {
+            tez::log::warning(getName() + " cannot hold the missing mesh '" + _mesh + "'");
+            return;
+        }
+        Ogre::Entity* held = body->_getManager()->createEntity(_mesh);
+        if (held->getNumSubEntities() > 0 && !_material.empty())
+            held->getSubEntity(0)->setMaterialName(_material);
+        body->attachObjectToBone(_bone, held, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePersonage::attachToBone");
+    }
+}
+
+void cGamePersonage::detachFromBones()
+{
+    Ogre::Entity* body = getEntity();
+    if (!body)
+        return;
+    std::vector<Ogre::MovableObject*> held;
+    for (const auto& attached : body->getAttachedObjects())
+        held.push_back(attached);
+    body->detachAllObjectsFromBone();
+    for (Ogre::MovableObject* object : held)
+        body->_getManager()->destroyMovableObject(object);
 }
 
 void cGamePersonage::showTutorialArrow()

@@ -74,6 +74,23 @@ public:
     static tez::Bool processMove(cGameActor* _owner);
     static void endMove(cGameActor* _owner);
 
+    // Plans a walk from the character's cell to _target and, when a path
+    // exists, sets the spline up along it from the node's facing at the
+    // character's speeds; no animation. Answers (and keeps as the path
+    // result) PATH_FOUND, PATH_NONE or PATH_SAME_CELL; without a floor,
+    // PATH_NONE.
+    tez::Int startWalk(const sPoleCell* _target);
+    // Moves the walk on by _seconds and puts the node where the spline is,
+    // on the floor, facing the way it walks.
+    void stepWalk(tez::Float _seconds);
+
+    // Puts a new entity of _mesh (its first sub-entity in _material) in the
+    // hand of the bone _bone of the character's skeleton; a missing bone or
+    // mesh leaves a warning in the log and attaches nothing.
+    void attachToBone(const tez::String& _bone, const tez::String& _mesh, const tez::String& _material);
+    // Takes every entity off the skeleton's bones and destroys it.
+    void detachFromBones();
+
     // Makes the tutorial arrow "game/tutorial/VisitorArrow.xml" point at
     // the character, in the café's game view.
     void showTutorialArrow() override;
@@ -96,6 +113,7 @@ public:
     tez::Float getMoveAnimationSpeed() const { return mMoveAnimationSpeed; }
     tez::Int getPathFindResult() const { return mPathFindResult; }
     const cMoveSpline& getMoveSpline() const { return mMoveSpline; }
+    cMoveSpline& getMoveSpline() { return mMoveSpline; }
     const tAnimationList& getIdleAnimations() const { return mIdleAnimations; }
     const tAnimationList& getSeatAnimations() const { return mSeatAnimations; }
     const tAnimationList& getSeatWaitOficiantAnimations() const { return mSeatWaitOficiantAnimations; }

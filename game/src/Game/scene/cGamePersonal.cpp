@@ -1,100 +1,296 @@
 #include "Game/scene/cGamePersonal.h"
 
-#include "Data/iArch.h"
 #include "Data/sPersonalConfig.h"
-#include "Game/cafeActors.h"
+#include "Data/sPoleCell.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cTutorial.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
-#include "Game/scene/servingStaff.h"
+#include "Game/scene/iCafeViews.h"
+#include "Game/scene/iStaffDisplays.h"
+#include "Game/ui/cGrid.h"
+#include "utils/tezXmlManager.h"
+#include "scene/sceneHost.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+#include <OgreMath.h>
+#include <OgreResourceGroupManager.h>
+
+const char* const cGamePersonal::kNeedMoneyTipFile = "game/tips/NeedMoneyTip.xml";
+const char* const cGamePersonal::kSalverProductsFile = "game/personal/SalverProducts.xml";
+const char* const cGamePersonal::kSalaryEffectFile = "game/effects/SalaryEffect.xml";
+const char* const cGamePersonal::kSalarySound = "personal_salary";
+
+namespace
+{
+    void readString(const tez::iXml& _xml, const char* _name, tez::String& _value)
+    {
+        const tez::String& text = _xml.getAttribute(_name);
+        if (!text.empty())
+            _value = text;
+    }
+
+    void readFloat(const tez::iXml& _xml, const char* _name, tez::Float& _value)
+    {
+        tez::fromString(_value, _xml.getAttribute(_name));
+    }
+
+    tez::Bool regimeIs(tez::Int _regime)
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        return cafe && cafe->getRegime().get() == _regime;
+    }
+}
 
 cGamePersonal::cGamePersonal(const tez::String& _name) : cGamePersonage(_name)
 {
+    if (const cGamePole* pole = cGamePole::getInstance())
+        setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
 }
 
 cGamePersonal::~cGamePersonal() = default;
 
-void cGamePersonal::onRemovedFromScene()
+tez::UInt cGamePersonal::getType() const
 {
+    return TYPE_PERSONAL;
 }
 
-void cGamePersonal::goHome()
-{
-    cancelJob();
-    setVisible(false, true);
-    setEnabled(false, true);
-}
-
-void cGamePersonal::comeBack()
+void cGamePersonal::loadXML(tez::iXml* _xml)
 {
     try
     {
-        const cGamePole* pole = cGamePole::getInstance();
-        if (!isVisible())
+        cGamePersonage::loadXML(_xml);
+        readFloat(*_xml, "Speed", mSpeed);
+        tez::Float rotSpeed = Ogre::Math::RadiansToDegrees(mRotSpeed);
+        readFloat(*_xml, "RotSpeed", rotSpeed);
+        mRotSpeed = Ogre::Math::DegreesToRadians(rotSpeed);
+        readFloat(*_xml, "RapidSpeed", mRapidSpeed);
+        readFloat(*_xml, "RapidRotSpeed", mRapidRotSpeed);
+        readString(*_xml, "PlayAnimation", mPlayAnimation);
+        readString(*_xml, "HelloAnimation", mHelloAnimation);
+        readString(*_xml, "GetOrderAnimation", mGetOrderAnimation);
+        readString(*_xml, "RunMachineAnimation", mRunMachineAnimation);
+        readString(*_xml, "WaitMachineAnimation", mWaitMachineAnimation);
+        readString(*_xml, "GetThingAnimation", mGetThingAnimation);
+        readString(*_xml, "ReloadAnimation", mReloadAnimation);
+        readString(*_xml, "DropTableAnimation", mDropTableAnimation);
+        readString(*_xml, "TakeTableAnimation", mTakeTableAnimation);
+        readString(*_xml, "GiveAnimation", mGiveAnimation);
+        readString(*_xml, "CleanAnimation", mCleanAnimation);
+        readString(*_xml, "LearningAnimation", mLearningAnimation);
+        readString(*_xml, "MoveSalverAnimation", mMoveSalverAnimation);
+        readString(*_xml, "MoveOrderAnimation", mMoveOrderAnimation);
+        readFloat(*_xml, "AnimationAngle", mAnimationAngle);
+        if (mConfig)
         {
-            if (pole)
-                setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
-            setVisible(true, true);
-            setEnabled(true, true);
+            if (!mConfig->mSalaryLevels.empty())
+                mSalary = tez::Int(mConfig->mSalaryLevels.front().mSalary);
+            mSalaryTimer = mConfig->mSalaryTime;
         }
-        selectTarget(false);
-        const sPoleCell* place = pole ? pole->getCell(mWorkCell.mX, mWorkCell.mY) : nullptr;
-        if (!place)
-            return;
-        if (getCellPos() == place)
+        if (iCafeViews* views = iCafeViews::getInstance())
+            mDisplays = views->makeStaffDisplays(*this);
+        tez::iXml* instrument = nullptr;
+        if (_xml->getChild("Instrument", instrument))
         {
-            // Arrived: the walk gives way to an idle.
-            tez::String idle;
-            if (!isTaskActive() && isPlayingMoveAnimation() && getRandomIdleAnimation(idle))
-                playAnimation(idle, true, -1.0f);
-            return;
+            readString(*instrument, "Mesh", mInstrumentMesh);
+            readString(*instrument, "Material", mInstrumentMaterial);
+            readString(*instrument, "Bone", mInstrumentBone);
         }
-        if (isTaskActive() && cGameActor::getTargetCell() == place)
-            return;
-        setTargetCell(place);
-        cafeActors::runTask("move_to", this);
+        tez::iXml* salary = nullptr;
+        if (_xml->getChild("SalaryEffect", salary))
+        {
+            tez::fromString(mSalaryEffectEnd, salary->getAttribute("end_pos"));
+            tez::fromString(mSalaryEffectArc, salary->getAttribute("max_arc"));
+        }
+        const tez::Int kind = getKind();
+        if (kind == sPersonalConfig::KIND_BARISTA || kind == sPersonalConfig::KIND_WAITER)
+        {
+            if (mConfig && mConfig->mSalaryTime <= 0.0f)
+                tez::log::warning("Staff member '" + mConfig->mId + "' has no salary_time: it is never paid");
+            readString(*_xml, "SalverMeshName", mSalverMeshName);
+            readString(*_xml, "SalverMaterialName", mSalverMaterialName);
+            readString(*_xml, "NoProductSound", mNoProductSound);
+            readString(*_xml, "GetOrderSound", mGetOrderSound);
+            readString(*_xml, "OkOrderSound", mOkOrderSound);
+            readString(*_xml, "NewOrderSound", mNewOrderSound);
+            loadSalverProducts();
+        }
+        setPickable(true, true);
+        mNormalSpeed = mSpeed;
+        mNormalRotSpeed = mRotSpeed;
     }
     catch (...)
     {
-        tez::rethrowTraced("cGamePersonal::comeBack");
+        tez::rethrowTraced("cGamePersonal::loadXML");
     }
 }
 
-void cGamePersonal::selectTarget(tez::Bool _waitCell)
+void cGamePersonal::loadSalverProducts()
 {
-    if (!mConfig)
+    tez::XmlResourcePtr file;
+    if (Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(kSalverProductsFile))
+        file = tez::cXmlManager::getXmlResource(kSalverProductsFile);
+    tez::iXml* map = nullptr;
+    if (!file || !file->getXml() || !file->getXml()->getChild("ProductMap", map))
+    {
+        tez::log::warning(getName() + " finds no \"ProductMap\" in " + kSalverProductsFile +
+                          ": it carries nothing on its salver");
         return;
-    mWorkCell.mX = _waitCell ? mConfig->mPreferWaitCellX : mConfig->mPreferCellX;
-    mWorkCell.mY = _waitCell ? mConfig->mPreferWaitCellY : mConfig->mPreferCellY;
+    }
+    tez::iXml* entry = nullptr;
+    for (tez::UInt i = 0; map->getChild(i, entry); ++i)
+    {
+        const tez::String& recipe = entry->getAttribute("Recipe");
+        if (!recipe.empty())
+            mSalverProducts[recipe] = sSalverProduct{entry->getAttribute("Mesh"), entry->getAttribute("Material")};
+    }
 }
 
-void cGamePersonal::cancelJob()
-{
-    mHasJob = false;
-}
-
-void cGamePersonal::serialize(iArch& _arch)
+void cGamePersonal::process(tez::Float _seconds)
 {
     try
     {
-        iCafe* cafe = iCafe::getInstance();
-        bool unlocked = mUnlocked;
-        bool onScene = cafe && mConfig && cafe->hasPersonal(mConfig->mId);
-        cGamePersonage::serialize(_arch);
-        _arch << unlocked << onScene;
-        if (!_arch.isReading() || _arch.hasFailed())
+        const cTutorial* tutorial = cTutorial::getInstance();
+        if (tutorial && tutorial->isPaused())
+        {
+            tez::cEntityActor::process(0.0f);
             return;
-        mUnlocked = unlocked;
-        if (onScene && cafe && mConfig)
-            cafe->addPersonalToScene(mConfig->mId);
+        }
+        cGameActor::process(_seconds);
+        processDrag();
+        if (regimeIs(cCafeRegime::REGIME_OPEN) || regimeIs(cCafeRegime::REGIME_DAY_END))
+            processSalary(_seconds);
     }
     catch (...)
     {
-        tez::rethrowTraced("cGamePersonal::serialize");
+        tez::rethrowTraced("cGamePersonal::process");
     }
 }
 
-void cancelStaffJob(cGamePersonal& _staff)
+// ---- Dragging --------------------------------------------------------------
+
+tez::Bool cGamePersonal::floorUnderPointer(tez::Vector3& _point) const
 {
-    _staff.cancelJob();
+    const cGrid* grid = cGrid::getInstance();
+    const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+    if (!grid || !host)
+        return false;
+    tez::Int cell = -1;
+    _point = grid->screenToFloor(host->getMousePosition(), cell);
+    return true;
+}
+
+void cGamePersonal::processDrag()
+{
+    if (!mDragPending)
+        return;
+    const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+    if (!host)
+        return;
+    const tez::cVector2 pointer = host->getMousePosition();
+    const tez::Float dx = mPressPointer.x - pointer.x;
+    const tez::Float dy = mPressPointer.y - pointer.y;
+    if (dx * dx + dy * dy < tez::Float(mDragThreshold) && !mDragging)
+        return;
+    mDragging = true;
+    tez::Vector3 floor;
+    if (floorUnderPointer(floor))
+        setPosition(mPressOffset + getOffset() + (floor - mPressFloorPoint));
+}
+
+void cGamePersonal::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGameActor::mousePressed(_event, _button, _info);
+        const cTutorial* tutorial = cTutorial::getInstance();
+        if (tutorial && tutorial->isPaused())
+            return;
+        if (!mDraggable)
+        {
+            mHeld = true;
+            return;
+        }
+        const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+        mPressPointer = host ? host->getMousePosition() : tez::cVector2(0, 0);
+        mPressCell = getCellPos();
+        mPressOffset = getOffsetFromStart();
+        floorUnderPointer(mPressFloorPoint);
+        mDragPending = true;
+        mDragging = false;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePersonal::mousePressed");
+    }
+}
+
+void cGamePersonal::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGameActor::mouseReleased(_event, _button, _info);
+        if (!mDraggable)
+        {
+            mHeld = false;
+            return;
+        }
+        if (mDragging)
+        {
+            // A member is put down only on a free cell: dropped anywhere else
+            // it goes back where the drag began.
+            const cGamePole* pole = cGamePole::getInstance();
+            const sPoleCell* under = pole ? pole->getCellByPos(getPosition()) : nullptr;
+            const sPoleCell* cell = under && under->mState == sPoleCell::STATE_FREE ? under : mPressCell;
+            if (cell)
+                setCellPos(cell->mColumn, cell->mRow);
+            // A walk under way ends where the member was put down.
+            getMoveSpline().endAt(getCellPos());
+            checkJob();
+        }
+        mDragPending = false;
+        mDragging = false;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePersonal::mouseReleased");
+    }
+}
+
+// ---- Displays --------------------------------------------------------------
+
+void cGamePersonal::showNeedMoneyTip()
+{
+    if (mDisplays)
+        mDisplays->showNeedMoney();
+}
+
+void cGamePersonal::hideNeedMoneyTip()
+{
+    if (mDisplays)
+        mDisplays->hideNeedMoney();
+}
+
+tez::Bool cGamePersonal::isNeedMoneyTipShown() const
+{
+    return mDisplays && mDisplays->isNeedMoneyShown();
+}
+
+tez::Bool cGamePersonal::isAnyHovered()
+{
+    const iCafe* cafe = iCafe::getInstance();
+    if (!cafe)
+        return false;
+    for (const cGamePersonal* member : cafe->getPersonalOnScene())
+        if (member->isEnabled() && member->isHovered())
+            return true;
+    return false;
+}
+
+tez::Int cGamePersonal::getKind() const
+{
+    return mConfig ? mConfig->mType : -1;
 }

@@ -467,11 +467,12 @@ private:
     tez::Bool isAtBoard() const;
     // An entity of _prop's mesh in its material, held by the hand bone it
     // names; a missing bone or mesh is a warning.
-    void holdEatingProp(const sEatingProp& _prop);
+    void holdEatingProp(const sEatingProp& _prop)
+    {
+        attachToBone(_prop.mLeftHand ? kLeftHandBone : kRightHandBone, _prop.mMesh, _prop.mMaterial);
+    }
     // The mood indicator hides and is disabled.
     void retireMoodTip() const;
-    // Detaches and destroys the props in its hands.
-    void dropEatingProps();
     // The first _count of _saved become the received recipes, each with its
     // plate on the table; one whose recipe and product are both unknown is
     // dropped with a warning.

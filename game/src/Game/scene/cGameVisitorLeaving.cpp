@@ -46,9 +46,7 @@ void cGameVisitor::startFreeActionPoint(cGameActor* _owner)
         cGameVisitor& visitor = visitorOf(_owner);
         if (cGamePersonal* staff = visitor.getStaff())
             cancelStaffJob(*staff);
-        // The staff's task registry comes with the staff; until then a
-        // registered id only falls here.
-        visitor.setTaskId(kNoTask);
+        visitor.unregisterStaffTask();
         const sActionPoint* seat = visitor.getActionPoint();
         if (seat && seat->device)
         {

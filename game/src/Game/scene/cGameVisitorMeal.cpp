@@ -17,13 +17,6 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
-#include <OgreEntity.h>
-#include <OgreMeshManager.h>
-#include <OgreResourceGroupManager.h>
-#include <OgreSceneManager.h>
-#include <OgreSkeletonInstance.h>
-#include <OgreSubEntity.h>
-
 #include <algorithm>
 
 using tez::Bool;
@@ -234,42 +227,6 @@ void cGameVisitor::startEating(cGameActor* _owner)
     }
 }
 
-void cGameVisitor::holdEatingProp(const sEatingProp& _prop)
-{
-    Ogre::Entity* body = getEntity();
-    const char* bone = _prop.mLeftHand ? kLeftHandBone : kRightHandBone;
-    if (!body || !body->hasSkeleton() || !body->getSkeleton()->hasBone(bone))
-    {
-        tez::log::warning("Visitor " + getName() + " has no bone '" + bone + "' to hold '" + _prop.mMesh + "'");
-        return;
-    }
-    // A mesh made already (or in code), or one a resource group can load.
-    const Bool known = Ogre::MeshManager::getSingleton().resourceExists(_prop.mMesh, Ogre::RGN_AUTODETECT) ||
-                       Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(_prop.mMesh);
-    if (!known)
-    {
-        tez::log::warning("Visitor " + getName() + " cannot hold the missing mesh '" + _prop.mMesh + "'");
-        return;
-    }
-    Ogre::Entity* held = body->_getManager()->createEntity(_prop.mMesh);
-    if (held->getNumSubEntities() > 0)
-        held->getSubEntity(0)->setMaterialName(_prop.mMaterial);
-    body->attachObjectToBone(bone, held, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
-}
-
-void cGameVisitor::dropEatingProps()
-{
-    Ogre::Entity* body = getEntity();
-    if (!body)
-        return;
-    std::vector<Ogre::MovableObject*> held;
-    for (const auto& attached : body->getAttachedObjects())
-        held.push_back(attached);
-    body->detachAllObjectsFromBone();
-    for (Ogre::MovableObject* object : held)
-        body->_getManager()->destroyMovableObject(object);
-}
-
 Bool cGameVisitor::processEating(cGameActor* _owner)
 {
     try
@@ -293,7 +250,7 @@ void cGameVisitor::endEating(cGameActor* _owner)
     {
         cGameVisitor& visitor = visitorOf(_owner);
         visitor.mEatCount = std::max(visitor.mEatCount - 1, 0);
-        visitor.dropEatingProps();
+        visitor.detachFromBones();
         visitor.showTableOrder(visitor.getEatIndex(), true);
         const Bool moreToEat = !visitor.isAtBoard() && visitor.findToEat();
         if (!moreToEat)

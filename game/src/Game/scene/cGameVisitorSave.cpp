@@ -165,7 +165,13 @@ void cGameVisitor::serialize(iArch& _arch)
         mQueuePlace = queuePlace;
         setActionPoint(point);
         if (point && point->occupied == sActionPoint::SEATED)
+        {
             setMask(getSeatMask(*point));
+            // The staff's registry is not saved: a seated visitor asks for
+            // service again.
+            if (!leaving)
+                registerStaffTask(groupNumber);
+        }
         // Wishes the database no longer holds are left out.
         mWishes.fill(nullptr);
         mWishCount = 0;
@@ -343,7 +349,7 @@ void cGameVisitor::loadFromProfile(const String& _prefix)
         mMoodTime = isTime(moodTime) ? moodTime : 0.0f;
         mHaveFood = profile->getBool(_prefix + ".haveFood");
         mEatCount = std::clamp(profile->getInt(_prefix + ".eatCount"), 0, kMaxEatCount);
-        setTaskId(Int(profile->getUInt(_prefix + ".registeredOrderTask")));
+        restoreStaffTask(Int(profile->getUInt(_prefix + ".registeredOrderTask")), mGroupIndex);
         if (profile->getBool(_prefix + ".conversationStarted"))
             setConversationStarted(true);
         mIsSatisfied = profile->getBool(_prefix + ".isSatisfied");

@@ -69,6 +69,15 @@ public:
     // Forgets the cell reached, so that a walk that does not start leaves
     // the owner where it stands.
     void clearCurrentCell() { mCurrentCell = nullptr; }
+    // The walker stands at _cell now (where it was put by hand).
+    void setCurrentCell(const sPoleCell* _cell) { mCurrentCell = _cell; }
+    // The walk is over at _cell, wherever it was going.
+    void endAt(const sPoleCell* _cell)
+    {
+        mPath.clear();
+        mEndReached = true;
+        mCurrentCell = _cell;
+    }
 
 private:
     // Begins segment _index: the turn towards the next cell.

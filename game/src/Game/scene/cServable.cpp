@@ -1,5 +1,6 @@
 #include "Game/scene/cServable.h"
 
+#include "Game/cPersonalTaskManager.h"
 #include "Game/scene/iPointDevice.h"
 #include "Game/scene/sActionPoint.h"
 #include "Game/scene/servingStaff.h"
@@ -33,11 +34,9 @@ void cServable::release()
 {
     try
     {
-        // The staff's task registry comes with the staff; until then a
-        // registered id only falls here.
         if (mTaskId != kNoTask)
         {
-            mTaskId = kNoTask;
+            unregisterStaffTask();
             if (mStaff)
                 cancelStaffJob(*mStaff);
         }
@@ -47,6 +46,31 @@ void cServable::release()
     {
         tez::rethrowTraced("cServable::release");
     }
+}
+
+void cServable::registerStaffTask(tez::UInt _groupId)
+{
+    cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
+    if (mTaskId == kNoTask && tasks)
+        mTaskId = tasks->addTask(this, _groupId);
+}
+
+void cServable::restoreStaffTask(tez::Int _id, tez::UInt _groupId)
+{
+    cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
+    mTaskId = _id;
+    if (_id == kNoTask || !tasks || tasks->restoreTask(_id, this, _groupId))
+        return;
+    // The saved id is taken (a damaged profile): the client queues anew.
+    mTaskId = kNoTask;
+    registerStaffTask(_groupId);
+}
+
+void cServable::unregisterStaffTask()
+{
+    if (cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance())
+        tasks->removeTask(mTaskId);
+    mTaskId = kNoTask;
 }
 
 void cServable::freeActionPoint()

@@ -81,6 +81,16 @@ public:
     virtual tez::Bool hasPersonal(const tez::String& _configId) const = 0;
     // Puts the member of that record to work, once.
     virtual void addPersonalToScene(const tez::String& _configId) = 0;
+    // Takes the member of that record off the scene: its job dropped, its
+    // removal hook run, hidden and disabled.
+    virtual void removePersonalFromScene(const tez::String& _configId) = 0;
+    // Whether _member must stay where it is, another member on the scene
+    // standing within 1.0 that is not kept apart itself; _member's
+    // kept-apart flag becomes the answer.
+    virtual tez::Bool keepPersonalApart(cGamePersonal* _member) = 0;
+    // Set while the café is closed for arranging, until every barista and
+    // waiter is back at its place after it reopened.
+    virtual const tez::Bool& isPersonalAway() const = 0;
 
     // ---- Visitors ------------------------------------------------------
     // The visitors in the café, in the order they came in.

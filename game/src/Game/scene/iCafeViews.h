@@ -10,8 +10,10 @@
 
 class cGameActor;
 class cGameDevice;
+class cGamePersonal;
 class cGameVisitor;
 class iDeviceDisplays;
+class iStaffDisplays;
 class iVisitorBubbles;
 
 class iCafeViews : public tez::cSingleton<iCafeViews>
@@ -22,6 +24,8 @@ public:
     // The marker and the reload bar of a device that reloads in _loadSpeed
     // seconds, both hidden.
     virtual std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) = 0;
+    // The need-money tip of a staff member, hidden.
+    virtual std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal& _member) = 0;
     // A pointing arrow from the layout _arrowFile over _actor in the HUD's
     // game view; it becomes the actor's tutorial arrow. Nothing without a HUD.
     virtual void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) = 0;

@@ -1,0 +1,111 @@
+// The steps the barista and the waiter share: their frame, their speeds
+// (raised by their pay), the walk out, quitting and the walk home that ends
+// their job choice. T is cBarista or cWaiter; each owns the machine given.
+#pragma once
+
+#include "Data/sCellPoint.h"
+#include "Data/sPersonalConfig.h"
+#include "Data/sSalaryLevel.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cTutorial.h"
+#include "Game/scene/iCafe.h"
+#include "Game/scene/logic/PersonageStateAnimation.h"
+#include "Game/scene/logic/PersonageStateMove.h"
+#include "Game/scene/logic/cActorStateMachine.h"
+
+#include <memory>
+
+namespace serviceStaffSteps
+{
+    // Nothing moves while a tutorial tip is up, and neither the machine nor
+    // the job choice while the player drags the member. Otherwise the
+    // machine, the member's frame, and, while the café is open or at the
+    // day's end, its job choice when it has no client. _emptied runs first
+    // when the machine has run empty.
+    template <typename T, typename tEmptied>
+    void process(T& _member, cActorStateMachine<T>& _machine, tez::Float _seconds, tEmptied _emptied)
+    {
+        const cTutorial* tutorial = cTutorial::getInstance();
+        if (tutorial && tutorial->getCurrentTip())
+            return;
+        if (_member.isDragging())
+        {
+            _member.cGamePersonal::process(_seconds);
+            return;
+        }
+        _machine.update(_seconds);
+        _member.cGamePersonal::process(_seconds);
+        const tez::Int regime = personageStates::regime();
+        if (regime != cCafeRegime::REGIME_OPEN && regime != cCafeRegime::REGIME_DAY_END)
+            return;
+        if (!_machine.getCurrent())
+            _emptied();
+        if (!_member.getClient())
+            _member.checkJob();
+    }
+
+    // The coefficients of the member's salary step: the more it is paid, the
+    // faster it walks and turns. Bare while the café is arranged or its
+    // staff come back; a salary no step pays counts as the first step's.
+    inline tez::Float speedCoef(const cGamePersonal& _member, tez::Bool _turning)
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        if (!cafe || cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED || cafe->isPersonalAway())
+            return 1.0f;
+        const sSalaryLevel* level = _member.getCurrentSalaryLevel();
+        const sPersonalConfig* config = _member.getConfig();
+        if (!level && config && !config->mSalaryLevels.empty())
+            level = &config->mSalaryLevels.front();
+        if (!level)
+            return 1.0f;
+        return _turning ? level->mRotSpeedCoef : level->mSpeedCoef;
+    }
+
+    // The café closes for arranging: hurrying, the member walks out at once
+    // when it idles, else after what it does.
+    template <typename T>
+    void goOut(T& _member, cActorStateMachine<T>& _machine)
+    {
+        _member.setRapid(true);
+        auto out = std::make_unique<cPersonageStateMoveOut<T>>(&_member);
+        if (_member.isIdle())
+            _machine.switchState(std::move(out));
+        else
+            _machine.pushState(std::move(out));
+    }
+
+    // The member quits: the fired walk out follows what it does.
+    template <typename T>
+    void quit(T& _member, cActorStateMachine<T>& _machine)
+    {
+        const sPersonalConfig* config = _member.getConfig();
+        _machine.pushState(std::make_unique<cPersonageStateFired<T>>(&_member, config ? config->mId : tez::String(),
+                                                                     true));
+    }
+
+    // The end of the job choice: nothing while the machine has a state; on
+    // the home cell an idle facing angle 0; away from it, while the staff
+    // come back and another member stands close, the member stays where it
+    // is (true); otherwise it walks home (true).
+    template <typename T>
+    tez::Bool goHome(T& _member, cActorStateMachine<T>& _machine)
+    {
+        if (_machine.getCurrent())
+            return false;
+        const sPersonalConfig* config = _member.getConfig();
+        const sPoleCell* home = config ? personageStates::cellAt(sCellPoint{config->mPreferCellX, config->mPreferCellY})
+                                       : nullptr;
+        if (!home)
+            return false;
+        if (_member.getCellPos() == home)
+        {
+            _machine.switchState(std::make_unique<cPersonageStateIdle<T>>(&_member, 0.0f));
+            return false;
+        }
+        iCafe* cafe = iCafe::getInstance();
+        if (cafe && cafe->isPersonalAway() && cafe->keepPersonalApart(&_member))
+            return true;
+        _machine.pushState(std::make_unique<cPersonageStateMove<T>>(&_member, home));
+        return true;
+    }
+}
