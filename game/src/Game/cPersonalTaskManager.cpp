@@ -1,24 +1,21 @@
 #include "Game/cPersonalTaskManager.h"
 
-#include "Data/sCustomerGroupConfig.h"
-#include "Game/scene/cGameVisitor.h"
-#include "Game/scene/iCafe.h"
-#include "utils/tezCallStack.h"
 
 cPersonalTaskManager::cPersonalTaskManager() = default;
 
-tez::Int cPersonalTaskManager::addTask(cServable* _servable, tez::UInt _groupId)
+tez::Int cPersonalTaskManager::addTask(cServable* _servable, tez::UInt _groupId, tez::UInt _groupSize)
 {
     const tez::Int id = mNextId++;
-    mTasks[id] = sTask{id, _servable, _groupId};
+    mTasks[id] = sTask{id, _servable, _groupId, _groupSize};
     return id;
 }
 
-tez::Bool cPersonalTaskManager::restoreTask(tez::Int _id, cServable* _servable, tez::UInt _groupId)
+tez::Bool cPersonalTaskManager::restoreTask(tez::Int _id, cServable* _servable, tez::UInt _groupId,
+                                            tez::UInt _groupSize)
 {
     if (_id < 0 || mTasks.count(_id) > 0)
         return false;
-    mTasks[_id] = sTask{_id, _servable, _groupId};
+    mTasks[_id] = sTask{_id, _servable, _groupId, _groupSize};
     if (_id >= mNextId)
         mNextId = _id + 1;
     return true;
@@ -31,24 +28,14 @@ void cPersonalTaskManager::removeTask(tez::Int _id)
 
 tez::Bool cPersonalTaskManager::isGroupFullyTasked(tez::UInt _groupId) const
 {
-    try
-    {
-        tez::UInt members = 0;
-        if (const iCafe* cafe = iCafe::getInstance())
-            for (const cGameVisitor* visitor : cafe->getVisitors())
-                if (visitor->getGroupNumber() == _groupId)
-                {
-                    members = visitor->getGroup() ? visitor->getGroup()->mCount : 0;
-                    break;
-                }
-        tez::UInt tasked = 0;
-        for (const auto& task : mTasks)
-            if (task.second.mGroupId == _groupId)
-                ++tasked;
-        return members == tasked;
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cPersonalTaskManager::isGroupFullyTasked");
-    }
+    tez::UInt members = 0;
+    tez::UInt tasked = 0;
+    for (const auto& task : mTasks)
+        if (task.second.mGroupId == _groupId)
+        {
+            if (tasked == 0)
+                members = task.second.mGroupSize;
+            ++tasked;
+        }
+    return members == tasked;
 }

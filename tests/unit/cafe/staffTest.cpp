@@ -7,9 +7,11 @@
 #include "Data/sPersonalLevelConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/cGameProfile.h"
+#include "Game/cPersonalTaskManager.h"
 #include "Game/scene/cBarista.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/cGameVisitor.h"
 #include "Game/scene/logic/PersonageStateAnimation.h"
 #include "Game/scene/logic/PersonageStateMove.h"
 #include "Effects/cSalaryEffect.h"
@@ -311,5 +313,33 @@ namespace cafe::test
         EXPECT_FALSE(mBarista->isVisible());
         EXPECT_FALSE(mBarista->isEnabled());
         EXPECT_EQ(1u, mCafe->getPersonalOffScene().size()) << "taken off once, not again";
+    }
+
+    TEST_F(cStaffTest, SeatedVisitorsRestoredWithTheCafeAskForServiceAgain)
+    {
+        cPersonalTaskManager tasks;
+        replaceCafe();
+        buildBusyCafe();
+        // Those with a seat have sat down.
+        size_t seated = 0;
+        for (const cGameVisitor* visitor : mCafe->getVisitors())
+            if (visitor->getActionPoint() && !visitor->isLeaving())
+            {
+                visitor->getActionPoint()->occupied = sActionPoint::SEATED;
+                ++seated;
+            }
+        ASSERT_GT(seated, 0u);
+        mCafe->save();
+        reloadCafe();
+        ASSERT_FALSE(loadFailed());
+        EXPECT_EQ(seated, tasks.getTasks().size()) << "the registry is not saved: the seated register again";
+        for (const cGameVisitor* visitor : mCafe->getVisitors())
+        {
+            if (visitor->getTaskId() != cServable::kNoTask)
+            {
+                const cServable* servable = tasks.getTasks().at(visitor->getTaskId()).mServable;
+                EXPECT_EQ(visitor, dynamic_cast<const cGameVisitor*>(servable));
+            }
+        }
     }
 }

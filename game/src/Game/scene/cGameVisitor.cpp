@@ -511,6 +511,11 @@ void cGameVisitor::setEaten(UInt _index)
         mEaten[_index] = true;
 }
 
+UInt cGameVisitor::getGroupSize() const
+{
+    return mGroup ? mGroup->mCount : 0;
+}
+
 Bool cGameVisitor::hasWish(const sRecipeConfig& _recipe) const
 {
     try

@@ -125,6 +125,8 @@ public:
     tez::UInt getGroupNumber() const { return mGroupIndex; }
     void setGroupNumber(tez::UInt _number) { mGroupIndex = _number; }
     const sCustomerGroupConfig* getGroup() const { return mGroup; }
+    // How many visitors its group has; 0 alone.
+    tez::UInt getGroupSize() const;
     void setGroup(const sCustomerGroupConfig* _group) { mGroup = _group; }
     // The visitor that came alone, or the first member of its group.
     tez::Bool isMaster() const { return mIsMaster; }

@@ -170,7 +170,7 @@ void cGameVisitor::serialize(iArch& _arch)
             // The staff's registry is not saved: a seated visitor asks for
             // service again.
             if (!leaving)
-                registerStaffTask(groupNumber);
+                registerStaffTask(groupNumber, getGroupSize());
         }
         // Wishes the database no longer holds are left out.
         mWishes.fill(nullptr);
@@ -349,7 +349,7 @@ void cGameVisitor::loadFromProfile(const String& _prefix)
         mMoodTime = isTime(moodTime) ? moodTime : 0.0f;
         mHaveFood = profile->getBool(_prefix + ".haveFood");
         mEatCount = std::clamp(profile->getInt(_prefix + ".eatCount"), 0, kMaxEatCount);
-        restoreStaffTask(Int(profile->getUInt(_prefix + ".registeredOrderTask")), mGroupIndex);
+        restoreStaffTask(Int(profile->getUInt(_prefix + ".registeredOrderTask")), mGroupIndex, getGroupSize());
         if (profile->getBool(_prefix + ".conversationStarted"))
             setConversationStarted(true);
         mIsSatisfied = profile->getBool(_prefix + ".isSatisfied");

@@ -299,7 +299,7 @@ void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        visitor.registerStaffTask(visitor.getGroupNumber());
+        visitor.registerStaffTask(visitor.getGroupNumber(), visitor.getGroupSize());
         cafeActors::runTask("wait_make_order", _owner);
         if (sActionPoint* seat = visitor.getActionPoint())
             seat->occupied = sActionPoint::SEATED;

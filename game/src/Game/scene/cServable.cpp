@@ -48,22 +48,22 @@ void cServable::release()
     }
 }
 
-void cServable::registerStaffTask(tez::UInt _groupId)
+void cServable::registerStaffTask(tez::UInt _groupId, tez::UInt _groupSize)
 {
     cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
     if (mTaskId == kNoTask && tasks)
-        mTaskId = tasks->addTask(this, _groupId);
+        mTaskId = tasks->addTask(this, _groupId, _groupSize);
 }
 
-void cServable::restoreStaffTask(tez::Int _id, tez::UInt _groupId)
+void cServable::restoreStaffTask(tez::Int _id, tez::UInt _groupId, tez::UInt _groupSize)
 {
     cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
     mTaskId = _id;
-    if (_id == kNoTask || !tasks || tasks->restoreTask(_id, this, _groupId))
+    if (_id == kNoTask || !tasks || tasks->restoreTask(_id, this, _groupId, _groupSize))
         return;
     // The saved id is taken (a damaged profile): the client queues anew.
     mTaskId = kNoTask;
-    registerStaffTask(_groupId);
+    registerStaffTask(_groupId, _groupSize);
 }
 
 void cServable::unregisterStaffTask()

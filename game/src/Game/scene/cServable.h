@@ -40,12 +40,12 @@ public:
     // The staff task goes, the staff member's job is cancelled (only when a
     // task was registered), and the seat is freed (freeActionPoint).
     void release();
-    // The client is seated: a task of the visitor group _groupId in the
-    // staff's task registry, once.
-    void registerStaffTask(tez::UInt _groupId);
+    // The client is seated: a task of the visitor group _groupId of
+    // _groupSize members in the staff's task registry, once.
+    void registerStaffTask(tez::UInt _groupId, tez::UInt _groupSize);
     // The task saved under _id is back in the registry (under a new id when
     // _id is taken); kNoTask: none.
-    void restoreStaffTask(tez::Int _id, tez::UInt _groupId);
+    void restoreStaffTask(tez::Int _id, tez::UInt _groupId, tez::UInt _groupSize);
     // Its task leaves the registry; the id becomes kNoTask.
     void unregisterStaffTask();
     // The held action point is free again (a device's point: the device's
