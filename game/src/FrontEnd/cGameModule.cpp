@@ -15,6 +15,8 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cOrderModels.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cStaffWatchAid.h"
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Game/ui/cGameHand.h"
@@ -91,6 +93,7 @@ struct cGameModule::sVisit
 
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
+    tOwnedView<cStaffWatchAid> mStaffWatch;
     std::unique_ptr<cCafeViews> mViews;
     // Goes after the café, which saves it with itself.
     tOwnedView<cGameHand> mHand;
@@ -154,6 +157,34 @@ void cGameModule::applyTestAids(sVisit& _visit) const
                 _visit.mTutorial->setTipDone(tip.first, true);
     if (mTestAids.mServeWishes || mTestAids.mShowPlaces || !mTestAids.mWish.empty())
         _visit.mServingAid = std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mWish);
+}
+
+void cGameModule::hireTestStaff(cGameProfile& _cafe)
+{
+    if (mTestAids.mHire.empty())
+        return;
+    std::istringstream ids(mTestAids.mHire);
+    for (String configId; ids >> configId;)
+    {
+        cGamePersonal* member = _cafe.findPersonalByConfig(configId);
+        if (!member)
+        {
+            log::error("Test aid: no staff record \"" + configId + "\" to hire");
+            continue;
+        }
+        // As the staff window hires and the café's next opening brings in.
+        member->setUnlocked(true);
+        _cafe.addPersonalToScene(configId);
+        member->placeAtEntrance();
+        _cafe.setPersonalAway(true);
+        member->startDay();
+    }
+    if (!mVisit->mStaffWatch)
+    {
+        mVisit->mStaffWatch.reset(new cStaffWatchAid());
+        mVisit->mStaffWatch->show();
+        mVisit->mStaffWatch->enable();
+    }
 }
 
 void cGameModule::addTestDevice(cGameProfile& _cafe) const
@@ -354,6 +385,7 @@ void cGameModule::startRunning()
                         device->fastReload(Int(output));
         }
 
+        hireTestStaff(*cafe);
         hud->showInterface();
 
         // Without the opening comics a new café opens at once, as it does

@@ -103,6 +103,9 @@ private:
     // The device the test aids give a new café besides its default
     // furniture, on its cell; a text that names none is logged as an error.
     void addTestDevice(cGameProfile& _cafe) const;
+    // The test aid's staff, hired into the café as it opens, and the aid
+    // that tells where the staff stand.
+    void hireTestStaff(cGameProfile& _cafe);
 
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;

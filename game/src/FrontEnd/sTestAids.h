@@ -18,6 +18,11 @@ struct sTestAids
     // TEZ_TEST_DEVICE: "<configuration Id> <column> <row>", a device a new
     // café has besides its default furniture.
     tez::String mExtraDevice;
+    // TEZ_TEST_HIRE: staff record Ids, separated by blanks: every café
+    // hires them as it opens (they come in through the entrance and walk to
+    // their places), and the log tells where its staff stand
+    // (cStaffWatchAid).
+    tez::String mHire;
     // TEZ_TEST_TUTORIAL_TAUGHT: the café starts with every tutorial tip
     // done, as a café whose first day the player has played through.
     tez::Bool mTutorialTaught = false;

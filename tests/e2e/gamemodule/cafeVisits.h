@@ -37,6 +37,8 @@ namespace cafePlay
     public:
         cGameDbText() : mText(readTextFile(std::string(tez::test::kSourceDir) + "/data/game/game/GameDb.xml")) {}
 
+        // The whole text.
+        const std::string& text() const { return mText; }
         // The start tag of the first element <_tag Id="_id" ...> that has
         // the attribute _having; empty when there is none.
         std::string element(const std::string& _tag, const std::string& _id, const std::string& _having) const
@@ -312,6 +314,32 @@ namespace cafePlay
         {
             if (isDue(std::to_string(_x) + " " + std::to_string(_y)))
                 press(_x, _y);
+        }
+
+        // Presses the window's pixel (_x, _y), moves the pointer to (_toX,
+        // _toY) in four steps and lets go there, each step once the game
+        // has played on (_played() has grown: the frames it tells of).
+        template <typename tPlayed>
+        bool drag(int _x, int _y, int _toX, int _toY, tPlayed _played)
+        {
+            const auto playOn = [&] {
+                const int from = _played();
+                return tez::test::waitUntil([&] { return _played() > from; }, 30s);
+            };
+            mPointer->moveTo(_x + 1, _y);
+            mPointer->moveTo(_x, _y);
+            if (!playOn())
+                return false;
+            mPointer->press();
+            const int kSteps = 4;
+            for (int step = 1; step <= kSteps; ++step)
+            {
+                mPointer->moveTo(_x + (_toX - _x) * step / kSteps, _y + (_toY - _y) * step / kSteps);
+                if (!playOn())
+                    return false;
+            }
+            mPointer->release();
+            return playOn();
         }
 
         // Waits for the game to end by itself (its frames played); its exit code.

@@ -47,8 +47,6 @@ namespace
 
 cGamePersonal::cGamePersonal(const tez::String& _name) : cGamePersonage(_name)
 {
-    if (const cGamePole* pole = cGamePole::getInstance())
-        setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
 }
 
 cGamePersonal::~cGamePersonal() = default;

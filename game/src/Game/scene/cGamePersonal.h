@@ -65,7 +65,8 @@ public:
 
     typedef std::vector<const sRecipeConfig*> tWishList;
 
-    // On the floor's entry cell, with the defaults of every field.
+    // With the defaults of every field, on no cell: its description places
+    // the node relative to the cell the café puts it on.
     explicit cGamePersonal(const tez::String& _name);
 
     tez::UInt getType() const override;

@@ -1,0 +1,83 @@
+#include "Game/scene/cStaffWatchAid.h"
+
+#include "Base/playerProgress.h"
+#include "Data/sPersonalConfig.h"
+#include "Effects/cSalaryEffect.h"
+#include "Data/sPoleCell.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/iCafe.h"
+#include "Game/ui/cGameHand.h"
+#include "utils/tezLog.h"
+
+#include <cmath>
+
+namespace
+{
+    // Rows between the member's home and the cell a test puts it down on.
+    const tez::Int kDropRows = 3;
+
+    tez::String pixels(const tez::cVector2& _point)
+    {
+        return std::to_string(tez::Int(std::lround(_point.x))) + " " + std::to_string(tez::Int(std::lround(_point.y)));
+    }
+}
+
+cStaffWatchAid::cStaffWatchAid() : tez::cView(nullptr)
+{
+}
+
+void cStaffWatchAid::process()
+{
+    tez::cView::process();
+    const iCafe* cafe = iCafe::getInstance();
+    if (!cafe)
+        return;
+    for (cGamePersonal* member : cafe->getPersonalOnScene())
+    {
+        if (!member->getConfig() || !member->isVisible() || !member->getCellPos() || !member->hasScreenPos())
+            continue;
+        const bool first = mSeen.count(member) == 0;
+        sSeen& seen = mSeen[member];
+        // The salary countdown starts again on a payday.
+        if (!first && member->getSalaryTimer() > seen.mSalaryTimer)
+            logPayday(*member);
+        seen.mSalaryTimer = member->getSalaryTimer();
+        if (!first && seen.mCell == member->getCellPos() && seen.mIdle == member->isIdle())
+            continue;
+        seen.mCell = member->getCellPos();
+        seen.mIdle = member->isIdle();
+        const cGameActor::sClickMask& mask = member->getMask();
+        const tez::cVector2 at = member->getScreenPos();
+        tez::log::info("Test aid: staff '" + member->getConfig()->mId + "' on " + std::to_string(seen.mCell->mColumn) +
+                       " " + std::to_string(seen.mCell->mRow) + " at " +
+                       pixels(tez::cVector2(at.x + mask.mOffset.x, at.y + mask.mOffset.y)) +
+                       (seen.mIdle ? " idle" : ""));
+        if (first)
+            logDropCell(*member);
+    }
+}
+
+void cStaffWatchAid::logPayday(const cGamePersonal& _member) const
+{
+    tez::UInt flying = 0;
+    if (const cGameHand* hand = cGameHand::getInstance())
+        for (const tez::cView* child : hand->getChildren())
+            flying += dynamic_cast<const cSalaryEffect*>(child) ? 1 : 0;
+    tez::log::info("Test aid: staff '" + _member.getConfig()->mId + "' payday, money " +
+                   std::to_string(playerProgress::getMoney()) + ", salaries flying " + std::to_string(flying));
+}
+
+void cStaffWatchAid::logDropCell(cGamePersonal& _member) const
+{
+    const cGamePole* pole = cGamePole::getInstance();
+    const sPersonalConfig& config = *_member.getConfig();
+    const sPoleCell* cell = pole ? pole->getCell(config.mPreferCellX, config.mPreferCellY + kDropRows) : nullptr;
+    if (!cell || cell->mState != sPoleCell::STATE_FREE)
+        return;
+    const tez::cVector2 feet = _member.worldToUI(tez::Vector3(cell->mX, pole->getFloorLevel(), cell->mZ));
+    const tez::cVector2& offset = _member.getMask().mOffset;
+    const tez::cVector2 at(feet.x + offset.x, feet.y + offset.y);
+    tez::log::info("Test aid: staff '" + config.mId + "' drop cell " + std::to_string(cell->mColumn) + " " +
+                   std::to_string(cell->mRow) + " at " + pixels(at));
+}
