@@ -15,7 +15,6 @@
 #include "tezTestWait.h"
 
 #include <chrono>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <regex>
@@ -28,9 +27,9 @@ namespace
     using cafePlay::CafePlay;
     using cafePlay::cGameDbText;
     using cafePlay::cPlayedCafe;
+    using cafePlay::cStageShots;
     using cafePlay::sCounters;
     using cafePlay::sVisitLog;
-    namespace fs = std::filesystem;
 
     // The first drink finger's place in the hand ("MovingParams" of
     // "game/ui/gamehand.xml"), in pixels of the game's 1024 x 768 window.
@@ -53,55 +52,6 @@ namespace
         return found;
     }
 
-    // The screenshots the played café writes every kSeries frames as
-    // "<stem>_series-<frame>.png": a stage keeps a whole one written after
-    // it as "<stem>_<stage>.png"; the series goes with the object.
-    class cStageShots
-    {
-    public:
-        // The stages kept from an earlier run go.
-        explicit cStageShots(const std::string& _stem) : mStem(_stem) { removeStartingWith(mStem + "_"); }
-        ~cStageShots() { removeStartingWith(mStem + "_series-"); }
-        cStageShots(const cStageShots&) = delete;
-        cStageShots& operator=(const cStageShots&) = delete;
-
-        // The first screenshot written from now on, once the one after it
-        // shows that it is whole.
-        bool keep(const std::string& _stage)
-        {
-            const int from = lastFrame();
-            if (!tez::test::waitUntil([&] { return lastFrame() > from + kSeries; }, 60s))
-                return false;
-            const std::string kept = mStem + "_" + _stage + ".png";
-            fs::copy_file(frameFile(from + kSeries), kept, fs::copy_options::overwrite_existing);
-            std::cout << "screenshot: " << kept << std::endl;
-            return true;
-        }
-
-        // The screenshot the series is named after.
-        std::string series() const { return mStem + "_series.png"; }
-
-    private:
-        std::string frameFile(int _frame) const { return mStem + "_series-" + std::to_string(_frame) + ".png"; }
-        // The frame of the last series screenshot; 0 before the first.
-        int lastFrame() const
-        {
-            int last = 0;
-            while (fs::exists(frameFile(last + kSeries)))
-                last += kSeries;
-            return last;
-        }
-        static void removeStartingWith(const std::string& _prefix)
-        {
-            const fs::path prefix(_prefix);
-            for (const auto& entry : fs::directory_iterator(prefix.parent_path()))
-                if (entry.path().filename().string().rfind(prefix.filename().string(), 0) == 0)
-                    fs::remove(entry.path());
-        }
-
-        std::string mStem;
-    };
-
     class CafeByHand : public CafePlay
     {
     protected:
@@ -123,7 +73,7 @@ namespace
             ASSERT_EQ(0, tez::test::cProcess({cafe()}, first).wait(120s)) << log();
             const sCounters before = cafePlay::countersOf(saveBlob());
 
-            cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_hand_" + _case);
+            cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_hand_" + _case, kSeries);
             std::vector<std::string> variables = env(1000000);
             variables.insert(variables.end(), aids.begin(), aids.end());
             cPlayedCafe game(variables, 3, shots.series(), kSeries);
@@ -242,7 +192,7 @@ TEST_F(CafeByHand, ACupFromTheHandStandsOnTheServingTableAndComesBackWithTheCafe
 {
     const std::vector<std::string> aids = {"TEZ_TEST_WISH=espresso", "TEZ_TEST_SHOW_PLACES=1",
                                            "TEZ_TEST_DEVICE=oficiant_table0_0 13 1"};
-    cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_hand_table");
+    cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_hand_table", kSeries);
     std::vector<std::string> variables = env(1000000);
     variables.insert(variables.end(), aids.begin(), aids.end());
     {

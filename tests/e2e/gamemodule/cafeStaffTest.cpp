@@ -12,9 +12,7 @@
 #include "tezTestWait.h"
 
 #include <chrono>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -25,21 +23,22 @@ namespace
     using cafePlay::CafePlay;
     using cafePlay::cGameDbText;
     using cafePlay::cPlayedCafe;
-    namespace fs = std::filesystem;
+    using cafePlay::cStageShots;
 
     // Every how many frames the played café writes a screenshot.
     const int kStaffSeries = 5;
     // A fifth of a second a frame: the longest frame a walk takes whole.
     const int kStaffSpeed = 12;
 
-    // The last match of _pattern in the log; false when there is none.
-    bool lastStaffMatch(const std::string& _log, const std::string& _pattern, std::smatch& _match)
+    // The groups of the last match of _pattern in the log; false when
+    // there is none.
+    bool lastStaffMatch(const std::string& _log, const std::string& _pattern, std::vector<std::string>& _groups)
     {
         const std::regex line(_pattern);
         bool found = false;
         for (std::sregex_iterator it(_log.begin(), _log.end(), line), end; it != end; ++it)
         {
-            _match = *it;
+            _groups.assign(it->begin(), it->end());
             found = true;
         }
         return found;
@@ -57,29 +56,6 @@ namespace
             std::regex_search(pole, x, std::regex("EnterPointX=\"([0-9]+)\""));
             std::regex_search(pole, y, std::regex("EnterPointY=\"([0-9]+)\""));
             return x[1].str() + " " + y[1].str();
-        }
-
-        // The frame of the last series screenshot; 0 before the first.
-        int lastFrame(const std::string& _stem) const
-        {
-            int last = 0;
-            while (fs::exists(_stem + "_series-" + std::to_string(last + kStaffSeries) + ".png"))
-                last += kStaffSeries;
-            return last;
-        }
-
-        // Keeps the first screenshot written from now on, once the one after
-        // it shows that it is whole, as "<_stem>_<_stage>.png".
-        bool keep(const std::string& _stem, const std::string& _stage, int _frames = kStaffSeries)
-        {
-            const int from = lastFrame(_stem);
-            if (!tez::test::waitUntil([&] { return lastFrame(_stem) >= from + _frames + kStaffSeries; }, 60s))
-                return false;
-            const std::string kept = _stem + "_" + _stage + ".png";
-            fs::copy_file(_stem + "_series-" + std::to_string(from + _frames) + ".png", kept,
-                          fs::copy_options::overwrite_existing);
-            std::cout << "screenshot: " << kept << std::endl;
-            return true;
         }
     };
 
@@ -100,17 +76,14 @@ namespace
         ASSERT_EQ(0, play(60)) << log();
         const uint32_t start = cafePlay::countersOf(saveBlob()).money;
 
-        const std::string stem = std::string(tez::test::kTestsDir) + "/cafe_staff";
-        for (const auto& entry : fs::directory_iterator(fs::path(stem).parent_path()))
-            if (entry.path().filename().string().rfind("cafe_staff_", 0) == 0)
-                fs::remove(entry.path());
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_staff", kStaffSeries);
         std::vector<std::string> variables = env(1000000);
         variables.push_back("TEZ_TEST_HIRE=barista1");
-        cPlayedCafe game(variables, kStaffSpeed, stem + "_series.png", kStaffSeries);
+        cPlayedCafe game(variables, kStaffSpeed, shots.series(), kStaffSeries);
         ASSERT_TRUE(game.hasWindow()) << log();
 
         // In through the entrance, then home, idling.
-        std::smatch at;
+        std::vector<std::string> at;
         const std::string idleAtHome = "Test aid: staff 'barista1' on " + home + " at ([0-9]+) ([0-9]+) idle";
         ASSERT_TRUE(tez::test::waitUntil([&] { return lastStaffMatch(log(), idleAtHome, at); }, 60s)) << log();
         const std::string played = log();
@@ -118,32 +91,29 @@ namespace
         ASSERT_TRUE(std::regex_search(played, entered, std::regex("Test aid: staff 'barista1' on ([0-9]+ [0-9]+) at")));
         EXPECT_EQ(entrance(), entered[1].str()) << "it appears on the floor's entrance cell";
         const int x = std::stoi(at[1]), y = std::stoi(at[2]);
-        ASSERT_TRUE(keep(stem, "home"));
+        ASSERT_TRUE(shots.keep("home"));
 
         // Dragged with the mouse onto the free cell in front of the bar.
-        std::smatch drop;
+        std::vector<std::string> drop;
         ASSERT_TRUE(lastStaffMatch(log(), "Test aid: staff 'barista1' drop cell ([0-9]+ [0-9]+) at ([0-9]+) ([0-9]+)", drop))
             << log();
         const std::string dropCell = drop[1];
         const int toX = std::stoi(drop[2]), toY = std::stoi(drop[3]);
-        ASSERT_TRUE(game.drag(x, y, toX, toY, [&] { return lastFrame(stem); })) << log();
+        ASSERT_TRUE(game.drag(x, y, toX, toY, [&] { return shots.lastFrame(); })) << log();
         ASSERT_TRUE(tez::test::waitUntil(
             [&] { return log().find("Test aid: staff 'barista1' on " + dropCell + " at") != std::string::npos; }, 30s))
             << log();
-        ASSERT_TRUE(keep(stem, "dragged"));
+        ASSERT_TRUE(shots.keep("dragged"));
 
         // Its payday: the money counter falls by the salary and the salary flies.
-        std::smatch payday;
+        std::vector<std::string> payday;
         const std::string paid = "Test aid: staff 'barista1' payday, money ([0-9]+), salaries flying ([0-9]+)";
         ASSERT_TRUE(tez::test::waitUntil([&] { return lastStaffMatch(log(), paid, payday); }, 120s)) << log();
         EXPECT_EQ(int(start) - salary, std::stoi(payday[1])) << "the start money less one salary";
         EXPECT_GE(std::stoi(payday[2]), 1) << "the salary flies off the hand";
-        ASSERT_TRUE(keep(stem, "payday"));
+        ASSERT_TRUE(shots.keep("payday"));
 
         ASSERT_EQ(0, game.close()) << log();
-        for (const auto& entry : fs::directory_iterator(fs::path(stem).parent_path()))
-            if (entry.path().filename().string().rfind("cafe_staff_series", 0) == 0)
-                fs::remove(entry.path());
         const cafePlay::sCounters saved = cafePlay::countersOf(saveBlob());
         EXPECT_EQ(start - uint32_t(salary), saved.money) << "the saved café holds the money left";
         EXPECT_EQ(std::string::npos, log().find("Error")) << log();

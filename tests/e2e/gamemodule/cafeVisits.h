@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -278,6 +280,60 @@ namespace cafePlay
         }
         return {money, experience};
     }
+
+    // The screenshots the played café writes every _series frames as
+    // "<stem>_series-<frame>.png": a stage keeps a whole one written after
+    // it as "<stem>_<stage>.png"; the series goes with the object.
+    class cStageShots
+    {
+    public:
+        // The stages kept from an earlier run go.
+        cStageShots(const std::string& _stem, int _series) : mStem(_stem), mSeries(_series)
+        {
+            removeStartingWith(mStem + "_");
+        }
+        ~cStageShots() { removeStartingWith(mStem + "_series-"); }
+        cStageShots(const cStageShots&) = delete;
+        cStageShots& operator=(const cStageShots&) = delete;
+
+        // The first screenshot written from now on, once the one after it
+        // shows that it is whole.
+        bool keep(const std::string& _stage)
+        {
+            const int from = lastFrame();
+            if (!tez::test::waitUntil([&] { return lastFrame() > from + mSeries; }, 60s))
+                return false;
+            const std::string kept = mStem + "_" + _stage + ".png";
+            std::filesystem::copy_file(frameFile(from + mSeries), kept,
+                                       std::filesystem::copy_options::overwrite_existing);
+            std::cout << "screenshot: " << kept << std::endl;
+            return true;
+        }
+
+        // The screenshot the series is named after.
+        std::string series() const { return mStem + "_series.png"; }
+        // The frame of the last series screenshot; 0 before the first.
+        int lastFrame() const
+        {
+            int last = 0;
+            while (std::filesystem::exists(frameFile(last + mSeries)))
+                last += mSeries;
+            return last;
+        }
+
+    private:
+        std::string frameFile(int _frame) const { return mStem + "_series-" + std::to_string(_frame) + ".png"; }
+        static void removeStartingWith(const std::string& _prefix)
+        {
+            const std::filesystem::path prefix(_prefix);
+            for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path()))
+                if (entry.path().filename().string().rfind(prefix.filename().string(), 0) == 0)
+                    std::filesystem::remove(entry.path());
+        }
+
+        std::string mStem;
+        int mSeries;
+    };
 
     // The café played in a window of its own with its tutorial taught and
     // the tests' aids _env asks for, until closed: _frames headless frames
