@@ -27,6 +27,7 @@ namespace
     using cafePlay::CafePlay;
     using cafePlay::cGameDbText;
     using cafePlay::cPlayedCafe;
+    using cafePlay::pointOf;
     using cafePlay::cStageShots;
     using cafePlay::sCounters;
     using cafePlay::sVisitLog;
@@ -37,20 +38,6 @@ namespace
     const int kDrinkFingerY = 708;
     // Every how many frames the played café writes a screenshot.
     const int kSeries = 20;
-
-    // The last point the log gives for "Test aid: <_what> at <x> <y>".
-    bool pointOf(const std::string& _log, const std::string& _what, int& _x, int& _y)
-    {
-        const std::regex line("Test aid: " + _what + " at ([0-9]+) ([0-9]+)");
-        bool found = false;
-        for (std::sregex_iterator it(_log.begin(), _log.end(), line), end; it != end; ++it)
-        {
-            _x = std::stoi((*it)[1]);
-            _y = std::stoi((*it)[2]);
-            found = true;
-        }
-        return found;
-    }
 
     class CafeByHand : public CafePlay
     {

@@ -23,26 +23,13 @@ namespace
     using cafePlay::CafePlay;
     using cafePlay::cGameDbText;
     using cafePlay::cPlayedCafe;
+    using cafePlay::lastMatch;
     using cafePlay::cStageShots;
 
     // Every how many frames the played café writes a screenshot.
     const int kStaffSeries = 5;
     // A fifth of a second a frame: the longest frame a walk takes whole.
     const int kStaffSpeed = 12;
-
-    // The groups of the last match of _pattern in the log; false when
-    // there is none.
-    bool lastStaffMatch(const std::string& _log, const std::string& _pattern, std::vector<std::string>& _groups)
-    {
-        const std::regex line(_pattern);
-        bool found = false;
-        for (std::sregex_iterator it(_log.begin(), _log.end(), line), end; it != end; ++it)
-        {
-            _groups.assign(it->begin(), it->end());
-            found = true;
-        }
-        return found;
-    }
 
     class CafeStaff : public CafePlay
     {
@@ -85,7 +72,7 @@ namespace
         // In through the entrance, then home, idling.
         std::vector<std::string> at;
         const std::string idleAtHome = "Test aid: staff 'barista1' on " + home + " at ([0-9]+) ([0-9]+) idle";
-        ASSERT_TRUE(tez::test::waitUntil([&] { return lastStaffMatch(log(), idleAtHome, at); }, 60s)) << log();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return lastMatch(log(), idleAtHome, at); }, 60s)) << log();
         const std::string played = log();
         std::smatch entered;
         ASSERT_TRUE(std::regex_search(played, entered, std::regex("Test aid: staff 'barista1' on ([0-9]+ [0-9]+) at")));
@@ -95,7 +82,7 @@ namespace
 
         // Dragged with the mouse onto the free cell in front of the bar.
         std::vector<std::string> drop;
-        ASSERT_TRUE(lastStaffMatch(log(), "Test aid: staff 'barista1' drop cell ([0-9]+ [0-9]+) at ([0-9]+) ([0-9]+)", drop))
+        ASSERT_TRUE(lastMatch(log(), "Test aid: staff 'barista1' drop cell ([0-9]+ [0-9]+) at ([0-9]+) ([0-9]+)", drop))
             << log();
         const std::string dropCell = drop[1];
         const int toX = std::stoi(drop[2]), toY = std::stoi(drop[3]);
@@ -108,7 +95,7 @@ namespace
         // Its payday: the money counter falls by the salary and the salary flies.
         std::vector<std::string> payday;
         const std::string paid = "Test aid: staff 'barista1' payday, money ([0-9]+), salaries flying ([0-9]+)";
-        ASSERT_TRUE(tez::test::waitUntil([&] { return lastStaffMatch(log(), paid, payday); }, 120s)) << log();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return lastMatch(log(), paid, payday); }, 120s)) << log();
         EXPECT_EQ(int(start) - salary, std::stoi(payday[1])) << "the start money less one salary";
         EXPECT_GE(std::stoi(payday[2]), 1) << "the salary flies off the hand";
         ASSERT_TRUE(shots.keep("payday"));

@@ -281,6 +281,31 @@ namespace cafePlay
         return {money, experience};
     }
 
+    // The groups of the last match of _pattern in the log (the whole match
+    // first); false when there is none.
+    inline bool lastMatch(const std::string& _log, const std::string& _pattern, std::vector<std::string>& _groups)
+    {
+        const std::regex line(_pattern);
+        bool found = false;
+        for (std::sregex_iterator it(_log.begin(), _log.end(), line), end; it != end; ++it)
+        {
+            _groups.assign(it->begin(), it->end());
+            found = true;
+        }
+        return found;
+    }
+
+    // The last point the log gives for "Test aid: <_what> at <x> <y>".
+    inline bool pointOf(const std::string& _log, const std::string& _what, int& _x, int& _y)
+    {
+        std::vector<std::string> groups;
+        if (!lastMatch(_log, "Test aid: " + _what + " at ([0-9]+) ([0-9]+)", groups))
+            return false;
+        _x = std::stoi(groups[1]);
+        _y = std::stoi(groups[2]);
+        return true;
+    }
+
     // The screenshots the played café writes every _series frames as
     // "<stem>_series-<frame>.png": a stage keeps a whole one written after
     // it as "<stem>_<stage>.png"; the series goes with the object.
