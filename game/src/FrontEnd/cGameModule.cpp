@@ -164,8 +164,11 @@ void cGameModule::hireTestStaff(cGameProfile& _cafe)
     if (mTestAids.mHire.empty())
         return;
     std::istringstream ids(mTestAids.mHire);
-    for (String configId; ids >> configId;)
+    for (String word; ids >> word;)
     {
+        // "<id>:<shop level>" hires the member at that shop level.
+        const size_t colon = word.find(':');
+        const String configId = word.substr(0, colon);
         cGamePersonal* member = _cafe.findPersonalByConfig(configId);
         if (!member)
         {
@@ -174,6 +177,8 @@ void cGameModule::hireTestStaff(cGameProfile& _cafe)
         }
         // As the staff window hires and the café's next opening brings in.
         member->setUnlocked(true);
+        if (colon != String::npos)
+            member->setShopLevel(std::max(0, std::atoi(word.c_str() + colon + 1)));
         _cafe.addPersonalToScene(configId);
         member->placeAtEntrance();
         _cafe.setPersonalAway(true);
@@ -192,18 +197,21 @@ void cGameModule::addTestDevice(cGameProfile& _cafe) const
     if (mTestAids.mExtraDevice.empty())
         return;
     std::istringstream words(mTestAids.mExtraDevice);
+    words.imbue(std::locale::classic());
     String configId;
     sCellPoint cell;
-    words.imbue(std::locale::classic());
-    if (!(words >> configId >> cell.mX >> cell.mY))
+    size_t placed = 0;
+    while (words >> configId >> cell.mX >> cell.mY)
     {
-        log::error("Test aid: no device in \"" + mTestAids.mExtraDevice + "\" (<configuration Id> <column> <row>)");
-        return;
+        ++placed;
+        if (cGameDevice* device = _cafe.createBaseDevice(configId, cell, true, -1))
+            _cafe.addDevice(cell, device);
+        else
+            log::error("Test aid: the game database has no device '" + configId + "'");
     }
-    if (cGameDevice* device = _cafe.createBaseDevice(configId, cell, true, -1))
-        _cafe.addDevice(cell, device);
-    else
-        log::error("Test aid: the game database has no device '" + configId + "'");
+    if (placed == 0 || !words.eof())
+        log::error("Test aid: no device in \"" + mTestAids.mExtraDevice +
+                   "\" (<configuration Id> <column> <row>, repeated)");
 }
 
 void cGameModule::loadStep()

@@ -13,12 +13,14 @@ struct sTestAids
     // TEZ_TEST_SHOW_PLACES: the log tells where the seated visitors and the
     // devices can be clicked, and the player's hand serves (cWishServingAid).
     tez::Bool mShowPlaces = false;
-    // TEZ_TEST_WISH: the Id of the recipe every customer wishes, alone.
+    // TEZ_TEST_WISH: the Ids of the recipes (up to three, separated by
+    // blanks) every customer wishes.
     tez::String mWish;
-    // TEZ_TEST_DEVICE: "<configuration Id> <column> <row>", a device a new
-    // café has besides its default furniture.
+    // TEZ_TEST_DEVICE: "<configuration Id> <column> <row>", repeated for
+    // several: devices a new café has besides its default furniture.
     tez::String mExtraDevice;
-    // TEZ_TEST_HIRE: staff record Ids, separated by blanks: every café
+    // TEZ_TEST_HIRE: staff record Ids, separated by blanks, each with
+    // ":<shop level>" for a member trained that far: every café
     // hires them as it opens (they come in through the entrance and walk to
     // their places), and the log tells where its staff stand
     // (cStaffWatchAid).

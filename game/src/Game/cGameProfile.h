@@ -122,9 +122,7 @@ public:
     cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const override;
     // Placed devices whose configuration has the same "Tag" as _config.
     tez::UInt countDevicesWithTag(const sDeviceConfig& _config) const;
-    // The first placed device that is idle for loading or cooking and has a
-    // configured output without ready portions; null when none.
-    cGameDevice* findDeviceToRun() const;
+    cGameDevice* findDeviceToRun() const override;
     // True when a device of the upgrade chain above _config (its upgrade,
     // that one's upgrade ...) is placed.
     tez::Bool isDeviceUpgraded(const sDeviceConfig& _config) const;

@@ -2,9 +2,19 @@
 
 #include "Game/scene/cGamePersonal.h"
 #include "Hud/cNoProductTip.h"
+#include "Hud/cOrderTip.h"
 #include "utils/tezCallStack.h"
 
-cStaffDisplays::cStaffDisplays(cGamePersonal& _member)
+namespace
+{
+    void onChangeBubbleHidden(cGameActor* _anchor)
+    {
+        if (cGamePersonal* member = dynamic_cast<cGamePersonal*>(_anchor))
+            member->onChangeBubbleClosed();
+    }
+}
+
+cStaffDisplays::cStaffDisplays(cGamePersonal& _member) : mMember(_member)
 {
     try
     {
@@ -35,4 +45,31 @@ void cStaffDisplays::hideNeedMoney()
 tez::Bool cStaffDisplays::isNeedMoneyShown() const
 {
     return mNeedMoneyTip->isVisible();
+}
+
+void cStaffDisplays::showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _missing)
+{
+    try
+    {
+        // The bubble before may be the one whose close callback runs now:
+        // discarded, it lives until the frame has ended.
+        mChangeBubble.reset(new cOrderTip());
+        mChangeBubble->loadLayout("game/tips/OrderTip.xml");
+        mChangeBubble->setAnchor(static_cast<iScreenAnchor*>(&mMember));
+        mChangeBubble->setOnHide(&onChangeBubbleHidden);
+        mChangeBubble->updatePos();
+        mChangeBubble->enable();
+        mChangeBubble->showAnimated(true);
+        mChangeBubble->setup(&_recipe, _missing);
+        mChangeBubble->updatePos();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cStaffDisplays::showChangeBubble");
+    }
+}
+
+void cStaffDisplays::discardChangeBubble()
+{
+    mChangeBubble.reset();
 }

@@ -1,6 +1,6 @@
 // What a staff member shows over itself: the bobbing need-money tip
-// ("game/tips/NeedMoneyTip.xml"), a root view aimed at the member that goes
-// with it.
+// ("game/tips/NeedMoneyTip.xml") and the change bubble ("game/tips/
+// OrderTip.xml"), root views aimed at the member that go with it.
 #pragma once
 
 #include "Base/tOwnedView.h"
@@ -8,6 +8,7 @@
 
 class cGamePersonal;
 class cNoProductTip;
+class cOrderTip;
 
 class cStaffDisplays : public iStaffDisplays
 {
@@ -19,9 +20,15 @@ public:
     void showNeedMoney() override;
     void hideNeedMoney() override;
     tez::Bool isNeedMoneyShown() const override;
+    void showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _missing) override;
+    void discardChangeBubble() override;
 
     cNoProductTip& getNeedMoneyTip() const { return *mNeedMoneyTip; }
+    // Null while the member shows none.
+    cOrderTip* getChangeBubble() const { return mChangeBubble.get(); }
 
 private:
+    cGamePersonal& mMember;
     tOwnedView<cNoProductTip> mNeedMoneyTip;
+    tOwnedView<cOrderTip> mChangeBubble;
 };

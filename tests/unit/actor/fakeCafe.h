@@ -68,6 +68,7 @@ namespace actor_test
         cGameDevice* findDeviceWithId(tez::UInt) const override { return nullptr; }
         cGameDevice* findDeviceByConfigName(const tez::String&) const override { return nullptr; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
+        cGameDevice* findDeviceToRun() const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
         tez::Int& handHints() override { return mHandHints; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }

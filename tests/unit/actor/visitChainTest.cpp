@@ -574,6 +574,21 @@ TEST_F(cSavedVisitTest, ComesBackWithItsWishesMealMoodPropAndPlates)
     EXPECT_EQ(&back->getReceived()[1], back->findToEat()) << "the first espresso stays eaten";
 }
 
+TEST_F(cSavedVisitTest, AVisitorWhoseMoodRanOutComesBackLeaving)
+{
+    table(3, 2);
+    cGameVisitor* saved = guest(2, 2);
+    saved->startMood();
+    for (int stage = 0; stage < 10 && saved->getTask().mName != "out"; ++stage)
+        saved->runMoodClock(saved->getMoodTimer() + 1.0f);
+    ASSERT_EQ("out", saved->getTask().mName);
+    EXPECT_FLOAT_EQ(0.0f, saved->getMoodTimer());
+
+    cGameVisitor* back = reload(saved);
+    EXPECT_EQ("mood1", back->getMood() ? back->getMood()->mId : std::string());
+    EXPECT_FLOAT_EQ(0.0f, back->getMoodTimer());
+}
+
 TEST_F(cSavedVisitTest, AVisitSavedMidTaskGoesOnFromThereAndPaysOnce)
 {
     const struct

@@ -175,7 +175,7 @@ TEST_F(cVisitorMoodTest, TheMoodFallsStageByStageFromTheBestAndAtTheWorstTheVisi
     EXPECT_EQ("mood1", moodOf(*guest));
     EXPECT_EQ("out", guest->getTask().mName) << "it declines";
     EXPECT_THAT(mSound.mPlayed, ElementsAre("bad.wav", "bye.wav"));
-    EXPECT_LE(guest->getMoodTimer(), 0.0f) << "no new stage";
+    EXPECT_FLOAT_EQ(0.0f, guest->getMoodTimer()) << "no new stage: the clock stops at its end";
 
     guest->runMoodClock(1.0f);
     EXPECT_EQ("mood1", moodOf(*guest));

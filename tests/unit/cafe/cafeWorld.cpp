@@ -81,7 +81,7 @@ namespace cafe::test
   <DeviceList>
     <Automat>
       <DeviceItem Id="coffee_machine" Tag="7" Output="coffee" OutputCount="4" LoadSpeed="5" DefaultAccess="true" Shadow="machine_shadow" Geometry="test/machine.xml"/>
-      <DeviceItem Id="tea_machine" Tag="7" Output="tea" WorkSpeed="3" AccessLevel="2" Geometry="test/machine.xml"/>
+      <DeviceItem Id="tea_machine" Tag="7" Output="tea" OutputCount="2" WorkSpeed="3" AccessLevel="2" Geometry="test/machine.xml"/>
       <DeviceItem Id="oven" Output="cake" WorkSpeed="8" AccessLevel="4" Geometry="test/machine.xml"/>
       <DeviceItem Id="juicer" Output="juice" LoadSpeed="4" AccessLevel="4" Geometry="test/machine.xml"/>
       <DeviceItem Id="toaster" Output2="toast" WorkSpeed="2" AccessLevel="4" Geometry="test/machine.xml"/>
@@ -164,8 +164,10 @@ namespace cafe::test
   <WorkAnimation FramesCount="4"/><ItemsAnimation FramesCount="5"/>
 </Device>)";
         const char* const kPlain = R"(<Device><entity meshFile="box.mesh"/></Device>)";
-        // The serving table: three places a unit apart on its top.
+        // The serving table: staff stand in front of it; three places a unit
+        // apart on its top.
         const char* const kServing = R"(<Device><entity meshFile="box.mesh"/>)"
+                                     R"(<Area SizeX="1" SizeY="2"><cell path="1"/><cell role="8" index="0" angle="90"/></Area>)"
                                      R"(<OffsetList><p offset="0 1 0"/><p offset="1 1 0"/><p offset="2 1 0"/>)"
                                      R"(</OffsetList></Device>)";
         // What orders show: the coffee a cup, any other product and an order

@@ -8,6 +8,7 @@
 #include "Data/sRecipeConfig.h"
 #include "Game/cGameProfile.h"
 #include "Game/cPersonalTaskManager.h"
+#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cBarista.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
@@ -29,17 +30,6 @@ namespace cafe::test
 {
     namespace
     {
-        // Layouts from the test data; pictures without textures.
-        class cLayouts : public tez::test::cFakeResourceManager
-        {
-        public:
-            Ogre::ResourcePtr getTexture(const tez::String&) override { return Ogre::ResourcePtr(); }
-            Ogre::ResourcePtr getXmlResource(const tez::String& _name) override
-            {
-                return tez::cXmlManager::getXmlResource(_name);
-            }
-        };
-
         class cStaffTest : public cSaveTest
         {
         protected:
@@ -64,7 +54,7 @@ namespace cafe::test
                 }
             }
 
-            cLayouts mLayouts;
+            cLayoutResources mLayouts;
             cBarista* mBarista = nullptr;
             cGamePersonal* mCourier = nullptr;
         };
@@ -212,7 +202,10 @@ namespace cafe::test
 
     TEST_F(cStaffTest, CancellingAJobLetsGoOfTheClaimsAndKeepsTheMemberWhereItWalkedTo)
     {
-        sActionPoint point;
+        place("table2", 6, 5);
+        ASSERT_FALSE(mPoints->getActionPoints().empty());
+        const sActionPoint& first = mPoints->getActionPoints().front();
+        sActionPoint& point = *mPoints->findActionPoint(sCellPoint{first.column, first.row});
         point.claimedForCleaning = true;
         mBarista->setCleanTarget(&point);
         mBarista->setOrderIndex(2);

@@ -172,6 +172,27 @@ namespace gamedb::test
                 EXPECT_NE(nullptr, recipe) << "wish " << id;
     }
 
+    TEST_F(cDefaultDataTest, StaffCarryEveryRecipeOnTheirSalverAsAModelTheDataHolds)
+    {
+        tez::XmlResourcePtr file = tez::cXmlManager::getXmlResource("game/personal/SalverProducts.xml");
+        ASSERT_TRUE(file);
+        tez::iXml* map = nullptr;
+        ASSERT_TRUE(file->getXml()->getChild("ProductMap", map));
+        auto& groups = Ogre::ResourceGroupManager::getSingleton();
+        std::set<std::string> carried;
+        tez::iXml* entry = nullptr;
+        for (tez::UInt i = 0; map->getChild(i, entry); ++i)
+        {
+            const std::string recipe = entry->getAttribute("Recipe");
+            EXPECT_NE(nullptr, db().findRecipe(recipe)) << recipe << " is no recipe";
+            EXPECT_TRUE(groups.resourceExists("GameData", entry->getAttribute("Mesh"))) << recipe;
+            carried.insert(recipe);
+        }
+        msManager->remove(file);
+        for (const auto& [id, recipe] : db().getRecipes())
+            EXPECT_EQ(1u, carried.count(id)) << id << " has no salver model";
+    }
+
     TEST_F(cDefaultDataTest, DevicesHaveTheirOutputsParentsAndStyleChains)
     {
         for (const auto& [id, device] : db().getDevices())

@@ -126,6 +126,7 @@ namespace
         tez::String generateOrderName() override { return tez::String(); }
         tLastWishes& getLastWishes() override { return mLastWishes; }
         cGameDevice* findDeviceWithProduct(const sProductConfig*) const override { return nullptr; }
+        cGameDevice* findDeviceToRun() const override { return nullptr; }
         tez::Int& seatsLeft() override { return mSeatsLeft; }
         tez::Int& handHints() override { return mHandHints; }
 

@@ -20,10 +20,16 @@ public:
     // or the staff come back).
     tez::Float getSpeed() const override;
     tez::Float getRotSpeed() const override;
-    // Nothing while unpaid or hidden but the walk home; nothing at all
-    // while it has a client, a clean target, a claimed order, an order or a
-    // device to start; otherwise the walk home or an idle there.
+    // The first job found, unless it is unpaid or hidden: an uncooked order
+    // on the serving table it can make, a spoilt order there, leftovers on
+    // a free bar seat or board, the nearest visitor at a bar seat or board
+    // with wishes it can make, a device that has run empty (whose start
+    // does not keep it from the walk home). Nothing at all while it has a
+    // client, a clean target, a claimed order, an order or a device to
+    // start. Otherwise the walk home or an idle there.
     tez::Bool checkJob() override;
+    // Its service pass lets go of its clients, then the job is dropped.
+    void cancelJob() override;
     // The barista serves the wishes it takes itself.
     tez::Bool checkWish() override;
     void setOrderId(tez::Int _id) override;
@@ -37,11 +43,19 @@ public:
 
     cActorStateMachine<cBarista>& getMachine() { return mMachine; }
     tez::Int getDeviceId() const { return mDeviceId; }
+    void setDeviceId(tez::Int _id) { mDeviceId = _id; }
 
 protected:
     ~cBarista() override;
 
 private:
+    // The jobs of the choice, in its order; each answers whether it took one.
+    tez::Bool takeTableJob();
+    tez::Bool takeGarbage();
+    tez::Bool takeClient();
+    // The device start keeps the choice going to the walk home.
+    void takeDeviceToRun();
+
     cActorStateMachine<cBarista> mMachine;
     // The serving-table place of the order it cooks.
     tez::Int mOrderId = -1;

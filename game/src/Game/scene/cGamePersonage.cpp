@@ -247,7 +247,8 @@ void cGamePersonage::stepWalk(tez::Float _seconds)
     setOrientation(Ogre::Quaternion(Ogre::Radian(-mMoveSpline.getAngle()), Ogre::Vector3::UNIT_Y));
 }
 
-void cGamePersonage::attachToBone(const tez::String& _bone, const tez::String& _mesh, const tez::String& _material)
+void cGamePersonage::attachToBone(const tez::String& _bone, const tez::String& _mesh, const tez::String& _material,
+                                  const tez::Vector3& _offset)
 {
     try
     {
@@ -268,7 +269,7 @@ void cGamePersonage::attachToBone(const tez::String& _bone, const tez::String& _
         Ogre::Entity* held = body->_getManager()->createEntity(_mesh);
         if (held->getNumSubEntities() > 0 && !_material.empty())
             held->getSubEntity(0)->setMaterialName(_material);
-        body->attachObjectToBone(_bone, held, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
+        body->attachObjectToBone(_bone, held, Ogre::Quaternion::IDENTITY, _offset);
     }
     catch (...)
     {

@@ -85,9 +85,11 @@ public:
     void stepWalk(tez::Float _seconds);
 
     // Puts a new entity of _mesh (its first sub-entity in _material) in the
-    // hand of the bone _bone of the character's skeleton; a missing bone or
-    // mesh leaves a warning in the log and attaches nothing.
-    void attachToBone(const tez::String& _bone, const tez::String& _mesh, const tez::String& _material);
+    // hand of the bone _bone of the character's skeleton, _offset from the
+    // bone; a missing bone or mesh leaves a warning in the log and attaches
+    // nothing.
+    void attachToBone(const tez::String& _bone, const tez::String& _mesh, const tez::String& _material,
+                      const tez::Vector3& _offset);
     // Takes every entity off the skeleton's bones and destroys it.
     void detachFromBones();
 

@@ -277,6 +277,47 @@ tez::Bool cGamePersonal::isNeedMoneyTipShown() const
     return mDisplays && mDisplays->isNeedMoneyShown();
 }
 
+void cGamePersonal::makeChangeBubble()
+{
+    discardChangeBubble();
+    mChangeBubble = true;
+}
+
+void cGamePersonal::showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _missing,
+                                     fChangeBubbleClosed _onClosed)
+{
+    try
+    {
+        makeChangeBubble();
+        mChangeBubbleClosed = _onClosed;
+        if (mDisplays)
+            mDisplays->showChangeBubble(_recipe, _missing);
+        else
+            onChangeBubbleClosed();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePersonal::showChangeBubble");
+    }
+}
+
+void cGamePersonal::onChangeBubbleClosed()
+{
+    const fChangeBubbleClosed closed = mChangeBubbleClosed;
+    mChangeBubbleClosed = nullptr;
+    if (closed)
+        closed(*this);
+}
+
+void cGamePersonal::discardChangeBubble()
+{
+    if (mDisplays)
+        mDisplays->discardChangeBubble();
+    mChangeBubble = false;
+    mChangeBubbleDone = false;
+    mChangeBubbleClosed = nullptr;
+}
+
 tez::Bool cGamePersonal::isAnyHovered()
 {
     const iCafe* cafe = iCafe::getInstance();

@@ -163,6 +163,32 @@ public:
     // The salver look of _recipe; false when the salver products lack it.
     tez::Bool getSalverProduct(const sRecipeConfig* _recipe, sSalverProduct& _product) const;
 
+    // ---- The change bubble ---------------------------------------------
+    // What runs with the member when its change bubble has closed.
+    typedef void (*fChangeBubbleClosed)(cGamePersonal& _member);
+    // A new change bubble, not shown and not done, in place of the one
+    // before, which goes.
+    void makeChangeBubble();
+    // A new change bubble showing _recipe (as missing with _missing) for its
+    // display time; _onClosed runs when it has closed. Without a view to
+    // show it in (a café run without its screens) it closes at once.
+    void showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _missing, fChangeBubbleClosed _onClosed);
+    // The bubble's views tell it has closed: the close callback runs once.
+    void onChangeBubbleClosed();
+    void discardChangeBubble();
+    tez::Bool hasChangeBubble() const { return mChangeBubble; }
+    tez::Bool isChangeBubbleDone() const { return mChangeBubbleDone; }
+    void setChangeBubbleDone() { mChangeBubbleDone = true; }
+    // The wish the change bubble offers to replace, and its replacement;
+    // the game database's records.
+    const sRecipeConfig* getReplacedWish() const { return mReplacedWish; }
+    const sRecipeConfig* getReplacementWish() const { return mReplacementWish; }
+    void setReplacedWishes(const sRecipeConfig* _replaced, const sRecipeConfig* _replacement)
+    {
+        mReplacedWish = _replaced;
+        mReplacementWish = _replacement;
+    }
+
     // ---- Salary and levels ---------------------------------------------
     // The last salary step whose salary is the member's; null when none is.
     const sSalaryLevel* getCurrentSalaryLevel() const;
@@ -245,6 +271,9 @@ public:
     const tWishList& getWishList() const { return mWishList; }
     tez::Int getCurrentWish() const { return mCurrentWish; }
     void setCurrentWish(tez::Int _wish) { mCurrentWish = _wish; }
+    // The recipe to put on or take from the serving table; null for none.
+    const sRecipeConfig* getTableRecipe() const { return mTableRecipe; }
+    void setTableRecipe(const sRecipeConfig* _recipe) { mTableRecipe = _recipe; }
     tez::Int getOrderIndex() const { return mOrderIndex; }
     void setOrderIndex(tez::Int _index) { mOrderIndex = _index; }
     sActionPoint* getCleanTarget() const { return mCleanTarget; }
@@ -272,7 +301,7 @@ public:
     static tez::Bool isAnyHovered();
 
 protected:
-    // Discards the member's tip.
+    // Discards the member's tips and change bubble.
     ~cGamePersonal() override;
 
 private:
@@ -321,6 +350,12 @@ private:
     tez::Float mNormalRotSpeed = 360.0f;
     tez::Int mOrderIndex = -1;
     tez::Int mCurrentWish = -1;
+    const sRecipeConfig* mTableRecipe = nullptr;
+    tez::Bool mChangeBubble = false;
+    tez::Bool mChangeBubbleDone = false;
+    fChangeBubbleClosed mChangeBubbleClosed = nullptr;
+    const sRecipeConfig* mReplacedWish = nullptr;
+    const sRecipeConfig* mReplacementWish = nullptr;
     sActionPoint* mCleanTarget = nullptr;
     tez::Int mLockedOrder = -1;
     tez::String mSalverMeshName;

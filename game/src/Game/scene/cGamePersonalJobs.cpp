@@ -6,6 +6,7 @@
 #include "Data/recipeAvailability.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
@@ -55,11 +56,11 @@ void cGamePersonal::cancelJob()
         clearTask();
         mCurrentWish = -1;
         mClientGroup.clear();
-        if (mCleanTarget)
-        {
+        // A point whose device has gone meanwhile has gone with it.
+        const cActionPointMap* points = cActionPointMap::getInstance();
+        if (mCleanTarget && (!points || points->holdsPoint(mCleanTarget)))
             mCleanTarget->claimedForCleaning = false;
-            mCleanTarget = nullptr;
-        }
+        mCleanTarget = nullptr;
         cGameOrderTable* table = cGameOrderTable::getCurrent();
         if (mLockedOrder != -1)
         {

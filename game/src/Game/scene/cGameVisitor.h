@@ -471,7 +471,8 @@ private:
     // names; a missing bone or mesh is a warning.
     void holdEatingProp(const sEatingProp& _prop)
     {
-        attachToBone(_prop.mLeftHand ? kLeftHandBone : kRightHandBone, _prop.mMesh, _prop.mMaterial);
+        attachToBone(_prop.mLeftHand ? kLeftHandBone : kRightHandBone, _prop.mMesh, _prop.mMaterial,
+                     tez::Vector3::ZERO);
     }
     // The mood indicator hides and is disabled.
     void retireMoodTip() const;

@@ -124,6 +124,8 @@ void cGameVisitor::runMoodClock(Float _seconds)
             const Int level = levelOf(mMood->mId);
             if (level == 2)
             {
+                // The clock has run out: it stops at its end.
+                mMoodTimer = 0.0f;
                 mMood = findMood(moodId(1));
                 playRandomSound(mSounds[SOUND_BAD_MOOD]);
                 if (mBubbles)

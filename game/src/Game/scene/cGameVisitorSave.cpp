@@ -151,8 +151,10 @@ void cGameVisitor::serialize(iArch& _arch)
             if (!mood)
                 tez::log::warning("A visitor's saved mood '" + moodId + "' is not in the game database; it has none");
         }
-        if (!isTime(moodTimer) || !isTime(moodTime))
+        if (!std::isfinite(moodTimer) || !isTime(moodTime))
             return _arch.fail("a visitor's mood clock is not a time");
+        // A clock that ran past its end (as saves once kept it) has ended.
+        moodTimer = std::max(moodTimer, 0.0f);
         if (eatCount < 0 || eatCount > kMaxEatCount || eatIndex >= kMaxWishes)
             return _arch.fail("a visitor's meal count " + std::to_string(eatCount) + " or index " +
                               std::to_string(eatIndex) + " is out of range");

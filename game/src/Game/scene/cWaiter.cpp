@@ -1,6 +1,12 @@
 #include "Game/scene/cWaiter.h"
 
+#include "Data/sPersonalConfig.h"
+#include "Data/sRecipeConfig.h"
+#include "Game/scene/cGameOrder.h"
+#include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/logic/serviceStaffSteps.h"
+
+#include <vector>
 #include "utils/tezCallStack.h"
 
 cWaiter::cWaiter(const tez::String& _name) : cGamePersonal(_name), mMachine(this)
@@ -36,13 +42,199 @@ tez::Bool cWaiter::checkJob()
 {
     try
     {
-        if (!isNeedMoney() && isVisible() && (getClient() || getCleanTarget()))
-            return false;
+        if (!isNeedMoney() && isVisible())
+        {
+            if (getClient() || getCleanTarget())
+                return false;
+            if (takeGarbage() || takeClient())
+                return true;
+        }
         return serviceStaffSteps::goHome(*this, mMachine);
     }
     catch (...)
     {
         tez::rethrowTraced("cWaiter::checkJob");
+    }
+}
+
+void cWaiter::cancelJob()
+{
+    serviceStaffSteps::releasePass(mMachine);
+    cGamePersonal::cancelJob();
+}
+
+tez::Bool cWaiter::takeGarbage()
+{
+    const cActionPointMap* points = cActionPointMap::getInstance();
+    const tez::Bool claimed = serviceStaffSteps::claimGarbage(*this, mMachine, [this, points](const sActionPoint& _point) {
+        if ((_point.role & sActionPoint::ROLE_TABLE_SEAT) == 0 || !_point.hasGarbage() ||
+            (_point.assignedWaiter && _point.assignedWaiter != this))
+            return false;
+        // One waiter to a table.
+        for (const sActionPoint& other : points->getActionPoints())
+            if (other.device == _point.device && other.assignedWaiter && other.assignedWaiter != this)
+                return false;
+        return true;
+    });
+    if (claimed)
+        getCleanTarget()->assignedWaiter = this;
+    return claimed;
+}
+
+tez::Bool cWaiter::takeClient()
+{
+    // A visitor whose wishes no barista at work can make is not greeted
+    // again and again: it is left to the player.
+    // A group whose members are not all seated yet is passed over for now,
+    // so that it keeps nobody else waiting.
+    const cPersonalTaskManager::sTask* best =
+        serviceStaffSteps::nearestTask(*this, [this](const cPersonalTaskManager::sTask& _task) {
+            cServable* face = _task.mServable;
+            const cGameVisitor* visitor = dynamic_cast<const cGameVisitor*>(face);
+            if (face->isServiceLocked() || face->getStaff() || (visitor && visitor->isSatisfied()) ||
+                !serviceStaffSteps::seatedAt(face, sActionPoint::ROLE_TABLE_SEAT) ||
+                (_task.mGroupId != 0 && (!visitor || !isGroupSeated(_task.mGroupId) || !visitor->isGroupFreeFor(this))))
+                return false;
+            setClient(face);
+            const tez::Bool wishes = collectWishes();
+            setClient(nullptr);
+            clearWishes();
+            return wishes;
+        });
+    if (!best)
+        return false;
+    setClient(best->mServable);
+    if (best->mGroupId == 0)
+    {
+        best->mServable->lockService(this);
+        mMachine.switchState(std::make_unique<cPersonageStateProcessClients<cWaiter>>(this, 1, 0));
+        return true;
+    }
+    mMachine.switchState(std::make_unique<cPersonageStateProcessClients<cWaiter>>(this, getShopLevel() + 1,
+                                                                                 tez::Int(best->mGroupId)));
+    return true;
+}
+
+tez::Bool cWaiter::isGroupSeated(tez::UInt _groupId)
+{
+    const cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
+    if (tasks && tasks->isGroupFullyTasked(_groupId))
+        return true;
+    // A member that found nothing it wishes walked on: the group is the
+    // members still staying.
+    const iCafe* cafe = iCafe::getInstance();
+    if (!cafe)
+        return false;
+    for (const cGameVisitor* member : cafe->getVisitors())
+        if (member->getGroupNumber() == _groupId && !member->isLeaving() && member->getTaskId() == cServable::kNoTask)
+            return false;
+    return true;
+}
+
+tez::Bool cWaiter::needsServingTable()
+{
+    try
+    {
+        cGameOrderTable* table = cGameOrderTable::getCurrent();
+        if (!table)
+            return false;
+        if (const cGameOrder* mine = table->findOrderOfWaiter(this))
+            if (findClientWithWish(mine->getRecipe(), false))
+                return true;
+        if (getClientGroup().empty())
+        {
+            for (const sRecipeConfig* wish : getWishList())
+            {
+                if (canServe(wish))
+                    continue;
+                setTableRecipe(wish);
+                if (tableOrderFor(wish, getClient(), true))
+                    return true;
+            }
+            return false;
+        }
+        std::vector<const sRecipeConfig*> wishes;
+        for (cServable* member : std::vector<cServable*>(getClientGroup()))
+        {
+            member->getWishList(wishes);
+            for (const sRecipeConfig* wish : wishes)
+            {
+                if (canServe(wish))
+                    continue;
+                setTableRecipe(wish);
+                if (tableOrderFor(wish, member, false))
+                {
+                    // The trip is for this member: its order is put down for it.
+                    setClient(member);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cWaiter::needsServingTable");
+    }
+}
+
+tez::Bool cWaiter::tableOrderFor(const sRecipeConfig* _wish, cServable* _client, tez::Bool _spoiltToo)
+{
+    cGameOrderTable* table = cGameOrderTable::getCurrent();
+    cGameVisitor* visitor = dynamic_cast<cGameVisitor*>(_client);
+    for (cGameOrder* order : table->getOrders())
+        if (order->getRecipe() == _wish && order->isReady() && !order->getWaiter() && (_spoiltToo || !order->isDead()))
+        {
+            setOrderIndex(tez::Int(order->getSlot()));
+            order->setWaiter(this);
+            order->setVisitor(visitor);
+            return true;
+        }
+    return table->hasFreePlace() && !table->reserveOrder(_wish, this, visitor);
+}
+
+tez::Bool cWaiter::canServe(const sRecipeConfig* _recipe)
+{
+    return _recipe && _recipe->mType != sRecipeConfig::KIND_DRINK && _recipe->mComponentCount == 0;
+}
+
+tez::Bool cWaiter::canMakeRecipe(const sRecipeConfig* _recipe)
+{
+    try
+    {
+        if (canServe(_recipe))
+            return true;
+        // Without a serving table nothing a barista makes reaches the waiter.
+        const iCafe* cafe = iCafe::getInstance();
+        if (cafe && _recipe && cGameOrderTable::getCurrent())
+            for (cGamePersonal* member : cafe->getPersonalOnScene())
+                if (member->getKind() == sPersonalConfig::KIND_BARISTA && member->canMakeRecipe(_recipe))
+                    return true;
+        return false;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cWaiter::canMakeRecipe");
+    }
+}
+
+const sRecipeConfig* cWaiter::changeWish(const sRecipeConfig* _recipe)
+{
+    try
+    {
+        if (canServe(_recipe))
+            return cGamePersonal::changeWish(_recipe);
+        const iCafe* cafe = iCafe::getInstance();
+        if (cafe && _recipe && cGameOrderTable::getCurrent())
+            for (cGamePersonal* member : cafe->getPersonalOnScene())
+                if (member->getKind() == sPersonalConfig::KIND_BARISTA)
+                    if (const sRecipeConfig* replacement = member->changeWish(_recipe))
+                        return replacement;
+        return nullptr;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cWaiter::changeWish");
     }
 }
 

@@ -7,6 +7,9 @@
 #include "Game/scene/iCafe.h"
 #include "Game/scene/sActionPoint.h"
 #include "utils/tezCallStack.h"
+
+#include <array>
+#include <sstream>
 #include "utils/tezLog.h"
 
 #include <cmath>
@@ -86,15 +89,22 @@ void cWishServingAid::onWishesDrawn(cGameVisitor& _visitor) const
         if (mWish.empty())
             return;
         const cGameDb* db = cGameDb::getInstance();
-        const sRecipeConfig* recipe = db ? db->findRecipe(mWish) : nullptr;
-        if (!recipe)
+        std::array<const sRecipeConfig*, cGameVisitor::kMaxWishes> wishes{};
+        tez::UInt count = 0;
+        std::istringstream ids(mWish);
+        for (tez::String id; ids >> id && count < cGameVisitor::kMaxWishes;)
         {
-            if (!mWishReported)
-                tez::log::error("Test aid: the game database has no recipe '" + mWish + "' to wish");
-            mWishReported = true;
-            return;
+            const sRecipeConfig* recipe = db ? db->findRecipe(id) : nullptr;
+            if (!recipe)
+            {
+                if (!mWishReported)
+                    tez::log::error("Test aid: the game database has no recipe '" + id + "' to wish");
+                mWishReported = true;
+                return;
+            }
+            wishes[count++] = recipe;
         }
-        _visitor.setWishes({recipe, nullptr, nullptr}, 1);
+        _visitor.setWishes(wishes, count);
     }
     catch (...)
     {

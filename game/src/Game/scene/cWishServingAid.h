@@ -2,7 +2,7 @@
 // (TEZ_TEST_SERVE_WISHES, TEZ_TEST_SHOW_PLACES or TEZ_TEST_WISH, read by the
 // program's entry point). It tells the log where to click: each seated
 // visitor as visitors sit down, and the devices' bodies and outputs as the
-// first one sits. It may make every customer wish one recipe. Serving, it
+// first one sits. It may make every customer wish given recipes. Serving, it
 // stands in for the player's hand: a click on a visitor whose order the
 // player has taken hands it every recipe it still wishes through its
 // servable face, the call the hand and the staff make, so that the rest of
@@ -15,13 +15,12 @@
 class cWishServingAid : public iServingAid
 {
 public:
-    // Serving with _serves; with a recipe Id _wish every customer wishes
-    // that recipe alone (none: as drawn).
+    // Serving with _serves; with recipe Ids _wish (up to three, separated by
+    // blanks) every customer wishes those recipes (none: as drawn).
     cWishServingAid(tez::Bool _serves, const tez::String& _wish);
 
-    // With a wished recipe the database holds, it becomes _visitor's one
-    // wish; an Id it does not hold is logged as an error once and changes
-    // nothing.
+    // The wished recipes become _visitor's wishes; an Id the database does
+    // not hold is logged as an error once and changes nothing.
     void onWishesDrawn(cGameVisitor& _visitor) const override;
     // For every visitor of the café that sits on its seat (_visitor among
     // them): "Test aid: visitor '<name>' sits at <x> <y>", a point of its

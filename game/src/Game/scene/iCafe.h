@@ -49,6 +49,9 @@ public:
     virtual cGameDevice* findDeviceByConfigName(const tez::String& _configId) const = 0;
     // The first placed device that outputs _product, or null.
     virtual cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const = 0;
+    // The first placed device that is idle for loading or cooking and has a
+    // configured output without ready portions; null when none.
+    virtual cGameDevice* findDeviceToRun() const = 0;
 
     // Rebuilds the recipes the café's devices can make; with _notify tells
     // the player of new ones; answers whether new ones were told.

@@ -1,9 +1,12 @@
 // What a staff member shows over itself and the café, made by the café's
 // views for the member and going with it: the tip that it needs its
-// salary.
+// salary, and the change bubble with which it offers a client another
+// recipe for a wish it cannot make.
 #pragma once
 
 #include "utils/tezTypes.h"
+
+struct sRecipeConfig;
 
 class iStaffDisplays
 {
@@ -15,4 +18,12 @@ public:
     virtual void showNeedMoney() = 0;
     virtual void hideNeedMoney() = 0;
     virtual tez::Bool isNeedMoneyShown() const = 0;
+
+    // A new change bubble over the member ("game/tips/OrderTip.xml") in
+    // place of the one before, which goes: _recipe alone, under the
+    // no-product line when _missing, shown animated for its display time.
+    // When it has hidden, the member's onChangeBubbleClosed runs.
+    virtual void showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _missing) = 0;
+    // The change bubble goes, shown or not.
+    virtual void discardChangeBubble() = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "Game/scene/logic/cActorState.h"
 #include "Game/scene/logic/cActorStateMachine.h"
+#include "utils/tezMethodDelegate1.h"
 #include "utils/tezTypes.h"
 
 #include <memory>
@@ -40,6 +41,28 @@ public:
     tez::Bool isFinished() const override { return !mNested->getCurrent(); }
 
     cActorStateMachine<T>& getNested() const { return *mNested; }
+
+protected:
+    typedef cActorState<T> tState;
+
+    // Queues _child in the nested machine, not owned, so that the callbacks
+    // it ends with may still read it; _onStop and _onStart, when given, are
+    // member functions of the concrete compound C, called with the child.
+    template <typename C>
+    void pushChild(std::unique_ptr<tState> _child, void (C::*_onStop)(tState*), void (C::*_onStart)(tState*) = nullptr)
+    {
+        C* self = static_cast<C*>(this);
+        if (_onStop)
+            _child->setOnStop(new tez::delegates::cMethodDelegate1<C, tState*>(nullptr, self, _onStop));
+        if (_onStart)
+            _child->setOnStart(new tez::delegates::cMethodDelegate1<C, tState*>(nullptr, self, _onStart));
+        pushChild(std::move(_child));
+    }
+    void pushChild(std::unique_ptr<tState> _child)
+    {
+        _child->setOwned(false);
+        mNested->pushState(std::move(_child));
+    }
 
 private:
     std::unique_ptr<cActorStateMachine<T>> mNested;

@@ -70,10 +70,10 @@ public:
             mTail = nullptr;
             if (!mCurrent)
                 return;
+            // The state's start may queue further states behind its chain.
+            mTail = lastOf(mCurrent.get());
             startCurrent();
-            mTail = mCurrent.get();
-            while (mTail->getNext())
-                mTail = mTail->getNext();
+            mTail = lastOf(mCurrent.get());
         }
         catch (...)
         {
@@ -82,7 +82,8 @@ public:
     }
 
     // Queues _state behind the last queued state, before the follow-up that
-    // state had; on an empty machine, switches to it at once.
+    // state had; on an empty machine, switches to it at once. A state may
+    // queue others while it starts: they follow it.
     void pushState(std::unique_ptr<tState> _state)
     {
         try
@@ -123,8 +124,16 @@ private:
         {
             mCurrent->setActive(false);
             retire(std::move(mCurrent));
+            mTail = nullptr;
             throw;
         }
+    }
+
+    static tState* lastOf(tState* _state)
+    {
+        while (_state->getNext())
+            _state = _state->getNext();
+        return _state;
     }
 
     // Deletes an owned state now; keeps one that is not owned until the next

@@ -1,16 +1,22 @@
 // The steps the barista and the waiter share: their frame, their speeds
-// (raised by their pay), the walk out, quitting and the walk home that ends
-// their job choice. T is cBarista or cWaiter; each owns the machine given.
+// (raised by their pay), the walk out, quitting, the parts of their job
+// choice that look for garbage and clients, letting go of a service pass,
+// and the walk home that ends their job choice. T is cBarista or cWaiter;
+// each owns the machine given.
 #pragma once
 
 #include "Data/sCellPoint.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sSalaryLevel.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cPersonalTaskManager.h"
 #include "Game/cTutorial.h"
+#include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/logic/PersonageStateAnimation.h"
 #include "Game/scene/logic/PersonageStateMove.h"
+#include "Game/scene/logic/PersonageStateService.h"
 #include "Game/scene/logic/cActorStateMachine.h"
 
 #include <memory>
@@ -81,6 +87,77 @@ namespace serviceStaffSteps
         const sPersonalConfig* config = _member.getConfig();
         _machine.pushState(std::make_unique<cPersonageStateFired<T>>(&_member, config ? config->mId : tez::String(),
                                                                      true));
+    }
+
+    // The member's service pass, when it runs one, lets go of its clients
+    // now, while they are sure to be there (one of them is leaving).
+    template <typename T>
+    void releasePass(cActorStateMachine<T>& _machine)
+    {
+        if (auto* pass = dynamic_cast<cPersonageStateProcessClients<T>*>(_machine.getCurrent()))
+            pass->releaseClients();
+    }
+
+    // The first of the café's action points, in their order, that _accepts
+    // takes: it is claimed for cleaning and becomes the member's clean
+    // target, and the member switches to clearing it (true). False when
+    // none is taken; the member has no clean target then.
+    template <typename T, typename tAccept>
+    tez::Bool claimGarbage(T& _member, cActorStateMachine<T>& _machine, tAccept _accepts)
+    {
+        _member.setCleanTarget(nullptr);
+        cActionPointMap* points = cActionPointMap::getInstance();
+        if (!points)
+            return false;
+        for (const sActionPoint& point : points->getActionPoints())
+        {
+            if (point.claimedForCleaning || point.occupied != sActionPoint::FREE || !_accepts(point))
+                continue;
+            sActionPoint* claimed = points->findActionPoint(sCellPoint{point.column, point.row});
+            if (!claimed)
+                continue;
+            claimed->claimedForCleaning = true;
+            _member.setCleanTarget(claimed);
+            _machine.switchState(std::make_unique<cPersonageStateProcessGarbage<T>>(&_member, claimed));
+            return true;
+        }
+        return false;
+    }
+
+    // Of the staff tasks, in the order of their ids, those _accepts takes
+    // (it may try each as the member's client), the one whose client sits
+    // nearest the member; on equal distances the later task. The member's
+    // client is left as _accepts left it.
+    template <typename T, typename tAccept>
+    const cPersonalTaskManager::sTask* nearestTask(T& _member, tAccept _accepts)
+    {
+        const cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
+        if (!tasks)
+            return nullptr;
+        const cPersonalTaskManager::sTask* best = nullptr;
+        tez::Float bestDistance = -1.0f;
+        for (const auto& entry : tasks->getTasks())
+        {
+            const cPersonalTaskManager::sTask& task = entry.second;
+            const sActionPoint* seat = task.mServable ? task.mServable->getActionPoint() : nullptr;
+            const sPoleCell* cell = seat ? personageStates::cellAt(sCellPoint{seat->column, seat->row}) : nullptr;
+            if (!cell || !_accepts(task))
+                continue;
+            const tez::Float distance = tez::Vector3(cell->mX, cell->mY, cell->mZ).distance(_member.getPosition());
+            if (bestDistance < 0.0f || distance <= bestDistance)
+            {
+                best = &task;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    // Whether the client sits (or stands) at a point of one of _roles.
+    inline tez::Bool seatedAt(const cServable* _client, tez::UInt _roles)
+    {
+        const sActionPoint* point = _client ? _client->getActionPoint() : nullptr;
+        return point && (point->role & _roles) != 0;
     }
 
     // The end of the job choice: nothing while the machine has a state; on
