@@ -4,7 +4,6 @@
 // device that has run empty (ProcessRunMachine).
 #pragma once
 
-#include "Game/scene/cBarista.h"
 #include "Game/playDbSound.h"
 #include "Game/scene/logic/PersonageStateOrderTable.h"
 
