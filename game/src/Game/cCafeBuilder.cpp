@@ -8,7 +8,9 @@
 #include "Game/scene/cBarista.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cCourier.h"
+#include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
+#include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cMusician.h"
 #include "Game/scene/cOpenClosedPlate.h"
@@ -367,6 +369,14 @@ void cCafeBuilder::removeVisitor(cGameVisitor* _visitor)
         }
         _visitor->freeActionPoint();
         _visitor->removeTableOrders();
+        // Its staff member lets go of it, and no serving-table order waits
+        // for it any more.
+        if (cGamePersonal* staff = _visitor->getStaff())
+            staff->cancelJob();
+        if (cGameOrderTable* table = cGameOrderTable::getCurrent())
+            for (cGameOrder* order : table->getOrders())
+                if (order->getVisitor() == _visitor)
+                    order->setVisitor(nullptr);
         mCafe.mVisitors.erase(std::remove(mCafe.mVisitors.begin(), mCafe.mVisitors.end(), _visitor),
                               mCafe.mVisitors.end());
         cafeActors::discard(_visitor);

@@ -518,4 +518,19 @@ namespace cafe::test
         EXPECT_EQ(std::string::npos, runningPath(mBarista->getMachine()).find("ProcessClients"));
         EXPECT_TRUE(mClient.mGiven.empty());
     }
+
+    TEST_F(cStaffServiceTest, AVisitorTakenOutOfTheCafeLeavesNoStaffMemberOrOrderWaitingForIt)
+    {
+        cGameOrderTable* table = placeServingTable();
+        cGameVisitor* visitor = mCafe->pushVisitor("a_man", "a_man_served", cGameVisitor::kNoGroup, nullptr, false);
+        ASSERT_NE(nullptr, visitor);
+        mBarista->setClient(visitor);
+        visitor->lockService(mBarista);
+        const tez::Int place = table->addOrder(mWaiter, recipe("r_coffee"), false);
+        table->findOrder(place)->setVisitor(visitor);
+
+        mCafe->removeVisitor(visitor);
+        EXPECT_EQ(nullptr, mBarista->getClient());
+        EXPECT_EQ(nullptr, table->findOrder(place)->getVisitor());
+    }
 }

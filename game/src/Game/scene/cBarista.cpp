@@ -1,7 +1,11 @@
 #include "Game/scene/cBarista.h"
 
+#include "Game/cPersonalTaskManager.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
+#include "Game/scene/iCafe.h"
+#include "Game/scene/sActionPoint.h"
 #include "Game/scene/logic/PersonageStateBarista.h"
 #include "Game/scene/logic/serviceStaffSteps.h"
 #include "utils/tezCallStack.h"

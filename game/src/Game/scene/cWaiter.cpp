@@ -2,12 +2,16 @@
 
 #include "Data/sPersonalConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cPersonalTaskManager.h"
+#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iCafe.h"
 #include "Game/scene/logic/serviceStaffSteps.h"
+#include "utils/tezCallStack.h"
 
 #include <vector>
-#include "utils/tezCallStack.h"
 
 cWaiter::cWaiter(const tez::String& _name) : cGamePersonal(_name), mMachine(this)
 {

@@ -12,7 +12,6 @@
 #include "Game/cPersonalTaskManager.h"
 #include "Game/cTutorial.h"
 #include "Game/scene/cActionPointMap.h"
-#include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/logic/PersonageStateAnimation.h"
 #include "Game/scene/logic/PersonageStateMove.h"
