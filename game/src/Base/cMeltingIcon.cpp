@@ -8,7 +8,7 @@
 #include "utils/tezXml.h"
 #include "utils/tezXmlResource.h"
 
-cMeltingIcon::cMeltingIcon(const tez::String& _layout) : tez::cPicture(nullptr)
+cMeltingIcon::cMeltingIcon(tez::cView* _parent, const tez::String& _layout) : tez::cPicture(_parent)
 {
     try
     {

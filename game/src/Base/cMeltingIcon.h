@@ -1,6 +1,6 @@
 // A small picture that drifts at a constant speed over the scene, stays
 // fully visible for "ShowingTime" seconds, fades out until "Lifespan" seconds
-// and then removes itself. A root view of its own.
+// and then removes itself; it goes with its parent when that goes first.
 #pragma once
 
 #include "ui/views/uiPicture.h"
@@ -9,9 +9,9 @@
 class cMeltingIcon : public tez::cPicture
 {
 public:
-    // Lifespan 1.5 s, ShowingTime 1 s, Speed (0, 50); loads the layout file
-    // _layout unless it is empty.
-    explicit cMeltingIcon(const tez::String& _layout);
+    // Under _parent (null: a root view); Lifespan 1.5 s, ShowingTime 1 s,
+    // Speed (0, 50); loads the layout file _layout unless it is empty.
+    cMeltingIcon(tez::cView* _parent, const tez::String& _layout);
 
     // The picture's step; then the drift, the fade and, once transparent,
     // the icon discards itself.

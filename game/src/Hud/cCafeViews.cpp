@@ -1,5 +1,6 @@
 #include "Hud/cCafeViews.h"
 
+#include "Base/cMeltingIcon.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/scene/cGameActor.h"
 #include "Hud/cDeviceDisplays.h"
@@ -20,6 +21,16 @@ std::unique_ptr<iDeviceDisplays> cCafeViews::makeDeviceDisplays(cGameDevice& _de
 std::unique_ptr<iStaffDisplays> cCafeViews::makeStaffDisplays(cGamePersonal& _member)
 {
     return std::make_unique<cStaffDisplays>(_member);
+}
+
+void cCafeViews::showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at)
+{
+    if (cGameUI* hud = cGameUI::getInstance())
+    {
+        cMeltingIcon* icon = new cMeltingIcon(hud, _layout);
+        const tez::cVector2& from = icon->getPosition();
+        icon->setPosition(tez::cVector2(from.x + _at.x, from.y + _at.y));
+    }
 }
 
 void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFile)

@@ -10,5 +10,6 @@ public:
     std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor& _visitor) override;
     std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) override;
     std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal& _member) override;
+    void showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at) override;
     void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override;
 };

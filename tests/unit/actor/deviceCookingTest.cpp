@@ -124,6 +124,7 @@ namespace
             return std::make_unique<cRecordingDisplays>(mShown[&_device]);
         }
         std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
+        void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
         void showActorArrow(cGameActor&, const String&) override {}
 
         std::map<const cGameDevice*, sShown> mShown;

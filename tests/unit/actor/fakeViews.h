@@ -20,6 +20,7 @@ namespace actor_test
         std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
         std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
         std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
+        void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
         void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override
         {
             mArrows.push_back(_actor.getName() + " " + _arrowFile);

@@ -13,6 +13,7 @@
 #include "Game/scene/cBarista.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
+#include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/iCafeViews.h"
@@ -21,6 +22,7 @@
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/logic/PersonageStateBarista.h"
 #include "Game/scene/logic/PersonageStateService.h"
+#include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "cafeSaveWorld.h"
 
@@ -101,6 +103,7 @@ namespace cafe::test
             {
                 return mRecordBubbles ? std::make_unique<cRecordingDisplays>(mBubbles) : nullptr;
             }
+            void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
 
             tez::Bool mRecordBubbles = false;

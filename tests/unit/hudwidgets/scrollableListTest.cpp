@@ -263,7 +263,7 @@ TEST_F(MeltingIcon, AnIconRisesStaysThenFadesAndRemovesItself)
 {
     writeLayout("melt.xml", "<Melt Visible='1' Enable='1' Picture='coin.png' Size='32 32' Position='200 300' "
                             "Lifespan='1.5' ShowingTime='1' Speed='0 -40'/>");
-    cMeltingIcon* icon = new cMeltingIcon("test/melt.xml");
+    cMeltingIcon* icon = new cMeltingIcon(nullptr, "test/melt.xml");
     EXPECT_EQ(nullptr, icon->getParent());
     const uint64_t serial = icon->getSerial();
     run(1);

@@ -2,13 +2,13 @@
 // customer's kind, its mood and a substitute, raised by a hand bonus; the
 // payment reaching the player's money and experience once; money paid
 // outside a visit; and the plus and minus icons rising over a group.
-#include "Base/cMeltingIcon.h"
 #include "Data/cGameDb.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerMoodConfig.h"
 #include "Game/iCafeHud.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Base/cTipBase.h"
 #include "sound/tezSoundManager.h"
@@ -24,11 +24,6 @@ using tez::UInt;
 
 namespace
 {
-    tez::cVector2 offsetBy(const tez::cVector2& _point, const tez::cVector2& _offset)
-    {
-        return tez::cVector2(_point.x + _offset.x, _point.y + _offset.y);
-    }
-
     // The sound of three products given at once.
     void playHandBonusSound()
     {
@@ -168,13 +163,11 @@ void cGameVisitor::showMeltingEffect(const tez::String& _file)
     try
     {
         // Icons rise over the screen only while the café's views show it.
-        if (!mBubbles)
+        iCafeViews* views = iCafeViews::getInstance();
+        if (!mBubbles || !views)
             return;
         for (const cGameVisitor* visitor : groupWithRecords())
-        {
-            cMeltingIcon* icon = new cMeltingIcon(_file);
-            icon->setPosition(offsetBy(icon->getPosition(), visitor->getScreenPos()));
-        }
+            views->showMeltingIcon(_file, visitor->getScreenPos());
     }
     catch (...)
     {

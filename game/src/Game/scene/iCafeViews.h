@@ -5,6 +5,7 @@
 
 #include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
+#include "utils/tezVector2.h"
 
 #include <memory>
 
@@ -26,6 +27,10 @@ public:
     virtual std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) = 0;
     // The need-money tip of a staff member, hidden.
     virtual std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal& _member) = 0;
+    // An icon from the layout _layout rising from the screen point _at over
+    // the HUD, which ends it if the icon has not ended first; nothing
+    // without a HUD.
+    virtual void showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at) = 0;
     // A pointing arrow from the layout _arrowFile over _actor in the HUD's
     // game view; it becomes the actor's tutorial arrow. Nothing without a HUD.
     virtual void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) = 0;
