@@ -1,6 +1,7 @@
 #include "Data/sPersonalConfig.h"
 
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 void sPersonalConfig::loadXML(tez::iXml& _element, const gamedb::sRecordPlace& _place)
 {
@@ -48,6 +49,9 @@ void sPersonalConfig::loadXML(tez::iXml& _element, const gamedb::sRecordPlace& _
                 sSalaryLevel level;
                 level.mIndex = _index;
                 level.loadXML(_level);
+                if (mType == KIND_COURIER && level.mOrderTime == 0)
+                    tez::log::warning("Staff record \"" + mId + "\" has a salary level " + std::to_string(_index) +
+                                      " with no order_time: the phone pauses for a default time between orders");
                 mSalaryLevels.push_back(level);
             });
 

@@ -4,13 +4,11 @@
 #include "Data/randomInt.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sLevelConfig.h"
-#include "Data/sPersonalConfig.h"
-#include "Data/sPersonalLevelConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/sWishConfig.h"
 #include "Game/sTut.h"
 #include "Game/scene/iCafe.h"
-#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cCourierManager.h"
 #include "Game/scene/sCourierOrder.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "utils/tezCallStack.h"
@@ -219,35 +217,6 @@ namespace
         return wish;
     }
 
-    // The phone's entry for the café's courier: the last courier of the
-    // staff list decides, its shop level indexes _orders (the last entry
-    // past the end). Null without a courier or without entries.
-    const sCourierOrder* findCourierEntry(const iCafe& _cafe, const std::vector<sCourierOrder>& _orders)
-    {
-        bool hasCourier = false;
-        UInt level = 0;
-        for (const cGamePersonal* member : _cafe.getPersonal())
-            if (member && member->getConfig() && member->getConfig()->mType == sPersonalConfig::KIND_COURIER)
-            {
-                hasCourier = true;
-                level = UInt(std::max(member->getShopLevel(), 0));
-            }
-        if (!hasCourier)
-            return nullptr;
-        if (_orders.empty())
-        {
-            tez::log::warning("The phone has no orders by level; the courier gets no order");
-            return nullptr;
-        }
-        if (level >= _orders.size())
-        {
-            tez::log::warning("The courier's level " + std::to_string(level) + " lies beyond the phone's " +
-                              std::to_string(_orders.size()) + " orders by level; the last one is used");
-            level = UInt(_orders.size() - 1);
-        }
-        return &_orders[level];
-    }
-
     // The entry's range of portions for a recipe of _kind; null for another kind.
     const tez::cVector2* findPortionRange(const sCourierOrder& _entry, UInt _kind)
     {
@@ -344,7 +313,7 @@ void cWishGenerator::generateForCourier(const std::vector<sCourierOrder>& _order
         if (!world.isWhole())
             return;
         iCafe& cafe = *world.mCafe;
-        const sCourierOrder* entry = findCourierEntry(cafe, _orders);
+        const sCourierOrder* entry = cCourierManager::findEntry(_orders);
         if (!entry)
             return;
 

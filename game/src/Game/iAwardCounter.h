@@ -13,6 +13,8 @@ public:
     static constexpr tez::Int AWARD_HAPPY_VISITORS = 0;
     // Award type 1, "AWARD02_X_MONEY_EARNED": money earned.
     static constexpr tez::Int AWARD_MONEY_EARNED = 1;
+    // Award type 2, "AWARD04_X_COURIER_DEPARTURE": deliveries the courier was paid for.
+    static constexpr tez::Int AWARD_COURIER_DEPARTURES = 2;
     // Award type 3, "AWARD05_X_GARBAGE_COLLECTED": garbage piles cleared.
     static constexpr tez::Int AWARD_GARBAGE_COLLECTED = 3;
     // Award type 4, "AWARD06_X_COMPLICATED_DRINKS_SOLD": drinks of more than one product sold.

@@ -3,8 +3,10 @@
 #include "Base/cMeltingIcon.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/scene/cGameActor.h"
+#include "Hud/cCourierDisplays.h"
 #include "Hud/cDeviceDisplays.h"
 #include "Hud/cGameUI.h"
+#include "Hud/cPhoneDisplays.h"
 #include "Hud/cStaffDisplays.h"
 #include "Hud/cVisitorBubbles.h"
 
@@ -21,6 +23,16 @@ std::unique_ptr<iDeviceDisplays> cCafeViews::makeDeviceDisplays(cGameDevice& _de
 std::unique_ptr<iStaffDisplays> cCafeViews::makeStaffDisplays(cGamePersonal& _member)
 {
     return std::make_unique<cStaffDisplays>(_member);
+}
+
+std::unique_ptr<iPhoneDisplays> cCafeViews::makePhoneDisplays(cPhone& _phone, tez::iXml* _stateTips)
+{
+    return std::make_unique<cPhoneDisplays>(_phone, _stateTips);
+}
+
+std::unique_ptr<iCourierDisplays> cCafeViews::makeCourierDisplays(cCourier& _courier)
+{
+    return std::make_unique<cCourierDisplays>(_courier);
 }
 
 void cCafeViews::showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at)

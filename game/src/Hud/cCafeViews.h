@@ -1,5 +1,6 @@
 // The café's views made by the screens: a visitor's bubbles, a device's
-// marker and reload bar, a staff member's need-money tip. The café module publishes one while the café runs.
+// marker and reload bar, a staff member's need-money tip, the phone's tips
+// and the courier's wait tip and wish bubble. The café module publishes one while the café runs.
 #pragma once
 
 #include "Game/scene/iCafeViews.h"
@@ -10,6 +11,8 @@ public:
     std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor& _visitor) override;
     std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) override;
     std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal& _member) override;
+    std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone& _phone, tez::iXml* _stateTips) override;
+    std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier& _courier) override;
     void showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at) override;
     void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override;
 };

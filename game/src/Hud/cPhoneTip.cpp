@@ -1,7 +1,7 @@
 #include "Hud/cPhoneTip.h"
 
-#include "Game/cGameProfile.h"
 #include "Base/iPanelHost.h"
+#include "Base/timeToString.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cPhone.h"
 #include "Game/scene/sPhoneOrder.h"
@@ -22,23 +22,20 @@ namespace
     const char* const kPrice = "Price";
     const char* const kTime = "Time";
 
-    // The dialog is gone: the placed phone is free again.
-    void releasePhone()
+    // The answers reach the phone the dialog was offered for, once the
+    // dialog has hidden.
+    void onAccepted(cGamePanelYesNo*)
     {
-        const cGameProfile* cafe = cGameProfile::getInstance();
-        if (cPhone* phone = cafe ? dynamic_cast<cPhone*>(cafe->findDeviceByConfigName("phone")) : nullptr)
-            phone->setTipShown(false);
+        cPhoneTip* tip = cPhoneTip::getInstance();
+        if (cPhone* phone = tip ? tip->getPhone() : nullptr)
+            phone->onOrderAccepted();
     }
 
-    void onAnswered(cGamePanelYesNo*)
+    void onRefused(cGamePanelYesNo*)
     {
-        releasePhone();
-    }
-
-    // _value in decimal with a leading "0" below 10.
-    tez::String twoDigits(tez::UInt _value)
-    {
-        return (_value < 10 ? "0" : "") + std::to_string(_value);
+        cPhoneTip* tip = cPhoneTip::getInstance();
+        if (cPhone* phone = tip ? tip->getPhone() : nullptr)
+            phone->onOrderRefused();
     }
 
     template <typename T>
@@ -70,11 +67,6 @@ cPhoneTip::cPhoneTip()
     }
     mReturnYesButton = new tez::cTextAnimButton(this);
     mReturnNoButton = new tez::cTextAnimButton(this);
-}
-
-tez::String cPhoneTip::formatTime(tez::UInt _seconds)
-{
-    return twoDigits(_seconds / 60) + ":" + twoDigits(_seconds % 60);
 }
 
 template <typename T>
@@ -187,12 +179,13 @@ void cPhoneTip::endTransform(tez::Bool _shown)
     }
 }
 
-void cPhoneTip::offerOrder(const sPhoneOrder& _order)
+void cPhoneTip::offerOrder(const sPhoneOrder& _order, cPhone& _phone)
 {
     try
     {
-        onYes = onAnswered;
-        onNo = onAnswered;
+        mPhone = &_phone;
+        onYes = onAccepted;
+        onNo = onRefused;
         showOrder(_order);
         if (iPanelHost* host = iPanelHost::getInstance())
         {
@@ -204,8 +197,19 @@ void cPhoneTip::offerOrder(const sPhoneOrder& _order)
     }
     catch (...)
     {
-        tez::rethrowTraced("void cPhoneTip::offerOrder(const sPhoneOrder& _order)");
+        tez::rethrowTraced("void cPhoneTip::offerOrder(const sPhoneOrder& _order, cPhone& _phone)");
     }
+}
+
+void cPhoneTip::hideOrder()
+{
+    hideAnimated();
+}
+
+void cPhoneTip::forgetPhone(const cPhone& _phone)
+{
+    if (mPhone == &_phone)
+        mPhone = nullptr;
 }
 
 void cPhoneTip::close()
@@ -214,7 +218,8 @@ void cPhoneTip::close()
     {
         mCountdown.stop();
         hide();
-        releasePhone();
+        if (mPhone)
+            mPhone->setTipShown(false);
     }
     catch (...)
     {
@@ -294,7 +299,7 @@ void cPhoneTip::showOrder(const sPhoneOrder& _order)
             slot.mCountText->show();
         }
         setOrderText(kPrice, std::to_string(_order.mPrice));
-        setOrderText(kTime, formatTime(_order.mTime));
+        setOrderText(kTime, timeToString(tez::Float(_order.mTime)));
     }
     catch (...)
     {

@@ -31,6 +31,7 @@ namespace tez
     class cTextAnimButton;
 }
 
+class cPhone;
 struct sPhoneOrder;
 
 class cPhoneTip : public cGamePanelYesNo, public tez::cSingleton<cPhoneTip>, public iPhoneDialog
@@ -65,7 +66,8 @@ public:
     // The yes/no panel's answer after a finished hide, then the tip disables
     // and hides itself.
     void endTransform(tez::Bool _shown) override;
-    // Hides the tip at once and tells the placed phone its dialog is gone.
+    // Hides the tip at once and tells the phone its dialog is gone; no
+    // answer.
     void close() override;
 
     // Fills the tip with _order: the Yes and No buttons shown, the return
@@ -75,13 +77,15 @@ public:
     // "Price" in decimal, "Time" as mm:ss.
     void showOrder(const sPhoneOrder& _order);
     // Fills the tip with _order (showOrder), stops the scene and the HUD
-    // behind it and shows it; either answer closes it and frees the placed
-    // phone.
-    void offerOrder(const sPhoneOrder& _order) override;
-
-    // Seconds as minutes and seconds, each at least two digits: 75 -> "01:15",
-    // 3725 -> "62:05".
-    static tez::String formatTime(tez::UInt _seconds);
+    // behind it and shows it for _phone: Yes answers its onOrderAccepted, No
+    // or the countdown its onOrderRefused, once the tip has hidden.
+    void offerOrder(const sPhoneOrder& _order, cPhone& _phone) override;
+    // The hide with the transform (a refusal).
+    void hideOrder() override;
+    void forgetPhone(const cPhone& _phone) override;
+    // The phone the order was offered for; null before an offer or once that
+    // phone has gone.
+    cPhone* getPhone() const { return mPhone; }
 
     tez::Int getReturnPrice() const { return mReturnPrice; }
     void setReturnPrice(tez::Int _price) { mReturnPrice = _price; }
@@ -128,4 +132,5 @@ private:
     std::vector<sLayout> mLayouts;
     cCountdown mCountdown;
     tez::Int mReturnPrice = 0;
+    cPhone* mPhone = nullptr;
 };

@@ -253,10 +253,10 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
         mPhone->showAnimated(true);
         return runUntil([&] { return mPhone->isOwnEnabled(); });
     };
-    // The first order comes through the placed phone.
+    // The first order is offered for the placed phone.
     cPhone* phone = device<cPhone>("phone", Vector3(0, 0, -40));
-    phone->showOrder(order);
-    EXPECT_TRUE(phone->isTipShown());
+    mPhone->offerOrder(order, *phone);
+    EXPECT_EQ(phone, mPhone->getPhone());
     ASSERT_TRUE(runUntil([&] { return mPhone->isOwnEnabled(); })) << "the phone never opened its dialog";
     mPhone->onYes = onYes;
     mPhone->onNo = onNo;

@@ -14,6 +14,8 @@
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/iCafeViews.h"
+#include "Game/scene/iCourierDisplays.h"
+#include "Game/scene/iPhoneDisplays.h"
 #include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -124,6 +126,8 @@ namespace
             return std::make_unique<cRecordingDisplays>(mShown[&_device]);
         }
         std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
+        std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
+        std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
         void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
         void showActorArrow(cGameActor&, const String&) override {}
 

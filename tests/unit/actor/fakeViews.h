@@ -5,6 +5,8 @@
 
 #include "Game/scene/cGameActor.h"
 #include "Game/scene/iCafeViews.h"
+#include "Game/scene/iCourierDisplays.h"
+#include "Game/scene/iPhoneDisplays.h"
 #include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -20,6 +22,8 @@ namespace actor_test
         std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
         std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
         std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
+        std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
+        std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
         void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
         void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override
         {

@@ -277,6 +277,13 @@ TEST_F(DeviceDataSetTest, CookingDevicesBrewWithAWorkAnimationAndLoadingDevicesS
             expectSound(*root, "startWorking");
             expectSound(*root, "ready");
         }
+        else if (std::string(item->Attribute("Id")) == "phone")
+        {
+            ASSERT_NE(nullptr, work) << "the phone shows its ring";
+            expectSheetMaterial(work->Attribute("MaterialName"));
+            EXPECT_NE(nullptr, root->FirstChildElement("DeviceAnimation")) << "and what it shows while quiet";
+            EXPECT_NE(nullptr, root->FirstChildElement("OrdersByLevel"));
+        }
         else
             EXPECT_EQ(nullptr, work) << "a work animation makes a cooking device";
         if (deviceDataSetTest::number(*item, "LoadSpeed") > 0.0)

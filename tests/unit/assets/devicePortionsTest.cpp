@@ -154,7 +154,8 @@ TEST(DevicePortions, AWorkSheetStartsEmptyAndGrowsToItsLastFrame)
 TEST(DevicePortions, EveryPictureOfADeviceStandsOnItsModel)
 {
     using namespace devicePortionsTest;
-    const char* const elements[] = {"ItemsAnimation", "ItemsAnimation1", "ItemsAnimation2", "WorkAnimation"};
+    const char* const elements[] = {"ItemsAnimation", "ItemsAnimation1", "ItemsAnimation2", "WorkAnimation",
+                                    "DeviceAnimation"};
     size_t checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kDevices))
     {
@@ -193,7 +194,7 @@ TEST(DevicePortions, EveryPictureOfADeviceStandsOnItsModel)
             ++checked;
         }
     }
-    EXPECT_EQ(34u, checked) << "every output and work animation of the data set";
+    EXPECT_EQ(36u, checked) << "every output, work and device animation of the data set";
 }
 
 TEST(DevicePortions, TheGarbagePileFacesTheCafeCameraFromItsFoot)

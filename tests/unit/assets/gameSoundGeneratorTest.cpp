@@ -9,7 +9,7 @@ using assetgen::cWaveform;
 
 TEST(GameSoundGenerator, EveryKeyHasAShortAudibleCueThatStartsAndEndsInSilence)
 {
-    ASSERT_EQ(30u, assetgen::gameSoundKeys().size());
+    ASSERT_EQ(31u, assetgen::gameSoundKeys().size());
     for (const std::string& key : assetgen::gameSoundKeys())
     {
         const cWaveform cue = assetgen::synthesiseGameSound(key);

@@ -2,6 +2,7 @@
 // without a recipe leaves its slot empty, a fourth has none), the price and
 // time texts, a timeout that declines even after an earlier accept, and the
 // reload bar, which never counts among the HUD's open panels.
+#include "Base/timeToString.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "Hud/cPhoneTip.h"
 #include "Hud/cReloadProgress.h"
@@ -68,10 +69,11 @@ namespace
 
 TEST(PhoneTime, MinutesAndSecondsWithTwoDigitsEach)
 {
-    const std::vector<std::pair<UInt, std::string>> cases = {
-        {75, "01:15"}, {600, "10:00"}, {3725, "62:05"}, {0, "00:00"}, {59, "00:59"}, {6000, "100:00"}};
+    const std::vector<std::pair<tez::Float, std::string>> cases = {
+        {75.0f, "01:15"}, {75.9f, "01:15"}, {600.0f, "10:00"}, {3725.0f, "62:05"}, {0.0f, "00:00"},
+        {59.99f, "00:59"}, {6000.0f, "100:00"}, {-3.0f, "00:00"}, {1e12f, "71582788:15"}};
     for (const auto& test : cases)
-        EXPECT_EQ(test.second, cPhoneTip::formatTime(test.first)) << test.first;
+        EXPECT_EQ(test.second, timeToString(test.first)) << test.first;
 }
 
 TEST_F(PhoneTip, AnOrderFillsItsSlotsByIndexWithPriceAndTime)

@@ -3,6 +3,7 @@
 #include "Data/Base64.h"
 #include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
+#include "Data/sPersonalConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -264,6 +265,12 @@ namespace cafe::test
             expectU32(uint32_t(-1), "8: no order");
             expectInt(member->getSalary(), "8: salary");
             skip(1 + 1);
+            if (member->getKind() != sPersonalConfig::KIND_COURIER)
+                continue;
+            reader << f;
+            EXPECT_EQ(-1.0f, f) << "8: the courier's delivery time: none runs";
+            reader << f;
+            EXPECT_EQ(0.0f, f) << "8: the courier's order price: no order";
         }
         expectU32(1, "9: visitors");
         expectText("a_man", "9: kind");

@@ -99,7 +99,7 @@ namespace cafe::test
     <Environment>
       <DeviceItem Id="machine_shadow" AccessLevel="9" Geometry="test/plain.xml"/>
       <DeviceItem Id="oficiant_table_big" AccessLevel="9" OutputCount="3" Geometry="test/serving.xml"/>
-      <DeviceItem Id="phone" AccessLevel="9" Geometry="test/plain.xml"/>
+      <DeviceItem Id="phone" AccessLevel="9" Geometry="test/phone.xml"/>
       <DeviceItem Id="clock_arrow" AccessLevel="9" Geometry="test/plain.xml"/>
       <DeviceItem Id="door_tab" AccessLevel="9" Geometry="test/plain.xml"/>
       <DeviceItem Id="street_light" AccessLevel="9" Geometry="test/plain.xml"/>
@@ -117,7 +117,7 @@ namespace cafe::test
       <SalaryLevels><Level salary="20" SpeedCoef="1" RotSpeedCoef="1"/><Level salary="30" SpeedCoef="1.5" RotSpeedCoef="2"/></SalaryLevels>
     </Personal>
     <Personal Id="courier1" Type="2" Geometry="test/staff.xml" PreferCellX="4" PreferCellY="1" UnlockLevel="0" salary_time="10" FiredTime="30">
-      <SalaryLevels><Level salary="15" order_time="20"/></SalaryLevels>
+      <SalaryLevels><Level salary="15" order_time="20"/><Level salary="15" order_time="25"/><Level salary="35" order_time="12"/></SalaryLevels>
     </Personal>
     <Personal Id="musician1" Type="3" Geometry="test/staff.xml" PreferCellX="5" PreferCellY="5" UnlockLevel="3"/>
     <Personal Id="waiter1" Type="1" Geometry="test/staff.xml" PreferCellX="3" PreferCellY="1" UnlockLevel="0" CreateOnStart="true"/>
@@ -170,6 +170,13 @@ namespace cafe::test
                                      R"(<Area SizeX="1" SizeY="2"><cell path="1"/><cell role="8" index="0" angle="90"/></Area>)"
                                      R"(<OffsetList><p offset="0 1 0"/><p offset="1 1 0"/><p offset="2 1 0"/>)"
                                      R"(</OffsetList></Device>)";
+        // The phone: its use cell in front of it, and an order per courier
+        // level; the second keeps the first's price factor and wait time.
+        const char* const kPhone = R"(<Device NewOrderTime="15"><entity meshFile="box.mesh"/>)"
+                                   R"(<Area SizeX="1" SizeY="2"><cell path="1"/><cell role="16" index="0" angle="90"/></Area>)"
+                                   R"(<OrdersByLevel><Order level="0" drink="1 2" cake="0 0" icecream="0 0" price_coeff="2")"
+                                   R"( time="30" wait_time="40"/><Order level="7" drink="2 3" time="20"/></OrdersByLevel>)"
+                                   R"(</Device>)";
         // What orders show: the coffee a cup, any other product and an order
         // still to be cooked a slip.
         const char* const kOrderModels = R"(<List><ProductMap><Item Id="coffee" Path="test/cup.xml"/>)"
@@ -247,6 +254,7 @@ namespace cafe::test
         write("test/machine.xml", kMachine);
         write("test/plain.xml", kPlain);
         write("test/serving.xml", kServing);
+        write("test/phone.xml", kPhone);
         tez::test::writeOrderFiles(write);
         write("game/ui/oficianttablelist.xml", kOrderModels);
         write("test/cup.xml", R"(<Order DeathTime="30"><entity meshFile="box.mesh"/></Order>)");

@@ -17,6 +17,8 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/iCafeViews.h"
+#include "Game/scene/iCourierDisplays.h"
+#include "Game/scene/iPhoneDisplays.h"
 #include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -103,6 +105,8 @@ namespace cafe::test
             {
                 return mRecordBubbles ? std::make_unique<cRecordingDisplays>(mBubbles) : nullptr;
             }
+            std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
+            std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
             void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
 

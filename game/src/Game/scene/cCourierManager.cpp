@@ -1,18 +1,109 @@
 #include "Game/scene/cCourierManager.h"
 
 #include "Data/sPersonalConfig.h"
+#include "Data/sSalaryLevel.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cPhone.h"
 #include "Game/scene/iCafe.h"
+#include "utils/tezLog.h"
+
+#include <algorithm>
+
+namespace
+{
+    tez::Bool isCourier(const cGamePersonal* _member)
+    {
+        return _member && _member->getConfig() && _member->getConfig()->mType == sPersonalConfig::KIND_COURIER;
+    }
+
+    // The couriers at work, in the café's order.
+    std::vector<cGamePersonal*> couriers()
+    {
+        std::vector<cGamePersonal*> found;
+        if (const iCafe* cafe = iCafe::getInstance())
+            std::copy_if(cafe->getPersonalOnScene().begin(), cafe->getPersonalOnScene().end(),
+                         std::back_inserter(found), isCourier);
+        return found;
+    }
+}
 
 cCourierManager::cCourierManager() = default;
 
+cCourierManager::~cCourierManager() = default;
+
+const tez::Float& cCourierManager::getDeliveryTime() const
+{
+    return mDeliveryTime;
+}
+
+void cCourierManager::setDeliveryTime(const tez::Float& _seconds)
+{
+    mDeliveryTime = _seconds;
+}
+
+const tez::Float& cCourierManager::getWaitTime() const
+{
+    return mWaitTime;
+}
+
+void cCourierManager::setWaitTime(const tez::Float& _seconds)
+{
+    mWaitTime = _seconds;
+}
+
+const sCourierOrder* cCourierManager::findEntry(const std::vector<sCourierOrder>& _orders)
+{
+    const std::vector<cGamePersonal*> found = couriers();
+    if (found.empty())
+        return nullptr;
+    if (_orders.empty())
+    {
+        tez::log::warning("The phone has no orders by level; the courier gets no order");
+        return nullptr;
+    }
+    size_t level = size_t(std::max(found.back()->getShopLevel(), 0));
+    if (level >= _orders.size())
+    {
+        tez::log::warning("The courier's level " + std::to_string(level) + " lies beyond the phone's " +
+                          std::to_string(_orders.size()) + " orders by level; the last one is used");
+        level = _orders.size() - 1;
+    }
+    return &_orders[level];
+}
+
+sCourierOrder cCourierManager::getCurrentOrder() const
+{
+    sCourierOrder order;
+    const iCafe* cafe = iCafe::getInstance();
+    const cPhone* phone = cafe ? dynamic_cast<const cPhone*>(cafe->findDeviceByConfigName(cPhone::kConfigName)) : nullptr;
+    if (!phone)
+        return order;
+    if (const sCourierOrder* entry = findEntry(phone->getOrdersByLevel()))
+        order = *entry;
+    return order;
+}
+
+tez::Float cCourierManager::getOrderTime() const
+{
+    const std::vector<cGamePersonal*> found = couriers();
+    if (found.empty())
+        return 0.0f;
+    const cGamePersonal& courier = *found.back();
+    const sSalaryLevel* level = courier.getCurrentSalaryLevel();
+    const std::vector<sSalaryLevel>& levels = courier.getConfig()->mSalaryLevels;
+    if (!level && !levels.empty())
+    {
+        tez::log::warning(courier.getName() + "'s salary " + std::to_string(courier.getSalary()) +
+                          " matches none of its salary steps: the first step's order time is used");
+        level = &levels.front();
+    }
+    if (!level || level->mOrderTime == 0)
+        return kDefaultOrderTime;
+    return tez::Float(level->mOrderTime);
+}
+
 cGamePersonal* cCourierManager::findCourier() const
 {
-    const iCafe* cafe = iCafe::getInstance();
-    if (!cafe)
-        return nullptr;
-    for (cGamePersonal* member : cafe->getPersonalOnScene())
-        if (member->getConfig() && member->getConfig()->mType == sPersonalConfig::KIND_COURIER)
-            return member;
-    return nullptr;
+    const std::vector<cGamePersonal*> found = couriers();
+    return found.empty() ? nullptr : found.front();
 }

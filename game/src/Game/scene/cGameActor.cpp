@@ -29,6 +29,8 @@
 #include <OgreTechnique.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 using namespace tez;
 
@@ -363,6 +365,40 @@ void cGameActor::playAnimation(const String& _name, Bool _loop, Float _time)
     }
 }
 
+namespace
+{
+    // Orders turns by their bits, to choose one of a cycle the same way
+    // whichever of it comes first.
+    bool bitsBefore(const Ogre::Quaternion& _a, const Ogre::Quaternion& _b)
+    {
+        return std::memcmp(_a.ptr(), _b.ptr(), 4 * sizeof(float)) < 0;
+    }
+
+    // The node normalises what it is given in float, which need not settle
+    // on one value at once: the turn given to it must always be the same for
+    // a saved turn and for the turn the next save writes of it. That is the
+    // turn normalising leaves as it is, or, where float normalising goes
+    // round a cycle, the cycle's turn with the lowest bits. A saved turn is
+    // mostly one already and is kept to the bit.
+    Ogre::Quaternion settledTurn(Ogre::Quaternion _turn)
+    {
+        std::vector<Ogre::Quaternion> seen{_turn};
+        for (int step = 0; step < 16; ++step)
+        {
+            Ogre::Quaternion settled = _turn;
+            settled.normalise();
+            if (settled == _turn)
+                return _turn;
+            const auto again = std::find(seen.begin(), seen.end(), settled);
+            if (again != seen.end())
+                return *std::min_element(again, seen.end(), bitsBefore);
+            seen.push_back(settled);
+            _turn = settled;
+        }
+        return _turn;
+    }
+}
+
 void cGameActor::serialize(iArch& _arch)
 {
     try
@@ -392,27 +428,7 @@ void cGameActor::serialize(iArch& _arch)
             _arch.fail("a café actor's saved place or turn is not a number");
             return;
         }
-        // The node normalises what it is given in float, which need not
-        // settle on one value at once: give it a turn its normalising leaves
-        // as it is, so that the next save writes the same turn. A saved turn
-        // is one already and is kept to the bit.
-        const double length = std::sqrt(double(orientation.w) * orientation.w + double(orientation.x) * orientation.x +
-                                        double(orientation.y) * orientation.y + double(orientation.z) * orientation.z);
-        Ogre::Quaternion settled = orientation;
-        settled.normalise();
-        if (!(settled == orientation))
-        {
-            orientation = Ogre::Quaternion(float(orientation.w / length), float(orientation.x / length),
-                                           float(orientation.y / length), float(orientation.z / length));
-            for (int step = 0; step < 8; ++step)
-            {
-                settled = orientation;
-                settled.normalise();
-                if (settled == orientation)
-                    break;
-                orientation = settled;
-            }
-        }
+        orientation = settledTurn(orientation);
 
         mCell = cell;
         mTargetCell = target;

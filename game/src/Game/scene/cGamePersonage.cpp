@@ -248,7 +248,7 @@ void cGamePersonage::stepWalk(tez::Float _seconds)
 }
 
 void cGamePersonage::attachToBone(const tez::String& _bone, const tez::String& _mesh, const tez::String& _material,
-                                  const tez::Vector3& _offset)
+                                  const tez::Vector3& _offset, const Ogre::Quaternion& _orientation)
 {
     try
     {
@@ -269,7 +269,7 @@ void cGamePersonage::attachToBone(const tez::String& _bone, const tez::String& _
         Ogre::Entity* held = body->_getManager()->createEntity(_mesh);
         if (held->getNumSubEntities() > 0 && !_material.empty())
             held->getSubEntity(0)->setMaterialName(_material);
-        body->attachObjectToBone(_bone, held, Ogre::Quaternion::IDENTITY, _offset);
+        body->attachObjectToBone(_bone, held, _orientation, _offset);
     }
     catch (...)
     {

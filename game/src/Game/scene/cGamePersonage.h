@@ -18,6 +18,8 @@
 #include "Game/scene/cGameActor.h"
 #include "Game/scene/cMoveSpline.h"
 
+#include <OgreQuaternion.h>
+
 #include <vector>
 
 namespace Ogre
@@ -86,10 +88,10 @@ public:
 
     // Puts a new entity of _mesh (its first sub-entity in _material) in the
     // hand of the bone _bone of the character's skeleton, _offset from the
-    // bone; a missing bone or mesh leaves a warning in the log and attaches
-    // nothing.
+    // bone and turned by _orientation; a missing bone or mesh leaves a
+    // warning in the log and attaches nothing.
     void attachToBone(const tez::String& _bone, const tez::String& _mesh, const tez::String& _material,
-                      const tez::Vector3& _offset);
+                      const tez::Vector3& _offset, const Ogre::Quaternion& _orientation = Ogre::Quaternion::IDENTITY);
     // Takes every entity off the skeleton's bones and destroys it.
     void detachFromBones();
 

@@ -1,26 +1,316 @@
 #include "Game/scene/cPhone.h"
 
+#include "Base/playerProgress.h"
+#include "Base/timeToString.h"
+#include "Data/gameDbXml.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cTutorial.h"
+#include "Game/cWishGenerator.h"
+#include "Game/iCafeHud.h"
+#include "Game/sTut.h"
+#include "Game/scene/cBillboardAnimation.h"
+#include "Game/scene/cCourierManager.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/iCafe.h"
+#include "Game/scene/iCafeViews.h"
 #include "Game/scene/iPhoneDialog.h"
+#include "Game/scene/iPhoneDisplays.h"
+#include "Game/scene/sPhoneOrder.h"
+#include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
 
-cPhone::cPhone(const tez::String& _name) : cGameDevice(_name)
+#include <cmath>
+
+const char* const cPhone::kConfigName = "phone";
+
+namespace
+{
+    const char* const kCourierOrderTip = "courier_order";
+
+    tez::Int regime()
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        return cafe ? cafe->getRegime().get() : tez::Int(cCafeRegime::REGIME_INITIAL);
+    }
+
+    tez::Bool isHudEnabled()
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        const iCafeHud* hud = cafe ? cafe->getHud() : nullptr;
+        return hud && hud->isHudEnabled();
+    }
+
+    // A courier at work whose salary the money covers.
+    tez::Bool canPayCourier(const cCourierManager& _manager)
+    {
+        const cGamePersonal* courier = _manager.findCourier();
+        return courier && playerProgress::getMoney() >= courier->getSalary();
+    }
+
+    void setBillboardVisible(cBillboardAnimation* _billboard, tez::Bool _visible)
+    {
+        if (_billboard && _billboard->isVisible() != _visible)
+            _billboard->setVisible(_visible);
+    }
+}
+
+cPhone::cPhone(const tez::String& _name) : cGameDevice(_name), mOrder(std::make_unique<sPhoneOrder>())
 {
 }
 
-cPhone::~cPhone() = default;
+cPhone::~cPhone()
+{
+    if (iPhoneDialog* dialog = iPhoneDialog::getInstance())
+        dialog->forgetPhone(*this);
+    if (mRingSound)
+        mRingSound->stop();
+}
 
-void cPhone::showOrder(const sPhoneOrder& _order)
+void cPhone::readOrdersByLevel(tez::iXml* _list)
+{
+    // The first entry's times start from a template's defaults; later ones
+    // from the entry before.
+    sCourierOrder entry;
+    tez::iXml* child = nullptr;
+    for (tez::UInt i = 0; _list->getChild(i, child); ++i)
+    {
+        entry.mDrink = tez::cVector2(0, 0);
+        entry.mCake = tez::cVector2(0, 0);
+        entry.mIceCream = tez::cVector2(0, 0);
+        gamedb::read(*child, "level", entry.mLevel);
+        gamedb::read(*child, "drink", entry.mDrink);
+        gamedb::read(*child, "cake", entry.mCake);
+        gamedb::read(*child, "icecream", entry.mIceCream);
+        gamedb::read(*child, "price_coeff", entry.mPriceCoeff);
+        gamedb::read(*child, "time", entry.mTime);
+        gamedb::read(*child, "wait_time", entry.mWaitTime);
+        mOrdersByLevel.push_back(entry);
+    }
+}
+
+void cPhone::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGameDevice::loadXML(_xml);
+        mOrdersByLevel.clear();
+        tez::iXml* list = nullptr;
+        if (_xml->getChild("OrdersByLevel", list))
+            readOrdersByLevel(list);
+
+        if (iCafeViews* views = iCafeViews::getInstance())
+        {
+            tez::iXml* stateTips = nullptr;
+            _xml->getChild("StateTips", stateTips);
+            mDisplays = views->makePhoneDisplays(*this, stateTips);
+        }
+        mTipShown = false;
+
+        tez::String ringSound;
+        gamedb::readRaw(*_xml, "ring_sound", ringSound);
+        tez::iSoundManager* sound = tez::iSoundManager::getInstance();
+        if (!ringSound.empty() && sound)
+        {
+            tez::SoundPtr ring = sound->createSound(ringSound, false, true);
+            if (ring != mRingSound)
+                mRingSound = ring;
+        }
+        mNewOrderTime = kDefaultNewOrderTime;
+        gamedb::read(*_xml, "NewOrderTime", mNewOrderTime);
+        mRingTime = mNewOrderTime;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPhone::loadXML");
+    }
+}
+
+tez::Bool cPhone::shouldRing() const
+{
+    const cCourierManager* manager = cCourierManager::getInstance();
+    return manager && regime() == cCafeRegime::REGIME_OPEN && manager->getNextOrderDelay() == 0.0f &&
+           !manager->getAcceptedOrder() && !manager->isOrderTaken() && mRingTime != 0.0f && canPayCourier(*manager) &&
+           isHudEnabled();
+}
+
+void cPhone::showRinging(tez::Bool _ringing)
+{
+    mRinging = _ringing;
+    if (_ringing)
+    {
+        const sTut tip(kCourierOrderTip);
+        if (tip.canShow())
+            tip.showOnActor(this);
+        if (mDisplays)
+            mDisplays->showNewOrder();
+        // Playing a sound that plays already goes on where it is.
+        if (mRingSound)
+            mRingSound->play();
+    }
+    else
+    {
+        if (mDisplays)
+            mDisplays->hideNewOrder();
+        if (mRingSound)
+            mRingSound->stop();
+    }
+    setBillboardVisible(getDeviceAnimation(), !_ringing);
+    setBillboardVisible(getWorkAnimation(), _ringing);
+}
+
+void cPhone::countDown(tez::Float _seconds)
+{
+    cCourierManager* manager = cCourierManager::getInstance();
+    if (!manager || regime() != cCafeRegime::REGIME_OPEN)
+        return;
+    if (manager->getNextOrderDelay() != 0.0f)
+    {
+        const tez::Float left = manager->getNextOrderDelay() - _seconds;
+        manager->setNextOrderDelay(left > 0.0f ? left : 0.0f);
+        if (left <= 0.0f)
+            mRingTime = mNewOrderTime;
+    }
+    if (mRingTime != 0.0f)
+    {
+        mRingTime -= _seconds;
+        if (mRingTime <= 0.0f)
+        {
+            mRingTime = 0.0f;
+            manager->setNextOrderDelay(manager->getOrderTime());
+            // A pause of no length would leave the phone silent for good.
+            if (manager->getNextOrderDelay() == 0.0f)
+                mRingTime = mNewOrderTime;
+        }
+    }
+}
+
+void cPhone::process(tez::Float _seconds)
+{
+    try
+    {
+        cGameDevice::process(_seconds);
+        const cCourierManager* manager = cCourierManager::getInstance();
+        const tez::Float delivery = manager ? manager->getDeliveryTime() : cCourierManager::kNoDelivery;
+        if (mDisplays)
+        {
+            if (delivery > 0.0f)
+                mDisplays->showDeliveryState(timeToString(delivery));
+            else
+                mDisplays->hideDeliveryState();
+        }
+        showRinging(shouldRing());
+        // The waves of the ring go round while it rings.
+        cBillboardAnimation* waves = getWorkAnimation();
+        if (mRinging && waves && waves->getAnimLength() > 0.0f)
+            waves->setPosition(std::fmod(waves->getPosition() + _seconds, waves->getAnimLength()));
+        countDown(_seconds);
+        if (mDisplays && delivery > 0.0f)
+            mDisplays->setDeliverTime(timeToString(delivery));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPhone::process");
+    }
+}
+
+void cPhone::hovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info)
+{
+    cGameDevice::hovered(_event, _info);
+    for (cBillboardAnimation* billboard : {getWorkAnimation(), getDeviceAnimation()})
+        if (billboard)
+            billboard->setHighlighted(true);
+}
+
+void cPhone::unhovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info)
+{
+    cGameDevice::unhovered(_event, _info);
+    for (cBillboardAnimation* billboard : {getWorkAnimation(), getDeviceAnimation()})
+        if (billboard)
+            billboard->setHighlighted(false);
+}
+
+void cPhone::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
+{
+    cGameDevice::mousePressed(_event, _button, _info);
+}
+
+void cPhone::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGameDevice::mouseReleased(_event, _button, _info);
+        if (!isHudEnabled())
+            return;
+        if (cTutorial* tutorial = cTutorial::getInstance())
+            tutorial->finishStep(sTut(kCourierOrderTip).mTip);
+        const cCourierManager* manager = cCourierManager::getInstance();
+        if (!manager)
+            return;
+        if (manager->getDeliveryTime() > 0.0f)
+        {
+            if (mDisplays)
+                mDisplays->showDeliverBubble();
+            return;
+        }
+        if (!canPayCourier(*manager) || !isMounted() || regime() != cCafeRegime::REGIME_OPEN)
+            return;
+        showPhoneTip(!mTipShown);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPhone::mouseReleased");
+    }
+}
+
+void cPhone::showPhoneTip(tez::Bool _show)
 {
     try
     {
         iPhoneDialog* dialog = iPhoneDialog::getInstance();
-        if (!dialog)
+        const cCourierManager* manager = cCourierManager::getInstance();
+        if (!_show)
+        {
+            if (dialog)
+                dialog->hideOrder();
+            mTipShown = false;
             return;
-        dialog->offerOrder(_order);
-        setTipShown(true);
+        }
+        if (!dialog || !manager || manager->isOrderTaken() || manager->getNextOrderDelay() != 0.0f ||
+            !manager->findCourier())
+            return;
+        showRinging(false);
+        mOrder->mEntries.clear();
+        cWishGenerator::generateForCourier(mOrdersByLevel, *mOrder);
+        dialog->offerOrder(*mOrder, *this);
+        mTipShown = true;
     }
     catch (...)
     {
-        tez::rethrowTraced("void cPhone::showOrder(const sPhoneOrder& _order)");
+        tez::rethrowTraced("cPhone::showPhoneTip");
     }
+}
+
+void cPhone::onOrderAccepted()
+{
+    if (cCourierManager* manager = cCourierManager::getInstance())
+        manager->setAcceptedOrder(mOrder.get());
+    mTipShown = false;
+}
+
+void cPhone::onOrderRefused()
+{
+    mTipShown = false;
+    if (cCourierManager* manager = cCourierManager::getInstance())
+        manager->setNextOrderDelay(manager->getOrderTime());
+}
+
+const tez::Bool& cPhone::getTipShown() const
+{
+    return mTipShown;
+}
+
+void cPhone::setTipShown(const tez::Bool& _shown)
+{
+    mTipShown = _shown;
 }

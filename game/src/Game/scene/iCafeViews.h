@@ -9,11 +9,20 @@
 
 #include <memory>
 
+namespace tez
+{
+    class iXml;
+}
+
+class cCourier;
 class cGameActor;
 class cGameDevice;
 class cGamePersonal;
 class cGameVisitor;
+class cPhone;
+class iCourierDisplays;
 class iDeviceDisplays;
+class iPhoneDisplays;
 class iStaffDisplays;
 class iVisitorBubbles;
 
@@ -27,6 +36,11 @@ public:
     virtual std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) = 0;
     // The need-money tip of a staff member, hidden.
     virtual std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal& _member) = 0;
+    // The phone's tips, hidden; the delivery-time tip from _stateTips (none
+    // when null).
+    virtual std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone& _phone, tez::iXml* _stateTips) = 0;
+    // The courier's wait tip, hidden; no wish bubble yet.
+    virtual std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier& _courier) = 0;
     // An icon from the layout _layout rising from the screen point _at over
     // the HUD, which ends it if the icon has not ended first; nothing
     // without a HUD.

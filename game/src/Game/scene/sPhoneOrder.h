@@ -12,8 +12,11 @@ struct sRecipeConfig;
 
 struct sPhoneOrder
 {
+    // A recipe (may be missing) and its portions: those still missing, while
+    // the courier collects them.
+    typedef std::vector<std::pair<const sRecipeConfig*, tez::UInt>> tEntries;
+
     tez::UInt mPrice = 0;
-    // A recipe (may be missing) and its portions.
-    std::vector<std::pair<const sRecipeConfig*, tez::UInt>> mEntries;
+    tEntries mEntries;
     tez::UInt mTime = 0;
 };

@@ -261,6 +261,18 @@ namespace assetgen
             return canvas.toImage();
         }
 
+        // The plate under a time left: a caramel pill with an espresso rim.
+        cImage drawTimerPlate()
+        {
+            cCanvas canvas(120, 40);
+            const tOutline plate = roundedRectOutline(4, 4, 116, 36, 16);
+            softShadow(canvas, plate, 0.0, 1.5, 2.0, kShadow);
+            canvas.fill(plate(1.5), kMocha);
+            canvas.fill(plate(0.0), verticalGradient(kFoam, kLatte, 4.0, 36.0));
+            canvas.fill(roundedRect(12, 7, 108, 14, 4), withAlpha(kFoam, 0.6f));
+            return canvas.toImage();
+        }
+
         cImage drawReloadBack()
         {
             cCanvas canvas(80, 20);
@@ -310,6 +322,7 @@ namespace assetgen
                 {"game/tips/mood_bar.png", drawMoodBar},
                 {"game/tips/phone_bubble.png", drawPhoneBubble},
                 {"game/tips/clock.png", drawClock},
+                {"game/tips/timer_plate.png", drawTimerPlate},
                 {"game/tips/reload_back.png", drawReloadBack},
                 {"game/tips/reload_bar.png", drawReloadBar},
             };

@@ -436,6 +436,58 @@ namespace assetgen
         });
     }
 
+    cImage workRingImage()
+    {
+        cCanvas canvas(kWorkFrame * kWorkColumns, kWorkFrame * kWorkRows);
+        const uint32_t frames = kWorkColumns * kWorkRows;
+        const sColour wave = sColour::fromRgb(0xc8413a);
+        for (uint32_t f = 0; f < frames; ++f)
+        {
+            const double left = (f % kWorkColumns) * double(kWorkFrame);
+            const double top = (f / kWorkColumns) * double(kWorkFrame);
+            const double phase = double(f) / frames;
+            // Three arcs a side, each growing from the handset and fading as it spreads.
+            for (int ring = 0; ring < 3; ++ring)
+            {
+                const double grow = std::fmod(phase + ring / 3.0, 1.0);
+                const double radius = 22 + 36 * grow;
+                const float alpha = float(0.95 * std::sin(kPi * std::max(grow, 0.06)));
+                for (int side = -1; side <= 1; side += 2)
+                {
+                    std::vector<std::pair<double, double>> arc;
+                    for (int step = -4; step <= 4; ++step)
+                    {
+                        const double angle = step * 0.13;
+                        arc.push_back({left + 64 + side * radius * std::cos(angle), top + 78 + radius * std::sin(angle)});
+                    }
+                    canvas.fill(polyline(arc, 2.0 + 1.2 * (1.0 - grow)), uiart::withAlpha(wave, alpha));
+                }
+            }
+            // The handset hops on its cradle, left and right by turns.
+            const double hop = (f % 2 ? 1.0 : -1.0) * 3.0;
+            canvas.fill(polyline({{left + 46 + hop, top + 78}, {left + 52 + hop, top + 70}, {left + 76 + hop, top + 70},
+                                  {left + 82 + hop, top + 78}},
+                                 5.0),
+                        uiart::withAlpha(sColour::fromRgb(0x8e2a20), 0.9f));
+        }
+        return canvas.toImage();
+    }
+
+    cImage phonePadImage()
+    {
+        cCanvas canvas(64, 64);
+        const sColour paper = sColour::fromRgb(0xfffaf0);
+        canvas.fill(roundedRect(10, 14, 48, 58, 3), uiart::kMocha);
+        canvas.fill(roundedRect(12, 16, 46, 56, 2), paper);
+        for (double y = 26; y < 54; y += 6)
+            canvas.fill(roundedRect(16, y, 42, y + 1.2, 0.5), uiart::withAlpha(uiart::kLatte, 1.0f));
+        canvas.fill(roundedRect(12, 12, 46, 18, 2), sColour::fromRgb(0xc8413a));
+        // A pencil across the pad.
+        canvas.fill(polyline({{20, 50}, {54, 20}}, 2.2), sColour::fromRgb(0xf4c542));
+        canvas.fill(polygon({{18.2, 48.2}, {21.8, 51.8}, {15, 55}}), uiart::kEspresso);
+        return canvas.toImage();
+    }
+
     std::string devicePortionsMaterialScript()
     {
         std::string script;
@@ -444,7 +496,9 @@ namespace assetgen
                                             portionMaterial(sheet.product), portionTexture(sheet.product)) +
                       "\n";
         return script + overlayMaterialScript("Steam over a brewing machine.", "work_steam", kWorkSteamTexture) + "\n" +
-               overlayMaterialScript("Juice running from a working press.", "work_juice", kWorkJuiceTexture);
+               overlayMaterialScript("Juice running from a working press.", "work_juice", kWorkJuiceTexture) + "\n" +
+               overlayMaterialScript("A ringing phone's sound waves.", "work_ring", kWorkRingTexture) + "\n" +
+               overlayMaterialScript("The order pad beside the phone.", "phone_pad", kPhonePadTexture);
     }
 
     void registerDevicePortionsGenerators(cGeneratorRegistry& _registry)
@@ -457,6 +511,8 @@ namespace assetgen
                            [product = sheet.product] { return encodePng(portionIconImage(product)); }});
         _registry.add({"game", kWorkSteamTexture, [] { return encodePng(workSteamImage()); }});
         _registry.add({"game", kWorkJuiceTexture, [] { return encodePng(workJuiceImage()); }});
+        _registry.add({"game", kWorkRingTexture, [] { return encodePng(workRingImage()); }});
+        _registry.add({"game", kPhonePadTexture, [] { return encodePng(phonePadImage()); }});
         _registry.add({"game", kDevicePortionsMaterialFile, [] {
                            const std::string script = devicePortionsMaterialScript();
                            return tBytes(script.begin(), script.end());

@@ -14,8 +14,11 @@
 //                      press, none in frame 0
 //   game/tips/product_<product>_small.png  88x88: one portion, the icon a
 //                      device's tip shows for that product
+//   models/devices/work_ring.png  8 frames (4 x 2) of a ringing phone's
+//                      sound waves spreading from its handset, looping
+//   models/devices/phone_pad.png  the order pad and pencil beside a quiet phone
 //   models/devices/portions.material  "portion_<product>" for every sheet,
-//                      "work_steam" and "work_juice"
+//                      "work_steam", "work_juice", "work_ring" and "phone_pad"
 // The device descriptions place the sheets, each on a quad wider than its
 // frames, as the café camera sees the devices' fronts at an angle. Every
 // picture comes out the same on every run.
@@ -32,6 +35,8 @@ namespace assetgen
     const char* const kDevicePortionsMaterialFile = "models/devices/portions.material";
     const char* const kWorkSteamTexture = "models/devices/work_steam.png";
     const char* const kWorkJuiceTexture = "models/devices/work_juice.png";
+    const char* const kWorkRingTexture = "models/devices/work_ring.png";
+    const char* const kPhonePadTexture = "models/devices/phone_pad.png";
 
     // Frames of a work animation's sheet.
     const uint32_t kWorkColumns = 4;
@@ -59,6 +64,8 @@ namespace assetgen
     cImage portionIconImage(const std::string& _product);
     cImage workSteamImage();
     cImage workJuiceImage();
+    cImage workRingImage();
+    cImage phonePadImage();
     std::string devicePortionsMaterialScript();
 
     void registerDevicePortionsGenerators(cGeneratorRegistry& _registry);

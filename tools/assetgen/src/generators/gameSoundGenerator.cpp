@@ -47,6 +47,17 @@ namespace assetgen
             std::vector<sCueNoise> noise;
         };
 
+        // Two trills of 0.6 s each, 0.4 s apart, the bell striking two
+        // pitches by turns 20 times a second.
+        std::vector<sCueNote> phoneTrill()
+        {
+            std::vector<sCueNote> notes;
+            for (int burst = 0; burst < 2; ++burst)
+                for (int strike = 0; strike < 12; ++strike)
+                    notes.push_back({burst * 1.0 + strike * 0.05, 0.05, strike % 2 ? 84 : 88, 0.45});
+            return notes;
+        }
+
         const std::vector<sCue>& cues()
         {
             static const std::vector<sCue> table = {
@@ -121,6 +132,9 @@ namespace assetgen
                 // A counter is restocked: bottles and jugs clink into place.
                 {"device_load", &kBell, {{0.0, 0.04, 86, 0.5}, {0.1, 0.04, 89, 0.45}, {0.2, 0.1, 84, 0.5}},
                  {{0.0, 0.004, 0.02, 0.3}, {0.1, 0.004, 0.02, 0.3}, {0.2, 0.004, 0.02, 0.3}}},
+                // The phone rings: two bursts of a small bell's trill, then a
+                // breath of quiet before the loop starts them again.
+                {"phone_ring", &kBell, phoneTrill(), {}},
             };
             return table;
         }

@@ -1,0 +1,118 @@
+#include "Hud/cPhoneDisplays.h"
+
+#include "Base/cTipBase.h"
+#include "Game/scene/cPhone.h"
+#include "Hud/cNoProductTip.h"
+#include "Hud/cWishTip.h"
+#include "ui/views/uiTextLine.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+const char* const cPhoneDisplays::kNewOrderTipFile = "game/tips/NewOrderTip.xml";
+const char* const cPhoneDisplays::kDeliverTipFile = "game/tips/DeliverTip.xml";
+
+namespace
+{
+    const char* const kTimeTag = "time";
+
+    // The text "time" of _tip shows _time; nothing without one.
+    void setTimeText(cTipBase& _tip, const tez::String& _time)
+    {
+        if (tez::cTextLine* text = _tip.getSubText(kTimeTag))
+            text->setString(tez::UTFString(_time));
+    }
+
+    // Aimed at _phone, enabled and hidden; placed when it shows (the phone
+    // may stand on no scene yet). A tip without its text "time" is warned of.
+    void aim(cTipBase& _tip, cPhone& _phone)
+    {
+        if (!_tip.getSubText(kTimeTag))
+            tez::log::warning("The phone's tip '" + _tip.getLayoutName() + "' has no text \"time\"");
+        _tip.setAnchor(static_cast<iScreenAnchor*>(&_phone));
+        _tip.enable();
+        _tip.hide();
+    }
+}
+
+cPhoneDisplays::cPhoneDisplays(cPhone& _phone, tez::iXml* _stateTips)
+{
+    try
+    {
+        // Root views: the phone may outlive the HUD when the café is taken down.
+        if (_stateTips)
+        {
+            mStateTip.reset(new cTipBase(nullptr));
+            mStateTip->loadXML(_stateTips);
+            aim(*mStateTip, _phone);
+        }
+        mNewOrderTip.reset(new cNoProductTip(kNewOrderTipFile, nullptr));
+        mNewOrderTip->setActorAnchor(&_phone);
+        mNewOrderTip->enable();
+        mNewOrderTip->hide();
+        mDeliverTip.reset(new cWishTip());
+        mDeliverTip->loadLayout(kDeliverTipFile);
+        aim(*mDeliverTip, _phone);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPhoneDisplays::cPhoneDisplays");
+    }
+}
+
+cPhoneDisplays::~cPhoneDisplays() = default;
+
+void cPhoneDisplays::showDeliveryState(const tez::String& _time)
+{
+    if (!mStateTip)
+        return;
+    setTimeText(*mStateTip, _time);
+    if (!mStateTip->isOwnVisible())
+    {
+        mStateTip->updatePos();
+        mStateTip->show();
+    }
+}
+
+void cPhoneDisplays::hideDeliveryState()
+{
+    if (mStateTip && mStateTip->isOwnVisible())
+        mStateTip->hide();
+}
+
+tez::Bool cPhoneDisplays::isDeliveryStateShown() const
+{
+    return mStateTip && mStateTip->isOwnVisible();
+}
+
+void cPhoneDisplays::showNewOrder()
+{
+    if (!mNewOrderTip->isOwnVisible())
+        mNewOrderTip->show();
+}
+
+void cPhoneDisplays::hideNewOrder()
+{
+    if (mNewOrderTip->isOwnVisible())
+        mNewOrderTip->hide();
+}
+
+tez::Bool cPhoneDisplays::isNewOrderShown() const
+{
+    return mNewOrderTip->isOwnVisible();
+}
+
+void cPhoneDisplays::setDeliverTime(const tez::String& _time)
+{
+    setTimeText(*mDeliverTip, _time);
+}
+
+void cPhoneDisplays::showDeliverBubble()
+{
+    mDeliverTip->updatePos();
+    mDeliverTip->showAnimated(true);
+}
+
+tez::Bool cPhoneDisplays::isDeliverBubbleShown() const
+{
+    return mDeliverTip->isOwnVisible();
+}
