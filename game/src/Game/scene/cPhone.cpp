@@ -3,6 +3,7 @@
 #include "Base/playerProgress.h"
 #include "Base/timeToString.h"
 #include "Data/gameDbXml.h"
+#include "Data/sRecipeConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
 #include "Game/cWishGenerator.h"
@@ -18,6 +19,7 @@
 #include "Game/scene/sPhoneOrder.h"
 #include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <cmath>
@@ -136,6 +138,8 @@ tez::Bool cPhone::shouldRing() const
 
 void cPhone::showRinging(tez::Bool _ringing)
 {
+    if (_ringing && !mRinging)
+        tez::log::info("The phone rings");
     mRinging = _ringing;
     if (_ringing)
     {
@@ -282,6 +286,11 @@ void cPhone::showPhoneTip(tez::Bool _show)
         showRinging(false);
         mOrder->mEntries.clear();
         cWishGenerator::generateForCourier(mOrdersByLevel, *mOrder);
+        tez::String items;
+        for (const auto& entry : mOrder->mEntries)
+            if (entry.first)
+                items += " '" + entry.first->mId + "' x" + std::to_string(entry.second);
+        tez::log::info("The phone offers an order of" + items + " for " + std::to_string(mOrder->mPrice));
         dialog->offerOrder(*mOrder, *this);
         mTipShown = true;
     }

@@ -450,7 +450,7 @@ namespace assetgen
             for (int ring = 0; ring < 3; ++ring)
             {
                 const double grow = std::fmod(phase + ring / 3.0, 1.0);
-                const double radius = 22 + 36 * grow;
+                const double radius = 16 + 30 * grow;
                 const float alpha = float(0.95 * std::sin(kPi * std::max(grow, 0.06)));
                 for (int side = -1; side <= 1; side += 2)
                 {
@@ -458,16 +458,16 @@ namespace assetgen
                     for (int step = -4; step <= 4; ++step)
                     {
                         const double angle = step * 0.13;
-                        arc.push_back({left + 64 + side * radius * std::cos(angle), top + 78 + radius * std::sin(angle)});
+                        arc.push_back({left + 64 + side * radius * std::cos(angle), top + 100 + radius * std::sin(angle)});
                     }
-                    canvas.fill(polyline(arc, 2.0 + 1.2 * (1.0 - grow)), uiart::withAlpha(wave, alpha));
+                    canvas.fill(polyline(arc, 3.4 + 1.6 * (1.0 - grow)), uiart::withAlpha(wave, alpha));
                 }
             }
             // The handset hops on its cradle, left and right by turns.
             const double hop = (f % 2 ? 1.0 : -1.0) * 3.0;
-            canvas.fill(polyline({{left + 46 + hop, top + 78}, {left + 52 + hop, top + 70}, {left + 76 + hop, top + 70},
-                                  {left + 82 + hop, top + 78}},
-                                 5.0),
+            canvas.fill(polyline({{left + 50 + hop, top + 100}, {left + 55 + hop, top + 94}, {left + 73 + hop, top + 94},
+                                  {left + 78 + hop, top + 100}},
+                                 3.5),
                         uiart::withAlpha(sColour::fromRgb(0x8e2a20), 0.9f));
         }
         return canvas.toImage();

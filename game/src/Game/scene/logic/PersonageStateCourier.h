@@ -164,6 +164,8 @@ public:
         cCourierManager& manager = courierStates::manager();
         manager.setDeliveryTime(mTimeLeft);
         manager.setWaitTime(0.0f);
+        tez::log::info(personageStates::who(*owner) + " sets off with the delivery for " +
+                       std::to_string(int(mTimeLeft)) + " s");
         owner->attachToBone(courierStates::kBagBone, owner->getBagMesh(), owner->getBagMaterial(),
                             courierStates::kBagOffset,
                             Ogre::Quaternion(Ogre::Degree(courierStates::kBagTurnDegrees), Ogre::Vector3::UNIT_Y));
