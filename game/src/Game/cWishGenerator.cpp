@@ -8,7 +8,7 @@
 #include "Data/sWishConfig.h"
 #include "Game/sTut.h"
 #include "Game/scene/iCafe.h"
-#include "Game/scene/cCourierManager.h"
+#include "Game/scene/courierOrders.h"
 #include "Game/scene/sCourierOrder.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "utils/tezCallStack.h"
@@ -313,7 +313,7 @@ void cWishGenerator::generateForCourier(const std::vector<sCourierOrder>& _order
         if (!world.isWhole())
             return;
         iCafe& cafe = *world.mCafe;
-        const sCourierOrder* entry = cCourierManager::findEntry(_orders);
+        const sCourierOrder* entry = courierOrders::findEntry(_orders);
         if (!entry)
             return;
 

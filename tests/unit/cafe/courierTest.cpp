@@ -15,6 +15,7 @@
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cPhone.h"
+#include "Game/scene/iPhoneDialog.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "Game/scene/logic/PersonageStateCourier.h"
 #include "Hud/cGameMoney.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <OISMouse.h>
+
 #include <functional>
 #include <memory>
 
@@ -31,6 +34,29 @@ namespace cafe::test
 {
     namespace
     {
+        // The order dialog of the screens, recording what the phone asks of it.
+        class cRecordingDialog : public iPhoneDialog
+        {
+        public:
+            void offerOrder(const sPhoneOrder& _order, cPhone& _phone) override
+            {
+                ++mOffers;
+                mOrder = _order;
+                mPhone = &_phone;
+            }
+            void hideOrder() override { ++mHides; }
+            void forgetPhone(const cPhone& _phone) override
+            {
+                if (mPhone == &_phone)
+                    mPhone = nullptr;
+            }
+
+            int mOffers = 0;
+            int mHides = 0;
+            sPhoneOrder mOrder;
+            cPhone* mPhone = nullptr;
+        };
+
         const tez::Int kPhoneColumn = 8;
         const tez::Int kPhoneRow = 2;
         // The phone's use cell, where the courier stands.
@@ -202,6 +228,57 @@ namespace cafe::test
         hire();
         play(0.1f);
         EXPECT_TRUE(mPhone->isRinging()) << "a courier hired later hears the phone at once";
+    }
+
+    TEST_F(cCourierTest, AClickOnThePhoneOffersAnOrderOnlyWhenTheCourierCanTakeOne)
+    {
+        cRecordingDialog dialog;
+        placePhone();
+        auto click = [&] {
+            tez::sPickInfo info(mPhone);
+            try
+            {
+                const OIS::MouseEvent event(nullptr, OIS::MouseState());
+                mPhone->mousePressed(event, OIS::MB_Left, info);
+                mPhone->mouseReleased(event, OIS::MB_Left, info);
+            }
+            catch (const tez::String& _trace)
+            {
+                ADD_FAILURE() << _trace << "\n" << tez::lastErrorCause();
+            }
+        };
+        struct sCase
+        {
+            const char* what;
+            std::function<void()> arrange;
+            int offers;
+        };
+        const sCase cases[] = {
+            {"no courier", [] {}, 0},
+            {"a courier the money cannot pay", [&] { hire(); mMoney->setMoney(14, true); }, 0},
+            {"the café closed", [&] { mMoney->setMoney(500, true); mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false); }, 0},
+            {"a pause", [&] { mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false); mCouriers->setNextOrderDelay(5.0f); }, 0},
+            {"a delivery running", [&] { mCouriers->setNextOrderDelay(0.0f); mCouriers->setDeliveryTime(12.0f); }, 0},
+            {"a taken order", [&] { mCouriers->setDeliveryTime(cCourierManager::kNoDelivery); mCouriers->setOrderTaken(true); }, 0},
+            {"everything in place", [&] { mCouriers->setOrderTaken(false); }, 1},
+        };
+        for (const sCase& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            c.arrange();
+            const int before = dialog.mOffers;
+            click();
+            EXPECT_EQ(c.offers, dialog.mOffers - before);
+        }
+        EXPECT_TRUE(mPhone->getTipShown());
+        EXPECT_EQ(mPhone, dialog.mPhone);
+        EXPECT_EQ(30u, dialog.mOrder.mTime) << "drawn from the entry for the courier's level";
+        EXPECT_EQ(mPhone->getOrder().mPrice, dialog.mOrder.mPrice);
+
+        // A second click closes the dialog.
+        click();
+        EXPECT_EQ(1, dialog.mHides);
+        EXPECT_FALSE(mPhone->getTipShown());
     }
 
     TEST_F(cCourierTest, TheCourierCollectsTheProductsDeliversThemAndPaysThePrice)

@@ -3,7 +3,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sSalaryLevel.h"
 #include "Game/scene/cGamePersonal.h"
-#include "Game/scene/cPhone.h"
+#include "Game/scene/courierOrders.h"
 #include "Game/scene/iCafe.h"
 #include "utils/tezLog.h"
 
@@ -13,7 +13,7 @@ namespace
 {
     tez::Bool isCourier(const cGamePersonal* _member)
     {
-        return _member && _member->getConfig() && _member->getConfig()->mType == sPersonalConfig::KIND_COURIER;
+        return _member && _member->getKind() == sPersonalConfig::KIND_COURIER;
     }
 
     // The couriers at work, in the café's order.
@@ -51,34 +51,15 @@ void cCourierManager::setWaitTime(const tez::Float& _seconds)
     mWaitTime = _seconds;
 }
 
-const sCourierOrder* cCourierManager::findEntry(const std::vector<sCourierOrder>& _orders)
-{
-    const std::vector<cGamePersonal*> found = couriers();
-    if (found.empty())
-        return nullptr;
-    if (_orders.empty())
-    {
-        tez::log::warning("The phone has no orders by level; the courier gets no order");
-        return nullptr;
-    }
-    size_t level = size_t(std::max(found.back()->getShopLevel(), 0));
-    if (level >= _orders.size())
-    {
-        tez::log::warning("The courier's level " + std::to_string(level) + " lies beyond the phone's " +
-                          std::to_string(_orders.size()) + " orders by level; the last one is used");
-        level = _orders.size() - 1;
-    }
-    return &_orders[level];
-}
-
 sCourierOrder cCourierManager::getCurrentOrder() const
 {
     sCourierOrder order;
     const iCafe* cafe = iCafe::getInstance();
-    const cPhone* phone = cafe ? dynamic_cast<const cPhone*>(cafe->findDeviceByConfigName(cPhone::kConfigName)) : nullptr;
+    const iCourierOrders* phone =
+        cafe ? dynamic_cast<const iCourierOrders*>(cafe->findDeviceByConfigName(courierOrders::kPhoneConfigName)) : nullptr;
     if (!phone)
         return order;
-    if (const sCourierOrder* entry = findEntry(phone->getOrdersByLevel()))
+    if (const sCourierOrder* entry = courierOrders::findEntry(phone->getOrdersByLevel()))
         order = *entry;
     return order;
 }

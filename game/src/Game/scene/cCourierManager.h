@@ -14,8 +14,6 @@
 #include "Game/scene/sCourierOrder.h"
 #include "utils/tezSingleton.h"
 
-#include <vector>
-
 class cGamePersonal;
 struct sPhoneOrder;
 
@@ -64,10 +62,6 @@ public:
     tez::Float getOrderTime() const;
     // The first courier at work in the café, or null.
     cGamePersonal* findCourier() const;
-    // The entry of _orders for the last courier at work: its shop level
-    // indexes the list, the last entry (with a warning) past its end. Null
-    // without a courier or entries (the latter with a warning).
-    static const sCourierOrder* findEntry(const std::vector<sCourierOrder>& _orders);
 
 private:
     tez::Bool mOrderTaken = false;

@@ -24,8 +24,6 @@
 
 #include <cmath>
 
-const char* const cPhone::kConfigName = "phone";
-
 namespace
 {
     const char* const kCourierOrderTip = "courier_order";

@@ -17,7 +17,7 @@
 #pragma once
 
 #include "Game/scene/cGameDevice.h"
-#include "Game/scene/sCourierOrder.h"
+#include "Game/scene/courierOrders.h"
 #include "sound/tezSound.h"
 
 #include <memory>
@@ -26,11 +26,9 @@
 class iPhoneDisplays;
 struct sPhoneOrder;
 
-class cPhone : public cGameDevice
+class cPhone : public cGameDevice, public iCourierOrders
 {
 public:
-    // The configuration name the café finds the phone by.
-    static const char* const kConfigName;
     static constexpr tez::Float kDefaultNewOrderTime = 15.0f;
 
     // An empty order, no templates, a ring window of the default length.
@@ -67,7 +65,7 @@ public:
     virtual const tez::Bool& getTipShown() const;
     virtual void setTipShown(const tez::Bool& _shown);
 
-    const std::vector<sCourierOrder>& getOrdersByLevel() const { return mOrdersByLevel; }
+    const std::vector<sCourierOrder>& getOrdersByLevel() const override { return mOrdersByLevel; }
     const sPhoneOrder& getOrder() const { return *mOrder; }
     tez::Float getNewOrderTime() const { return mNewOrderTime; }
     // Time left of the ring window; 0 while none runs.

@@ -12,6 +12,7 @@
 #include "Base/timeToString.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cPhone.h"
+#include "Game/scene/courierOrders.h"
 #include "Game/scene/iCourierDisplays.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "Game/scene/logic/PersonageStateAnimation.h"
@@ -41,7 +42,7 @@ namespace courierStates
     inline cPhone* phone()
     {
         const iCafe* cafe = iCafe::getInstance();
-        return cafe ? dynamic_cast<cPhone*>(cafe->findDeviceByConfigName(cPhone::kConfigName)) : nullptr;
+        return cafe ? dynamic_cast<cPhone*>(cafe->findDeviceByConfigName(courierOrders::kPhoneConfigName)) : nullptr;
     }
 
     // Where the courier stands at the phone: its use cell; null without a
