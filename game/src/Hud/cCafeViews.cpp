@@ -5,6 +5,7 @@
 #include "Game/scene/cGameActor.h"
 #include "Hud/cDeviceDisplays.h"
 #include "Hud/cGameUI.h"
+#include "Hud/cRestTip.h"
 #include "Hud/cStaffDisplays.h"
 #include "Hud/cVisitorBubbles.h"
 
@@ -37,4 +38,9 @@ void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFil
 {
     if (cGameUI* hud = cGameUI::getInstance())
         new cArrowEffect(hud, _arrowFile, &_actor);
+}
+
+std::unique_ptr<iRestTip> cCafeViews::makeRestTip(cMusician& _musician)
+{
+    return std::make_unique<cRestTip>(_musician);
 }

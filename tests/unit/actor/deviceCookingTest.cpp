@@ -14,6 +14,7 @@
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/iCafeViews.h"
+#include "Game/scene/iRestTip.h"
 #include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -126,6 +127,7 @@ namespace
         std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
         void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
         void showActorArrow(cGameActor&, const String&) override {}
+        std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
 
         std::map<const cGameDevice*, sShown> mShown;
     };

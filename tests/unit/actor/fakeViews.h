@@ -6,6 +6,7 @@
 #include "Game/scene/cGameActor.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iRestTip.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
 
@@ -25,6 +26,7 @@ namespace actor_test
         {
             mArrows.push_back(_actor.getName() + " " + _arrowFile);
         }
+        std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
 
         std::vector<std::string> mArrows;
     };

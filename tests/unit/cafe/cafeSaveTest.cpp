@@ -3,6 +3,7 @@
 #include "Data/Base64.h"
 #include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
+#include "Data/sPersonalConfig.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -264,6 +265,12 @@ namespace cafe::test
             expectU32(uint32_t(-1), "8: no order");
             expectInt(member->getSalary(), "8: salary");
             skip(1 + 1);
+            // The musician's two band players, present or not.
+            if (member->getKind() == sPersonalConfig::KIND_MUSICIAN)
+            {
+                for (int player = 0; player < 2; ++player)
+                    EXPECT_TRUE(skipPersonageSection(reader)) << "8: band player";
+            }
         }
         expectU32(1, "9: visitors");
         expectText("a_man", "9: kind");

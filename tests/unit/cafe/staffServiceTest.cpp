@@ -18,6 +18,7 @@
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iRestTip.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/logic/PersonageStateBarista.h"
@@ -105,6 +106,7 @@ namespace cafe::test
             }
             void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
+            std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
 
             tez::Bool mRecordBubbles = false;
             std::vector<std::string> mBubbles;
