@@ -5,13 +5,16 @@
 // music volume here while he plays.
 #pragma once
 
+#include "Game/iSavedMusicVolume.h"
 #include "sound/tezSound.h"
 #include "utils/tezSingleton.h"
 #include <OgreSharedPtr.h>
 
-class cAmbientMusic : public tez::cSingleton<cAmbientMusic>
+class cAmbientMusic : public tez::cSingleton<cAmbientMusic>, public iSavedMusicVolume
 {
 public:
+    using tez::cSingleton<cAmbientMusic>::getInstance;
+
     // No music at first.
     cAmbientMusic() = default;
     // Stops and releases the current music.
@@ -29,8 +32,8 @@ public:
     const tez::SoundPtr& getMusic() const;
 
     // The music volume the musician sets back when his melody ends; 1 until set.
-    void setSavedMusicVolume(tez::Float _volume);
-    tez::Float getSavedMusicVolume() const;
+    void setSavedMusicVolume(tez::Float _volume) override;
+    tez::Float getSavedMusicVolume() const override;
 
 protected:
     // Whether the application window has the focus: the engine's window

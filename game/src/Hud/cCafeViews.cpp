@@ -7,6 +7,7 @@
 #include "Hud/cDeviceDisplays.h"
 #include "Hud/cGameUI.h"
 #include "Hud/cPhoneDisplays.h"
+#include "Hud/cRestTip.h"
 #include "Hud/cStaffDisplays.h"
 #include "Hud/cVisitorBubbles.h"
 
@@ -49,4 +50,9 @@ void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFil
 {
     if (cGameUI* hud = cGameUI::getInstance())
         new cArrowEffect(hud, _arrowFile, &_actor);
+}
+
+std::unique_ptr<iRestTip> cCafeViews::makeRestTip(cMusician& _musician)
+{
+    return std::make_unique<cRestTip>(_musician);
 }

@@ -16,6 +16,7 @@
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iCourierDisplays.h"
 #include "Game/scene/iPhoneDisplays.h"
+#include "Game/scene/iRestTip.h"
 #include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -130,6 +131,7 @@ namespace
         std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
         void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
         void showActorArrow(cGameActor&, const String&) override {}
+        std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
 
         std::map<const cGameDevice*, sShown> mShown;
     };

@@ -8,6 +8,7 @@
 #include "Game/scene/iCourierDisplays.h"
 #include "Game/scene/iPhoneDisplays.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iRestTip.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
 
@@ -29,6 +30,7 @@ namespace actor_test
         {
             mArrows.push_back(_actor.getName() + " " + _arrowFile);
         }
+        std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
 
         std::vector<std::string> mArrows;
     };

@@ -74,9 +74,10 @@ TEST(CafeFigureAnimations, EveryMotionStartsAndEndsStandingOrSeated)
         {
             EXPECT_TRUE(sameBodyPose(start, end)) << "a loop with a seam";
         }
-        // A walk is a loop from one stride to the next, and the guitar is
-        // played for as long as the loop runs.
-        if (std::string(animation.name).rfind("Walk", 0) == 0 || std::string(animation.name) == "PlayGuitar")
+        // A walk is a loop from one stride to the next, and the band plays
+        // (guitar, saxophone, song) for as long as the loop runs.
+        const std::string name = animation.name;
+        if (name.rfind("Walk", 0) == 0 || name.rfind("Play", 0) == 0 || name == "Sing")
             continue;
         EXPECT_TRUE(sameBodyPose(start, standing) || sameBodyPose(start, seated));
         EXPECT_TRUE(sameBodyPose(end, standing) || sameBodyPose(end, seated));

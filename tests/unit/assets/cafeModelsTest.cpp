@@ -150,6 +150,15 @@ TEST(CafeModels, EveryVisitorAndStaffMemberIsAFigureStandingOnTheFloor)
             records.insert(id);
             const auto description = load(kGameData + record->Attribute("Geometry"));
             EXPECT_EQ(id, meshName(entityMesh(*description), kCafeFigureFolder));
+            // A musician's band players are described with it.
+            for (const char* player : {"Musician2", "Musician3"})
+                if (const TiXmlElement* band = description->RootElement()->FirstChildElement(player))
+                {
+                    const std::string bandId = band->Attribute("Id");
+                    records.insert(bandId);
+                    const auto look = load(kGameData + band->Attribute("Geometry"));
+                    EXPECT_EQ(bandId, meshName(entityMesh(*look), kCafeFigureFolder));
+                }
         }
     }
     EXPECT_EQ(records, std::set<std::string>(kinds.begin(), kinds.end()));

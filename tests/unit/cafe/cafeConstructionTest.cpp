@@ -278,7 +278,8 @@ namespace cafe::test
         mCafe->addPersonalToScene("musician1");
         cMusician* musician = dynamic_cast<cMusician*>(mCafe->findPersonalByConfig("musician1"));
         ASSERT_NE(nullptr, musician);
-        musician->setPlaying(true);
+        musician->startPlaying();
+        ASSERT_TRUE(musician->isPlaying());
         EXPECT_EQ(3u, mCafe->getPersonalOnScene().size());
 
         mCafe->removePersonalFromScene("musician1");

@@ -265,6 +265,12 @@ namespace cafe::test
             expectU32(uint32_t(-1), "8: no order");
             expectInt(member->getSalary(), "8: salary");
             skip(1 + 1);
+            // The musician's two band players, present or not.
+            if (member->getKind() == sPersonalConfig::KIND_MUSICIAN)
+            {
+                for (int player = 0; player < 2; ++player)
+                    EXPECT_TRUE(skipPersonageSection(reader)) << "8: band player";
+            }
             if (member->getKind() != sPersonalConfig::KIND_COURIER)
                 continue;
             reader << f;

@@ -20,6 +20,7 @@
 #include "Game/scene/iCourierDisplays.h"
 #include "Game/scene/iPhoneDisplays.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iRestTip.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/logic/PersonageStateBarista.h"
@@ -109,6 +110,7 @@ namespace cafe::test
             std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
             void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
+            std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
 
             tez::Bool mRecordBubbles = false;
             std::vector<std::string> mBubbles;

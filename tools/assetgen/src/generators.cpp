@@ -1,5 +1,6 @@
 #include "generators.h"
 
+#include "generators/bandMusicGenerator.h"
 #include "generators/bubbleArtGenerator.h"
 #include "generators/cafeFigureGenerator.h"
 #include "generators/cafeFigurePropsGenerator.h"
@@ -36,6 +37,7 @@ namespace assetgen
         registerIconGenerators(_registry);
         registerDebugOverlayGenerators(_registry);
         registerMusicGenerators(_registry);
+        registerBandMusicGenerators(_registry);
         registerGameSoundGenerators(_registry);
         registerTextFontGenerators(_registry);
         registerMascotGenerators(_registry);

@@ -19,10 +19,12 @@ class cGameActor;
 class cGameDevice;
 class cGamePersonal;
 class cGameVisitor;
+class cMusician;
 class cPhone;
 class iCourierDisplays;
 class iDeviceDisplays;
 class iPhoneDisplays;
+class iRestTip;
 class iStaffDisplays;
 class iVisitorBubbles;
 
@@ -48,4 +50,6 @@ public:
     // A pointing arrow from the layout _arrowFile over _actor in the HUD's
     // game view; it becomes the actor's tutorial arrow. Nothing without a HUD.
     virtual void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) = 0;
+    // The rest bubble over the musician, enabled and hidden.
+    virtual std::unique_ptr<iRestTip> makeRestTip(cMusician& _musician) = 0;
 };

@@ -363,6 +363,34 @@ namespace assetgen
             return pose;
         }
 
+        // A saxophone before the chest: the left hand high on its body, the
+        // right one lower working the keys, the head up at the mouthpiece,
+        // the body swaying with the tune.
+        sBodyPose playSax(double _phase)
+        {
+            sBodyPose pose = standing();
+            pose.arms[kLeft] = {50.0, 12.0, 95.0, 0.0};
+            pose.arms[kRight] = {35.0, -8.0, 80.0 + 8.0 * cycle(_phase, 4.0), 0.0};
+            pose.nod = -6.0 + 3.0 * cycle(_phase, 2.0);
+            pose.lean = -3.0 + 3.0 * cycle(_phase, 2.0);
+            pose.bend = 5.0 * cycle(_phase);
+            pose.legs[kLeft].knee = 6.0 * std::max(0.0, cycle(_phase, 2.0));
+            return pose;
+        }
+
+        // Singing at the microphone: the left hand up by the stand, the right
+        // one rising with the phrase, the hips and head swaying.
+        sBodyPose sing(double _phase)
+        {
+            sBodyPose pose = standing();
+            pose.arms[kLeft] = {40.0, 15.0, 70.0, 0.0};
+            pose.arms[kRight] = {25.0 + 30.0 * std::max(0.0, cycle(_phase)), 30.0, 35.0, 0.0};
+            pose.hipsSway = 4.0 * cycle(_phase, 2.0);
+            pose.tilt = 6.0 * cycle(_phase);
+            pose.nod = -5.0;
+            return pose;
+        }
+
         // A note pad in the left hand, the right writing, the head nodding.
         sBodyPose takeNotes(double _phase)
         {
@@ -509,6 +537,8 @@ namespace assetgen
             {"Wave", 1.6, false, wave},
             {"SitWave", 1.6, false, sitWave},
             {"PlayGuitar", 2.0, true, playGuitar},
+            {"PlaySax", 2.0, true, playSax},
+            {"Sing", 2.0, true, sing},
             {"TakeNotes", 2.0, false, takeNotes},
             {"PressButton", 1.2, false, pressButton},
             {"WaitTap", 4.0, true, waitTap},

@@ -98,6 +98,11 @@ namespace assetgen
              EXTRA_CAP},
             {"musician1", 1.03, 1.0, 0xCF9A70, 0x2A1D15, HAIR_SHORT, 0x6A4C93, 0x2E2E3A, 0x3A2C24, 0x2E2E3A,
              EXTRA_BERET | EXTRA_SCARF},
+            // The musician's band: the saxophonist and the singer.
+            {"musician2", 1.05, 1.05, 0xA8734F, 0x1F1A17, HAIR_SHORT, 0x3B3F58, 0x2A2A33, 0x2B211C, 0xC8283C,
+             EXTRA_TIE | EXTRA_SUNGLASSES},
+            {"musician3", 0.98, 0.9, 0xF2CFAE, 0xB5482A, HAIR_LONG, 0xB0304A, 0xB0304A, 0x1C1C1C, 0xF4F1EA,
+             EXTRA_SKIRT},
         };
 
         const sLook& findLook(const std::string& _kind)

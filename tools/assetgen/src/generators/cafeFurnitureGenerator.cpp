@@ -560,15 +560,14 @@ namespace assetgen
         cSkinnedMesh stage()
         {
             cSkinnedMesh m = newCafeModel();
-            box(m, {-C - kHalf, 0, -kHalf}, {C + kHalf, 2.0, C + kHalf}, WALNUT.body);
-            box(m, {-C - kHalf - 0.2, 2.0, -kHalf - 0.2}, {C + kHalf + 0.2, 2.4, C + kHalf + 0.2}, WALNUT.top);
-            box(m, {-C - kHalf, 2.4, -kHalf}, {C + kHalf, 20.0, -kHalf + 0.6}, 0x8E1C2B);
+            // A low platform: the band stands on the floor's cells, its feet
+            // just on the boards. The band brings its own microphone.
+            box(m, {-C - kHalf, 0, -kHalf}, {C + kHalf, 0.5, C + kHalf}, WALNUT.body);
+            box(m, {-C - kHalf - 0.2, 0.5, -kHalf - 0.2}, {C + kHalf + 0.2, 0.8, C + kHalf + 0.2}, WALNUT.top);
+            box(m, {-C - kHalf, 0.8, -kHalf}, {C + kHalf, 20.0, -kHalf + 0.6}, 0x8E1C2B);
             for (double x : {-C - kHalf, C + kHalf - 1.6})
-                box(m, {x, 2.4, -kHalf + 0.6}, {x + 1.6, 20.0, -kHalf + 1.4}, 0xA8323E);
+                box(m, {x, 0.8, -kHalf + 0.6}, {x + 1.6, 20.0, -kHalf + 1.4}, 0xA8323E);
             box(m, {-C - kHalf, 18.6, -kHalf + 0.6}, {C + kHalf, 20.0, -kHalf + 1.4}, 0xD4AF37);
-            // A microphone stand.
-            cylinder(m, {0, 2.4, 2.5}, {0, 11.0, 2.5}, 0.12, 0.12, kDarkMetal, 6);
-            ball(m, {0, 11.3, 2.5}, {0.35, 0.45, 0.35}, kDarkMetal);
             return m;
         }
 
