@@ -4,6 +4,7 @@
 #include "Effects/cArrowEffect.h"
 #include "Game/scene/cGameActor.h"
 #include "Hud/cDeviceDisplays.h"
+#include "Hud/cGameExperience.h"
 #include "Hud/cGameUI.h"
 #include "Hud/cStaffDisplays.h"
 #include "Hud/cVisitorBubbles.h"
@@ -37,4 +38,10 @@ void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFil
 {
     if (cGameUI* hud = cGameUI::getInstance())
         new cArrowEffect(hud, _arrowFile, &_actor);
+}
+
+void cCafeViews::pulsePlayerLevel()
+{
+    if (cGameExperience* experience = cGameExperience::getInstance())
+        experience->startLevelPulse();
 }

@@ -12,4 +12,5 @@ public:
     std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal& _member) override;
     void showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at) override;
     void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override;
+    void pulsePlayerLevel() override;
 };

@@ -6,6 +6,7 @@
 #include "Base/screenMetrics.h"
 #include "Data/iArch.h"
 #include "Game/iAwardCounter.h"
+#include "Game/scene/cGamePole.h"
 #include "Hud/loadHudLayout.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiAnimButton.h"
@@ -76,6 +77,9 @@ void cGameMoney::addMoney(tez::Int _delta, tez::Bool _refreshText)
     mMoney = tez::Int(std::clamp<int64_t>(sum, 0, std::numeric_limits<tez::Int>::max()));
     if (_refreshText)
         updateText();
+    // The expansion prices grey out or light up with the money.
+    if (cGamePole* floor = cGamePole::getInstance())
+        floor->updateUpgradeButtons();
     if (_delta != 0)
         if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
             sound->playSound(mCashierSound);

@@ -126,6 +126,7 @@ namespace
         std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
         void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
         void showActorArrow(cGameActor&, const String&) override {}
+        void pulsePlayerLevel() override {}
 
         std::map<const cGameDevice*, sShown> mShown;
     };

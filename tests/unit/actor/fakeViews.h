@@ -25,6 +25,7 @@ namespace actor_test
         {
             mArrows.push_back(_actor.getName() + " " + _arrowFile);
         }
+        void pulsePlayerLevel() override {}
 
         std::vector<std::string> mArrows;
     };

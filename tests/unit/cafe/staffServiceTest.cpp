@@ -105,6 +105,7 @@ namespace cafe::test
             }
             void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
+            void pulsePlayerLevel() override {}
 
             tez::Bool mRecordBubbles = false;
             std::vector<std::string> mBubbles;

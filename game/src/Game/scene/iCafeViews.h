@@ -34,4 +34,7 @@ public:
     // A pointing arrow from the layout _arrowFile over _actor in the HUD's
     // game view; it becomes the actor's tutorial arrow. Nothing without a HUD.
     virtual void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) = 0;
+    // The HUD's level number pulses: what is locked needs a higher level.
+    // Nothing without a HUD.
+    virtual void pulsePlayerLevel() = 0;
 };
