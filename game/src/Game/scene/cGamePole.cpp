@@ -387,6 +387,8 @@ void cGamePole::recreateUpgradeButtons()
             cCafeeUpgradeButton* button = new cCafeeUpgradeButton(name);
             mUpgradeButtons.push_back(button);
             button->loadXML(element);
+            // The element's "name" would rename it: each keeps its own.
+            button->setActorName(name);
             button->setVisible(true, true);
             button->setEnabled(true, true);
             if (tez::cScene* scene = cafe->getScene())
