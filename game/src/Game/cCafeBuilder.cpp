@@ -490,6 +490,8 @@ void cCafeBuilder::startNewCafe()
 
 void cCafeBuilder::clear()
 {
+    if (cGamePole* floor = cGamePole::getInstance())
+        floor->removeUpgradeButtons();
     while (!mCafe.mVisitors.empty())
         removeVisitor(mCafe.mVisitors.back());
     while (!mCafe.mDevices.empty())

@@ -78,8 +78,9 @@ public:
     void initDefault();
     // initDefault, and the café clock runs at the first level's day length.
     void startNewCafe();
-    // Takes every actor out and empties every list and value a load fills;
-    // the player's level goes back to 0 and the discounter forgets its items.
+    // Takes every actor out (the expansion buttons first) and empties every
+    // list and value a load fills; the player's level goes back to 0 and the
+    // discounter forgets its items.
     // The visitor generation is cleared apart (cVisitorGenerator::clear).
     void clear();
 

@@ -64,11 +64,18 @@ void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
     setPosition(screenMetrics::topLeftUI());
 }
 
+void cGameMoney::refreshExpansionPrices()
+{
+    if (cGamePole* floor = cGamePole::getInstance())
+        floor->updateUpgradeButtons();
+}
+
 void cGameMoney::setMoney(tez::Int _value, tez::Bool _refreshText)
 {
     mMoney = std::max(_value, 0);
     if (_refreshText)
         updateText();
+    refreshExpansionPrices();
 }
 
 void cGameMoney::addMoney(tez::Int _delta, tez::Bool _refreshText)
@@ -77,9 +84,7 @@ void cGameMoney::addMoney(tez::Int _delta, tez::Bool _refreshText)
     mMoney = tez::Int(std::clamp<int64_t>(sum, 0, std::numeric_limits<tez::Int>::max()));
     if (_refreshText)
         updateText();
-    // The expansion prices grey out or light up with the money.
-    if (cGamePole* floor = cGamePole::getInstance())
-        floor->updateUpgradeButtons();
+    refreshExpansionPrices();
     if (_delta != 0)
         if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
             sound->playSound(mCashierSound);

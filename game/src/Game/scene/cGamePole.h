@@ -97,6 +97,9 @@ public:
     // "name" and the personage counter, shown and in the café's scene.
     // Without a café or its expansion record the old buttons only go.
     void recreateUpgradeButtons();
+    // The buttons are hidden, their devices taken out of the café and the
+    // buttons destroyed; the café does it before it takes its actors out.
+    void removeUpgradeButtons();
     // Each button takes the next expansion's price, level and the regime.
     void updateUpgradeButtons();
     // The buy buttons take clicks (true) or not.
@@ -129,7 +132,6 @@ private:
     void readDefaultCells(tez::iXml& _root);
     void buildCells();
     void setState(tez::Int _column, tez::Int _row, tez::Int _state);
-    void removeUpgradeButtons();
 
     tez::cVector2 mCellSize;
     tez::Float mFloorLevel = 0.0f;

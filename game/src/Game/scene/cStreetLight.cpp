@@ -3,7 +3,6 @@
 #include "Data/gameDbXml.h"
 #include "Data/iArch.h"
 #include "Game/scene/materialTint.h"
-#include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 #include "utils/tezTime.h"
 #include "utils/tezXml.h"
@@ -121,32 +120,27 @@ void cStreetLight::applyAlpha(tez::Float _alpha)
 
 void cStreetLight::serialize(iArch& _arch)
 {
-    try
+    // The device's part tells where a failure came from; the light adds
+    // nothing to it.
+    cGameDevice::serialize(_arch);
+    tez::Float alpha = mAlpha;
+    uint32_t state = uint32_t(mState);
+    _arch << alpha << state;
+    if (!_arch.isReading() || _arch.hasFailed())
+        return;
+    if (state > LIGHT_FADING_OUT)
+        return _arch.fail("street light state " + std::to_string(state));
+    if (!(alpha >= 0.0f && alpha <= mDarkAlphaVal))
+        return _arch.fail("street light alpha " + std::to_string(alpha));
+    // A fade goes on from the alpha read; off and on take their own.
+    mAlpha = alpha;
+    if (state == LIGHT_FADING_IN || state == LIGHT_FADING_OUT)
     {
-        cGameDevice::serialize(_arch);
-        tez::Float alpha = mAlpha;
-        uint32_t state = uint32_t(mState);
-        _arch << alpha << state;
-        if (!_arch.isReading() || _arch.hasFailed())
-            return;
-        if (state > LIGHT_FADING_OUT)
-            return _arch.fail("street light state " + std::to_string(state));
-        if (!(alpha >= 0.0f && alpha <= mDarkAlphaVal))
-            return _arch.fail("street light alpha " + std::to_string(alpha));
-        // A fade goes on from the alpha read; off and on take their own.
-        mAlpha = alpha;
-        mState = -1;
-        if (state == LIGHT_FADING_IN || state == LIGHT_FADING_OUT)
-        {
-            mState = tez::Int(state);
-            applyAlpha(mAlpha);
-            setVisible(true, true);
-        }
-        else
-            setLightState(tez::Int(state));
+        mState = tez::Int(state);
+        applyAlpha(mAlpha);
+        setVisible(true, true);
+        return;
     }
-    catch (...)
-    {
-        tez::rethrowTraced("cStreetLight::serialize");
-    }
+    mState = -1;
+    setLightState(tez::Int(state));
 }
