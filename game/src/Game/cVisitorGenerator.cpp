@@ -208,7 +208,8 @@ void cVisitorGenerator::startGroup(const sCustomerGroupConfig& _group)
 {
     if (mPendingGroup)
         return;
-    const std::vector<tez::UInt> candidates = candidateCompositions(_group, cRandomCafeGenerator::visitorLevel(mCafe.getPlayerLevel()));
+    const std::vector<tez::UInt> candidates =
+        candidateCompositions(_group, cRandomCafeGenerator::visitorLevel(mCafe.getPlayerLevel()));
     if (candidates.empty())
     {
         tez::log::warning("Customer group '" + _group.mId + "' has no composition that can come at this level");

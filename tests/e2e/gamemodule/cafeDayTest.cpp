@@ -52,7 +52,8 @@ namespace
     }
 
     // The groups of the first match of _pattern at or after _from.
-    bool dayMatchFrom(const std::string& _log, const std::string& _pattern, size_t _from, std::vector<std::string>& _groups)
+    bool dayMatchFrom(const std::string& _log, const std::string& _pattern, size_t _from,
+                      std::vector<std::string>& _groups)
     {
         std::smatch m;
         const std::string rest = _log.substr(std::min(_from, _log.size()));
@@ -191,7 +192,10 @@ namespace
             ASSERT_NE(std::string::npos, closed) << log();
             std::vector<std::string> buy;
             ASSERT_TRUE(tez::test::waitUntil(
-                [&] { return lastMatch(log(), "Test aid: expansion buy '(side_terrace[0-9]+)' shown at ([0-9]+) ([0-9]+)", buy); },
+                [&] {
+                    return lastMatch(log(), "Test aid: expansion buy '(side_terrace[0-9]+)' shown at ([0-9]+) ([0-9]+)",
+                                     buy);
+                },
                 30s))
                 << log();
             std::vector<std::string> cells, cash;
@@ -223,7 +227,9 @@ namespace
             // the front terrace's spot sells the next expansion.
             std::vector<std::string> after;
             ASSERT_TRUE(tez::test::waitUntil(
-                [&] { return lastMatch(log(), "Test aid: money ([0-9]+)", after) && std::stoi(after[1]) != moneyAtYes; },
+                [&] {
+                    return lastMatch(log(), "Test aid: money ([0-9]+)", after) && std::stoi(after[1]) != moneyAtYes;
+                },
                 30s))
                 << log();
             EXPECT_EQ(moneyAtYes - kExpansionPrice, std::stoi(after[1])) << log();
@@ -236,10 +242,14 @@ namespace
                 << log();
             EXPECT_GE(std::stoi(cells[1]) - freeBefore, 40) << "the side terrace opens: " << log();
             ASSERT_TRUE(tez::test::waitUntil(
-                [&] { return dayLineOf(log(), "Test aid: expansion buy 'front_terrace[0-9]+' shown at", 0) != std::string::npos; },
+                [&] {
+                    return dayLineOf(log(), "Test aid: expansion buy 'front_terrace[0-9]+' shown at", 0) !=
+                           std::string::npos;
+                },
                 30s))
                 << log();
-            EXPECT_EQ(std::string::npos, dayLineOf(log(), "Test aid: screen 'expansion_screen1'", dayLineOf(log(), "Test aid: expansion 1")))
+            const size_t grown = dayLineOf(log(), "Test aid: expansion 1");
+            EXPECT_EQ(std::string::npos, dayLineOf(log(), "Test aid: screen 'expansion_screen1'", grown))
                 << "the side terrace's screen is gone";
             ASSERT_TRUE(shots.keep("after"));
             const std::string afterShot = shots.series().substr(0, shots.series().size() - 10) + "after.png";

@@ -70,11 +70,12 @@ namespace cafe::test
   <YesButton Size="100 40"/><NoButton Size="100 40"/><Text Size="300 60"/>
 </ExpandYesNo>)";
 
-        const char* const kLightXml = "<Device DarkAlphaVal='0.8' SunsetTime='4' DawnTime='2'><entity meshFile='box.mesh'/></Device>";
-        const char* const kPlainXml = "<Device><entity meshFile='box.mesh'/></Device>";
+        const char* const kDayLightXml =
+            "<Device DarkAlphaVal='0.8' SunsetTime='4' DawnTime='2'><entity meshFile='box.mesh'/></Device>";
+        const char* const kDayPlainXml = "<Device><entity meshFile='box.mesh'/></Device>";
 
         // The device's section as the café writes it.
-        std::vector<uint8_t> saved(cGameDevice& _device)
+        std::vector<uint8_t> daySaved(cGameDevice& _device)
         {
             cDataWriter writer;
             _device.serialize(writer);
@@ -82,7 +83,7 @@ namespace cafe::test
         }
 
         // Reads _bytes into _device; whether the archive held.
-        bool restored(cGameDevice& _device, const std::vector<uint8_t>& _bytes)
+        bool dayRestored(cGameDevice& _device, const std::vector<uint8_t>& _bytes)
         {
             cDataReader reader;
             reader.setData(_bytes.data(), tez::UInt(_bytes.size()));
@@ -91,7 +92,7 @@ namespace cafe::test
         }
 
         template <typename T>
-        T* made(const std::string& _name, const char* _xml)
+        T* dayMade(const std::string& _name, const char* _xml)
         {
             T* device = new T(_name);
             device->setId(7);
@@ -99,13 +100,13 @@ namespace cafe::test
             return device;
         }
 
-        void destroyed(cGameActor* _actor)
+        void dayDestroyed(cGameActor* _actor)
         {
             tez::cActorManager::getInstance()->destroyActor(_actor);
             tez::cActorManager::getInstance()->processDestroyQueue();
         }
 
-        tez::Int freeCells(const cGamePole& _floor)
+        tez::Int dayFreeCells(const cGamePole& _floor)
         {
             tez::Int free = 0;
             for (tez::UInt index = 0; index < _floor.getCellTotal(); ++index)
@@ -170,7 +171,7 @@ namespace cafe::test
         };
         for (const sCase& c : cases)
         {
-            cStreetLight* light = made<cStreetLight>("light", kLightXml);
+            cStreetLight* light = dayMade<cStreetLight>("light", kDayLightXml);
             EXPECT_FLOAT_EQ(0.2f, light->getSunsetRate());
             EXPECT_FLOAT_EQ(0.4f, light->getDawnRate());
             for (const auto& step : c.steps)
@@ -181,7 +182,7 @@ namespace cafe::test
             EXPECT_NEAR(c.alpha, light->getAlpha(), 1e-4f) << c.name;
             EXPECT_EQ(c.state, light->getLightState()) << c.name;
             EXPECT_EQ(c.visible, light->isVisible()) << c.name;
-            destroyed(light);
+            dayDestroyed(light);
         }
     }
 
@@ -201,34 +202,34 @@ namespace cafe::test
         };
         for (const sCase& c : cases)
         {
-            cStreetLight* light = made<cStreetLight>("light", kLightXml);
+            cStreetLight* light = dayMade<cStreetLight>("light", kDayLightXml);
             light->startFade(1);
             fade(*light, 2.0f);
             if (c.state != 1)
                 light->setLightState(c.state);
-            const std::vector<uint8_t> bytes = saved(*light);
-            destroyed(light);
+            const std::vector<uint8_t> bytes = daySaved(*light);
+            dayDestroyed(light);
 
-            cStreetLight* back = made<cStreetLight>("light", kLightXml);
-            ASSERT_TRUE(restored(*back, bytes)) << c.name;
+            cStreetLight* back = dayMade<cStreetLight>("light", kDayLightXml);
+            ASSERT_TRUE(dayRestored(*back, bytes)) << c.name;
             EXPECT_EQ(c.state, back->getLightState()) << c.name;
             fade(*back, c.seconds);
             EXPECT_NEAR(c.alpha, back->getAlpha(), 1e-4f) << c.name;
             EXPECT_EQ(c.visible, back->isVisible()) << c.name;
-            destroyed(back);
+            dayDestroyed(back);
         }
 
         // A state no light has fails the archive.
-        cStreetLight* light = made<cStreetLight>("light", kLightXml);
-        std::vector<uint8_t> bytes = saved(*light);
+        cStreetLight* light = dayMade<cStreetLight>("light", kDayLightXml);
+        std::vector<uint8_t> bytes = daySaved(*light);
         bytes[bytes.size() - 4] = 9;
-        EXPECT_FALSE(restored(*light, bytes));
-        destroyed(light);
+        EXPECT_FALSE(dayRestored(*light, bytes));
+        dayDestroyed(light);
     }
 
     TEST_F(cCafeDayTest, TheClockHandTurnsOnceADayAndKeepsItsAngleInTheSave)
     {
-        cClock* clock = made<cClock>("clock", kPlainXml);
+        cClock* clock = dayMade<cClock>("clock", kDayPlainXml);
         clock->setSpeed(Ogre::Math::TWO_PI / 300.0f);
         clock->advance(1.0f);
         // A roll clockwise, about the hand's own z axis.
@@ -236,20 +237,20 @@ namespace cafe::test
         clock->advance(74.0f);
         EXPECT_NEAR(-Ogre::Math::HALF_PI, clock->getOrientation().getRoll().valueRadians(), 1e-4f);
         const Ogre::Quaternion before = clock->getOrientation();
-        const std::vector<uint8_t> bytes = saved(*clock);
-        destroyed(clock);
+        const std::vector<uint8_t> bytes = daySaved(*clock);
+        dayDestroyed(clock);
 
-        cClock* back = made<cClock>("clock", kPlainXml);
-        ASSERT_TRUE(restored(*back, bytes));
+        cClock* back = dayMade<cClock>("clock", kDayPlainXml);
+        ASSERT_TRUE(dayRestored(*back, bytes));
         EXPECT_TRUE(back->getOrientation().equals(before, Ogre::Radian(1e-5f)));
 
         // A hand that is no rotation fails the archive and keeps its own.
         std::vector<uint8_t> damaged = bytes;
         damaged[damaged.size() - 1] = 0x7f;
         back->setOrientation(Ogre::Quaternion::IDENTITY);
-        EXPECT_FALSE(restored(*back, damaged));
+        EXPECT_FALSE(dayRestored(*back, damaged));
         EXPECT_TRUE(back->getOrientation() == Ogre::Quaternion::IDENTITY);
-        destroyed(back);
+        dayDestroyed(back);
     }
 
     TEST_F(cCafeDayTest, EachRegimeReachesTheSignTheClockAndTheLightThroughTheHud)
@@ -324,7 +325,7 @@ namespace cafe::test
             const cGamePole& floor = *cGamePole::getInstance();
             ASSERT_EQ(2u, floor.getUpgradeButtons().size()) << c.name;
             cCafeeUpgradeButton* spot = floor.getUpgradeButtons().front();
-            const tez::Int freeBefore = freeCells(floor);
+            const tez::Int freeBefore = dayFreeCells(floor);
             EXPECT_EQ(sPoleCell::STATE_BLOCKED, floor.getCell(10, 5)->mState) << "the terrace is closed, " << c.name;
             EXPECT_TRUE(spot->getPrice()->isVisible()) << c.name;
             EXPECT_EQ("500", spot->getPrice()->getString().asUTF8()) << c.name;
@@ -347,7 +348,7 @@ namespace cafe::test
                 EXPECT_EQ(1, mCafe->getExpansion()) << c.name;
                 EXPECT_EQ(moneyAtYes - 500, mMoney->getMoney()) << "exactly the price, " << c.name;
                 EXPECT_EQ(sPoleCell::STATE_FREE, floor.getCell(10, 5)->mState) << "the terrace is open, " << c.name;
-                EXPECT_EQ(freeBefore + 1, freeCells(floor)) << c.name;
+                EXPECT_EQ(freeBefore + 1, dayFreeCells(floor)) << c.name;
                 ASSERT_EQ(1u, after.size()) << "the second expansion's spot, " << c.name;
                 EXPECT_EQ("900", after.front()->getPrice()->getString().asUTF8()) << c.name;
                 EXPECT_FALSE(after.front()->isVisible()) << "hidden until the floor makes them again, " << c.name;
