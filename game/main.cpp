@@ -64,7 +64,8 @@ namespace
     // where to click, and TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
     // tutorial done; TEZ_TEST_WISH names the recipe every customer wishes
     // and TEZ_TEST_DEVICE a device a new café has as well; TEZ_TEST_HIRE
-    // hires staff as the café opens (sTestAids).
+    // hires staff as the café opens, and TEZ_TEST_WATCH_DAY logs the café's
+    // day: its sign, street light, clock and expansion (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -74,6 +75,7 @@ namespace
         aids.mExtraDevice = environment("TEZ_TEST_DEVICE");
         aids.mHire = environment("TEZ_TEST_HIRE");
         aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
+        aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
         return aids;
     }
 }

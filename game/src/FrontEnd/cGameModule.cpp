@@ -3,6 +3,7 @@
 #include "FrontEnd/cPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
+#include "Game/cRandomCafeGenerator.h"
 #include "Game/cGameDeviceFactory.h"
 #include "Game/cGamePersonageFactory.h"
 #include "Data/sCellPoint.h"
@@ -16,6 +17,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cCafeDayWatchAid.h"
 #include "Game/scene/cStaffWatchAid.h"
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
@@ -94,6 +96,7 @@ struct cGameModule::sVisit
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
     tOwnedView<cStaffWatchAid> mStaffWatch;
+    tOwnedView<cCafeDayWatchAid> mDayWatch;
     std::unique_ptr<cCafeViews> mViews;
     // Goes after the café, which saves it with itself.
     tOwnedView<cGameHand> mHand;
@@ -109,6 +112,7 @@ struct cGameModule::sVisit
     std::unique_ptr<cCourierManager> mCouriers;
     std::unique_ptr<cPriceDiscounter> mDiscounter;
     std::unique_ptr<cDailyPresents> mDailyPresents;
+    std::unique_ptr<cRandomCafeGenerator> mRandomCafe;
     std::unique_ptr<cOfflineProfitCalculator> mOfflineProfit;
     std::unique_ptr<cActorTaskManager> mActorTasks;
     std::unique_ptr<cPersonalTaskManager> mPersonalTasks;
@@ -157,6 +161,12 @@ void cGameModule::applyTestAids(sVisit& _visit) const
                 _visit.mTutorial->setTipDone(tip.first, true);
     if (mTestAids.mServeWishes || mTestAids.mShowPlaces || !mTestAids.mWish.empty())
         _visit.mServingAid = std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mWish);
+    if (mTestAids.mWatchDay)
+    {
+        _visit.mDayWatch.reset(new cCafeDayWatchAid());
+        _visit.mDayWatch->show();
+        _visit.mDayWatch->enable();
+    }
 }
 
 void cGameModule::hireTestStaff(cGameProfile& _cafe)
@@ -349,6 +359,7 @@ void cGameModule::createFactoriesAndRecords()
     visit.mTimeStamp = std::make_unique<cTimeStamp>();
     visit.mOfflineProfit = std::make_unique<cOfflineProfitCalculator>();
     visit.mDailyPresents = std::make_unique<cDailyPresents>();
+    visit.mRandomCafe = std::make_unique<cRandomCafeGenerator>();
     visit.mOrderModels = std::make_unique<cOrderModels>();
     visit.mOrderModels->load();
 }

@@ -10,6 +10,7 @@
 #include "Game/scene/cCourier.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
+#include "Game/scene/cGamePole.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cMusician.h"
@@ -33,7 +34,20 @@
 
 namespace
 {
-    cGameDevice* makeDevice(eDeviceClass _class, const tez::String& _name)
+    // A café has one of each: a second one is refused with a warning (null).
+    template <typename T>
+    cGameDevice* makeOnlyOne(const tez::String& _name, const tez::String& _configId)
+    {
+        if (T::getInstance())
+        {
+            tez::log::warning("The café has its '" + _configId + "' already; a second one is not placed");
+            return nullptr;
+        }
+        return new T(_name);
+    }
+
+    // Null when a one-of-a-kind device is there already.
+    cGameDevice* makeDevice(eDeviceClass _class, const tez::String& _name, const tez::String& _configId)
     {
         switch (_class)
         {
@@ -42,11 +56,11 @@ namespace
         case DC_PHONE:
             return new cPhone(_name);
         case DC_CLOCK:
-            return new cClock(_name);
+            return makeOnlyOne<cClock>(_name, _configId);
         case DC_OPEN_CLOSED_PLATE:
-            return new cOpenClosedPlate(_name);
+            return makeOnlyOne<cOpenClosedPlate>(_name, _configId);
         case DC_STREET_LIGHT:
-            return new cStreetLight(_name);
+            return makeOnlyOne<cStreetLight>(_name, _configId);
         case DC_DEVICE:
             break;
         }
@@ -114,7 +128,12 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
         {
             tez::XmlResourcePtr geometry;
             tez::iXml& root = document(config->mGeometry, geometry);
-            device = makeDevice(deviceClassOf(_configId), name);
+            device = makeDevice(deviceClassOf(_configId), name, _configId);
+            if (!device)
+            {
+                ids.giveBack(id);
+                return nullptr;
+            }
             device->setConfig(config);
             device->setId(id);
             device->loadXML(&root);
@@ -392,6 +411,8 @@ void cCafeBuilder::setExpansion(tez::Int _level, tez::Bool _force)
     if (_level == mCafe.mExpansion && !_force)
         return;
     mCafe.mExpansion = _level;
+    if (cGamePole* floor = cGamePole::getInstance())
+        floor->recreateUpgradeButtons();
 }
 
 void cCafeBuilder::initUnlockedDevices()
@@ -469,6 +490,8 @@ void cCafeBuilder::startNewCafe()
 
 void cCafeBuilder::clear()
 {
+    if (cGamePole* floor = cGamePole::getInstance())
+        floor->removeUpgradeButtons();
     while (!mCafe.mVisitors.empty())
         removeVisitor(mCafe.mVisitors.back());
     while (!mCafe.mDevices.empty())

@@ -25,7 +25,8 @@ public:
     // The device actor of that configuration on _cell with its own id (-1:
     // the first free one), in its render group, mounted when asked, in the
     // scene but in none of the café's lists; null when the database has no
-    // such device. No free id raises "No id for devices", a requested id
+    // such device, or when it is a second clock, sign or street light (a
+    // café has one of each; a warning says so). No free id raises "No id for devices", a requested id
     // that is not free "Id for device not found". A device that cannot be
     // made keeps neither its id nor its actor.
     cGameDevice* createDevice(const tez::String& _configId, const sCellPoint& _cell, tez::Bool _mount, tez::Int _id);
@@ -62,7 +63,8 @@ public:
                              const sCellPoint& _cell, tez::UInt _groupNumber, const sCustomerGroupConfig* _group);
     // Frees its queue place and seat and takes it out of the café.
     void removeVisitor(cGameVisitor* _visitor);
-    // Changes the expansion level; the same level again only with _force.
+    // Changes the expansion level (the same level again only with _force);
+    // the floor then makes the buttons of the expansion after it.
     void setExpansion(tez::Int _level, tez::Bool _force);
 
     // ---- The whole café ----------------------------------------------------
@@ -76,8 +78,9 @@ public:
     void initDefault();
     // initDefault, and the café clock runs at the first level's day length.
     void startNewCafe();
-    // Takes every actor out and empties every list and value a load fills;
-    // the player's level goes back to 0 and the discounter forgets its items.
+    // Takes every actor out (the expansion buttons first) and empties every
+    // list and value a load fills; the player's level goes back to 0 and the
+    // discounter forgets its items.
     // The visitor generation is cleared apart (cVisitorGenerator::clear).
     void clear();
 

@@ -195,7 +195,8 @@ public:
     // standing within kPersonalSpacing that is not kept apart itself; sets
     // _member's kept-apart flag to the answer.
     tez::Bool keepPersonalApart(cGamePersonal* _member) override;
-    // Changes the expansion level; the same level again only with _force.
+    // Changes the expansion level (the same level again only with _force);
+    // the floor then makes the buttons of the expansion after it.
     void setExpansion(tez::Int _level, tez::Bool _force);
     tez::Int getExpansion() const override { return mState.mExpansion; }
     // The new café: style names, recipes, visitor state, level, start money

@@ -12,6 +12,7 @@
 #include "Game/sCafeState.h"
 #include "Game/sTut.h"
 #include "Game/scene/cActionPointMap.h"
+#include "Game/cRandomCafeGenerator.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
@@ -187,7 +188,7 @@ const sCustomerConfig* cVisitorGenerator::drawOnce()
         return nullptr;
     if (!tip("get_order").isDone())
         return db->findCustomer("studentka");
-    return drawCustomerKind(*db, mCafe.getPlayerLevel(), r);
+    return drawCustomerKind(*db, cRandomCafeGenerator::visitorLevel(mCafe.getPlayerLevel()), r);
 }
 
 const sCustomerConfig* cVisitorGenerator::drawVisitorKind()
@@ -207,7 +208,8 @@ void cVisitorGenerator::startGroup(const sCustomerGroupConfig& _group)
 {
     if (mPendingGroup)
         return;
-    const std::vector<tez::UInt> candidates = candidateCompositions(_group, mCafe.getPlayerLevel());
+    const std::vector<tez::UInt> candidates =
+        candidateCompositions(_group, cRandomCafeGenerator::visitorLevel(mCafe.getPlayerLevel()));
     if (candidates.empty())
     {
         tez::log::warning("Customer group '" + _group.mId + "' has no composition that can come at this level");

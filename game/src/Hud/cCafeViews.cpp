@@ -5,6 +5,7 @@
 #include "Game/scene/cGameActor.h"
 #include "Hud/cCourierDisplays.h"
 #include "Hud/cDeviceDisplays.h"
+#include "Hud/cGameExperience.h"
 #include "Hud/cGameUI.h"
 #include "Hud/cPhoneDisplays.h"
 #include "Hud/cRestTip.h"
@@ -55,4 +56,8 @@ void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFil
 std::unique_ptr<iRestTip> cCafeViews::makeRestTip(cMusician& _musician)
 {
     return std::make_unique<cRestTip>(_musician);
+void cCafeViews::pulsePlayerLevel()
+{
+    if (cGameExperience* experience = cGameExperience::getInstance())
+        experience->startLevelPulse();
 }

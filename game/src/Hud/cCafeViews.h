@@ -16,4 +16,5 @@ public:
     void showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at) override;
     void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override;
     std::unique_ptr<iRestTip> makeRestTip(cMusician& _musician) override;
+    void pulsePlayerLevel() override;
 };

@@ -6,6 +6,7 @@
 #include "Base/screenMetrics.h"
 #include "Data/iArch.h"
 #include "Game/iAwardCounter.h"
+#include "Game/scene/cGamePole.h"
 #include "Hud/loadHudLayout.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiAnimButton.h"
@@ -63,11 +64,18 @@ void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
     setPosition(screenMetrics::topLeftUI());
 }
 
+void cGameMoney::refreshExpansionPrices()
+{
+    if (cGamePole* floor = cGamePole::getInstance())
+        floor->updateUpgradeButtons();
+}
+
 void cGameMoney::setMoney(tez::Int _value, tez::Bool _refreshText)
 {
     mMoney = std::max(_value, 0);
     if (_refreshText)
         updateText();
+    refreshExpansionPrices();
 }
 
 void cGameMoney::addMoney(tez::Int _delta, tez::Bool _refreshText)
@@ -76,6 +84,7 @@ void cGameMoney::addMoney(tez::Int _delta, tez::Bool _refreshText)
     mMoney = tez::Int(std::clamp<int64_t>(sum, 0, std::numeric_limits<tez::Int>::max()));
     if (_refreshText)
         updateText();
+    refreshExpansionPrices();
     if (_delta != 0)
         if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
             sound->playSound(mCashierSound);

@@ -57,7 +57,8 @@ public:
     tez::Int getCrystals() const { return mCrystals; }
 
     // Money := _value, or 0 for a negative value; _refreshText redraws the
-    // counter. No sound, no award counting.
+    // counter. No sound, no award counting. Like addMoney, the expansion
+    // prices on the café floor follow the money.
     void setMoney(tez::Int _value, tez::Bool _refreshText);
     // Changes the money by _delta (payments are negative), never below 0.
     // _refreshText false leaves the counter to a flying reward, which calls
@@ -90,6 +91,9 @@ protected:
     ~cGameMoney() override;
 
 private:
+    // The prices of the café's expansion spots grey out or light up.
+    static void refreshExpansionPrices();
+
     tez::cTextLine* mMoneyText = nullptr;
     tez::cTextLine* mCrystalText = nullptr;
     tez::cAnimButton* mMoneyAdd = nullptr;

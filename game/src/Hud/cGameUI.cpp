@@ -15,6 +15,8 @@
 #include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/iDevicePoints.h"
 #include "Game/scene/sActionPoint.h"
 #include "Game/ui/cGameHand.h"
@@ -260,11 +262,12 @@ void cGameUI::setGameRegime(tez::Int _regime, tez::Bool _restoring)
         tez::log::warning("Game regime " + std::to_string(_regime) + " is not set: there is no café");
 }
 
-void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool /*_restoring*/)
+void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool _restoring)
 {
     try
     {
         resetPlacementGrid(_regime);
+        applyRegimeToCafeDay(_regime, _restoring);
         switch (_regime)
         {
         case cCafeRegime::REGIME_OPEN:
@@ -289,6 +292,20 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool /*_restoring*/)
     {
         tez::rethrowTraced("cGameUI::onRegimeChanged");
     }
+}
+
+void cGameUI::applyRegimeToCafeDay(tez::Int _regime, tez::Bool _restoring)
+{
+    if (cGamePole* floor = cGamePole::getInstance())
+    {
+        floor->updateUpgradeButtons();
+        if (_regime == cCafeRegime::REGIME_OPEN || _regime == cCafeRegime::REGIME_CLOSED)
+            floor->showUpgradeButtons(true);
+        else if (_regime == cCafeRegime::REGIME_MOVING || _regime == cCafeRegime::REGIME_PLACING)
+            floor->showUpgradeButtons(false);
+    }
+    if (cOpenClosedPlate* sign = cOpenClosedPlate::getInstance())
+        sign->setCafeOpen(!_restoring);
 }
 
 void cGameUI::resetPlacementGrid(tez::Int _regime)

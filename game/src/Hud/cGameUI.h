@@ -285,6 +285,12 @@ private:
     // on another device's flower, hinged or embed point, the free points of
     // its kind.
     void offerMountPoints(const cGameDevice& _device);
+    // The café's day follows the regime: the expansion buttons show their
+    // prices only while the café is closed and take clicks while it is open
+    // or closed, not while devices are moved or placed; the open/closed
+    // sign applies the regime to itself, the clock and the street light
+    // (silently when the regime comes back from the save).
+    void applyRegimeToCafeDay(tez::Int _regime, tez::Bool _restoring);
     // Every regime leaves no place offered on the placement grid; opening
     // the café and closing it for arranging hide the grid.
     void resetPlacementGrid(tez::Int _regime);

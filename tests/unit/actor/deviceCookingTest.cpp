@@ -132,6 +132,7 @@ namespace
         void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
         void showActorArrow(cGameActor&, const String&) override {}
         std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
+        void pulsePlayerLevel() override {}
 
         std::map<const cGameDevice*, sShown> mShown;
     };

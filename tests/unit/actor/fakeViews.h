@@ -31,6 +31,7 @@ namespace actor_test
             mArrows.push_back(_actor.getName() + " " + _arrowFile);
         }
         std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
+        void pulsePlayerLevel() override {}
 
         std::vector<std::string> mArrows;
     };

@@ -6,6 +6,7 @@
 #include "generators/cafeFigureRig.h"
 #include "generators/cafeFurnitureGenerator.h"
 #include "generators/cafeModelKit.h"
+#include "generators/streetLightGlowGenerator.h"
 #include "tezTestPaths.h"
 
 #include <algorithm>
@@ -107,6 +108,10 @@ TEST(CafeModels, EveryDeviceGeometryNamesAGeneratedModelThatFitsItsCells)
         // The pictures floating over an order and the garbage piles share the
         // folder; they are no devices.
         if (document->RootElement()->ValueStr() != "Device")
+            continue;
+        // The street lamp's glow is a card of its own, standing at the lamp
+        // outside the room (streetLightGlowGenerator.h).
+        if (entityMesh(*document) == kStreetLightMesh)
             continue;
         const std::string name = meshName(entityMesh(*document), kCafeFurnitureFolder);
         ASSERT_EQ(1u, made.count(name)) << "'" << entityMesh(*document) << "' is not generated";

@@ -10,6 +10,7 @@
 #include "attributeNumbers.h"
 #include "tezTestPaths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -163,6 +164,11 @@ TEST(DevicePortions, EveryPictureOfADeviceStandsOnItsModel)
         ASSERT_TRUE(document.LoadFile()) << entry.path();
         const TiXmlElement* root = document.RootElement();
         if (root->ValueStr() != "Device")
+            continue;
+        // A device without pictures (the street lamp's glow is no furniture model) has nothing to stand.
+        const bool pictured = std::any_of(std::begin(elements), std::end(elements),
+                                          [&](const char* _name) { return root->FirstChildElement(_name); });
+        if (!pictured)
             continue;
         const std::string model = entry.path().stem().string();
         const std::vector<sTriangle> mesh = triangles(model);

@@ -137,7 +137,7 @@ namespace cafe::test
     <Tip Id="click_hand"/>
     <Tip Id="end_end"/>
   </TutorialItems>
-  <Expansions><Expansion Id="0" Level="0"/><Expansion Id="1" Level="3"/></Expansions>
+  <Expansions><Expansion Id="0" Level="0"/><Expansion Id="1" Level="3" Price="500"/><Expansion Id="2" Level="4" Price="900"/></Expansions>
   <MoneyMarketConfig>
     <FreeMoney>
       <Offer id="welcome_gift" money="200"/>
@@ -231,6 +231,15 @@ namespace cafe::test
         const std::vector<std::string>& tasks = startedTasks();
         return int(std::count_if(tasks.begin(), tasks.end(),
                                  [&](const std::string& _line) { return _line.rfind(_task + " ", 0) == 0; }));
+    }
+
+    void cCafeTest::writeData(const std::string& _name, const std::string& _bytes)
+    {
+        write(_name, _bytes);
+        // The folder is read again, so that a new file is found.
+        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        groups.removeResourceLocation(gData->path(), "GameData");
+        groups.addResourceLocation(gData->path(), "FileSystem", "GameData", true);
     }
 
     void cCafeTest::SetUpTestSuite()

@@ -70,6 +70,9 @@ namespace cafe::test
         cGameDevice* place(const std::string& _configId, tez::Int _x, tez::Int _y);
         // How many started tasks have that name.
         static int countTasks(const std::string& _task);
+        // Writes _bytes as the data file _name, in place of what the suite
+        // starts with (a suite's own SetUpTestSuite, after the fixture's).
+        static void writeData(const std::string& _name, const std::string& _bytes);
 
         tez::cTime mClock;
         tez::cXmlManager mXml;

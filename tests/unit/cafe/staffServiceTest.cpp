@@ -111,6 +111,7 @@ namespace cafe::test
             void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
             std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
+            void pulsePlayerLevel() override {}
 
             tez::Bool mRecordBubbles = false;
             std::vector<std::string> mBubbles;

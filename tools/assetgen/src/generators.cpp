@@ -26,6 +26,7 @@
 #include "generators/particleEffectGenerator.h"
 #include "generators/personageShadowGenerator.h"
 #include "generators/placementGridGenerator.h"
+#include "generators/streetLightGlowGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
 #include "generators/widgetArtGenerator.h"
@@ -53,6 +54,7 @@ namespace assetgen
         registerOrderPropsGenerators(_registry);
         registerDevicePortionsGenerators(_registry);
         registerGarbagePileGenerators(_registry);
+        registerStreetLightGlowGenerators(_registry);
         registerOrderModelsGenerators(_registry);
         registerParticleEffectGenerators(_registry);
         registerWidgetArtGenerators(_registry);

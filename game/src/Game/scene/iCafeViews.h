@@ -52,4 +52,7 @@ public:
     virtual void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) = 0;
     // The rest bubble over the musician, enabled and hidden.
     virtual std::unique_ptr<iRestTip> makeRestTip(cMusician& _musician) = 0;
+    // The HUD's level number pulses: what is locked needs a higher level.
+    // Nothing without a HUD.
+    virtual void pulsePlayerLevel() = 0;
 };

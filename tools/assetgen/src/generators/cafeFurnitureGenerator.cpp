@@ -1,8 +1,10 @@
 #include "cafeFurnitureGenerator.h"
 
+#include "cafeExpansionGenerator.h"
 #include "cafeModelKit.h"
 #include "meshSolids.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -595,18 +597,6 @@ namespace assetgen
             return m;
         }
 
-        cSkinnedMesh streetLamp()
-        {
-            cSkinnedMesh m = newCafeModel();
-            const uint32_t iron = 0x2F4A3A;
-            cylinder(m, {0, 0, 0}, {0, 1.0, 0}, 1.2, 0.9, iron, 10);
-            cylinder(m, {0, 1.0, 0}, {0, 21.0, 0}, 0.35, 0.28, iron, 8);
-            cylinder(m, {0, 21.0, 0}, {0, 21.5, 0}, 0.9, 1.2, iron, 8);
-            box(m, {-1.0, 21.5, -1.0}, {1.0, 24.0, 1.0}, 0xFFE39A);
-            cylinder(m, {0, 24.0, 0}, {0, 25.2, 0}, 1.5, 0.2, iron, 8);
-            return m;
-        }
-
         cSkinnedMesh wallClock()
         {
             cSkinnedMesh m = newCafeModel();
@@ -625,22 +615,94 @@ namespace assetgen
             return m;
         }
 
+        // Capital letters five pixels wide and seven high, a row a string
+        // from the top, "#" for a pixel: what the sign spells.
+        const std::map<char, std::array<const char*, 7>> kSignGlyphs = {
+            {'C', {" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "}},
+            {'D', {"#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "}},
+            {'E', {"#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"}},
+            {'L', {"#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"}},
+            {'N', {"#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"}},
+            {'O', {" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
+            {'P', {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "}},
+            {'S', {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "}},
+        };
+
+        // One face of the sign's A-frame: its board leans from _zFoot on the
+        // floor to _zTop at _height; _side +1 faces +z, -1 faces -z.
+        struct sSignFace
+        {
+            double side, zFoot, zTop, height;
+
+            // The point _across from the face's middle (to the reader's right)
+            // at height _y, lifted _lift off the board.
+            sVector3 at(double _across, double _y, double _lift) const
+            {
+                const double z = zFoot + (zTop - zFoot) * (_y / height);
+                return {side * _across, _y, z + side * _lift};
+            }
+
+            // A rectangle on the face, from _left to _right across and from
+            // _bottom to _top, facing out.
+            void patch(cSkinnedMesh& _m, double _left, double _right, double _bottom, double _top, double _lift,
+                       uint32_t _colour) const
+            {
+                _m.addQuad(at(_left, _bottom, _lift), at(_right, _bottom, _lift), at(_right, _top, _lift),
+                           at(_left, _top, _lift), sColour::fromRgb(_colour), 0);
+            }
+
+            // _text centred on the face with its base line at _base, in
+            // pixels _pixel wide.
+            void write(cSkinnedMesh& _m, const std::string& _text, double _base, double _pixel,
+                       uint32_t _colour) const
+            {
+                const double width = (_text.size() * 6.0 - 1.0) * _pixel;
+                for (size_t letter = 0; letter < _text.size(); ++letter)
+                {
+                    const std::array<const char*, 7>& glyph = kSignGlyphs.at(_text[letter]);
+                    for (int row = 0; row < 7; ++row)
+                        for (int column = 0; column < 5; ++column)
+                            if (glyph[row][column] == '#')
+                            {
+                                const double left = -width / 2 + (letter * 6.0 + column) * _pixel;
+                                const double bottom = _base + (6 - row) * _pixel;
+                                patch(_m, left, left + _pixel, bottom, bottom + _pixel, 0.08, _colour);
+                            }
+                }
+            }
+        };
+
+        // The sign by the door: an A-board of green chalk boards in a pine
+        // frame, "CLOSED" in white on a red band over a cup on its front,
+        // "OPEN" in cream over a coffee bean on its back.
         cSkinnedMesh openSign()
         {
             cSkinnedMesh m = newCafeModel();
+            const double halfWidth = 3.0, height = 13.0;
             const uint32_t board = 0x2E4A3C, frame = PINE.trim;
-            for (double side : {-1.0, 1.0})
+            const sSignFace front{1.0, 2.2, 0.35, height}, back{-1.0, -2.2, -0.35, height};
+            for (const sSignFace& face : {front, back})
             {
-                const double zFoot = side * 1.6, zTop = side * 0.25;
-                m.addQuad({-1.8, 0, zFoot}, {1.8, 0, zFoot}, {1.8, 9.0, zTop}, {-1.8, 9.0, zTop},
-                          sColour::fromRgb(side > 0 ? board : frame), 0);
-                m.addQuad({1.8, 0, zFoot}, {-1.8, 0, zFoot}, {-1.8, 9.0, zTop}, {1.8, 9.0, zTop},
-                          sColour::fromRgb(side > 0 ? frame : board), 0);
+                // The board, its inner side in the frame's wood, and the frame.
+                face.patch(m, -halfWidth, halfWidth, 0.0, height, 0.0, board);
+                m.addQuad(face.at(halfWidth, 0, -0.01), face.at(-halfWidth, 0, -0.01), face.at(-halfWidth, height, -0.01),
+                          face.at(halfWidth, height, -0.01), sColour::fromRgb(frame), 0);
+                face.patch(m, -halfWidth, halfWidth, height - 0.7, height, 0.04, frame);
+                face.patch(m, -halfWidth, halfWidth, 0.0, 0.7, 0.04, frame);
+                face.patch(m, -halfWidth, -halfWidth + 0.6, 0.0, height, 0.04, frame);
+                face.patch(m, halfWidth - 0.6, halfWidth, 0.0, height, 0.04, frame);
             }
-            // The cream "open" band and a cup drawn on the front board.
-            m.addQuad({-1.4, 5.6, 0.95}, {1.4, 5.6, 0.95}, {1.4, 7.0, 0.72}, {-1.4, 7.0, 0.72},
-                      sColour::fromRgb(kCream), 0);
-            ball(m, {0, 3.3, 1.25}, {0.8, 0.7, 0.12}, 0xF4C542);
+            front.patch(m, -halfWidth + 0.4, halfWidth - 0.4, 8.4, 10.4, 0.05, 0xB8323F);
+            front.write(m, "CLOSED", 8.9, 0.15, 0xFFF6E8);
+            // A cup with its saucer and steam.
+            front.patch(m, -1.3, 1.3, 3.4, 5.6, 0.06, kCup);
+            front.patch(m, 1.3, 2.0, 4.0, 5.0, 0.06, kCup);
+            front.patch(m, -2.0, 2.0, 2.9, 3.4, 0.06, kCream);
+            for (double x : {-0.6, 0.6})
+                front.patch(m, x - 0.15, x + 0.15, 6.0, 7.3, 0.06, kCream);
+            back.write(m, "OPEN", 8.7, 0.22, kCream);
+            back.patch(m, -1.2, 1.2, 3.0, 6.0, 0.06, 0x8A5A32);
+            back.patch(m, -0.12, 0.12, 3.3, 5.7, 0.07, 0x5A3420);
             return m;
         }
 
@@ -729,9 +791,10 @@ namespace assetgen
             all["scener"] = [] { return stage(); };
             all["window_arch"] = [] { return archedWindow(); };
             all["floor_light1"] = [] { return floorLamp(); };
-            all["street_light"] = [] { return streetLamp(); };
             all["clock_arrow"] = [] { return wallClock(); };
             all["door_tab"] = [] { return openSign(); };
+            for (const std::string& name : cafeExpansionNames())
+                all[name] = [name] { return buildCafeExpansion(name); };
             return all;
         }
     }

@@ -2,7 +2,8 @@
 // machines on small wooden cabinets, glass showcases with cakes, pastries and
 // ice cream, a chest freezer, bar counters, cash desks, cupboards, serving
 // tables, tables with chairs, stools, sofas, flowers, lamps, a wall clock,
-// the open sign and the street lamp, in the warm woods and creams of the café.
+// the open/closed sign and what closes the café's expansions
+// (cafeExpansionGenerator.h), in the warm woods and creams of the café.
 //
 // Each model stands on the centre of its device's origin cell; the cells of
 // its footprint ("Area" of the device's geometry file) reach towards +x

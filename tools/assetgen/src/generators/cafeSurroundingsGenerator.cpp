@@ -173,6 +173,9 @@ namespace assetgen
             addLamp(mesh, x, kPaveMinZ + 3);
         addLamp(mesh, kPaveMinX + 3, kPaveMaxZ - 3);
         addLamp(mesh, kPathEndX / 2, kPathFromZ - 3);
+        // The café's own street lamp by the door, whose glow is the café's
+        // street light.
+        addLamp(mesh, kCafeStreetLampX, kCafeStreetLampZ);
         addTrees(mesh, random);
         return mesh;
     }

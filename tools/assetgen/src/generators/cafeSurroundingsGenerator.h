@@ -18,6 +18,11 @@ namespace assetgen
     const char* const kCafeSurroundingsMesh = "scene/cafe_surroundings.mesh";
     const double kCafeGroundLevel = -4.0;
     const double kCafeGroundReach = 800.0;
+    // Where the café's own street lamp stands, on the pavement off the
+    // room's front corner by the door wall, where the camera sees it whole;
+    // its glass is 30 to 34 units over the ground.
+    const double kCafeStreetLampX = -67.0;
+    const double kCafeStreetLampZ = 57.0;
 
     cSkinnedMesh buildCafeSurroundings();
 

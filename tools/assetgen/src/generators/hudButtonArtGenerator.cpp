@@ -177,6 +177,21 @@ namespace assetgen
             _c.fill(box(_x, _y, -22, -3, 22, 3, 0), _ink);
         }
 
+        // The café growing: a shop front with its door and window, and an
+        // arrow either side pushing its walls outwards.
+        void expandIcon(cCanvas& _c, double _x, double _y, const sColour& _ink, const sColour& _light)
+        {
+            _c.fill(box(_x, _y, -15, -8, 15, 22, 2), _ink);
+            _c.fill(polygon({{_x - 19, _y - 7}, {_x, _y - 24}, {_x + 19, _y - 7}}), _ink);
+            _c.fill(box(_x, _y, -10, 6, -1, 22, 1.5), _light);
+            _c.fill(box(_x, _y, 3, 0, 11, 9, 1.5), _light);
+            for (double side : {-1.0, 1.0})
+            {
+                _c.fill(stroke(_x, _y, {{side * 21, 8}, {side * 33, 8}}, 3.2), _ink);
+                _c.fill(stroke(_x, _y, {{side * 27, 1}, {side * 34, 8}, {side * 27, 15}}, 3.2), _ink);
+            }
+        }
+
         void moveIcon(cCanvas& _c, double _x, double _y, const sColour& _ink, const sColour&)
         {
             _c.fill(stroke(_x, _y, {{-26, 0}, {26, 0}}, 4), _ink);
@@ -229,6 +244,7 @@ namespace assetgen
             {"game/ui/hud_exterior.png", [] { return drawButton(exteriorIcon); }},
             {"game/ui/hud_depot.png", [] { return drawButton(depotIcon); }},
             {"game/ui/hud_move.png", [] { return drawButton(moveIcon); }},
+            {"game/ui/expansion_buy.png", [] { return drawButton(expandIcon); }},
             {"game/ui/hud_hide.png", [] { return drawButton(chevronIcon(1)); }},
             {"game/ui/hud_expand.png", [] { return drawButton(chevronIcon(-1)); }},
             {"game/ui/hud_depot_back.png", drawDepotBack},

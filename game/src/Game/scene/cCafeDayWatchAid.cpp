@@ -1,0 +1,171 @@
+#include "Game/scene/cCafeDayWatchAid.h"
+
+#include "Base/cExperienceDependentButton.h"
+#include "Base/playerProgress.h"
+#include "Data/sPersonalConfig.h"
+#include "Data/sPoleCell.h"
+#include "Game/cGameProfile.h"
+#include "Game/scene/cCafeeUpgradeButton.h"
+#include "Game/scene/cClock.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/cOpenClosedPlate.h"
+#include "Game/scene/cStreetLight.h"
+#include "utils/tezLog.h"
+
+#include <OgreQuaternion.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+    // How far the hand turns between two lines.
+    const tez::Float kClockStep = 0.1f;
+
+    tez::String pixels(const tez::cVector2& _point)
+    {
+        return std::to_string(tez::Int(std::lround(_point.x))) + " " + std::to_string(tez::Int(std::lround(_point.y)));
+    }
+
+    tez::String decimal(tez::Float _value)
+    {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.3f", double(_value));
+        return text;
+    }
+
+    // The point to press on a device: its place on screen and its mask's.
+    tez::String pressPoint(const cGameActor& _actor)
+    {
+        const tez::cVector2 at = _actor.getScreenPos();
+        const tez::cVector2& offset = _actor.getMask().mOffset;
+        return pixels(tez::cVector2(at.x + offset.x, at.y + offset.y));
+    }
+}
+
+cCafeDayWatchAid::cCafeDayWatchAid() : tez::cView(nullptr)
+{
+}
+
+void cCafeDayWatchAid::process()
+{
+    tez::cView::process();
+    if (!cGameProfile::getInstance())
+        return;
+    watchSign();
+    watchLight();
+    watchClock();
+    watchExpansion();
+    watchFloor();
+    watchStaff();
+    const tez::Int money = playerProgress::getMoney();
+    if (money != mMoney)
+        tez::log::info("Test aid: money " + std::to_string(money));
+    mMoney = money;
+}
+
+void cCafeDayWatchAid::watchSign()
+{
+    const cOpenClosedPlate* sign = cOpenClosedPlate::getInstance();
+    if (!sign || !sign->hasScreenPos())
+        return;
+    const tez::Int shown = sign->isVisible() ? 1 : 0;
+    if (shown == mSign)
+        return;
+    mSign = shown;
+    tez::log::info(shown ? "Test aid: sign shown at " + pressPoint(*sign) : tez::String("Test aid: sign hidden"));
+}
+
+void cCafeDayWatchAid::watchLight()
+{
+    const cStreetLight* light = cStreetLight::getInstance();
+    if (!light || light->getLightState() == mLightState)
+        return;
+    mLightState = light->getLightState();
+    tez::log::info("Test aid: street light state " + std::to_string(mLightState) + " alpha " +
+                   decimal(light->getAlpha()));
+}
+
+void cCafeDayWatchAid::watchClock()
+{
+    const cClock* clock = cClock::getInstance();
+    if (!clock)
+        return;
+    const tez::Float angle = clock->getOrientation().getRoll().valueRadians();
+    const tez::Int running = clock->isRunning() ? 1 : 0;
+    if (running == mClockRunning && std::fabs(angle - mClockAngle) < kClockStep)
+        return;
+    mClockRunning = running;
+    mClockAngle = angle;
+    tez::log::info(tez::String("Test aid: clock ") + (running ? "running" : "stopped") + " angle " + decimal(angle));
+}
+
+void cCafeDayWatchAid::watchExpansion()
+{
+    const cGameProfile& cafe = *cGameProfile::getInstance();
+    const cGamePole* floor = cGamePole::getInstance();
+    if (!floor)
+        return;
+    if (cafe.getExpansion() != mExpansion)
+    {
+        mExpansion = cafe.getExpansion();
+        tez::log::info("Test aid: expansion " + std::to_string(mExpansion));
+    }
+    const std::vector<cCafeeUpgradeButton*> buttons = floor->getUpgradeButtons();
+    if (buttons != mButtons)
+    {
+        mButtons = buttons;
+        mBuyShown.clear();
+        for (const cCafeeUpgradeButton* button : buttons)
+            if (const cGameDevice* screen = button->getScreenDevice())
+                if (screen->hasScreenPos())
+                    tez::log::info("Test aid: screen '" + screen->getConfigId() + "' at " +
+                                   pixels(screen->getScreenPos()));
+    }
+    for (const cCafeeUpgradeButton* button : buttons)
+    {
+        const cExperienceDependentButton* buy = button->getBuyButton();
+        if (!buy)
+            continue;
+        const tez::Bool shown = buy->isVisible() && buy->isOwnEnabled();
+        const auto seen = mBuyShown.find(button);
+        if (seen != mBuyShown.end() && seen->second == shown)
+            continue;
+        mBuyShown[button] = shown;
+        tez::log::info("Test aid: expansion buy '" + button->getName() + "' " + (shown ? "shown" : "hidden") +
+                       " at " + pixels(buy->getPosition()));
+    }
+}
+
+void cCafeDayWatchAid::watchFloor()
+{
+    const cGamePole* floor = cGamePole::getInstance();
+    if (!floor)
+        return;
+    tez::Int free = 0;
+    for (tez::UInt index = 0; index < floor->getCellTotal(); ++index)
+        free += floor->getCellByIndex(index)->mState == sPoleCell::STATE_FREE ? 1 : 0;
+    if (free == mFreeCells)
+        return;
+    mFreeCells = free;
+    tez::log::info("Test aid: floor free cells " + std::to_string(free));
+}
+
+void cCafeDayWatchAid::watchStaff()
+{
+    for (const cGamePersonal* member : cGameProfile::getInstance()->getPersonalOnScene())
+    {
+        if (!member->getConfig())
+            continue;
+        const tez::Bool shown = member->isVisible();
+        const auto seen = mStaffShown.find(member);
+        if (seen != mStaffShown.end() && seen->second == shown)
+            continue;
+        const tez::Bool first = seen == mStaffShown.end();
+        mStaffShown[member] = shown;
+        if (!first || !shown)
+            tez::log::info("Test aid: staff '" + member->getConfig()->mId + "' " + (shown ? "back" : "gone"));
+    }
+}

@@ -1,0 +1,343 @@
+#include "Game/scene/cCafeeUpgradeButton.h"
+
+#include "Base/cExperienceDependentButton.h"
+#include "Base/cGamePanelYesNo.h"
+#include "Base/cGamePrice.h"
+#include "Base/iPanelHost.h"
+#include "Base/playerProgress.h"
+#include "Data/cGameDb.h"
+#include "Data/gameDbXml.h"
+#include "Data/sCellPoint.h"
+#include "Data/sExpansionConfig.h"
+#include "Effects/cArrowEffect.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cGameProfile.h"
+#include "Game/iCafeHud.h"
+#include "Game/iQuestEvents.h"
+#include "Game/playDbSound.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePole.h"
+#include "Game/scene/iCafeViews.h"
+#include "Game/scene/screenPoint.h"
+#include "Game/ui/iDeviceMarket.h"
+#include "scene/particles/pyroEffect.h"
+#include "scene/sceneScene.h"
+#include "ui/uiScavenger.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+#include <OgreEntity.h>
+#include <OgreMaterialManager.h>
+#include <OgreSubEntity.h>
+
+#include <string>
+
+const char* const cCafeeUpgradeButton::kQuestionLayout = "game/ui/expandyesno.xml";
+const char* const cCafeeUpgradeButton::kBuySound = "buy_extension";
+const char* const cCafeeUpgradeButton::kExpandEvent = "expand_territory";
+
+cCafeeUpgradeButton::cCafeeUpgradeButton(const tez::String& _name) : cGameActor(_name)
+{
+}
+
+cCafeeUpgradeButton::~cCafeeUpgradeButton()
+{
+    if (mPrice)
+        tez::discard(mPrice);
+    if (mBuyButton)
+        tez::discard(mBuyButton);
+    if (mThrashMaterial)
+        Ogre::MaterialManager::getSingleton().remove(mThrashMaterial);
+    // Played effects end themselves; those never played go with the button.
+    for (tez::cPyroEffect* effect : mEffects)
+        tez::discard(effect);
+}
+
+tez::UInt cCafeeUpgradeButton::getType() const
+{
+    return TYPE_UPGRADE_BUTTON;
+}
+
+const sExpansionConfig* cCafeeUpgradeButton::nextExpansion()
+{
+    const cGameProfile* cafe = cGameProfile::getInstance();
+    const cGameDb* db = cGameDb::getInstance();
+    const sExpansionConfig* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
+    if (!db || !current || current->mId < 0)
+        return nullptr;
+    return db->getCafeLevelInfo(tez::UInt(current->mId + 1));
+}
+
+cGameDevice* cCafeeUpgradeButton::placeDevice(tez::iXml& _element)
+{
+    cGameProfile* cafe = cGameProfile::getInstance();
+    if (!cafe)
+        return nullptr;
+    tez::String id;
+    sCellPoint cell;
+    tez::UInt orientation = 0;
+    gamedb::readRaw(_element, "id", id);
+    gamedb::read(_element, "x", cell.mX);
+    gamedb::read(_element, "y", cell.mY);
+    gamedb::read(_element, "orientation", orientation);
+    cGameDevice* device = cafe->createBaseDevice(id, cell, true, -1);
+    if (!device)
+    {
+        tez::log::warning("The expansion spot's device '" + id + "' is not in the game database");
+        return nullptr;
+    }
+    cafe->addCompanionActor(device);
+    return device;
+}
+
+void cCafeeUpgradeButton::giveThrashItsMaterial()
+{
+    Ogre::Entity* entity = mThrashDevice->getEntity();
+    if (!entity || entity->getNumSubEntities() == 0)
+        return;
+    const Ogre::MaterialPtr& source = entity->getSubEntity(0)->getMaterial();
+    if (!source)
+        return;
+    mThrashMaterial = source->clone("thrash_cloned" + tez::nameGenerator(tez::NG_GENERIC).generate());
+    entity->setMaterialName(mThrashMaterial->getName(), mThrashMaterial->getGroup());
+}
+
+void cCafeeUpgradeButton::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGameActor::loadXML(_xml);
+        tez::iXml* child = nullptr;
+        if (_xml->getChild("Billboard", child))
+        {
+            mThrashDevice = placeDevice(*child);
+            if (mThrashDevice)
+                giveThrashItsMaterial();
+        }
+        if (_xml->getChild("Price", child))
+        {
+            mPrice = new cGamePrice(nullptr);
+            mPrice->loadXML(child);
+            mPriceOffset = mPrice->getPosition();
+            mPrice->setMoneyState();
+        }
+        if (_xml->getChild("BuyButton", child))
+        {
+            mBuyButton = new cExperienceDependentButton(nullptr);
+            mBuyButton->loadXML(child);
+            mBuyButtonOffset = mBuyButton->getPosition();
+            mBuyButton->setOnClick(&cCafeeUpgradeButton::onBuyPressed);
+            mBuyButton->onLockedClick = [](tez::cView*) {
+                if (iCafeViews* views = iCafeViews::getInstance())
+                    views->pulsePlayerLevel();
+            };
+        }
+        if (_xml->getChild("Screen", child))
+            mScreenDevice = placeDevice(*child);
+        if (_xml->getChild("Effects", child))
+        {
+            tez::iXml* entry = nullptr;
+            for (tez::UInt index = 0; child->getChild(index, entry); ++index)
+            {
+                tez::cPyroEffect* effect = new tez::cPyroEffect(nullptr, "");
+                mEffects.push_back(effect);
+                effect->loadXML(entry);
+            }
+        }
+        const cGameProfile* cafe = cGameProfile::getInstance();
+        if (const tez::cScene* scene = cafe ? cafe->getScene() : nullptr)
+        {
+            const auto camera = scene->getActors().find("Camera");
+            if (camera != scene->getActors().end())
+                setOrientation(camera->second->getOrientation());
+        }
+        update();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeeUpgradeButton::loadXML");
+    }
+}
+
+void cCafeeUpgradeButton::update()
+{
+    try
+    {
+        if (!mPrice)
+            return;
+        const sExpansionConfig* next = nextExpansion();
+        if (!next)
+        {
+            mPrice->hide();
+            if (mBuyButton)
+                mBuyButton->hide();
+            return;
+        }
+        if (mBuyButton)
+        {
+            mBuyButton->setRequiredLevel(next->mLevel);
+            mBuyButton->setRequiredMoney(next->mPrice);
+        }
+        mPrice->setString(std::to_string(next->mPrice));
+        mPrice->setGray(next->mPrice > playerProgress::getMoney());
+        const cGameProfile* cafe = cGameProfile::getInstance();
+        const tez::Bool closed = cafe && cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED;
+        for (tez::cView* view : {static_cast<tez::cView*>(mPrice), static_cast<tez::cView*>(mBuyButton)})
+        {
+            if (!view)
+                continue;
+            if (closed)
+                view->show();
+            else
+                view->hide();
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeeUpgradeButton::update");
+    }
+}
+
+void cCafeeUpgradeButton::enableBuyButton(tez::Bool _enable)
+{
+    if (!mBuyButton)
+        return;
+    if (_enable)
+        mBuyButton->enable();
+    else
+        mBuyButton->disable();
+}
+
+void cCafeeUpgradeButton::process(tez::Float _seconds)
+{
+    try
+    {
+        cGameActor::process(_seconds);
+        if (!mPrice || !hasScreenPos())
+            return;
+        const tez::cVector2 at = getScreenPos();
+        mPrice->setPosition(shifted(mPriceOffset, at));
+        if (mBuyButton)
+            mBuyButton->setPosition(shifted(mBuyButtonOffset, at));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeeUpgradeButton::process");
+    }
+}
+
+void cCafeeUpgradeButton::mousePressed(const OIS::MouseEvent& /*_event*/, OIS::MouseButtonID /*_button*/,
+                                       tez::sPickInfo& /*_info*/)
+{
+}
+
+void cCafeeUpgradeButton::onBuyPressed(tez::cView* /*_sender*/)
+{
+    try
+    {
+        const cGameProfile* cafe = cGameProfile::getInstance();
+        const iCafeHud* hud = cafe ? cafe->getHud() : nullptr;
+        if (hud && hud->isMouseOn())
+            return;
+        // The place-device panel and the layout editor stand in the way too
+        // once their windows are made.
+        const iDeviceMarket* market = iDeviceMarket::getInstance();
+        if (market && market->isShown())
+            return;
+        cArrowEffect::removeAllArrows();
+        const sExpansionConfig* next = nextExpansion();
+        if (!next || next->mLevel > playerProgress::getLevel())
+            return;
+        cGamePanelYesNo* panel = new cGamePanelYesNo(kQuestionLayout);
+        panel->hide();
+        panel->onYes = &cCafeeUpgradeButton::onSelectYes;
+        panel->onNo = &cCafeeUpgradeButton::onSelectNo;
+        panel->setTextValue(next->mPrice);
+        panel->showAnimated(true);
+        if (iPanelHost* host = iPanelHost::getInstance())
+        {
+            host->disableInterface();
+            host->setSceneEnabled(false, nullptr);
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeeUpgradeButton::onBuyPressed");
+    }
+}
+
+void cCafeeUpgradeButton::onSelectNo(cGamePanelYesNo* _panel)
+{
+    try
+    {
+        // The answer has hidden the question; it is not asked again.
+        tez::discard(_panel);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeeUpgradeButton::onSelectNo");
+    }
+}
+
+void cCafeeUpgradeButton::onSelectYes(cGamePanelYesNo* _panel)
+{
+    try
+    {
+        tez::discard(_panel);
+        // The money or the level may have changed while the question was up.
+        const sExpansionConfig* next = nextExpansion();
+        if (!next)
+            return;
+        if (next->mLevel > playerProgress::getLevel() || next->mPrice > playerProgress::getMoney())
+        {
+            tez::log::warning("The expansion " + std::to_string(next->mId) + " is not bought: it needs level " +
+                              std::to_string(next->mLevel) + " and " + std::to_string(next->mPrice) +
+                              " money, the player has level " + std::to_string(playerProgress::getLevel()) +
+                              " and " + std::to_string(playerProgress::getMoney()));
+            return;
+        }
+        cGamePole* floor = cGamePole::getInstance();
+        if (!floor || floor->getUpgradeButtons().empty())
+            return;
+        playDbSound(kBuySound);
+        floor->getUpgradeButtons().front()->hideThrashObject();
+        for (cCafeeUpgradeButton* button : floor->getUpgradeButtons())
+            button->setVisible(false, true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeeUpgradeButton::onSelectYes");
+    }
+}
+
+void cCafeeUpgradeButton::hideThrashObject()
+{
+    try
+    {
+        setVisible(false, true);
+        const tez::cVector2 at = hasScreenPos() ? getScreenPos() : tez::cVector2();
+        for (tez::cPyroEffect* effect : mEffects)
+        {
+            effect->setPosition(shifted(effect->getPosition(), at));
+            effect->start(true, 0.0f, nullptr, nullptr);
+            effect->show();
+        }
+        // The effects end themselves; this button goes with the next step.
+        mEffects.clear();
+        const sExpansionConfig* next = nextExpansion();
+        cGameProfile* cafe = cGameProfile::getInstance();
+        if (!next || !cafe)
+            return;
+        const tez::Int price = next->mPrice;
+        cafe->setExpansion(next->mId, false);
+        if (iCafeHud* hud = cafe->getHud())
+            hud->addMoney(-price);
+        iQuestEvents::report(kExpandEvent, next, 0);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cCafeeUpgradeButton::hideThrashObject");
+    }
+}
