@@ -14,7 +14,7 @@ const char* const cCourierDisplays::kWishTipFile = "game/tips/CourierWishTip.xml
 
 namespace
 {
-    const char* const kTimeTag = "time";
+    const char* const kWaitTimeTag = "time";
 
     recipeBubbles::tEntries toBubbleEntries(const sPhoneOrder::tEntries& _entries)
     {
@@ -24,7 +24,7 @@ namespace
         return entries;
     }
 
-    void onWishTipHidden(cGameActor* _anchor)
+    void onCourierWishesHidden(cGameActor* _anchor)
     {
         cCourier* courier = dynamic_cast<cCourier*>(_anchor);
         if (cCourierDisplays* displays = courier ? dynamic_cast<cCourierDisplays*>(courier->getDisplays()) : nullptr)
@@ -43,7 +43,7 @@ cCourierDisplays::cCourierDisplays(cCourier& _courier) : mCourier(_courier)
         mWaitTip->setAnchor(static_cast<iScreenAnchor*>(&_courier));
         mWaitTip->enable();
         mWaitTip->hide();
-        if (const tez::cTextLine* text = mWaitTip->getSubText(kTimeTag))
+        if (const tez::cTextLine* text = mWaitTip->getSubText(kWaitTimeTag))
         {
             mBaseMultiplier = text->getMultiplier();
             mBaseColor = text->getColor();
@@ -77,7 +77,7 @@ tez::Bool cCourierDisplays::isWaitTipShown() const
 
 void cCourierDisplays::setWaitTime(const tez::String& _time)
 {
-    if (tez::cTextLine* text = mWaitTip->getSubText(kTimeTag))
+    if (tez::cTextLine* text = mWaitTip->getSubText(kWaitTimeTag))
     {
         text->setString(tez::UTFString(_time));
         text->show();
@@ -86,7 +86,7 @@ void cCourierDisplays::setWaitTime(const tez::String& _time)
 
 void cCourierDisplays::pulseWaitTime(tez::Float _scale)
 {
-    if (tez::cTextLine* text = mWaitTip->getSubText(kTimeTag))
+    if (tez::cTextLine* text = mWaitTip->getSubText(kWaitTimeTag))
     {
         text->setMultiplier(mBaseMultiplier * _scale);
         text->setColor(tez::Color(1.0f, 0.0f, 0.0f, 1.0f));
@@ -95,7 +95,7 @@ void cCourierDisplays::pulseWaitTime(tez::Float _scale)
 
 void cCourierDisplays::restoreWaitTime()
 {
-    if (tez::cTextLine* text = mWaitTip->getSubText(kTimeTag))
+    if (tez::cTextLine* text = mWaitTip->getSubText(kWaitTimeTag))
     {
         text->setMultiplier(mBaseMultiplier);
         text->setColor(mBaseColor);
@@ -111,7 +111,7 @@ void cCourierDisplays::showWishes(const sPhoneOrder::tEntries& _entries)
         mWishTip.reset(new cCourierWishTip());
         mWishTip->loadLayout(kWishTipFile);
         mWishTip->setAnchor(static_cast<iScreenAnchor*>(&mCourier));
-        mWishTip->setOnHide(&onWishTipHidden);
+        mWishTip->setOnHide(&onCourierWishesHidden);
         mWishTip->updatePos();
         mWishTip->enable();
         mWishTip->setup(toBubbleEntries(_entries));

@@ -13,20 +13,20 @@ const char* const cPhoneDisplays::kDeliverTipFile = "game/tips/DeliverTip.xml";
 
 namespace
 {
-    const char* const kTimeTag = "time";
+    const char* const kPhoneTimeTag = "time";
 
     // The text "time" of _tip shows _time; nothing without one.
     void setTimeText(cTipBase& _tip, const tez::String& _time)
     {
-        if (tez::cTextLine* text = _tip.getSubText(kTimeTag))
+        if (tez::cTextLine* text = _tip.getSubText(kPhoneTimeTag))
             text->setString(tez::UTFString(_time));
     }
 
     // Aimed at _phone, enabled and hidden; placed when it shows (the phone
     // may stand on no scene yet). A tip without its text "time" is warned of.
-    void aim(cTipBase& _tip, cPhone& _phone)
+    void aimAtPhone(cTipBase& _tip, cPhone& _phone)
     {
-        if (!_tip.getSubText(kTimeTag))
+        if (!_tip.getSubText(kPhoneTimeTag))
             tez::log::warning("The phone's tip '" + _tip.getLayoutName() + "' has no text \"time\"");
         _tip.setAnchor(static_cast<iScreenAnchor*>(&_phone));
         _tip.enable();
@@ -43,7 +43,7 @@ cPhoneDisplays::cPhoneDisplays(cPhone& _phone, tez::iXml* _stateTips)
         {
             mStateTip.reset(new cTipBase(nullptr));
             mStateTip->loadXML(_stateTips);
-            aim(*mStateTip, _phone);
+            aimAtPhone(*mStateTip, _phone);
         }
         mNewOrderTip.reset(new cNoProductTip(kNewOrderTipFile, nullptr));
         mNewOrderTip->setActorAnchor(&_phone);
@@ -51,7 +51,7 @@ cPhoneDisplays::cPhoneDisplays(cPhone& _phone, tez::iXml* _stateTips)
         mNewOrderTip->hide();
         mDeliverTip.reset(new cWishTip());
         mDeliverTip->loadLayout(kDeliverTipFile);
-        aim(*mDeliverTip, _phone);
+        aimAtPhone(*mDeliverTip, _phone);
     }
     catch (...)
     {

@@ -17,7 +17,7 @@ namespace
     }
 
     // The couriers at work, in the café's order.
-    std::vector<cGamePersonal*> couriers()
+    std::vector<cGamePersonal*> couriersAtWork()
     {
         std::vector<cGamePersonal*> found;
         if (const iCafe* cafe = iCafe::getInstance())
@@ -66,7 +66,7 @@ sCourierOrder cCourierManager::getCurrentOrder() const
 
 tez::Float cCourierManager::getOrderTime() const
 {
-    const std::vector<cGamePersonal*> found = couriers();
+    const std::vector<cGamePersonal*> found = couriersAtWork();
     if (found.empty())
         return 0.0f;
     const cGamePersonal& courier = *found.back();
@@ -85,6 +85,6 @@ tez::Float cCourierManager::getOrderTime() const
 
 cGamePersonal* cCourierManager::findCourier() const
 {
-    const std::vector<cGamePersonal*> found = couriers();
+    const std::vector<cGamePersonal*> found = couriersAtWork();
     return found.empty() ? nullptr : found.front();
 }

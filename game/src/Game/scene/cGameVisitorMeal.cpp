@@ -7,6 +7,7 @@
 #include "Game/iQuestEvents.h"
 #include "Game/playRandomSound.h"
 #include "Game/sTut.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iVisitorBubbles.h"

@@ -28,19 +28,6 @@ namespace
 {
     const char* const kCourierOrderTip = "courier_order";
 
-    tez::Int regime()
-    {
-        const iCafe* cafe = iCafe::getInstance();
-        return cafe ? cafe->getRegime().get() : tez::Int(cCafeRegime::REGIME_INITIAL);
-    }
-
-    tez::Bool isHudEnabled()
-    {
-        const iCafe* cafe = iCafe::getInstance();
-        const iCafeHud* hud = cafe ? cafe->getHud() : nullptr;
-        return hud && hud->isHudEnabled();
-    }
-
     // A courier at work whose salary the money covers.
     tez::Bool canPayCourier(const cCourierManager& _manager)
     {
@@ -129,9 +116,9 @@ void cPhone::loadXML(tez::iXml* _xml)
 tez::Bool cPhone::shouldRing() const
 {
     const cCourierManager* manager = cCourierManager::getInstance();
-    return manager && regime() == cCafeRegime::REGIME_OPEN && manager->getNextOrderDelay() == 0.0f &&
+    return manager && cafeRegime() == cCafeRegime::REGIME_OPEN && manager->getNextOrderDelay() == 0.0f &&
            !manager->getAcceptedOrder() && !manager->isOrderTaken() && mRingTime != 0.0f && canPayCourier(*manager) &&
-           isHudEnabled();
+           (cafeHud() && cafeHud()->isHudEnabled());
 }
 
 void cPhone::showRinging(tez::Bool _ringing)
@@ -164,7 +151,7 @@ void cPhone::showRinging(tez::Bool _ringing)
 void cPhone::countDown(tez::Float _seconds)
 {
     cCourierManager* manager = cCourierManager::getInstance();
-    if (!manager || regime() != cCafeRegime::REGIME_OPEN)
+    if (!manager || cafeRegime() != cCafeRegime::REGIME_OPEN)
         return;
     if (manager->getNextOrderDelay() != 0.0f)
     {
@@ -242,7 +229,7 @@ void cPhone::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _bu
     try
     {
         cGameDevice::mouseReleased(_event, _button, _info);
-        if (!isHudEnabled())
+        if (!(cafeHud() && cafeHud()->isHudEnabled()))
             return;
         if (cTutorial* tutorial = cTutorial::getInstance())
             tutorial->finishStep(sTut(kCourierOrderTip).mTip);
@@ -255,7 +242,7 @@ void cPhone::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _bu
                 mDisplays->showDeliverBubble();
             return;
         }
-        if (!canPayCourier(*manager) || !isMounted() || regime() != cCafeRegime::REGIME_OPEN)
+        if (!canPayCourier(*manager) || !isMounted() || cafeRegime() != cCafeRegime::REGIME_OPEN)
             return;
         showPhoneTip(!mTipShown);
     }
