@@ -56,6 +56,8 @@ void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFil
 std::unique_ptr<iRestTip> cCafeViews::makeRestTip(cMusician& _musician)
 {
     return std::make_unique<cRestTip>(_musician);
+}
+
 void cCafeViews::pulsePlayerLevel()
 {
     if (cGameExperience* experience = cGameExperience::getInstance())

@@ -11,7 +11,9 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cMusician.h"
 #include "Game/scene/iCafeViews.h"
+#include "Game/scene/iCourierDisplays.h"
 #include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iPhoneDisplays.h"
 #include "Game/scene/iRestTip.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -82,6 +84,9 @@ namespace cafe::test
             std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
             std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
             std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
+            std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
+            std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
+            void pulsePlayerLevel() override {}
             void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
             std::unique_ptr<iRestTip> makeRestTip(cMusician&) override
