@@ -5,7 +5,7 @@
 // visitors (the log tells how many gained mood and a tip). Closed in the
 // middle of the melody, the café saves; played again from that save, the
 // band stands on its stage, plays again on a click and rests after the
-// melody. Screenshots of each stage are kept in the tests' folder.
+// melody, when a click opens the rest bubble. Screenshots of each stage are kept in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
@@ -44,17 +44,22 @@ namespace
             return int(std::distance(std::sregex_iterator(text.begin(), text.end(), plays), std::sregex_iterator()));
         }
 
-        // Clicks (_x, _y) until the log tells of performance number _count
+        // Clicks the band until the log tells of performance number _count
         // (for at least one visitor with _cheered); the last one's groups.
+        // The clicks go round the musician's point (_x, _y) and points on
+        // the players before it: a visitor's mood bar may cover one of them.
         bool clickUntilPlaying(cPlayedCafe& _game, int _x, int _y, int _count, bool _cheered,
                                std::vector<std::string>& _plays)
         {
+            static const int kAround[][2] = {{0, 0}, {0, 28}, {-30, 18}, {8, 42}};
+            size_t next = 0;
             return tez::test::waitUntil(
                 [&] {
                     if (performances() >= _count && lastMatch(log(), kPlays, _plays) &&
                         (!_cheered || std::stoi(_plays[2]) > 0))
                         return true;
-                    _game.clickAt(_x, _y);
+                    const int* offset = kAround[next++ % 4];
+                    _game.clickAt(_x + offset[0], _y + offset[1]);
                     return false;
                 },
                 300s);
@@ -109,6 +114,9 @@ namespace
         ASSERT_TRUE(tez::test::waitUntil(
             [&] { return log().find("Musician 'musician1' rests for 45 s") != std::string::npos; }, 120s))
             << log();
+        // A click now opens the rest bubble over the musician.
+        game.clickAt(x, y);
+        ASSERT_TRUE(shots.keep("resting"));
         ASSERT_EQ(0, game.close()) << log();
         EXPECT_EQ(std::string::npos, log().find("Error")) << log();
     }
