@@ -288,8 +288,8 @@ namespace cafe::test
         play(5.0f);
         EXPECT_FALSE(mMusician->isResting());
         EXPECT_EQ(80, mMoney->getMoney());
-        mMusician->onClick();
-        EXPECT_TRUE(mMusician->isPlaying()) << "rested, the band plays again";
+        mMusician->onPlayerClicked(*mMusician->getBandPlayer(1));
+        EXPECT_TRUE(mMusician->isPlaying()) << "rested, the band plays again, the singer clicked";
     }
 
     TEST_F(cBandTest, AnUnpaidMelodyStartsTheQuitCountdown)

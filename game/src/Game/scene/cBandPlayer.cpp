@@ -1,8 +1,10 @@
 #include "Game/scene/cBandPlayer.h"
 
 #include "Game/cTutorial.h"
+#include "Game/scene/cMusician.h"
+#include "utils/tezCallStack.h"
 
-cBandPlayer::cBandPlayer(const tez::String& _name) : cGamePersonal(_name)
+cBandPlayer::cBandPlayer(const tez::String& _name, cMusician* _leader) : cGamePersonal(_name), mLeader(_leader)
 {
 }
 
@@ -14,4 +16,18 @@ void cBandPlayer::process(tez::Float _seconds)
     if (tutorial && tutorial->getCurrentTip())
         return;
     cGamePersonal::process(_seconds);
+}
+
+void cBandPlayer::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
+{
+    try
+    {
+        cGamePersonal::mouseReleased(_event, _button, _info);
+        if (mLeader)
+            mLeader->onPlayerClicked(*this);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cBandPlayer::mouseReleased");
+    }
 }

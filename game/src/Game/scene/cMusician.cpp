@@ -42,6 +42,14 @@ namespace
         return personageStates::regime();
     }
 
+    // A mood bonus as the log tells it: two decimals.
+    tez::String moodText(tez::Float _seconds)
+    {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.2f", double(_seconds));
+        return text;
+    }
+
     // The layout document _file, or null (with a warning naming _what) when
     // no resource group holds it.
     tez::iXml* layoutOf(const tez::String& _file, const tez::String& _what, tez::XmlResourcePtr& _holder)
@@ -154,7 +162,7 @@ void cMusician::loadPlayer(tez::iXml& _xml, const char* _element, sPlayer& _play
     // Named after the musician too: a café being replaced may still hold
     // the band of the one before.
     const tez::String name = getName() + "_" + config->mId;
-    cBandPlayer* member = new cBandPlayer(name);
+    cBandPlayer* member = new cBandPlayer(name, this);
     try
     {
         member->setConfig(config.get());
@@ -182,7 +190,7 @@ void cMusician::loadPlayer(tez::iXml& _xml, const char* _element, sPlayer& _play
 
 void cMusician::makeStandIn(sPlayer& _player)
 {
-    _player.mStandIn = new cBandPlayer(getName() + "_standIn" + std::to_string(&_player - mPlayers.data()));
+    _player.mStandIn = new cBandPlayer(getName() + "_standIn" + std::to_string(&_player - mPlayers.data()), nullptr);
     _player.mStandIn->setVisible(false, true);
     _player.mStandIn->setEnabled(false, true);
 }
@@ -478,6 +486,13 @@ void cMusician::onClick()
     }
 }
 
+void cMusician::onPlayerClicked(const cGamePersonal& _player)
+{
+    for (tez::UInt i = 0; i < mPlayers.size(); ++i)
+        if (getBandPlayer(i) == &_player && onStage(_player) && !isWalking(_player))
+            onClick();
+}
+
 tez::Bool cMusician::canStartPlaying() const
 {
     if (regime() != cCafeRegime::REGIME_OPEN || isWalking(*this) || !onStage(*this))
@@ -547,7 +562,10 @@ void cMusician::startPlaying()
         else
             releaseMelody();
         tez::log::info("Musician '" + (getConfig() ? getConfig()->mId : getName()) + "' plays '" + melody +
-                       "' for " + std::to_string(cheered) + " visitors");
+                       "' for " + std::to_string(cheered) + " visitors" +
+                       (level ? ", each " + moodText(level->mMoodBonus) + " s of mood and a tip of " +
+                                    std::to_string(level->mPay)
+                              : tez::String()));
         mMachine.switchState(std::make_unique<cPersonageStatePlay<cMusician>>(this, this));
         startBandPlaying();
         iQuestEvents::report(kPlayTask, nullptr, 0);

@@ -108,6 +108,9 @@ public:
     // café is closed or the band rests; otherwise a melody when the band is
     // in place and the café can pay the salary.
     void onClick();
+    // A click on a player the shop level calls for, standing on its stage
+    // cell and not walking, is a click on the musician.
+    void onPlayerClicked(const cGamePersonal& _player);
     // The café is open, and the musician and every visible player stand on
     // their stage cells and do not walk.
     tez::Bool canStartPlaying() const;

@@ -1,0 +1,123 @@
+// The musician and its band in the played café, on the headless clock, with
+// real mouse clicks. A café with the stage on the floor hires the musician
+// with its whole band (a test aid) as it opens: the band walks in to the
+// stage; clicks on the musician start a melody, which cheers the seated
+// visitors (the log tells how many gained mood and a tip). Closed in the
+// middle of the melody, the café saves; played again from that save, the
+// band stands on its stage, plays again on a click and rests after the
+// melody, when a click opens the rest bubble. Screenshots of each stage are kept in the tests' folder.
+#include "cafePlay.h"
+#include "cafeVisits.h"
+#include "tezTestPaths.h"
+#include "tezTestProcess.h"
+#include "tezTestWait.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using namespace std::chrono_literals;
+    using cafePlay::CafePlay;
+    using cafePlay::cPlayedCafe;
+    using cafePlay::cStageShots;
+    using cafePlay::lastMatch;
+
+    const int kBandSeries = 5;
+    const int kBandSpeed = 12;
+    // The stage with the musician's stage cell (16, 9) in the middle of its back row.
+    const char* const kStage = "TEZ_TEST_DEVICE=scener 16 9";
+    const char* const kPlays = "Musician 'musician1' plays '(music/band_trio_[0-9]\\.ogg)' for ([0-9]+) visitors";
+
+    class CafeMusician : public CafePlay
+    {
+    protected:
+        // The performances the log tells of so far.
+        int performances() const
+        {
+            const std::string text = log();
+            const std::regex plays(kPlays);
+            return int(std::distance(std::sregex_iterator(text.begin(), text.end(), plays), std::sregex_iterator()));
+        }
+
+        // Clicks the band until the log tells of performance number _count
+        // (for at least one visitor with _cheered); the last one's groups.
+        // The clicks go round the musician's point (_x, _y) and points on
+        // the players before it: a visitor's mood bar may cover one of them.
+        bool clickUntilPlaying(cPlayedCafe& _game, int _x, int _y, int _count, bool _cheered,
+                               std::vector<std::string>& _plays)
+        {
+            static const int kAround[][2] = {{0, 0}, {0, 28}, {-30, 18}, {8, 42}};
+            size_t next = 0;
+            return tez::test::waitUntil(
+                [&] {
+                    if (performances() >= _count && lastMatch(log(), kPlays, _plays) &&
+                        (!_cheered || std::stoi(_plays[2]) > 0))
+                        return true;
+                    const int* offset = kAround[next++ % 4];
+                    _game.clickAt(_x + offset[0], _y + offset[1]);
+                    return false;
+                },
+                300s);
+        }
+    };
+
+    TEST_F(CafeMusician, TheBandWalksToTheStagePlaysOnAClickCheersTheVisitorsAndPlaysOnAfterASave)
+    {
+        // A new café with the stage, saved after a moment.
+        std::vector<std::string> opening = env(60);
+        opening.push_back(kStage);
+        tez::test::cProcess opened({cafe()}, opening);
+        ASSERT_EQ(0, opened.wait(120s)) << log();
+
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_musician", kBandSeries);
+        std::vector<std::string> variables = env(1000000);
+        variables.push_back("TEZ_TEST_HIRE=musician1:2");
+        int x = 0, y = 0;
+        {
+            cPlayedCafe game(variables, kBandSpeed, shots.series(), kBandSeries);
+            ASSERT_TRUE(game.hasWindow()) << log();
+            std::vector<std::string> at;
+            ASSERT_TRUE(tez::test::waitUntil(
+                [&] { return lastMatch(log(), "Test aid: staff 'musician1' on 16 9 at ([0-9]+) ([0-9]+) idle", at); },
+                90s))
+                << log();
+            x = std::stoi(at[1]);
+            y = std::stoi(at[2]);
+            ASSERT_TRUE(shots.keep("stage"));
+
+            // The first melody for seated visitors: their mood and a tip; the
+            // café closed in the middle of it.
+            std::vector<std::string> plays;
+            ASSERT_TRUE(clickUntilPlaying(game, x, y, 1, true, plays)) << log();
+            std::cout << "the band plays " << plays[1] << " for " << plays[2] << " visitors" << std::endl;
+            ASSERT_TRUE(shots.keep("playing"));
+            ASSERT_EQ(std::string::npos, log().find("Musician 'musician1' rests")) << "still playing";
+            ASSERT_EQ(0, game.close()) << log();
+        }
+        const std::string first = log();
+        EXPECT_EQ(std::string::npos, first.find("Error")) << first;
+
+        // Played again from that save: the band on its stage plays on a click.
+        std::filesystem::remove(userFolder() + "tez.log");
+        std::vector<std::string> again = env(1000000);
+        cPlayedCafe game(again, kBandSpeed, shots.series(), kBandSeries);
+        ASSERT_TRUE(game.hasWindow()) << log();
+        std::vector<std::string> plays;
+        ASSERT_TRUE(clickUntilPlaying(game, x, y, 1, false, plays)) << log();
+        ASSERT_TRUE(shots.keep("restored"));
+        // The melody ends and the band rests.
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] { return log().find("Musician 'musician1' rests for 45 s") != std::string::npos; }, 120s))
+            << log();
+        // A click now opens the rest bubble over the musician.
+        game.clickAt(x, y);
+        ASSERT_TRUE(shots.keep("resting"));
+        ASSERT_EQ(0, game.close()) << log();
+        EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+    }
+}
