@@ -30,11 +30,11 @@
 #include "tezTestUi.h"
 #include "ui/views/uiMultilineText.h"
 
+#include <OISMouse.h>
 #include <OgreMath.h>
 #include <OgreQuaternion.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
