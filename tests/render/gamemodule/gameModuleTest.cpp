@@ -13,6 +13,8 @@
 #include "FrontEnd/cModuleManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
+#include "Game/scene/cOpenClosedPlate.h"
+#include "Game/scene/cStreetLight.h"
 #include "Data/sDeviceConfig.h"
 #include "Hud/cDeviceDisplays.h"
 #include "Hud/cExitGame.h"
@@ -422,7 +424,10 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
     for (const cGameDevice* device : cafe->getDevices())
     {
         EXPECT_TRUE(device->isMounted());
-        EXPECT_TRUE(device->isVisible());
+        // The open café's sign is put away and the street lamp's glow is
+        // out by day.
+        const bool byDay = device == cOpenClosedPlate::getInstance() || device == cStreetLight::getInstance();
+        EXPECT_EQ(!byDay, device->isVisible()) << device->getConfigId();
     }
     ASSERT_TRUE(framesUntil([&] { return !cafe->getVisitors().empty(); }, 5)) << "the first guest comes at once";
     EXPECT_TRUE(cafe->getVisitors().front()->isVisible());

@@ -20,19 +20,21 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cStreetLight.h"
+#include "Game/ui/iDeviceMarket.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
+#include "scene/scenePickInfo.h"
 #include "tezTestFakeResources.h"
 #include "tezTestLog.h"
 #include "tezTestUi.h"
 #include "ui/views/uiMultilineText.h"
 
+#include <OISMouse.h>
 #include <OgreMath.h>
 #include <OgreQuaternion.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +107,14 @@ namespace cafe::test
             tez::cActorManager::getInstance()->destroyActor(_actor);
             tez::cActorManager::getInstance()->processDestroyQueue();
         }
+
+        // The device shop, shown over the café.
+        class cShownMarket : public iDeviceMarket
+        {
+        public:
+            tez::Bool isShown() const override { return true; }
+            tez::Bool isMouseOver() const override { return false; }
+        };
 
         tez::Int dayFreeCells(const cGamePole& _floor)
         {
@@ -285,6 +295,33 @@ namespace cafe::test
         // Opening sets the hand to a turn over the level's day of 100 s.
         mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
         EXPECT_NEAR(Ogre::Math::TWO_PI / 100.0f, cClock::getInstance()->getSpeed(), 1e-6f);
+    }
+
+    TEST_F(cCafeDayTest, AClickOnTheSignOpensTheClosedCafeUnlessTheCafeIsOpenOrTheShopShows)
+    {
+        cGameDevice* sign = mCafe->createBaseDevice("door_tab", sCellPoint{1, 1}, true, -1);
+        ASSERT_NE(nullptr, sign);
+        const OIS::MouseEvent event(nullptr, OIS::MouseState());
+        tez::sPickInfo pick(sign);
+        const auto click = [&] {
+            sign->mousePressed(event, OIS::MB_Left, pick);
+            sign->mouseReleased(event, OIS::MB_Left, pick);
+        };
+
+        mCafe->getRegime().set(cCafeRegime::REGIME_DAY_END, false);
+        click();
+        EXPECT_EQ(cCafeRegime::REGIME_DAY_END, mCafe->getRegime().get()) << "not closed for arranging";
+
+        mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
+        {
+            cShownMarket market;
+            click();
+            EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mCafe->getRegime().get()) << "the shop is in the way";
+            EXPECT_TRUE(sign->isVisible());
+        }
+        click();
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mCafe->getRegime().get());
+        EXPECT_FALSE(sign->isVisible());
     }
 
     TEST_F(cCafeDayTest, ASecondClockSignOrStreetLightIsRefusedWithAWarning)

@@ -67,7 +67,7 @@ namespace assetgen
                 lightPaint(64, 64, 58, 58, 0.35));
         }
         // The pool on the pavement.
-        canvas.fill(shapes::ellipse(192, 64, 63, 63), lightPaint(192, 64, 63, 63, 0.55));
+        canvas.fill(shapes::ellipse(192, 64, 63, 63), lightPaint(192, 64, 63, 63, 0.8));
         return canvas.toImage();
     }
 
@@ -80,7 +80,7 @@ namespace assetgen
         mesh.addQuad(kStreetLightMaterial, {origin - half - up, 0.0, 1.0}, {origin + half - up, 0.5, 1.0},
                      {origin + half + up, 0.5, 0.0}, {origin - half + up, 0.0, 0.0});
         // Just over the pavement, so the pool never sinks into it.
-        const double y = 0.15 - kStreetLightGlassHeight;
+        const double y = 0.6 - kStreetLightGlassHeight;
         mesh.addQuad(kStreetLightMaterial, {{-kPoolRadiusX, y, kPoolRadiusZ}, 0.5, 1.0},
                      {{kPoolRadiusX, y, kPoolRadiusZ}, 1.0, 1.0}, {{kPoolRadiusX, y, -kPoolRadiusZ}, 1.0, 0.0},
                      {{-kPoolRadiusX, y, -kPoolRadiusZ}, 0.5, 0.0});
