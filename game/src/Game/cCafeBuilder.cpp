@@ -17,6 +17,7 @@
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cPhone.h"
 #include "Game/scene/cStreetLight.h"
+#include "Game/scene/cUpgradeButtons.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/deviceKinds.h"
@@ -109,7 +110,9 @@ namespace
     }
 }
 
-cCafeBuilder::cCafeBuilder(sCafeState& _cafe) : mCafe(_cafe) {}
+cCafeBuilder::cCafeBuilder(sCafeState& _cafe) : mCafe(_cafe), mUpgradeButtons(std::make_unique<cUpgradeButtons>()) {}
+
+cCafeBuilder::~cCafeBuilder() = default;
 
 cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCellPoint& _cell, tez::Bool _mount,
                                         tez::Int _id)
@@ -411,8 +414,7 @@ void cCafeBuilder::setExpansion(tez::Int _level, tez::Bool _force)
     if (_level == mCafe.mExpansion && !_force)
         return;
     mCafe.mExpansion = _level;
-    if (cGamePole* floor = cGamePole::getInstance())
-        floor->recreateUpgradeButtons();
+    mUpgradeButtons->recreateUpgradeButtons();
 }
 
 void cCafeBuilder::initUnlockedDevices()
@@ -490,8 +492,7 @@ void cCafeBuilder::startNewCafe()
 
 void cCafeBuilder::clear()
 {
-    if (cGamePole* floor = cGamePole::getInstance())
-        floor->removeUpgradeButtons();
+    mUpgradeButtons->removeUpgradeButtons();
     while (!mCafe.mVisitors.empty())
         removeVisitor(mCafe.mVisitors.back());
     while (!mCafe.mDevices.empty())

@@ -7,10 +7,13 @@
 // lists it fills.
 #pragma once
 
+#include <memory>
+
 #include "Data/sCellPoint.h"
 #include "utils/tezTypes.h"
 
 class cGameActor;
+class cUpgradeButtons;
 class cGameDevice;
 class cGamePersonal;
 class cGameVisitor;
@@ -20,7 +23,9 @@ struct sCustomerGroupConfig;
 class cCafeBuilder
 {
 public:
+    // With the buttons of the café's next expansion, none made yet.
     explicit cCafeBuilder(sCafeState& _cafe);
+    ~cCafeBuilder();
 
     // The device actor of that configuration on _cell with its own id (-1:
     // the first free one), in its render group, mounted when asked, in the
@@ -89,4 +94,5 @@ private:
     void releaseDeviceId(cGameActor* _actor);
 
     sCafeState& mCafe;
+    std::unique_ptr<cUpgradeButtons> mUpgradeButtons;
 };

@@ -95,13 +95,13 @@ public:
     // The staff's day, when the café is opened or closed: closed for
     // arranging, every visible member walks out; open again while the
     // staff are away, every member starts its day.
-    void processPersonal();
+    void processPersonal() override;
 
     // The HUD the café talks to, not owned; null: none.
     void setHud(iCafeHud* _hud) { mState.mHud = _hud; }
     iCafeHud* getHud() const override { return mState.mHud; }
     // The café's regime, which the HUD follows.
-    cCafeRegime& getRegime() { return mState.mRegime; }
+    cCafeRegime& getRegime() override { return mState.mRegime; }
     const cCafeRegime& getRegime() const override { return mState.mRegime; }
     // The player's level, 0 without a HUD.
     tez::UInt getPlayerLevel() const override;
@@ -157,10 +157,10 @@ public:
 
     // ---- Level ---------------------------------------------------------
     // The current level record becomes the one of the player's level.
-    void updateLevelConfig();
+    void updateLevelConfig() override;
     const sLevelConfig* getLevelConfig() const { return mState.mLevelConfig; }
     // The expansion record at the expansion level, or null past the list.
-    const sExpansionConfig* getCurrentCafeLevelInfo() const;
+    const sExpansionConfig* getCurrentCafeLevelInfo() const override;
 
     // ---- Construction --------------------------------------------------
     // The device actor of that configuration on _cell with its own id (-1:
@@ -174,8 +174,8 @@ public:
     cGameDevice* addDevice(const sCellPoint& _cell, cGameDevice* _device) override;
     // Takes a placed device and its shadow out; their ids are free again.
     void removeDevice(cGameDevice* _device);
-    cGameActor* addCompanionActor(cGameActor* _actor);
-    void removeCompanionActor(cGameActor* _actor);
+    cGameActor* addCompanionActor(cGameActor* _actor) override;
+    void removeCompanionActor(cGameActor* _actor) override;
     // Unmounts and mounts again every placed flowers, hinged or embedded device.
     void remountDecorations();
     // Every device record, in Id order, that is open by default or at level 0.
@@ -197,7 +197,7 @@ public:
     tez::Bool keepPersonalApart(cGamePersonal* _member) override;
     // Changes the expansion level (the same level again only with _force);
     // the floor then makes the buttons of the expansion after it.
-    void setExpansion(tez::Int _level, tez::Bool _force);
+    void setExpansion(tez::Int _level, tez::Bool _force) override;
     tez::Int getExpansion() const override { return mState.mExpansion; }
     // The new café: style names, recipes, visitor state, level, start money
     // and crystals, unlocked devices, every staff member (the starting ones
@@ -232,7 +232,7 @@ public:
 
     // ---- State ---------------------------------------------------------
     const tDeviceList& getDevices() const override { return mState.mDevices; }
-    const std::vector<cGameActor*>& getCompanionActors() const { return mState.mCompanionActors; }
+    const std::vector<cGameActor*>& getCompanionActors() const override { return mState.mCompanionActors; }
     const tVisitorList& getVisitors() const override { return mState.mVisitors; }
     const tPersonalList& getPersonal() const override { return mState.mPersonal; }
     const tPersonalList& getPersonalOnScene() const override { return mState.mPersonalOnScene; }
@@ -294,7 +294,7 @@ public:
     // Stores the café in the player profile and writes the profile to disk.
     // Does nothing but log before load has finished, so that an unloaded
     // café never replaces a saved one.
-    void save();
+    void save() override;
     tez::Bool isLoaded() const;
     // The café written into the save's writer, which it answers.
     cDataWriter& prepareToWrite();

@@ -6,7 +6,7 @@
 #include "Base/screenMetrics.h"
 #include "Data/iArch.h"
 #include "Game/iAwardCounter.h"
-#include "Game/scene/cGamePole.h"
+#include "Game/scene/cUpgradeButtons.h"
 #include "Hud/loadHudLayout.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiAnimButton.h"
@@ -66,8 +66,8 @@ void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
 
 void cGameMoney::refreshExpansionPrices()
 {
-    if (cGamePole* floor = cGamePole::getInstance())
-        floor->updateUpgradeButtons();
+    if (cUpgradeButtons* spots = cUpgradeButtons::getInstance())
+        spots->updateUpgradeButtons();
 }
 
 void cGameMoney::setMoney(tez::Int _value, tez::Bool _refreshText)

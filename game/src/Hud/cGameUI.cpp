@@ -15,7 +15,7 @@
 #include "Game/cGameProfile.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
-#include "Game/scene/cGamePole.h"
+#include "Game/scene/cUpgradeButtons.h"
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/iDevicePoints.h"
 #include "Game/scene/sActionPoint.h"
@@ -296,13 +296,13 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool _restoring)
 
 void cGameUI::applyRegimeToCafeDay(tez::Int _regime, tez::Bool _restoring)
 {
-    if (cGamePole* floor = cGamePole::getInstance())
+    if (cUpgradeButtons* spots = cUpgradeButtons::getInstance())
     {
-        floor->updateUpgradeButtons();
+        spots->updateUpgradeButtons();
         if (_regime == cCafeRegime::REGIME_OPEN || _regime == cCafeRegime::REGIME_CLOSED)
-            floor->showUpgradeButtons(true);
+            spots->showUpgradeButtons(true);
         else if (_regime == cCafeRegime::REGIME_MOVING || _regime == cCafeRegime::REGIME_PLACING)
-            floor->showUpgradeButtons(false);
+            spots->showUpgradeButtons(false);
     }
     if (cOpenClosedPlate* sign = cOpenClosedPlate::getInstance())
         sign->setCafeOpen(!_restoring);

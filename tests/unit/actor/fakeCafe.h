@@ -84,6 +84,16 @@ namespace actor_test
             return _notify && mNewRecipes;
         }
         const cCafeRegime& getRegime() const override { return mRegime; }
+        cCafeRegime& getRegime() override { return mRegime; }
+        void updateLevelConfig() override {}
+        void save() override {}
+        const sExpansionConfig* getCurrentCafeLevelInfo() const override { return nullptr; }
+        void setExpansion(tez::Int, tez::Bool) override {}
+        void processPersonal() override {}
+        const std::vector<cGameActor*>& getCompanionActors() const override { return mCompanions; }
+        cGameActor* addCompanionActor(cGameActor* _actor) override { return _actor; }
+        void removeCompanionActor(cGameActor*) override {}
+        std::vector<cGameActor*> mCompanions;
         tez::cScene* getScene() const override { return mScene; }
         const std::vector<cGamePersonal*>& getPersonalOnScene() const override { return mStaff; }
         cGamePersonal* findPersonalByConfig(const tez::String& _configId) const override

@@ -18,6 +18,7 @@
 #include "Game/scene/cClock.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/cUpgradeButtons.h"
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cStreetLight.h"
 #include "Game/ui/iDeviceMarket.h"
@@ -360,8 +361,8 @@ namespace cafe::test
             mMoney->setMoney(c.money, true);
             setLevel(c.level);
             const cGamePole& floor = *cGamePole::getInstance();
-            ASSERT_EQ(2u, floor.getUpgradeButtons().size()) << c.name;
-            cCafeeUpgradeButton* spot = floor.getUpgradeButtons().front();
+            ASSERT_EQ(2u, cUpgradeButtons::getInstance()->getUpgradeButtons().size()) << c.name;
+            cCafeeUpgradeButton* spot = cUpgradeButtons::getInstance()->getUpgradeButtons().front();
             const tez::Int freeBefore = dayFreeCells(floor);
             EXPECT_EQ(sPoleCell::STATE_BLOCKED, floor.getCell(10, 5)->mState) << "the terrace is closed, " << c.name;
             EXPECT_TRUE(spot->getPrice()->isVisible()) << c.name;
@@ -379,7 +380,7 @@ namespace cafe::test
             cCafeeUpgradeButton::onSelectYes(panel);
             mHud->removeOpenPanel(panel);
 
-            const std::vector<cCafeeUpgradeButton*> after = floor.getUpgradeButtons();
+            const std::vector<cCafeeUpgradeButton*> after = cUpgradeButtons::getInstance()->getUpgradeButtons();
             if (c.bought)
             {
                 EXPECT_EQ(1, mCafe->getExpansion()) << c.name;
@@ -407,17 +408,17 @@ namespace cafe::test
         mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
         mCafe->setExpansion(0, true);
         const cGamePole& floor = *cGamePole::getInstance();
-        ASSERT_FALSE(floor.getUpgradeButtons().empty());
-        EXPECT_FALSE(floor.getUpgradeButtons().front()->getPrice()->isVisible());
-        EXPECT_FALSE(floor.getUpgradeButtons().front()->getBuyButton()->isVisible());
+        ASSERT_FALSE(cUpgradeButtons::getInstance()->getUpgradeButtons().empty());
+        EXPECT_FALSE(cUpgradeButtons::getInstance()->getUpgradeButtons().front()->getPrice()->isVisible());
+        EXPECT_FALSE(cUpgradeButtons::getInstance()->getUpgradeButtons().front()->getBuyButton()->isVisible());
         mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
-        EXPECT_TRUE(floor.getUpgradeButtons().front()->getPrice()->isVisible());
-        EXPECT_TRUE(floor.getUpgradeButtons().front()->getBuyButton()->isVisible());
+        EXPECT_TRUE(cUpgradeButtons::getInstance()->getUpgradeButtons().front()->getPrice()->isVisible());
+        EXPECT_TRUE(cUpgradeButtons::getInstance()->getUpgradeButtons().front()->getBuyButton()->isVisible());
         mCafe->getRegime().set(cCafeRegime::REGIME_MOVING, false);
-        EXPECT_FALSE(floor.getUpgradeButtons().front()->getBuyButton()->isOwnEnabled());
+        EXPECT_FALSE(cUpgradeButtons::getInstance()->getUpgradeButtons().front()->getBuyButton()->isOwnEnabled());
 
         mCafe->setExpansion(2, false);
-        EXPECT_TRUE(floor.getUpgradeButtons().empty());
+        EXPECT_TRUE(cUpgradeButtons::getInstance()->getUpgradeButtons().empty());
         for (tez::Int column : {10, 14})
             EXPECT_EQ(sPoleCell::STATE_FREE, floor.getCell(column, column == 10 ? 5 : 7)->mState);
         tez::cActorManager::getInstance()->processDestroyQueue();

@@ -38,6 +38,9 @@ namespace cafe::test
 {
     namespace
     {
+        // A band player's Play state, led by its musician.
+        typedef cPersonageStatePlay<cGamePersonal, cMusician> tBandPlay;
+
         // The band of the tests: the musician on (10, 3), its players on
         // (12, 3) and (14, 3), a rest of 5 s; one melody for the musician
         // alone, three for the duo, two for the trio.
@@ -267,7 +270,7 @@ namespace cafe::test
         ASSERT_TRUE(mMusician->isPlaying());
         EXPECT_FALSE(mMusician->getMelodySound()) << "sound is off in this world";
         for (tez::UInt i = 0; i < 2; ++i)
-            EXPECT_NE(nullptr, dynamic_cast<cPersonageStatePlay<cGamePersonal>*>(
+            EXPECT_NE(nullptr, dynamic_cast<tBandPlay*>(
                                    mMusician->getPlayerMachine(i)->getCurrent()))
                 << "player " << i << " plays with the musician";
         EXPECT_TRUE(mLog.contains("has no level record for the band size 2"));
@@ -281,7 +284,7 @@ namespace cafe::test
         EXPECT_EQ(80, mMoney->getMoney()) << "the salary of 20, once";
         EXPECT_TRUE(mLog.contains("Musician 'band_leader' rests for 5 s"));
         for (tez::UInt i = 0; i < 2; ++i)
-            EXPECT_EQ(nullptr, dynamic_cast<cPersonageStatePlay<cGamePersonal>*>(
+            EXPECT_EQ(nullptr, dynamic_cast<tBandPlay*>(
                                    mMusician->getPlayerMachine(i)->getCurrent()))
                 << "player " << i << " stops with the melody";
 

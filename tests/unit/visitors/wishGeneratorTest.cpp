@@ -101,6 +101,16 @@ namespace
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
         tez::Bool checkRecipes(tez::Bool) override { return false; }
         const cCafeRegime& getRegime() const override { return mRegime; }
+        cCafeRegime& getRegime() override { return mRegime; }
+        void updateLevelConfig() override {}
+        void save() override {}
+        const sExpansionConfig* getCurrentCafeLevelInfo() const override { return nullptr; }
+        void setExpansion(tez::Int, tez::Bool) override {}
+        void processPersonal() override {}
+        const std::vector<cGameActor*>& getCompanionActors() const override { return mCompanions; }
+        cGameActor* addCompanionActor(cGameActor* _actor) override { return _actor; }
+        void removeCompanionActor(cGameActor*) override {}
+        std::vector<cGameActor*> mCompanions;
         tez::cScene* getScene() const override { return nullptr; }
         tez::Int getGameMode() const override { return 0; }
         iCafeHud* getHud() const override { return nullptr; }

@@ -1,10 +1,10 @@
 #include "Game/scene/cBandPlayer.h"
 
 #include "Game/cTutorial.h"
-#include "Game/scene/cMusician.h"
 #include "utils/tezCallStack.h"
 
-cBandPlayer::cBandPlayer(const tez::String& _name, cMusician* _leader) : cGamePersonal(_name), mLeader(_leader)
+cBandPlayer::cBandPlayer(const tez::String& _name, fOnClicked _onClicked)
+    : cGamePersonal(_name), mOnClicked(std::move(_onClicked))
 {
 }
 
@@ -23,8 +23,8 @@ void cBandPlayer::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonI
     try
     {
         cGamePersonal::mouseReleased(_event, _button, _info);
-        if (mLeader)
-            mLeader->onPlayerClicked(*this);
+        if (mOnClicked)
+            mOnClicked(*this);
     }
     catch (...)
     {

@@ -7,13 +7,16 @@
 
 #include "Game/scene/cGamePersonal.h"
 
-class cMusician;
+#include <functional>
 
 class cBandPlayer : public cGamePersonal
 {
 public:
-    // Led by _leader (null: by nobody).
-    cBandPlayer(const tez::String& _name, cMusician* _leader);
+    // What a click on the player tells its leader.
+    typedef std::function<void(cBandPlayer&)> fOnClicked;
+
+    // Led by the one _onClicked tells (empty: by nobody).
+    cBandPlayer(const tez::String& _name, fOnClicked _onClicked);
 
     // Nothing at all while a tutorial tip is up (not even its animation);
     // otherwise the staff member's frame.
@@ -27,5 +30,5 @@ protected:
     ~cBandPlayer() override;
 
 private:
-    cMusician* mLeader;
+    fOnClicked mOnClicked;
 };

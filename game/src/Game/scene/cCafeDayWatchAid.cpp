@@ -1,15 +1,16 @@
 #include "Game/scene/cCafeDayWatchAid.h"
 
+#include "Game/scene/iCafe.h"
 #include "Base/cExperienceDependentButton.h"
 #include "Base/playerProgress.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sPoleCell.h"
-#include "Game/cGameProfile.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/cUpgradeButtons.h"
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cStreetLight.h"
 #include "utils/tezLog.h"
@@ -52,7 +53,7 @@ cCafeDayWatchAid::cCafeDayWatchAid() : tez::cView(nullptr)
 void cCafeDayWatchAid::process()
 {
     tez::cView::process();
-    if (!cGameProfile::getInstance())
+    if (!iCafe::getInstance())
         return;
     watchSign();
     watchLight();
@@ -104,16 +105,16 @@ void cCafeDayWatchAid::watchClock()
 
 void cCafeDayWatchAid::watchExpansion()
 {
-    const cGameProfile& cafe = *cGameProfile::getInstance();
-    const cGamePole* floor = cGamePole::getInstance();
-    if (!floor)
+    const iCafe& cafe = *iCafe::getInstance();
+    const cUpgradeButtons* spots = cUpgradeButtons::getInstance();
+    if (!spots)
         return;
     if (cafe.getExpansion() != mExpansion)
     {
         mExpansion = cafe.getExpansion();
         tez::log::info("Test aid: expansion " + std::to_string(mExpansion));
     }
-    const std::vector<cCafeeUpgradeButton*> buttons = floor->getUpgradeButtons();
+    const std::vector<cCafeeUpgradeButton*> buttons = spots->getUpgradeButtons();
     if (buttons != mButtons)
     {
         mButtons = buttons;
@@ -155,7 +156,7 @@ void cCafeDayWatchAid::watchFloor()
 
 void cCafeDayWatchAid::watchStaff()
 {
-    for (const cGamePersonal* member : cGameProfile::getInstance()->getPersonalOnScene())
+    for (const cGamePersonal* member : iCafe::getInstance()->getPersonalOnScene())
     {
         if (!member->getConfig())
             continue;

@@ -1,5 +1,6 @@
 #include "Game/scene/cCafeeUpgradeButton.h"
 
+#include "Game/scene/iCafe.h"
 #include "Base/cExperienceDependentButton.h"
 #include "Base/cGamePanelYesNo.h"
 #include "Base/cGamePrice.h"
@@ -11,12 +12,10 @@
 #include "Data/sExpansionConfig.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/cCafeRegime.h"
-#include "Game/cGameProfile.h"
 #include "Game/iCafeHud.h"
 #include "Game/iQuestEvents.h"
 #include "Game/playDbSound.h"
 #include "Game/scene/cGameDevice.h"
-#include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/screenPoint.h"
 #include "Game/ui/iDeviceMarket.h"
@@ -33,6 +32,16 @@
 #include <OgreSubEntity.h>
 
 #include <string>
+
+namespace
+{
+    // What a confirmed purchase does with the spots.
+    cCafeeUpgradeButton::fOnBought& boughtHandler()
+    {
+        static cCafeeUpgradeButton::fOnBought handler;
+        return handler;
+    }
+}
 
 const char* const cCafeeUpgradeButton::kQuestionLayout = "game/ui/expandyesno.xml";
 const char* const cCafeeUpgradeButton::kBuySound = "buy_extension";
@@ -62,7 +71,7 @@ tez::UInt cCafeeUpgradeButton::getType() const
 
 const sExpansionConfig* cCafeeUpgradeButton::nextExpansion()
 {
-    const cGameProfile* cafe = cGameProfile::getInstance();
+    const iCafe* cafe = iCafe::getInstance();
     const cGameDb* db = cGameDb::getInstance();
     const sExpansionConfig* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
     if (!db || !current || current->mId < 0)
@@ -72,7 +81,7 @@ const sExpansionConfig* cCafeeUpgradeButton::nextExpansion()
 
 cGameDevice* cCafeeUpgradeButton::placeDevice(tez::iXml& _element)
 {
-    cGameProfile* cafe = cGameProfile::getInstance();
+    iCafe* cafe = iCafe::getInstance();
     if (!cafe)
         return nullptr;
     tez::String id;
@@ -146,7 +155,7 @@ void cCafeeUpgradeButton::loadXML(tez::iXml* _xml)
                 effect->loadXML(entry);
             }
         }
-        const cGameProfile* cafe = cGameProfile::getInstance();
+        const iCafe* cafe = iCafe::getInstance();
         if (const tez::cScene* scene = cafe ? cafe->getScene() : nullptr)
         {
             const auto camera = scene->getActors().find("Camera");
@@ -182,7 +191,7 @@ void cCafeeUpgradeButton::update()
         }
         mPrice->setString(std::to_string(next->mPrice));
         mPrice->setGray(next->mPrice > playerProgress::getMoney());
-        const cGameProfile* cafe = cGameProfile::getInstance();
+        const iCafe* cafe = iCafe::getInstance();
         const tez::Bool closed = cafe && cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED;
         for (tez::cView* view : {static_cast<tez::cView*>(mPrice), static_cast<tez::cView*>(mBuyButton)})
         {
@@ -237,7 +246,7 @@ void cCafeeUpgradeButton::onBuyPressed(tez::cView* /*_sender*/)
 {
     try
     {
-        const cGameProfile* cafe = cGameProfile::getInstance();
+        const iCafe* cafe = iCafe::getInstance();
         const iCafeHud* hud = cafe ? cafe->getHud() : nullptr;
         if (hud && hud->isMouseOn())
             return;
@@ -298,18 +307,19 @@ void cCafeeUpgradeButton::onSelectYes(cGamePanelYesNo* _panel)
                               " and " + std::to_string(playerProgress::getMoney()));
             return;
         }
-        cGamePole* floor = cGamePole::getInstance();
-        if (!floor || floor->getUpgradeButtons().empty())
-            return;
         playDbSound(kBuySound);
-        floor->getUpgradeButtons().front()->hideThrashObject();
-        for (cCafeeUpgradeButton* button : floor->getUpgradeButtons())
-            button->setVisible(false, true);
+        if (boughtHandler())
+            boughtHandler()();
     }
     catch (...)
     {
         tez::rethrowTraced("cCafeeUpgradeButton::onSelectYes");
     }
+}
+
+void cCafeeUpgradeButton::setOnBought(fOnBought _onBought)
+{
+    boughtHandler() = std::move(_onBought);
 }
 
 void cCafeeUpgradeButton::hideThrashObject()
@@ -327,7 +337,7 @@ void cCafeeUpgradeButton::hideThrashObject()
         // The effects end themselves; this button goes with the next step.
         mEffects.clear();
         const sExpansionConfig* next = nextExpansion();
-        cGameProfile* cafe = cGameProfile::getInstance();
+        iCafe* cafe = iCafe::getInstance();
         if (!next || !cafe)
             return;
         const tez::Int price = next->mPrice;

@@ -19,6 +19,7 @@
 
 #include <OgreMaterial.h>
 
+#include <functional>
 #include <vector>
 
 class cExperienceDependentButton;
@@ -68,14 +69,19 @@ public:
     // paid and "expand_territory" told to the quests.
     void hideThrashObject();
 
+    // What a confirmed purchase does with the spots, given by their owner
+    // (cUpgradeButtons); empty: nothing.
+    typedef std::function<void()> fOnBought;
+    static void setOnBought(fOnBought _onBought);
+
     // The buy button's click: unless the HUD's buttons or the device shop
     // are in the way, the question for the next expansion's price, with the
     // HUD and the scene stopped behind it.
     static void onBuyPressed(tez::cView* _sender);
     // The question's answers. Yes buys the next expansion when the player
     // still has its level and money (else a warning and nothing is bought):
-    // "buy_extension" sounds and the floor's first button clears its spot;
-    // the new buttons stay hidden. No changes nothing.
+    // "buy_extension" sounds and the spots' owner is told (its first spot
+    // clears, the new ones stay hidden). No changes nothing.
     static void onSelectYes(cGamePanelYesNo* _panel);
     static void onSelectNo(cGamePanelYesNo* _panel);
     // The expansion after the café's current one; null when the café is

@@ -1,13 +1,6 @@
 #include "Game/scene/cGamePole.h"
 
-#include "Data/cGameDb.h"
 #include "Data/gameDbXml.h"
-#include "Data/sExpansionConfig.h"
-#include "Game/cGameProfile.h"
-#include "Game/cafeActors.h"
-#include "Game/scene/cCafeeUpgradeButton.h"
-#include "Game/scene/cGameDevice.h"
-#include "Game/scene/cGamePersonage.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iPlacementGrid.h"
 #include "utils/tezCallStack.h"
@@ -16,14 +9,11 @@
 #include "utils/tezTextFile.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
-#include "scene/sceneActorManager.h"
-#include "scene/sceneScene.h"
 
 #include <OgreException.h>
 #include <OgreResourceGroupManager.h>
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -327,95 +317,4 @@ tez::Bool cGamePole::saveDefaultCells(const iPlacementGrid& _grid, const tez::St
     mDefaultCells.swap(cells);
     resetCells();
     return true;
-}
-
-cGamePole::~cGamePole()
-{
-    if (tez::cActorManager::getInstance())
-        removeUpgradeButtons();
-}
-
-void cGamePole::removeUpgradeButtons()
-{
-    cGameProfile* cafe = cGameProfile::getInstance();
-    for (cCafeeUpgradeButton* button : mUpgradeButtons)
-    {
-        button->setVisible(false, true);
-        button->setEnabled(false, true);
-        // A café cleared since holds the devices no more.
-        for (cGameDevice* device : {button->getScreenDevice(), button->getThrashDevice()})
-        {
-            if (!device || !cafe)
-                continue;
-            const std::vector<cGameActor*>& companions = cafe->getCompanionActors();
-            if (std::find(companions.begin(), companions.end(), device) == companions.end())
-                continue;
-            device->mount(false, false);
-            cafe->removeCompanionActor(device);
-        }
-        // Out of the scene now: the next buttons may take the same names.
-        if (tez::cScene* scene = button->getScene())
-            scene->removeActor(button);
-        cafeActors::discard(button);
-    }
-    mUpgradeButtons.clear();
-}
-
-void cGamePole::recreateUpgradeButtons()
-{
-    try
-    {
-        removeUpgradeButtons();
-        cGameProfile* cafe = cGameProfile::getInstance();
-        const cGameDb* db = cGameDb::getInstance();
-        const sExpansionConfig* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
-        if (!db || !current || current->mId < 0)
-            return;
-        const sExpansionConfig* next = db->getCafeLevelInfo(tez::UInt(current->mId + 1));
-        if (!next)
-            return;
-        tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kPoleFile);
-        tez::iXml* lists = nullptr;
-        tez::iXml* list = nullptr;
-        if (!resource->getXml()->getChild("UpgradeButtons", lists) || !lists->getChild(tez::UInt(next->mId), list))
-            return;
-        tez::iXml* element = nullptr;
-        for (tez::UInt index = 0; list->getChild(index, element); ++index)
-        {
-            const tez::String name =
-                element->getAttribute("name") + std::to_string(cGamePersonage::getInstanceCounter());
-            cCafeeUpgradeButton* button = new cCafeeUpgradeButton(name);
-            mUpgradeButtons.push_back(button);
-            button->loadXML(element);
-            // The element's "name" would rename it: each keeps its own.
-            button->setActorName(name);
-            button->setVisible(true, true);
-            button->setEnabled(true, true);
-            if (tez::cScene* scene = cafe->getScene())
-                scene->addActor(button);
-        }
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGamePole::recreateUpgradeButtons");
-    }
-}
-
-void cGamePole::updateUpgradeButtons()
-{
-    try
-    {
-        for (cCafeeUpgradeButton* button : mUpgradeButtons)
-            button->update();
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGamePole::updateUpgradeButtons");
-    }
-}
-
-void cGamePole::showUpgradeButtons(tez::Bool _show)
-{
-    for (cCafeeUpgradeButton* button : mUpgradeButtons)
-        button->enableBuyButton(_show);
 }

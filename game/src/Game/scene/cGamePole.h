@@ -1,8 +1,7 @@
 // The café floor: a rectangular grid of equal cells laid out from
 // "game/pole.xml", each free or blocked by furniture, and the graph the path
 // solver walks to answer path queries between its cells. It owns the
-// visitor queue at the entrance, the café's action points and the buttons
-// of the café's next expansion.
+// visitor queue at the entrance and the café's action points.
 #pragma once
 
 #include "Data/iFloorCells.h"
@@ -17,7 +16,6 @@
 
 #include <vector>
 
-class cCafeeUpgradeButton;
 class iPlacementGrid;
 
 namespace tez
@@ -44,8 +42,6 @@ public:
     // them a warning says that no visitor comes); every cell starts free. A cell count outside 1 to
     // kMaxCellCount is a data error naming the file.
     cGamePole();
-    // The expansion buttons go with the actor manager's next pass.
-    ~cGamePole() override;
 
     // The cell at that column and row, or null outside the grid.
     const sPoleCell* getCell(tez::Int _column, tez::Int _row) const override;
@@ -89,23 +85,6 @@ public:
     // result is false.
     tez::Bool saveDefaultCells(const iPlacementGrid& _grid, const tez::String& _userFolder);
 
-    // The buttons of the café's expansion after the current one: the old
-    // buttons are hidden, their devices taken out of the café (their cells
-    // free again) and the buttons destroyed; then, unless the café is fully
-    // expanded, every child of "UpgradeButtons"' child number (the next
-    // expansion's Id) in "game/pole.xml" becomes a button named by its
-    // "name" and the personage counter, shown and in the café's scene.
-    // Without a café or its expansion record the old buttons only go.
-    void recreateUpgradeButtons();
-    // The buttons are hidden, their devices taken out of the café and the
-    // buttons destroyed; the café does it before it takes its actors out.
-    void removeUpgradeButtons();
-    // Each button takes the next expansion's price, level and the regime.
-    void updateUpgradeButtons();
-    // The buy buttons take clicks (true) or not.
-    void showUpgradeButtons(tez::Bool _show);
-    std::vector<cCafeeUpgradeButton*> getUpgradeButtons() const { return mUpgradeButtons; }
-
     // The cells new visitors start on and leaving characters walk to
     // ("EnterPointX"/"EnterPointY", "ExitPointX"/"ExitPointY").
     const sCellPoint& getEnterPoint() const { return mEnterPoint; }
@@ -147,5 +126,4 @@ private:
     cVisitorQueue mVisitorQueue;
     cActionPointMap mActionPoints;
     tez::Float mMaxStickDistance = 1.0f;
-    std::vector<cCafeeUpgradeButton*> mUpgradeButtons;
 };

@@ -1,6 +1,7 @@
 #include "Game/scene/cMusician.h"
 
 #include "Base/playerProgress.h"
+#include "Base/timeToString.h"
 #include "Data/cGameDb.h"
 #include "Data/randomInt.h"
 #include "Data/sPersonalLevelConfig.h"
@@ -162,7 +163,7 @@ void cMusician::loadPlayer(tez::iXml& _xml, const char* _element, sPlayer& _play
     // Named after the musician too: a café being replaced may still hold
     // the band of the one before.
     const tez::String name = getName() + "_" + config->mId;
-    cBandPlayer* member = new cBandPlayer(name, this);
+    cBandPlayer* member = new cBandPlayer(name, [this](cBandPlayer& _player) { onPlayerClicked(_player); });
     try
     {
         member->setConfig(config.get());
@@ -190,7 +191,8 @@ void cMusician::loadPlayer(tez::iXml& _xml, const char* _element, sPlayer& _play
 
 void cMusician::makeStandIn(sPlayer& _player)
 {
-    _player.mStandIn = new cBandPlayer(getName() + "_standIn" + std::to_string(&_player - mPlayers.data()), nullptr);
+    _player.mStandIn = new cBandPlayer(getName() + "_standIn" + std::to_string(&_player - mPlayers.data()),
+                                        cBandPlayer::fOnClicked());
     _player.mStandIn->setVisible(false, true);
     _player.mStandIn->setEnabled(false, true);
 }
@@ -566,7 +568,7 @@ void cMusician::startPlaying()
                        (level ? ", each " + moodText(level->mMoodBonus) + " s of mood and a tip of " +
                                     std::to_string(level->mPay)
                               : tez::String()));
-        mMachine.switchState(std::make_unique<cPersonageStatePlay<cMusician>>(this, this));
+        mMachine.switchState(std::make_unique<cPersonageStatePlay<cMusician, cMusician>>(this, this));
         startBandPlaying();
         iQuestEvents::report(kPlayTask, nullptr, 0);
         duckMusic();
@@ -583,7 +585,7 @@ void cMusician::startBandPlaying()
     {
         cGamePersonal* player = getBandPlayer(i);
         if (player && !isWalking(*player))
-            mPlayers[i].mMachine->switchState(std::make_unique<cPersonageStatePlay<cGamePersonal>>(player, this));
+            mPlayers[i].mMachine->switchState(std::make_unique<cPersonageStatePlay<cGamePersonal, cMusician>>(player, this));
     }
 }
 
@@ -651,10 +653,7 @@ void cMusician::restoreMusic()
 
 tez::String cMusician::formatMinSec(tez::Float _seconds)
 {
-    const long whole = _seconds > 0.0f ? long(std::floor(_seconds)) : 0;
-    char text[32];
-    std::snprintf(text, sizeof(text), "[%02ld:%02ld]", whole / 60, whole % 60);
-    return text;
+    return "[" + timeToString(_seconds) + "]";
 }
 
 // ---- Pay and day ---------------------------------------------------------------

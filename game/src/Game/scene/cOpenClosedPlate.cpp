@@ -1,9 +1,9 @@
 #include "Game/scene/cOpenClosedPlate.h"
 
+#include "Game/scene/iCafe.h"
 #include "Data/cGameDb.h"
 #include "Data/sTutorialTip.h"
 #include "Game/cCafeRegime.h"
-#include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
 #include "Game/iCafeHud.h"
 #include "Game/playDbSound.h"
@@ -31,7 +31,7 @@ namespace
 {
     // The day of the player's level in seconds; 0 when the database has no
     // level or a day that is not above 0.
-    tez::Float dayLength(const cGameProfile& _cafe)
+    tez::Float dayLength(const iCafe& _cafe)
     {
         const cGameDb* db = cGameDb::getInstance();
         const sLevelConfig* level = db ? db->getLevelConfig(_cafe.getPlayerLevel()) : nullptr;
@@ -135,7 +135,7 @@ void cOpenClosedPlate::setCafeOpen(tez::Bool _withEffects)
 {
     try
     {
-        cGameProfile* cafe = cGameProfile::getInstance();
+        iCafe* cafe = iCafe::getInstance();
         if (!cafe)
             return;
         cClock* clock = cClock::getInstance();
@@ -221,7 +221,7 @@ void cOpenClosedPlate::mousePressed(const OIS::MouseEvent& _event, OIS::MouseBut
             return;
         if (isBlocked())
             return;
-        cGameProfile* cafe = cGameProfile::getInstance();
+        iCafe* cafe = iCafe::getInstance();
         if (!cafe)
             return;
         cafe->save();

@@ -18,12 +18,14 @@ namespace tez
 }
 
 class cCafeRegime;
+class cGameActor;
 class cGameDevice;
 class cGamePersonage;
 class cGamePersonal;
 class cGameVisitor;
 class iCafeHud;
 struct sCellPoint;
+struct sExpansionConfig;
 struct sProductConfig;
 struct sRecipeConfig;
 
@@ -53,6 +55,12 @@ public:
     // configured output without ready portions; null when none.
     virtual cGameDevice* findDeviceToRun() const = 0;
 
+    // The actors that stand with the devices outside the device list (the
+    // expansion spots' fences and leftovers); adding one puts it in the
+    // scene's café, removing takes it out again.
+    virtual const std::vector<cGameActor*>& getCompanionActors() const = 0;
+    virtual cGameActor* addCompanionActor(cGameActor* _actor) = 0;
+    virtual void removeCompanionActor(cGameActor* _actor) = 0;
     // Rebuilds the recipes the café's devices can make; with _notify tells
     // the player of new ones; answers whether new ones were told.
     virtual tez::Bool checkRecipes(tez::Bool _notify) = 0;
@@ -60,12 +68,21 @@ public:
     virtual const std::vector<const sRecipeConfig*>& getCafeRecipes() const = 0;
     // Whether the café is open, devices are being moved, placed or sold...
     virtual const cCafeRegime& getRegime() const = 0;
+    virtual cCafeRegime& getRegime() = 0;
+    // The current level record becomes the one of the player's level.
+    virtual void updateLevelConfig() = 0;
+    // Stores the café in the player's profile and writes the profile.
+    virtual void save() = 0;
     // The scene the café's actors stand in; null before it has one.
     virtual tez::cScene* getScene() const = 0;
 
     // The café's expansion: an index into the game database's expansion
     // list.
     virtual tez::Int getExpansion() const = 0;
+    // The expansion record at the expansion level, or null past the list.
+    virtual const sExpansionConfig* getCurrentCafeLevelInfo() const = 0;
+    // Changes the expansion level (the same level again only with _force).
+    virtual void setExpansion(tez::Int _level, tez::Bool _force) = 0;
     // The player's level.
     virtual tez::UInt getPlayerLevel() const = 0;
     // The game mode the café plays in (2: expert).
@@ -91,6 +108,10 @@ public:
     // standing within 1.0 that is not kept apart itself; _member's
     // kept-apart flag becomes the answer.
     virtual tez::Bool keepPersonalApart(cGamePersonal* _member) = 0;
+    // The staff's day as the café opens or closes: closed for arranging,
+    // every visible member walks out; opened while the staff are away,
+    // every member starts its day.
+    virtual void processPersonal() = 0;
     // Set while the café is closed for arranging, until every barista and
     // waiter is back at its place after it reopened.
     virtual const tez::Bool& isPersonalAway() const = 0;

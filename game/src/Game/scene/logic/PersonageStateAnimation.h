@@ -4,7 +4,6 @@
 // (cGamePersonal or one built on it).
 #pragma once
 
-#include "Game/scene/cMusician.h"
 #include "Game/scene/logic/cActorState.h"
 
 #include <OgreMath.h>
@@ -82,12 +81,12 @@ private:
 };
 
 // The member's PlayAnimation, facing its AnimationAngle, for as long as the
-// band's leader plays.
-template <typename T>
+// band's leader (tLeader, which answers isPlaying) plays.
+template <typename T, typename tLeader>
 class cPersonageStatePlay : public cPersonageStateAnimation<T>
 {
 public:
-    cPersonageStatePlay(T* _owner, cMusician* _leader) : cPersonageStateAnimation<T>(_owner), mLeader(_leader) {}
+    cPersonageStatePlay(T* _owner, tLeader* _leader) : cPersonageStateAnimation<T>(_owner), mLeader(_leader) {}
 
     void startImpl() override
     {
@@ -99,5 +98,5 @@ public:
     tez::Bool isFinished() const override { return !mLeader || !mLeader->isPlaying(); }
 
 private:
-    cMusician* mLeader;
+    tLeader* mLeader;
 };

@@ -12,6 +12,7 @@
 #include "Game/iQuestEvents.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
+#include "Game/scene/cGamePersonal.h"
 #include "Game/scene/logic/PersonageStateServiceLeaf.h"
 #include "Game/scene/logic/cActorStateCompound.h"
 #include "utils/tezLog.h"
