@@ -7,7 +7,6 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonage.h"
 #include "Game/scene/iCafe.h"
-#include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezXml.h"
@@ -29,9 +28,9 @@ cUpgradeButtons::cUpgradeButtons()
 
 cUpgradeButtons::~cUpgradeButtons()
 {
+    // The café goes with its builder: the buttons, actors of its scene, go
+    // with the scene.
     cCafeeUpgradeButton::setOnBought(cCafeeUpgradeButton::fOnBought());
-    if (tez::cActorManager::getInstance())
-        removeUpgradeButtons();
 }
 
 void cUpgradeButtons::removeUpgradeButtons()

@@ -16,7 +16,8 @@ class cUpgradeButtons : public tez::cSingleton<cUpgradeButtons>
 {
 public:
     cUpgradeButtons();
-    // The buttons go with the actor manager's next pass.
+    // Forgets the buttons: when the café goes, its scene takes them with it
+    // (a café cleared for another removes them first).
     ~cUpgradeButtons() override;
 
     // The old buttons are hidden, their devices taken out of the café (their
