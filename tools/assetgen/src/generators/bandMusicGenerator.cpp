@@ -1,6 +1,7 @@
 #include "generators/bandMusicGenerator.h"
 
 #include "cRandom.h"
+#include "generators/swingWriter.h"
 #include "generators/musicGenerator.h"
 #include "oggVorbisEncoder.h"
 #include "synth.h"
@@ -15,7 +16,6 @@ namespace assetgen
     {
         const double kBeat = 60.0 / kBandBeatsPerMinute;
         const int kBeatsPerBar = 4;
-        const double kSwing = 2.0 / 3.0;
         const float kPeak = 0.7f;
 
         // A chord: its root for the bass and four close-voiced tones.
@@ -60,59 +60,6 @@ namespace assetgen
         // A soft sung "ooh": almost a pure tone, slow to rise.
         const synth::sTimbre kVoice = {{1.0, 0.25, 0.08, 0.03}, 0.07, 3.0, 0.2, 0.2};
 
-        double beatTime(double _beat)
-        {
-            const double whole = std::floor(_beat);
-            const double part = _beat - whole;
-            return (whole + (part == 0.5 ? kSwing : part)) * kBeat;
-        }
-
-        class cBandWriter
-        {
-        public:
-            explicit cBandWriter(uint32_t _seed)
-                : mSound(2, kSoundSampleRate,
-                         size_t(std::llround((kBandBars * kBeatsPerBar * kBeat + kBandTail) * kSoundSampleRate))),
-                  mRandom(_seed)
-            {
-            }
-
-            void play(const synth::sTimbre& _timbre, double _beat, double _beats, int _pitch, double _level,
-                      double _pan)
-            {
-                synth::sNote note;
-                note.start = beatTime(_beat);
-                note.length = beatTime(_beat + _beats) - note.start;
-                note.frequency = synth::noteFrequency(_pitch);
-                note.level = _level * (1.0 + 0.08 * mRandom.signedUnit());
-                note.pan = _pan;
-                synth::addNote(mSound, _timbre, note);
-            }
-
-            void brush(double _beat, double _level)
-            {
-                synth::sNoiseHit hit;
-                hit.start = beatTime(_beat);
-                hit.decay = 0.07;
-                hit.length = 0.22;
-                hit.level = _level;
-                hit.pan = 0.35;
-                synth::addNoiseHit(mSound, hit, mRandom);
-            }
-
-            cRandom& random() { return mRandom; }
-
-            cWaveform finish()
-            {
-                synth::normalise(mSound, kPeak);
-                return mSound;
-            }
-
-        private:
-            cWaveform mSound;
-            cRandom mRandom;
-        };
-
         // The chord of a bar: the changes twice, the last bar back home.
         const sChord& chordOf(int _tune, int _bar)
         {
@@ -122,7 +69,7 @@ namespace assetgen
 
         // The guitar comps the chord on one and on the off-beat before three;
         // the last bar strums it once and lets it ring into the tail.
-        void comp(cBandWriter& _writer, const sChord& _chord, double _first, bool _last, double _level)
+        void comp(cSwingWriter& _writer, const sChord& _chord, double _first, bool _last, double _level)
         {
             if (_last)
             {
@@ -136,7 +83,7 @@ namespace assetgen
                     _writer.play(kGuitar, _first + beat, 1.2, pitch, _level, -0.3);
         }
 
-        void bass(cBandWriter& _writer, const sChord& _chord, double _first, bool _last)
+        void bass(cSwingWriter& _writer, const sChord& _chord, double _first, bool _last)
         {
             _writer.play(kBass, _first, _last ? 4.0 : 1.6, _chord.root, 0.55, 0.0);
             if (!_last)
@@ -146,7 +93,7 @@ namespace assetgen
         // One bar of the tune: chord tones an octave up on a rhythm drawn for
         // the bar, stepping mostly to a near tone; the last bar lands on the
         // root, held.
-        void tuneBar(cBandWriter& _writer, const synth::sTimbre& _timbre, const sChord& _chord, double _first,
+        void tuneBar(cSwingWriter& _writer, const synth::sTimbre& _timbre, const sChord& _chord, double _first,
                      bool _last, int _octave, double _level, double _pan, int& _previous)
         {
             if (_last)
@@ -187,8 +134,9 @@ namespace assetgen
         if (_tune < 1 || _tune > kBandTunes)
             throw std::invalid_argument("no band tune " + std::to_string(_tune));
         // The same tune in every arrangement: the seed is the tune's.
-        cBandWriter writer(0x00ba0d00u + uint32_t(_tune));
-        cBandWriter counter(0x00ba0e00u + uint32_t(_tune));
+        const double seconds = kBandBars * kBeatsPerBar * kBeat + kBandTail;
+        cSwingWriter writer(2, kBandBeatsPerMinute, seconds, 0x00ba0d00u + uint32_t(_tune));
+        cSwingWriter counter(2, kBandBeatsPerMinute, seconds, 0x00ba0e00u + uint32_t(_tune));
         int tune = 72;
         int line = 62;
         for (int bar = 0; bar < kBandBars; ++bar)
@@ -201,7 +149,7 @@ namespace assetgen
                 bass(writer, chord, first, last);
             if (_size == BAND_TRIO && !last)
                 for (int beat = 0; beat < kBeatsPerBar; ++beat)
-                    writer.brush(first + beat, beat % 2 == 1 ? 0.05 : 0.03);
+                    writer.brush(first + beat, 0.07, 0.22, beat % 2 == 1 ? 0.05 : 0.03, 0.35);
             switch (_size)
             {
             case BAND_SOLO:
@@ -218,10 +166,10 @@ namespace assetgen
                 break;
             }
         }
-        cWaveform band = writer.finish();
+        cWaveform band = writer.finish(kPeak);
         if (_size == BAND_TRIO)
         {
-            const cWaveform low = counter.finish();
+            const cWaveform low = counter.finish(kPeak);
             for (uint32_t channel = 0; channel < band.channels(); ++channel)
                 for (size_t frame = 0; frame < band.frames(); ++frame)
                     band.addToSample(channel, frame, 0.35f * low.sample(channel, frame));

@@ -1,6 +1,7 @@
 #include "generators/musicGenerator.h"
 
 #include "cRandom.h"
+#include "generators/swingWriter.h"
 #include "oggVorbisEncoder.h"
 #include "synth.h"
 #include "wavEncoder.h"
@@ -13,12 +14,8 @@ namespace assetgen
     {
         const double kBeat = 60.0 / kThemeBeatsPerMinute;
         const int kBeatsPerBar = 4;
-        // Where an off-beat eighth falls inside its beat: a light swing.
-        const double kSwing = 2.0 / 3.0;
         const uint32_t kThemeSeed = 0x00cafe01;
         const float kThemePeak = 0.7f;
-        // How much louder or softer a note may come than written, as a fraction.
-        const double kHumanise = 0.08;
 
         // One bar of the progression: the bass on beats 1 and 3, and the chord
         // the piano plays, close voiced so that the hands barely move.
@@ -72,60 +69,7 @@ namespace assetgen
         const double kBrushPan = 0.35;
 
         // Seconds from the start of a position in beats, the off-beat eighth swung.
-        double beatTime(double _beat)
-        {
-            const double whole = std::floor(_beat);
-            const double part = _beat - whole;
-            return (whole + (part == 0.5 ? kSwing : part)) * kBeat;
-        }
-
-        class cThemeWriter
-        {
-        public:
-            cThemeWriter()
-                : mSound(kThemeChannels, kSoundSampleRate,
-                         size_t(std::llround(kThemeBeats * kBeat * kSoundSampleRate))),
-                  mRandom(kThemeSeed)
-            {
-            }
-
-            void play(const synth::sTimbre& _timbre, double _beat, double _beats, int _pitch, double _level,
-                      double _pan)
-            {
-                synth::sNote note;
-                note.start = beatTime(_beat);
-                note.length = beatTime(_beat + _beats) - note.start;
-                note.frequency = synth::noteFrequency(_pitch);
-                note.level = humanised(_level);
-                note.pan = _pan;
-                synth::addNote(mSound, _timbre, note);
-            }
-
-            void brush(double _beat, double _decay, double _length, double _level)
-            {
-                synth::sNoiseHit hit;
-                hit.start = beatTime(_beat);
-                hit.decay = _decay;
-                hit.length = _length;
-                hit.level = humanised(_level);
-                hit.pan = kBrushPan;
-                synth::addNoiseHit(mSound, hit, mRandom);
-            }
-
-            cWaveform finish()
-            {
-                synth::normalise(mSound, kThemePeak);
-                return mSound;
-            }
-
-        private:
-            double humanised(double _level) { return _level * (1.0 + kHumanise * mRandom.signedUnit()); }
-
-            cWaveform mSound;
-            cRandom mRandom;
-        };
-
-        void playBar(cThemeWriter& _writer, const sBar& _bar, double _firstBeat)
+        void playBar(cSwingWriter& _writer, const sBar& _bar, double _firstBeat)
         {
             _writer.play(kBass, _firstBeat, 1.6, _bar.bass[0], kBassLevel, 0.0);
             _writer.play(kBass, _firstBeat + 2.0, 1.6, _bar.bass[1], kBassLevel * 0.85, 0.0);
@@ -138,22 +82,22 @@ namespace assetgen
 
         // A swish on every beat, heavier on two and four, and the swung
         // off-beat tap before the second and fourth beat.
-        void brushBar(cThemeWriter& _writer, double _firstBeat)
+        void brushBar(cSwingWriter& _writer, double _firstBeat)
         {
             for (int beat = 0; beat < kBeatsPerBar; ++beat)
             {
                 const bool backbeat = beat % 2 == 1;
                 _writer.brush(_firstBeat + beat, backbeat ? 0.06 : 0.08, 0.25,
-                              kBrushLevel * (backbeat ? 0.8 : 0.5));
+                              kBrushLevel * (backbeat ? 0.8 : 0.5), kBrushPan);
                 if (!backbeat)
-                    _writer.brush(_firstBeat + beat + 0.5, 0.03, 0.08, kBrushLevel * 0.4);
+                    _writer.brush(_firstBeat + beat + 0.5, 0.03, 0.08, kBrushLevel * 0.4, kBrushPan);
             }
         }
     }
 
     cWaveform composeCafeTheme()
     {
-        cThemeWriter writer;
+        cSwingWriter writer(kThemeChannels, kThemeBeatsPerMinute, kThemeBeats * kBeat, kThemeSeed);
         int bar = 0;
         for (const sBar& chords : kBars)
         {
@@ -167,7 +111,7 @@ namespace assetgen
             writer.play(kVibraphone, note.beat + kEchoBeats, note.beats, note.pitch, kTuneLevel * kEchoLevel,
                         kEchoPan);
         }
-        return writer.finish();
+        return writer.finish(kThemePeak);
     }
 
     cWaveform synthesiseClick()
