@@ -183,8 +183,23 @@ namespace cafe::test
                 ASSERT_TRUE(bandInPlace());
             }
 
+            // The musician's save section, and the musician replaced by a new
+            // one of _description (at shop level 0) that reads it with _reader.
+            void saveAndRehire(const char* _description, cDataReader& _reader)
+            {
+                cDataWriter writer;
+                mMusician->serialize(writer);
+                mSaved.assign(reinterpret_cast<const char*>(writer.getData()), writer.getSize());
+                destroyNow(mMusician);
+                mMusician = nullptr;
+                hire(_description, 0);
+                _reader.setData(mSaved.data(), tez::UInt(mSaved.size()));
+                mMusician->serialize(_reader);
+            }
+
             // The salary effect's layout.
             cLayoutResources mLayouts;
+            std::string mSaved;
             sPersonalConfig mConfig;
             cMusician* mMusician = nullptr;
         };
@@ -407,17 +422,9 @@ namespace cafe::test
         walkOn();
         mMusician->onClick();
         ASSERT_TRUE(mMusician->isPlaying());
-        cDataWriter writer;
-        mMusician->serialize(writer);
-        const std::string bytes(reinterpret_cast<const char*>(writer.getData()), writer.getSize());
         const tez::Vector3 sax = mMusician->getBandPlayer(0)->getPosition();
-        destroyNow(mMusician);
-        mMusician = nullptr;
-
-        hire(kBandDescription, 0);
         cDataReader reader;
-        reader.setData(bytes.data(), tez::UInt(bytes.size()));
-        mMusician->serialize(reader);
+        saveAndRehire(kBandDescription, reader);
         ASSERT_FALSE(reader.hasFailed());
         EXPECT_EQ(2, mMusician->getShopLevel());
         EXPECT_FALSE(mMusician->isPlaying()) << "a performance starts afresh";
@@ -442,17 +449,9 @@ namespace cafe::test
         ASSERT_TRUE(mMusician->isResting());
         play(tez::Float(cMusician::kDefaultTimeToRest));
         EXPECT_FALSE(mMusician->isResting()) << "the default rest ends";
-        cDataWriter writer;
-        mMusician->serialize(writer);
-        const std::string bytes(reinterpret_cast<const char*>(writer.getData()), writer.getSize());
-
         // Read by a musician with its band, the save keeps its layout.
-        destroyNow(mMusician);
-        mMusician = nullptr;
-        hire(kBandDescription, 0);
         cDataReader reader;
-        reader.setData(bytes.data(), tez::UInt(bytes.size()));
-        mMusician->serialize(reader);
+        saveAndRehire(kBandDescription, reader);
         EXPECT_FALSE(reader.hasFailed());
         EXPECT_EQ(reader.getSize(), reader.getPosition()) << "every byte read, no more";
         EXPECT_EQ(2, mMusician->getShopLevel());
