@@ -29,8 +29,8 @@ namespace
 
     const int kBandSeries = 5;
     const int kBandSpeed = 12;
-    // The stage with the musician's stage cell (12, 12) in the middle of its back row.
-    const char* const kStage = "TEZ_TEST_DEVICE=scener 12 12";
+    // The stage with the musician's stage cell (16, 9) in the middle of its back row.
+    const char* const kStage = "TEZ_TEST_DEVICE=scener 16 9";
     const char* const kPlays = "Musician 'musician1' plays '(music/band_trio_[0-9]\\.ogg)' for ([0-9]+) visitors";
 
     class CafeMusician : public CafePlay
@@ -83,7 +83,7 @@ namespace
             ASSERT_TRUE(game.hasWindow()) << log();
             std::vector<std::string> at;
             ASSERT_TRUE(tez::test::waitUntil(
-                [&] { return lastMatch(log(), "Test aid: staff 'musician1' on 12 12 at ([0-9]+) ([0-9]+) idle", at); },
+                [&] { return lastMatch(log(), "Test aid: staff 'musician1' on 16 9 at ([0-9]+) ([0-9]+) idle", at); },
                 90s))
                 << log();
             x = std::stoi(at[1]);

@@ -6,6 +6,7 @@
 #include "Game/scene/cCafeeUpgradeButton.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonage.h"
+#include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -67,7 +68,8 @@ void cUpgradeButtons::recreateUpgradeButtons()
         iCafe* cafe = iCafe::getInstance();
         const cGameDb* db = cGameDb::getInstance();
         const sExpansionConfig* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
-        if (!db || !current || current->mId < 0)
+        // Only a café standing on its floor, in its scene, has spots.
+        if (!db || !current || current->mId < 0 || !cGamePole::getInstance() || !cafe->getScene())
             return;
         const sExpansionConfig* next = db->getCafeLevelInfo(tez::UInt(current->mId + 1));
         if (!next)

@@ -24,7 +24,8 @@ public:
     // cells free again) and the buttons destroyed; then, unless the café is
     // fully expanded, every spot of the next expansion becomes a button named
     // by its "name" and the personage counter, shown and in the café's
-    // scene. Without a café or its expansion record the old buttons only go.
+    // scene. Without a café, its floor, its scene or its expansion record
+    // the old buttons only go.
     void recreateUpgradeButtons();
     // The buttons are hidden, their devices taken out of the café and the
     // buttons destroyed; the café does it before it takes its actors out.
