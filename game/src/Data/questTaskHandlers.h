@@ -10,14 +10,16 @@ namespace tez
 {
     class cView;
 }
+struct sQuestEvent;
 struct sQuestTask;
 
 // Runs when the help button of a task row is clicked; the task is the
 // button's user data.
 typedef void (*tTaskHintFunc)(tez::cView* _button);
-// Whether an event (an object whose meaning the type fixes, and a value)
-// advances the task; true when the task's quest must be examined.
-typedef tez::Bool (*tTaskProgressFunc)(sQuestTask& _task, const void* _event, tez::Int _value, tez::Bool _flag);
+// Whether an event (what it concerns, and a value whose meaning the type
+// fixes) advances the task; true when the task's quest must be examined.
+typedef tez::Bool (*tTaskProgressFunc)(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value,
+                                       tez::Bool _flag);
 // Whether the task row offers its help button.
 typedef tez::Bool (*tTaskConditionFunc)();
 

@@ -6,12 +6,7 @@ cQuestManager::cQuestManager() = default;
 
 cQuestManager::~cQuestManager() = default;
 
-void cQuestManager::incrementTask(const String&, const void*, Int)
-{
-    // No quest catalogue is loaded yet, so no task counts the event.
-}
-
-void cQuestManager::incrementTaskWith(const String&, const void*, const void*)
+void cQuestManager::incrementTask(const String&, const sQuestEvent&, Int)
 {
     // No quest catalogue is loaded yet, so no task counts the event.
 }

@@ -18,8 +18,7 @@ public:
 
     // Gameplay's events; no quest is active until the catalogue is loaded,
     // so none advances.
-    void incrementTask(const tez::String& _taskType, const void* _object, tez::Int _value) override;
-    void incrementTaskWith(const tez::String& _taskType, const void* _object, const void* _subject) override;
+    void incrementTask(const tez::String& _taskType, const sQuestEvent& _event, tez::Int _value) override;
 
     // One frame of quest time.
     void process(tez::Float _dt) override;

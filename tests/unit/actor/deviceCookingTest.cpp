@@ -140,14 +140,10 @@ namespace
     class cRecordingQuests : public iQuestEvents
     {
     public:
-        void incrementTask(const String& _taskType, const void* _object, Int _value) override
+        void incrementTask(const String& _taskType, const sQuestEvent& _event, Int _value) override
         {
-            mEvents.push_back({_taskType, static_cast<const sRecipeConfig*>(_object)});
+            mEvents.push_back({_taskType, _event.mRecipe});
             EXPECT_EQ(0, _value);
-        }
-        void incrementTaskWith(const String& _taskType, const void*, const void*) override
-        {
-            ADD_FAILURE() << "A device told the quests " << _taskType;
         }
 
         std::vector<std::pair<String, const sRecipeConfig*>> mEvents;

@@ -30,23 +30,18 @@ namespace actor_test
     class cRecordingQuests : public iQuestEvents
     {
     public:
-        void incrementTask(const tez::String& _taskType, const void*, tez::Int _value) override
+        void incrementTask(const tez::String& _taskType, const sQuestEvent& _event, tez::Int _value) override
         {
             mReported.push_back(_taskType);
             mValues.push_back(_value);
-        }
-        void incrementTaskWith(const tez::String& _taskType, const void* _object, const void* _subject) override
-        {
-            mReported.push_back(_taskType);
-            mValues.push_back(0);
-            mSubjects.push_back({_object, _subject});
+            mEvents.push_back(_event);
         }
 
         std::vector<std::string> mReported;
-        // The value of each event, in order (0 for one told with a second object).
+        // The value of each event, in order.
         std::vector<tez::Int> mValues;
-        // The objects of the events told with a second object, in order.
-        std::vector<std::pair<const void*, const void*>> mSubjects;
+        // What each event concerned, in order.
+        std::vector<sQuestEvent> mEvents;
     };
 
     class cGarbageTest : public cActorTest

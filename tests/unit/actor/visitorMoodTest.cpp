@@ -311,9 +311,10 @@ TEST_F(cVisitorMoodTest, AReceivedRecipeIsToldToTheQuestsAndAwardsAndMovesTheGro
     tez::Bool substitute = false;
     ASSERT_TRUE(master->giveRecipe(latte, substitute));
     EXPECT_THAT(mQuests.mReported, ElementsAre("sell_xxx", "serve_drink_to_client"));
-    ASSERT_EQ(1u, mQuests.mSubjects.size());
-    EXPECT_EQ(&latte, mQuests.mSubjects[0].first);
-    EXPECT_EQ(&mKind, mQuests.mSubjects[0].second) << "the customer record served";
+    ASSERT_EQ(2u, mQuests.mEvents.size());
+    EXPECT_EQ(&latte, mQuests.mEvents[1].mRecipe);
+    EXPECT_EQ(latte.mId, mQuests.mEvents[1].mId);
+    EXPECT_EQ(mKind.mId, mQuests.mEvents[1].mCustomer) << "the customer record served";
     EXPECT_THAT(mAwards.mCounted, ElementsAre("4 1")) << "a drink of more than one product";
     for (cGameVisitor* guest : {master, friendOf})
         EXPECT_FLOAT_EQ(9.0f, guest->getMoodTimer()) << guest->getName() << ": the group gets the bonus";

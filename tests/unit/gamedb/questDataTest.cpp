@@ -10,7 +10,7 @@ namespace gamedb::test
     namespace
     {
         void hint(tez::cView*) {}
-        tez::Bool progress(sQuestTask&, const void*, tez::Int, tez::Bool) { return true; }
+        tez::Bool progress(sQuestTask&, const sQuestEvent&, tez::Int, tez::Bool) { return true; }
         tez::Bool condition() { return false; }
         tez::Bool otherCondition() { return true; }
     }

@@ -9,6 +9,7 @@
 
 #include "Game/scene/cGamePersonage.h"
 #include "Game/scene/cServable.h"
+#include "Data/sQuestEvent.h"
 #include "Data/sRecipeConfig.h"
 
 #include <array>
@@ -261,6 +262,8 @@ public:
     // "UpsetCoef" and counts as a bonus of 0.
     void upset();
     const sCustomerMoodConfig* getMood() const { return mMood; }
+    // The visitor as the quests see it: its customer, group and mood names.
+    sQuestEvent getQuestEvent() const;
     tez::Bool isMoodStarted() const { return mMoodStarted; }
     tez::Float getMoodTimer() const { return mMoodTimer; }
     tez::Float getMoodTime() const { return mMoodTime; }

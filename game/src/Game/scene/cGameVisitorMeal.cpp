@@ -287,17 +287,17 @@ void cGameVisitor::endPay(cGameActor* _owner)
         if (visitor.mIsSatisfied)
         {
             iQuestEvents::report("client_service", nullptr, 0);
-            iQuestEvents::report("client_service_ok_xxx", &visitor, 0);
-            iQuestEvents::report("client_service_ok", &visitor, 0);
+            iQuestEvents::report("client_service_ok_xxx", visitor.getQuestEvent(), 0);
+            iQuestEvents::report("client_service_ok", visitor.getQuestEvent(), 0);
             if (visitor.mGroupIndex != kNoGroup)
             {
-                iQuestEvents::report("group_serviced", &visitor, 0);
+                iQuestEvents::report("group_serviced", visitor.getQuestEvent(), 0);
                 for (cGameVisitor* member : visitor.groupWithRecords())
                     if (member != &visitor && member->getGroup())
                     {
                         iQuestEvents::report("client_service", nullptr, 0);
-                        iQuestEvents::report("client_service_ok_xxx", member, 0);
-                        iQuestEvents::report("client_service_ok", member, 0);
+                        iQuestEvents::report("client_service_ok_xxx", member->getQuestEvent(), 0);
+                        iQuestEvents::report("client_service_ok", member->getQuestEvent(), 0);
                     }
             }
         }

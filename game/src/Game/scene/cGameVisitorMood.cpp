@@ -4,6 +4,7 @@
 #include "Data/cGameDb.h"
 #include "Data/randomInt.h"
 #include "Data/sCustomerConfig.h"
+#include "Data/sCustomerGroupConfig.h"
 #include "Data/sCustomerMoodConfig.h"
 #include "Game/playRandomSound.h"
 #include "Game/sTut.h"
@@ -194,4 +195,10 @@ void cGameVisitor::upset()
     {
         tez::rethrowTraced("cGameVisitor::upset");
     }
+}
+
+sQuestEvent cGameVisitor::getQuestEvent() const
+{
+    return sQuestEvent::visitor(mCustomer ? mCustomer->mId : tez::String(), mGroup ? mGroup->mId : tez::String(),
+                                mMood ? mMood->mId : tez::String());
 }

@@ -124,7 +124,8 @@ void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool _substitut
     {
         addGotRecipe(0, _recipe, true);
         iQuestEvents::report("sell_xxx", &_recipe, 0);
-        iQuestEvents::reportWith("serve_drink_to_client", &_recipe, mCustomer);
+        iQuestEvents::report("serve_drink_to_client",
+                             sQuestEvent(&_recipe).withCustomer(mCustomer ? mCustomer->mId : tez::String()), 0);
         if (_recipe.mComponentCount > 0 && _recipe.mType == sRecipeConfig::KIND_DRINK)
             iAwardCounter::increment(iAwardCounter::AWARD_COMPLICATED_DRINKS);
         const tez::Float bonus = mCustomer ? mCustomer->mMoodBonus : 0.0f;

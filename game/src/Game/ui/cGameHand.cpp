@@ -250,7 +250,7 @@ Bool cGameHand::acquire(cServable& _customer, Bool& _refused)
             playRandomSound(_customer.getDeclineSounds());
         }
         if (handed > 0 && handed == _customer.getWishCount())
-            iQuestEvents::report("service_in_one_hand_xxx", nullptr, Int(handed));
+            iQuestEvents::report("service_in_one_hand_xxx", sQuestEvent::number(handed), 0);
         if (handed > 0 && mSelectedFinger == kNoFinger)
         {
             std::vector<cGameFinger*> holding;
