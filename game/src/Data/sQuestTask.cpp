@@ -10,9 +10,8 @@ void sQuestTask::loadXML(tez::iXml& _element)
     tez::String typeId;
     gamedb::readText(_element, "Id", typeId);
     const cGameDb* db = cGameDb::getInstance();
-    const auto& types = db ? db->getTasks() : cGameDb::tTaskMap();
-    const auto type = types.find(typeId);
-    if (type == types.end())
+    const auto type = db ? db->getTasks().find(typeId) : cGameDb::tTaskMap::const_iterator();
+    if (!db || type == db->getTasks().end())
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Unknown task type '" + typeId + "'",
                     "sQuestTask::loadXML");
     mType = &type->second;

@@ -13,6 +13,7 @@
 #include "utils/tezXml.h"
 
 #include <string>
+#include <utility>
 
 const char* const cFlyReward::FOLLOW_UP_LAYOUT = "game/effects/flyrewardQuestMoney.xml";
 
@@ -177,6 +178,7 @@ void cFlyReward::leave()
         }
         const tez::cVector2 target = money->getMoneyPanelPos();
         cFlyReward* next = new cFlyReward(FOLLOW_UP_LAYOUT, getParent());
+        next->setOnLanded(std::exchange(mOnLanded, nullptr));
         next->launch(mStart.x, mStart.y, mFollowUpMoney, target.x, target.y, false, 0);
     }
 }
@@ -193,4 +195,6 @@ void cFlyReward::onLanded(cArcMoveEffect* /*_flight*/, void* _reward)
         money->updateText();
     tez::discard(static_cast<tez::cView*>(reward->requireSubPicture("Icon")));
     tez::discard(static_cast<tez::cView*>(reward));
+    if (reward->mOnLanded)
+        std::exchange(reward->mOnLanded, nullptr)();
 }

@@ -5,7 +5,8 @@
 // counter there is brought up to date when the icon lands: the experience
 // bar is released, the money counter redrawn. A reward may carry follow-up
 // money: when its own icon leaves, a money reward for that amount starts from
-// the same point. The reward and its icon are discarded when the icon lands.
+// the same point. The reward and its icon are discarded when the icon lands;
+// whoever waits for the reward hears of it once its last flight has landed.
 //
 // The layout must have a sub-picture tagged "Icon" and a sub-text tagged
 // "Count"; "MoveSpeed" (UI units per second) and "RotationSpeed" (radians
@@ -14,6 +15,8 @@
 
 #include "Base/cUnion.h"
 #include "utils/tezVector2.h"
+
+#include <functional>
 
 class cArcMoveEffect;
 
@@ -43,6 +46,10 @@ public:
     // Only the flying copy is seen during the hop.
     void launch(tez::Float _startX, tez::Float _startY, tez::Int _count, tez::Float _targetX, tez::Float _targetY,
                 tez::Bool _countRides, tez::Int _followUpMoney);
+
+    // _onLanded runs when the reward's last flight has landed: its own, or
+    // that of its follow-up money.
+    void setOnLanded(std::function<void()> _onLanded) { mOnLanded = std::move(_onLanded); }
 
     tez::Bool isWaiting() const { return mWaiting; }
     tez::Float getCountdown() const { return mCountdown; }
@@ -81,4 +88,5 @@ private:
     tez::Int mFollowUpMoney = 0;
     tez::Bool mIsExperience = true;
     tez::Int mCount = 0;
+    std::function<void()> mOnLanded;
 };

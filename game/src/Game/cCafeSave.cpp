@@ -5,6 +5,7 @@
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Game/cCafeBuilder.h"
+#include "Game/cQuestManager.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/cafeActors.h"
 #include "Game/iCafeHud.h"
@@ -294,6 +295,7 @@ void cCafeSave::serializeCafe(iArch& _arch)
     serializeRecords(_arch, mCafe.mNewRecipes, &cGameDb::findRecipe, "new recipe");
     serializeGeneration(_arch);
     serializeCounters(_arch);
+    serializeQuests(_arch);
     serializeDiscounter(_arch);
     hudSection(mCafe, iCafeHud::SECTION_BUTTONS).serialize(_arch);
     serializeRegime(_arch);
@@ -326,6 +328,23 @@ void cCafeSave::serializeCounters(iArch& _arch)
         mCafe.mCaramelArrivals = caramelArrivals;
         mCafe.mHandHints = handHints;
     }
+}
+
+void cCafeSave::serializeQuests(iArch& _arch)
+{
+    // Without a quest manager (a café built by a tool or a test) an empty
+    // catalogue writes an empty section and reads a saved one to drop it.
+    std::unique_ptr<cQuestManager> none;
+    cQuestManager* quests = cQuestManager::getInstance();
+    if (!quests)
+    {
+        none = std::make_unique<cQuestManager>();
+        quests = none.get();
+    }
+    if (_arch.isReading())
+        quests->load(_arch);
+    else
+        quests->save(_arch);
 }
 
 void cCafeSave::serializeDiscounter(iArch& _arch)

@@ -261,6 +261,12 @@ void cGameProfile::sortRecipes()
     mState.sortRecipes();
 }
 
+void cGameProfile::addCafeRecipe(const sRecipeConfig* _recipe)
+{
+    mState.mCafeRecipes.push_back(_recipe);
+    mState.sortRecipes();
+}
+
 tez::Bool cGameProfile::isRecipeOwned(const sRecipeConfig* _recipe) const
 {
     return mState.isRecipeOwned(_recipe);

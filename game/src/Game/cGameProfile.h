@@ -143,6 +143,9 @@ public:
     tez::Bool checkRecipes(tez::Bool _showNew) override;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
     void sortRecipes();
+    // A recipe given to the café: appended (a second time too) and the list
+    // sorted by cost.
+    void addCafeRecipe(const sRecipeConfig* _recipe);
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;
     // A recipe Id the database does not hold adds nothing.
     void addNewRecipe(const tez::String& _id);

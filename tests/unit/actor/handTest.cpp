@@ -80,6 +80,16 @@ namespace hand_test
             return values;
         }
 
+        // The numbers the events of that id carried.
+        std::vector<tez::Int> reportedNumbers(const std::string& _event) const
+        {
+            std::vector<tez::Int> numbers;
+            for (size_t i = 0; i < mQuests.mReported.size(); ++i)
+                if (mQuests.mReported[i] == _event)
+                    numbers.push_back(tez::Int(mQuests.mEvents[i].mNumber));
+            return numbers;
+        }
+
         size_t played(const std::string& _sound) const
         {
             return size_t(std::count(mSound.mPlayed.begin(), mSound.mPlayed.end(), _sound));
@@ -170,6 +180,7 @@ TEST_F(cHand, AFingersContentMakesTheFirstMakeableRecipeWithExactlyItsComponents
         const bool made = std::string(c.recipe) != cGameFinger::UNKNOWN_RECIPE;
         mQuests.mReported.clear();
         mQuests.mValues.clear();
+        mQuests.mEvents.clear();
         EXPECT_EQ(made, finger(c.finger).resolveRecipe());
         if (!made)
         {
@@ -343,6 +354,7 @@ TEST_F(cHand, ACustomerTakesWhatItWantsInOneHandOverAndRefusesTheRest)
         emptyHand();
         mQuests.mReported.clear();
         mQuests.mValues.clear();
+        mQuests.mEvents.clear();
         mSound.mPlayed.clear();
         fill(kDrink, "espresso", {"milk"});
         fill(kCake, "cake");
@@ -358,7 +370,7 @@ TEST_F(cHand, ACustomerTakesWhatItWantsInOneHandOverAndRefusesTheRest)
         EXPECT_EQ(c.refused ? 1u : 0u, played("sounds/no_thanks.wav"));
         EXPECT_EQ(c.effect ? std::vector<std::string>{c.effect} : std::vector<std::string>{}, customer.mEffects);
         EXPECT_EQ(tez::Int(c.taken.size()), customer.getHandCount());
-        EXPECT_EQ(c.oneHand, reported("service_in_one_hand_xxx"));
+        EXPECT_EQ(c.oneHand, reportedNumbers("service_in_one_hand_xxx"));
         const std::string left = contents(kDrink) != "-" ? "latte" : contents(kCake) != "-" ? "cake" : "-";
         EXPECT_EQ(c.left, left);
         // What is left in a single finger after a hand-over is selected.
@@ -383,7 +395,7 @@ TEST_F(cHand, AVisitorRecordsASubstituteItTookAndHearsTheWholeHandOver)
     EXPECT_EQ("caramel_latte", guest->getWrongProducts()[0].mId);
     EXPECT_EQ(2u, guest->getReceivedCount());
     EXPECT_EQ(2, guest->getHandCount());
-    EXPECT_EQ(std::vector<tez::Int>{2}, reported("service_in_one_hand_xxx"));
+    EXPECT_EQ(std::vector<tez::Int>{2}, reportedNumbers("service_in_one_hand_xxx"));
     EXPECT_EQ("-", contents(kDrink));
     EXPECT_EQ("-", contents(kCake));
 

@@ -331,6 +331,12 @@ namespace cafe::test
         expectText("bar_style0", "18: bar");
         expectText("bar_chair_style1", "18: bar chairs");
         expectText("table_style_4_0", "18: four-seat tables");
+        // No quest manager: an empty catalogue.
+        expectU32(0, "19: started holidays");
+        for (const char* list : {"19: story quests", "19: daily quests", "19: additional quests", "19: holidays"})
+            expectU32(0, list);
+        expectU32(0, "19: active quests");
+        expectText("", "19: no current quest");
         expectU32(1, "21: discounts");
         skip(4);
         expectText("table2", "21: discounted item");

@@ -1,6 +1,6 @@
 // Customers, customer groups, moods: per-level shares, group links and
 // compositions.
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 // Broken data: each fixture fails the load with an error that names the
 // file, the list and the record, and never crashes.
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "tezTestPaths.h"
 #include "utils/tezXmlResource.h"
 
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 #include <set>

@@ -1,7 +1,7 @@
 // Devices and exteriors: kind lists, outputs, colours, geometry mount areas,
 // upgrade parents, findChild and hasMountPoint.
 #include "Game/scene/cGamePole.h"
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 // Depot products, products, recipes, wishes and whether a recipe can be made.
 #include "Data/recipeAvailability.h"
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 // Records keep their icons as stored looks read from their child elements.
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 namespace gamedb::test
 {

@@ -1,5 +1,5 @@
 // Levels, expansions, café rating and daily presents.
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 

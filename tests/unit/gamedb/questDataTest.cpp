@@ -1,5 +1,5 @@
 // Rewards, task types, quest items, tutorial tips and the money market.
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 

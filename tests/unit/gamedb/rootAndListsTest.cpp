@@ -1,6 +1,6 @@
 // The database root: root values, list conventions shared by every record
 // list, finders, the sound table and the singleton.
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 

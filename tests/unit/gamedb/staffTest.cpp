@@ -1,5 +1,5 @@
 // Staff records, types, slots and the four level tables.
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 
 #include <gmock/gmock.h>
 

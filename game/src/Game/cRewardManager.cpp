@@ -1,0 +1,100 @@
+#include "Game/cRewardManager.h"
+
+#include "Data/cGameDb.h"
+#include "Data/cPriceDiscounter.h"
+#include "Data/sRewardInfo.h"
+#include "Game/cGameProfile.h"
+#include "Game/iQuestViews.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+#include <algorithm>
+
+using namespace tez;
+
+namespace
+{
+    void unlockDevice(const sRewardInfo& _reward)
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        const sDeviceConfig* device = db ? db->findDevice(_reward.mItemId) : nullptr;
+        cGameProfile* cafe = cGameProfile::getInstance();
+        if (!device || !cafe)
+        {
+            log::warning("The reward \"" + _reward.mId + "\" names no device \"" + _reward.mItemId + "\"");
+            return;
+        }
+        cafe->unlockDevice(device);
+        cafe->addDeviceAsNew(device);
+        if (iQuestViews* views = iQuestViews::getInstance())
+            views->updateShopButton();
+    }
+
+    void gainRecipe(const sRewardInfo& _reward)
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        const sRecipeConfig* recipe = db ? db->findRecipe(_reward.mItemId) : nullptr;
+        if (cGameProfile* cafe = cGameProfile::getInstance(); cafe && recipe)
+            cafe->addCafeRecipe(recipe);
+    }
+
+    void gainPersonal(const sRewardInfo& _reward)
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        cGameProfile* cafe = cGameProfile::getInstance();
+        if (!db || !db->findPersonal(_reward.mItemId) || !cafe)
+        {
+            log::warning("The reward \"gain_personal\" names no staff member \"" + _reward.mItemId + "\"");
+            return;
+        }
+        cafe->addPersonalToScene(_reward.mItemId);
+    }
+
+    void addDiscount(const sRewardInfo& _reward)
+    {
+        if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
+            discounter->addDiscountItem(
+                discounter->makeDiscountItem(_reward.mItemId, _reward.mAmount, _reward.mTime));
+    }
+}
+
+void cRewardManager::applyReward(const sRewardInfo& _reward)
+{
+    try
+    {
+        const String& id = _reward.mId;
+        iQuestViews* views = iQuestViews::getInstance();
+        if (id == "real")
+        {
+            if (views)
+                views->addCrystals(_reward.mAmount);
+        }
+        else if (id == "exp")
+        {
+            if (views)
+                views->addExperience(UInt(std::max(0, _reward.mAmount)));
+        }
+        else if (id == "monet")
+        {
+            if (views)
+                views->addMoney(_reward.mAmount);
+        }
+        else if (id == "unlock_device_xxx")
+            unlockDevice(_reward);
+        else if (id == "gain_recipe_xxx")
+            gainRecipe(_reward);
+        else if (id == "discount_xxx")
+            addDiscount(_reward);
+        else if (id == "gain_personal")
+            gainPersonal(_reward);
+        else if (id == "depot_product_item" || id == "device_item" || id == "task_item" || id == "gift_item")
+            log::warning("The reward \"" + id + "\" of '" + _reward.mItemId +
+                         "' is an inventory item, and the café keeps no inventory");
+        // "unlock_visitor_xxx", "gain_collection_part_xxx", the modifiers
+        // and any other id grant nothing.
+    }
+    catch (...)
+    {
+        rethrowTraced("cRewardManager::applyReward");
+    }
+}

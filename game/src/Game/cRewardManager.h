@@ -1,0 +1,16 @@
+// Grants one reward to the running café: crystals ("real"), experience
+// ("exp"), money ("monet", its counter redrawn when the reward flying to it
+// lands), a device unlocked and marked new in the shop, a recipe the café
+// can make, a discount, a staff member who joins the café. Items for the
+// inventory are not kept: the café has no inventory. Ids compare exactly;
+// an id of no kind, or one whose item the game does not know, grants
+// nothing.
+#pragma once
+
+struct sRewardInfo;
+
+class cRewardManager
+{
+public:
+    static void applyReward(const sRewardInfo& _reward);
+};

@@ -1,0 +1,52 @@
+// What the quests need of the HUD around the café: whether quests may move
+// this frame, the player's level, money and crystals and the game regime,
+// what a reward grants through the HUD, and the shows of a quest: its
+// reward flying into the HUD, a newly finished task, a reminder's tip or
+// arrow, its expiry. The screens layer implements it while the café's HUD
+// exists; without one the quests wait and rewards that need the HUD are
+// not granted.
+#pragma once
+
+#include "utils/tezSingleton.h"
+#include "utils/tezTypes.h"
+
+struct sQuest;
+
+class iQuestViews : public tez::cSingleton<iQuestViews>
+{
+public:
+    // The HUD is enabled up to its root and no quest window holds the
+    // quests still.
+    virtual tez::Bool isQuestTime() const = 0;
+    virtual tez::UInt getPlayerLevel() const = 0;
+    // The HUD's game regime (0 café open ... 8 closed for arranging).
+    virtual tez::Int getGameRegime() const = 0;
+    virtual tez::Int getMoney() const = 0;
+    virtual tez::Int getCrystals() const = 0;
+    // Never below 0.
+    virtual void setCrystals(tez::Int _crystals) = 0;
+    virtual void addCrystals(tez::Int _delta) = 0;
+    // Experience whose bar waits for the reward flying to it.
+    virtual void addExperience(tez::UInt _amount) = 0;
+    // Money whose counter is redrawn when the reward flying to it lands.
+    virtual void addMoney(tez::Int _delta) = 0;
+    // The shop button shows the devices marked new.
+    virtual void updateShopButton() = 0;
+
+    // The reward of the completed _quest flies from the quest into the HUD,
+    // _experience first and then _money, with a small celebration; when
+    // its last flight has landed the quest manager hears of it
+    // (cQuestManager::onRewardLanded). False when nothing flies.
+    virtual tez::Bool showQuestReward(const sQuest& _quest, tez::Int _money, tez::Int _experience) = 0;
+    // _done of the _total tasks of _quest are now done.
+    virtual void showTasksDone(const sQuest& _quest, tez::UInt _done, tez::UInt _total) = 0;
+    // A tip at the quest with _text, for _time seconds.
+    virtual void showQuestTip(const sQuest& _quest, const tez::UTFString& _text, tez::Float _time) = 0;
+    // An arrow at the quest, for _time seconds.
+    virtual void showTaskArrow(const sQuest& _quest, tez::Float _time) = 0;
+    // The timed _quest ran out of time.
+    virtual void showQuestExpired(const sQuest& _quest) = 0;
+
+protected:
+    ~iQuestViews() = default;
+};
