@@ -434,6 +434,21 @@ namespace assetgen
             return canvas.toImage();
         }
 
+        // The arrow that counts a quest's finished tasks: a cream plaque
+        // centred on the picture, where the count is written, on a honey
+        // arrow head pointing down at the quest's button.
+        cImage drawCountArrow()
+        {
+            cCanvas canvas(kQuestIconSize, kQuestIconSize);
+            const tOutline head = convexOutline({{14.0, 40.0}, {50.0, 40.0}, {32.0, 62.0}});
+            const tOutline plaque = roundedRectOutline(10.0, 15.0, 54.0, 49.0, 13.0);
+            softShadow(canvas, unite(head, plaque), 0.0, 1.5, 2.0, kShadow);
+            outlined(canvas, head, verticalGradient(kHoneyLight, kHoneyDark, 40.0, 62.0));
+            outlined(canvas, plaque, verticalGradient(kHoneyLight, kHoney, 15.0, 49.0));
+            canvas.fill(roundedRect(14.0, 19.0, 50.0, 45.0, 10.0), verticalGradient(kFoam, kCream, 19.0, 45.0));
+            return canvas.toImage();
+        }
+
         std::string questIconPath(const std::string& _kind)
         {
             return "icons/quests/" + _kind + ".png";
@@ -466,6 +481,7 @@ namespace assetgen
             {questIconPath("holiday_summer"), drawSun},
             {questIconPath("holiday_autumn"), drawLeaf},
             {questIconPath("holiday_hearts"), drawHearts},
+            {"game/effects/count_arrow.png", drawCountArrow},
         };
         return images;
     }

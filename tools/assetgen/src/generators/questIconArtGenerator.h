@@ -14,6 +14,9 @@
 //   tray       the serving table with its cups  exterior   a striped awning
 //   holiday_winter a snowflake, holiday_spring a blossom, holiday_summer the sun,
 //   holiday_autumn a leaf, holiday_hearts two hearts.
+// Beside them "game/effects/count_arrow.png", 64x64: the arrow over a quest's
+// button that counts its finished tasks, a cream plaque for the count at its
+// centre on a honey head pointing down.
 // Every picture comes out the same on every run.
 #pragma once
 
