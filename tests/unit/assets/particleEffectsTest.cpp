@@ -14,7 +14,7 @@ TEST(ParticleEffects, EveryEffectReadsBackWithPicturesOfPowerOfTwoSizes)
 {
     const std::vector<std::string> expected = {"effects/level_up.pyro", "effects/coffee_steam.pyro",
                                                "effects/money_sparkle.pyro", "effects/hearts.pyro",
-                                               "effects/dust_puff.pyro"};
+                                               "effects/dust_puff.pyro", "effects/quest_complete.pyro"};
     std::vector<std::string> paths;
     for (const assetgen::sParticleEffect& effect : assetgen::particleEffects())
     {

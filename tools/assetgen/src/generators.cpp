@@ -26,6 +26,7 @@
 #include "generators/particleEffectGenerator.h"
 #include "generators/personageShadowGenerator.h"
 #include "generators/placementGridGenerator.h"
+#include "generators/questIconArtGenerator.h"
 #include "generators/streetLightGlowGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
@@ -65,5 +66,6 @@ namespace assetgen
         registerHudButtonArtGenerators(_registry);
         registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
+        registerQuestIconGenerators(_registry);
     }
 }

@@ -14,52 +14,12 @@ namespace assetgen
 
     namespace
     {
-        const double kPi = 3.14159265358979323846;
-
         const sColour kHoneyLight = sColour::fromRgb(0xffd98a);
         const sColour kHoney = sColour::fromRgb(0xf0a73c);
         const sColour kHoneyDark = sColour::fromRgb(0xc4761c);
         const sColour kGoldLight = sColour::fromRgb(0xfbe08e);
         const sColour kGold = sColour::fromRgb(0xe5ac3e);
         const sColour kGoldDark = sColour::fromRgb(0xa8701e);
-
-        // A convex polygon (corners clockwise on the screen, y down) grown
-        // by _outset on every side.
-        tOutline convexOutline(std::vector<tPoint> _corners)
-        {
-            return [_corners](double _outset) -> tShape {
-                return [_corners, _outset](double _x, double _y) {
-                    for (size_t i = 0; i < _corners.size(); ++i)
-                    {
-                        const tPoint& p = _corners[i];
-                        const tPoint& q = _corners[(i + 1) % _corners.size()];
-                        const double ex = q.first - p.first, ey = q.second - p.second;
-                        const double side = (ex * (_y - p.second) - ey * (_x - p.first)) / std::hypot(ex, ey);
-                        if (side < -_outset)
-                            return false;
-                    }
-                    return true;
-                };
-            };
-        }
-
-        // A five-pointed star around (_x, _y): the union of its five points
-        // and the pentagon between them.
-        tOutline starOutline(double _x, double _y, double _outer, double _inner)
-        {
-            std::vector<tPoint> tips, notches;
-            for (int i = 0; i < 5; ++i)
-            {
-                const double up = -kPi / 2 + i * 2 * kPi / 5;
-                tips.push_back({_x + _outer * std::cos(up), _y + _outer * std::sin(up)});
-                const double between = up + kPi / 5;
-                notches.push_back({_x + _inner * std::cos(between), _y + _inner * std::sin(between)});
-            }
-            tOutline star = convexOutline(notches);
-            for (int i = 0; i < 5; ++i)
-                star = unite(star, convexOutline({notches[(i + 4) % 5], tips[i], notches[i]}));
-            return star;
-        }
 
         // A caramel plaque with an espresso rim and a recessed cream window
         // on the right where the number stands.

@@ -16,7 +16,8 @@ namespace assetgen
             SHAPE_DOT = 1,
             SHAPE_STAR = 2,
             SHAPE_PUFF = 3,
-            SHAPE_HEART = 4
+            SHAPE_HEART = 4,
+            SHAPE_CONFETTI = 5
         };
 
         struct sKey
@@ -275,6 +276,68 @@ namespace assetgen
         }
     }
 
+        // A finished quest: a warm flash, a ring of golden stars and a shower
+        // of confetti in the café's colours that tumbles down and fades.
+        sPyroFileData questBurst()
+        {
+            sLayerLook flash;
+            flash.name = "flash";
+            flash.additive = true;
+            flash.burst = 1;
+            flash.life = 0.4f;
+            flash.size = 150;
+            flash.sizeOverLife = keys({{0, 0.5f}, {1, 1.6f}});
+            flash.opacityOverLife = keys({{0, 0.9f}, {1, 0}});
+            flash.colours = {colour(0, 0xfff4d2), colour(1, 0xffc860)};
+
+            sLayerLook stars;
+            stars.name = "stars";
+            stars.shape = SHAPE_STAR;
+            stars.additive = true;
+            stars.burst = 14;
+            stars.life = 0.9f;
+            stars.lifeVariation = 0.2f;
+            stars.speed = 200;
+            stars.speedVariation = 50;
+            stars.spread = 360;
+            stars.size = 30;
+            stars.sizeVariation = 8;
+            stars.spinVariation = 180;
+            stars.drag = 2.2f;
+            stars.sizeOverLife = keys({{0, 0.5f}, {0.2f, 1.1f}, {1, 0.3f}});
+            stars.opacityOverLife = keys({{0, 1}, {0.6f, 1}, {1, 0}});
+            stars.colours = {colour(0, 0xfff3b0), colour(1, 0xffb33a)};
+
+            std::vector<sLayerLook> layers = {flash};
+            // One layer per paper colour: a layer's particles share its colour track.
+            for (const uint32_t paper : {0xe0604a, 0xf0b43c, 0x6fa06f, 0xfdf3e0, 0xe98aa4})
+            {
+                sLayerLook confetti;
+                confetti.name = "confetti";
+                confetti.shape = SHAPE_CONFETTI;
+                confetti.burst = 9;
+                confetti.life = 1.4f;
+                confetti.lifeVariation = 0.3f;
+                confetti.speed = 260;
+                confetti.speedVariation = 90;
+                confetti.direction = 0;
+                confetti.spread = 150;
+                confetti.size = 15;
+                confetti.sizeVariation = 4;
+                confetti.spin = 0;
+                confetti.spinVariation = 540;
+                confetti.gravity = 420;
+                confetti.drag = 1.6f;
+                confetti.opacityOverLife = keys({{0, 1}, {0.75f, 1}, {1, 0}});
+                confetti.colours = {colour(0, paper), colour(1, paper)};
+                layers.push_back(confetti);
+            }
+            layers.push_back(stars);
+            return effect({shape(SHAPE_DOT, "glow", drawSoftDot()), shape(SHAPE_STAR, "star", drawSparkleStar()),
+                           shape(SHAPE_CONFETTI, "confetti", drawConfetti())},
+                          layers, 8);
+        }
+
     const std::vector<sParticleEffect>& particleEffects()
     {
         static const std::vector<sParticleEffect> effects = {
@@ -283,6 +346,7 @@ namespace assetgen
             {"effects/money_sparkle.pyro", moneySparkle},
             {"effects/hearts.pyro", hearts},
             {"effects/dust_puff.pyro", dustPuff},
+            {"effects/quest_complete.pyro", questBurst},
         };
         return effects;
     }

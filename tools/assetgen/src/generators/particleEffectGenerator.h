@@ -18,7 +18,8 @@ namespace assetgen
         std::function<PyroParticles::sPyroFileData()> make;
     };
 
-    // Level-up burst, coffee steam, money sparkle, hearts and dust puff.
+    // Level-up burst, coffee steam, money sparkle, hearts, dust puff and the
+    // finished quest's burst of stars and confetti.
     const std::vector<sParticleEffect>& particleEffects();
 
     void registerParticleEffectGenerators(cGeneratorRegistry& _registry);

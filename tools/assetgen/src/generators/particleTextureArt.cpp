@@ -112,4 +112,16 @@ namespace assetgen
             _light = std::clamp(0.78 + 0.14 * (y + 1) / 2 + 0.3 * highlight, 0.0, 1.0);
         });
     }
+
+    cImage drawConfetti()
+    {
+        return paint([](double _x, double _y, double& _light, double& _alpha) {
+            // A rounded rectangle of half sides 0.9 x 0.45 of the half picture.
+            const double x = std::abs(_x - kCentre) / kCentre, y = std::abs(_y - kCentre) / kCentre;
+            const double corner = 0.12;
+            const double dx = std::max(x - (0.9 - corner), 0.0), dy = std::max(y - (0.45 - corner), 0.0);
+            _alpha = 1.0 - smoothstep(corner - 0.03, corner + 0.03, std::hypot(dx, dy));
+            _light = std::clamp(0.82 + 0.18 * (kCentre - _y) / (kCentre * 0.45), 0.65, 1.0);
+        });
+    }
 }

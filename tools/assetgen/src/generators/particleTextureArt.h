@@ -17,4 +17,7 @@ namespace assetgen
     cImage drawSteamPuff();
     // A plump heart with a highlight on its upper left lobe.
     cImage drawHeart();
+    // A scrap of confetti: a little paper strip twice as long as it is wide,
+    // its rounded corners soft, lit along its upper edge.
+    cImage drawConfetti();
 }

@@ -111,6 +111,41 @@ namespace assetgen::uiart
         };
     }
 
+    tOutline convexOutline(std::vector<tPoint> _corners)
+    {
+        return [_corners](double _outset) -> tShape {
+            return [_corners, _outset](double _x, double _y) {
+                for (size_t i = 0; i < _corners.size(); ++i)
+                {
+                    const tPoint& p = _corners[i];
+                    const tPoint& q = _corners[(i + 1) % _corners.size()];
+                    const double ex = q.first - p.first, ey = q.second - p.second;
+                    const double side = (ex * (_y - p.second) - ey * (_x - p.first)) / std::hypot(ex, ey);
+                    if (side < -_outset)
+                        return false;
+                }
+                return true;
+            };
+        };
+    }
+
+    tOutline starOutline(double _x, double _y, double _outer, double _inner)
+    {
+        const double pi = 3.14159265358979323846;
+        std::vector<tPoint> tips, notches;
+        for (int i = 0; i < 5; ++i)
+        {
+            const double up = -pi / 2 + i * 2 * pi / 5;
+            tips.push_back({_x + _outer * std::cos(up), _y + _outer * std::sin(up)});
+            const double between = up + pi / 5;
+            notches.push_back({_x + _inner * std::cos(between), _y + _inner * std::sin(between)});
+        }
+        tOutline star = convexOutline(notches);
+        for (int i = 0; i < 5; ++i)
+            star = unite(star, convexOutline({notches[(i + 4) % 5], tips[i], notches[i]}));
+        return star;
+    }
+
     tShape onTile(tShape _local, double _x, double _y, double _angle, double _period)
     {
         const double cosine = std::cos(_angle);

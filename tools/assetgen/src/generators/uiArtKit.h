@@ -34,6 +34,12 @@ namespace assetgen::uiart
     tOutline polylineOutline(std::vector<tPoint> _points, double _halfWidth);
     // Points in either outline, at every width.
     tOutline unite(tOutline _first, tOutline _second);
+    // A convex polygon (corners clockwise on the screen, y down) grown by
+    // the outset on every side.
+    tOutline convexOutline(std::vector<tPoint> _corners);
+    // A five-pointed star around (_x, _y), a point straight up: the union of
+    // its five points and the pentagon between them.
+    tOutline starOutline(double _x, double _y, double _outer, double _inner);
     // _local, drawn around its origin, turned by _angle (radians) and centred
     // on (_x, _y) of a square tile of side _period that repeats in both
     // directions: what leaves the tile on one side comes back on the other.
