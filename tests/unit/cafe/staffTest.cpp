@@ -15,6 +15,7 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/logic/PersonageStateAnimation.h"
 #include "Game/scene/logic/PersonageStateMove.h"
+#include "Game/ui/cGameHand.h"
 #include "Effects/cSalaryEffect.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
