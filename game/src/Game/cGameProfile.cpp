@@ -3,6 +3,7 @@
 #include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
 #include "Game/cCafeBuilder.h"
+#include "Game/cCafeQuestWorld.h"
 #include "Game/cCafeSave.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/iCafeHud.h"
@@ -39,6 +40,7 @@ cGameProfile::cGameProfile() : tez::cView(nullptr)
         mBuilder = std::make_unique<cCafeBuilder>(mState);
         mGenerator = std::make_unique<cVisitorGenerator>(mState, *mBuilder);
         mSave = std::make_unique<cCafeSave>(mState, *mBuilder, *mGenerator);
+        mQuestWorld = std::make_unique<cCafeQuestWorld>(mState);
     }
     catch (...)
     {
@@ -182,25 +184,7 @@ cGameDevice* cGameProfile::findDeviceToRun() const
 
 tez::Bool cGameProfile::isDeviceUpgraded(const sDeviceConfig& _config) const
 {
-    try
-    {
-        const cGameDb* db = cGameDb::getInstance();
-        if (!db)
-            return false;
-        // The chain can be no longer than the device list: a cycle in the
-        // data ends the walk there instead of running forever.
-        size_t steps = db->getDevices().size();
-        for (const sDeviceConfig* child = db->findChild(&_config); child && steps > 0;
-             child = db->findChild(child), --steps)
-            for (const cGameDevice* device : mState.mDevices)
-                if (device->getConfig() == child)
-                    return true;
-        return false;
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::isDeviceUpgraded");
-    }
+    return mState.isDeviceUpgraded(_config);
 }
 
 void cGameProfile::unlockDevice(const sDeviceConfig* _config)
@@ -302,10 +286,7 @@ tez::Bool cGameProfile::isNewRecipe(const tez::String& _id) const
 
 tez::Bool cGameProfile::isDecorationBought(const tez::String& _id) const
 {
-    for (const std::pair<tez::String, tez::Bool>& exterior : mState.mExteriors)
-        if (exterior.first == _id)
-            return exterior.second;
-    return false;
+    return mState.isDecorationBought(_id);
 }
 
 void cGameProfile::setDecorationBought(const tez::String& _id)

@@ -11,8 +11,8 @@
 // a record of its own (sCafeState), which it hands to its parts, and they
 // work on it: the builder makes and places actors and the new café
 // (cCafeBuilder), the generator brings visitors in (cVisitorGenerator), the
-// save writes and reads the café (cCafeSave); the café's faces below
-// forward to them. Its floor and actors reach it only through its face to
+// save writes and reads the café (cCafeSave), and the quest tasks' rules
+// read it (cCafeQuestWorld); the café's faces below forward to them. Its floor and actors reach it only through its face to
 // them (iCafe).
 //
 // It is a root view, so the UI logic processes it every frame while it is
@@ -44,6 +44,7 @@ namespace tez
 }
 
 class cCafeBuilder;
+class cCafeQuestWorld;
 class cDataReader;
 class cGameActor;
 class cGameDevice;
@@ -321,4 +322,5 @@ private:
     std::unique_ptr<cCafeBuilder> mBuilder;
     std::unique_ptr<cVisitorGenerator> mGenerator;
     std::unique_ptr<cCafeSave> mSave;
+    std::unique_ptr<cCafeQuestWorld> mQuestWorld;
 };

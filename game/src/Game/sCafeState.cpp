@@ -25,6 +25,37 @@ cGamePersonal* sCafeState::findPersonalByConfig(const tez::String& _configId) co
     return nullptr;
 }
 
+tez::Bool sCafeState::isDeviceUpgraded(const sDeviceConfig& _config) const
+{
+    try
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        if (!db)
+            return false;
+        // The chain can be no longer than the device list: a cycle in the
+        // data ends the walk there instead of running forever.
+        size_t steps = db->getDevices().size();
+        for (const sDeviceConfig* child = db->findChild(&_config); child && steps > 0;
+             child = db->findChild(child), --steps)
+            for (const cGameDevice* device : mDevices)
+                if (device->getConfig() == child)
+                    return true;
+        return false;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("sCafeState::isDeviceUpgraded");
+    }
+}
+
+tez::Bool sCafeState::isDecorationBought(const tez::String& _id) const
+{
+    for (const std::pair<tez::String, tez::Bool>& exterior : mExteriors)
+        if (exterior.first == _id)
+            return exterior.second;
+    return false;
+}
+
 tez::UInt sCafeState::getPlayerLevel() const
 {
     return mHud ? mHud->getPlayerLevel() : 0;

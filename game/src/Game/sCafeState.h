@@ -49,6 +49,11 @@ struct sCafeState
     // The first placed device, or staff member, of that record; null when none.
     cGameDevice* findDeviceByConfigName(const tez::String& _configId) const;
     cGamePersonal* findPersonalByConfig(const tez::String& _configId) const;
+    // True when a device of the upgrade chain above _config (its upgrade,
+    // that one's upgrade ...) is placed.
+    tez::Bool isDeviceUpgraded(const sDeviceConfig& _config) const;
+    // The bought flag of the first exterior with that Id; false without one.
+    tez::Bool isDecorationBought(const tez::String& _id) const;
 
     // The player's level, 0 without a HUD.
     tez::UInt getPlayerLevel() const;

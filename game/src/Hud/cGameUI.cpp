@@ -13,6 +13,7 @@
 #include "Game/sTut.h"
 #include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
+#include "Game/iQuestEvents.h"
 #include "Data/iArch.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cUpgradeButtons.h"
@@ -113,6 +114,7 @@ cGameUI::cGameUI(tez::cView* _parent) : cUnion(_parent)
     }
     mMenuButton->setOnClick(&cGameUI::onGameMenu);
     mShopButton->setOnClick(&cGameUI::onShop);
+    mPhotoButton->setOnClick(&cGameUI::onPhoto);
     if (const cGameDb* db = cGameDb::getInstance())
     {
         mPersonnelButton->setRequiredLevel(db->getMinPersonalUnlockLevel());
@@ -817,6 +819,14 @@ void cGameUI::onShop(tez::cView* /*_sender*/)
         tutorial->stopTip(true);
     if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
         shadow->hide();
+}
+
+void cGameUI::onPhoto(tez::cView* /*_sender*/)
+{
+    const cTutorial* tutorial = cTutorial::getInstance();
+    if (tutorial && tutorial->getCurrentTip())
+        return;
+    iQuestEvents::report("make_photo", nullptr, 0);
 }
 
 void cGameUI::onLockedButton(tez::cView* /*_sender*/)

@@ -253,6 +253,9 @@ public:
     // With no tutorial tip up, or with the shop's own tip up (which then
     // counts as done): the modal shadow goes.
     static void onShop(tez::cView* _sender);
+    // With no tutorial tip up: a photo of the café counts for the quests
+    // ("make_photo").
+    static void onPhoto(tez::cView* _sender);
     // A click below a locked button's level: the level number pulses.
     static void onLockedButton(tez::cView* _sender);
 

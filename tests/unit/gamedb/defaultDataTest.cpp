@@ -2,6 +2,7 @@
 // both spellings of its files resolve, and its records fit together: every
 // Id the game's code names exists, every recipe can be made, every level has
 // visitors whose wishes the café can serve, and the progression rises.
+#include "Data/questTaskHandlers.h"
 #include "Data/recipeAvailability.h"
 #include "tezTestPaths.h"
 #include "utils/tezXmlResource.h"
@@ -130,6 +131,26 @@ namespace gamedb::test
                   "cash_desk" + std::to_string(style), "oficiant_table" + std::to_string(style) + "_0",
                   "oficiant_table" + std::to_string(style) + "_1"})
                 EXPECT_NE(nullptr, db().findDevice(id)) << id;
+    }
+
+    TEST_F(cDefaultDataTest, EveryTaskTypeIsListedWithItsHandlers)
+    {
+        // The task types the café reports.
+        const char* const reported[] = {
+            "client_service", "client_service_ok_xxx", "client_service_ok", "group_serviced", "sell_xxx",
+            "serve_drink_to_client", "service_in_one_hand_xxx", "make_complex_drink", "put_item_officiant_table",
+            "take_item_from_officiant_table", "make_drink_xxx", "move_device", "clean", "expand_territory",
+            "deliver_xxx", "barista_cook_x_drinks", "musician_play", "make_photo"};
+        EXPECT_EQ(52u, db().getTasks().size());
+        for (const auto& [id, task] : db().getTasks())
+        {
+            EXPECT_EQ(id, task.mId);
+            EXPECT_EQ(findTaskHintHandler(id), task.mHint) << id;
+            EXPECT_EQ(findTaskProgressHandler(id), task.mProgress) << id;
+            EXPECT_EQ(findTaskConditionHandler(id), task.mCondition) << id;
+        }
+        for (const char* id : reported)
+            EXPECT_EQ(1u, db().getTasks().count(id)) << id;
     }
 
     TEST_F(cDefaultDataTest, TheContentIsThatOfAWholeGame)

@@ -1,0 +1,3 @@
+#include "Data/questTaskHints.h"
+
+void hintNone(tez::cView*) {}

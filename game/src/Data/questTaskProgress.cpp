@@ -1,0 +1,283 @@
+#include "Data/questTaskProgress.h"
+
+#include "Data/cGameDb.h"
+#include "Data/iQuestWorld.h"
+#include "Data/sQuestEvent.h"
+#include "Data/sQuestTask.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+namespace
+{
+    // The mood of a visitor who is as happy as can be.
+    const char* const kHappiestMood = "mood6";
+
+    tez::Bool counts(sQuestTask& _task)
+    {
+        if (_task.mCounter < std::numeric_limits<tez::UInt>::max())
+            ++_task.mCounter;
+        return true;
+    }
+
+    void addToCounter(sQuestTask& _task, tez::UInt _amount)
+    {
+        const tez::UInt room = std::numeric_limits<tez::UInt>::max() - _task.mCounter;
+        _task.mCounter += _amount < room ? _amount : room;
+    }
+
+    // A value the event passes as a level or an amount; none is below 0.
+    tez::UInt unsignedValue(tez::Int _value)
+    {
+        return _value < 0 ? 0u : tez::UInt(_value);
+    }
+
+    // The first target whose Id is _text, or null.
+    const sQuestTarget* findTarget(const sQuestTask& _task, const tez::String& _text)
+    {
+        for (const sQuestTarget& target : _task.mTargets)
+            if (target.mId == _text)
+                return &target;
+        return nullptr;
+    }
+
+    const sDeviceConfig* findDevice(const tez::String& _id)
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        return db ? db->findDevice(_id) : nullptr;
+    }
+
+    tez::UInt countMounted(const tez::String& _id)
+    {
+        const iQuestWorld* world = iQuestWorld::getInstance();
+        return world ? world->countMountedDevices(_id) : 0u;
+    }
+
+    // A later upgrade stage of the device of that Id stands in the café.
+    tez::Bool isUpgraded(const tez::String& _id)
+    {
+        const iQuestWorld* world = iQuestWorld::getInstance();
+        const sDeviceConfig* device = findDevice(_id);
+        return world && device && world->isDeviceUpgraded(*device);
+    }
+
+    // The device of that Id is a style item that is the café's current
+    // style of its type, or the upgrade parent of that style.
+    tez::Bool isStyleInPlace(const tez::String& _id)
+    {
+        const iQuestWorld* world = iQuestWorld::getInstance();
+        const sDeviceConfig* device = findDevice(_id);
+        if (!world || !device || device->mStyleType < 1 || device->mStyleType > 4)
+            return false;
+        const tez::String current = world->getCurrentStyle(device->mStyleType);
+        if (current == _id)
+            return true;
+        const sDeviceConfig* currentDevice = findDevice(current);
+        return currentDevice && currentDevice->mParent && currentDevice->mParent->mId == _id;
+    }
+
+    // The café's staff member of that record, into _staff; false for none.
+    tez::Bool findStaff(const tez::String& _id, iQuestWorld::sStaff& _staff)
+    {
+        const iQuestWorld* world = iQuestWorld::getInstance();
+        return world && world->findStaff(_id, _staff);
+    }
+
+    // A text that is a whole decimal number, into _number; false for any
+    // other text (empty, signed, spaced, too large).
+    tez::Bool readLevel(const tez::String& _text, tez::UInt& _number)
+    {
+        if (_text.empty() || _text.find_first_not_of("0123456789") != tez::String::npos)
+            return false;
+        errno = 0;
+        const unsigned long long number = std::strtoull(_text.c_str(), nullptr, 10);
+        if (errno == ERANGE || number > std::numeric_limits<tez::UInt>::max())
+            return false;
+        _number = tez::UInt(number);
+        return true;
+    }
+}
+
+tez::Bool progressCount(sQuestTask& _task, const sQuestEvent&, tez::Int, tez::Bool)
+{
+    return counts(_task);
+}
+
+tez::Bool progressNever(sQuestTask&, const sQuestEvent&, tez::Int, tez::Bool)
+{
+    return false;
+}
+
+tez::Bool progressRecheck(sQuestTask&, const sQuestEvent&, tez::Int, tez::Bool)
+{
+    return true;
+}
+
+tez::Bool progressMatchTarget(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    return _event.mHasObject && findTarget(_task, _event.mId) && counts(_task);
+}
+
+tez::Bool progressMakeDrink(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    if (!_event.mHasObject)
+        return false;
+    const sRecipeConfig* recipe = _event.mRecipe;
+    for (const sQuestTarget& target : _task.mTargets)
+    {
+        if (target.mId == _event.mId)
+            return counts(_task);
+        if (!recipe)
+            continue;
+        if ((target.mId == "drinks" && recipe->mType == sRecipeConfig::KIND_DRINK) ||
+            (target.mId == "deserts" && recipe->mType == sRecipeConfig::KIND_CAKE) ||
+            (target.mId == "icecreams" && recipe->mType == sRecipeConfig::KIND_ICE_CREAM))
+            return counts(_task);
+    }
+    return false;
+}
+
+tez::Bool progressUpgradeDevice(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    for (const sQuestTarget& target : _task.mTargets)
+        if (target.mId == _event.mId || countMounted(target.mId) > 0 || isUpgraded(target.mId) ||
+            isStyleInPlace(target.mId))
+            return counts(_task);
+    return false;
+}
+
+tez::Bool progressBuyExterior(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    const iQuestWorld* world = iQuestWorld::getInstance();
+    for (const sQuestTarget& target : _task.mTargets)
+        if (target.mId == _event.mId || (world && world->isExteriorBought(target.mId)))
+            return counts(_task);
+    return false;
+}
+
+tez::Bool progressHirePersonnel(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    for (const sQuestTarget& target : _task.mTargets)
+    {
+        iQuestWorld::sStaff staff;
+        if (target.mId == _event.mId || (findStaff(target.mId, staff) && staff.mOnScene))
+            return counts(_task);
+    }
+    return false;
+}
+
+tez::Bool progressPersonnelLevel(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
+{
+    const tez::UInt level = unsignedValue(_value);
+    for (const sQuestTarget& target : _task.mTargets)
+    {
+        iQuestWorld::sStaff staff;
+        const tez::Bool found = findStaff(target.mId, staff);
+        const tez::UInt shopLevel = found ? staff.mShopLevel : 0u;
+        // Without an event the entry names its own staff member, if any.
+        const tez::String name = _event.mHasObject ? _event.mId : (found ? target.mId : tez::String());
+        if (target.mId == name && (target.mAdditional <= level || target.mAdditional <= shopLevel))
+            return counts(_task);
+    }
+    return false;
+}
+
+tez::Bool progressExpandTerritory(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    const iQuestWorld* world = iQuestWorld::getInstance();
+    const tez::UInt current = world ? world->getExpansionLevel() : 0u;
+    for (const sQuestTarget& target : _task.mTargets)
+    {
+        tez::UInt level = 0;
+        if (readLevel(target.mId, level) && (level == _event.mNumber || level <= current))
+            return counts(_task);
+    }
+    return false;
+}
+
+tez::Bool progressOneHand(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    for (const sQuestTarget& target : _task.mTargets)
+        if (target.mAdditional == _event.mNumber)
+            return counts(_task);
+    return false;
+}
+
+tez::Bool progressHappyStreak(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    if (_event.mMood == kHappiestMood)
+        counts(_task);
+    else if (_task.mCounter < _task.mCount)
+        _task.mCounter = 0;
+    return true;
+}
+
+tez::Bool progressItemsOnLocation(sQuestTask& _task, const sQuestEvent&, tez::Int, tez::Bool)
+{
+    tez::UInt total = 0;
+    for (const sQuestTarget& target : _task.mTargets)
+        total += (isUpgraded(target.mId) ? 1u : 0u) + countMounted(target.mId);
+    if (total == _task.mCounter)
+        return false;
+    _task.mCounter = total;
+    return true;
+}
+
+tez::Bool progressAddEvent(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    addToCounter(_task, _event.mNumber);
+    return true;
+}
+
+tez::Bool progressAddValue(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
+{
+    if (!_event.mHasObject || !findTarget(_task, _event.mId))
+        return false;
+    addToCounter(_task, unsignedValue(_value));
+    return true;
+}
+
+tez::Bool progressServeDrink(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    return _event.mHasObject && findTarget(_task, _event.mId) && findTarget(_task, _event.mCustomer) &&
+           counts(_task);
+}
+
+tez::Bool progressHappyClient(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    if (!_event.mHasObject || _event.mMood != kHappiestMood)
+        return false;
+    for (const sQuestTarget& target : _task.mTargets)
+        if (target.mId == _event.mCustomer || target.mId.empty())
+            return counts(_task);
+    return false;
+}
+
+tez::Bool progressGroupServiced(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+{
+    return _event.mHasObject && findTarget(_task, _event.mGroup) && counts(_task);
+}
+
+tez::Bool progressSalary(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
+{
+    const tez::UInt salary = unsignedValue(_value);
+    for (const sQuestTarget& target : _task.mTargets)
+    {
+        iQuestWorld::sStaff staff;
+        if ((target.mId == _event.mId && target.mAdditional <= salary) ||
+            (findStaff(target.mId, staff) && target.mAdditional <= staff.mSalary))
+            return counts(_task);
+    }
+    return false;
+}
+
+tez::Bool progressBaristaCook(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
+{
+    if (!_event.mHasObject || _value < 0)
+        return false;
+    for (const sQuestTarget& target : _task.mTargets)
+        if (target.mId == _event.mId && target.mAdditional == tez::UInt(_value))
+            return counts(_task);
+    return false;
+}
