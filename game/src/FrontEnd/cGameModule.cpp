@@ -25,6 +25,7 @@
 #include "Game/ui/cGrid.h"
 #include "Game/ui/cOficiantTableList.h"
 #include "Game/cPersonalTaskManager.h"
+#include "Game/cQuestManager.h"
 #include "Game/ui/cTableHandOver.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
@@ -36,6 +37,7 @@
 #include "Hud/cGameUI.h"
 #include "Hud/cLevelUp.h"
 #include "Hud/cPhoneTip.h"
+#include "Hud/cQuestViews.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -93,6 +95,28 @@ struct cGameModule::sVisit
         sActorFactories& operator=(const sActorFactories&) = delete;
     };
 
+    // The quest catalogue of this visit, read when the visit loads and
+    // forgotten when it ends; the quest manager lives on.
+    struct sQuestSession
+    {
+        sQuestSession()
+        {
+            if (cQuestManager* quests = cQuestManager::getInstance())
+                quests->loadContent();
+        }
+        ~sQuestSession()
+        {
+            if (cQuestManager* quests = cQuestManager::getInstance())
+                quests->clearSession();
+        }
+
+        sQuestSession(const sQuestSession&) = delete;
+        sQuestSession& operator=(const sQuestSession&) = delete;
+    };
+
+    // What the quests see of the HUD, while the café runs.
+    std::unique_ptr<cQuestViews> mQuestViews;
+    std::unique_ptr<sQuestSession> mQuestSession;
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
     tOwnedView<cStaffWatchAid> mStaffWatch;
@@ -284,6 +308,9 @@ void cGameModule::loadStep()
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
             break;
+        case 14:
+            visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
+            break;
         case 16:
             // Drawn only for the layout editor.
             visit.mGrid.reset(new cGrid());
@@ -406,6 +433,7 @@ void cGameModule::startRunning()
 
         hireTestStaff(*cafe);
         hud->showInterface();
+        mVisit->mQuestViews = std::make_unique<cQuestViews>();
 
         // Without the opening comics a new café opens at once, as it does
         // when they end.
@@ -427,6 +455,8 @@ void cGameModule::onRunFinish()
     {
         log::info("onRunFinish");
         cModule::onRunFinish();
+        if (mVisit)
+            mVisit->mQuestViews.reset();
         if (cTutorial* tutorial = cTutorial::getInstance())
             tutorial->stopTip(false);
     }

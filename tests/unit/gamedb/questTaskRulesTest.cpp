@@ -6,7 +6,7 @@
 #include "Data/sQuestEvent.h"
 #include "Data/sQuestTask.h"
 #include "Data/sRecipeConfig.h"
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 #include "handMadeCafe.h"
 
 #include <map>

@@ -5,7 +5,7 @@
 #include "Data/questTaskHandlers.h"
 #include "Data/questTaskHints.h"
 #include "Data/questTaskProgress.h"
-#include "gameDbFixture.h"
+#include "tezTestGameDb.h"
 #include "handMadeCafe.h"
 
 #include <iterator>
