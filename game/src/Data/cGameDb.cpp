@@ -510,6 +510,11 @@ const sPersonalConfig* cGameDb::findPersonal(const tez::String& _name) const
     return findIn(mPersonals, _name);
 }
 
+const sTaskConfig* cGameDb::findTask(const tez::String& _id) const
+{
+    return findIn(mTasks, _id);
+}
+
 const sTutorialTip* cGameDb::findTutorialItem(const tez::String& _name) const
 {
     return findIn(mTutorialItems, _name);

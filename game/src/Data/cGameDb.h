@@ -30,6 +30,7 @@
 #include "Data/sRecipeConfig.h"
 #include "Data/sRewardConfig.h"
 #include "Data/sRewardInfo.h"
+#include "Data/iQuestRecords.h"
 #include "Data/sTaskConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Data/sWishConfig.h"
@@ -39,9 +40,11 @@
 #include <map>
 #include <vector>
 
-class cGameDb : public tez::cSingleton<cGameDb>, public iRecordFinder
+class cGameDb : public tez::cSingleton<cGameDb>, public iRecordFinder, public iQuestRecords
 {
 public:
+    using tez::cSingleton<cGameDb>::getInstance;
+
     // The sound table's file.
     static const char* const kSoundsFile;
     // The lowest staff unlock level when no staff record is lower.
@@ -66,7 +69,8 @@ public:
 
     const sDepotProductConfig* findDepotProduct(const tez::String& _name) const override;
     const sProductConfig* findProduct(const tez::String& _name) const override;
-    const sDeviceConfig* findDevice(const tez::String& _name) const;
+    const sDeviceConfig* findDevice(const tez::String& _name) const override;
+    const sTaskConfig* findTask(const tez::String& _id) const override;
     const sCustomerConfig* findCustomer(const tez::String& _name) const override;
     const sCustomerGroupConfig* findCustomerGroup(const tez::String& _name) const;
     const sRecipeConfig* findRecipe(const tez::String& _name) const override;
@@ -103,7 +107,7 @@ public:
     tez::Int getFirstGarbage() const { return mFirstGarbage; }
     tez::Int getFirstCaramelEspresso() const { return mFirstCaramelEspresso; }
     tez::Float getSameProductRewardCoef() const { return mSameProductRewardCoef; }
-    tez::UInt getExterierUnlockLevel() const { return mExterierUnlockLevel; }
+    tez::UInt getExterierUnlockLevel() const override { return mExterierUnlockLevel; }
 
     // Whole lists, for the shops, windows and checks that walk them.
     const tDeviceMap& getDevices() const { return mDevices; }
@@ -131,7 +135,7 @@ public:
     tez::Int getPresentDays() const { return mPresentDays; }
     const std::vector<tPresent>& getDailyPresents() const { return mDailyPresents; }
     const tOfferList& getMoneyMarket(tez::Int _kind) const;
-    tez::Int getMinPersonalUnlockLevel() const { return mMinPersonalUnlockLevel; }
+    tez::Int getMinPersonalUnlockLevel() const override { return mMinPersonalUnlockLevel; }
     tez::Float getUpsetCoef() const { return mUpsetCoef; }
     const std::map<tez::String, tez::String>& getSounds() const { return mSounds; }
 

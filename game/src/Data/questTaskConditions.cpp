@@ -1,6 +1,6 @@
 #include "Data/questTaskConditions.h"
 
-#include "Data/cGameDb.h"
+#include "Data/iQuestRecords.h"
 #include "Data/iQuestWorld.h"
 
 namespace
@@ -38,13 +38,13 @@ tez::Bool conditionCafeClosed()
 
 tez::Bool conditionExteriorHint()
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const iQuestRecords* db = iQuestRecords::getInstance();
     return isCafeClosed() || (db && playerLevel() < db->getExterierUnlockLevel());
 }
 
 tez::Bool conditionStaffHint()
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const iQuestRecords* db = iQuestRecords::getInstance();
     return isCafeClosed() || (db && playerLevel() < tez::UInt(db->getMinPersonalUnlockLevel()));
 }
 

@@ -1,6 +1,7 @@
 #include "Data/questTaskProgress.h"
 
-#include "Data/cGameDb.h"
+#include "Data/iQuestRecords.h"
+#include "Data/sDeviceConfig.h"
 #include "Data/iQuestWorld.h"
 #include "Data/sQuestEvent.h"
 #include "Data/sQuestTask.h"
@@ -44,8 +45,8 @@ namespace
 
     const sDeviceConfig* findDevice(const tez::String& _id)
     {
-        const cGameDb* db = cGameDb::getInstance();
-        return db ? db->findDevice(_id) : nullptr;
+        const iQuestRecords* records = iQuestRecords::getInstance();
+        return records ? records->findDevice(_id) : nullptr;
     }
 
     tez::UInt countMounted(const tez::String& _id)

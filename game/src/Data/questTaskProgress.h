@@ -7,7 +7,7 @@
 // however many targets match, and the answer is true.
 //
 // The rules read the running café through iQuestWorld and the records
-// through cGameDb; without a café they see an empty one, without a
+// through iQuestRecords; without a café they see an empty one, without a
 // database no record. The fourth argument is unused.
 #pragma once
 

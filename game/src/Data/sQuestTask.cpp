@@ -1,6 +1,6 @@
 #include "Data/sQuestTask.h"
 
-#include "Data/cGameDb.h"
+#include "Data/iQuestRecords.h"
 #include "Data/gameDbXml.h"
 
 #include <OgreException.h>
@@ -9,12 +9,11 @@ void sQuestTask::loadXML(tez::iXml& _element)
 {
     tez::String typeId;
     gamedb::readText(_element, "Id", typeId);
-    const cGameDb* db = cGameDb::getInstance();
-    const auto type = db ? db->getTasks().find(typeId) : cGameDb::tTaskMap::const_iterator();
-    if (!db || type == db->getTasks().end())
+    const iQuestRecords* records = iQuestRecords::getInstance();
+    mType = records ? records->findTask(typeId) : nullptr;
+    if (!mType)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Unknown task type '" + typeId + "'",
                     "sQuestTask::loadXML");
-    mType = &type->second;
     gamedb::read(_element, "Count", mCount);
     gamedb::read(_element, "Cost", mCost);
     gamedb::readText(_element, "Desc", mDesc);

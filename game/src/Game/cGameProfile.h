@@ -127,10 +127,10 @@ public:
     // True when a device of the upgrade chain above _config (its upgrade,
     // that one's upgrade ...) is placed.
     tez::Bool isDeviceUpgraded(const sDeviceConfig& _config) const;
-    void unlockDevice(const sDeviceConfig* _config);
+    void unlockDevice(const sDeviceConfig* _config) override;
     tez::Bool isDeviceUnlocked(const sDeviceConfig* _config) const;
     // The devices the shop shows as new, each at most once.
-    void addDeviceAsNew(const sDeviceConfig* _config);
+    void addDeviceAsNew(const sDeviceConfig* _config) override;
     void removeNewDevice(const sDeviceConfig* _config);
     tez::Bool hasNewDevices() const;
     tez::Bool isNewDevice(const sDeviceConfig* _config) const;
@@ -144,9 +144,7 @@ public:
     tez::Bool checkRecipes(tez::Bool _showNew) override;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
     void sortRecipes();
-    // A recipe given to the café: appended (a second time too) and the list
-    // sorted by cost.
-    void addCafeRecipe(const sRecipeConfig* _recipe);
+    void addCafeRecipe(const sRecipeConfig* _recipe) override;
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;
     // A recipe Id the database does not hold adds nothing.
     void addNewRecipe(const tez::String& _id);

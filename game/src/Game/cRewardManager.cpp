@@ -3,7 +3,7 @@
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/sRewardInfo.h"
-#include "Game/cGameProfile.h"
+#include "Game/scene/iCafe.h"
 #include "Game/iQuestViews.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -18,7 +18,7 @@ namespace
     {
         const cGameDb* db = cGameDb::getInstance();
         const sDeviceConfig* device = db ? db->findDevice(_reward.mItemId) : nullptr;
-        cGameProfile* cafe = cGameProfile::getInstance();
+        iCafe* cafe = iCafe::getInstance();
         if (!device || !cafe)
         {
             log::warning("The reward \"" + _reward.mId + "\" names no device \"" + _reward.mItemId + "\"");
@@ -34,14 +34,14 @@ namespace
     {
         const cGameDb* db = cGameDb::getInstance();
         const sRecipeConfig* recipe = db ? db->findRecipe(_reward.mItemId) : nullptr;
-        if (cGameProfile* cafe = cGameProfile::getInstance(); cafe && recipe)
+        if (iCafe* cafe = iCafe::getInstance(); cafe && recipe)
             cafe->addCafeRecipe(recipe);
     }
 
     void gainPersonal(const sRewardInfo& _reward)
     {
         const cGameDb* db = cGameDb::getInstance();
-        cGameProfile* cafe = cGameProfile::getInstance();
+        iCafe* cafe = iCafe::getInstance();
         if (!db || !db->findPersonal(_reward.mItemId) || !cafe)
         {
             log::warning("The reward \"gain_personal\" names no staff member \"" + _reward.mItemId + "\"");

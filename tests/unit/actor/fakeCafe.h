@@ -72,6 +72,9 @@ namespace actor_test
         tez::Int& seatsLeft() override { return mSeatsLeft; }
         tez::Int& handHints() override { return mHandHints; }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
+        void addCafeRecipe(const sRecipeConfig* _recipe) override { mRecipes.push_back(_recipe); }
+        void unlockDevice(const sDeviceConfig*) override {}
+        void addDeviceAsNew(const sDeviceConfig*) override {}
         tez::Int getExpansion() const override { return mExpansion; }
         tez::UInt getPlayerLevel() const override { return 0; }
         tez::Int getGameMode() const override { return mGameMode; }

@@ -99,6 +99,9 @@ namespace
             return found == mDevicesByConfig.end() ? nullptr : found->second;
         }
         const std::vector<const sRecipeConfig*>& getCafeRecipes() const override { return mRecipes; }
+        void addCafeRecipe(const sRecipeConfig* _recipe) override { mRecipes.push_back(_recipe); }
+        void unlockDevice(const sDeviceConfig*) override {}
+        void addDeviceAsNew(const sDeviceConfig*) override {}
         tez::Bool checkRecipes(tez::Bool) override { return false; }
         const cCafeRegime& getRegime() const override { return mRegime; }
         cCafeRegime& getRegime() override { return mRegime; }

@@ -25,6 +25,7 @@ class cGamePersonal;
 class cGameVisitor;
 class iCafeHud;
 struct sCellPoint;
+struct sDeviceConfig;
 struct sExpansionConfig;
 struct sProductConfig;
 struct sRecipeConfig;
@@ -66,6 +67,13 @@ public:
     virtual tez::Bool checkRecipes(tez::Bool _notify) = 0;
     // The recipes the café's devices can make, by ascending cost.
     virtual const std::vector<const sRecipeConfig*>& getCafeRecipes() const = 0;
+    // A recipe given to the café: appended (a second time too) and the list
+    // sorted by cost.
+    virtual void addCafeRecipe(const sRecipeConfig* _recipe) = 0;
+    // The device can be bought in the shop.
+    virtual void unlockDevice(const sDeviceConfig* _config) = 0;
+    // The shop shows the device as new, at most once.
+    virtual void addDeviceAsNew(const sDeviceConfig* _config) = 0;
     // Whether the café is open, devices are being moved, placed or sold...
     virtual const cCafeRegime& getRegime() const = 0;
     virtual cCafeRegime& getRegime() = 0;
