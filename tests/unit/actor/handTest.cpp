@@ -70,14 +70,15 @@ namespace hand_test
     class cHand : public cHandTest
     {
     protected:
-        // How often the quests heard _event, and the values they heard it with.
+        // How often the quests heard _event, and the number each one carried
+        // (the products handed over at once).
         std::vector<tez::Int> reported(const std::string& _event) const
         {
-            std::vector<tez::Int> values;
+            std::vector<tez::Int> numbers;
             for (size_t i = 0; i < mQuests.mReported.size(); ++i)
                 if (mQuests.mReported[i] == _event)
-                    values.push_back(mQuests.mValues[i]);
-            return values;
+                    numbers.push_back(tez::Int(mQuests.mEvents[i].mNumber));
+            return numbers;
         }
 
         size_t played(const std::string& _sound) const
@@ -170,6 +171,7 @@ TEST_F(cHand, AFingersContentMakesTheFirstMakeableRecipeWithExactlyItsComponents
         const bool made = std::string(c.recipe) != cGameFinger::UNKNOWN_RECIPE;
         mQuests.mReported.clear();
         mQuests.mValues.clear();
+        mQuests.mEvents.clear();
         EXPECT_EQ(made, finger(c.finger).resolveRecipe());
         if (!made)
         {
@@ -343,6 +345,7 @@ TEST_F(cHand, ACustomerTakesWhatItWantsInOneHandOverAndRefusesTheRest)
         emptyHand();
         mQuests.mReported.clear();
         mQuests.mValues.clear();
+        mQuests.mEvents.clear();
         mSound.mPlayed.clear();
         fill(kDrink, "espresso", {"milk"});
         fill(kCake, "cake");
