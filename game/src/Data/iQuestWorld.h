@@ -2,7 +2,7 @@
 // regime and the player's level, the devices standing and upgraded, the
 // styles and exterior elements in place, the staff with their levels and
 // salaries, and the café's expansion. The café implements it; without one
-// (no café runs) the rules see an empty café closed at level 0.
+// (no café runs) the rules see an empty café, open, at level 0.
 #pragma once
 
 #include "utils/tezSingleton.h"

@@ -23,11 +23,11 @@ typedef tez::Bool (*tTaskProgressFunc)(sQuestTask& _task, const sQuestEvent& _ev
 // Whether the task row offers its help button.
 typedef tez::Bool (*tTaskConditionFunc)();
 
-// Fills the three tables for the 52 task types the game knows, each with
-// its progress rule (questTaskProgress.h), its condition
-// (questTaskConditions.h) and its hint (questTaskHints.h). The game database
-// calls it before it reads "game/gamedb.xml"; filling them again keeps the
-// entries already there.
+// Fills the three tables for the 52 task types the game knows
+// (questTaskTypes.cpp), each with its progress rule (questTaskProgress.h),
+// its condition (questTaskConditions.h) and its hint (questTaskHints.h). The
+// game database calls it before it reads "game/gamedb.xml"; filling them
+// again keeps the entries already there.
 void registerQuestTaskHandlers();
 
 // Adds one task type's handlers; an id already in a table keeps its entry.

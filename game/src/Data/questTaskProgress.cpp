@@ -15,13 +15,15 @@ namespace
     // The mood of a visitor who is as happy as can be.
     const char* const kHappiestMood = "mood6";
 
-    tez::Bool counts(sQuestTask& _task)
+    // One more counted event; the counter stops at its largest value.
+    tez::Bool countOnce(sQuestTask& _task)
     {
         if (_task.mCounter < std::numeric_limits<tez::UInt>::max())
             ++_task.mCounter;
         return true;
     }
 
+    // An amount added; the counter stops at its largest value.
     void addToCounter(sQuestTask& _task, tez::UInt _amount)
     {
         const tez::UInt room = std::numeric_limits<tez::UInt>::max() - _task.mCounter;
@@ -43,7 +45,7 @@ namespace
         return nullptr;
     }
 
-    const sDeviceConfig* findDevice(const tez::String& _id)
+    const sDeviceConfig* deviceRecord(const tez::String& _id)
     {
         const iQuestRecords* records = iQuestRecords::getInstance();
         return records ? records->findDevice(_id) : nullptr;
@@ -59,7 +61,7 @@ namespace
     tez::Bool isUpgraded(const tez::String& _id)
     {
         const iQuestWorld* world = iQuestWorld::getInstance();
-        const sDeviceConfig* device = findDevice(_id);
+        const sDeviceConfig* device = deviceRecord(_id);
         return world && device && world->isDeviceUpgraded(*device);
     }
 
@@ -68,13 +70,13 @@ namespace
     tez::Bool isStyleInPlace(const tez::String& _id)
     {
         const iQuestWorld* world = iQuestWorld::getInstance();
-        const sDeviceConfig* device = findDevice(_id);
+        const sDeviceConfig* device = deviceRecord(_id);
         if (!world || !device || device->mStyleType < 1 || device->mStyleType > 4)
             return false;
         const tez::String current = world->getCurrentStyle(device->mStyleType);
         if (current == _id)
             return true;
-        const sDeviceConfig* currentDevice = findDevice(current);
+        const sDeviceConfig* currentDevice = deviceRecord(current);
         return currentDevice && currentDevice->mParent && currentDevice->mParent->mId == _id;
     }
 
@@ -102,7 +104,7 @@ namespace
 
 tez::Bool progressCount(sQuestTask& _task, const sQuestEvent&, tez::Int, tez::Bool)
 {
-    return counts(_task);
+    return countOnce(_task);
 }
 
 tez::Bool progressNever(sQuestTask&, const sQuestEvent&, tez::Int, tez::Bool)
@@ -117,7 +119,7 @@ tez::Bool progressRecheck(sQuestTask&, const sQuestEvent&, tez::Int, tez::Bool)
 
 tez::Bool progressMatchTarget(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
 {
-    return _event.mHasObject && findTarget(_task, _event.mId) && counts(_task);
+    return _event.mHasObject && findTarget(_task, _event.mId) && countOnce(_task);
 }
 
 tez::Bool progressMakeDrink(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
@@ -128,13 +130,13 @@ tez::Bool progressMakeDrink(sQuestTask& _task, const sQuestEvent& _event, tez::I
     for (const sQuestTarget& target : _task.mTargets)
     {
         if (target.mId == _event.mId)
-            return counts(_task);
+            return countOnce(_task);
         if (!recipe)
             continue;
         if ((target.mId == "drinks" && recipe->mType == sRecipeConfig::KIND_DRINK) ||
             (target.mId == "deserts" && recipe->mType == sRecipeConfig::KIND_CAKE) ||
             (target.mId == "icecreams" && recipe->mType == sRecipeConfig::KIND_ICE_CREAM))
-            return counts(_task);
+            return countOnce(_task);
     }
     return false;
 }
@@ -144,7 +146,7 @@ tez::Bool progressUpgradeDevice(sQuestTask& _task, const sQuestEvent& _event, te
     for (const sQuestTarget& target : _task.mTargets)
         if (target.mId == _event.mId || countMounted(target.mId) > 0 || isUpgraded(target.mId) ||
             isStyleInPlace(target.mId))
-            return counts(_task);
+            return countOnce(_task);
     return false;
 }
 
@@ -153,7 +155,7 @@ tez::Bool progressBuyExterior(sQuestTask& _task, const sQuestEvent& _event, tez:
     const iQuestWorld* world = iQuestWorld::getInstance();
     for (const sQuestTarget& target : _task.mTargets)
         if (target.mId == _event.mId || (world && world->isExteriorBought(target.mId)))
-            return counts(_task);
+            return countOnce(_task);
     return false;
 }
 
@@ -163,7 +165,7 @@ tez::Bool progressHirePersonnel(sQuestTask& _task, const sQuestEvent& _event, te
     {
         iQuestWorld::sStaff staff;
         if (target.mId == _event.mId || (findStaff(target.mId, staff) && staff.mOnScene))
-            return counts(_task);
+            return countOnce(_task);
     }
     return false;
 }
@@ -179,7 +181,7 @@ tez::Bool progressPersonnelLevel(sQuestTask& _task, const sQuestEvent& _event, t
         // Without an event the entry names its own staff member, if any.
         const tez::String name = _event.mHasObject ? _event.mId : (found ? target.mId : tez::String());
         if (target.mId == name && (target.mAdditional <= level || target.mAdditional <= shopLevel))
-            return counts(_task);
+            return countOnce(_task);
     }
     return false;
 }
@@ -192,7 +194,7 @@ tez::Bool progressExpandTerritory(sQuestTask& _task, const sQuestEvent& _event, 
     {
         tez::UInt level = 0;
         if (readLevel(target.mId, level) && (level == _event.mNumber || level <= current))
-            return counts(_task);
+            return countOnce(_task);
     }
     return false;
 }
@@ -201,14 +203,14 @@ tez::Bool progressOneHand(sQuestTask& _task, const sQuestEvent& _event, tez::Int
 {
     for (const sQuestTarget& target : _task.mTargets)
         if (target.mAdditional == _event.mNumber)
-            return counts(_task);
+            return countOnce(_task);
     return false;
 }
 
 tez::Bool progressHappyStreak(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
 {
     if (_event.mMood == kHappiestMood)
-        counts(_task);
+        countOnce(_task);
     else if (_task.mCounter < _task.mCount)
         _task.mCounter = 0;
     return true;
@@ -242,7 +244,7 @@ tez::Bool progressAddValue(sQuestTask& _task, const sQuestEvent& _event, tez::In
 tez::Bool progressServeDrink(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
 {
     return _event.mHasObject && findTarget(_task, _event.mId) && findTarget(_task, _event.mCustomer) &&
-           counts(_task);
+           countOnce(_task);
 }
 
 tez::Bool progressHappyClient(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
@@ -251,13 +253,13 @@ tez::Bool progressHappyClient(sQuestTask& _task, const sQuestEvent& _event, tez:
         return false;
     for (const sQuestTarget& target : _task.mTargets)
         if (target.mId == _event.mCustomer || target.mId.empty())
-            return counts(_task);
+            return countOnce(_task);
     return false;
 }
 
 tez::Bool progressGroupServiced(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
 {
-    return _event.mHasObject && findTarget(_task, _event.mGroup) && counts(_task);
+    return _event.mHasObject && findTarget(_task, _event.mGroup) && countOnce(_task);
 }
 
 tez::Bool progressSalary(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
@@ -268,7 +270,7 @@ tez::Bool progressSalary(sQuestTask& _task, const sQuestEvent& _event, tez::Int 
         iQuestWorld::sStaff staff;
         if ((target.mId == _event.mId && target.mAdditional <= salary) ||
             (findStaff(target.mId, staff) && target.mAdditional <= staff.mSalary))
-            return counts(_task);
+            return countOnce(_task);
     }
     return false;
 }
@@ -279,6 +281,6 @@ tez::Bool progressBaristaCook(sQuestTask& _task, const sQuestEvent& _event, tez:
         return false;
     for (const sQuestTarget& target : _task.mTargets)
         if (target.mId == _event.mId && target.mAdditional == tez::UInt(_value))
-            return counts(_task);
+            return countOnce(_task);
     return false;
 }

@@ -12,8 +12,8 @@
 // work on it: the builder makes and places actors and the new café
 // (cCafeBuilder), the generator brings visitors in (cVisitorGenerator), the
 // save writes and reads the café (cCafeSave), and the quest tasks' rules
-// read it (cCafeQuestWorld); the café's faces below forward to them. Its floor and actors reach it only through its face to
-// them (iCafe).
+// read it (cCafeQuestWorld); the café's faces below forward to them. Its
+// floor and actors reach it only through its face to them (iCafe).
 //
 // It is a root view, so the UI logic processes it every frame while it is
 // enabled; its processing runs only while the HUD is enabled too. The lists

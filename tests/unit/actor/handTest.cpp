@@ -70,14 +70,15 @@ namespace hand_test
     class cHand : public cHandTest
     {
     protected:
-        // How often the quests heard _event, and the values they heard it with.
+        // How often the quests heard _event, and the number each one carried
+        // (the products handed over at once).
         std::vector<tez::Int> reported(const std::string& _event) const
         {
-            std::vector<tez::Int> values;
+            std::vector<tez::Int> numbers;
             for (size_t i = 0; i < mQuests.mReported.size(); ++i)
                 if (mQuests.mReported[i] == _event)
-                    values.push_back(mQuests.mValues[i]);
-            return values;
+                    numbers.push_back(tez::Int(mQuests.mEvents[i].mNumber));
+            return numbers;
         }
 
         // The numbers the events of that id carried.

@@ -11,9 +11,12 @@
 #include "Data/cDataReader.h"
 #include "Data/cDataWriter.h"
 #include "Data/sCellPoint.h"
+#include "Data/questTaskHandlers.h"
 #include "Data/sPoleCell.h"
+#include "Data/sQuestTask.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
+#include "Game/iQuestEvents.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cGameDevice.h"
@@ -401,6 +404,41 @@ namespace cafe::test
             }
             tez::cActorManager::getInstance()->processDestroyQueue();
         }
+    }
+
+    TEST_F(cCafeDayTest, ABoughtExpansionCountsForTheQuestsByItsLevel)
+    {
+        // The quests hear the purchase and run the expansion rule on a task
+        // that asks for the café's level-3 expansion.
+        struct sExpansionQuests : iQuestEvents
+        {
+            void incrementTask(const tez::String& _taskType, const sQuestEvent& _event, tez::Int _value) override
+            {
+                if (_taskType != "expand_territory")
+                    return;
+                mEvents.push_back(_event);
+                findTaskProgressHandler(_taskType)(mTask, _event, _value, false);
+            }
+            std::vector<sQuestEvent> mEvents;
+            sQuestTask mTask;
+        } quests;
+        quests.mTask.mCount = 1;
+        quests.mTask.mTargets = {{"3", 0, 0}};
+        mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
+        mCafe->setExpansion(0, true);
+        mMoney->setMoney(600, true);
+        setLevel(3);
+        cCafeeUpgradeButton::onBuyPressed(nullptr);
+        cGamePanelYesNo* panel = question();
+        ASSERT_NE(nullptr, panel);
+        cCafeeUpgradeButton::onSelectYes(panel);
+        mHud->removeOpenPanel(panel);
+        ASSERT_EQ(1, mCafe->getExpansion());
+        ASSERT_EQ(1u, quests.mEvents.size());
+        EXPECT_TRUE(quests.mEvents[0].mHasObject);
+        EXPECT_EQ(3u, quests.mEvents[0].mNumber) << "the bought expansion's Level";
+        EXPECT_EQ(1u, quests.mTask.mCounter);
+        tez::cActorManager::getInstance()->processDestroyQueue();
     }
 
     TEST_F(cCafeDayTest, TheLastExpansionLeavesNoButtonsAndThePricesShowOnlyWhileTheCafeIsClosed)

@@ -7,7 +7,10 @@
 // client that leaves in the middle. The clients are fake faces that record
 // what is done to them; the staff run on the café's frames.
 #include "Data/cGameDb.h"
+#include "Data/questTaskHandlers.h"
+#include "Data/sQuestTask.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/iQuestEvents.h"
 #include "Game/cPersonalTaskManager.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cBarista.h"
@@ -278,6 +281,31 @@ namespace cafe::test
         EXPECT_EQ(nullptr, mClient.getStaff());
         EXPECT_FALSE(mClient.isConversationStarted());
         EXPECT_TRUE(log().contains("Staff 'barista1' hands 'r_tea_a' to 'its client'"));
+    }
+
+    TEST_F(cStaffServiceTest, ARecipeTheBaristaCooksForItsBarClientCountsForTheQuestsByItsComponents)
+    {
+        // The quests hear the cooking and run the barista rule on a task that
+        // asks barista1 for recipes without components.
+        struct sCookingQuests : iQuestEvents
+        {
+            void incrementTask(const tez::String& _taskType, const sQuestEvent& _event, tez::Int _value) override
+            {
+                if (_taskType != "barista_cook_x_drinks")
+                    return;
+                mCooks.push_back(_event.mId + " " + std::to_string(_value));
+                findTaskProgressHandler(_taskType)(mTask, _event, _value, false);
+            }
+            std::vector<std::string> mCooks;
+            sQuestTask mTask;
+        } quests;
+        quests.mTask.mCount = 1;
+        quests.mTask.mTargets = {{"barista1", 0, 0}};
+        place("tea_machine", 4, 3);
+        seat(mClient, mStool, {recipe("r_tea_a")});
+        ASSERT_TRUE(playUntil([&] { return !mClient.mGiven.empty(); }));
+        EXPECT_EQ(std::vector<std::string>{"barista1 0"}, quests.mCooks) << "its staff record, no components";
+        EXPECT_EQ(1u, quests.mTask.mCounter);
     }
 
     TEST_F(cChangeBubbleTest, AWishBeyondTheMemberIsReplacedOnlyOnceBothBubblesHaveShown)
