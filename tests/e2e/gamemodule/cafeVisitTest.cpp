@@ -25,6 +25,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -39,6 +40,19 @@ namespace
     using cafePlay::countersOf;
     using cafePlay::checkPayments;
     using cafePlay::setLevel;
+
+    // The money and experience the quests completed in the log paid.
+    std::pair<int, unsigned> questRewards(const std::string& _log)
+    {
+        std::pair<int, unsigned> paid{0, 0};
+        const std::regex complete("Quest '[^']+' is complete: ([0-9]+) experience, ([0-9]+) money");
+        for (std::sregex_iterator it(_log.begin(), _log.end(), complete), end; it != end; ++it)
+        {
+            paid.second += unsigned(std::stoul((*it)[1]));
+            paid.first += std::stoi((*it)[2]);
+        }
+        return paid;
+    }
 
     // The café played with the tests' aid serving each visitor what it wished.
     class cServedCafe : public cafePlay::cPlayedCafe
@@ -175,12 +189,14 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
     }
     EXPECT_TRUE(worst) << "the group left when its mood fell to mood1";
 
-    // What the visits brought reached the saved counters.
+    // What the visits brought, and the rewards of the quests they completed,
+    // reached the saved counters.
     const auto [money, experience] = checkPayments(db, visits);
+    const auto [questMoney, questExperience] = questRewards(log());
     const sCounters after = countersOf(saveBlob());
     EXPECT_EQ(level, after.level);
-    EXPECT_EQ(before.money + uint32_t(money), after.money);
-    EXPECT_EQ(before.experience + experience, after.experience);
+    EXPECT_EQ(before.money + uint32_t(money + questMoney), after.money);
+    EXPECT_EQ(before.experience + experience + questExperience, after.experience);
 }
 
 // Three minutes of a café nobody serves: visitors keep coming in, each
