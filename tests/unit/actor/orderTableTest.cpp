@@ -13,6 +13,7 @@
 #include "Data/sTutorialTip.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cGamePersonal.h"
@@ -614,15 +615,15 @@ TEST_F(cOrderTableTest, AClickFinishesTheTutorialsStepUnlessAnotherTipShows)
 {
     cGameOrderTable* serving = table();
     mTutorial = new cTutorial();
-    ASSERT_TRUE(mTutorial->showTip(*mDb.findTutorialItem("get_order")));
+    ASSERT_TRUE(tez::test::showTip(*mTutorial, "get_order"));
     click(*serving);
     EXPECT_EQ("get_order", mTutorial->getCurrentTip()->mId) << "another tip shows: the click changes nothing";
-    EXPECT_FALSE(mTutorial->isTipDone("bad_drinks"));
+    EXPECT_FALSE(tez::test::tipDone(*mTutorial, "bad_drinks"));
 
     mTutorial->stopTip(false);
-    ASSERT_TRUE(mTutorial->showTip(*mDb.findTutorialItem("bad_drinks")));
+    ASSERT_TRUE(tez::test::showTip(*mTutorial, "bad_drinks"));
     click(*serving);
-    EXPECT_TRUE(mTutorial->isTipDone("bad_drinks"));
+    EXPECT_TRUE(tez::test::tipDone(*mTutorial, "bad_drinks"));
     EXPECT_EQ(nullptr, mTutorial->getCurrentTip());
 }
 
