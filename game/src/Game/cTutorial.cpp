@@ -346,6 +346,7 @@ void cTutorial::showCurrentTip()
     else if (mTargetActor && mTargetActor->hasScreenPos())
         mAnchor = mTargetActor->getScreenPos();
     mWindow = new cTutorialWindow(this);
+    mWindow->setOnClosed(&cTutorial::onWindowClosed);
     try
     {
         mWindow->loadLayout(tip.mXml);
@@ -374,6 +375,13 @@ void cTutorial::showCurrentTip()
         mWindow->setPosition(mWindowPosition);
     mWindow->show();
     mWindow->enable();
+}
+
+void cTutorial::onWindowClosed(cTutorialWindow* _window)
+{
+    cTutorial* tutorial = getInstance();
+    if (tutorial && _window && tutorial->mWindow == _window)
+        tutorial->closeTip();
 }
 
 void cTutorial::placeArrow(tez::Float _dt)

@@ -127,6 +127,9 @@ protected:
     ~cTutorial() override;
 
 private:
+    // The current tip's window has closed (a window let go of before
+    // closes nothing).
+    static void onWindowClosed(cTutorialWindow* _window);
     // Shows the current tip once its delay is over.
     void showCurrentTip();
     // The HUD taken from the player, leaving the quest buttons or the shop

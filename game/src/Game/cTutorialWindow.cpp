@@ -1,7 +1,6 @@
 #include "Game/cTutorialWindow.h"
 
 #include "Base/cGlobalShadow.h"
-#include "Game/cTutorial.h"
 #include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -40,17 +39,20 @@ void cTutorialWindow::loadXML(tez::iXml* _xml)
 void cTutorialWindow::endTransform(tez::Bool _shown)
 {
     cGamePanel::endTransform(_shown);
-    cTutorial* tutorial = cTutorial::getInstance();
-    if (!_shown && tutorial && tutorial->getWindow() == this)
-        tutorial->closeTip();
+    if (!_shown)
+        closed();
 }
 
 void cTutorialWindow::close()
 {
     hide();
-    cTutorial* tutorial = cTutorial::getInstance();
-    if (tutorial && tutorial->getWindow() == this)
-        tutorial->closeTip();
+    closed();
+}
+
+void cTutorialWindow::closed()
+{
+    if (mOnClosed)
+        mOnClosed(this);
 }
 
 void cTutorialWindow::onOk(tez::cView* _sender)
@@ -63,9 +65,7 @@ void cTutorialWindow::onOk(tez::cView* _sender)
         if (window->mOkButton)
             window->mOkButton->disable();
         window->hide();
-        cTutorial* tutorial = cTutorial::getInstance();
-        if (tutorial && tutorial->getWindow() == window)
-            tutorial->closeTip();
+        window->closed();
         if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
             shadow->hide();
     }

@@ -1,7 +1,7 @@
 // The message window of one tutorial tip: a game panel with the tip's text in
 // its paragraph tagged "desc" and, for the tips the player reads and
-// dismisses, an OK button. Closing it in any way ends the tip as done (a
-// window the tutorial has already let go of closes nothing).
+// dismisses, an OK button. Closing it in any way (OK, the end of a hide,
+// close) tells its owner, the tutorial, which ends the tip as done.
 //
 // Layout (the tip's Xml): the panel's attributes, "WindowSize" and
 // "ArrowOffset" (two numbers each: how far the window stands beyond the
@@ -25,13 +25,17 @@ public:
     // The panel's attributes, then the OK button from "Ok" (when there is
     // one), "WindowSize" and "ArrowOffset".
     void loadXML(tez::iXml* _xml) override;
-    // The end of a hide closes the tip.
+    // Told that the window has closed; null: nobody.
+    typedef void (*fOnClosed)(cTutorialWindow* _window);
+    void setOnClosed(fOnClosed _callback) { mOnClosed = _callback; }
+
+    // The end of a hide tells that the window has closed.
     void endTransform(tez::Bool _shown) override;
-    // Hides the window at once and closes the tip.
+    // Hides the window at once; it has closed.
     void close() override;
 
-    // The OK button's click: the button goes dead, the window hides, the tip
-    // closes and the global shadow goes away.
+    // The OK button's click: the button goes dead, the window hides and has
+    // closed, and the global shadow goes away.
     static void onOk(tez::cView* _sender);
 
     tez::cTextAnimButton* getOkButton() const { return mOkButton; }
@@ -42,6 +46,9 @@ protected:
     ~cTutorialWindow() override;
 
 private:
+    void closed();
+
+    fOnClosed mOnClosed = nullptr;
     tez::cTextAnimButton* mOkButton = nullptr;
     tez::cVector2 mWindowSize{100, 100};
     tez::cVector2 mArrowOffset{120, 60};
