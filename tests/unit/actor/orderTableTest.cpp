@@ -690,3 +690,43 @@ TEST_F(cOrderTableTest, WhileTheCafeIsArrangedTheTableIsClickedAsAnyDevice)
     }
     EXPECT_TRUE(list.mCalls.empty());
 }
+
+TEST_F(cOrderTableTest, AnOrderAboutToSpoilInTheOpenCafePointsTheTutorialAtTheServingTable)
+{
+    cGameOrderTable* serving = table();
+    mCafe.mDevices.push_back(serving);
+    serving->addOrder(nullptr, recipe("espresso"), true);
+    cGameOrder* order = serving->findOrder(0);
+    ASSERT_NE(nullptr, order);
+    // The espresso dies at 30 s; each case plays one frame of 0.4 s.
+    const struct
+    {
+        const char* mName;
+        tez::Int mRegime;
+        float mElapsed;
+        bool mTaught;
+        bool mRaised;
+    } cases[] = {
+        {"10.1 s left, open", cCafeRegime::REGIME_OPEN, 19.5f, false, false},
+        {"9.9 s left, open", cCafeRegime::REGIME_OPEN, 19.7f, false, true},
+        {"9.9 s left at the day's end", cCafeRegime::REGIME_DAY_END, 19.7f, false, true},
+        {"9.9 s left, closed", cCafeRegime::REGIME_CLOSED, 19.7f, false, false},
+        {"9.9 s left, moving devices", cCafeRegime::REGIME_MOVING, 19.7f, false, false},
+        {"9.9 s left, already taught", cCafeRegime::REGIME_OPEN, 19.7f, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        if (mTutorial)
+            tez::test::discardNow(mTutorial);
+        mTutorial = new cTutorial();
+        tez::test::setTipDone(*mTutorial, "bad_drinks", c.mTaught);
+        mCafe.mRegime.set(c.mRegime, false);
+        order->setElapsedTime(c.mElapsed);
+        step(0.4f);
+        ASSERT_FALSE(order->isDead());
+        const sTutorialTip* current = mTutorial->getCurrentTip();
+        EXPECT_EQ(c.mRaised, current && current->mId == "bad_drinks");
+        EXPECT_EQ(c.mRaised ? serving : nullptr, mTutorial->getTargetActor());
+    }
+}
