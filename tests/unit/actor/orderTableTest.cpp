@@ -1,8 +1,8 @@
 // The serving table without a window: its places and the orders on them
 // (registering, cooking, carrying away, clearing spoilt ones, reservations by
 // waiters), handing its orders to a new table, which table is the current
-// one, its save section whole and damaged, and the tutorial's hold on its
-// click.
+// one, its save section whole and damaged, the tutorial's hold on its
+// click and its tip for an order about to spoil.
 #include "Data/cDataReader.h"
 #include "Data/cDataWriter.h"
 #include "Data/cGameDb.h"
