@@ -150,16 +150,13 @@ void cTutorial::stopTip(tez::Bool _close)
             closeTip();
             return;
         }
-        mDone[mCurrentTip] = true;
-        mCurrentTip = nullptr;
+        endCurrentTip(true);
         return;
     }
     if (mArrow->isOwnVisible())
         mArrow->hide();
-    mDone[mCurrentTip] = false;
     dropWindow();
-    mShown = false;
-    mCurrentTip = nullptr;
+    endCurrentTip(false);
 }
 
 void cTutorial::completeTip()
@@ -173,9 +170,7 @@ void cTutorial::completeTip()
     if (mShown && mCurrentTip->mPause)
         if (iTutorialHud* hud = iTutorialHud::getInstance())
             hud->enableInterface();
-    mDone[mCurrentTip] = true;
-    mCurrentTip = nullptr;
-    mShown = false;
+    endCurrentTip(true);
 }
 
 void cTutorial::closeTip()
@@ -187,10 +182,8 @@ void cTutorial::closeTip()
             hud->enableInterface();
     mShadow->hide();
     mArrow->hide();
-    mDone[mCurrentTip] = true;
     dropWindow();
-    mShown = false;
-    mCurrentTip = nullptr;
+    endCurrentTip(true);
 }
 
 void cTutorial::finishStep(const sTutorialTip* _tip)
@@ -203,8 +196,15 @@ void cTutorial::finishStep(const sTutorialTip* _tip)
         closeTip();
         return;
     }
-    mDone[mCurrentTip] = true;
+    endCurrentTip(true);
+}
+
+void cTutorial::endCurrentTip(tez::Bool _done)
+{
+    mDone[mCurrentTip] = _done;
+    tez::log::info("Tutorial tip '" + mCurrentTip->mId + (_done ? "' done" : "' stopped"));
     mCurrentTip = nullptr;
+    mShown = false;
 }
 
 tez::Bool cTutorial::isPaused() const

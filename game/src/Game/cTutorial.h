@@ -130,6 +130,8 @@ private:
     // The current tip's window has closed (a window let go of before
     // closes nothing).
     static void onWindowClosed(cTutorialWindow* _window);
+    // The current tip's entry becomes _done (logged) and none is current.
+    void endCurrentTip(tez::Bool _done);
     // Shows the current tip once its delay is over.
     void showCurrentTip();
     // The HUD taken from the player, leaving the quest buttons or the shop

@@ -2,9 +2,10 @@
 // with real mouse events: after its delay the welcome opens over the dimmed
 // café and holds it still (a barista hired as the café opens does not take a
 // step), until the player presses its OK button; then the café plays on and
-// the next tip points its arrow at the first guest. The log tells which tip
-// shows and where the staff stand. Screenshots of each stage are kept in the
-// tests' folder.
+// the next tip points its arrow at the first guest, until the player clicks
+// her. The log tells which tip shows and ends, where the staff stand and
+// where the guest sits. Screenshots of each stage are kept in the tests'
+// folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
@@ -51,6 +52,7 @@ namespace
         cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_tutorial", kTutorialSeries);
         std::vector<std::string> variables = env(1000000);
         variables.push_back("TEZ_TEST_HIRE=barista1");
+        variables.push_back("TEZ_TEST_SHOW_PLACES=1");
         cPlayedCafe game(variables, kTutorialSpeed, shots.series(), kTutorialSeries, false);
         ASSERT_TRUE(game.hasWindow()) << log();
 
@@ -75,6 +77,15 @@ namespace
         // The next tip points at the first guest once she waits to order.
         ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Tutorial tip 'get_order' shows"); }, 90s)) << log();
         ASSERT_TRUE(shots.keep("get_order"));
+        EXPECT_FALSE(logged("Tutorial tip 'welcome' stopped"));
+        EXPECT_TRUE(logged("Tutorial tip 'welcome' done"));
+
+        // A click on her takes her order and ends the tip.
+        int x = 0, y = 0;
+        ASSERT_TRUE(cafePlay::pointOf(log(), "visitor '\\w+' sits", x, y)) << log();
+        game.clickAt(x, y);
+        ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Tutorial tip 'get_order' done"); }, 30s)) << log();
+        ASSERT_TRUE(shots.keep("order_taken"));
 
         EXPECT_EQ(0, game.close());
         EXPECT_FALSE(logged("Error")) << log();
