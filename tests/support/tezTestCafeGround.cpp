@@ -3,6 +3,7 @@
 
 #include "Base/cFlexibleUiManager.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
 #include "Game/ui/cGameHand.h"
@@ -49,7 +50,7 @@ namespace tez::test
         mQueue = cVisitorQueue::getInstance();
         mTutorial = new cTutorial();
         for (const auto& tip : mDb->getTutorialItems())
-            mTutorial->setTipDone(tip.first, true);
+            tez::test::setTipDone(*mTutorial, tip.first, true);
         mFlexible = std::make_unique<cFlexibleUiManager>();
         mViews = std::make_unique<cCafeViews>();
         mOrderModels = std::make_unique<cOrderModels>();

@@ -1,15 +1,20 @@
-// What the widget kit asks of the tutorial: whether one of its tips is up.
-// While one is, buttons keep their own tips down and the hide button does not
+// What the widget kit and the café's actors ask of the tutorial: whether one
+// of its tips is up, and that a thing a tip may point at is going away. While
+// a tip is up, buttons keep their own tips down and the hide button does not
 // toggle. The tutorial implements it and is reached through the singleton.
 #pragma once
 
 #include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
+class iScreenAnchor;
+
 class iTutorialGate : public tez::cSingleton<iTutorialGate>
 {
 public:
     virtual tez::Bool isTipUp() const = 0;
+    // _target is being destroyed: the tutorial's arrow no longer follows it.
+    virtual void forgetTarget(const iScreenAnchor* _target) = 0;
 
     // The tutorial's answer; false without a tutorial (menus, tests of single
     // widgets).

@@ -182,7 +182,7 @@ void cGameModule::applyTestAids(sVisit& _visit) const
     if (mTestAids.mTutorialTaught)
         if (const cGameDb* db = cGameDb::getInstance())
             for (const auto& tip : db->getTutorialItems())
-                _visit.mTutorial->setTipDone(tip.first, true);
+                _visit.mTutorial->setDone(tip.second, true);
     if (mTestAids.mServeWishes || mTestAids.mShowPlaces || !mTestAids.mWish.empty())
         _visit.mServingAid = std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mWish);
     if (mTestAids.mWatchDay)

@@ -139,7 +139,12 @@ void cGameMenu::endTransform(tez::Bool _shown)
             hud->setSceneEnabled(true, nullptr);
         }
         if (cTutorial* tutorial = cTutorial::getInstance())
+        {
             tutorial->enable();
+            // A pausing tip takes the HUD back from the player.
+            if (tutorial->getCurrentTip())
+                tutorial->checkGamePause();
+        }
         if (cGameScroll* scroll = cGameScroll::getInstance())
             scroll->enable();
         if (hud)

@@ -237,9 +237,8 @@ void cGameUI::process()
         else if (regime == cCafeRegime::REGIME_CLOSED)
         {
             const sTut clickShop(TIP_CLICK_SHOP);
-            const cTutorial* tutorial = cTutorial::getInstance();
-            if (!clickShop.isNull() && tutorial && tutorial->canShow(*clickShop.mTip))
-                clickShop.show();
+            if (clickShop.canShow())
+                clickShop.showOnButton(mShopButton);
         }
     }
     catch (...)
@@ -816,7 +815,7 @@ void cGameUI::onShop(tez::cView* /*_sender*/)
     if (current && current != clickShop.mTip)
         return;
     if (current)
-        tutorial->stopTip(true);
+        tutorial->finishStep(clickShop.mTip);
     if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
         shadow->hide();
 }

@@ -35,6 +35,7 @@
 #include "Base/tOwnedView.h"
 #include "Game/iCafeRegimeListener.h"
 #include "Game/iSaveSection.h"
+#include "Game/iTutorialHud.h"
 #include "Hud/iGameHud.h"
 #include "sound/tezSound.h"
 #include "utils/tezSingleton.h"
@@ -69,7 +70,8 @@ class cGameUI : public cUnion,
                 public iHudButtonHost,
                 public iCafeHud,
                 public iCafeRegimeListener,
-                public iSaveSection
+                public iSaveSection,
+                public iTutorialHud
 {
 public:
     // The level-dependent buttons in the order of the save and of initDefault.
@@ -143,6 +145,8 @@ public:
 
     // ---- The café's HUD ------------------------------------------------
     tez::Bool isHudEnabled() const override { return isEnabledInChain(); }
+    // Shown in its chain: tutorial tips open only then.
+    tez::Bool isHudVisible() const override { return isVisible(); }
     // The experience counter's level.
     tez::UInt getPlayerLevel() const override;
     // Given to the money counter, when there is one.
@@ -176,7 +180,7 @@ public:
     void updateRecipeButton();
     void updateShopButton() override;
     // Lets the tutorial use the shop button again.
-    void enableShopButton();
+    void enableShopButton() override;
     // Slides the three carrier panels in (true) or out (false).
     void onHide(tez::Bool _show) override;
 

@@ -36,9 +36,11 @@ namespace cafePlay
         return std::string(tez::test::kRuntimeDir) + "/cafe";
     }
 
-    int CafePlay::play(int _frames, const std::string& _screenshot, int _series)
+    int CafePlay::play(int _frames, const std::string& _screenshot, int _series, const std::vector<std::string>& _aids)
     {
         std::vector<std::string> variables = env(_frames);
+        variables.push_back("TEZ_TEST_TUTORIAL_TAUGHT=1");
+        variables.insert(variables.end(), _aids.begin(), _aids.end());
         if (!_screenshot.empty())
             variables.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
         if (_series > 0)

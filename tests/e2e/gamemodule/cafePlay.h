@@ -23,10 +23,12 @@ namespace cafePlay
         std::vector<std::string> env(int _frames) const;
         // The cafe executable.
         static std::string cafe();
-        // One headless play of _frames frames; the exit code.
+        // One headless play of _frames frames, its tutorial taught, with the
+        // test aids _aids ("NAME=value"); the exit code.
         // With _series, a screenshot "<_screenshot without .png>-<frame>.png"
         // after every _series-th frame as well.
-        int play(int _frames, const std::string& _screenshot = "", int _series = 0);
+        int play(int _frames, const std::string& _screenshot = "", int _series = 0,
+                 const std::vector<std::string>& _aids = {});
 
         std::string userFolder() const { return mHome.path() + "/Talvory/Glimmerbrookly/"; }
         std::string log() const;

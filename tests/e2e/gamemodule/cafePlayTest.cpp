@@ -185,10 +185,13 @@ TEST_F(CafePlay, ACafeWhoseProgressCannotBeSavedIsStillPlayed)
 // between two shots of the walk the floor by the door changes while the far
 // side of the room does not. A café ended mid-walk is saved with the walk,
 // and the next start carries it on to the seat instead of starting it anew.
+// Past the tutorial a visitor wishes what the café makes only by chance: here
+// every visitor wishes an espresso.
 TEST_F(CafePlay, TheFirstVisitorWalksInAndAWalkSavedMidWayCarriesOn)
 {
     const std::string stem = std::string(tez::test::kTestsDir) + "/cafe_walk_in";
-    ASSERT_EQ(0, play(90, stem + ".png", 30)) << log();
+    const std::vector<std::string> espresso = {"TEZ_TEST_WISH=espresso"};
+    ASSERT_EQ(0, play(90, stem + ".png", 30, espresso)) << log();
     std::string text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
     ASSERT_NE(std::string::npos, text.find(".moving_action_point")) << "a visitor set off: " << text;
@@ -201,7 +204,7 @@ TEST_F(CafePlay, TheFirstVisitorWalksInAndAWalkSavedMidWayCarriesOn)
     EXPECT_GT(changedPixels(before, after, 220, 220, 160, 140), 200) << "the floor by the door";
     EXPECT_EQ(0, changedPixels(before, after, 560, 560, 120, 80)) << "the far side of the room";
 
-    ASSERT_EQ(0, play(240)) << log();
+    ASSERT_EQ(0, play(240, "", 0, espresso)) << log();
     text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
     EXPECT_EQ(std::string::npos, text.find(".moving_action_point")) << "the walk is carried on, not restarted: " << text;

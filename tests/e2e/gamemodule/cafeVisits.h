@@ -360,15 +360,17 @@ namespace cafePlay
         int mSeries;
     };
 
-    // The café played in a window of its own with its tutorial taught and
-    // the tests' aids _env asks for, until closed: _frames headless frames
-    // of _speed sixtieths of a second.
+    // The café played in a window of its own with its tutorial taught (unless
+    // _taught is false) and the tests' aids _env asks for, until closed:
+    // _frames headless frames of _speed sixtieths of a second.
     class cPlayedCafe
     {
     public:
-        cPlayedCafe(std::vector<std::string> _env, int _speed, const std::string& _screenshot, int _series)
+        cPlayedCafe(std::vector<std::string> _env, int _speed, const std::string& _screenshot, int _series,
+                    bool _taught = true)
         {
-            _env.push_back("TEZ_TEST_TUTORIAL_TAUGHT=1");
+            if (_taught)
+                _env.push_back("TEZ_TEST_TUTORIAL_TAUGHT=1");
             _env.push_back("TEZ_HEADLESS_SPEED=" + std::to_string(_speed));
             _env.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
             if (_series > 0)

@@ -10,6 +10,7 @@
 #include "Data/sRecipeConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/iQuestEvents.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGameDevice.h"
@@ -443,7 +444,7 @@ TEST_F(cDeviceCookingTest, TakingFromAnEmptyOutputAndOutputsOutsideTheDeviceChan
 TEST_F(cDeviceCookingTest, APausingTutorialTipHoldsTheAnimationsButNotTheCooking)
 {
     mTutorial = new cTutorial();
-    ASSERT_TRUE(mTutorial->showTip(*mDb->findTutorialItem("hold")));
+    ASSERT_TRUE(tez::test::showTip(*mTutorial, "hold"));
     ASSERT_TRUE(mTutorial->isPaused());
     cGameDevice* brewer = device("brewer");
     cGameDevice* shelf = device("case");

@@ -10,6 +10,7 @@
 #include "Data/sTutorialTip.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cDeviceTip.h"
 #include "Game/scene/cGameDevice.h"
@@ -290,8 +291,8 @@ namespace device_interaction_test
         {
             tez::test::discardNow(mTutorial);
             mTutorial = new cTutorial();
-            mTutorial->setTipDone("give_task", _taught);
-            ASSERT_TRUE(mTutorial->showTip(*mDb->findTutorialItem(_tipId))) << _tipId;
+            tez::test::setTipDone(*mTutorial, "give_task", _taught);
+            ASSERT_TRUE(tez::test::showTip(*mTutorial, _tipId)) << _tipId;
         }
 
         // The pointer on _device at sub-index _part, and a press there.
@@ -796,7 +797,7 @@ TEST_F(cDeviceInteractionTest, AMoveOpensThePutDevicePanelBesideTheDeviceAndItsE
     }
     // The tutorial's "buy_element" tip points at the device the panel stands by.
     EXPECT_EQ(mDb->findTutorialItem("buy_element"), mTutorial->getCurrentTip());
-    EXPECT_EQ(brewer, mTutorial->getTarget());
+    EXPECT_EQ(brewer, mTutorial->getTargetActor());
 }
 
 TEST_F(cDeviceInteractionTest, AnUpgradePreviewHidesTheDeviceBehindAFullNewOneUntilItEnds)

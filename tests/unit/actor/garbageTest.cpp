@@ -5,6 +5,7 @@
 
 #include "Data/sTutorialTip.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/scene/cGarbage.h"
 #include "tezTestDiscard.h"
 
@@ -187,13 +188,13 @@ TEST_F(cGarbagePileTest, TheTutorialPointsAtAShownPileAndItsClickEndsThatStepEve
     step(0.1f);
     ASSERT_NE(nullptr, tutorial->getCurrentTip());
     EXPECT_EQ("click_garbage", tutorial->getCurrentTip()->mId);
-    EXPECT_EQ(pile, tutorial->getTarget());
+    EXPECT_EQ(pile, tutorial->getTargetActor());
 
     // Staff start the removal; the player's click during it still ends the step.
     pile->startRemoving();
     click(*pile);
     EXPECT_EQ(nullptr, tutorial->getCurrentTip());
-    EXPECT_TRUE(tutorial->isTipDone("click_garbage"));
+    EXPECT_TRUE(tez::test::tipDone(*tutorial, "click_garbage"));
     EXPECT_THAT(mQuests.mReported, ElementsAre("clean")) << "the click started nothing more";
     tez::test::discardNow(tutorial);
 }

@@ -1,8 +1,8 @@
 // The serving table without a window: its places and the orders on them
 // (registering, cooking, carrying away, clearing spoilt ones, reservations by
 // waiters), handing its orders to a new table, which table is the current
-// one, its save section whole and damaged, and the tutorial's hold on its
-// click.
+// one, its save section whole and damaged, the tutorial's hold on its
+// click and its tip for an order about to spoil.
 #include "Data/cDataReader.h"
 #include "Data/cDataWriter.h"
 #include "Data/cGameDb.h"
@@ -13,6 +13,7 @@
 #include "Data/sTutorialTip.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cGamePersonal.h"
@@ -614,15 +615,15 @@ TEST_F(cOrderTableTest, AClickFinishesTheTutorialsStepUnlessAnotherTipShows)
 {
     cGameOrderTable* serving = table();
     mTutorial = new cTutorial();
-    ASSERT_TRUE(mTutorial->showTip(*mDb.findTutorialItem("get_order")));
+    ASSERT_TRUE(tez::test::showTip(*mTutorial, "get_order"));
     click(*serving);
     EXPECT_EQ("get_order", mTutorial->getCurrentTip()->mId) << "another tip shows: the click changes nothing";
-    EXPECT_FALSE(mTutorial->isTipDone("bad_drinks"));
+    EXPECT_FALSE(tez::test::tipDone(*mTutorial, "bad_drinks"));
 
     mTutorial->stopTip(false);
-    ASSERT_TRUE(mTutorial->showTip(*mDb.findTutorialItem("bad_drinks")));
+    ASSERT_TRUE(tez::test::showTip(*mTutorial, "bad_drinks"));
     click(*serving);
-    EXPECT_TRUE(mTutorial->isTipDone("bad_drinks"));
+    EXPECT_TRUE(tez::test::tipDone(*mTutorial, "bad_drinks"));
     EXPECT_EQ(nullptr, mTutorial->getCurrentTip());
 }
 
@@ -688,4 +689,44 @@ TEST_F(cOrderTableTest, WhileTheCafeIsArrangedTheTableIsClickedAsAnyDevice)
         EXPECT_EQ(c.mOffers, hand.mOffers) << "regime " << c.mRegime;
     }
     EXPECT_TRUE(list.mCalls.empty());
+}
+
+TEST_F(cOrderTableTest, AnOrderAboutToSpoilInTheOpenCafePointsTheTutorialAtTheServingTable)
+{
+    cGameOrderTable* serving = table();
+    mCafe.mDevices.push_back(serving);
+    serving->addOrder(nullptr, recipe("espresso"), true);
+    cGameOrder* order = serving->findOrder(0);
+    ASSERT_NE(nullptr, order);
+    // The espresso dies at 30 s; each case plays one frame of 0.4 s.
+    const struct
+    {
+        const char* mName;
+        tez::Int mRegime;
+        float mElapsed;
+        bool mTaught;
+        bool mRaised;
+    } cases[] = {
+        {"10.1 s left, open", cCafeRegime::REGIME_OPEN, 19.5f, false, false},
+        {"9.9 s left, open", cCafeRegime::REGIME_OPEN, 19.7f, false, true},
+        {"9.9 s left at the day's end", cCafeRegime::REGIME_DAY_END, 19.7f, false, true},
+        {"9.9 s left, closed", cCafeRegime::REGIME_CLOSED, 19.7f, false, false},
+        {"9.9 s left, moving devices", cCafeRegime::REGIME_MOVING, 19.7f, false, false},
+        {"9.9 s left, already taught", cCafeRegime::REGIME_OPEN, 19.7f, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        if (mTutorial)
+            tez::test::discardNow(mTutorial);
+        mTutorial = new cTutorial();
+        tez::test::setTipDone(*mTutorial, "bad_drinks", c.mTaught);
+        mCafe.mRegime.set(c.mRegime, false);
+        order->setElapsedTime(c.mElapsed);
+        step(0.4f);
+        ASSERT_FALSE(order->isDead());
+        const sTutorialTip* current = mTutorial->getCurrentTip();
+        EXPECT_EQ(c.mRaised, current && current->mId == "bad_drinks");
+        EXPECT_EQ(c.mRaised ? serving : nullptr, mTutorial->getTargetActor());
+    }
 }

@@ -11,6 +11,7 @@
 #include "Data/sProductConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/sActionPoint.h"
@@ -478,7 +479,7 @@ TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndA
     guest->setCellPos(0, 1);
     run(guest, "wait_make_order");
     auto start = [&](const char* _id) {
-        tutorial->startTip(*mDb->findTutorialItem(_id), guest, tez::cVector2(0, 0), tez::cVector2(0, 0), false);
+        tutorial->startTip(*mDb->findTutorialItem(_id), nullptr, guest, false);
     };
 
     click(*guest);
@@ -487,12 +488,12 @@ TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndA
 
     start("get_order");
     click(*guest);
-    EXPECT_TRUE(tutorial->isTipDone("get_order"));
+    EXPECT_TRUE(tez::test::tipDone(*tutorial, "get_order"));
     EXPECT_TRUE(guest->isOrderTaken()) << "the click that ends the step goes on";
 
     start("give_task");
     click(*guest);
-    EXPECT_TRUE(tutorial->isTipDone("give_task"));
+    EXPECT_TRUE(tez::test::tipDone(*tutorial, "give_task"));
     EXPECT_THAT(mSound.mPlayed, ElementsAre("click.wav"));
 
     // A pausing tip: no click, no task, no entrance check.

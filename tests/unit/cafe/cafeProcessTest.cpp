@@ -2,6 +2,7 @@
 #include "cafeWorld.h"
 
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Data/cGameDb.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Data/sTutorialTip.h"
@@ -47,7 +48,7 @@ namespace cafe::test
     TEST_F(cCafeTest, TheLastLevelRaisesItsTipUntilItIsDone)
     {
         mCafe->initDefault();
-        mTutorial->setTipDone("end_end", false);
+        tez::test::setTipDone(*mTutorial, "end_end", false);
         setLevel(4);
         cafeFrame(0.1f);
         EXPECT_EQ(nullptr, mTutorial->getCurrentTip()) << "level 4 is not the last of six";

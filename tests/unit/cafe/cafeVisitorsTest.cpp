@@ -4,6 +4,7 @@
 #include "cafeWorld.h"
 
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Data/cGameDb.h"
 #include "Data/customerDraw.h"
 #include "Game/scene/cActionPointMap.h"
@@ -296,7 +297,7 @@ namespace cafe::test
 
     TEST_F(cVisitorTest, TheTutorialsFirstVisitorNeedsASeatAndAQueuePlace)
     {
-        mTutorial->setTipDone("component_order", false);
+        tez::test::setTipDone(*mTutorial, "component_order", false);
         place("syrup_chocolate", 2, 8);
         for (int frame = 0; frame < 5; ++frame)
             cafeFrame(1.0f);

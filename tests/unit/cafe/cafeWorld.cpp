@@ -1,6 +1,7 @@
 #include "cafeWorld.h"
 
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/cVisitorGenerator.h"
 #include "Data/cGameDb.h"
 #include "Game/scene/cActionPointMap.h"
@@ -303,7 +304,7 @@ namespace cafe::test
         mCouriers = std::make_unique<cCourierManager>();
         mTutorial = new cTutorial();
         for (const auto& tip : mDb->getTutorialItems())
-            mTutorial->setTipDone(tip.first, true);
+            tez::test::setTipDone(*mTutorial, tip.first, true);
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();

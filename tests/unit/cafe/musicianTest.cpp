@@ -8,6 +8,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sSalaryLevel.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cMusician.h"
 #include "Game/scene/iCafeViews.h"
@@ -380,8 +381,8 @@ namespace cafe::test
         play(1.0f);
         ASSERT_NE(nullptr, mMusician->getCurrentAnimationState());
         const tez::Float animated = mMusician->getCurrentAnimationState()->getTimePosition();
-        mTutorial->setTipDone("end_end", false);
-        ASSERT_TRUE(mTutorial->showTip(*mDb->findTutorialItem("end_end")));
+        tez::test::setTipDone(*mTutorial, "end_end", false);
+        ASSERT_TRUE(tez::test::showTip(*mTutorial, "end_end"));
         play(cMusician::kSilentMelodySeconds + 5.0f);
         EXPECT_TRUE(mMusician->isPlaying()) << "the melody's end waits";
         EXPECT_FLOAT_EQ(animated, mMusician->getCurrentAnimationState()->getTimePosition())

@@ -4,6 +4,7 @@
 // visitors whose wishes the café can serve, and the progression rises.
 #include "Data/questTaskHandlers.h"
 #include "Data/recipeAvailability.h"
+#include "Data/sTutorialTip.h"
 #include "tezTestPaths.h"
 #include "utils/tezXmlResource.h"
 
@@ -151,6 +152,43 @@ namespace gamedb::test
         }
         for (const char* id : reported)
             EXPECT_EQ(1u, db().getTasks().count(id)) << id;
+    }
+
+    // A tip the player ends with a click a pausing tip would swallow (a
+    // guest's, a machine's outside the tutorial's own, the sign's, the
+    // phone's while the HUD is taken) or by the café playing on must not
+    // pause; a tip ended by its OK button has one, and every tip's window
+    // has the paragraph its text goes into.
+    TEST_F(cDefaultDataTest, EveryTutorialTipCanBeEndedTheWayTheGameEndsIt)
+    {
+        for (const char* id : {"get_order", "give_task", "click_cofem", "take_cup", "give_cruassan", "click_garbage",
+                               "bad_drinks", "bad_order", "click_musician", "courier_order", "click_open",
+                               "buy_element"})
+        {
+            const sTutorialTip* tip = db().findTutorialItem(id);
+            ASSERT_NE(nullptr, tip) << id;
+            EXPECT_FALSE(tip->mPause) << id;
+        }
+        const std::set<std::string> endedByOk = {"welcome", "personal", "end_end"};
+        for (const auto& [id, tip] : db().getTutorialItems())
+        {
+            SCOPED_TRACE(id);
+            tez::XmlResourcePtr layout = tez::cXmlManager::getXmlResource(tip.mXml);
+            ASSERT_TRUE(layout) << tip.mXml;
+            tez::iXml* ok = nullptr;
+            if (endedByOk.count(id))
+            {
+                EXPECT_TRUE(layout->getXml()->getChild("Ok", ok)) << tip.mXml;
+            }
+            tez::iXml* texts = nullptr;
+            ASSERT_TRUE(layout->getXml()->getChild("SubMultitexts", texts)) << tip.mXml;
+            bool desc = false;
+            tez::iXml* text = nullptr;
+            for (tez::UInt i = 0; texts->getChild(i, text); ++i)
+                desc = desc || text->getAttribute("Tag") == "desc";
+            EXPECT_TRUE(desc) << tip.mXml;
+            EXPECT_FALSE(tip.mText.empty());
+        }
     }
 
     TEST_F(cDefaultDataTest, TheContentIsThatOfAWholeGame)

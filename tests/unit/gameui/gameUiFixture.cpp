@@ -32,6 +32,8 @@ namespace gameui::test
         tez::cButtonPrototype::resetFrameState();
         mDb = std::make_unique<cGameDb>();
         mTutorial = new cTutorial();
+        for (const auto& tip : mDb->getTutorialItems())
+            mTutorial->setDone(tip.second, true);
         mShadow = new cGlobalShadow();
         mRoot = new tez::cView(nullptr);
         mRoot->show();

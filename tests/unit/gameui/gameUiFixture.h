@@ -1,8 +1,9 @@
 // The setting of the HUD tests: the game's own data (data/game of the source
 // tree: the HUD layout, its tips, the shadow and the database), pictures of
 // any name (64 x 64) and no fonts, the frame clock, the UI frame and the UI
-// input router, the tutorial and the modal shadow, and one HUD made fresh
-// for each test, attached to a café (never shown) whose regime it follows.
+// input router, the tutorial (every tip done) and the modal shadow, and one
+// HUD made fresh for each test, attached to a café (never shown) whose
+// regime it follows.
 #pragma once
 
 #include "Base/cGamePanel.h"

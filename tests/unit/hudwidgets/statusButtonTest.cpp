@@ -154,7 +154,7 @@ TEST_F(StatusButton, APressSwitchesTheGroupUnlessATutorialTipIsUp)
     cTutorial* tutorial = new cTutorial();
     sTutorialTip tip;
     tip.mId = "click_shop";
-    ASSERT_TRUE(tutorial->showTip(tip));
+    tutorial->startTip(tip, nullptr, nullptr, false);
     frames(1);
     press(int(at.x), int(at.y));
     release(int(at.x), int(at.y));

@@ -76,7 +76,7 @@ TEST_F(TipButton, NothingShowsWhileATutorialTipIsUp)
     cTutorial* tutorial = new cTutorial();
     sTutorialTip step;
     step.mId = "buy_element";
-    ASSERT_TRUE(tutorial->showTip(step));
+    tutorial->startTip(step, nullptr, nullptr, false);
     move(300, 300);
     EXPECT_FALSE(button->getTip()->isVisible());
     move(600, 600);

@@ -17,6 +17,7 @@
 #include "Data/sWishConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
+#include "tezTestTutorial.h"
 #include "Game/cWishGenerator.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -211,7 +212,7 @@ namespace
             mDb = std::make_unique<cGameDb>();
             mTutorial = new cTutorial();
             for (const auto& tip : mDb->getTutorialItems())
-                mTutorial->setTipDone(tip.first, true);
+                tez::test::setTipDone(*mTutorial, tip.first, true);
         }
 
         ~cWishGeneratorTest() override
@@ -299,7 +300,7 @@ namespace
             mCafe.mStaff.clear();
         }
 
-        void openTip(const std::string& _id) { mTutorial->setTipDone(_id, false); }
+        void openTip(const std::string& _id) { tez::test::setTipDone(*mTutorial, _id, false); }
 
         static float roll(float _percent) { return _percent / 100.0f; }
         static float pick(int _index, int _of) { return (float(_index) + 0.5f) / float(_of); }
@@ -650,7 +651,7 @@ namespace
         {
             SCOPED_TRACE(each.mName);
             for (const auto& tip : mDb->getTutorialItems())
-                mTutorial->setTipDone(tip.first, true);
+                tez::test::setTipDone(*mTutorial, tip.first, true);
             for (const std::string& tip : each.mTips)
                 openTip(tip);
             for (const std::string& device : each.mDevices)

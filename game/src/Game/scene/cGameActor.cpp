@@ -1,5 +1,6 @@
 #include "cGameActor.h"
 
+#include "Base/iTutorialGate.h"
 #include "core/tezProfile.h"
 #include "Data/iArch.h"
 #include "Effects/cArrowEffect.h"
@@ -88,6 +89,8 @@ cGameActor::~cGameActor()
 {
     mIsTaskActive = false;
     hideTutorialArrow();
+    if (iTutorialGate* tutorial = iTutorialGate::getInstance())
+        tutorial->forgetTarget(this);
     if (mMaterial)
         Ogre::MaterialManager::getSingleton().remove(mMaterial);
     mMaterial.reset();

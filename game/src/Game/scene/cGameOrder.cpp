@@ -5,13 +5,17 @@
 #include "Data/sProductConfig.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cCafeRegime.h"
+#include "Game/sTut.h"
 #include "Game/scene/cBillboardActor.h"
 #include "Game/scene/cBillboardAnimation.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGarbage.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cOrderPlate.h"
 #include "Game/scene/cOrderProgress.h"
+#include "Game/scene/deviceKinds.h"
 #include "Game/scene/iCafe.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
@@ -63,6 +67,30 @@ namespace
         scene = scene ? scene : _order.getScene();
         OgreAssert(scene, "an order needs the café's scene for its companions");
         return scene;
+    }
+
+    // Seconds before an order spoils from which the tutorial warns of it.
+    const Float kSpoilWarningSeconds = 10;
+
+    // An order about to spoil while the café is open (or finishing its day)
+    // points the tutorial's "bad_drinks" tip at the serving table.
+    void warnOfSpoilingOrder(Float _secondsLeft)
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        if (_secondsLeft >= kSpoilWarningSeconds || !cafe)
+            return;
+        const Int regime = cafe->getRegime().get();
+        if (regime != cCafeRegime::REGIME_OPEN && regime != cCafeRegime::REGIME_DAY_END)
+            return;
+        const sTut badDrinks("bad_drinks");
+        if (!badDrinks.canShow())
+            return;
+        for (cGameDevice* device : cafe->getDevices())
+            if (deviceClassOf(device->getConfigId()) == DC_ORDER_TABLE)
+            {
+                badDrinks.showOnActor(device);
+                return;
+            }
     }
 
     // Queues _actor for destruction unless it has gone or is queued.
@@ -231,6 +259,8 @@ void cGameOrder::process(Float _seconds)
         mElapsed += _seconds;
         if (mElapsed >= mDeathTime)
             die();
+        else
+            warnOfSpoilingOrder(mDeathTime - mElapsed);
     }
     catch (...)
     {

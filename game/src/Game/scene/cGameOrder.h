@@ -69,7 +69,9 @@ public:
 
     // The café actor's step; while active, the bar shows the share of
     // DeathTime gone, the smell shows while freshness is below GreenValue,
-    // the clock runs, and at DeathTime the order dies (see above).
+    // the clock runs, and at DeathTime the order dies (see above). In its
+    // last 10 seconds, while the café is open or ending its day, it points
+    // the tutorial's "bad_drinks" tip at the serving table.
     void process(tez::Float _seconds) override;
     // Moves the order, the plate, the bar, the leftovers (owner offset
     // kGarbageOffset) and the smell (kSmellOffset above).

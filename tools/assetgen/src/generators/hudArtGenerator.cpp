@@ -6,6 +6,7 @@
 #include "pngEncoder.h"
 #include "shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen
@@ -77,15 +78,68 @@ namespace assetgen
         }
 
         // A plump arrow pointing down, caramel with an espresso rim.
+        // _outline turned by _angle (radians, clockwise on screen) about (_x, _y).
+        tOutline turned(tOutline _outline, double _angle, double _x, double _y)
+        {
+            const double c = std::cos(_angle), s = std::sin(_angle);
+            return [_outline, c, s, _x, _y](double _outset) -> tShape {
+                const tShape shape = _outline(_outset);
+                return [shape, c, s, _x, _y](double _px, double _py) {
+                    const double dx = _px - _x, dy = _py - _y;
+                    return shape(_x + dx * c + dy * s, _y - dx * s + dy * c);
+                };
+            };
+        }
+
+        // The honey arrow pointing down; the same shape turned serves the tutorial.
+        tOutline arrowOutline()
+        {
+            const tOutline head = convexOutline({{8.0, 30.0}, {56.0, 30.0}, {32.0, 58.0}});
+            return unite(head, roundedRectOutline(21.0, 4.0, 43.0, 34.0, 6.0));
+        }
+
         cImage drawArrow()
         {
             cCanvas canvas(64, 64);
-            const tOutline head = convexOutline({{8.0, 30.0}, {56.0, 30.0}, {32.0, 58.0}});
-            const tOutline arrow = unite(head, roundedRectOutline(21.0, 4.0, 43.0, 34.0, 6.0));
+            const tOutline arrow = arrowOutline();
             softShadow(canvas, arrow, 0.0, 2.0, 2.5, kShadow);
             canvas.fill(arrow(2.0), kEspresso);
             canvas.fill(arrow(0.0), verticalGradient(kHoneyLight, kHoneyDark, 4.0, 58.0));
             canvas.fill(roundedRect(24.0, 7.0, 31.0, 30.0, 3.0), withAlpha(kFoam, 0.5f));
+            return canvas.toImage();
+        }
+
+        // The tutorial's arrow: it stands up and right of what it shows and
+        // points down-left at it (mirrored for the other sides), a little
+        // larger than the café's arrow so it reads over a busy room.
+        cImage drawTutorialArrow()
+        {
+            cCanvas canvas(80, 80);
+            const double quarter = std::atan(1.0);
+            const tOutline arrow = turned(
+                [](double _outset) -> tShape { return shifted(arrowOutline()(_outset), 8.0, 9.0); }, quarter, 40.0,
+                40.0);
+            softShadow(canvas, arrow, 1.0, 2.0, 3.0, kShadow);
+            canvas.fill(arrow(2.5), kEspresso);
+            canvas.fill(arrow(0.0), verticalGradient(kHoneyLight, kHoneyDark, 6.0, 74.0));
+            const tOutline gleam = turned(
+                [](double _outset) -> tShape { return roundedRect(32.0 - _outset, 16.0, 39.0 + _outset, 39.0, 3.0); },
+                quarter, 40.0, 40.0);
+            canvas.fill(gleam(0.0), withAlpha(kFoam, 0.5f));
+            return canvas.toImage();
+        }
+
+        // The dimming behind a tutorial tip: dark roast, lighter in the middle
+        // where the tip's window stands, deeper towards the corners.
+        cImage drawTutorialShadow()
+        {
+            cCanvas canvas(128, 128);
+            const sColour roast = sColour::fromRgb(0x1c110a);
+            canvas.fill([](double, double) { return true; }, [roast](double _x, double _y) {
+                const double dx = (_x - 64.0) / 64.0, dy = (_y - 64.0) / 64.0;
+                const double edge = std::min(1.0, (dx * dx + dy * dy) / 2.0);
+                return withAlpha(roast, float(0.38 + 0.3 * edge));
+            });
             return canvas.toImage();
         }
     }
@@ -99,6 +153,8 @@ namespace assetgen
             {"game/ui/exp_bar.png", [] { return drawBar(kHoneyLight, kHoney, 1.0f); }},
             {"game/ui/exp_bar_back.png", [] { return drawBar(kCream, kHoneyLight, 0.9f); }},
             {"game/effects/arrow.png", drawArrow},
+            {"game/tutorial/arrow.png", drawTutorialArrow},
+            {"game/tutorial/shadow.png", drawTutorialShadow},
         };
         return images;
     }
