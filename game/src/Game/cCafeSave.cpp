@@ -6,6 +6,7 @@
 #include "Data/cPriceDiscounter.h"
 #include "Game/cCafeBuilder.h"
 #include "Game/cQuestManager.h"
+#include "Game/cTutorial.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/cafeActors.h"
 #include "Game/iCafeHud.h"
@@ -296,6 +297,7 @@ void cCafeSave::serializeCafe(iArch& _arch)
     serializeGeneration(_arch);
     serializeCounters(_arch);
     serializeQuests(_arch);
+    serializeTutorial(_arch);
     serializeDiscounter(_arch);
     hudSection(mCafe, iCafeHud::SECTION_BUTTONS).serialize(_arch);
     serializeRegime(_arch);
@@ -345,6 +347,30 @@ void cCafeSave::serializeQuests(iArch& _arch)
         quests->load(_arch);
     else
         quests->save(_arch);
+}
+
+void cCafeSave::serializeTutorial(iArch& _arch)
+{
+    if (cTutorial* tutorial = cTutorial::getInstance())
+    {
+        if (_arch.isReading())
+            tutorial->load(_arch);
+        else
+            tutorial->save(_arch);
+        return;
+    }
+    // Without a tutorial (a café built by a tool or a test) no tip is
+    // done: an empty table is written, and a saved one read and dropped.
+    uint32_t count = 0;
+    _arch << count;
+    if (!_arch.isReading() || !_arch.checkCount(count, kStringBytes + 1))
+        return;
+    for (uint32_t entry = 0; entry < count && !_arch.hasFailed(); ++entry)
+    {
+        tez::String id;
+        bool done = false;
+        _arch << id << done;
+    }
 }
 
 void cCafeSave::serializeDiscounter(iArch& _arch)

@@ -8,7 +8,7 @@
 // experience and money sections, the unlocked devices, the devices, the
 // action points, the staff, the visitors, the entrance queue, the café's
 // and the new recipes, the visitor generation, three counters, the four
-// style names, the quests, the discounter, the HUD's button section, the café's
+// style names, the quests, the tutorial's tips, the discounter, the HUD's button section, the café's
 // regime, the exteriors, the player's hand and the free-money offers.
 //
 // It is a part of the café: it reads into the café's state, and makes the
@@ -75,6 +75,8 @@ private:
     void serializeCounters(iArch& _arch);
     // The quests' states and progress.
     void serializeQuests(iArch& _arch);
+    // The tutorial's finished tips.
+    void serializeTutorial(iArch& _arch);
     void serializeDiscounter(iArch& _arch);
     void serializeRegime(iArch& _arch);
     void serializeExteriors(iArch& _arch);

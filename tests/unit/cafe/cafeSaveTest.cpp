@@ -4,6 +4,7 @@
 #include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
 #include "Data/sPersonalConfig.h"
+#include "Game/cTutorial.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -337,6 +338,15 @@ namespace cafe::test
             expectU32(0, list);
         expectU32(0, "19: active quests");
         expectText("", "19: no current quest");
+        // The test café's tutorial: every tip done.
+        expectU32(uint32_t(mTutorial->getDoneTable().size()), "20: tips");
+        for (tez::UInt tip = 0; tip < mTutorial->getDoneTable().size(); ++tip)
+        {
+            reader << s;
+            EXPECT_NE(nullptr, mDb->findTutorialItem(s)) << "20: a tip's Id";
+            reader << b;
+            EXPECT_TRUE(b) << "20: done";
+        }
         expectU32(1, "21: discounts");
         skip(4);
         expectText("table2", "21: discounted item");

@@ -1,5 +1,6 @@
 // What the HUD tells the quests: a photo of the café.
 #include "gameUiFixture.h"
+#include "tezTestTutorial.h"
 
 #include "Base/cLevelDepButton.h"
 #include "Data/cGameDb.h"
@@ -60,7 +61,8 @@ namespace gameui::test
         EXPECT_EQ(0, quests.mValues[0]);
 
         // The button's own callback, whatever the tip's shadow lets through.
-        ASSERT_TRUE(mTutorial->showTip(*mDb->findTutorialItem("welcome")));
+        tez::test::setTipDone(*mTutorial, "welcome", false);
+        ASSERT_TRUE(tez::test::showTip(*mTutorial, "welcome"));
         cGameUI::onPhoto(photo);
         EXPECT_EQ(1u, quests.mTypes.size()) << "a tip is up";
         mTutorial->stopTip(false);

@@ -2,6 +2,7 @@
 
 #include "Data/sPersonalConfig.h"
 #include "Data/sSalaryLevel.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/courierOrders.h"
 #include "Game/scene/iCafe.h"
