@@ -563,7 +563,6 @@ TEST_F(cDeviceCookingTest, ADamagedSectionFailsTheArchiveAndChangesNothing)
         {"a cook timer that is not a number", [](sSection& _s) { _s.cookTimer = nan; }, "not a time"},
         {"an endless batch", [](sSection& _s) { _s.cookCount = 5000; }, "5000 portions left to cook"},
         {"an endless output", [](sSection& _s) { _s.ready[2] = 4294967295u; }, "4294967295 ready portions"},
-        {"more free points than cells", [](sSection& _s) { _s.free[1] = 3; }, "3 free points"},
         {"another device's section", [](sSection& _s) { _s.id += 5; }, "belongs to device"},
     };
     for (const auto& c : cases)
@@ -584,6 +583,25 @@ TEST_F(cDeviceCookingTest, ADamagedSectionFailsTheArchiveAndChangesNothing)
         EXPECT_FALSE(brewer->isCooking());
         EXPECT_EQ(0u, brewer->getReadyCount(0));
     }
+}
+
+// Seats freed twice before a save leave more free points than the footprint
+// has cells: the café is kept, the counts are cut to the cells.
+TEST_F(cDeviceCookingTest, FreePointsPastTheFootprintAreCutBackAndTheRestIsRead)
+{
+    cGameDevice* brewer = device("brewer");
+    sSection section;
+    section.id = brewer->getId();
+    section.free[0] = 9;
+    section.free[1] = 3;
+    section.ready[0] = 1;
+    cDataReader reader;
+    read(*brewer, section.bytes(), reader);
+    ASSERT_FALSE(reader.hasFailed()) << reader.getFailure();
+    const tez::UInt cells = tez::UInt(brewer->getFootprint().cells.size());
+    EXPECT_EQ(cells, brewer->getFreeAP());
+    EXPECT_EQ(std::min(3u, cells), brewer->getFreeFlowersPoints());
+    EXPECT_EQ(1u, brewer->getReadyCount(0));
 }
 
 TEST_F(cDeviceCookingTest, TheDeviceXmlIsReadWholeAndACopyTakesItsValuesButNoneOfItsViews)

@@ -546,10 +546,6 @@ void cGameDevice::process(tez::Float _seconds)
 
 tez::String cGameDevice::checkSaved(const sSavedState& _state) const
 {
-    const size_t cells = getFootprint().cells.size();
-    for (tez::UInt free : {_state.mFreeAP, _state.mFreeFlowersPoints, _state.mFreeHingedPoints, _state.mFreeEmbedPoints})
-        if (free > cells)
-            return std::to_string(free) + " free points on a footprint of " + std::to_string(cells) + " cells";
     // The portion timer runs below 0 after a frame longer than a portion.
     if (!isTime(_state.mCookTime) || !std::isfinite(_state.mCookOneTimer))
         return "the cook time or timer is not a time";
@@ -565,10 +561,16 @@ void cGameDevice::restore(const sSavedState& _state)
 {
     if (_state.mIsActivated != mIsActivated)
         mount(_state.mIsActivated, false);
-    mFreeAP = _state.mFreeAP;
-    mFreeFlowersPoints = _state.mFreeFlowersPoints;
-    mFreeHingedPoints = _state.mFreeHingedPoints;
-    mFreeEmbedPoints = _state.mFreeEmbedPoints;
+    // A footprint has no more free points than cells: a count past it
+    // (seats freed twice before the save) is cut back, not trusted.
+    const tez::UInt cells = tez::UInt(getFootprint().cells.size());
+    if (std::max({_state.mFreeAP, _state.mFreeFlowersPoints, _state.mFreeHingedPoints, _state.mFreeEmbedPoints}) > cells)
+        tez::log::warning("Device " + std::to_string(mId) + ": the saved free points are cut to its " +
+                          std::to_string(cells) + " cells");
+    mFreeAP = std::min(_state.mFreeAP, cells);
+    mFreeFlowersPoints = std::min(_state.mFreeFlowersPoints, cells);
+    mFreeHingedPoints = std::min(_state.mFreeHingedPoints, cells);
+    mFreeEmbedPoints = std::min(_state.mFreeEmbedPoints, cells);
     // The per-portion time is not saved: a restored batch goes on at a full
     // batch's pace and ends with its count.
     const bool cooking = _state.mCookTime > 0.0f && _state.mCookCount > 0 && isCookingDevice();

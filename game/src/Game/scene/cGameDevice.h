@@ -430,11 +430,11 @@ private:
         tez::UInt mCookCount = 0;
         std::array<tez::UInt, kOutputCount> mReadyCount{};
     };
-    // Why _state cannot be the device's (more free points than its footprint
-    // has cells, a time that is negative or not a number, more portions than
-    // any device holds); empty when it can.
+    // Why _state cannot be the device's (a time that is negative or not a
+    // number, more portions than any device holds); empty when it can.
     tez::String checkSaved(const sSavedState& _state) const;
-    // Takes _state over: mounts or unmounts to match, the counters, the
+    // Takes _state over: mounts or unmounts to match, the counters (free
+    // points at most one per footprint cell), the
     // batch (at WorkSpeed / OutputCount a portion; none on a device that
     // does not cook) and the ready portions without autoload.
     void restore(const sSavedState& _state);
