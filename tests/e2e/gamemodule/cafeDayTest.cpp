@@ -251,14 +251,21 @@ namespace
             const size_t grown = dayLineOf(log(), "Test aid: expansion 1");
             EXPECT_EQ(std::string::npos, dayLineOf(log(), "Test aid: screen 'expansion_screen1'", grown))
                 << "the side terrace's screen is gone";
-            ASSERT_TRUE(shots.keep("after"));
+            // Where the terrace's pavement lay, the room's floor shows once
+            // the question has faded away (a slow run may still catch it).
             const std::string afterShot = shots.series().substr(0, shots.series().size() - 10) + "after.png";
-
-            // Where the terrace's pavement lay, the room's floor shows.
-            const Ogre::Image was = tez::test::loadPng(before), is = tez::test::loadPng(afterShot);
+            const Ogre::Image was = tez::test::loadPng(before);
             ASSERT_EQ(1024u, was.getWidth());
-            EXPECT_GT(pixelsChangedIn(was, is, screenX - 20, screenY + 20, 60, 40), 1200)
-                << "the floor is drawn where the pavement was";
+            int changed = 0;
+            tez::test::waitUntil(
+                [&] {
+                    if (!shots.keep("after"))
+                        return false;
+                    changed = pixelsChangedIn(was, tez::test::loadPng(afterShot), screenX - 20, screenY + 20, 60, 40);
+                    return changed > 1200;
+                },
+                60s);
+            EXPECT_GT(changed, 1200) << "the floor is drawn where the pavement was";
             ASSERT_EQ(0, game.close()) << log();
         }
         const int freeAfter = [&] {
