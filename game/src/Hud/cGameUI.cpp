@@ -272,6 +272,7 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool _restoring)
         switch (_regime)
         {
         case cCafeRegime::REGIME_OPEN:
+            mArrangeBar.reset();
             openCafe();
             break;
         case cCafeRegime::REGIME_MOVING:
