@@ -161,6 +161,7 @@ void cGameUI::loadXML(tez::iXml* _xml)
                             {"Photo", mPhotoButton, OPTIONAL},
                             {"Inventory", mInventoryButton, OPTIONAL},
                             {"Lotery", mLotteryButton, OPTIONAL},
+                            {"Move", mMoveButton, OPTIONAL},
                             {"DepotButtonBack", mDepotButtonBack, OPTIONAL},
                             {"HideBtn", mHideButton, REQUIRED},
                             {"UpPanel", mUpPanel, REQUIRED},

@@ -8,10 +8,10 @@
 // while it is closed for arranging, and the pause banner. Its layout is
 // "game/ui/gameui.xml": the union's attributes, one child element per control
 // ("GameMenu", "Recipes", "Shop", "Personnel", "Photo", "Inventory", "Lotery",
-// "DepotButtonBack", "HideBtn", "UpPanel", "RightPanel", "DownPanel",
+// "Move" (the arrange button), "DepotButtonBack", "HideBtn", "UpPanel", "RightPanel", "DownPanel",
 // "ExteriorShop"), the café music ("Music") and the day-end sound
 // ("DayEndSound"). A missing element leaves its control hidden; "Photo",
-// "Inventory", "Lotery", "DepotButtonBack" and "ExteriorShop" are optional,
+// "Inventory", "Lotery", "Move", "DepotButtonBack" and "ExteriorShop" are optional,
 // a missing one of the others is logged.
 //
 // It follows the running café's regime (cCafeRegime) once attached to the
