@@ -244,7 +244,15 @@ void cGameModule::addTestDevice(cGameProfile& _cafe) const
     {
         ++placed;
         if (cGameDevice* device = _cafe.createBaseDevice(configId, cell, true, -1))
+        {
             _cafe.addDevice(cell, device);
+            if (mTestAids.mAnnounceRecipes)
+            {
+                device->mount(false, false);
+                _cafe.checkRecipes(false);
+                device->mount(true, true);
+            }
+        }
         else
             log::error("Test aid: the game database has no device '" + configId + "'");
     }

@@ -141,6 +141,10 @@ tez::Bool cRecipesNew::update(tRecipeList& _cafeRecipes)
             return false;
         if (fresh.size() > kLayouts)
             tez::log::info("cRecipesNew::update diff_recipes > 4 !!");
+        tez::String told;
+        for (const sRecipeConfig* recipe : fresh)
+            told += " " + recipe->mId;
+        tez::log::info("New recipes:" + told);
 
         for (const sRecipeConfig* recipe : fresh)
         {
@@ -195,6 +199,7 @@ tez::Bool cRecipesNew::update(tRecipeList& _cafeRecipes)
 void cRecipesNew::open()
 {
     show();
+    enable();
 }
 
 void cRecipesNew::onBackClick(tez::cView* /*_sender*/)

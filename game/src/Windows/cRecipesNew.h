@@ -71,9 +71,10 @@ public:
     // hold, in Id order; none: false, nothing changes. Otherwise appends
     // them all to _cafeRecipes, marks those that are not desserts new, and
     // lays out the layout for their number (four at most) with a card for
-    // each of the cheapest; true. More than four are logged.
+    // each of the cheapest; true. The log tells the new recipes (and when
+    // there are more than four).
     tez::Bool update(tRecipeList& _cafeRecipes) override;
-    // Shows the panel at once.
+    // Shows and enables the panel at once.
     void open() override;
 
     // The back button's click: the panel hides, the HUD and the café come

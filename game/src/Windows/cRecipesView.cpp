@@ -15,11 +15,13 @@
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
 #include <utility>
 
 const char* const cRecipesView::LAYOUT = "game/ui/recipesview.xml";
@@ -139,8 +141,13 @@ void cRecipesView::update(tez::UInt _tab)
             return;
         const tez::UInt page = std::min<tez::UInt>(_tab, tez::UInt(mTabs.size() - 1));
         cGameProfile* cafe = cGameProfile::getInstance();
+        // The log tells the page: each recipe with whether the café can
+        // make it (+) or not (-) and a * while it is new.
+        tez::String told;
         for (const sRecipeConfig* recipe : pageRecipes(page))
         {
+            told += " " + recipe->mId + (isRecipeMakeable(*recipe) ? "+" : "-") +
+                    (cafe && cafe->isNewRecipe(recipe->mId) ? "*" : "");
             cRecipeItem* card = new cRecipeItem(*mPrototype);
             card->setRecipeName(recipe->mId);
             card->update();
@@ -150,6 +157,7 @@ void cRecipesView::update(tez::UInt _tab)
             if (cafe)
                 cafe->removeNewRecipe(recipe->mId);
         }
+        tez::log::info("Recipe book tab " + std::to_string(page) + ":" + told);
     }
     catch (...)
     {

@@ -55,7 +55,7 @@ public:
     // recipes, locks for groups the café cannot make) and the page of that
     // tab (the last one past the end): the recipes the café can make now,
     // cheapest first, then the others, cheapest first. The recipes shown
-    // lose their new marks.
+    // lose their new marks. The log tells the page.
     void update(tez::UInt _tab);
     // The first tab listing the recipe's main product; the current tab when
     // none does.
