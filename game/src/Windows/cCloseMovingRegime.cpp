@@ -12,6 +12,7 @@
 #include "Windows/cSellRemoveDialog.h"
 #include "ui/views/uiMultilineText.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
@@ -115,6 +116,7 @@ void cCloseMovingRegime::showSellDialog(cGameDevice& _device)
 {
     try
     {
+        tez::log::info("Sell dialog for '" + _device.getConfigId() + "'");
         mDialog->setDevice(&_device);
         mDialog->updateText();
         mDialog->showAnimated(true);

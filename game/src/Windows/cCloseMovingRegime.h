@@ -42,8 +42,8 @@ public:
     // HUD in regime 1 and every placed device's pickable flag saved and set
     // to whether it can be moved (its cell kept as the move's start).
     void startRegime();
-    // Opens the sell dialog for _device: the dialog filled and shown, the
-    // camera scroll, the HUD and the scene off.
+    // Opens the sell dialog for _device (the log tells which): the dialog
+    // filled and shown, the camera scroll, the HUD and the scene off.
     void showSellDialog(cGameDevice& _device) override;
 
     // The HUD's arrange button: unless a tutorial tip is up or a bar
