@@ -181,9 +181,10 @@ tez::Bool cRecipesNew::update(tRecipeList& _cafeRecipes)
             }
             cRecipeItem* card = new cRecipeItem(*mPrototype);
             card->setParent(this);
-            card->setPosition(layout.Cells[j]);
             card->setRecipeName(fresh[j]->mId);
             card->update();
+            // Its pieces, placed from the card, go with it.
+            card->setPosition(layout.Cells[j]);
             card->show();
             card->enable();
             mCards[j] = card;

@@ -65,6 +65,13 @@ namespace
             return all;
         }
 
+        // Two series of frames played on: a window's show has ended.
+        static bool settle(const cStageShots& _shots)
+        {
+            const int from = _shots.lastFrame();
+            return tez::test::waitUntil([&] { return _shots.lastFrame() >= from + 2 * kRecipesSeries; }, 60s);
+        }
+
         // Presses (_x, _y) every second until _done holds; false after a minute.
         template <typename tDone>
         bool clickUntil(cPlayedCafe& _game, int _x, int _y, tDone _done)
@@ -106,6 +113,7 @@ namespace
             game.clickAt(kRecipesButtonX, kRecipesButtonY);
             return !pages().empty();
         })) << log();
+        ASSERT_TRUE(settle(shots));
         ASSERT_TRUE(shots.keep("book"));
         const std::vector<std::string> first = pages().back();
         ASSERT_FALSE(first.empty());
@@ -128,6 +136,7 @@ namespace
             game.clickAt(kRecipesButtonX, kRecipesButtonY);
             return pages().size() > shown;
         })) << log();
+        ASSERT_TRUE(settle(shots));
         ASSERT_TRUE(shots.keep("book_again"));
         for (const std::string& entry : first)
         {
