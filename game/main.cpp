@@ -63,7 +63,8 @@ namespace
     // it is clicked after its order was taken, TEZ_TEST_SHOW_PLACES logs
     // where to click, and TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
     // tutorial done; TEZ_TEST_WISH names the recipe every customer wishes
-    // and TEZ_TEST_DEVICE a device a new café has as well; TEZ_TEST_HIRE
+    // and TEZ_TEST_DEVICE a device a new café has as well (announcing the
+    // recipes it makes possible with TEZ_TEST_NEW_RECIPES); TEZ_TEST_HIRE
     // hires staff as the café opens, and TEZ_TEST_WATCH_DAY logs the café's
     // day: its sign, street light, clock and expansion (sTestAids).
     sTestAids testAidsFromEnvironment()
@@ -73,6 +74,7 @@ namespace
         aids.mShowPlaces = std::getenv("TEZ_TEST_SHOW_PLACES") != nullptr;
         aids.mWish = environment("TEZ_TEST_WISH");
         aids.mExtraDevice = environment("TEZ_TEST_DEVICE");
+        aids.mAnnounceRecipes = std::getenv("TEZ_TEST_NEW_RECIPES") != nullptr;
         aids.mHire = environment("TEZ_TEST_HIRE");
         aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
         aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;

@@ -38,6 +38,9 @@
 #include "Hud/cLevelUp.h"
 #include "Hud/cPhoneTip.h"
 #include "Hud/cQuestViews.h"
+#include "Windows/cCloseMovingRegime.h"
+#include "Windows/cRecipesNew.h"
+#include "Windows/cRecipesView.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -129,6 +132,8 @@ struct cGameModule::sVisit
     tOwnedView<cGameProfile> mCafe;
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
+    tOwnedView<cRecipesNew> mRecipesNew;
+    tOwnedView<cRecipesView> mRecipesView;
     tOwnedView<cOficiantTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
@@ -239,7 +244,15 @@ void cGameModule::addTestDevice(cGameProfile& _cafe) const
     {
         ++placed;
         if (cGameDevice* device = _cafe.createBaseDevice(configId, cell, true, -1))
+        {
             _cafe.addDevice(cell, device);
+            if (mTestAids.mAnnounceRecipes)
+            {
+                device->mount(false, false);
+                _cafe.checkRecipes(false);
+                device->mount(true, true);
+            }
+        }
         else
             log::error("Test aid: the game database has no device '" + configId + "'");
     }
@@ -318,6 +331,12 @@ void cGameModule::loadStep()
             break;
         case 18:
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
+            break;
+        case 20:
+            visit.mRecipesView.reset(new cRecipesView(this));
+            visit.mRecipesNew.reset(new cRecipesNew(this));
+            visit.mHud->getRecipesButton()->setOnClick(&cRecipesView::onRecipesButton);
+            visit.mHud->getMoveButton()->setOnClick(&cCloseMovingRegime::onArrangeButton);
             break;
         case 23:
             visit.mTableList.reset(new cOficiantTableList(this));

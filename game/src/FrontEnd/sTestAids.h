@@ -19,6 +19,9 @@ struct sTestAids
     // TEZ_TEST_DEVICE: "<configuration Id> <column> <row>", repeated for
     // several: devices a new café has besides its default furniture.
     tez::String mExtraDevice;
+    // TEZ_TEST_NEW_RECIPES: the devices of TEZ_TEST_DEVICE are mounted as
+    // a bought device is, so the recipes they make possible are announced.
+    tez::Bool mAnnounceRecipes = false;
     // TEZ_TEST_HIRE: staff record Ids, separated by blanks, each with
     // ":<shop level>" for a member trained that far: every café
     // hires them as it opens (they come in through the entrance and walk to

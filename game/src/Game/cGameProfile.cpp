@@ -256,6 +256,11 @@ tez::Bool cGameProfile::isRecipeOwned(const sRecipeConfig* _recipe) const
     return mState.isRecipeOwned(_recipe);
 }
 
+tez::Bool cGameProfile::isRecipeAvailable(const sRecipeConfig& _recipe) const
+{
+    return mState.isRecipeAvailable(_recipe);
+}
+
 void cGameProfile::addNewRecipe(const tez::String& _id)
 {
     mState.addNewRecipe(_id);

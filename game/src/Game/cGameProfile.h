@@ -138,14 +138,17 @@ public:
     // ---- Recipes -------------------------------------------------------
     // Without _showNew: the café recipes become every recipe of the
     // database, in Id order, that the mounted devices can make, sorted by
-    // cost; false. With _showNew: the recipes that have become makeable are
-    // added to the café recipes and to the new recipes; true when there
-    // were any.
+    // cost; false. With _showNew the new-recipes panel (iNewRecipesPanel)
+    // adds the recipes that have become makeable and, when there were any,
+    // the list is sorted by cost and the panel opens: true. Without the
+    // panel the list is rebuilt as without _showNew.
     tez::Bool checkRecipes(tez::Bool _showNew) override;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
     void sortRecipes();
     void addCafeRecipe(const sRecipeConfig* _recipe) override;
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;
+    // Every product of the recipe is an output of a mounted device.
+    tez::Bool isRecipeAvailable(const sRecipeConfig& _recipe) const;
     // A recipe Id the database does not hold adds nothing.
     void addNewRecipe(const tez::String& _id);
     void removeNewRecipe(const tez::String& _id);

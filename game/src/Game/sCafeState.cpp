@@ -2,6 +2,7 @@
 
 #include "Data/cGameDb.h"
 #include "Data/recipeAvailability.h"
+#include "Game/ui/iNewRecipesPanel.h"
 #include "Game/iCafeHud.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -71,36 +72,38 @@ tez::Bool sCafeState::checkRecipes(tez::Bool _showNew)
 {
     try
     {
+        if (_showNew)
+            if (iNewRecipesPanel* panel = iNewRecipesPanel::getInstance())
+            {
+                if (!panel->update(mCafeRecipes))
+                    return false;
+                sortRecipes();
+                panel->open();
+                return true;
+            }
         const cGameDb* db = cGameDb::getInstance();
         if (!db)
             return false;
-        tDeviceConfigList mounted;
-        for (const cGameDevice* device : mDevices)
-            if (device->getConfig() && device->isMounted())
-                mounted.push_back(device->getConfig());
-
-        if (!_showNew)
-            mCafeRecipes.clear();
-        tez::Bool added = false;
+        mCafeRecipes.clear();
         for (const auto& entry : db->getRecipes())
-        {
-            const sRecipeConfig* recipe = &entry.second;
-            if (isRecipeOwned(recipe) || !isRecipeAvailable(*recipe, mounted))
-                continue;
-            mCafeRecipes.push_back(recipe);
-            if (_showNew)
-            {
-                addNewRecipe(recipe->mId);
-                added = true;
-            }
-        }
+            if (isRecipeAvailable(entry.second))
+                mCafeRecipes.push_back(&entry.second);
         sortRecipes();
-        return added;
+        return false;
     }
     catch (...)
     {
         tez::rethrowTraced("sCafeState::checkRecipes");
     }
+}
+
+tez::Bool sCafeState::isRecipeAvailable(const sRecipeConfig& _recipe) const
+{
+    tDeviceConfigList mounted;
+    for (const cGameDevice* device : mDevices)
+        if (device->getConfig() && device->isMounted())
+            mounted.push_back(device->getConfig());
+    return ::isRecipeAvailable(_recipe, mounted);
 }
 
 void sCafeState::sortRecipes()

@@ -62,10 +62,13 @@ struct sCafeState
 
     // Without _showNew: the café recipes become every recipe of the
     // database, in Id order, that the mounted devices can make, sorted by
-    // cost; false. With _showNew: the recipes that have become makeable are
-    // added to the café recipes and to the new recipes; true when there
-    // were any.
+    // cost; false. With _showNew the new-recipes panel adds the recipes
+    // that have become makeable and, when there were any, the list is
+    // sorted by cost and the panel opens: true. Without the panel the list
+    // is rebuilt as without _showNew.
     tez::Bool checkRecipes(tez::Bool _showNew);
+    // Every product of the recipe is an output of a mounted device.
+    tez::Bool isRecipeAvailable(const sRecipeConfig& _recipe) const;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
     void sortRecipes();
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;

@@ -161,6 +161,7 @@ void cGameUI::loadXML(tez::iXml* _xml)
                             {"Photo", mPhotoButton, OPTIONAL},
                             {"Inventory", mInventoryButton, OPTIONAL},
                             {"Lotery", mLotteryButton, OPTIONAL},
+                            {"Move", mMoveButton, OPTIONAL},
                             {"DepotButtonBack", mDepotButtonBack, OPTIONAL},
                             {"HideBtn", mHideButton, REQUIRED},
                             {"UpPanel", mUpPanel, REQUIRED},
@@ -272,6 +273,7 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool _restoring)
         switch (_regime)
         {
         case cCafeRegime::REGIME_OPEN:
+            mArrangeBar.reset();
             openCafe();
             break;
         case cCafeRegime::REGIME_MOVING:

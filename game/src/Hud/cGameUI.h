@@ -8,10 +8,10 @@
 // while it is closed for arranging, and the pause banner. Its layout is
 // "game/ui/gameui.xml": the union's attributes, one child element per control
 // ("GameMenu", "Recipes", "Shop", "Personnel", "Photo", "Inventory", "Lotery",
-// "DepotButtonBack", "HideBtn", "UpPanel", "RightPanel", "DownPanel",
+// "Move" (the arrange button), "DepotButtonBack", "HideBtn", "UpPanel", "RightPanel", "DownPanel",
 // "ExteriorShop"), the café music ("Music") and the day-end sound
 // ("DayEndSound"). A missing element leaves its control hidden; "Photo",
-// "Inventory", "Lotery", "DepotButtonBack" and "ExteriorShop" are optional,
+// "Inventory", "Lotery", "Move", "DepotButtonBack" and "ExteriorShop" are optional,
 // a missing one of the others is logged.
 //
 // It follows the running café's regime (cCafeRegime) once attached to the
@@ -139,8 +139,8 @@ public:
     // without a café only a warning is logged.
     void setGameRegime(tez::Int _regime, tez::Bool _restoring);
     // The regime's effects: the placement grid offers no place (hidden in 0
-    // and 8); 0 the café opens, 1 moving devices starts, 6 the day-end sound
-    // plays, 8 the café closes for arranging.
+    // and 8); 0 the café opens (the arrange bar goes), 1 moving devices
+    // starts, 6 the day-end sound plays, 8 the café closes for arranging.
     void onRegimeChanged(tez::Int _regime, tez::Bool _restoring) override;
 
     // ---- The café's HUD ------------------------------------------------
@@ -227,6 +227,11 @@ public:
     // the moving with null.
     void setMovingActor(cGameDevice* _device) override;
     cGameDevice* getMovingActor() const override { return mMovingActor; }
+    // The bar of the café's arranging, which the HUD keeps from its arrange
+    // button's click until the café opens (regime 0) and then drops; null
+    // while there is none.
+    void setArrangeBar(tez::cView* _bar) { mArrangeBar.reset(_bar); }
+    tez::cView* getArrangeBar() const { return mArrangeBar.get(); }
 
     // ---- Controls (null when not built) ---------------------------------
     tez::cTextAnimButton* getMenuButton() const { return mMenuButton; }
@@ -342,6 +347,7 @@ private:
     tez::cPicture* mDepotButtonBack = nullptr;
     std::vector<sAnchoredButton> mAnchoredButtons;
     cGameDevice* mMovingActor = nullptr;
+    tOwnedView<tez::cView> mArrangeBar;
     tOpenPanels mOpenPanels;
     tez::Bool mMenuMode = false;
     cPausePanel* mPausePanel = nullptr;

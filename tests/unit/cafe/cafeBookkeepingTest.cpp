@@ -48,7 +48,7 @@ namespace cafe::test
         }
     }
 
-    TEST_F(cCafeTest, RecipesThatBecomeMakeableAreNew)
+    TEST_F(cCafeTest, RecipesThatBecomeMakeableJoinTheCafeUnannouncedWithoutThePanel)
     {
         place("coffee_machine", 3, 7);
         cGameDevice* oven = place("oven", 5, 7);
@@ -59,8 +59,9 @@ namespace cafe::test
         oven->mount(false, false);
         mCafe->checkRecipes(false);
         EXPECT_THAT(ids(mCafe->getCafeRecipes()), ::testing::ElementsAre("r_coffee")) << "only mounted devices count";
-        EXPECT_TRUE(oven->mount(true, true)) << "mounting tells of the recipes it makes possible";
-        EXPECT_THAT(ids(mCafe->getNewRecipes()), ::testing::ElementsAre("r_cake"));
+        // Without the new-recipes panel nothing is told: the recipe joins the café unmarked.
+        EXPECT_FALSE(oven->mount(true, true)) << "no panel opened";
+        EXPECT_TRUE(mCafe->getNewRecipes().empty());
         EXPECT_THAT(ids(mCafe->getCafeRecipes()), ::testing::ElementsAre("r_coffee", "r_cake"));
     }
 

@@ -1,6 +1,7 @@
 // The serving table's orders in the whole café's save: they come back on
 // their table, on their places, with their recipes, readiness and age; a
 // damaged table section fails the café's load, which then starts afresh.
+#include "Data/cGameDb.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"

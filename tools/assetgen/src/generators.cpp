@@ -27,6 +27,7 @@
 #include "generators/personageShadowGenerator.h"
 #include "generators/placementGridGenerator.h"
 #include "generators/questIconArtGenerator.h"
+#include "generators/recipeBookArtGenerator.h"
 #include "generators/streetLightGlowGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
@@ -67,5 +68,6 @@ namespace assetgen
         registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
         registerQuestIconGenerators(_registry);
+        registerRecipeBookArtGenerators(_registry);
     }
 }
