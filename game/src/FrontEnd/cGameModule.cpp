@@ -38,6 +38,7 @@
 #include "Hud/cLevelUp.h"
 #include "Hud/cPhoneTip.h"
 #include "Hud/cQuestViews.h"
+#include "Shop/cGameDeviceMarket.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -116,6 +117,7 @@ struct cGameModule::sVisit
 
     // What the quests see of the HUD, while the café runs.
     std::unique_ptr<cQuestViews> mQuestViews;
+    tOwnedView<cGameDeviceMarket> mDeviceMarket;
     std::unique_ptr<sQuestSession> mQuestSession;
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
@@ -307,6 +309,7 @@ void cGameModule::loadStep()
             break;
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
+            visit.mDeviceMarket.reset(new cGameDeviceMarket(this));
             break;
         case 14:
             visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();

@@ -8,6 +8,7 @@
 #include "generators/cafeRoomGenerator.h"
 #include "generators/cafeSurroundingsGenerator.h"
 #include "generators/debugOverlayGenerator.h"
+#include "generators/deviceIconGenerator.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/eatingPropsGenerator.h"
 #include "generators/gameSoundGenerator.h"
@@ -27,6 +28,7 @@
 #include "generators/personageShadowGenerator.h"
 #include "generators/placementGridGenerator.h"
 #include "generators/questIconArtGenerator.h"
+#include "generators/shopArtGenerator.h"
 #include "generators/streetLightGlowGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
@@ -67,5 +69,7 @@ namespace assetgen
         registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
         registerQuestIconGenerators(_registry);
+        registerShopArtGenerators(_registry);
+        registerDeviceIconGenerators(_registry);
     }
 }
