@@ -122,9 +122,9 @@ namespace shop::test
         mRouter.mouseMoved(at(_x, _y));
     }
 
-    void cShopTest::press(int _x, int _y)
+    tez::Bool cShopTest::press(int _x, int _y)
     {
-        mRouter.mousePressed(at(_x, _y), OIS::MB_Left);
+        return mRouter.mousePressed(at(_x, _y), OIS::MB_Left);
     }
 
     void cShopTest::release(int _x, int _y)

@@ -70,7 +70,8 @@ namespace shop::test
         void frames(int _count, tez::Float _dt = 1.0f / 64) { mFrames.frames(_count, _dt); }
         // Mouse events through the router at the UI point (_x, _y).
         void move(int _x, int _y);
-        void press(int _x, int _y);
+        // Whether a handler consumed the press.
+        tez::Bool press(int _x, int _y);
         void release(int _x, int _y);
 
         Ogre::Root mOgre{"", "", ""};
