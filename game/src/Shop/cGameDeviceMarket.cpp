@@ -259,6 +259,10 @@ void cGameDeviceMarket::hid()
         cGamePanel::hid();
         cArrowEffect::removeAllArrows();
         dropTip();
+        // Closed at once (the HUD closing its open panels), the camera
+        // scrolls again as after the slide out.
+        if (cGameScroll* scroll = cGameScroll::getInstance())
+            scroll->enable();
     }
     catch (...)
     {
@@ -330,6 +334,8 @@ tez::Bool cGameDeviceMarket::isShown() const
 
 tez::Bool cGameDeviceMarket::isMouseOver() const
 {
+    if (isVisible() && getTransformState() != TRANSFORM_IDLE)
+        return true;
     const tez::cVector2 at = pointer();
     if (contains(getRect(), at))
         return true;
