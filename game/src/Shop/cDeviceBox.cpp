@@ -135,7 +135,9 @@ void cDeviceBox::loadXML(tez::iXml* _xml)
 void cDeviceBox::hovered()
 {
     tez::cAnimButton::hovered();
-    if (isOnScreen())
+    // A strip held by the pointer may carry the box off the screen.
+    const cGameDeviceMarket* market = getMarket();
+    if (isOnScreen() && !(market && market->isPressed()))
         mTip->showAnimated(true);
 }
 

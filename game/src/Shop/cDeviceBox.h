@@ -48,7 +48,8 @@ public:
     // price labels take the crystal look.
     void loadXML(tez::iXml* _xml) override;
     // The button's hover, then the tip's show (enabled at its end) when the
-    // whole box is on screen (isOnScreen).
+    // whole box is on screen (isOnScreen) and the shop's strip is not held
+    // by the pointer.
     void hovered() override;
     // The button's unhover, then the tip's hide.
     void unhovered() override;
