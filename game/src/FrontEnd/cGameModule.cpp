@@ -41,6 +41,7 @@
 #include "Windows/cCloseMovingRegime.h"
 #include "Windows/cRecipesNew.h"
 #include "Windows/cRecipesView.h"
+#include "Shop/cGameDeviceMarket.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -119,6 +120,7 @@ struct cGameModule::sVisit
 
     // What the quests see of the HUD, while the café runs.
     std::unique_ptr<cQuestViews> mQuestViews;
+    tOwnedView<cGameDeviceMarket> mDeviceMarket;
     std::unique_ptr<sQuestSession> mQuestSession;
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
@@ -320,6 +322,7 @@ void cGameModule::loadStep()
             break;
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
+            visit.mDeviceMarket.reset(new cGameDeviceMarket(this));
             break;
         case 14:
             visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();

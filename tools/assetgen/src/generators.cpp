@@ -8,6 +8,7 @@
 #include "generators/cafeRoomGenerator.h"
 #include "generators/cafeSurroundingsGenerator.h"
 #include "generators/debugOverlayGenerator.h"
+#include "generators/deviceIconGenerator.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/eatingPropsGenerator.h"
 #include "generators/gameSoundGenerator.h"
@@ -28,6 +29,7 @@
 #include "generators/placementGridGenerator.h"
 #include "generators/questIconArtGenerator.h"
 #include "generators/recipeBookArtGenerator.h"
+#include "generators/shopArtGenerator.h"
 #include "generators/streetLightGlowGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
@@ -69,5 +71,7 @@ namespace assetgen
         registerLevelMenuArtGenerators(_registry);
         registerQuestIconGenerators(_registry);
         registerRecipeBookArtGenerators(_registry);
+        registerShopArtGenerators(_registry);
+        registerDeviceIconGenerators(_registry);
     }
 }

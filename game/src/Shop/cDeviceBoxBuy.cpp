@@ -1,0 +1,28 @@
+#include "Shop/cDeviceBox.h"
+
+#include "Data/sDeviceConfig.h"
+#include "Effects/cArrowEffect.h"
+#include "Shop/cGameDeviceMarket.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+void cDeviceBox::onBuyButton(tez::cView* _sender)
+{
+    try
+    {
+        cDeviceBox* box = fromChild(_sender);
+        if (!box)
+            return;
+        cGameDeviceMarket* market = box->getMarket();
+        if (market)
+            market->setKeepRegime(true);
+        cArrowEffect::removeAllArrows();
+        if (market && (market->getCurrentTip() || market->wasDragging()))
+            return;
+        tez::log::info("cDeviceBox::onBuyButton" + box->getDevice()->mId);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cDeviceBox::onBuyButton");
+    }
+}

@@ -1,0 +1,42 @@
+// The tip of a device shop box: the record's description and, for a record
+// with a Bonus, the bonus text. It stands by its box; while it is up it is
+// the shop's current tip, which keeps the other boxes' buttons still.
+//
+// Layout (the box prototype's "Tip" element): the tip's attributes,
+// "BonusFmt" (a text key with "{0}" for the Bonus) and the sub-multitexts
+// tagged "desc" and "bonus".
+#pragma once
+
+#include "Base/cTipBase.h"
+
+struct sDeviceConfig;
+
+class cDeviceMarketTip : public cTipBase
+{
+public:
+    // A hidden tip under _parent (its box), for no record yet.
+    explicit cDeviceMarketTip(tez::cView* _parent);
+
+    // The tip's attributes, then "BonusFmt".
+    void loadXML(tez::iXml* _xml) override;
+    // The tip's event (its delay starts again), then it becomes the shop's
+    // current tip.
+    void showed() override;
+    // The picture's event, then the shop forgets it as its current tip, then
+    // the tip disables itself.
+    void hid() override;
+
+    // Keeps _device; "desc" gets its Desc; "bonus" shows the bonus format
+    // with the Bonus for "{0}" when the Bonus is not 0, else it is hidden.
+    void setup(const sDeviceConfig* _device);
+
+    const sDeviceConfig* getDevice() const { return mDevice; }
+    const tez::UTFString& getBonusFmt() const { return mBonusFmt; }
+
+protected:
+    ~cDeviceMarketTip() override = default;
+
+private:
+    const sDeviceConfig* mDevice = nullptr;
+    tez::UTFString mBonusFmt;
+};

@@ -1,0 +1,592 @@
+#include "Shop/cGameDeviceMarket.h"
+
+#include "Base/cClipPicture.h"
+#include "Base/cGlobalShadow.h"
+#include "Base/screenMetrics.h"
+#include "Data/cGameDb.h"
+#include "Data/cPriceDiscounter.h"
+#include "Data/sDeviceConfig.h"
+#include "Effects/cArrowEffect.h"
+#include "Game/ui/cBoxScroll.h"
+#include "Hud/cGameScroll.h"
+#include "Hud/cGameUI.h"
+#include "Hud/uiInputBinding.h"
+#include "Shop/cAMachineBox.h"
+#include "Shop/cDeviceMarketTip.h"
+#include "Shop/cGroupButton.h"
+#include "Shop/cShopCafe.h"
+#include "core/tezEngine.h"
+#include "ui/views/uiAnimButton.h"
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiPicture.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+#include <algorithm>
+#include <string>
+
+const char* const cGameDeviceMarket::LAYOUT = "game/ui/gamedevicemarket.xml";
+const char* const cGameDeviceMarket::SKIPPED_DEVICE = "icecream_case1";
+const std::array<const char*, cGameDeviceMarket::GROUPS> cGameDeviceMarket::GROUP_ELEMENTS = {
+    "AutomGroup", "FurnitureGroup", "OrnamentGroup", "ExterierGroup"};
+
+namespace
+{
+    // The regime the HUD returns to when the shop closes.
+    constexpr tez::Int kShopClosedRegime = 8;
+
+    tez::Bool isShopFullScreen()
+    {
+        const tez::cEngine* engine = tez::cEngine::getInstance();
+        return engine && engine->isFullScreen();
+    }
+
+    tez::cVector2 shopPointer()
+    {
+        const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+        return router ? router->getPointerPosition() : tez::cVector2();
+    }
+
+    // Edges included.
+    tez::Bool shopRectContains(const tez::cRect& _rect, const tez::cVector2& _point)
+    {
+        return _point.x >= _rect.left && _point.x <= _rect.right && _point.y >= _rect.top && _point.y <= _rect.bottom;
+    }
+
+    void bindShopMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
+    {
+        tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+        if (!router || router->isMouseMoveBinded(_owner, _handler) == _bound)
+            return;
+        if (_bound)
+            router->bindMouseMove(_owner, _handler);
+        else
+            router->unbindMouseMove(_owner, _handler);
+    }
+}
+
+cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
+{
+    try
+    {
+        mExitButton = new tez::cAnimButton(this);
+        mScroll = new cBoxScroll(this);
+        mScrollBack = new tez::cPicture(mScroll);
+        mNoPicture = new tez::cPicture(this);
+        mNoText = new tez::cMultilineText(this);
+        for (tez::UInt group = 0; group < GROUPS; ++group)
+        {
+            mGroupButtons[group] = new cGroupButton(this, group);
+            mGroupButtons[group]->setOnClick(&cGameDeviceMarket::onGroupButton);
+        }
+        loadLayout(LAYOUT);
+        mExitButton->setOnClick(&cGameDeviceMarket::onExitButton);
+        mBoxesPerPage = boxesPerPage(isShopFullScreen());
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::cGameDeviceMarket");
+    }
+}
+
+cGameDeviceMarket::~cGameDeviceMarket()
+{
+    uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, false);
+    uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, false);
+    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
+}
+
+tez::UInt cGameDeviceMarket::boxesPerPage(tez::Bool _fullScreen)
+{
+    return _fullScreen ? BOXES_PER_PAGE_FULL_SCREEN : BOXES_PER_PAGE_WINDOWED;
+}
+
+tez::Float cGameDeviceMarket::screenRight()
+{
+    return screenMetrics::toUI(screenMetrics::getViewportSize()).x;
+}
+
+tez::Float cGameDeviceMarket::scrollLimit() const
+{
+    return mBoxOffset * tez::Float(mVisibleCount) - screenRight();
+}
+
+void cGameDeviceMarket::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePanel::loadXML(_xml);
+        bindChildren(_xml, {{"ExitButton", mExitButton, REQUIRED},
+                            {"Scroll", mScroll, OPTIONAL},
+                            {"ScrollBack", mScrollBack, OPTIONAL},
+                            {"NoPicture", mNoPicture, OPTIONAL},
+                            {"NoText", mNoText, OPTIONAL},
+                            {GROUP_ELEMENTS[0], mGroupButtons[0], REQUIRED},
+                            {GROUP_ELEMENTS[1], mGroupButtons[1], REQUIRED},
+                            {GROUP_ELEMENTS[2], mGroupButtons[2], REQUIRED},
+                            {GROUP_ELEMENTS[3], mGroupButtons[3], REQUIRED}});
+        tez::fromString(mOrigin, _xml->getAttribute("Org"));
+        tez::fromString(mShowPos, _xml->getAttribute("ShowPos"));
+        tez::fromString(mHidePos, _xml->getAttribute("HidePos"));
+        tez::fromString(mBoxOffset, _xml->getAttribute("BoxOffset"));
+        tez::fromString(mDragOffset, _xml->getAttribute("DragOffset"));
+        mLayoutShowPos = mShowPos;
+        mLayoutHidePos = mHidePos;
+
+        tez::iXml* prototype = nullptr;
+        if (_xml->getChild("AMachineBox", prototype))
+            createBoxes(prototype);
+        else
+            tez::log::warning("cGameDeviceMarket: no \"AMachineBox\" in " + _xml->getDocumentName()
+                              + ", the shop offers nothing");
+
+        updateGroupButtons();
+        selectGroup(0, true);
+
+        const tez::Float resolution = screenMetrics::getResolution().x;
+        if (const cClipPicture* left = getSubPicture("ShadowLeft"))
+            mLeftShadowOffset = left->getPosition().x;
+        if (const cClipPicture* right = getSubPicture("ShadowRight"))
+            mRightShadowOffset = resolution - right->getPosition().x;
+        updateLayout(screenMetrics::getViewportSize());
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::loadXML");
+    }
+}
+
+void cGameDeviceMarket::createBoxes(tez::iXml* _prototype)
+{
+    const cGameDb* db = cGameDb::getInstance();
+    if (!db)
+        return;
+    for (const sDeviceConfig* device : db->getDeviceOrder())
+    {
+        if (!device || device->mId == SKIPPED_DEVICE || device->mMarketGroup >= GROUPS)
+            continue;
+        cDeviceBox* box = new cAMachineBox(this, device);
+        box->loadXML(_prototype);
+        box->hide();
+        box->disable();
+        mGroups[device->mMarketGroup].push_back(box);
+    }
+}
+
+void cGameDeviceMarket::process()
+{
+    try
+    {
+        cGamePanel::process();
+        mWasDragging = mDragging;
+        if (!mPressed)
+            return;
+        const tez::cVector2 at = shopPointer();
+        const tez::Float dx = at.x - mPressPoint.x;
+        const tez::Float dy = at.y - mPressPoint.y;
+        if (!mDragging && dx * dx + dy * dy < mDragOffset * mDragOffset)
+            return;
+        mDragging = true;
+        mScrollOffset = std::max(0.0f, mDragStartOffset - dx);
+        const tez::Float limit = scrollLimit();
+        mScrollOffset = limit > 0 ? std::min(mScrollOffset, limit) : 0.0f;
+        updatePos();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::process");
+    }
+}
+
+void cGameDeviceMarket::showAnimated(tez::Bool /*_enableAfter*/)
+{
+    cGamePanel::showAnimated(true);
+}
+
+void cGameDeviceMarket::showed()
+{
+    try
+    {
+        cGamePanel::showed();
+        cShopCafe cafe;
+        tez::UInt newGroup = GROUPS;
+        tez::UInt newIndex = 0;
+        for (tez::UInt group = 0; group < GROUPS && newGroup == GROUPS; ++group)
+            for (tez::UInt i = 0; i < mGroups[group].size(); ++i)
+                if (cafe.isNewDevice(*mGroups[group][i]->getDevice()))
+                {
+                    newGroup = group;
+                    newIndex = i;
+                    break;
+                }
+
+        if (newGroup == GROUPS || newGroup == mCurrentGroup)
+        {
+            updateGroupButtons();
+            updateContent();
+        }
+        else
+            switchGroup(newGroup);
+
+        if (newGroup != GROUPS)
+        {
+            const tBoxList& list = mGroups[newGroup];
+            tez::UInt before = newIndex;
+            if (list[newIndex]->isOwnVisible())
+                before = tez::UInt(std::count_if(list.begin(), list.begin() + newIndex,
+                                                 [](const cDeviceBox* _box) { return _box->isOwnVisible(); }));
+            mScrollOffset = std::max(0.0f, mBoxOffset * tez::Float(before + 1) - screenRight());
+        }
+        else
+            mScrollOffset = std::max(0.0f, std::min(mScrollOffset, scrollLimit()));
+        updatePos();
+        mPressed = false;
+        mDragging = false;
+        dropTip();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::showed");
+    }
+}
+
+void cGameDeviceMarket::hid()
+{
+    try
+    {
+        cGamePanel::hid();
+        cArrowEffect::removeAllArrows();
+        dropTip();
+        // Closed at once (the HUD closing its open panels), the camera
+        // scrolls again as after the slide out.
+        if (cGameScroll* scroll = cGameScroll::getInstance())
+            scroll->enable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::hid");
+    }
+}
+
+void cGameDeviceMarket::enabled()
+{
+    cGamePanel::enabled();
+    uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, true);
+    uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, true);
+    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, true);
+}
+
+void cGameDeviceMarket::disabled()
+{
+    cGamePanel::disabled();
+    uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, false);
+    uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, false);
+    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
+}
+
+void cGameDeviceMarket::transform(tez::Float _k)
+{
+    setAlpha(1.0f);
+    setPosition(mHidePos.x + (mShowPos.x - mHidePos.x) * _k, mHidePos.y + (mShowPos.y - mHidePos.y) * _k);
+}
+
+void cGameDeviceMarket::endTransform(tez::Bool _shown)
+{
+    cGamePanel::endTransform(_shown);
+    if (_shown)
+    {
+        mKeepRegime = false;
+        return;
+    }
+    if (!mKeepRegime)
+        if (cGameUI* hud = cGameUI::getInstance())
+            hud->setGameRegime(kShopClosedRegime, false);
+    if (cGameScroll* scroll = cGameScroll::getInstance())
+        scroll->enable();
+}
+
+void cGameDeviceMarket::updateLayout(const tez::cVector2& _screenSize)
+{
+    const tez::cVector2 topLeft = screenMetrics::topLeftUI();
+    const tez::cVector2 bottomRight = screenMetrics::bottomRightUI(_screenSize);
+    const tez::Float right = screenMetrics::toUI(_screenSize).x;
+    setSize(tez::cVector2(right, getSize().y));
+    // The strip keeps its distance to the bottom of the screen, centred.
+    const tez::Float centre = (topLeft.x + bottomRight.x) / 2;
+    const uint8_t bottom = tez::cControl::SA_BOTTOM;
+    mShowPos = tez::cVector2(centre, screenMetrics::anchor(mLayoutShowPos, bottom, _screenSize).y);
+    mHidePos = tez::cVector2(centre, screenMetrics::anchor(mLayoutHidePos, bottom, _screenSize).y);
+    setPosition(isOwnVisible() && getTransformState() != TRANSFORM_HIDING ? mShowPos : mHidePos);
+    if (cClipPicture* left = getSubPicture("ShadowLeft"))
+        left->setPosition(topLeft.x + mLeftShadowOffset, left->getPosition().y);
+    if (cClipPicture* shadowRight = getSubPicture("ShadowRight"))
+        shadowRight->setPosition(bottomRight.x - mRightShadowOffset, shadowRight->getPosition().y);
+    mBoxesPerPage = boxesPerPage(isShopFullScreen());
+    updatePos();
+}
+
+tez::Bool cGameDeviceMarket::isShown() const
+{
+    return isVisible();
+}
+
+tez::Bool cGameDeviceMarket::isMouseOver() const
+{
+    if (isVisible() && getTransformState() != TRANSFORM_IDLE)
+        return true;
+    const tez::cVector2 at = shopPointer();
+    if (shopRectContains(getRect(), at))
+        return true;
+    const cGameUI* hud = cGameUI::getInstance();
+    if (hud && hud->getMenuButton() && hud->getMenuButton()->pointInRect(at))
+        return true;
+    const tez::eButtonState exit = mExitButton->getState();
+    if (exit == tez::BS_HOVER || exit == tez::BS_PRESSED)
+        return true;
+    for (cGroupButton* tab : mGroupButtons)
+        if (shopRectContains(tab->getRect(), at))
+            return true;
+    return false;
+}
+
+void cGameDeviceMarket::updateContent()
+{
+    cShopCafe cafe;
+    updateContent(cafe);
+}
+
+void cGameDeviceMarket::updateContent(iShopCafe& _cafe)
+{
+    try
+    {
+        if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
+            discounter->updateDiscountCounters();
+        tez::Int shown = 0;
+        for (cDeviceBox* box : mCurrentList)
+        {
+            const tez::Bool offered = box->updateContent(_cafe);
+            box->setVisible(offered);
+            if (offered)
+            {
+                box->enable();
+                ++shown;
+            }
+            else
+                box->disable();
+        }
+        mVisibleCount = shown;
+        updatePos();
+        mScroll->setVisible(scrollLimit() > 0);
+        mNoPicture->setVisible(shown == 0);
+        mNoText->setVisible(shown == 0);
+        tez::log::info("Device shop: group " + std::to_string(mCurrentGroup) + " shows " + std::to_string(shown)
+                       + " boxes");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::updateContent");
+    }
+}
+
+void cGameDeviceMarket::updateGroupButtons()
+{
+    try
+    {
+        cShopCafe cafe;
+        for (tez::UInt group = 0; group < GROUPS; ++group)
+        {
+            const tBoxList& list = mGroups[group];
+            const tez::Bool hasNew = std::any_of(list.begin(), list.end(), [&cafe](const cDeviceBox* _box)
+                                                 { return cafe.isNewDevice(*_box->getDevice()); });
+            mGroupButtons[group]->getLabel()->setVisible(hasNew);
+            mGroupButtons[group]->setTabState(group == mCurrentGroup ? cGroupButton::TAB_ACTIVE
+                                                                     : cGroupButton::TAB_NORMAL);
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::updateGroupButtons");
+    }
+}
+
+void cGameDeviceMarket::updatePos()
+{
+    try
+    {
+        const tez::cVector2& at = getPosition();
+        const tez::cVector2& size = getSize();
+        const tez::Float left = at.x - size.x * 0.5f;
+        const tez::Float top = at.y - size.y * 0.5f;
+        const tez::Float width = mBoxOffset * tez::Float(mVisibleCount);
+        tez::Float x = mOrigin.x + left;
+        if (tez::UInt(mVisibleCount) > mBoxesPerPage)
+            x -= mScrollOffset;
+        else
+            x += (screenRight() - width) * 0.5f;
+        const tez::Float y = mOrigin.y + top;
+        for (cDeviceBox* box : mCurrentList)
+        {
+            if (!box->isOwnVisible())
+                continue;
+            box->setPosition(x, y);
+            x += mBoxOffset;
+        }
+        mScroll->showPosition(mScrollOffset, std::max(0.0f, scrollLimit()));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::updatePos");
+    }
+}
+
+void cGameDeviceMarket::selectGroup(tez::UInt _group, tez::Bool _force)
+{
+    if (_group >= GROUPS || (_group == mCurrentGroup && !_force))
+        return;
+    switchGroup(_group);
+}
+
+void cGameDeviceMarket::switchGroup(tez::UInt _group)
+{
+    cArrowEffect::removeAllArrows();
+    mCurrentGroup = _group;
+    updateGroupButtons();
+    for (cDeviceBox* box : mCurrentList)
+    {
+        box->hide();
+        box->disable();
+    }
+    mScrollOffset = 0;
+    mCurrentList = mGroups[_group];
+    updateContent();
+    dropTip();
+}
+
+void cGameDeviceMarket::dropTip()
+{
+    cDeviceMarketTip* tip = mCurrentTip;
+    mCurrentTip = nullptr;
+    if (!tip)
+        return;
+    tip->hide();
+    tip->disable();
+}
+
+void cGameDeviceMarket::onTipHid(cDeviceMarketTip* _tip)
+{
+    if (mCurrentTip == _tip)
+        mCurrentTip = nullptr;
+}
+
+void cGameDeviceMarket::scrollToDevice(const tez::String& _device)
+{
+    try
+    {
+        if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+            shadow->hide();
+        showAnimated(true);
+        const cDeviceBox* target = nullptr;
+        tez::UInt index = 0;
+        for (tez::UInt group = 0; group < GROUPS && !target; ++group)
+            for (tez::UInt i = 0; i < mGroups[group].size(); ++i)
+                if (mGroups[group][i]->getDevice()->mId == _device)
+                {
+                    selectGroup(group, true);
+                    target = mGroups[group][i];
+                    index = i;
+                    break;
+                }
+        const auto first = std::find_if(mCurrentList.begin(), mCurrentList.end(),
+                                        [](const cDeviceBox* _box) { return _box->isOwnVisible(); });
+        if (target && target->isOwnVisible() && first != mCurrentList.end())
+        {
+            const tez::Float distance = target->getPosition().x - (*first)->getPosition().x;
+            mScrollOffset = std::max(0.0f, std::min(distance, scrollLimit()));
+            if (index <= mBoxesPerPage)
+                mScrollOffset = 0;
+        }
+        updatePos();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::scrollToDevice");
+    }
+}
+
+cDeviceBox* cGameDeviceMarket::findDeviceBox(const tez::String& _device) const
+{
+    for (const tBoxList& list : mGroups)
+        for (cDeviceBox* box : list)
+            if (box->getDevice()->mId == _device)
+                return box;
+    return nullptr;
+}
+
+void cGameDeviceMarket::onGroupButton(tez::cView* _sender)
+{
+    try
+    {
+        cGameDeviceMarket* market = getInstance();
+        const cGroupButton* tab = dynamic_cast<cGroupButton*>(_sender);
+        if (!market || !tab || tab->getTabState() != cGroupButton::TAB_NORMAL
+            || tab->getIndex() == market->mCurrentGroup)
+            return;
+        market->switchGroup(tab->getIndex());
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameDeviceMarket::onGroupButton");
+    }
+}
+
+void cGameDeviceMarket::onExitButton(tez::cView* /*_sender*/)
+{
+    cGameDeviceMarket* market = getInstance();
+    if (!market)
+        return;
+    market->hideAnimated();
+    market->mKeepRegime = false;
+    if (cGameUI* hud = cGameUI::getInstance())
+        hud->updateShopButton();
+}
+
+tez::Bool cGameDeviceMarket::onMousePressed(tez::cView* _owner, const OIS::MouseEvent& /*_event*/,
+                                            OIS::MouseButtonID /*_button*/)
+{
+    cGameDeviceMarket* market = static_cast<cGameDeviceMarket*>(_owner);
+    market->dropTip();
+    if (!market->isMouseOver())
+    {
+        onExitButton(nullptr);
+        return true;
+    }
+    // Only a strip that runs past the screen's right edge can be dragged.
+    const tez::Float left = market->getPosition().x - market->getSize().x * 0.5f;
+    if (market->mBoxOffset * tez::Float(market->mVisibleCount) > market->getSize().x - (market->mOrigin.x + left)
+        && market->scrollLimit() > 0)
+    {
+        market->mPressPoint = shopPointer();
+        market->mPressed = true;
+        market->mDragStartOffset = market->mScrollOffset;
+    }
+    return true;
+}
+
+tez::Bool cGameDeviceMarket::onMouseReleased(tez::cView* _owner, const OIS::MouseEvent& /*_event*/,
+                                             OIS::MouseButtonID /*_button*/)
+{
+    cGameDeviceMarket* market = static_cast<cGameDeviceMarket*>(_owner);
+    if (market->mDragging)
+        tez::log::info("Device shop: strip dragged to " + std::to_string(int(market->mScrollOffset)) + " of "
+                       + std::to_string(int(std::max(0.0f, market->scrollLimit()))));
+    market->mPressed = false;
+    market->mDragging = false;
+    return true;
+}
+
+tez::Bool cGameDeviceMarket::onMouseMoved(tez::cView* /*_owner*/, const OIS::MouseEvent& /*_event*/)
+{
+    return true;
+}
