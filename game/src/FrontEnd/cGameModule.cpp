@@ -38,6 +38,14 @@
 #include "Hud/cLevelUp.h"
 #include "Hud/cPhoneTip.h"
 #include "Hud/cQuestViews.h"
+#include "Shop/cApplyStyleConfirmation.h"
+#include "Shop/cLimitDevice.h"
+#include "Shop/cNoCupBoard.h"
+#include "Shop/cNoFlowerTable.h"
+#include "Shop/cNoMountDevice.h"
+#include "Shop/cNoOldStyleDevices.h"
+#include "Shop/cPutDevice.h"
+#include "Shop/cUpgradeDevice.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -144,6 +152,15 @@ struct cGameModule::sVisit
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
     tOwnedView<cGrid> mGrid;
+    // The purchase's confirmations and rule panels.
+    tOwnedView<cPutDevice> mPutDevice;
+    tOwnedView<cUpgradeDevice> mUpgradeDevice;
+    tOwnedView<cApplyStyleConfirmation> mApplyStyle;
+    tOwnedView<cNoMountDevice> mNoMountDevice;
+    tOwnedView<cNoFlowerTable> mNoFlowerTable;
+    tOwnedView<cNoCupBoard> mNoCupBoard;
+    tOwnedView<cNoOldStyleDevices> mNoOldStyleDevices;
+    tOwnedView<cLimitDevice> mLimitDevice;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -315,6 +332,16 @@ void cGameModule::loadStep()
             // Drawn only for the layout editor.
             visit.mGrid.reset(new cGrid());
             visit.mGrid->hide();
+            break;
+        case 17:
+            visit.mPutDevice.reset(new cPutDevice(this));
+            visit.mUpgradeDevice.reset(new cUpgradeDevice(this));
+            visit.mApplyStyle.reset(new cApplyStyleConfirmation(this));
+            visit.mNoMountDevice.reset(new cNoMountDevice(this));
+            visit.mNoFlowerTable.reset(new cNoFlowerTable(this));
+            visit.mNoCupBoard.reset(new cNoCupBoard(this));
+            visit.mNoOldStyleDevices.reset(new cNoOldStyleDevices(this));
+            visit.mLimitDevice.reset(new cLimitDevice(this));
             break;
         case 18:
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
