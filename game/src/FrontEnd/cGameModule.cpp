@@ -39,6 +39,7 @@
 #include "Hud/cPhoneTip.h"
 #include "Hud/cQuestViews.h"
 #include "Shop/cApplyStyleConfirmation.h"
+#include "Shop/cGameDeviceMarket.h"
 #include "Shop/cLimitDevice.h"
 #include "Shop/cNoCupBoard.h"
 #include "Shop/cNoFlowerTable.h"
@@ -124,6 +125,7 @@ struct cGameModule::sVisit
 
     // What the quests see of the HUD, while the café runs.
     std::unique_ptr<cQuestViews> mQuestViews;
+    tOwnedView<cGameDeviceMarket> mDeviceMarket;
     std::unique_ptr<sQuestSession> mQuestSession;
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
@@ -324,6 +326,7 @@ void cGameModule::loadStep()
             break;
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
+            visit.mDeviceMarket.reset(new cGameDeviceMarket(this));
             break;
         case 14:
             visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();

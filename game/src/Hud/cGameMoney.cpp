@@ -8,6 +8,7 @@
 #include "Game/iAwardCounter.h"
 #include "Game/scene/cUpgradeButtons.h"
 #include "Hud/loadHudLayout.h"
+#include "Shop/cGameDeviceMarket.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiButton.h"
@@ -66,6 +67,9 @@ void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
 
 void cGameMoney::refreshExpansionPrices()
 {
+    cGameDeviceMarket* market = cGameDeviceMarket::getInstance();
+    if (market && market->isVisible())
+        market->updateContent();
     if (cUpgradeButtons* spots = cUpgradeButtons::getInstance())
         spots->updateUpgradeButtons();
 }

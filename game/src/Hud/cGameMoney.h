@@ -91,7 +91,8 @@ protected:
     ~cGameMoney() override;
 
 private:
-    // The prices of the café's expansion spots grey out or light up.
+    // The prices of the device shop, while it is shown, and of the café's
+    // expansion spots grey out or light up.
     static void refreshExpansionPrices();
 
     tez::cTextLine* mMoneyText = nullptr;

@@ -22,6 +22,7 @@
 #include "Game/scene/sActionPoint.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
+#include "Game/ui/iApplyStylePanel.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Effects/cFlyMoney.h"
@@ -33,6 +34,7 @@
 #include "Hud/cPausePanel.h"
 #include "Hud/loadHudLayout.h"
 #include "Hud/tHidenUI.h"
+#include "Shop/cGameDeviceMarket.h"
 #include "scene/sceneScene.h"
 #include "sound/tezSoundManager.h"
 #include "ui/input/uiInputManager.h"
@@ -818,6 +820,19 @@ void cGameUI::onShop(tez::cView* /*_sender*/)
         tutorial->finishStep(clickShop.mTip);
     if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
         shadow->hide();
+    // A restyle still waiting for its answer is given up.
+    if (iApplyStylePanel* style = iApplyStylePanel::getInstance())
+    {
+        const cGamePanel* panel = dynamic_cast<const cGamePanel*>(style);
+        if (panel && panel->isVisible())
+            style->close();
+    }
+    cGameDeviceMarket* market = cGameDeviceMarket::getInstance();
+    if (!market)
+        return;
+    if (cGameScroll* scroll = cGameScroll::getInstance())
+        scroll->disable();
+    market->showAnimated(true);
 }
 
 void cGameUI::onPhoto(tez::cView* /*_sender*/)

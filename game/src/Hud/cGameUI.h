@@ -255,7 +255,9 @@ public:
     // every key counts as handled.
     static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
     // With no tutorial tip up, or with the shop's own tip up (which then
-    // counts as done): the modal shadow goes.
+    // counts as done): the modal shadow goes, a restyle waiting for its
+    // answer is given up and the device shop slides in (the camera stays
+    // still until it has gone).
     static void onShop(tez::cView* _sender);
     // With no tutorial tip up: a photo of the café counts for the quests
     // ("make_photo").

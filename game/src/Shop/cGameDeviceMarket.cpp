@@ -25,6 +25,7 @@
 #include "utils/tezXml.h"
 
 #include <algorithm>
+#include <string>
 
 const char* const cGameDeviceMarket::LAYOUT = "game/ui/gamedevicemarket.xml";
 const char* const cGameDeviceMarket::SKIPPED_DEVICE = "icecream_case1";
@@ -346,15 +347,20 @@ tez::Bool cGameDeviceMarket::isMouseOver() const
 
 void cGameDeviceMarket::updateContent()
 {
+    cShopCafe cafe;
+    updateContent(cafe);
+}
+
+void cGameDeviceMarket::updateContent(iShopCafe& _cafe)
+{
     try
     {
         if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
             discounter->updateDiscountCounters();
-        cShopCafe cafe;
         tez::Int shown = 0;
         for (cDeviceBox* box : mCurrentList)
         {
-            const tez::Bool offered = box->updateContent(cafe);
+            const tez::Bool offered = box->updateContent(_cafe);
             box->setVisible(offered);
             if (offered)
             {
@@ -369,6 +375,8 @@ void cGameDeviceMarket::updateContent()
         mScroll->setVisible(scrollLimit() > 0);
         mNoPicture->setVisible(shown == 0);
         mNoText->setVisible(shown == 0);
+        tez::log::info("Device shop: group " + std::to_string(mCurrentGroup) + " shows " + std::to_string(shown)
+                       + " boxes");
     }
     catch (...)
     {
@@ -564,6 +572,9 @@ tez::Bool cGameDeviceMarket::onMouseReleased(tez::cView* _owner, const OIS::Mous
                                              OIS::MouseButtonID /*_button*/)
 {
     cGameDeviceMarket* market = static_cast<cGameDeviceMarket*>(_owner);
+    if (market->mDragging)
+        tez::log::info("Device shop: strip dragged to " + std::to_string(int(market->mScrollOffset)) + " of "
+                       + std::to_string(int(std::max(0.0f, market->scrollLimit()))));
     market->mPressed = false;
     market->mDragging = false;
     return true;

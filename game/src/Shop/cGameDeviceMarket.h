@@ -42,6 +42,7 @@ class cBoxScroll;
 class cDeviceBox;
 class cDeviceMarketTip;
 class cGroupButton;
+class iShopCafe;
 
 class cGameDeviceMarket : public cGamePanel,
                           public tez::cSingleton<cGameDeviceMarket>,
@@ -109,10 +110,13 @@ public:
     tez::Bool isMouseOver() const override;
 
     // Drops expired discounts, lets every box of the current group decide
-    // whether it is shown, lays the shown ones out, shows the scroll
-    // indicator while they overflow the screen and the empty picture and
-    // text while there are none.
+    // for the running café (cShopCafe) whether it is shown, lays the shown
+    // ones out, shows the scroll indicator while they overflow the screen
+    // and the empty picture and text while there are none. The log tells
+    // how many boxes the group shows.
     void updateContent();
+    // The same for the café _cafe.
+    void updateContent(iShopCafe& _cafe);
     // Each tab's marker shows while a record of its group is marked new; the
     // current group's tab is active, the others normal.
     void updateGroupButtons();
@@ -143,7 +147,8 @@ public:
     static void onExitButton(tez::cView* _sender);
     // Mouse handlers while enabled; each consumes its event. A press hides
     // the current tip; outside the shop it closes the shop, inside an
-    // overflowing strip it may start a drag. A release ends the drag.
+    // overflowing strip it may start a drag. A release ends the drag (the
+    // log tells where the strip stopped).
     static tez::Bool onMousePressed(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
     static tez::Bool onMouseReleased(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
     static tez::Bool onMouseMoved(tez::cView* _owner, const OIS::MouseEvent& _event);

@@ -77,6 +77,13 @@ namespace assetgen
         mTowardsLight = _frame.directionIn(mTowardsLight);
     }
 
+    void cSkinnedMesh::forEachLitTriangle(
+        const std::function<void(const sVector3 (&_corners)[3], const sColour& _colour)>& _visit) const
+    {
+        for (const sTriangle& triangle : mTriangles)
+            _visit(triangle.corners, lit(triangle.colour, triangle.normal));
+    }
+
     sColour cSkinnedMesh::lit(const sColour& _colour, const sVector3& _normal) const
     {
         const double facing = std::max(0.0, _normal.dot(mTowardsLight));

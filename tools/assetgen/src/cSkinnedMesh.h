@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ namespace assetgen
         void moveInto(const sFrame& _frame);
 
         size_t triangleCount() const { return mTriangles.size(); }
+        // Calls _visit with the three corners and the lit colour of every
+        // triangle, in the order they were added (for pictures of the mesh).
+        void forEachLitTriangle(
+            const std::function<void(const sVector3 (&_corners)[3], const sColour& _colour)>& _visit) const;
 
         // One sub-mesh with the material, a triangle list with 16-bit indices,
         // positions, normals and diffuse colours, one bone assignment per

@@ -9,6 +9,7 @@
 #include "generators/cafeSurroundingsGenerator.h"
 #include "generators/confirmationArtGenerator.h"
 #include "generators/debugOverlayGenerator.h"
+#include "generators/deviceIconGenerator.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/eatingPropsGenerator.h"
 #include "generators/gameSoundGenerator.h"
@@ -28,6 +29,7 @@
 #include "generators/personageShadowGenerator.h"
 #include "generators/placementGridGenerator.h"
 #include "generators/questIconArtGenerator.h"
+#include "generators/shopArtGenerator.h"
 #include "generators/streetLightGlowGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
@@ -68,6 +70,8 @@ namespace assetgen
         registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
         registerQuestIconGenerators(_registry);
+        registerShopArtGenerators(_registry);
+        registerDeviceIconGenerators(_registry);
         registerConfirmationArtGenerators(_registry);
     }
 }

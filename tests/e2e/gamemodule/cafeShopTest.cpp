@@ -1,0 +1,135 @@
+// The device shop in the played café, with real clicks on the headless
+// clock. Once the day is over and the café closes for arranging, the HUD's
+// shop button slides the shop in on the machines; the furniture and decor
+// tabs switch the strip to their records; back on the machines, which run
+// past the screen, a drag scrolls the strip within its clamps; the close
+// button slides the shop out. Screenshots of each stage are kept in the
+// tests' folder.
+#include "cafePlay.h"
+#include "cafeVisits.h"
+#include "tezTestPaths.h"
+#include "tezTestWait.h"
+
+#include <chrono>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using namespace std::chrono_literals;
+    using cafePlay::CafePlay;
+    using cafePlay::cPlayedCafe;
+    using cafePlay::cStageShots;
+
+    // Every how many frames the played café writes a screenshot.
+    const int kShopSeries = 5;
+    // A fifth of a second a frame: the day is over in moments.
+    const int kShopSpeed = 12;
+
+    // Where the player clicks, in window pixels of the 1024 x 768 layout: the
+    // HUD's shop button, the tabs and the close button of the shown shop.
+    const int kShopButton[2] = {968, 610};
+    const int kFurnitureTab[2] = {256, 510};
+    const int kDecorTab[2] = {412, 510};
+    const int kMachinesTab[2] = {100, 510};
+    const int kCloseButton[2] = {996, 548};
+    // The row of boxes on the shown strip.
+    const int kBoxRow = 646;
+
+    class CafeShop : public CafePlay
+    {
+    protected:
+        // The log from _from on.
+        std::string logFrom(size_t _from) const
+        {
+            const std::string text = log();
+            return text.substr(std::min(_from, text.size()));
+        }
+
+        // Waits for the shop to show group _group after the log's place
+        // _from; the boxes it shows, -1 when it did not.
+        int waitForGroup(int _group, size_t _from)
+        {
+            const std::regex shows("Device shop: group " + std::to_string(_group) + " shows ([0-9]+) boxes");
+            int boxes = -1;
+            tez::test::waitUntil(
+                [&] {
+                    const std::string rest = logFrom(_from);
+                    std::smatch m;
+                    if (!std::regex_search(rest, m, shows))
+                        return false;
+                    boxes = std::stoi(m[1]);
+                    return true;
+                },
+                30s);
+            return boxes;
+        }
+    };
+
+    TEST_F(CafeShop, TheShopButtonSlidesTheShopInItsTabsSwitchAndTheMachinesDragWithinTheStrip)
+    {
+        // A new café, then a player of level 8 with money to spend.
+        ASSERT_EQ(0, play(60)) << log();
+        std::string blob = saveBlob();
+        cafePlay::setLevel(blob, 8);
+        const uint32_t money = 5000;
+        std::memcpy(&blob[cafePlay::kMoneyAt], &money, 4);
+        setSaveBlob(blob);
+
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_shop", kShopSeries);
+        cPlayedCafe game(env(1000000), kShopSpeed, shots.series(), kShopSeries);
+        ASSERT_TRUE(game.hasWindow()) << log();
+        size_t at = 0;
+        ASSERT_TRUE(tez::test::waitUntil([&] { return (at = log().find("Game regime 8")) != std::string::npos; }, 240s))
+            << log();
+        ASSERT_TRUE(shots.keep("closed"));
+
+        // The shop button: the shop slides in on the machines.
+        at = log().size();
+        game.clickAt(kShopButton[0], kShopButton[1]);
+        const int machines = waitForGroup(0, at);
+        ASSERT_GT(machines, 6) << "the machines run past a windowed page\n" << log();
+        ASSERT_TRUE(shots.keep("machines"));
+
+        // The tabs.
+        at = log().size();
+        game.clickAt(kFurnitureTab[0], kFurnitureTab[1]);
+        EXPECT_GT(waitForGroup(1, at), 0) << log();
+        ASSERT_TRUE(shots.keep("furniture"));
+        at = log().size();
+        game.clickAt(kDecorTab[0], kDecorTab[1]);
+        EXPECT_GT(waitForGroup(2, at), 0) << log();
+        ASSERT_TRUE(shots.keep("decor"));
+        at = log().size();
+        game.clickAt(kMachinesTab[0], kMachinesTab[1]);
+        EXPECT_EQ(machines, waitForGroup(0, at)) << log();
+
+        // A drag to the left scrolls the machines, never past the last box.
+        at = log().size();
+        ASSERT_TRUE(game.drag(900, kBoxRow, 200, kBoxRow, [&] { return shots.lastFrame(); })) << log();
+        std::smatch dragged;
+        std::string rest;
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                rest = logFrom(at);
+                return std::regex_search(rest, dragged, std::regex("Device shop: strip dragged to ([0-9]+) of ([0-9]+)"));
+            },
+            30s))
+            << log();
+        const int offset = std::stoi(dragged[1]), limit = std::stoi(dragged[2]);
+        EXPECT_GT(offset, 0);
+        EXPECT_LE(offset, limit);
+        EXPECT_EQ(machines * 150 - 1024, limit) << "the strip's overflow";
+        ASSERT_TRUE(shots.keep("dragged"));
+
+        // The close button slides it out again.
+        game.clickAt(kCloseButton[0], kCloseButton[1]);
+        ASSERT_TRUE(shots.keep("closed_again"));
+
+        ASSERT_EQ(0, game.close()) << log();
+        EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+    }
+}

@@ -1,0 +1,239 @@
+// The device shop's strip: a box for every record of a market group, the
+// boxes centred up to a page and scrolled beyond it, a drag that starts past
+// its threshold and stays within its clamps, a press outside that closes the
+// shop, the tabs, and the opening on the first group holding a new record.
+#include "Data/cGameDb.h"
+#include "Data/sDeviceConfig.h"
+#include "Game/cGameProfile.h"
+#include "Game/ui/cBoxScroll.h"
+#include "Hud/cGameMoney.h"
+#include "Shop/cAMachineBox.h"
+#include "Shop/cGameDeviceMarket.h"
+#include "Shop/cGroupButton.h"
+#include "shopFixture.h"
+#include "tezTestDiscard.h"
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiPicture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using shop::test::cFakeCafe;
+
+    // The layout's strip: BoxOffset 150, the first box 75 from the left edge.
+    const float kBoxOffset = 150.0f;
+    const float kFirstBox = 75.0f;
+    const float kScreen = 1024.0f;
+
+    class ShopMarket : public shop::test::cShopTest
+    {
+    protected:
+        // A café offering exactly _count plain records (no parent, no style)
+        // of the machines group; every other record stands upgraded.
+        cFakeCafe offering(const cGameDeviceMarket& _market, size_t _count) const
+        {
+            cFakeCafe cafe;
+            size_t offered = 0;
+            for (const cDeviceBox* box : _market.getGroup(0))
+            {
+                const sDeviceConfig& device = *box->getDevice();
+                if (offered < _count && !device.mParent && device.mStyle.empty() && device.mStyleType == 0)
+                    ++offered;
+                else
+                    cafe.mUpgraded.insert(device.mId);
+            }
+            EXPECT_EQ(_count, offered) << "the machines group has too few plain records";
+            return cafe;
+        }
+
+        // The x of the first shown box of the current group.
+        static float firstShownX(const cGameDeviceMarket& _market)
+        {
+            for (const cDeviceBox* box : _market.getCurrentList())
+                if (box->isOwnVisible())
+                    return box->getPosition().x;
+            return -1.0f;
+        }
+
+        // The panel shown, enabled and at rest where the tests press.
+        static void open(cGameDeviceMarket* _market)
+        {
+            _market->show();
+            _market->enable();
+        }
+    };
+
+    TEST_F(ShopMarket, MakesOneBoxPerMarketRecordInItsGroupButNoneForTheSkippedOne)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        size_t expected = 0;
+        for (const sDeviceConfig* device : mDb->getDeviceOrder())
+            if (device->mMarketGroup < cGameDeviceMarket::GROUPS && device->mId != "icecream_case1")
+                ++expected;
+        size_t made = 0;
+        for (tez::UInt group = 0; group < cGameDeviceMarket::GROUPS; ++group)
+            for (const cDeviceBox* box : market->getGroup(group))
+            {
+                EXPECT_EQ(group, box->getDevice()->mMarketGroup) << box->getDevice()->mId;
+                ++made;
+            }
+        EXPECT_EQ(expected, made);
+        EXPECT_EQ(nullptr, market->findDeviceBox("icecream_case1"));
+        EXPECT_EQ(nullptr, market->findDeviceBox("no_such_device"));
+        ASSERT_NE(nullptr, market->findDeviceBox("sofa0"));
+        EXPECT_EQ("sofa0", market->findDeviceBox("sofa0")->getDevice()->mId);
+        EXPECT_EQ(0u, market->getCurrentGroup()) << "the machines are selected at load";
+    }
+
+    TEST_F(ShopMarket, CentresUpToAPageOfBoxesAndStartsAtTheOriginBeyond)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        ASSERT_EQ(6u, market->getBoxesPerPage()) << "a windowed game";
+        ASSERT_EQ(8u, cGameDeviceMarket::boxesPerPage(true));
+        const float left = market->getPosition().x - market->getSize().x / 2;
+        const struct
+        {
+            size_t count;
+            float firstX;
+            bool scroll;
+        } cases[] = {{1, left + kFirstBox + (kScreen - kBoxOffset) / 2, false},
+                     {6, left + kFirstBox + (kScreen - 6 * kBoxOffset) / 2, false},
+                     {7, left + kFirstBox, true},
+                     {9, left + kFirstBox, true}};
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.count);
+            cFakeCafe cafe = offering(*market, c.count);
+            market->updateContent(cafe);
+            EXPECT_EQ(int(c.count), market->getVisibleCount());
+            EXPECT_FLOAT_EQ(c.firstX, firstShownX(*market));
+            EXPECT_EQ(c.scroll, market->getScroll()->isOwnVisible());
+            EXPECT_FALSE(market->getNoPicture()->isOwnVisible());
+            // Neighbours stand BoxOffset apart, hidden boxes take no place.
+            float last = -1e9f;
+            for (const cDeviceBox* box : market->getCurrentList())
+                if (box->isOwnVisible())
+                {
+                    if (last > -1e9f)
+                    {
+                        EXPECT_FLOAT_EQ(last + kBoxOffset, box->getPosition().x);
+                    }
+                    last = box->getPosition().x;
+                }
+        }
+        cFakeCafe none = offering(*market, 0);
+        market->updateContent(none);
+        EXPECT_TRUE(market->getNoPicture()->isOwnVisible());
+        EXPECT_TRUE(market->getNoText()->isOwnVisible());
+        EXPECT_FALSE(market->getScroll()->isOwnVisible());
+    }
+
+    TEST_F(ShopMarket, DragStartsPastItsThresholdAndStaysWithinTheStrip)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        open(market);
+        cFakeCafe cafe = offering(*market, 9);
+        market->updateContent(cafe);
+        const float left = market->getPosition().x - market->getSize().x / 2;
+        const float limit = 9 * kBoxOffset - kScreen;
+        const int y = int(market->getPosition().y);
+
+        press(600, y);
+        EXPECT_TRUE(market->isPressed());
+        move(603, y);
+        frames(1);
+        EXPECT_FALSE(market->isDragging()) << "3 units is below DragOffset";
+        EXPECT_FLOAT_EQ(0.0f, market->getScrollOffset());
+
+        const struct
+        {
+            int x;
+            float offset;
+        } steps[] = {{500, 100.0f}, {1000, 0.0f}, {-600, limit}, {450, 150.0f}};
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(step.x);
+            move(step.x, y);
+            frames(1);
+            EXPECT_TRUE(market->isDragging());
+            EXPECT_FLOAT_EQ(step.offset, market->getScrollOffset());
+            EXPECT_FLOAT_EQ(left + kFirstBox - step.offset, firstShownX(*market));
+        }
+        release(450, y);
+        EXPECT_FALSE(market->isDragging());
+        EXPECT_TRUE(market->wasDragging()) << "the release of a drag does not act on a box";
+        EXPECT_TRUE(mLog.contains("Device shop: strip dragged to 150 of 326"));
+        frames(1);
+        EXPECT_FALSE(market->wasDragging());
+
+        // A strip that fits never drags.
+        cFakeCafe fits = offering(*market, 6);
+        market->updateContent(fits);
+        press(600, y);
+        EXPECT_FALSE(market->isPressed());
+        move(300, y);
+        frames(1);
+        EXPECT_FALSE(market->isDragging());
+        release(300, y);
+    }
+
+    TEST_F(ShopMarket, APressOutsideClosesTheShopAndEveryPressIsConsumed)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        open(market);
+        const cGroupButton* tab = market->getGroupButton(2);
+        press(int(tab->getPosition().x), int(tab->getPosition().y));
+        EXPECT_NE(cUnion::TRANSFORM_HIDING, market->getTransformState()) << "a tab is part of the shop";
+        market->setKeepRegime(true);
+        move(500, 100);
+        EXPECT_FALSE(market->isMouseOver());
+        EXPECT_TRUE(press(500, 100)) << "the press is consumed";
+        EXPECT_EQ(cUnion::TRANSFORM_HIDING, market->getTransformState());
+        EXPECT_FALSE(market->getKeepRegime()) << "closing clears what a purchase asked";
+    }
+
+    TEST_F(ShopMarket, TabsSwitchTheGroupAndOnlyTheCurrentOneIsActive)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        cGameDeviceMarket::onGroupButton(market->getGroupButton(1));
+        EXPECT_EQ(1u, market->getCurrentGroup());
+        EXPECT_EQ(market->getGroup(1), market->getCurrentList());
+        for (tez::UInt group = 0; group < cGameDeviceMarket::GROUPS; ++group)
+        {
+            const cGroupButton* tab = market->getGroupButton(group);
+            EXPECT_EQ(group == 1 ? cGroupButton::TAB_ACTIVE : cGroupButton::TAB_NORMAL, tab->getTabState());
+            EXPECT_FLOAT_EQ(group == 1 ? tab->getActiveSize().x : tab->getNormalSize().x, tab->getSize().x);
+        }
+        for (const cDeviceBox* box : market->getGroup(0))
+            EXPECT_FALSE(box->isOwnVisible()) << "the machines left the strip";
+        // The active tab ignores its click: nothing is refreshed again.
+        mLog.clear();
+        cGameDeviceMarket::onGroupButton(market->getGroupButton(1));
+        EXPECT_FALSE(mLog.contains("Device shop: group"));
+    }
+
+    TEST_F(ShopMarket, OpensOnTheFirstGroupHoldingANewRecordWithItsBoxInView)
+    {
+        cGameProfile* cafe = new cGameProfile();
+        const sDeviceConfig* flowers = mDb->findDevice("flowers1_0");
+        ASSERT_NE(nullptr, flowers);
+        ASSERT_EQ(2u, flowers->mMarketGroup);
+        cafe->addDeviceAsNew(flowers);
+        cGameDeviceMarket* market = makeMarket();
+        EXPECT_TRUE(market->getGroupButton(2)->getLabel()->isOwnVisible()) << "the decor tab is flagged";
+
+        market->showAnimated(true);
+        EXPECT_EQ(2u, market->getCurrentGroup());
+        EXPECT_EQ(cGroupButton::TAB_ACTIVE, market->getGroupButton(2)->getTabState());
+        const cDeviceBox* box = market->findDeviceBox("flowers1_0");
+        EXPECT_TRUE(box->isOwnVisible());
+        EXPECT_TRUE(box->getNewMarker()->isOwnVisible());
+        EXPECT_FALSE(cafe->isNewDevice(flowers)) << "the box has been seen";
+        EXPECT_FLOAT_EQ(0.0f, market->getScrollOffset()) << "the first box is in view at the start";
+        tez::test::discardNow(market);
+        tez::test::discardNow(cafe);
+    }
+}
