@@ -90,6 +90,13 @@ void cApplyStyleConfirmation::letGo()
 void cApplyStyleConfirmation::placeAt(const tez::cVector2& _point)
 {
     standAt(_point);
+    const tez::Int x = tez::Int(_point.x), y = tez::Int(_point.y);
+    if (x != mLoggedX || y != mLoggedY)
+    {
+        mLoggedX = x;
+        mLoggedY = y;
+        tez::log::info("Apply-style panel stands at " + std::to_string(x) + " " + std::to_string(y));
+    }
 }
 
 void cApplyStyleConfirmation::confirm()
@@ -148,6 +155,8 @@ void cApplyStyleConfirmation::confirm()
     }
     else if (first)
         tez::log::warning("The style '" + first->mStyle + "' of '" + first->mId + "' is not in the game database");
+    tez::log::info("Restyle kept: " + std::to_string(newDevices.size()) + " new pieces for " +
+                   std::to_string(price.mMoney) + " money");
     letGo();
     cafe->remountDecorations();
     deviceShop::reopen();
@@ -167,6 +176,8 @@ void cApplyStyleConfirmation::close()
         for (cGameDevice* piece : newDevices)
             if (cafe)
                 cafe->removeDevice(piece);
+        if (!newDevices.empty() || !mOldDevices.empty())
+            tez::log::info("Restyle given up: " + std::to_string(newDevices.size()) + " new pieces removed");
         std::vector<cGameDevice*> oldDevices;
         oldDevices.swap(mOldDevices);
         for (cGameDevice* old : oldDevices)

@@ -41,7 +41,8 @@ public:
     void close() override;
 
     // iDevicePanel: shown and enabled standing by _device (its first new
-    // piece); forgets it, disabled and hidden; stands at a point.
+    // piece); forgets it, disabled and hidden; stands at a point (logged
+    // when it moves).
     void open(cGameDevice& _device) override;
     void letGo() override;
     void placeAt(const tez::cVector2& _point) override;
@@ -82,4 +83,7 @@ private:
     cGameDevice* mFirstNewDevice = nullptr;
     tez::String mPictureRed;
     tez::String mPictureGreen;
+    // Where the log last saw the panel stand.
+    tez::Int mLoggedX = -1;
+    tez::Int mLoggedY = -1;
 };

@@ -83,6 +83,7 @@ namespace
     template <class tPanel>
     void explain()
     {
+        tez::log::info("The purchase is refused: the rule panel shows");
         if (tPanel* panel = tPanel::getInstance())
             panel->showAnimated(true);
         deviceShop::disable();
@@ -304,6 +305,8 @@ cDevicePurchase::eOutcome cDevicePurchase::place()
 
     if (mCafe.countDevicesOfConfig(mConfig) >= limitOf(mConfig, mCafe))
     {
+        tez::log::info("The purchase of '" + mConfig.mId + "' is refused: the café holds its limit of " +
+                       std::to_string(limitOf(mConfig, mCafe)));
         if (cLimitDevice* panel = cLimitDevice::getInstance())
             panel->startShowing();
         deviceShop::disable();

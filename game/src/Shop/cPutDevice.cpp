@@ -107,6 +107,13 @@ void cPutDevice::letGo()
 void cPutDevice::placeAt(const tez::cVector2& _point)
 {
     standAt(_point);
+    const tez::Int x = tez::Int(_point.x), y = tez::Int(_point.y);
+    if (x != mLoggedX || y != mLoggedY)
+    {
+        mLoggedX = x;
+        mLoggedY = y;
+        tez::log::info("Put-device panel stands at " + std::to_string(x) + " " + std::to_string(y));
+    }
 }
 
 void cPutDevice::removeExtraDevices()
@@ -160,6 +167,8 @@ void cPutDevice::confirmPurchase(cGameDevice& _device)
     extras.swap(mExtraDevices);
     for (cGameDevice* extra : extras)
         extra->mount(true, false);
+    tez::log::info("Bought '" + _device.getConfigId() + "' (" + std::to_string(1 + extras.size()) + ") for " +
+                   std::to_string(price.mMoney) + " money and " + std::to_string(price.mCrystals) + " crystals");
     if (config)
     {
         price.pay(config->mPrice != 0);

@@ -43,7 +43,7 @@ public:
     void close() override;
 
     // iDevicePanel: shown and enabled for _device; forgets it, disabled and
-    // hidden; stands at a point.
+    // hidden; stands at a point (logged when it moves).
     void open(cGameDevice& _device) override;
     void letGo() override;
     void placeAt(const tez::cVector2& _point) override;
@@ -82,4 +82,7 @@ private:
     tez::String mPictureRed;
     tez::String mPictureGreen;
     std::vector<cGameDevice*> mExtraDevices;
+    // Where the log last saw the panel stand.
+    tez::Int mLoggedX = -1;
+    tez::Int mLoggedY = -1;
 };

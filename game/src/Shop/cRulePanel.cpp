@@ -5,6 +5,7 @@
 #include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 cRulePanel::cRulePanel(tez::cView* _parent, tez::Bool _help, void (*_onHelp)(tez::cView*))
     : cGamePanel(_parent),
@@ -64,7 +65,10 @@ void cRulePanel::endTransform(tez::Bool _shown)
 {
     cGamePanel::endTransform(_shown);
     if (!_shown)
+    {
+        tez::log::info("Rule panel '" + getLayoutName() + "' hid: the shop takes input again");
         deviceShop::enable();
+    }
 }
 
 void cRulePanel::onOkButton(tez::cView* _sender)
