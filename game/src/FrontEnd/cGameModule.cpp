@@ -41,7 +41,15 @@
 #include "Windows/cCloseMovingRegime.h"
 #include "Windows/cRecipesNew.h"
 #include "Windows/cRecipesView.h"
+#include "Shop/cApplyStyleConfirmation.h"
 #include "Shop/cGameDeviceMarket.h"
+#include "Shop/cLimitDevice.h"
+#include "Shop/cNoCupBoard.h"
+#include "Shop/cNoFlowerTable.h"
+#include "Shop/cNoMountDevice.h"
+#include "Shop/cNoOldStyleDevices.h"
+#include "Shop/cPutDevice.h"
+#include "Shop/cUpgradeDevice.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -151,6 +159,15 @@ struct cGameModule::sVisit
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
     tOwnedView<cGrid> mGrid;
+    // The purchase's confirmations and rule panels.
+    tOwnedView<cPutDevice> mPutDevice;
+    tOwnedView<cUpgradeDevice> mUpgradeDevice;
+    tOwnedView<cApplyStyleConfirmation> mApplyStyle;
+    tOwnedView<cNoMountDevice> mNoMountDevice;
+    tOwnedView<cNoFlowerTable> mNoFlowerTable;
+    tOwnedView<cNoCupBoard> mNoCupBoard;
+    tOwnedView<cNoOldStyleDevices> mNoOldStyleDevices;
+    tOwnedView<cLimitDevice> mLimitDevice;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -331,6 +348,16 @@ void cGameModule::loadStep()
             // Drawn only for the layout editor.
             visit.mGrid.reset(new cGrid());
             visit.mGrid->hide();
+            break;
+        case 17:
+            visit.mPutDevice.reset(new cPutDevice(this));
+            visit.mUpgradeDevice.reset(new cUpgradeDevice(this));
+            visit.mApplyStyle.reset(new cApplyStyleConfirmation(this));
+            visit.mNoMountDevice.reset(new cNoMountDevice(this));
+            visit.mNoFlowerTable.reset(new cNoFlowerTable(this));
+            visit.mNoCupBoard.reset(new cNoCupBoard(this));
+            visit.mNoOldStyleDevices.reset(new cNoOldStyleDevices(this));
+            visit.mLimitDevice.reset(new cLimitDevice(this));
             break;
         case 18:
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));

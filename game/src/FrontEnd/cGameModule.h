@@ -12,10 +12,10 @@
 // 9 scene and camera; 10 actor factories, task registry, the order models
 // ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
-// price discounter and device shop (hidden); 16 placement grid (hidden); 18
-// camera scroll; 20 recipe book and new-recipes panel (the HUD's recipes and
-// arrange buttons open the book and the arranging bar); 26 level-up window.
-// The other steps
+// price discounter and device shop (hidden); 16 placement grid (hidden); 17
+// the purchase's confirmations and rule panels (hidden); 18 camera scroll; 20
+// recipe book and new-recipes panel (the HUD's recipes and arrange buttons
+// open the book and the arranging bar); 26 level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it
 // is made.
 //

@@ -435,6 +435,7 @@ void cCafeBuilder::initDefault()
         mCafe.mBarStyle = "bar_style0";
         mCafe.mBarChairStyle = "bar_chair_style1";
         mCafe.mTable4Style = "table_style_4_0";
+        mCafe.mSofaStyle = "sofa_style_0";
         mCafe.mNewDevices.clear();
         mCafe.checkRecipes(false);
         mCafe.updateLevelConfig();

@@ -323,7 +323,7 @@ void cCafeSave::serializeCounters(iArch& _arch)
 {
     int32_t seatsLeft = mCafe.mSeatsLeft, caramelArrivals = mCafe.mCaramelArrivals, handHints = mCafe.mHandHints;
     _arch << seatsLeft << caramelArrivals << handHints;
-    _arch << mCafe.mTableStyle << mCafe.mBarStyle << mCafe.mBarChairStyle << mCafe.mTable4Style;
+    _arch << mCafe.mTableStyle << mCafe.mBarStyle << mCafe.mBarChairStyle << mCafe.mTable4Style << mCafe.mSofaStyle;
     if (_arch.isReading() && !_arch.hasFailed())
     {
         mCafe.mSeatsLeft = seatsLeft;

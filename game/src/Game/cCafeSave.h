@@ -7,7 +7,7 @@
 // The rows, in order: a reserved UInt32, the play time, the HUD's
 // experience and money sections, the unlocked devices, the devices, the
 // action points, the staff, the visitors, the entrance queue, the café's
-// and the new recipes, the visitor generation, three counters, the four
+// and the new recipes, the visitor generation, three counters, the five
 // style names, the quests, the tutorial's tips, the discounter, the HUD's button section, the café's
 // regime, the exteriors, the player's hand and the free-money offers.
 //

@@ -164,6 +164,15 @@ tez::UInt cGameProfile::countDevicesWithTag(const sDeviceConfig& _config) const
     return count;
 }
 
+tez::UInt cGameProfile::countDevicesOfConfig(const sDeviceConfig& _config) const
+{
+    tez::UInt count = 0;
+    for (const cGameDevice* device : mState.mDevices)
+        if (device->getConfig() == &_config)
+            ++count;
+    return count;
+}
+
 cGameDevice* cGameProfile::findDeviceToRun() const
 {
     for (cGameDevice* device : mState.mDevices)
@@ -344,4 +353,26 @@ cDataWriter& cGameProfile::prepareToWrite()
 void cGameProfile::applyProfileData(cDataReader& _reader)
 {
     mSave->read(_reader);
+}
+
+void cGameProfile::setStyle(eStyleGroup _group, const tez::String& _styleId)
+{
+    switch (_group)
+    {
+    case STYLE_TABLE2:
+        mState.mTableStyle = _styleId;
+        break;
+    case STYLE_TABLE4:
+        mState.mTable4Style = _styleId;
+        break;
+    case STYLE_BAR:
+        mState.mBarStyle = _styleId;
+        break;
+    case STYLE_BAR_CHAIR:
+        mState.mBarChairStyle = _styleId;
+        break;
+    case STYLE_SOFA:
+        mState.mSofaStyle = _styleId;
+        break;
+    }
 }

@@ -123,6 +123,8 @@ public:
     cGameDevice* findDeviceWithProduct(const sProductConfig* _product) const override;
     // Placed devices whose configuration has the same "Tag" as _config.
     tez::UInt countDevicesWithTag(const sDeviceConfig& _config) const;
+    // Placed devices of the configuration _config.
+    tez::UInt countDevicesOfConfig(const sDeviceConfig& _config) const;
     cGameDevice* findDeviceToRun() const override;
     // True when a device of the upgrade chain above _config (its upgrade,
     // that one's upgrade ...) is placed.
@@ -276,6 +278,19 @@ public:
     const tez::String& getTable4Style() const { return mState.mTable4Style; }
     const tez::String& getBarStyle() const { return mState.mBarStyle; }
     const tez::String& getBarChairStyle() const { return mState.mBarChairStyle; }
+    const tez::String& getSofaStyle() const { return mState.mSofaStyle; }
+    // The style groups of the café's furniture, each with the Id of the
+    // style item last applied to it.
+    enum eStyleGroup
+    {
+        STYLE_TABLE2,
+        STYLE_TABLE4,
+        STYLE_BAR,
+        STYLE_BAR_CHAIR,
+        STYLE_SOFA
+    };
+    // The group's current style becomes _styleId.
+    void setStyle(eStyleGroup _group, const tez::String& _styleId);
 
     // Counters: seats freed, arrivals while the caramel syrup stands, hand hints.
     tez::Int& seatsLeft() override { return mState.mSeatsLeft; }

@@ -97,6 +97,7 @@ struct sCafeState
     tez::String mTable4Style;
     tez::String mBarStyle;
     tez::String mBarChairStyle;
+    tez::String mSofaStyle;
     // Whole seconds played, and the part of a second carried to the next frame.
     tez::UInt mPlayTime = 0;
     tez::Float mPlayTimeFraction = 0.0f;

@@ -71,6 +71,8 @@ public:
     // What the running glide calls at its end (null: nothing); moveCameraTo
     // clears it, so set it after starting the glide.
     void setOnGlideEnd(fOnGlideEnd _callback) { mOnGlideEnd = _callback; }
+    // A running glide stops where it is, without its end callback.
+    void stopGlide() { mGliding = false; }
 
     // Whether the interface has the mouse, so a press must not drag the scene:
     // with the HUD enabled and not moving devices, whether the mouse is on a

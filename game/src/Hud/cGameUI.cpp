@@ -825,9 +825,9 @@ void cGameUI::onShop(tez::cView* /*_sender*/)
     // A restyle still waiting for its answer is given up.
     if (iApplyStylePanel* style = iApplyStylePanel::getInstance())
     {
-        const cGamePanel* panel = dynamic_cast<const cGamePanel*>(style);
+        cGamePanel* panel = dynamic_cast<cGamePanel*>(style);
         if (panel && panel->isVisible())
-            style->close();
+            panel->close();
     }
     cGameDeviceMarket* market = cGameDeviceMarket::getInstance();
     if (!market)

@@ -2,6 +2,7 @@
 
 #include "Data/sDeviceConfig.h"
 #include "Effects/cArrowEffect.h"
+#include "Shop/cDevicePurchase.h"
 #include "Shop/cGameDeviceMarket.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -19,7 +20,11 @@ void cDeviceBox::onBuyButton(tez::cView* _sender)
         cArrowEffect::removeAllArrows();
         if (market && (market->getCurrentTip() || market->wasDragging()))
             return;
-        tez::log::info("cDeviceBox::onBuyButton" + box->getDevice()->mId);
+        const sDeviceConfig* device = box->getDevice();
+        if (!device)
+            return;
+        tez::log::info("cDeviceBox::onBuyButton" + device->mId);
+        cDevicePurchase::buy(*device);
     }
     catch (...)
     {

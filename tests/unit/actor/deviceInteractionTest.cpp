@@ -125,7 +125,7 @@ namespace device_interaction_test
     {
     public:
         void open(cGameDevice& _device) override { mOpenFor = &_device; }
-        void close() override { mOpenFor = nullptr; }
+        void letGo() override { mOpenFor = nullptr; }
         void placeAt(const tez::cVector2& _point) override { mAt = _point; }
 
         cGameDevice* mOpenFor = nullptr;

@@ -332,6 +332,7 @@ namespace cafe::test
         expectText("bar_style0", "18: bar");
         expectText("bar_chair_style1", "18: bar chairs");
         expectText("table_style_4_0", "18: four-seat tables");
+        expectText("sofa_style_0", "18: sofas");
         // No quest manager: an empty catalogue.
         expectU32(0, "19: started holidays");
         for (const char* list : {"19: story quests", "19: daily quests", "19: additional quests", "19: holidays"})

@@ -7,6 +7,7 @@
 #include "generators/cafeFurnitureGenerator.h"
 #include "generators/cafeRoomGenerator.h"
 #include "generators/cafeSurroundingsGenerator.h"
+#include "generators/confirmationArtGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/deviceIconGenerator.h"
 #include "generators/devicePortionsGenerator.h"
@@ -73,5 +74,6 @@ namespace assetgen
         registerRecipeBookArtGenerators(_registry);
         registerShopArtGenerators(_registry);
         registerDeviceIconGenerators(_registry);
+        registerConfirmationArtGenerators(_registry);
     }
 }

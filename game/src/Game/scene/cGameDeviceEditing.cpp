@@ -94,7 +94,7 @@ void cGameDevice::setMoving(Bool _moving)
             return;
         }
         if (panel)
-            panel->close();
+            panel->letGo();
         if (cafeRegime() != cCafeRegime::REGIME_MOVING)
             setHoverable(mSavedHoverable);
         if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
@@ -257,7 +257,7 @@ void cGameDevice::setUpgradePreview(Bool _preview, const tez::String& _configId)
         {
             setVisible(true, true);
             if (panel)
-                panel->close();
+                panel->letGo();
             setHoverable(mSavedHoverable);
             return;
         }

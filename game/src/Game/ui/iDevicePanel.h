@@ -13,8 +13,9 @@ class iDevicePanel
 public:
     // Shown, enabled and aimed at _device.
     virtual void open(cGameDevice& _device) = 0;
-    // Forgets its device, disabled and hidden.
-    virtual void close() = 0;
+    // Forgets its device, disabled and hidden. (Not the window's close,
+    // which is the player's cancel.)
+    virtual void letGo() = 0;
     // Stands at _point (UI units).
     virtual void placeAt(const tez::cVector2& _point) = 0;
 

@@ -1,0 +1,24 @@
+#include "cNoMountDevice.h"
+
+#include "Shop/deviceShop.h"
+#include "utils/tezCallStack.h"
+
+const char* const cNoMountDevice::LAYOUT = "game/ui/nomountdevice.xml";
+
+cNoMountDevice::cNoMountDevice(tez::cView* _parent) : cRulePanel(_parent, false, nullptr)
+{
+    try
+    {
+        loadLayout(LAYOUT);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cNoMountDevice::cNoMountDevice");
+    }
+}
+
+void cNoMountDevice::close()
+{
+    cRulePanel::close();
+    deviceShop::enable();
+}

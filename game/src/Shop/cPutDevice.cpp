@@ -1,0 +1,262 @@
+#include "cPutDevice.h"
+
+#include "Base/cGlobalShadow.h"
+#include "Data/sDeviceConfig.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cGameProfile.h"
+#include "Game/cTutorial.h"
+#include "Game/iQuestEvents.h"
+#include "Game/sTut.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/ui/cGrid.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameScroll.h"
+#include "Hud/cGameUI.h"
+#include "Shop/deviceShop.h"
+#include "Shop/flyExperienceReward.h"
+#include "Shop/purchasePrice.h"
+#include "ui/views/uiOwnerOf.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+#include <memory>
+
+const char* const cPutDevice::LAYOUT = "game/ui/putdevice.xml";
+
+namespace
+{
+    // The tutorial step the first purchase teaches.
+    const sTut& buyElementTip()
+    {
+        static std::unique_ptr<sTut> tip;
+        if (!tip)
+            tip = std::make_unique<sTut>("buy_element");
+        return *tip;
+    }
+
+    void finishBuyElementTip()
+    {
+        if (cTutorial* tutorial = cTutorial::getInstance())
+            tutorial->finishStep(buyElementTip().mTip);
+    }
+
+    void hideShadow()
+    {
+        if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+            shadow->hide();
+    }
+
+    void removeFromCafe(cGameDevice* _device)
+    {
+        if (cGameProfile* cafe = cGameProfile::getInstance())
+            if (_device)
+                cafe->removeDevice(_device);
+    }
+}
+
+cPutDevice::cPutDevice(tez::cView* _parent) : cDeviceConfirmation(_parent, onYesButton, onNoButton)
+{
+    try
+    {
+        loadLayout(LAYOUT);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPutDevice::cPutDevice");
+    }
+}
+
+void cPutDevice::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cDeviceConfirmation::loadXML(_xml);
+        mPictureGreen = _xml->getAttribute("PictureGreen");
+        mPictureRed = _xml->getAttribute("PictureRed");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPutDevice::loadXML");
+    }
+}
+
+void cPutDevice::hid()
+{
+    cDeviceConfirmation::hid();
+    cTutorial* tutorial = cTutorial::getInstance();
+    const sTutorialTip* tip = buyElementTip().mTip;
+    if (tutorial && tip && tutorial->getCurrentTip() == tip)
+        tutorial->completeTip();
+}
+
+void cPutDevice::open(cGameDevice& _device)
+{
+    mDevice = &_device;
+    show();
+    enable();
+}
+
+void cPutDevice::letGo()
+{
+    mDevice = nullptr;
+    disable();
+    hide();
+}
+
+void cPutDevice::placeAt(const tez::cVector2& _point)
+{
+    standAt(_point);
+    const tez::Int x = tez::Int(_point.x), y = tez::Int(_point.y);
+    if (x != mLoggedX || y != mLoggedY)
+    {
+        mLoggedX = x;
+        mLoggedY = y;
+        tez::log::info("Put-device panel stands at " + std::to_string(x) + " " + std::to_string(y));
+    }
+}
+
+void cPutDevice::removeExtraDevices()
+{
+    std::vector<cGameDevice*> extras;
+    extras.swap(mExtraDevices);
+    for (cGameDevice* device : extras)
+        removeFromCafe(device);
+}
+
+void cPutDevice::cancelPurchase(cGameDevice* _device)
+{
+    arrangeClosedCafe();
+    removeFromCafe(_device);
+    removeExtraDevices();
+}
+
+void cPutDevice::endMove(cGameDevice& _device, tez::Bool _backHome)
+{
+    if (_backHome)
+        _device.returnToSavedCell();
+    _device.mount(true, false);
+    _device.setSavedCell(_device.getCellPos());
+    if (cGameUI* hud = cGameUI::getInstance())
+        hud->setMovingActor(nullptr);
+    if (cGameScroll* scroll = cGameScroll::getInstance())
+        scroll->enable();
+    if (cGrid* grid = cGrid::getInstance())
+        grid->setAllCells(0);
+}
+
+void cPutDevice::confirmPurchase(cGameDevice& _device)
+{
+    const sDeviceConfig* config = _device.getConfig();
+    const sPurchasePrice price = config ? sPurchasePrice::of(*config) : sPurchasePrice();
+    if (!price.isAffordable())
+    {
+        tez::log::warning("The purchase of '" + _device.getConfigId() + "' is refused: the player no longer holds " +
+                          std::to_string(price.mMoney) + " money and " + std::to_string(price.mCrystals) +
+                          " crystals");
+        cancelPurchase(&_device);
+        deviceShop::reopen();
+        return;
+    }
+    const tez::cVector2 at = _device.hasScreenPos() ? _device.getScreenPos() : tez::cVector2(0, 0);
+    arrangeClosedCafe();
+    const tez::Bool recipesShown = _device.mount(true, true);
+    iQuestEvents::report("buy_device_xxx", sQuestEvent(config), 0);
+    iQuestEvents::report("items_on_location_xxx", sQuestEvent(), 0);
+    std::vector<cGameDevice*> extras;
+    extras.swap(mExtraDevices);
+    for (cGameDevice* extra : extras)
+        extra->mount(true, false);
+    tez::log::info("Bought '" + _device.getConfigId() + "' (" + std::to_string(1 + extras.size()) + ") for " +
+                   std::to_string(price.mMoney) + " money and " + std::to_string(price.mCrystals) + " crystals");
+    if (config)
+    {
+        price.pay(config->mPrice != 0);
+        if (config->mBonus != 0)
+        {
+            if (cGameExperience* experience = cGameExperience::getInstance())
+                experience->addExperience(config->mBonus, true);
+            flyExperienceReward(tez::Int(config->mBonus), at.x, at.y);
+        }
+    }
+    if (!recipesShown)
+        deviceShop::reopen();
+}
+
+void cPutDevice::onYesButton(tez::cView* _sender)
+{
+    try
+    {
+        cPutDevice* panel = tez::ownerOf<cPutDevice>(_sender);
+        cGameUI* hud = cGameUI::getInstance();
+        if (!panel || !hud)
+            return;
+        finishBuyElementTip();
+        panel->hide();
+        cGameDevice* device = hud->getMovingActor();
+        hideShadow();
+        const tez::Int regime = hud->getGameRegime();
+        if (!device)
+            return;
+        if (regime == cCafeRegime::REGIME_PLACING)
+            panel->confirmPurchase(*device);
+        else if (regime == cCafeRegime::REGIME_MOVING)
+            endMove(*device, false);
+        else if (regime == cCafeRegime::REGIME_SELLING || regime == cCafeRegime::REGIME_WAREHOUSE)
+            if (cGrid* grid = cGrid::getInstance())
+                grid->hide();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPutDevice::onYesButton");
+    }
+}
+
+void cPutDevice::onNoButton(tez::cView* _sender)
+{
+    try
+    {
+        cPutDevice* panel = tez::ownerOf<cPutDevice>(_sender);
+        cGameUI* hud = cGameUI::getInstance();
+        if (!panel || !hud)
+            return;
+        finishBuyElementTip();
+        panel->hide();
+        cGameDevice* device = hud->getMovingActor();
+        hideShadow();
+        const tez::Int regime = hud->getGameRegime();
+        if (regime == cCafeRegime::REGIME_PLACING)
+        {
+            panel->cancelPurchase(device);
+            deviceShop::reopen();
+        }
+        else if (regime == cCafeRegime::REGIME_MOVING && device)
+            endMove(*device, true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPutDevice::onNoButton");
+    }
+}
+
+void cPutDevice::close()
+{
+    try
+    {
+        hide();
+        cGameUI* hud = cGameUI::getInstance();
+        cGameDevice* device = hud ? hud->getMovingActor() : nullptr;
+        hideShadow();
+        const tez::Int regime = hud ? hud->getGameRegime() : cCafeRegime::REGIME_INITIAL;
+        if (regime == cCafeRegime::REGIME_PLACING)
+            cancelPurchase(device);
+        else if (regime == cCafeRegime::REGIME_MOVING && device)
+            endMove(*device, true);
+        if (cGameScroll* scroll = cGameScroll::getInstance())
+            scroll->stopGlide();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cPutDevice::close");
+    }
+}
