@@ -219,6 +219,7 @@ void cAwardManager::addNewAward(eAwardType _type)
             return;
         const tez::String& name = getAwardName(_type);
         setStage(name, getStage(name) + 1);
+        tez::log::info("Award \"" + name + "\" reaches stage " + std::to_string(getStage(name)));
         cAward* award = new cAward(mCurrentPanel, _type, false);
         award->init();
         mPendingAwards.push_back(award);

@@ -35,6 +35,7 @@ namespace tez
     class cScene;
 }
 
+class cAwardManager;
 class cGameProfile;
 
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>
@@ -65,7 +66,7 @@ public:
     // (the front end makes it), else straight to loading.
     void activate() override;
     // The café's teardown: everything the visit made goes, in the reverse
-    // order of the visit's list.
+    // order of the visit's list, and an open award progress window with it.
     void discardUnions() override;
     // Leaving the café: the module stops, the teardown runs, the group is
     // unloaded and the tutorial's current tip ends without counting as done.
@@ -107,6 +108,9 @@ private:
     // The test aid's staff, hired into the café as it opens, and the aid
     // that tells where the staff stand.
     void hireTestStaff(cGameProfile& _cafe);
+    // The test aid's count towards an award; text that names none is
+    // logged as an error.
+    void countTestAward(cAwardManager& _awards) const;
 
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;
