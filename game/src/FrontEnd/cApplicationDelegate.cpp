@@ -1,5 +1,6 @@
 #include "cApplicationDelegate.h"
 
+#include "Awards/cAwardManager.h"
 #include "Base/cFlexibleUiManager.h"
 #include "FrontEnd/cProfileModule.h"
 #include "Data/cGameDb.h"
@@ -54,6 +55,7 @@ void cApplicationDelegate::onInitialize()
         mGameModule->setExitModule(mProfileModule.get());
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
         mGameDb = std::make_unique<cGameDb>();
+        mAwards.reset(new cAwardManager());
         if (mPlayAtOnce)
             cProfileModule::enterWithLastProfile();
         else
@@ -220,6 +222,7 @@ void cApplicationDelegate::shutDownModules()
         mProfileModule->discardUnions();
     if (mGameModule)
         mGameModule->discardUnions();
+    mAwards.reset();
     // Views discarded so far (a module's windows among them) are deleted
     // now, detached, and not later again with the module that holds them.
     cScavenger::freeAll();

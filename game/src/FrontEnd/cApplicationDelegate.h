@@ -30,6 +30,7 @@ namespace tez
     class iUrlOpener;
 }
 class cAmbientMusic;
+class cAwardManager;
 class cFlexibleUiManager;
 class cGameDb;
 class cGameModule;
@@ -100,6 +101,8 @@ private:
     std::unique_ptr<cModuleManager> mModules;
     // Made where the splash screen will make it, before the café.
     std::unique_ptr<cGameDb> mGameDb;
+    // The award progress, counted across the whole program.
+    tOwnedView<cAwardManager> mAwards;
     tOwnedView<cGameModule> mGameModule;
     // The screen the game opens on until it has a main menu.
     tOwnedView<cProfileModule> mProfileModule;

@@ -1,5 +1,7 @@
 #include "cGameModule.h"
 
+#include "Awards/cAwardManager.h"
+#include "Awards/cAwardProgressWindow.h"
 #include "FrontEnd/cPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
@@ -250,6 +252,21 @@ void cGameModule::hireTestStaff(cGameProfile& _cafe)
     }
 }
 
+void cGameModule::countTestAward(cAwardManager& _awards) const
+{
+    if (mTestAids.mAward.empty())
+        return;
+    std::istringstream words(mTestAids.mAward);
+    Int type = -1;
+    Int amount = 0;
+    if (!(words >> type >> amount) || type < 0 || type >= iAwardCounter::AWARD_TYPE_COUNT)
+    {
+        log::error("Test aid: no award type and amount in \"" + mTestAids.mAward + "\"");
+        return;
+    }
+    _awards.addCounter(cAwardManager::eAwardType(type), amount);
+}
+
 void cGameModule::addTestDevice(cGameProfile& _cafe) const
 {
     if (mTestAids.mExtraDevice.empty())
@@ -489,6 +506,13 @@ void cGameModule::startRunning()
         if (hud->getGameRegime() == cCafeRegime::REGIME_INITIAL)
             hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
         cafe->enable();
+        // The awards grant their stages while the café runs.
+        if (cAwardManager* awards = cAwardManager::getInstance())
+        {
+            awards->show();
+            awards->enable();
+            countTestAward(*awards);
+        }
         if (!cEngine::getInstance()->hasFocus())
             hud->showGameMenu();
     }
@@ -506,6 +530,8 @@ void cGameModule::onRunFinish()
         cModule::onRunFinish();
         if (mVisit)
             mVisit->mQuestViews.reset();
+        if (cAwardManager* awards = cAwardManager::getInstance())
+            awards->hide();
         if (cTutorial* tutorial = cTutorial::getInstance())
             tutorial->stopTip(false);
     }
@@ -520,6 +546,9 @@ void cGameModule::discardUnions()
     try
     {
         log::info("discardUnions");
+        // The award progress opened over the café goes with it.
+        if (cAwardProgressWindow* awards = cAwardProgressWindow::getInstance())
+            awards->close();
         mVisit.reset();
     }
     catch (...)

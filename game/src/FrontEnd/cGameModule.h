@@ -3,7 +3,8 @@
 // per frame, builds everything a café needs: the HUD and its windows, the
 // floor, the scene "game/scene/scene1.scene", the café's actor factories and
 // per-visit records, the running café and its counters. Once running it
-// restores the saved café or starts a new one. Leaving the module tears all
+// restores the saved café or starts a new one, and the award manager shows
+// (so that it grants stages and its panels draw) until the café is left. Leaving the module tears all
 // of it down again, so every visit builds the café afresh.
 //
 // Steps, by number: 0 tutorial, the tests' aids and HUD (its interface hidden); 1 game
@@ -36,6 +37,7 @@ namespace tez
     class cScene;
 }
 
+class cAwardManager;
 class cGameProfile;
 
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>
@@ -66,7 +68,7 @@ public:
     // (the front end makes it), else straight to loading.
     void activate() override;
     // The café's teardown: everything the visit made goes, in the reverse
-    // order of the visit's list.
+    // order of the visit's list, and an open award progress window with it.
     void discardUnions() override;
     // Leaving the café: the module stops, the teardown runs, the group is
     // unloaded and the tutorial's current tip ends without counting as done.
@@ -108,6 +110,9 @@ private:
     // The test aid's staff, hired into the café as it opens, and the aid
     // that tells where the staff stand.
     void hireTestStaff(cGameProfile& _cafe);
+    // The test aid's count towards an award; text that names none is
+    // logged as an error.
+    void countTestAward(cAwardManager& _awards) const;
 
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;

@@ -35,6 +35,8 @@
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
 #include "generators/widgetArtGenerator.h"
+#include "generators/awardArtGenerator.h"
+#include "generators/rewardIconArtGenerator.h"
 
 namespace assetgen
 {
@@ -75,5 +77,7 @@ namespace assetgen
         registerShopArtGenerators(_registry);
         registerDeviceIconGenerators(_registry);
         registerConfirmationArtGenerators(_registry);
+        registerAwardArtGenerators(_registry);
+        registerRewardIconGenerators(_registry);
     }
 }
