@@ -1,6 +1,6 @@
 #include "cGameModule.h"
 
-#include "FrontEnd/cPreload.h"
+#include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cRandomCafeGenerator.h"
@@ -173,7 +173,7 @@ UInt cGameModule::getLoadSteps()
 
 void cGameModule::activate()
 {
-    mShowLoadingScreen = cPreload::getInstance() != nullptr;
+    mShowLoadingScreen = iPreload::getInstance() != nullptr;
     cModule::activate();
 }
 
