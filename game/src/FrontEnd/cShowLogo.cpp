@@ -4,11 +4,9 @@
 #include "FrontEnd/cMainMenuModule.h"
 #include "FrontEnd/cModuleManager.h"
 #include "Hud/uiInputBinding.h"
-#include "resources/tezResourceManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezCallStack.h"
-#include "utils/tezGlobals.h"
 #include "utils/tezTime.h"
 #include "utils/tezXml.h"
 #include "utils/tezXmlManager.h"
@@ -163,9 +161,8 @@ void cShowLogo::showLogo(Int _index)
         mCurrentLogo = _index;
         mPhase = PHASE_FADE_UP;
         const cLogoInfo& logo = mLogos[size_t(_index)];
-        Ogre::ResourceGroupManager& groups =
-            iResourceManager::getInstance()->getResourceGroupManager(GAME_DATA_GROUP);
-        if (logo.getPicture().empty() || !groups.resourceExistsInAnyGroup(logo.getPicture()))
+        if (logo.getPicture().empty() ||
+            !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(logo.getPicture()))
         {
             nextLogo();
             return;
