@@ -68,7 +68,7 @@
 #include "benchWindowFocus.h"
 #include "benchSceneCopy.h"
 #include "benchWalkerCopy.h"
-#include "FrontEnd/cProfileModule.h"
+#include "FrontEnd/cMainMenuModule.h"
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
 #include "Game/cGameProfile.h"
@@ -459,8 +459,9 @@ namespace
     {
         if (!canRender(_state))
             return;
-        cGameRun game(false);
-        new cProfile(UTFString("Bench"));
+        // The café is entered at once with a profile of its own; every visit
+        // after the first comes from the main menu.
+        cGameRun game(true);
         cModuleManager* modules = cModuleManager::getInstance();
         std::vector<double> visits;
         for (auto _ : _state)
@@ -474,8 +475,8 @@ namespace
             }
             visits.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             _state.SetIterationTime(visits.back());
-            // Back to the profile screen; the café's views go at the frame's end.
-            modules->setCurrentModule(cProfileModule::getInstance());
+            // Back to the main menu; the café's views go at the frame's end.
+            modules->setCurrentModule(cMainMenuModule::getInstance());
             game.frame();
             game.frame();
         }

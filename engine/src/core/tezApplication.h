@@ -48,6 +48,9 @@ namespace tez
         // The parameter map run() hands to the engine.
         Ogre::NameValuePairList buildParameters(const Ogre::NameValuePairList* _params);
         Bool isRunning() const { return mRunning; }
+        // Clears the running flag: the main loop ends after the current
+        // frame and the ordinary shut-down follows.
+        void stop() { mRunning = false; }
 
         // Window events.
         void windowMoved(Ogre::RenderWindow* _window) override;

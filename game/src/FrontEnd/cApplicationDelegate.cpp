@@ -2,9 +2,10 @@
 
 #include "Awards/cAwardManager.h"
 #include "Base/cFlexibleUiManager.h"
-#include "FrontEnd/cProfileModule.h"
-#include "Data/cGameDb.h"
 #include "FrontEnd/cGameModule.h"
+#include "FrontEnd/cLogoModule.h"
+#include "FrontEnd/cMainMenu.h"
+#include "FrontEnd/cMainMenuModule.h"
 #include "Game/cGameProfile.h"
 #include "FrontEnd/cModuleManager.h"
 #include "Game/cQuestManager.h"
@@ -28,6 +29,8 @@
 
 using namespace tez;
 
+const char* const cApplicationDelegate::DEFAULT_PLAYER = "Player";
+
 cApplicationDelegate::cApplicationDelegate() = default;
 
 cApplicationDelegate::~cApplicationDelegate() = default;
@@ -46,22 +49,17 @@ void cApplicationDelegate::onInitialize()
         mQuestManager = std::make_unique<cQuestManager>();
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
         mModules = std::make_unique<cModuleManager>();
+        mLogoModule.reset(new cLogoModule());
         mGameModule.reset(new cGameModule());
         mGameModule->setTestAids(mTestAids);
-        mProfileModule.reset(new cProfileModule());
-        // Until the game has a main menu, the profile screen leads to the
-        // café and the café's exit back to it.
-        mProfileModule->setCafeModule(mGameModule.get());
-        mGameModule->setExitModule(mProfileModule.get());
+        mMainMenuModule.reset(new cMainMenuModule());
+        mGameModule->setExitModule(mMainMenuModule.get());
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
-        mGameDb = std::make_unique<cGameDb>();
         mAwards.reset(new cAwardManager());
         if (mPlayAtOnce)
-            cProfileModule::enterWithLastProfile();
+            playAtOnce();
         else
-            mModules->setCurrentModule(mProfileModule.get());
-        // Until the main menu plays the music its layout names.
-        mMusic->play("music/cafe_theme.ogg");
+            mModules->setCurrentModule(mLogoModule.get());
     }
     catch (...)
     {
@@ -71,7 +69,32 @@ void cApplicationDelegate::onInitialize()
 
 Bool cApplicationDelegate::onWindowClosing()
 {
+    try
+    {
+        if (!cMainMenu::getInstance())
+            return true;
+        cMainMenu::showExitDialog(nullptr);
+        return false;
+    }
+    catch (...)
+    {
+        rethrowTraced("Bool cApplicationDelegate::onWindowClosing()");
+    }
     return true;
+}
+
+void cApplicationDelegate::playAtOnce()
+{
+    mLogoModule->createLoadingScreen();
+    mLogoModule->createGameDb();
+    if (!cProfile::getInstance())
+    {
+        UTFString name = cProfile::readCurrentUser();
+        if (name.empty())
+            name = DEFAULT_PLAYER;
+        cPlayerProfile::getInstance()->replace(name);
+    }
+    mModules->setCurrentModule(mGameModule.get());
 }
 
 void cApplicationDelegate::onShutdown()
@@ -218,18 +241,19 @@ void cApplicationDelegate::shutDownModules()
         return;
     mModules->shutdown();
     mModules.reset();
-    if (mProfileModule)
-        mProfileModule->discardUnions();
-    if (mGameModule)
-        mGameModule->discardUnions();
+    for (cModule* module : std::initializer_list<cModule*>{mMainMenuModule.get(), mGameModule.get(), mLogoModule.get()})
+        if (module)
+            module->discardUnions();
     mAwards.reset();
     // Views discarded so far (a module's windows among them) are deleted
     // now, detached, and not later again with the module that holds them.
     cScavenger::freeAll();
-    mProfileModule.reset();
+    mMainMenuModule.reset();
     mGameModule.reset();
     cScavenger::freeAll();
-    mGameDb.reset();
+    // The loading screen and the game database go with the splash module.
+    mLogoModule.reset();
+    cScavenger::freeAll();
 }
 
 void cApplicationDelegate::removeQuestManager()

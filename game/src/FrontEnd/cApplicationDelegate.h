@@ -5,14 +5,16 @@
 // Start-up (onInitialize), in order: the UI and scene components, the window
 // icon, the flexible-layout manager, the web-address opener, the café's pick
 // strategy in place of the engine's, the background music, the quest manager
-// as a sub-logic after the UI's, the module manager and the café module, the
-// resource lists of "common/resources.xml", the game database, then the
-// profile screen that leads to the café.
+// as a sub-logic after the UI's, the module manager, the splash module, the
+// café module and the main-menu module, the resource lists of
+// "common/resources.xml", then the splash module (the logos, which lead to
+// the main menu) becomes the current module.
 // Shut-down (onShutdown), in order: the running café, or else the player's
 // profile, is saved; the engine's pick strategy comes back and the café's
-// goes; the module manager ends, the café and the profile screen are torn
-// down, the views discarded by then are freed while the modules still exist,
-// and the modules go;
+// goes; the module manager ends, every module is torn down, the views
+// discarded by then are freed while the modules still exist, and the modules
+// go (the splash module last, with the loading screen and the game
+// database);
 // the web-address opener, the quest manager, the music and the profile
 // object go; the components are uninstalled; the flexible-layout manager
 // goes last.
@@ -32,21 +34,25 @@ namespace tez
 class cAmbientMusic;
 class cAwardManager;
 class cFlexibleUiManager;
-class cGameDb;
 class cGameModule;
+class cLogoModule;
+class cMainMenuModule;
 class cModuleManager;
 class cGamePickStrategy;
-class cProfileModule;
 class cQuestManager;
 
 class cApplicationDelegate : public tez::iApplicationDelegate
 {
 public:
+    // The name a profile made without the main menu gets.
+    static const char* const DEFAULT_PLAYER;
+
     cApplicationDelegate();
     ~cApplicationDelegate() override;
 
     void onInitialize() override;
-    // True: no menu is there to ask the player first.
+    // While the main menu exists it asks the exit question and the window
+    // stays (false); otherwise true.
     tez::Bool onWindowClosing() override;
     void onShutdown() override;
     // Losing the focus pauses every sound and music and, in the running café,
@@ -66,8 +72,8 @@ public:
     tez::Bool isDebug() override;
 
     // Before the start: the game goes straight to the café with the last
-    // player's profile (or a new one) instead of the profile screen, for
-    // playing without anyone at the window.
+    // player's profile (or a new one named DEFAULT_PLAYER), past the logos
+    // and the main menu, for playing without anyone at the window.
     void setPlayAtOnce(tez::Bool _atOnce) { mPlayAtOnce = _atOnce; }
     // Before the start: the aids the tests asked for, for the café module.
     void setTestAids(const sTestAids& _aids) { mTestAids = _aids; }
@@ -86,6 +92,9 @@ private:
     void shutDownModules();
     // Takes the quest manager out of the sub-logics and deletes it.
     void removeQuestManager();
+    // The loading screen and the game database, the last player's profile
+    // current, and the café the current module.
+    void playAtOnce();
     // Opens the game menu over the running café unless it is up already or
     // the café has not started yet (the HUD's initial regime).
     static void pauseCafe();
@@ -99,13 +108,11 @@ private:
     std::unique_ptr<cQuestManager> mQuestManager;
     std::unique_ptr<tez::iUrlOpener> mUrlOpener;
     std::unique_ptr<cModuleManager> mModules;
-    // Made where the splash screen will make it, before the café.
-    std::unique_ptr<cGameDb> mGameDb;
     // The award progress, counted across the whole program.
     tOwnedView<cAwardManager> mAwards;
+    tOwnedView<cLogoModule> mLogoModule;
     tOwnedView<cGameModule> mGameModule;
-    // The screen the game opens on until it has a main menu.
-    tOwnedView<cProfileModule> mProfileModule;
+    tOwnedView<cMainMenuModule> mMainMenuModule;
     tez::Bool mPlayAtOnce = false;
     sTestAids mTestAids;
 };

@@ -2,7 +2,7 @@
 
 #include "Awards/cAwardManager.h"
 #include "Awards/cAwardProgressWindow.h"
-#include "FrontEnd/cPreload.h"
+#include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cRandomCafeGenerator.h"
@@ -199,7 +199,7 @@ UInt cGameModule::getLoadSteps()
 
 void cGameModule::activate()
 {
-    mShowLoadingScreen = cPreload::getInstance() != nullptr;
+    mShowLoadingScreen = iPreload::getInstance() != nullptr;
     cModule::activate();
 }
 

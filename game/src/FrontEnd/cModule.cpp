@@ -1,6 +1,6 @@
 #include "cModule.h"
 
-#include "FrontEnd/cPreload.h"
+#include "FrontEnd/iPreload.h"
 #include "resources/tezResourceManager.h"
 #include "utils/tezCallStack.h"
 
@@ -11,9 +11,9 @@ using namespace tez;
 
 namespace
 {
-    cPreload& loadingScreen()
+    iPreload& loadingScreen()
     {
-        cPreload* preload = cPreload::getInstance();
+        iPreload* preload = iPreload::getInstance();
         if (!preload)
             OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The loading screen does not exist",
                         "cModule::loadingScreen()");

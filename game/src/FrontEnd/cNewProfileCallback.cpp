@@ -8,14 +8,14 @@ namespace
 {
     // The sound service starts at this volume too when a key is missing.
     const tez::UInt DEFAULT_VOLUME_PERCENT = 50;
+}
 
-    tez::Float settingsVolume(const char* _key)
-    {
-        tez::UInt percent = DEFAULT_VOLUME_PERCENT;
-        if (tez::iSettings* settings = tez::iSettings::getInstance())
-            settings->getPropertyT("sound", _key, percent);
-        return tez::Float(percent) / 100.0f;
-    }
+tez::UInt settingsVolumePercent(const char* _key)
+{
+    tez::UInt percent = DEFAULT_VOLUME_PERCENT;
+    if (tez::iSettings* settings = tez::iSettings::getInstance())
+        settings->getPropertyT("sound", _key, percent);
+    return percent;
 }
 
 void installNewProfileCallback()
@@ -25,8 +25,8 @@ void installNewProfileCallback()
 
 void applySettingsVolumes()
 {
-    const tez::Float soundVolume = settingsVolume("sound_volume");
-    const tez::Float musicVolume = settingsVolume("music_volume");
+    const tez::Float soundVolume = tez::Float(settingsVolumePercent("sound_volume")) / 100.0f;
+    const tez::Float musicVolume = tez::Float(settingsVolumePercent("music_volume")) / 100.0f;
     if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
     {
         sound->setSoundVolume(soundVolume);

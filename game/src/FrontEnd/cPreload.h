@@ -1,20 +1,46 @@
-// The loading screen: shown while a screen module loads its resources and
-// builds its objects, with a progress bar that runs from 0 to 1 over both.
-// The one loading screen is a singleton; screen modules reach it through
-// getInstance() and drive it with the three operations below.
+// The game's loading screen: a composite picture from "common/preload.xml"
+// (its pictures and texts) with a progress bar (the child "Float", whose
+// maximum the layout sets to 1) and, while it is up, the rotating hints of a
+// cSuggestionManager made afresh for every loading.
+//
+// The splash module makes it once; it is a root view that lives for the rest
+// of the run, hidden between loadings, and every module that uses the
+// loading screen drives it through iPreload.
 #pragma once
 
-#include "utils/tezSingleton.h"
-#include "utils/tezTypes.h"
+#include "Base/cUnion.h"
+#include "FrontEnd/iPreload.h"
 
-class cPreload : public tez::cSingleton<cPreload>
+namespace tez
+{
+    class cProgressFloat;
+}
+
+class cPreload : public cUnion, public iPreload
 {
 public:
-    // Shows and enables the loading screen, sets its bar to 0 and starts
-    // its rotating hints.
-    virtual void start() = 0;
-    // Sets the bar to _share (0 to 1) of its length and redraws it.
-    virtual void setProgress(tez::Float _share) = 0;
-    // Hides the loading screen.
-    virtual void hide() = 0;
+    static const char* const LAYOUT;
+
+    // A hidden root view with its bar, loaded from LAYOUT. A second loading
+    // screen raises "Object already exist.".
+    cPreload();
+
+    // The union's attributes and lists, then the bar from "Float" when there.
+    void loadXML(tez::iXml* _xml) override;
+
+    // Shown and enabled, the bar at 0, a new hint rotator under the screen,
+    // shown and enabled.
+    void start() override;
+    // The bar's current value := _share; the bar recomputes its picture.
+    void setProgress(tez::Float _share) override;
+    // Hidden; the hint rotator, when there is one, is discarded.
+    void hide() override;
+
+    tez::cProgressFloat* getBar() const { return mBar; }
+
+protected:
+    ~cPreload() override;
+
+private:
+    tez::cProgressFloat* mBar;
 };

@@ -5,7 +5,7 @@
 // screenshots stay next to the test binaries for a person to look at.
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
-#include "FrontEnd/cProfileModule.h"
+#include "Data/cGameDb.h"
 #include "FrontEnd/cModuleManager.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
@@ -131,10 +131,13 @@ namespace
 TEST_P(cCafeFramingTest, TheRoomFillsMostOfTheViewAmidItsSurroundings)
 {
     const sFraming& framing = GetParam();
+    // The splash screen has built the game database behind its logos.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!cGameDb::getInstance() && std::chrono::steady_clock::now() < end)
+        ASSERT_TRUE(mRun.frame());
     if (!cProfile::getInstance())
         new cProfile(UTFString("Tester"));
-    cProfileModule::enterCafe();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    cModuleManager::getInstance()->setCurrentModule(cGameModule::getInstance());
     while (cGameModule::getInstance()->getState() != cModule::MS_RUNNING && std::chrono::steady_clock::now() < end)
         ASSERT_TRUE(mRun.frame());
     ASSERT_EQ(cModule::MS_RUNNING, cGameModule::getInstance()->getState());

@@ -5,8 +5,15 @@
 // through the in-game exit that comes back as it was; the first frame that
 // draws the café, already complete, its ready-on-start devices full and
 // the markers over empty outputs shown.
+#include "Data/cGameDb.h"
+#include "FrontEnd/cLogoModule.h"
+#include "FrontEnd/cMainMenu.h"
+#include "FrontEnd/cMainMenuModule.h"
 #include "FrontEnd/cPreload.h"
-#include "FrontEnd/cProfileModule.h"
+#include "FrontEnd/cShowLogo.h"
+#include "FrontEnd/cSuggestionManager.h"
+#include "ui/views/uiNewProfile.h"
+#include "ui/views/uiProgressFloat.h"
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
 #include "Game/cGameProfile.h"
@@ -58,34 +65,13 @@ using namespace tez;
 
 namespace
 {
-    // The loading screen the front end will have: it writes down each bar
-    // value with the module's state and the frame it came in.
-    class cRecordingPreload : public cPreload
+    // What the loading screen showed after each frame: its bar, the café
+    // module's state and the frame.
+    struct sBarValue
     {
-    public:
-        struct sValue
-        {
-            Float mShare;
-            Int mState;
-            int mFrame;
-        };
-
-        void start() override { ++mStarts; }
-        void setProgress(Float _share) override
-        {
-            mValues.push_back({_share, cGameModule::getInstance()->getState(), mFrame});
-        }
-        void hide() override
-        {
-            ++mHides;
-            mHideFrame = mFrame;
-        }
-
-        int mFrame = 0;
-        int mStarts = 0;
-        int mHides = 0;
-        int mHideFrame = -1;
-        std::vector<sValue> mValues;
+        Float mShare;
+        Int mState;
+        int mFrame;
     };
 
     // What a visit leaves in the rendering library's scene.
@@ -251,32 +237,42 @@ namespace
             if (!std::getenv("DISPLAY"))
                 GTEST_SKIP() << "needs a display";
             ASSERT_NO_FATAL_FAILURE(mRun.start());
-            ASSERT_NE(nullptr, cProfileModule::getInstance());
+            ASSERT_NE(nullptr, cLogoModule::getInstance());
         }
 
         void TearDown() override
         {
             if (cModuleManager* modules = cModuleManager::getInstance())
                 modules->setCurrentModule(nullptr);
-            mPreload.reset();
             mRun.shutdown();
         }
 
-        // The player picked a profile on the profile screen.
+        // Once the splash screen has built the game database, the player
+        // "Tester" plays (straight into the café, as from the main menu).
         void enterCafe()
         {
+            ASSERT_TRUE(framesUntil([] { return cGameDb::getInstance() != nullptr; })) << log();
             if (!cProfile::getInstance())
                 new cProfile(UTFString("Tester"));
-            cProfileModule::enterCafe();
+            cModuleManager::getInstance()->setCurrentModule(cGameModule::getInstance());
         }
 
-        void leaveCafe() { cModuleManager::getInstance()->setCurrentModule(cProfileModule::getInstance()); }
+        void leaveCafe() { cModuleManager::getInstance()->setCurrentModule(cMainMenuModule::getInstance()); }
 
         bool frame()
         {
-            if (mPreload)
-                ++mPreload->mFrame;
-            return mRun.frame();
+            const bool running = mRun.frame();
+            ++mFrame;
+            if (mRecordBar)
+                if (const cPreload* preload = dynamic_cast<cPreload*>(iPreload::getInstance()))
+                {
+                    if (preload->isVisible())
+                        mBar.push_back({preload->getBar()->getCurrentValue(), cGameModule::getInstance()->getState(),
+                                        mFrame});
+                    else if (mHideFrame < 0 && !mBar.empty())
+                        mHideFrame = mFrame;
+                }
+            return running;
         }
 
         // Frames until _done holds, for at most _seconds; returns _done().
@@ -290,16 +286,17 @@ namespace
 
         bool cafeRunning() { return cGameModule::getInstance()->getState() == cModule::MS_RUNNING; }
 
-        // Menu, "main menu", "yes": the café is saved and the profile screen comes.
+        // Menu, "main menu", "yes": the café is saved and the main menu comes.
         void leaveThroughTheInGameExit()
         {
             ASSERT_NE(nullptr, cGameMenu::getInstance());
             cGameMenu::onMainMenu(cGameMenu::getInstance()->getMainMenuButton());
             ASSERT_NE(nullptr, cExitGame::getInstance());
             cExitGame::onYes(cExitGame::getInstance()->getYesButton());
-            ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && cSelectProfile::getInstance(); }))
-                << log();
-            EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+            ASSERT_TRUE(framesUntil([&] {
+                return !cGameProfile::getInstance() && cMainMenuModule::getInstance()->getState() == cModule::MS_RUNNING;
+            })) << log();
+            EXPECT_EQ(cMainMenuModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
         }
 
         std::string log() const { return test::readTextFile(mRun.userFolder() + "tez.log"); }
@@ -307,31 +304,49 @@ namespace
         test::cScopedEnv mSilentAudio{"ALSOFT_DRIVERS", "null"};
         cApplicationDelegate mGame;
         test::cTestEngine mRun{mGame};
-        std::unique_ptr<cRecordingPreload> mPreload;
+        // Whether frame() writes down the loading screen's bar.
+        bool mRecordBar = false;
+        int mFrame = 0;
+        std::vector<sBarValue> mBar;
+        // The first frame after the bar was seen in which the loading screen was hidden.
+        int mHideFrame = -1;
     };
 }
 
-TEST_F(cGameModuleTest, TheGameOpensOnTheProfileScreenWhoseChoiceEntersTheCafe)
+TEST_F(cGameModuleTest, TheGameOpensOnItsLogosThenTheMainMenuAsksTheNewPlayersNameAndPlayEntersTheCafe)
 {
-    ASSERT_TRUE(framesUntil([&] { return cSelectProfile::getInstance() != nullptr; })) << log();
-    EXPECT_EQ(cProfileModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
-    EXPECT_EQ(cModule::MS_RUNNING, cProfileModule::getInstance()->getState());
-    EXPECT_EQ(cModule::MS_INACTIVE, cGameModule::getInstance()->getState());
-    cSelectProfile* screen = cSelectProfile::getInstance();
-    ASSERT_TRUE(framesUntil([&] { return screen->isVisible() && screen->isOwnEnabled(); }));
-    test::cWindowPixels pixels;
-    pixels.read(cEngine::getInstance()->getRenderWindow(), true);
-    std::cout << "screenshot: " << pixels.save("cafe_profile_screen.png") << std::endl;
+    ASSERT_TRUE(framesUntil([&] { return cShowLogo::getInstance() && cShowLogo::getInstance()->isVisible(); }))
+        << log();
+    EXPECT_EQ(cLogoModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
+    EXPECT_NE(nullptr, cGameDb::getInstance()) << "built behind the logos";
+    // Two clicks skip both logos.
+    cShowLogo::onSkip(cShowLogo::getInstance());
+    EXPECT_EQ(1, cShowLogo::getInstance()->getCurrentLogo());
+    cShowLogo::onSkip(cShowLogo::getInstance());
+    EXPECT_EQ(cMainMenuModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
 
-    // A new player types a name and confirms it.
+    // Nobody has played yet: the main menu asks for a name.
+    ASSERT_TRUE(framesUntil([&] { return cNewProfile::getInstance() && cNewProfile::getInstance()->isVisible(); }))
+        << log();
+    ASSERT_NE(nullptr, cMainMenu::getInstance());
+    EXPECT_FALSE(cMainMenu::getInstance()->isVisible());
+    cNewProfile* screen = cNewProfile::getInstance();
     screen->getNameEdit()->setString(UTFString("Mia"));
-    cSelectProfile::onNameChanged(screen->getNameEdit());
-    cSelectProfile::onOk(screen->getOkButton());
+    cNewProfile::onNameChanged(screen->getNameEdit());
+    cNewProfile::onOk(screen->getOkButton());
     ASSERT_NE(nullptr, cProfile::getInstance());
     EXPECT_EQ(UTFString("Mia"), cProfile::getInstance()->mName);
+    ASSERT_TRUE(framesUntil([&] { return cMainMenu::getInstance()->isGameModeDialogOpen(); })) << log();
+
+    // The game mode is asked once; the answer is kept.
+    cMainMenu::onGameModeYes(nullptr);
+    EXPECT_EQ(cMainMenu::GAME_MODE_NORMAL, cProfile::getInstance()->getUInt(cMainMenu::GAME_MODE_KEY));
+    EXPECT_TRUE(cMainMenu::getInstance()->isVisible());
+
+    cMainMenu::onPlay(nullptr);
     EXPECT_EQ(cGameModule::getInstance(), cModuleManager::getInstance()->getCurrentModule());
-    ASSERT_TRUE(framesUntil([&] { return cafeRunning() && !cSelectProfile::getInstance(); })) << log();
-    EXPECT_EQ(cModule::MS_INACTIVE, cProfileModule::getInstance()->getState());
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning() && !cMainMenu::getInstance(); })) << log();
+    EXPECT_EQ(cModule::MS_INACTIVE, cMainMenuModule::getInstance()->getState());
     EXPECT_NE(nullptr, cGameProfile::getInstance());
     const std::string text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
@@ -381,25 +396,29 @@ TEST_F(cGameModuleTest, EnteringLeavingAndEnteringAgainRebuildsTheCafeWithoutLea
 
 TEST_F(cGameModuleTest, TheBarReachesOneAfterTheLastStepAndTheCafeRunsOneFrameLater)
 {
-    mPreload = std::make_unique<cRecordingPreload>();
     enterCafe();
-    EXPECT_EQ(1, mPreload->mStarts);
+    mRecordBar = true;
+    ASSERT_TRUE(iPreload::getInstance());
+    EXPECT_TRUE(dynamic_cast<cPreload*>(iPreload::getInstance())->isVisible()) << "the loading screen comes up";
+    EXPECT_NE(nullptr, cSuggestionManager::getInstance()) << "with its hints";
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    frame();
 
-    // The group "game" lists no resources: the 28 steps alone move the bar.
+    // The group "game" lists no resources: the 28 steps alone move the bar,
+    // one step a frame.
     std::vector<Float> steps;
-    for (const auto& value : mPreload->mValues)
-        if (value.mShare > 0.0f)
+    for (const auto& value : mBar)
+        if (value.mShare > 0.0f && (steps.empty() || steps.back() != value.mShare))
             steps.push_back(value.mShare);
     ASSERT_EQ(size_t(cGameModule::LOAD_STEPS), steps.size());
     for (size_t i = 0; i < steps.size(); ++i)
         EXPECT_FLOAT_EQ(Float(i + 1) / Float(cGameModule::LOAD_STEPS), steps[i]) << "step " << i;
-    const cRecordingPreload::sValue& last = mPreload->mValues.back();
+    const sBarValue& last = mBar.back();
     EXPECT_EQ(1.0f, last.mShare);
     EXPECT_EQ(cModule::MS_LOADED, last.mState) << "the bar is full while the café still loads";
     // The frame after the last step starts the café and hides the loading screen.
-    EXPECT_EQ(1, mPreload->mHides);
-    EXPECT_EQ(last.mFrame + 1, mPreload->mHideFrame);
+    EXPECT_EQ(last.mFrame + 1, mHideFrame);
+    EXPECT_EQ(nullptr, cSuggestionManager::getInstance()) << "the hints went with it";
 }
 
 TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGuest)
@@ -489,9 +508,8 @@ TEST_F(cGameModuleTest, ACafeLeftThroughTheInGameExitIsSavedAndComesBackAsItWas)
     ASSERT_NO_FATAL_FAILURE(leaveThroughTheInGameExit());
 
     // The player goes on with the same profile.
-    cProfileModule::enterCafe();
+    enterCafe();
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
-    EXPECT_EQ(nullptr, cSelectProfile::getInstance());
     EXPECT_EQ(1234, cGameMoney::getInstance()->getMoney());
     EXPECT_EQ(2u, cGameExperience::getInstance()->getLevel());
     std::multiset<std::string> restored;
@@ -511,7 +529,7 @@ TEST_F(cGameModuleTest, TheCafeIsFirstDrawnWhenItIsCompleteWithItsSavedCounters)
     ASSERT_NO_FATAL_FAILURE(leaveThroughTheInGameExit());
 
     // Entering the saved café, frame by frame: what the player sees.
-    cProfileModule::enterCafe();
+    cModuleManager::getInstance()->setCurrentModule(cGameModule::getInstance());
     std::vector<sCafeFrame> frames{cafeFrame()};
     test::cWindowPixels firstDrawn;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);

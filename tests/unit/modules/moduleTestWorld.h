@@ -6,7 +6,7 @@
 // and process walks and the freeing of discarded views.
 #pragma once
 
-#include "FrontEnd/cPreload.h"
+#include "FrontEnd/iPreload.h"
 #include "FrontEnd/cModule.h"
 #include "FrontEnd/cModuleManager.h"
 #include "resources/tezResourceManager.h"
@@ -21,7 +21,7 @@
 namespace modules_test
 {
     // Writes down every show, bar value and hide.
-    class cFakePreload : public cPreload
+    class cFakePreload : public iPreload
     {
     public:
         void start() override;

@@ -12,6 +12,7 @@
 #include "generators/deviceIconGenerator.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/eatingPropsGenerator.h"
+#include "generators/frontEndArtGenerator.h"
 #include "generators/gameSoundGenerator.h"
 #include "generators/garbagePileGenerator.h"
 #include "generators/handArtGenerator.h"
@@ -69,6 +70,7 @@ namespace assetgen
         registerBubbleArtGenerators(_registry);
         registerHudWidgetArtGenerators(_registry);
         registerTableListArtGenerators(_registry);
+        registerFrontEndArtGenerators(_registry);
         registerHudButtonArtGenerators(_registry);
         registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);

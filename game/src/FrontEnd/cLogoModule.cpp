@@ -1,0 +1,97 @@
+#include "cLogoModule.h"
+
+#include "Data/cGameDb.h"
+#include "FrontEnd/cPreload.h"
+#include "FrontEnd/cShowLogo.h"
+#include "ui/uiScavenger.h"
+#include "utils/tezCallStack.h"
+
+using namespace tez;
+
+const char* const cLogoModule::RESOURCE_GROUP = "splash";
+
+cLogoModule::cLogoModule() : cModule(RESOURCE_GROUP)
+{
+    mShowLoadingScreen = false;
+    mStepWiseLoading = true;
+}
+
+cLogoModule::~cLogoModule()
+{
+    mPreload.reset();
+    mGameDb.reset();
+}
+
+UInt cLogoModule::getLoadSteps()
+{
+    return LOAD_STEPS;
+}
+
+void cLogoModule::createLoadingScreen()
+{
+    if (!iPreload::getInstance())
+        mPreload.reset(new cPreload());
+}
+
+void cLogoModule::createGameDb()
+{
+    if (!cGameDb::getInstance())
+        mGameDb = std::make_unique<cGameDb>();
+}
+
+void cLogoModule::loadStep()
+{
+    try
+    {
+        switch (getStep())
+        {
+        case 0:
+            if (!cShowLogo::getInstance())
+                new cShowLogo();
+            break;
+        case 1:
+            createLoadingScreen();
+            break;
+        case 5:
+            createGameDb();
+            break;
+        default:
+            break;
+        }
+        cModule::loadStep();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cLogoModule::loadStep()");
+    }
+}
+
+void cLogoModule::startRunning()
+{
+    try
+    {
+        cModule::startRunning();
+        cShowLogo* logos = cShowLogo::getInstance();
+        if (logos && !logos->isFinished())
+        {
+            logos->show();
+            logos->enable();
+        }
+        else
+            cShowLogo::switchToMainMenu();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cLogoModule::startRunning()");
+    }
+}
+
+void cLogoModule::discardUnions()
+{
+    cShowLogo* logos = cShowLogo::getInstance();
+    if (logos && !logos->isFinished())
+    {
+        logos->disable();
+        discard(logos);
+    }
+}

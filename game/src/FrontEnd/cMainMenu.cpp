@@ -1,0 +1,401 @@
+#include "cMainMenu.h"
+
+#include "Base/cGlobalShadow.h"
+#include "FrontEnd/cAmbientMusic.h"
+#include "FrontEnd/cCredits.h"
+#include "FrontEnd/cExit.h"
+#include "FrontEnd/cGameModule.h"
+#include "FrontEnd/cGameSelectProfile.h"
+#include "FrontEnd/cModuleManager.h"
+#include "FrontEnd/cNewProfileCallback.h"
+#include "FrontEnd/cOptions.h"
+#include "FrontEnd/cYesNoPanel.h"
+#include "Hud/uiInputBinding.h"
+#include "core/tezApplication.h"
+#include "core/tezPlayerProfile.h"
+#include "core/tezProfile.h"
+#include "sound/tezSoundManager.h"
+#include "ui/uiScavenger.h"
+#include "ui/views/uiNewProfile.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "ui/views/uiTextLine.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
+
+using namespace tez;
+
+const char* const cMainMenu::LAYOUT = "mainmenu/mainmenu.xml";
+const char* const cMainMenu::NEW_PROFILE_LAYOUT = "mainmenu/NewProfile.xml";
+const char* const cMainMenu::GAME_MODE_QUESTION = "mainmenu/GameModeSelection.xml";
+const char* const cMainMenu::GAME_MODE_KEY = "GameMode";
+
+cMainMenu::cMainMenu(cView* _module)
+    : cUnion(_module),
+      mSelectUser(new cTextAnimButton(this)),
+      mPlay(new cTextAnimButton(this)),
+      mOptions(new cTextAnimButton(this)),
+      mAwards(new cTextAnimButton(this)),
+      mCredits(new cTextAnimButton(this)),
+      mExit(new cTextAnimButton(this)),
+      mUserName(new cTextLine(this))
+{
+    try
+    {
+        loadLayout(LAYOUT);
+        mSelectUser->setOnClick(&cMainMenu::onSelectUser);
+        mPlay->setOnClick(&cMainMenu::onPlay);
+        mOptions->setOnClick(&cMainMenu::onOptions);
+        mCredits->setOnClick(&cMainMenu::onCredits);
+        mExit->setOnClick(&cMainMenu::showExitDialog);
+        installNewProfileCallback();
+    }
+    catch (...)
+    {
+        rethrowTraced("cMainMenu::cMainMenu(cView* _module)");
+    }
+}
+
+cMainMenu::~cMainMenu()
+{
+    uiInputBinding::setKeyPress(this, &cMainMenu::onKeyPress, false);
+    if (cSelectProfile* selection = cSelectProfile::getInstance())
+        discard(static_cast<cView*>(selection));
+    if (cNewProfile* newProfile = cNewProfile::getInstance())
+        discard(static_cast<cView*>(newProfile));
+}
+
+void cMainMenu::loadXML(iXml* _xml)
+{
+    try
+    {
+        cUnion::loadXML(_xml);
+        bindChildren(_xml, {{"SelectUser", mSelectUser, OPTIONAL},
+                            {"Play", mPlay, OPTIONAL},
+                            {"Options", mOptions, OPTIONAL},
+                            {"Awards", mAwards, OPTIONAL},
+                            {"Credits", mCredits, OPTIONAL},
+                            {"Exit", mExit, OPTIONAL},
+                            {"UserName", mUserName, OPTIONAL}});
+        if (cAmbientMusic* music = cAmbientMusic::getInstance())
+            music->play(_xml->getAttribute("Music"));
+        if (iSoundManager* sound = iSoundManager::getInstance())
+        {
+            sound->setMusicVolume(sound->getMusicVolume());
+            sound->setSoundVolume(sound->getSoundVolume());
+        }
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::loadXML(iXml* _xml)");
+    }
+}
+
+void cMainMenu::showed()
+{
+    try
+    {
+        cUnion::showed();
+        if (cProfile::hasCurrentUser())
+        {
+            const UTFString name = cProfile::readCurrentUser();
+            mUserName->setString(name);
+            if (!cProfile::getInstance())
+                cPlayerProfile::getInstance()->replace(name);
+            cProfile* profile = cProfile::getInstance();
+            if (profile && profile->getUInt(GAME_MODE_KEY) != 0)
+                return;
+            openGameModeDialog();
+            return;
+        }
+        const cSelectProfile* selection = cSelectProfile::getInstance();
+        if (!(selection && selection->isVisible()))
+            openNewProfile();
+        hide();
+        shadowAt(getDeep());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::showed()");
+    }
+}
+
+void cMainMenu::enabled()
+{
+    cUnion::enabled();
+    uiInputBinding::setKeyPress(this, &cMainMenu::onKeyPress, true);
+}
+
+void cMainMenu::disabled()
+{
+    cUnion::disabled();
+    uiInputBinding::setKeyPress(this, &cMainMenu::onKeyPress, false);
+}
+
+void cMainMenu::openNewProfile()
+{
+    cNewProfile* screen = cNewProfile::getInstance();
+    if (!screen)
+    {
+        screen = new cNewProfile(NEW_PROFILE_LAYOUT);
+        screen->mOnUserOk = &cMainMenu::onProfileSelected;
+    }
+    screen->show();
+    screen->enable();
+}
+
+void cMainMenu::openGameModeDialog()
+{
+    hide();
+    disable();
+    cYesNoPanel* question = new cYesNoPanel(GAME_MODE_QUESTION);
+    question->setOnYes(&cMainMenu::onGameModeYes);
+    question->setOnNo(&cMainMenu::onGameModeNo);
+    question->showAnimated(true);
+    mGameModeDialogOpen = true;
+}
+
+void cMainMenu::shadowAt(Float _depth)
+{
+    if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+        shadow->show(Float(Int(_depth)));
+}
+
+void cMainMenu::hideShadow()
+{
+    if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+        shadow->hide();
+}
+
+void cMainMenu::onProfileSelected()
+{
+    try
+    {
+        cMainMenu* menu = getInstance();
+        if (!menu)
+            return;
+        cProfile* profile = cProfile::getInstance();
+        if (!profile)
+        {
+            // Left without any profile: a player must be named first.
+            menu->openNewProfile();
+            return;
+        }
+        const UInt mode = profile->getUInt(GAME_MODE_KEY);
+        if (cSelectProfile* selection = cSelectProfile::getInstance())
+        {
+            selection->hide();
+            selection->disable();
+        }
+        menu->mUserName->setString(profile->mName);
+        hideShadow();
+        if (mode != 0)
+        {
+            menu->show();
+            menu->enable();
+        }
+        else
+            menu->openGameModeDialog();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onProfileSelected()");
+    }
+}
+
+void cMainMenu::answerGameMode(cView* _panel, UInt _mode)
+{
+    if (_panel)
+        discard(_panel);
+    if (cProfile* profile = cProfile::getInstance())
+    {
+        profile->setUInt(GAME_MODE_KEY, _mode);
+        profile->save();
+    }
+    mGameModeDialogOpen = false;
+    show();
+    enable();
+}
+
+void cMainMenu::onGameModeYes(cView* _panel)
+{
+    try
+    {
+        if (cMainMenu* menu = getInstance())
+            menu->answerGameMode(_panel, GAME_MODE_NORMAL);
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onGameModeYes(cView* _panel)");
+    }
+}
+
+void cMainMenu::onGameModeNo(cView* _panel)
+{
+    try
+    {
+        if (cMainMenu* menu = getInstance())
+            menu->answerGameMode(_panel, GAME_MODE_EXPERT);
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onGameModeNo(cView* _panel)");
+    }
+}
+
+void cMainMenu::onSelectUser(cView*)
+{
+    try
+    {
+        cMainMenu* menu = getInstance();
+        if (!menu)
+            return;
+        menu->hide();
+        menu->disable();
+        cGameSelectProfile* selection = dynamic_cast<cGameSelectProfile*>(cSelectProfile::getInstance());
+        if (!selection)
+        {
+            selection = new cGameSelectProfile();
+            selection->mOnUserOk = &cMainMenu::onProfileSelected;
+            selection->mOnUserCancel = &cMainMenu::onProfileSelected;
+        }
+        selection->show();
+        selection->enable();
+        shadowAt(menu->getDeep() + 2);
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onSelectUser(cView* _sender)");
+    }
+}
+
+void cMainMenu::onPlay(cView*)
+{
+    try
+    {
+        cModuleManager* modules = cModuleManager::getInstance();
+        if (modules && cGameModule::getInstance())
+            modules->setCurrentModule(cGameModule::getInstance());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onPlay(cView* _sender)");
+    }
+}
+
+void cMainMenu::onOptions(cView*)
+{
+    try
+    {
+        cMainMenu* menu = getInstance();
+        cOptions* options = cOptions::getInstance();
+        if (!menu || !options)
+            return;
+        menu->disable();
+        menu->hide();
+        options->setOnClose(&cMainMenu::onOptionsClosed);
+        options->showAnimated(true);
+        shadowAt(options->getDeep());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onOptions(cView* _sender)");
+    }
+}
+
+void cMainMenu::onOptionsClosed(cOptions*)
+{
+    if (cMainMenu* menu = getInstance())
+    {
+        menu->enable();
+        menu->show();
+    }
+    hideShadow();
+}
+
+void cMainMenu::onCredits(cView*)
+{
+    try
+    {
+        cMainMenu* menu = getInstance();
+        cCredits* credits = cCredits::getInstance();
+        if (!menu || !credits)
+            return;
+        menu->hide();
+        menu->disable();
+        credits->showAnimated(true);
+        shadowAt(credits->getDeep());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onCredits(cView* _sender)");
+    }
+}
+
+void cMainMenu::showExitDialog(cView*)
+{
+    try
+    {
+        cMainMenu* menu = getInstance();
+        cExit* exit = cExit::getInstance();
+        if (!menu || !exit)
+            return;
+        menu->disable();
+        exit->setOnYes(&cMainMenu::onExitYes);
+        exit->setOnNo(&cMainMenu::onExitNo);
+        exit->showAnimated(true);
+        menu->hideAnimated();
+        shadowAt(exit->getDeep());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::showExitDialog(cView* _sender)");
+    }
+}
+
+void cMainMenu::onExitYes(cExit*)
+{
+    if (cApplication* application = cApplication::getInstance())
+        application->stop();
+}
+
+void cMainMenu::onExitNo(cExit* _panel)
+{
+    try
+    {
+        if (_panel)
+            _panel->hideAnimated();
+        cMainMenu* menu = getInstance();
+        if (!menu)
+            return;
+        const cSelectProfile* selection = cSelectProfile::getInstance();
+        const cCredits* credits = cCredits::getInstance();
+        const cOptions* options = cOptions::getInstance();
+        const Bool otherWindowUp = (selection && selection->isVisible()) || (credits && credits->isVisible()) ||
+                                   (options && options->isVisible()) || menu->mGameModeDialogOpen;
+        if (!otherWindowUp)
+            menu->showAnimated(true);
+        hideShadow();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onExitNo(cExit* _panel)");
+    }
+}
+
+Bool cMainMenu::onKeyPress(cView*, const OIS::KeyEvent& _event)
+{
+    try
+    {
+        if (_event.key == OIS::KC_ESCAPE)
+        {
+            showExitDialog(nullptr);
+            if (cMainMenu* menu = getInstance())
+                shadowAt(menu->getDeep());
+        }
+    }
+    catch (...)
+    {
+        rethrowTraced("Bool cMainMenu::onKeyPress(cView* _owner, const OIS::KeyEvent& _event)");
+    }
+    return true;
+}

@@ -1,0 +1,122 @@
+// The main menu: six buttons (select user, play, options, awards, credits,
+// exit) and the player's name over its pictures. Shown, it makes sure a
+// player profile exists and has chosen its game mode: without a recorded
+// player it opens the new-profile screen ("mainmenu/NewProfile.xml") over
+// the shadow; with a player whose "GameMode" is still 0 it asks for the mode
+// ("mainmenu/GameModeSelection.xml": Yes stores 1, No stores 2, saved at
+// once). Every window it opens hides or disables the menu and stands over
+// the shadow; closing the window brings the menu back and the shadow goes.
+// Escape and closing the program's window ask the exit question; its Yes
+// ends the program.
+//
+// Layout "mainmenu/mainmenu.xml": the union's attributes and lists, the
+// buttons "SelectUser", "Play", "Options", "Awards", "Credits", "Exit", the
+// text line "UserName" (each optional) and "Music", the background music.
+//
+// The profile screens fade out and discard themselves once a profile is
+// chosen (the toolkit's way): the menu makes one whenever it opens it and
+// discards one still there when it goes.
+#pragma once
+
+#include "Base/cUnion.h"
+#include "utils/tezSingleton.h"
+
+#include <OISKeyboard.h>
+
+namespace tez
+{
+    class cTextAnimButton;
+    class cTextLine;
+}
+
+class cExit;
+class cOptions;
+
+class cMainMenu : public cUnion, public tez::cSingleton<cMainMenu>
+{
+public:
+    static const char* const LAYOUT;
+    static const char* const NEW_PROFILE_LAYOUT;
+    static const char* const GAME_MODE_QUESTION;
+    // The profile value of the chosen game mode: 0 not chosen, 1 normal, 2
+    // expert.
+    static const char* const GAME_MODE_KEY;
+    static constexpr tez::UInt GAME_MODE_NORMAL = 1;
+    static constexpr tez::UInt GAME_MODE_EXPERT = 2;
+
+    // Under _module with its buttons and name line, LAYOUT read (its music
+    // starts), the button callbacks set; new profiles take the settings'
+    // volumes (installNewProfileCallback). A second menu raises "Object
+    // already exist.".
+    explicit cMainMenu(tez::cView* _module);
+
+    // The union's attributes and lists, the controls, then the music.
+    void loadXML(tez::iXml* _xml) override;
+    // The picture's event, then the profile checks above.
+    void showed() override;
+    // The union's events, then the key handler bound (unbound).
+    void enabled() override;
+    void disabled() override;
+
+    // Button callbacks (the sender is not used).
+    // The profile selection screen over the shadow.
+    static void onSelectUser(tez::cView* _sender);
+    // The café module becomes the current module.
+    static void onPlay(tez::cView* _sender);
+    // The options panel over the shadow; its closing brings the menu back.
+    static void onOptions(tez::cView* _sender);
+    // The credits over the shadow.
+    static void onCredits(tez::cView* _sender);
+    // The exit question over the shadow; the menu hides animated.
+    static void showExitDialog(tez::cView* _sender);
+
+    // A profile was chosen or made (or the selection left): its name goes
+    // into the name line, the shadow goes, and the menu shows unless the
+    // game mode is still to be asked.
+    static void onProfileSelected();
+    // The game-mode answers: the question goes, the mode is stored and the
+    // profiles saved, the menu shows.
+    static void onGameModeYes(tez::cView* _panel);
+    static void onGameModeNo(tez::cView* _panel);
+    // The options closed: the menu is back, the shadow goes.
+    static void onOptionsClosed(cOptions* _panel);
+    // Exit Yes: the program ends after this frame.
+    static void onExitYes(cExit* _panel);
+    // Exit No: the question hides; the menu comes back unless another
+    // window is up; the shadow goes.
+    static void onExitNo(cExit* _panel);
+    // Escape: the exit question; every key is consumed.
+    static tez::Bool onKeyPress(tez::cView* _owner, const OIS::KeyEvent& _event);
+
+    tez::cTextAnimButton* getSelectUserButton() const { return mSelectUser; }
+    tez::cTextAnimButton* getPlayButton() const { return mPlay; }
+    tez::cTextAnimButton* getOptionsButton() const { return mOptions; }
+    tez::cTextAnimButton* getAwardsButton() const { return mAwards; }
+    tez::cTextAnimButton* getCreditsButton() const { return mCredits; }
+    tez::cTextAnimButton* getExitButton() const { return mExit; }
+    tez::cTextLine* getUserName() const { return mUserName; }
+    tez::Bool isGameModeDialogOpen() const { return mGameModeDialogOpen; }
+
+protected:
+    // The profile screens still there are discarded; the key handler goes.
+    ~cMainMenu() override;
+
+private:
+    // Hides and disables the menu and asks for the game mode.
+    void openGameModeDialog();
+    // The new-profile screen, shown and enabled over the shadow.
+    void openNewProfile();
+    void answerGameMode(tez::cView* _panel, tez::UInt _mode);
+    // The shadow just behind a view of depth _depth.
+    static void shadowAt(tez::Float _depth);
+    static void hideShadow();
+
+    tez::cTextAnimButton* mSelectUser;
+    tez::cTextAnimButton* mPlay;
+    tez::cTextAnimButton* mOptions;
+    tez::cTextAnimButton* mAwards;
+    tez::cTextAnimButton* mCredits;
+    tez::cTextAnimButton* mExit;
+    tez::cTextLine* mUserName;
+    tez::Bool mGameModeDialogOpen = false;
+};

@@ -1,0 +1,19 @@
+#include "cMainMenuStatic.h"
+
+#include "utils/tezCallStack.h"
+
+const char* const cMainMenuStatic::LAYOUT = "mainmenu/mainmenustatic.xml";
+
+cMainMenuStatic::cMainMenuStatic(tez::cView* _module) : cUnion(_module)
+{
+    try
+    {
+        loadLayout(LAYOUT);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cMainMenuStatic::cMainMenuStatic(tez::cView* _module)");
+    }
+}
+
+cMainMenuStatic::~cMainMenuStatic() = default;

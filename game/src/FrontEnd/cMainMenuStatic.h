@@ -1,0 +1,20 @@
+// The main menu's still backdrop, from "mainmenu/mainmenustatic.xml" (the
+// union's attributes and lists). Its layout's "Visible" and "Enable" decide
+// whether it shows; it has no behaviour of its own.
+#pragma once
+
+#include "Base/cUnion.h"
+#include "utils/tezSingleton.h"
+
+class cMainMenuStatic : public cUnion, public tez::cSingleton<cMainMenuStatic>
+{
+public:
+    static const char* const LAYOUT;
+
+    // Under _module, loaded from LAYOUT. A second one raises "Object already
+    // exist.".
+    explicit cMainMenuStatic(tez::cView* _module);
+
+protected:
+    ~cMainMenuStatic() override;
+};

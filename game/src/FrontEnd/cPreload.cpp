@@ -1,0 +1,76 @@
+#include "cPreload.h"
+
+#include "FrontEnd/cSuggestionManager.h"
+#include "ui/uiScavenger.h"
+#include "ui/views/uiProgressFloat.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
+
+using namespace tez;
+
+const char* const cPreload::LAYOUT = "common/preload.xml";
+
+cPreload::cPreload() : cUnion(nullptr), mBar(new cProgressFloat(this))
+{
+    try
+    {
+        loadLayout(LAYOUT);
+    }
+    catch (...)
+    {
+        rethrowTraced("cPreload::cPreload()");
+    }
+}
+
+cPreload::~cPreload() = default;
+
+void cPreload::loadXML(iXml* _xml)
+{
+    try
+    {
+        cUnion::loadXML(_xml);
+        bindChildren(_xml, {{"Float", mBar, OPTIONAL}});
+    }
+    catch (...)
+    {
+        rethrowTraced("void cPreload::loadXML(iXml* _xml)");
+    }
+}
+
+void cPreload::start()
+{
+    try
+    {
+        show();
+        enable();
+        setProgress(0);
+        cSuggestionManager* hints = new cSuggestionManager(this);
+        hints->show();
+        hints->enable();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cPreload::start()");
+    }
+}
+
+void cPreload::setProgress(Float _share)
+{
+    mBar->setCurrentValue(_share);
+    mBar->progressChanged();
+}
+
+void cPreload::hide()
+{
+    try
+    {
+        cView::hide();
+        disable();
+        if (cSuggestionManager* hints = cSuggestionManager::getInstance())
+            discard(hints);
+    }
+    catch (...)
+    {
+        rethrowTraced("void cPreload::hide()");
+    }
+}
