@@ -38,6 +38,7 @@
 #include "Hud/cLevelUp.h"
 #include "Hud/cPhoneTip.h"
 #include "Hud/cQuestViews.h"
+#include "Windows/cStaffsView.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -129,6 +130,7 @@ struct cGameModule::sVisit
     tOwnedView<cGameProfile> mCafe;
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
+    tOwnedView<cStaffsView> mStaffs;
     tOwnedView<cOficiantTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
@@ -318,6 +320,11 @@ void cGameModule::loadStep()
             break;
         case 18:
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
+            break;
+        case 21:
+            visit.mStaffs.reset(new cStaffsView(this));
+            visit.mStaffs->hide();
+            visit.mStaffs->disable();
             break;
         case 23:
             visit.mTableList.reset(new cOficiantTableList(this));

@@ -12,7 +12,8 @@
 // 9 scene and camera; 10 actor factories, task registry, the order models
 // ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
-// price discounter; 16 placement grid (hidden); 18 camera scroll; 26
+// price discounter; 16 placement grid (hidden); 18 camera scroll; 21 staff
+// window (hidden); 26
 // level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it
 // is made.
