@@ -1,5 +1,6 @@
 #include "cStaffGroupButton.h"
 
+#include "Base/cTipBase.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
@@ -90,6 +91,10 @@ void cStaffGroupButton::loadXML(tez::iXml* _xml)
         mActiveLabelSize = scaled(mLabelSize, mLargeCoeff);
         mLabelOffset = minus(mLabel->getPosition(), position);
         mCaptionDeepOffset = std::fabs(mCaption->getDeep() - getDeep());
+        // The lock's tips come from shared layouts: in front of the tab.
+        for (cTipBase* tip : {getLevelTip(), getNoMoneyTip()})
+            if (tip && tip->getDeep() < getDeep() + kTipLift)
+                tip->setDeep(getDeep() + kTipLift);
         setStatus(STATUS_NORMAL);
     }
     catch (...)

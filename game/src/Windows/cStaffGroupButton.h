@@ -34,6 +34,9 @@ public:
         STATUS_ACTIVE = 2
     };
 
+    // How far in front of the tab its lock tips stand at least.
+    static constexpr tez::Float kTipLift = 30.0f;
+
     // The tab with its label picture, status normal.
     explicit cStaffGroupButton(tez::cView* _parent);
 

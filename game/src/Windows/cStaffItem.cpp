@@ -164,6 +164,11 @@ void cStaffItem::loadXML(tez::iXml* _xml)
                             {"SalaryFloat", mSalaryFloat, REQUIRED}});
         if (mNoDeviceTip)
             mNoDeviceTip->updatePos();
+        // The buttons' own tips come from shared layouts: they are lifted in
+        // front of the slot, wherever the window stands.
+        liftTip(mHireButton->getNoMoneyTip());
+        for (cMoneyButton* button : mLevelButtons)
+            liftTip(button->getNoMoneyTip());
 
         mHireButton->setOnClick(&cStaffItem::onHireClick);
         mFireButton->setOnClick(&cStaffItem::onFireClick);
@@ -187,6 +192,12 @@ void cStaffItem::loadXML(tez::iXml* _xml)
     }
 }
 
+void cStaffItem::liftTip(cTipBase* _tip) const
+{
+    if (_tip && _tip->getDeep() < getDeep() + kTipLift)
+        _tip->setDeep(getDeep() + kTipLift);
+}
+
 tez::UTFString cStaffItem::textOf(const tTexts& _texts, const tez::UTFString& _name)
 {
     const auto it = _texts.find(_name);
@@ -197,7 +208,7 @@ void cStaffItem::setText(const tTexts& _texts, const tez::UTFString& _name, cons
 {
     const auto it = _texts.find(_name);
     if (it != _texts.end())
-        it->second->setString(_text, false);
+        it->second->setString(_text, true);
 }
 
 void cStaffItem::showText(const tTexts& _texts, const tez::UTFString& _name, tez::Bool _show)
@@ -262,7 +273,7 @@ void cStaffItem::updateFreeSlot()
         if (!mPersonal || !mPersonal->getConfig())
             return;
         const sPersonalConfig& config = *mPersonal->getConfig();
-        mHireDescriptionText->setString(utf(config.mDescription), false);
+        mHireDescriptionText->setString(utf(config.mDescription), true);
         mHireDescriptionText->show();
         setText(mHireTexts, utf("HirePrice"), decimal(config.mHirePrice));
         setText(mHireTexts, utf("StaffName"), mGroupName);
@@ -288,7 +299,7 @@ void cStaffItem::updateBoughtSlot()
         const tez::Bool paidByTime =
             config.mType == sPersonalConfig::KIND_BARISTA || config.mType == sPersonalConfig::KIND_WAITER;
 
-        mPaidDescriptionText->setString(utf(config.mDescription), false);
+        mPaidDescriptionText->setString(utf(config.mDescription), true);
         mPaidDescriptionText->show();
         tez::UTFString levelText = mPaidLevelTemplate;
         levelText.append(decimal(level));

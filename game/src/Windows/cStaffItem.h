@@ -56,6 +56,8 @@ public:
     typedef std::map<tez::UTFString, tez::cMultilineText*> tTexts;
     typedef std::map<tez::UTFString, tez::cPicture*> tPictures;
     static constexpr tez::UInt kLevelPictureLists = 3;
+    // How far in front of the slot the tips of its buttons stand at least.
+    static constexpr tez::Float kTipLift = 30.0f;
 
     // The slot with its two description texts, hire and fire buttons, salary
     // slider and bar, all its children.
@@ -136,6 +138,8 @@ private:
     // paid) when the money is short.
     static tez::Bool pay(tez::Int _price);
     void putSalaryOnControls(tez::Float _value);
+    // Puts _tip kTipLift in front of the slot unless it stands further out.
+    void liftTip(cTipBase* _tip) const;
 
     cGamePersonal* mPersonal = nullptr;
     tez::cMultilineText* mHireDescriptionText;

@@ -76,16 +76,8 @@ namespace assetgen
             canvas.fill(page(0.0), kCaramelDark);
             canvas.fill(page(-3.0), verticalGradient(kFoam, kCream, 8.0, 352.0));
             canvas.fill(shapes::subtract(page(-3.0), shifted(page(-3.0), 0.0, 4.0)), withAlpha(kMocha, 0.25f));
-            // The portrait plaque.
-            const tOutline plaque = discOutline(194.0, 122.0, 100.0);
-            softShadow(canvas, plaque, 0.0, 3.0, 5.0, kShadow);
-            canvas.fill(plaque(0.0), kMocha);
-            canvas.fill(plaque(-4.0), verticalGradient(kCaramelLight, kCaramelDark, 26.0, 218.0));
-            canvas.fill(plaque(-10.0), verticalGradient(kLatte, kCream, 34.0, 210.0));
-            // The ruled column.
+            // The divider between the portrait and the member's column.
             canvas.fill(roundedRect(314.0, 24.0, 320.0, 336.0, 3.0), withAlpha(kLatte, 1.0f));
-            for (const double y : {148.0, 212.0, 280.0})
-                canvas.fill(roundedRect(340.0, y, 696.0, y + 2.0, 1.0), withAlpha(kLatte, 0.9f));
             // Dots along the bottom edge like a doily.
             for (double x = 36.0; x < 700.0; x += 24.0)
                 canvas.fill(disc(x, 344.0, 3.0), withAlpha(kCaramelLight, 0.6f));
@@ -145,6 +137,18 @@ namespace assetgen
             canvas.fill(star(0.0), kGoldDark);
             canvas.fill(star(-2.5), verticalGradient(kGoldLight, kGold, 6.0, 60.0));
             canvas.fill(shapes::ellipse(27.0, 24.0, 6.0, 3.5), withAlpha(kFoam, 0.55f));
+            return canvas.toImage();
+        }
+
+        // The empty place of a level not reached yet: the star's outline
+        // pressed into the card.
+        cImage drawLevelSocket()
+        {
+            cCanvas canvas(64, 64);
+            const tOutline star = starOutline(32.0, 34.0, 29.0, 13.0);
+            canvas.fill(star(0.0), withAlpha(kCaramelDark, 0.55f));
+            canvas.fill(star(-2.5), verticalGradient(kLatte, kCream, 6.0, 60.0));
+            canvas.fill(shapes::subtract(star(-2.5), shifted(star(-2.5), 0.0, 2.0)), withAlpha(kMocha, 0.3f));
             return canvas.toImage();
         }
 
@@ -312,6 +316,7 @@ namespace assetgen
                 {"game/ui/staff_level_button.png", drawLevelButtons},
                 {"game/ui/staff_fire_button.png", drawFireButtons},
                 {"game/ui/staff_level_star.png", drawLevelStar},
+                {"game/ui/staff_level_socket.png", drawLevelSocket},
                 {"game/ui/staff_slider_track.png", drawSliderTrack},
                 {"game/ui/staff_slider_knob.png", drawSliderKnob},
                 {"game/ui/staff_fired_ribbon.png", drawFiredRibbon},
