@@ -52,6 +52,7 @@
 #include "Shop/cNoOldStyleDevices.h"
 #include "Shop/cPutDevice.h"
 #include "Shop/cUpgradeDevice.h"
+#include "Windows/cStaffsView.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -146,6 +147,7 @@ struct cGameModule::sVisit
     tOwnedView<cLevelUp> mLevelUp;
     tOwnedView<cRecipesNew> mRecipesNew;
     tOwnedView<cRecipesView> mRecipesView;
+    tOwnedView<cStaffsView> mStaffs;
     tOwnedView<cOficiantTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
@@ -384,6 +386,11 @@ void cGameModule::loadStep()
             visit.mRecipesNew.reset(new cRecipesNew(this));
             visit.mHud->getRecipesButton()->setOnClick(&cRecipesView::onRecipesButton);
             visit.mHud->getMoveButton()->setOnClick(&cCloseMovingRegime::onArrangeButton);
+            break;
+        case 21:
+            visit.mStaffs.reset(new cStaffsView(this));
+            visit.mStaffs->hide();
+            visit.mStaffs->disable();
             break;
         case 23:
             visit.mTableList.reset(new cOficiantTableList(this));

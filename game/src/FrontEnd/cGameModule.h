@@ -16,7 +16,8 @@
 // price discounter and device shop (hidden); 16 placement grid (hidden); 17
 // the purchase's confirmations and rule panels (hidden); 18 camera scroll; 20
 // recipe book and new-recipes panel (the HUD's recipes and arrange buttons
-// open the book and the arranging bar); 26 level-up window. The other steps
+// open the book and the arranging bar); 21 staff window (hidden); 26
+// level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it
 // is made.
 //

@@ -35,6 +35,7 @@
 #include "Hud/loadHudLayout.h"
 #include "Hud/tHidenUI.h"
 #include "Shop/cGameDeviceMarket.h"
+#include "Windows/cStaffsView.h"
 #include "scene/sceneScene.h"
 #include "sound/tezSoundManager.h"
 #include "ui/input/uiInputManager.h"
@@ -117,6 +118,7 @@ cGameUI::cGameUI(tez::cView* _parent) : cUnion(_parent)
     mMenuButton->setOnClick(&cGameUI::onGameMenu);
     mShopButton->setOnClick(&cGameUI::onShop);
     mPhotoButton->setOnClick(&cGameUI::onPhoto);
+    mPersonnelButton->setOnClick(&cGameUI::onPersonnel);
     if (const cGameDb* db = cGameDb::getInstance())
     {
         mPersonnelButton->setRequiredLevel(db->getMinPersonalUnlockLevel());
@@ -843,6 +845,26 @@ void cGameUI::onPhoto(tez::cView* /*_sender*/)
     if (tutorial && tutorial->getCurrentTip())
         return;
     iQuestEvents::report("make_photo", nullptr, 0);
+}
+
+void cGameUI::onPersonnel(tez::cView* /*_sender*/)
+{
+    try
+    {
+        const cTutorial* tutorial = cTutorial::getInstance();
+        cStaffsView* window = cStaffsView::getInstance();
+        cGameUI* self = hud();
+        if ((tutorial && tutorial->getCurrentTip()) || !window || !self)
+            return;
+        self->disableInterface();
+        self->setSceneEnabled(false, window);
+        window->update(window->getSelectedTab());
+        window->showAnimated(true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::onPersonnel");
+    }
 }
 
 void cGameUI::onLockedButton(tez::cView* /*_sender*/)

@@ -1,12 +1,26 @@
 #include "Hud/cStaffDisplays.h"
 
+#include "Data/cGameDb.h"
+#include "Data/sPersonalConfig.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Hud/cNoProductTip.h"
 #include "Hud/cOrderTip.h"
+#include "Windows/cPersonalFiredPanel.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 namespace
 {
+    // Whether _config is one of the game database's staff records.
+    tez::Bool isStaffRecord(const sPersonalConfig* _config)
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        if (!db || !_config)
+            return false;
+        const auto record = db->getPersonals().find(_config->mId);
+        return record != db->getPersonals().end() && &record->second == _config;
+    }
+
     void onChangeBubbleHidden(cGameActor* _anchor)
     {
         if (cGamePersonal* member = dynamic_cast<cGamePersonal*>(_anchor))
@@ -23,6 +37,9 @@ cStaffDisplays::cStaffDisplays(cGamePersonal& _member) : mMember(_member)
         mNeedMoneyTip->setActorAnchor(&_member);
         mNeedMoneyTip->enable();
         mNeedMoneyTip->hide();
+        // Only the café's hireable staff can quit; a band player cannot.
+        if (isStaffRecord(_member.getConfig()))
+            mFiredNotice.reset(new cPersonalFiredPanel(*_member.getConfig(), cPersonalFiredPanel::LAYOUT));
     }
     catch (...)
     {
@@ -72,4 +89,12 @@ void cStaffDisplays::showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _m
 void cStaffDisplays::discardChangeBubble()
 {
     mChangeBubble.reset();
+}
+
+void cStaffDisplays::showFiredNotice()
+{
+    if (!mFiredNotice)
+        return;
+    tez::log::info("Fired notice of '" + mFiredNotice->getConfig().mId + "' shown");
+    mFiredNotice->showAnimated(true);
 }

@@ -27,10 +27,12 @@
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/logic/PersonageStateBarista.h"
+#include "Game/scene/logic/PersonageStateMove.h"
 #include "Game/scene/logic/PersonageStateService.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "cafeSaveWorld.h"
+#include "scene/sceneScene.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,7 @@ namespace cafe::test
                 mJournal.push_back(std::string(_missing ? "missing " : "replacement ") + _recipe.mId);
             }
             void discardChangeBubble() override {}
+            void showFiredNotice() override { mJournal.push_back("fired notice"); }
 
         private:
             std::vector<std::string>& mJournal;
@@ -570,5 +573,24 @@ namespace cafe::test
         mCafe->removeVisitor(visitor);
         EXPECT_EQ(nullptr, mBarista->getClient());
         EXPECT_EQ(nullptr, table->findOrder(place)->getVisitor());
+    }
+
+    TEST_F(cChangeBubbleTest, AMemberWhoQuitsShowsItsFiredNoticeOnceAndStopsTheScene)
+    {
+        ASSERT_NE(nullptr, mCafe->getScene());
+        mCafe->getScene()->setProcessing(true);
+        const auto notices = [&] { return std::count(mViews.mBubbles.begin(), mViews.mBubbles.end(), "fired notice"); };
+        // A member led out without telling the player shows nothing.
+        mWaiter->getMachine().switchState(std::make_unique<cPersonageStateFired<cWaiter>>(mWaiter, "waiter1", false));
+        mWaiter->getMachine().update(0.1f);
+        EXPECT_EQ(0, notices());
+        EXPECT_TRUE(mCafe->getScene()->isProcessing());
+
+        mBarista->getMachine().switchState(std::make_unique<cPersonageStateFired<cBarista>>(mBarista, "barista1", true));
+        mBarista->getMachine().update(0.1f);
+        EXPECT_EQ(1, notices()) << "the notice slides in as the member turns to leave";
+        EXPECT_FALSE(mCafe->getScene()->isProcessing()) << "the café waits behind the notice";
+        mBarista->getMachine().update(0.1f);
+        EXPECT_EQ(1, notices()) << "shown once, not every frame of the walk";
     }
 }

@@ -22,6 +22,7 @@
 #include "generators/hudButtonArtGenerator.h"
 #include "generators/iconGenerator.h"
 #include "generators/levelMenuArtGenerator.h"
+#include "generators/staffArtGenerator.h"
 #include "generators/mascotGenerator.h"
 #include "generators/musicGenerator.h"
 #include "generators/orderModelsGenerator.h"
@@ -74,6 +75,7 @@ namespace assetgen
         registerHudButtonArtGenerators(_registry);
         registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
+        registerStaffArtGenerators(_registry);
         registerQuestIconGenerators(_registry);
         registerRecipeBookArtGenerators(_registry);
         registerShopArtGenerators(_registry);

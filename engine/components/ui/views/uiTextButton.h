@@ -44,6 +44,10 @@ namespace tez
             const Color& getStateColor(eButtonState _state) const { return mStateColors[_state]; }
             const cVector2& getStateOffset(eButtonState _state) const { return mStateOffsets[_state]; }
             Float getStateMultiplier(eButtonState _state) const { return mStateMultipliers[_state]; }
+            // Replace a state's offset or multiplier; the button applies it at
+            // its next state change.
+            void setStateOffset(eButtonState _state, const cVector2& _offset) { mStateOffsets[_state] = _offset; }
+            void setStateMultiplier(eButtonState _state, Float _multiplier) { mStateMultipliers[_state] = _multiplier; }
 
         protected:
             ~cBtnText() override = default;

@@ -1,5 +1,6 @@
 #include "Game/scene/cGamePersonal.h"
 
+#include "Base/iPanelHost.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/cCafeRegime.h"
@@ -259,6 +260,15 @@ void cGamePersonal::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButto
 }
 
 // ---- Displays --------------------------------------------------------------
+
+void cGamePersonal::showFiredNotice()
+{
+    if (!mDisplays)
+        return;
+    if (iPanelHost* host = iPanelHost::getInstance())
+        host->setSceneEnabled(false, nullptr);
+    mDisplays->showFiredNotice();
+}
 
 void cGamePersonal::showNeedMoneyTip()
 {

@@ -292,6 +292,12 @@ public:
     const tez::Bool& isIdle() const { return mIdle; }
     void setIdle(const tez::Bool& _idle) { mIdle = _idle; }
 
+    // The member has quit and the player is told: the café's scene stops
+    // and the member's fired notice slides in, which gives the scene back
+    // when it is closed. Without views (a café run without its screens)
+    // nothing happens.
+    void showFiredNotice();
+
     // The need-money tip over the member.
     void showNeedMoneyTip();
     void hideNeedMoneyTip();

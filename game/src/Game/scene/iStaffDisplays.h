@@ -1,7 +1,7 @@
 // What a staff member shows over itself and the café, made by the café's
 // views for the member and going with it: the tip that it needs its
 // salary, and the change bubble with which it offers a client another
-// recipe for a wish it cannot make.
+// recipe for a wish it cannot make, and the notice that it has quit.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -26,4 +26,9 @@ public:
     virtual void showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _missing) = 0;
     // The change bubble goes, shown or not.
     virtual void discardChangeBubble() = 0;
+
+    // The member's notice that it has quit slides in (the member's record's
+    // picture, name and leaving text); it gives the HUD and the scene back
+    // when the player has closed it. Nothing for a member without a record.
+    virtual void showFiredNotice() = 0;
 };

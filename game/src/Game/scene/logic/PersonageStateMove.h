@@ -173,6 +173,8 @@ public:
         this->setTargetCell(pole ? personageStates::cellAt(pole->getExitPoint()) : nullptr);
         cPersonageStateMove<T>::startImpl();
         this->getOwner()->hideNeedMoneyTip();
+        if (mShowNotice)
+            this->getOwner()->showFiredNotice();
     }
     void stopImpl() override
     {
