@@ -6,13 +6,14 @@
 // restores the saved café or starts a new one. Leaving the module tears all
 // of it down again, so every visit builds the café afresh.
 //
-// Steps, by number: 0 tutorial, the tests' aids and HUD (its interface hidden); 1 game
+// Steps, by number: 0 tutorial, the tests' aids and HUD with its quest column (its
+// interface hidden); 1 game
 // menu; 3 in-game exit question; 4 floor (with its action points and visitor queue); 6 money
 // counter (when none exists); 8 courier manager and the phone's order tip;
 // 9 scene and camera; 10 actor factories, task registry, the order models
 // ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
-// price discounter; 16 placement grid (hidden); 18 camera scroll; 26
+// price discounter; 14 quest catalogue, quest dialog and expired-quest notice; 16 placement grid (hidden); 18 camera scroll; 26
 // level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it
 // is made.
@@ -103,6 +104,8 @@ private:
     // The device the test aids give a new café besides its default
     // furniture, on its cell; a text that names none is logged as an error.
     void addTestDevice(cGameProfile& _cafe) const;
+    // The test aid's story quests, asked to begin as the café opens.
+    void requestTestQuests() const;
     // The test aid's staff, hired into the café as it opens, and the aid
     // that tells where the staff stand.
     void hireTestStaff(cGameProfile& _cafe);

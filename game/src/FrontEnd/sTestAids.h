@@ -32,4 +32,8 @@ struct sTestAids
     // the street light, the clock, the expansion buttons, the floor's free
     // cells and the money (cCafeDayWatchAid).
     tez::Bool mWatchDay = false;
+    // TEZ_TEST_QUESTS: story quest Ids, separated by blanks, that begin one
+    // a frame as the café opens, in this order, as a completed quest's next
+    // quest does.
+    tez::String mQuests;
 };

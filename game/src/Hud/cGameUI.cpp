@@ -33,6 +33,7 @@
 #include "Hud/cPausePanel.h"
 #include "Hud/loadHudLayout.h"
 #include "Hud/tHidenUI.h"
+#include "Quests/cQuestButtonsPanel.h"
 #include "scene/sceneScene.h"
 #include "sound/tezSoundManager.h"
 #include "ui/input/uiInputManager.h"
@@ -731,6 +732,9 @@ tez::Bool cGameUI::isMouseOn() const
         for (const tez::cButtonPrototype* button : hoverButtons())
             if (button && (button->getState() == tez::BS_HOVER || button->getState() == tez::BS_PRESSED))
                 return true;
+        const cQuestButtonsPanel* quests = cQuestButtonsPanel::getInstance();
+        if (quests && quests->isMouseOn())
+            return true;
         const cGameHand* hand = cGameHand::getInstance();
         return hand && hand->hasMovingFinger();
     }
