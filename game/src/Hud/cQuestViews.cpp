@@ -160,6 +160,8 @@ void cQuestViews::showTasksDone(const sQuest& _quest, UInt _done, UInt _total)
         if (cQuestButtonView* button = findButton(_quest))
         {
             cArrowEffect* arrow = new cArrowEffect(button, kDoneArrow, button);
+            // At the button at once, even while the HUD holds still.
+            arrow->process();
             cTextLine* count = new cTextLine(arrow);
             XmlResourcePtr layout(iResourceManager::getInstance()->getXmlResource(kDoneArrowText));
             count->loadXML(layout->getXml());
@@ -197,7 +199,11 @@ void cQuestViews::showTaskArrow(const sQuest& _quest, Float _time)
     try
     {
         if (cQuestButtonView* button = findButton(_quest))
-            (new cArrowEffect(button, kTaskArrow, button))->setTime(_time);
+        {
+            cArrowEffect* arrow = new cArrowEffect(button, kTaskArrow, button);
+            arrow->setTime(_time);
+            arrow->process();
+        }
         else
             logSkipped("arrow", _quest);
     }

@@ -20,6 +20,7 @@ cQuestTip::cQuestTip(cControl* _target, Float _lifetime, const String& _text)
         setAnchor(_target);
         cArrowEffect* arrow = new cArrowEffect(_target, ARROW_LAYOUT, _target);
         arrow->setTime(_lifetime);
+        arrow->process();
         updatePos();
         show();
         enable();

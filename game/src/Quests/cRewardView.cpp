@@ -53,10 +53,12 @@ void cRewardField::init(cRewardField* _field, const cVector2& _countPos, const c
 
         const cGameDb* db = cGameDb::getInstance();
         const sRewardConfig* kind = db ? db->findReward(_reward.mId) : nullptr;
+        // A field without its picture draws nothing of its own: only the
+        // amount shows.
         if (!kind || kind->mPicture.empty())
         {
             log::warning("The reward kind '" + _reward.mId + "' has no picture in the RewardList: its field shows none");
-            _field->setPicture(Ogre::ResourcePtr());
+            _field->setSize(cVector2(0, 0));
             return;
         }
         try
@@ -67,7 +69,7 @@ void cRewardField::init(cRewardField* _field, const cVector2& _countPos, const c
         {
             log::warning("The picture \"" + kind->mPicture + "\" of the reward kind '" + _reward.mId +
                          "' cannot be read: its field shows none (" + _error.getDescription() + ")");
-            _field->setPicture(Ogre::ResourcePtr());
+            _field->setSize(cVector2(0, 0));
         }
     }
     catch (...)

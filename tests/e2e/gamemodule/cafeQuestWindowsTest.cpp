@@ -134,6 +134,13 @@ TEST_F(CafeQuestWindows, TheColumnScrollsOpensTheDialogAndClosesTheGapOfABoughtQ
         EXPECT_EQ(kQuestFirstPlaceY + int(i) * kQuestPlaceStep, shown[i].y) << shown[i].id;
     EXPECT_TRUE(findShown(shown, "story0_client_service")) << "the quest below moved up into view";
     ASSERT_TRUE(shots.keep("gap_closed"));
+
+    // The column takes clicks again: the quest that moved up opens its dialog.
+    const sShownQuestButton* moved = findShown(shown, "story0_client_service");
+    const int movedX = moved->x, movedY = moved->y;
+    EXPECT_TRUE(tez::test::waitUntil([&] { return log().find("Quest dialog: 'story0_client_service'") != std::string::npos; },
+                                     30s, [&] { game.clickAt(movedX, movedY); }))
+        << log();
     EXPECT_EQ(0, game.close());
     EXPECT_EQ(std::string::npos, log().find("Error")) << log();
 }

@@ -6,6 +6,7 @@
 #include "questWindowsFixture.h"
 
 #include "Data/sQuestEvent.h"
+#include "Hud/cGameUI.h"
 #include "ui/views/uiAnimButton.h"
 
 namespace gameui::test
@@ -91,6 +92,40 @@ namespace gameui::test
         EXPECT_TRUE(mColumn->getBackButton()->isOwnEnabled());
         EXPECT_TRUE(mColumn->getForwardButton()->isOwnEnabled());
         EXPECT_TRUE(mColumn->getTweener().getTweens().empty());
+    }
+
+    TEST_F(cQuestColumnTest, ButtonsTakeClicksAgainWhenTheHudComesBack)
+    {
+        // The state of every shown button.
+        const auto states = [this] {
+            std::vector<tez::Int> result;
+            for (const cQuestButtonView* button : mColumn->getButtons())
+                if (button->isOwnVisible())
+                    result.push_back(button->getState());
+            return result;
+        };
+        mHud->disableInterface();
+        frames(1);
+        EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_DISABLED), states());
+        mHud->enableInterface();
+        frames(1);
+        EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_NORMAL), states());
+        mQuests.incrementTask("musician_play", sQuestEvent(), 1);
+        questFrames(1);
+        settle();
+        EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_NORMAL), states()) << "after the gap closed";
+
+        // A button opens the dialog, which holds the HUD while it is up.
+        cQuestButtonView::s_onClick(mColumn->getButtons()[1]);
+        frames(60);
+        ASSERT_TRUE(mDialog->isVisible());
+        EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_DISABLED), states());
+        cQuestDlg::onClose(mDialog->getOkButton());
+        frames(60);
+        EXPECT_FALSE(mDialog->isVisible());
+        EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_NORMAL), states()) << "the dialog gave the HUD back";
+        for (const cQuestButtonView* button : mColumn->getButtons())
+            EXPECT_EQ(button->getState() == tez::BS_DISABLED ? 3u : 0u, button->getAnimFrame()) << button->getQuestId();
     }
 
     TEST_F(cQuestColumnTest, RequestsWhileTheColumnMovesWaitAndOnlyTheLatestScrollIsKept)
