@@ -66,8 +66,9 @@ namespace
     // and TEZ_TEST_DEVICE a device a new café has as well (announcing the
     // recipes it makes possible with TEZ_TEST_NEW_RECIPES); TEZ_TEST_HIRE
     // hires staff as the café opens, TEZ_TEST_WATCH_DAY logs the café's
-    // day: its sign, street light, clock and expansion, and TEZ_TEST_AWARD
-    // counts towards an award as the café opens (sTestAids).
+    // day: its sign, street light, clock and expansion, TEZ_TEST_AWARD
+    // counts towards an award as the café opens, and TEZ_TEST_QUESTS begins
+    // story quests at once (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -80,6 +81,7 @@ namespace
         aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
         aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
         aids.mAward = environment("TEZ_TEST_AWARD");
+        aids.mQuests = environment("TEZ_TEST_QUESTS");
         return aids;
     }
 }

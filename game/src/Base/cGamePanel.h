@@ -42,6 +42,9 @@ protected:
     // Leaves the HUD's set of open panels.
     ~cGamePanel() override;
 
+    // Where the show and hide hop return to, for panels that move between
+    // openings.
+    void setRestPosition(const tez::cVector2& _position) { mRestPosition = _position; }
     // Derived panels that must never count among the open ones clear it.
     void setCountsAsOpen(tez::Bool _counts) { mCountsAsOpen = _counts; }
 

@@ -14,7 +14,7 @@ struct sQuestEvent;
 struct sQuestTask;
 
 // Runs when the help button of a task row is clicked; the task is the
-// button's user data.
+// button's user data. A type without one (null) offers no help button.
 typedef void (*tTaskHintFunc)(tez::cView* _button);
 // Whether an event (what it concerns, and a value whose meaning the type
 // fixes) advances the task; true when the task's quest must be examined.
@@ -25,7 +25,7 @@ typedef tez::Bool (*tTaskConditionFunc)();
 
 // Fills the three tables for the 52 task types the game knows
 // (questTaskTypes.cpp), each with its progress rule (questTaskProgress.h),
-// its condition (questTaskConditions.h) and its hint (questTaskHints.h). The
+// its condition (questTaskConditions.h) and its hint, when it has one. The
 // game database calls it before it reads "game/gamedb.xml"; filling them
 // again keeps the entries already there.
 void registerQuestTaskHandlers();

@@ -3,7 +3,6 @@
 // which the game database includes, because the rules read the database.
 #include "Data/questTaskConditions.h"
 #include "Data/questTaskHandlers.h"
-#include "Data/questTaskHints.h"
 #include "Data/questTaskProgress.h"
 
 void registerQuestTaskHandlers()
@@ -69,6 +68,17 @@ void registerQuestTaskHandlers()
         {"barista_cook_x_drinks", progressBaristaCook, conditionNever},
         {"musician_play", progressCount, conditionNever},
     };
+    // No type has a hint yet, so no task row offers help. The hints close
+    // the quest dialog, open the shop, window or view concerned and point
+    // an arrow at the thing to do; they join the table together with those
+    // windows: "buy_device_xxx", "upgrade_device_xxx",
+    // "items_on_location_xxx" (the device shop), "buy_exterier_xxx" (the
+    // exterior shop), "hire_personnel", "upgrade_personnel_level" (the staff
+    // window), "buy_recipe_xxx" (the recipe book), "fill_full_depot",
+    // "fill_full_depot_xxx" (the depot), "expand_territory" (the expansion
+    // buttons), "decors_on_location_xxx" and "activate_advertise_x" (the
+    // decorations), "change_track" (the music) and "put_item_officiant_table",
+    // "take_item_from_officiant_table" (the serving table).
     for (const sTaskType& type : kTypes)
-        addQuestTaskHandlers(type.mId, hintNone, type.mProgress, type.mCondition);
+        addQuestTaskHandlers(type.mId, nullptr, type.mProgress, type.mCondition);
 }

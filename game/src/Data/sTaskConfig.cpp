@@ -10,6 +10,6 @@ void sTaskConfig::loadXML(const tez::iXml& _element)
     mHint = findTaskHintHandler(mId);
     mProgress = findTaskProgressHandler(mId);
     mCondition = findTaskConditionHandler(mId);
-    if (!mHint || !mProgress || !mCondition)
+    if (!mProgress || !mCondition)
         OGRE_EXCEPT(Ogre::Exception::ERR_RT_ASSERTION_FAILED, mId, "function not found");
 }

@@ -11,8 +11,9 @@ struct sTaskConfig
     tTaskProgressFunc mProgress = nullptr;
     tTaskConditionFunc mCondition = nullptr;
 
-    // Binds the handlers registered for the Id; a type without all three
-    // throws the runtime-assertion exception with the Id as description and
-    // "function not found" as source.
+    // Binds the handlers registered for the Id (the hint may be null: no
+    // help); a type without its progress rule or its condition throws the
+    // runtime-assertion exception with the Id as description and "function
+    // not found" as source.
     void loadXML(const tez::iXml& _element);
 };

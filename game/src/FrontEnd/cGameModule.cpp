@@ -53,6 +53,9 @@
 #include "Shop/cPutDevice.h"
 #include "Shop/cUpgradeDevice.h"
 #include "Windows/cStaffsView.h"
+#include "Quests/cQuestButtonsPanel.h"
+#include "Quests/cQuestComplete.h"
+#include "Quests/cQuestDlg.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -133,6 +136,9 @@ struct cGameModule::sVisit
     std::unique_ptr<cQuestViews> mQuestViews;
     tOwnedView<cGameDeviceMarket> mDeviceMarket;
     std::unique_ptr<sQuestSession> mQuestSession;
+    // The quest windows of the visit (the quest column is the HUD's).
+    tOwnedView<cQuestDlg> mQuestDlg;
+    tOwnedView<cQuestComplete> mQuestComplete;
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
     tOwnedView<cStaffWatchAid> mStaffWatch;
@@ -313,6 +319,9 @@ void cGameModule::loadStep()
             applyTestAids(visit);
             visit.mViews = std::make_unique<cCafeViews>();
             visit.mHud.reset(new cGameUI(this));
+            // The HUD owns its quest column and shows, hides, enables and
+            // disables it with itself.
+            new cQuestButtonsPanel(visit.mHud.get());
             // Its menu button is a root view: the whole interface waits
             // hidden for the café to run.
             visit.mHud->hideInterface();
@@ -362,6 +371,8 @@ void cGameModule::loadStep()
             break;
         case 14:
             visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
+            visit.mQuestDlg.reset(new cQuestDlg());
+            visit.mQuestComplete.reset(new cQuestComplete(this));
             break;
         case 16:
             // Drawn only for the layout editor.
@@ -406,6 +417,18 @@ void cGameModule::loadStep()
     catch (...)
     {
         rethrowTraced("void cGameModule::loadStep()");
+    }
+}
+
+void cGameModule::requestTestQuests() const
+{
+    cQuestManager* quests = cQuestManager::getInstance();
+    std::istringstream ids(mTestAids.mQuests);
+    String id;
+    while (quests && ids >> id)
+    {
+        log::info("Test aid: quest '" + id + "' begins");
+        quests->requestQuest(QUEST_STORY, id);
     }
 }
 
@@ -507,6 +530,7 @@ void cGameModule::startRunning()
         hireTestStaff(*cafe);
         hud->showInterface();
         mVisit->mQuestViews = std::make_unique<cQuestViews>();
+        requestTestQuests();
 
         // Without the opening comics a new café opens at once, as it does
         // when they end.

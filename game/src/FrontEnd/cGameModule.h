@@ -7,14 +7,16 @@
 // (so that it grants stages and its panels draw) until the café is left. Leaving the module tears all
 // of it down again, so every visit builds the café afresh.
 //
-// Steps, by number: 0 tutorial, the tests' aids and HUD (its interface hidden); 1 game
+// Steps, by number: 0 tutorial, the tests' aids and HUD with its quest column (its
+// interface hidden); 1 game
 // menu; 3 in-game exit question; 4 floor (with its action points and visitor queue); 6 money
 // counter (when none exists); 8 courier manager and the phone's order tip;
 // 9 scene and camera; 10 actor factories, task registry, the order models
 // ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
-// price discounter and device shop (hidden); 16 placement grid (hidden); 17
-// the purchase's confirmations and rule panels (hidden); 18 camera scroll; 20
+// price discounter and device shop (hidden); 14 quest catalogue, quest
+// dialog and expired-quest notice; 16 placement grid (hidden); 17 the
+// purchase's confirmations and rule panels (hidden); 18 camera scroll; 20
 // recipe book and new-recipes panel (the HUD's recipes and arrange buttons
 // open the book and the arranging bar); 21 staff window (hidden); 26
 // level-up window. The other steps
@@ -108,6 +110,8 @@ private:
     // The device the test aids give a new café besides its default
     // furniture, on its cell; a text that names none is logged as an error.
     void addTestDevice(cGameProfile& _cafe) const;
+    // The test aid's story quests, asked to begin as the café opens.
+    void requestTestQuests() const;
     // The test aid's staff, hired into the café as it opens, and the aid
     // that tells where the staff stand.
     void hireTestStaff(cGameProfile& _cafe);

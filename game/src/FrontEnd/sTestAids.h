@@ -38,4 +38,8 @@ struct sTestAids
     // TEZ_TEST_AWARD: "<award type> <amount>": every café, once loaded, adds
     // the amount to that award's counter, as if played that far.
     tez::String mAward;
+    // TEZ_TEST_QUESTS: story quest Ids, separated by blanks, that begin one
+    // a frame as the café opens, in this order, as a completed quest's next
+    // quest does.
+    tez::String mQuests;
 };

@@ -51,8 +51,9 @@ void cQuestManager::process(Float _dt)
         const int64_t now = mClock();
         expireQuests(now);
         const UInt level = views->getPlayerLevel();
-        activateHoliday(level, now);
-        Bool activated = false;
+        // Every quest that begins gets its button in the quest column at once,
+        // so the shows at its button find it.
+        Bool activated = activateHoliday(level, now);
         if (!mRequests.empty())
             activated = processNextQuestRequest(now);
         else if (canAddAdditionalQuest(level))
@@ -60,7 +61,11 @@ void cQuestManager::process(Float _dt)
         if (hasNoActiveStoryQuest())
             activated = activateNextQuest(mStory, level, now) || activated;
         if (activated)
+        {
             log::info("Active quests: " + std::to_string(mActive.size()));
+            views->updateQuestButtons();
+            views->scrollToQuestButton(UInt(mActive.size() - 1));
+        }
         processChangedQuests();
         if (views->getGameRegime() == 0)
             processReminders(_dt);
@@ -184,10 +189,10 @@ void cQuestManager::expireQuests(int64_t _now)
         }
 }
 
-void cQuestManager::activateHoliday(UInt _level, int64_t _now)
+Bool cQuestManager::activateHoliday(UInt _level, int64_t _now)
 {
     if (hasActiveTimedQuest())
-        return;
+        return false;
     for (const auto& entry : mHoliday)
     {
         const sHolidayQuest& holiday = static_cast<const sHolidayQuest&>(*entry);
@@ -197,9 +202,10 @@ void cQuestManager::activateHoliday(UInt _level, int64_t _now)
         {
             activate(*entry, _now);
             mStartedHolidays.insert(holiday.mId);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // ---- Progress ----------------------------------------------------------------
@@ -259,14 +265,21 @@ sQuest* cQuestManager::findActiveQuest(const String& _id) const
     return nullptr;
 }
 
+void cQuestManager::eraseActive(const sQuest& _quest)
+{
+    const auto it = std::find_if(mActive.begin(), mActive.end(),
+                                 [&](const sQuest* _active) { return _active->mId == _quest.mId; });
+    if (it != mActive.end())
+        mActive.erase(it);
+}
+
 void cQuestManager::removeActiveQuest(sQuest* _quest)
 {
     if (!_quest)
         return;
-    const auto it = std::find_if(mActive.begin(), mActive.end(),
-                                 [&](const sQuest* _active) { return _active->mId == _quest->mId; });
-    if (it != mActive.end())
-        mActive.erase(it);
+    eraseActive(*_quest);
+    if (iQuestViews* views = iQuestViews::getInstance())
+        views->updateQuestButtons();
 }
 
 void cQuestManager::onRewardLanded(const String& _id)
@@ -315,8 +328,14 @@ void cQuestManager::announceDoneTasks(sQuest& _quest)
 
 Bool cQuestManager::completeQuest(sQuest& _quest)
 {
+    iQuestViews* views = iQuestViews::getInstance();
     // The current quest is the one the quest dialog shows; a completed one
-    // is shown no more.
+    // is shown no more, and the dialog goes.
+    if (views && views->isQuestDialogShown())
+    {
+        views->closeQuestDialog();
+        setActiveNextQuest("");
+    }
     if (mCurrentQuest == &_quest)
         setActiveNextQuest("");
     Int money = 0, experience = 0;
@@ -332,7 +351,6 @@ Bool cQuestManager::completeQuest(sQuest& _quest)
               std::to_string(money) + " money");
     if (_quest.mNextQuest.first != sQuest::kNoNextQuest && !_quest.mNextQuest.second.empty())
         mRequests.push_back(_quest.mNextQuest);
-    iQuestViews* views = iQuestViews::getInstance();
     const Bool flying = views && views->showQuestReward(_quest, money, experience);
     if (flying)
         setRemoveAtOnce(false);
@@ -341,6 +359,7 @@ Bool cQuestManager::completeQuest(sQuest& _quest)
 
 void cQuestManager::processChangedQuests()
 {
+    Bool removed = false;
     while (!mChanged.empty())
     {
         sQuest& quest = *mChanged.back();
@@ -356,16 +375,26 @@ void cQuestManager::processChangedQuests()
             quest.mState = QUEST_COMPLETED;
             // A completed quest keeps its place until its reward has landed.
             if (!completeQuest(quest))
-                removeActiveQuest(&quest);
+            {
+                eraseActive(quest);
+                removed = true;
+            }
         }
         else if (quest.mState == QUEST_EXPIRED && findActiveQuest(quest.mId) == &quest)
         {
             log::info("Quest '" + quest.mId + "' ran out of time");
             if (iQuestViews* views = iQuestViews::getInstance())
                 views->showQuestExpired(quest);
-            removeActiveQuest(&quest);
+            eraseActive(quest);
+            removed = true;
         }
     }
+    // Quests gone in the same walk leave the quest column together.
+    iQuestViews* views = iQuestViews::getInstance();
+    if (removed && views)
+        views->updateQuestButtons();
+    else if (views && views->isQuestDialogShown())
+        views->refreshQuestDialog();
 }
 
 void cQuestManager::clearSession()

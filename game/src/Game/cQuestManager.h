@@ -106,7 +106,7 @@ public:
     // The active quest of that Id, or null.
     sQuest* findActiveQuest(const tez::String& _id) const;
     const tActiveSet& getActiveQuests() const { return mActive; }
-    // Takes the quest out of the active set.
+    // Takes the quest out of the active set; the quest column follows.
     void removeActiveQuest(sQuest* _quest);
     // The current quest's task _index done for its Cost in crystals; refused
     // (false) when the crystals do not reach it. A quest whose every task is
@@ -132,8 +132,14 @@ public:
     // read and dropped; an active timed quest starts its time anew.
     void load(iArch& _arch);
 
+    // The quest _id of category _type (story or additional) begins in a
+    // coming frame, as a completed quest's next quest does.
+    void requestQuest(tez::Int _type, const tez::String& _id) { mRequests.insert(mRequests.begin(), {_type, _id}); }
+
     // The calendar; tests set their own.
     void setClock(tClock _clock) { mClock = _clock; }
+    // Calendar seconds now, by that clock.
+    int64_t getNow() const { return mClock(); }
     const std::unordered_set<tez::String>& getStartedHolidays() const { return mStartedHolidays; }
     const std::vector<std::pair<tez::Int, tez::String>>& getRequests() const { return mRequests; }
 
@@ -156,7 +162,8 @@ private:
     tez::Bool hasNoActiveStoryQuest() const;
     tez::Bool hasActiveTimedQuest() const;
     void expireQuests(int64_t _now);
-    void activateHoliday(tez::UInt _level, int64_t _now);
+    // Answers whether a holiday quest began.
+    tez::Bool activateHoliday(tez::UInt _level, int64_t _now);
     // Every changed quest examined: completed ones pay and fly, expired
     // ones are announced.
     void processChangedQuests();
@@ -166,6 +173,8 @@ private:
     // that number changed.
     void announceDoneTasks(sQuest& _quest);
     void queueChanged(sQuest& _quest);
+    // Takes the quest out of the active set, the quest column left as it is.
+    void eraseActive(const sQuest& _quest);
 
     void saveQuestList(iArch& _arch, const tQuestList& _list);
     void loadQuestList(iArch& _arch, tez::UInt _type);

@@ -229,6 +229,8 @@ void cQuestManager::load(iArch& _arch)
             if (!_arch.hasFailed())
                 mCurrentQuest = findQuest(type, current);
         }
+        if (iQuestViews* views = iQuestViews::getInstance())
+            views->updateQuestButtons();
     }
     catch (...)
     {

@@ -1,8 +1,9 @@
 // What the quests need of the HUD around the café: whether quests may move
 // this frame, the player's level, money and crystals and the game regime,
-// what a reward grants through the HUD, and the shows of a quest: its
-// reward flying into the HUD, a newly finished task, a reminder's tip or
-// arrow, its expiry. The screens layer implements it while the café's HUD
+// what a reward grants through the HUD, the quest windows (the HUD's
+// column of quest buttons and the quest dialog) and the shows of a quest:
+// its reward flying into the HUD, a newly finished task, a reminder's tip
+// or arrow, its expiry. The screens layer implements it while the café's HUD
 // exists; without one the quests wait and rewards that need the HUD are
 // not granted.
 #pragma once
@@ -15,8 +16,8 @@ struct sQuest;
 class iQuestViews : public tez::cSingleton<iQuestViews>
 {
 public:
-    // The HUD is enabled up to its root and no quest window holds the
-    // quests still.
+    // The HUD is enabled up to its root, the quest dialog is not up and
+    // the quest column does not move.
     virtual tez::Bool isQuestTime() const = 0;
     virtual tez::UInt getPlayerLevel() const = 0;
     // The HUD's game regime (0 café open ... 8 closed for arranging).
@@ -46,6 +47,18 @@ public:
     virtual void showTaskArrow(const sQuest& _quest, tez::Float _time) = 0;
     // The timed _quest ran out of time.
     virtual void showQuestExpired(const sQuest& _quest) = 0;
+
+    // The quest column follows the active set.
+    virtual void updateQuestButtons() = 0;
+    // The quest column scrolls its button at _index into view.
+    virtual void scrollToQuestButton(tez::UInt _index) = 0;
+    // The quest dialog is up.
+    virtual tez::Bool isQuestDialogShown() const = 0;
+    // The quest dialog's quest is complete: the dialog fades out and its
+    // countdown stops.
+    virtual void closeQuestDialog() = 0;
+    // The quest dialog's rows show their tasks' progress again.
+    virtual void refreshQuestDialog() = 0;
 
 protected:
     ~iQuestViews() = default;

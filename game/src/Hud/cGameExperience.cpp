@@ -1,5 +1,7 @@
 #include "Hud/cGameExperience.h"
 
+#include "Quests/cQuestButtonsPanel.h"
+
 #include "Base/cClipPicture.h"
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
@@ -194,7 +196,9 @@ void cGameExperience::process()
     try
     {
         cUnion::process();
-        if (mHold)
+        // The bar waits while the quest column moves.
+        const cQuestButtonsPanel* column = cQuestButtonsPanel::getInstance();
+        if (mHold || (column && column->hasTweens()))
             return;
         const tez::Float dt = tez::iTime::getInstance()->getFrameTime();
         if (mPulseRunning)

@@ -61,7 +61,8 @@ public:
     // keeps its value) and the child controls' elements, then the top-left
     // anchoring; the level text's glyph scale as loaded is the pulse's base.
     void loadXML(tez::iXml* _xml) override;
-    // One frame of the bar, the blink and the pulse (scaled frame time).
+    // One frame of the bar, the blink and the pulse (scaled frame time);
+    // none while the HUD's quest column moves.
     void process() override;
     // Moves the block so that its position is the UI point of the screen's
     // top-left corner (the size is not used).

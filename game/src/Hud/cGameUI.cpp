@@ -36,6 +36,7 @@
 #include "Hud/tHidenUI.h"
 #include "Shop/cGameDeviceMarket.h"
 #include "Windows/cStaffsView.h"
+#include "Quests/cQuestButtonsPanel.h"
 #include "scene/sceneScene.h"
 #include "sound/tezSoundManager.h"
 #include "ui/input/uiInputManager.h"
@@ -737,6 +738,9 @@ tez::Bool cGameUI::isMouseOn() const
         for (const tez::cButtonPrototype* button : hoverButtons())
             if (button && (button->getState() == tez::BS_HOVER || button->getState() == tez::BS_PRESSED))
                 return true;
+        const cQuestButtonsPanel* quests = cQuestButtonsPanel::getInstance();
+        if (quests && quests->isMouseOn())
+            return true;
         const cGameHand* hand = cGameHand::getInstance();
         return hand && hand->hasMovingFinger();
     }

@@ -217,9 +217,9 @@ public:
     // its own depth. Without a game menu only a warning is logged.
     void showGameMenu();
     // True while the pointer hovers or presses one of the HUD's buttons (the
-    // lottery button aside), the money, level or experience counter's tip
-    // area or a finger of the player's hand: scene objects then ignore
-    // presses.
+    // lottery button aside, the quest column's included), the money, level
+    // or experience counter's tip area or a finger of the player's hand:
+    // scene objects then ignore presses.
     tez::Bool isMouseOn() const override;
     // Starts moving a placed device (the moving actor): the placement grid
     // offers it only the free mount points of its kind (offerMountPoints),

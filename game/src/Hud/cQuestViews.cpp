@@ -8,6 +8,17 @@
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
+#include "Quests/cQuestButtonView.h"
+#include "Quests/cQuestButtonsPanel.h"
+#include "Quests/cQuestComplete.h"
+#include "Quests/cQuestDlg.h"
+#include "Quests/cQuestTimer.h"
+#include "Quests/cQuestTip.h"
+#include "Effects/cArrowEffect.h"
+#include "ui/tween/uiTweener.h"
+#include "ui/views/uiTextLine.h"
+#include "resources/tezResourceManager.h"
+#include "utils/tezXmlResource.h"
 #include "scene/particles/pyroEffect.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -17,9 +28,19 @@ using namespace tez;
 namespace
 {
     const char* const kTaskDoneSound = "part_quest_complete";
+    const char* const kTaskArrow = "game/effects/TaskArrow.xml";
+    const char* const kDoneArrow = "game/effects/PartialCompletedTaskArrow.xml";
+    const char* const kDoneArrowText = "game/ui/TaskArrowText.xml";
 
-    // Where a quest's reward starts while the HUD has no quest column.
-    cVector2 rewardStart()
+    // The quest's button in the quest column, when it has one.
+    cQuestButtonView* findButton(const sQuest& _quest)
+    {
+        const cQuestButtonsPanel* column = cQuestButtonsPanel::getInstance();
+        return column ? column->findButton(_quest.mId) : nullptr;
+    }
+
+    // Where a quest's reward starts when the quest has no button.
+    cVector2 screenMiddle()
     {
         const cVector2 size = screenMetrics::getViewportSize();
         const cVector2 topLeft = screenMetrics::topLeftUI();
@@ -29,14 +50,15 @@ namespace
 
     void logSkipped(const String& _show, const sQuest& _quest)
     {
-        log::info("Quest '" + _quest.mId + "': no quest button to show the " + _show + " at");
+        log::warning("Quest '" + _quest.mId + "': no quest button to show the " + _show + " at");
     }
 }
 
 Bool cQuestViews::isQuestTime() const
 {
     const cGameUI* hud = cGameUI::getInstance();
-    return hud && hud->isHudEnabled();
+    const cQuestButtonsPanel* column = cQuestButtonsPanel::getInstance();
+    return hud && hud->isHudEnabled() && !isQuestDialogShown() && !(column && column->hasTweens());
 }
 
 UInt cQuestViews::getPlayerLevel() const
@@ -102,7 +124,8 @@ Bool cQuestViews::showQuestReward(const sQuest& _quest, Int _money, Int _experie
         const cGameMoney* money = cGameMoney::getInstance();
         if (!hud || !experience || !money || (_experience <= 0 && _money == 0))
             return false;
-        const cVector2 start = rewardStart();
+        const cQuestButtonView* button = findButton(_quest);
+        const cVector2 start = button ? button->getPosition() : screenMiddle();
         // Experience first, the money after it; money alone flies alone.
         const Bool withExperience = _experience > 0;
         const cVector2 target = withExperience ? experience->getExpPanelPos() : money->getMoneyPanelPos();
@@ -130,22 +153,103 @@ Bool cQuestViews::showQuestReward(const sQuest& _quest, Int _money, Int _experie
 
 void cQuestViews::showTasksDone(const sQuest& _quest, UInt _done, UInt _total)
 {
-    log::info("Quest '" + _quest.mId + "': " + std::to_string(_done) + "/" + std::to_string(_total) +
-              " tasks done");
-    playDbSound(kTaskDoneSound);
+    try
+    {
+        log::info("Quest '" + _quest.mId + "': " + std::to_string(_done) + "/" + std::to_string(_total) +
+                  " tasks done");
+        if (cQuestButtonView* button = findButton(_quest))
+        {
+            cArrowEffect* arrow = new cArrowEffect(button, kDoneArrow, button);
+            // At the button at once, even while the HUD holds still.
+            arrow->process();
+            cTextLine* count = new cTextLine(arrow);
+            XmlResourcePtr layout(iResourceManager::getInstance()->getXmlResource(kDoneArrowText));
+            count->loadXML(layout->getXml());
+            count->setPosition(arrow->getPosition());
+            count->setString(UTFString(std::to_string(_done) + "/" + std::to_string(_total)));
+            count->show();
+        }
+        else
+            logSkipped("finished tasks", _quest);
+        playDbSound(kTaskDoneSound);
+    }
+    catch (...)
+    {
+        rethrowTraced("void cQuestViews::showTasksDone(const sQuest& _quest, UInt _done, UInt _total)");
+    }
 }
 
-void cQuestViews::showQuestTip(const sQuest& _quest, const UTFString&, Float)
+void cQuestViews::showQuestTip(const sQuest& _quest, const UTFString& _text, Float _time)
 {
-    logSkipped("tip", _quest);
+    try
+    {
+        if (cQuestButtonView* button = findButton(_quest))
+            new cQuestTip(button, _time, _text.asUTF8());
+        else
+            logSkipped("tip", _quest);
+    }
+    catch (...)
+    {
+        rethrowTraced("void cQuestViews::showQuestTip(const sQuest& _quest, const UTFString& _text, Float _time)");
+    }
 }
 
-void cQuestViews::showTaskArrow(const sQuest& _quest, Float)
+void cQuestViews::showTaskArrow(const sQuest& _quest, Float _time)
 {
-    logSkipped("arrow", _quest);
+    try
+    {
+        if (cQuestButtonView* button = findButton(_quest))
+        {
+            cArrowEffect* arrow = new cArrowEffect(button, kTaskArrow, button);
+            arrow->setTime(_time);
+            arrow->process();
+        }
+        else
+            logSkipped("arrow", _quest);
+    }
+    catch (...)
+    {
+        rethrowTraced("void cQuestViews::showTaskArrow(const sQuest& _quest, Float _time)");
+    }
 }
 
 void cQuestViews::showQuestExpired(const sQuest& _quest)
 {
-    logSkipped("expiry", _quest);
+    if (cQuestComplete* notice = cQuestComplete::getInstance())
+        notice->makeShow(_quest);
+    else
+        logSkipped("expiry", _quest);
+}
+
+void cQuestViews::updateQuestButtons()
+{
+    if (cQuestButtonsPanel* column = cQuestButtonsPanel::getInstance())
+        column->updateButtons();
+}
+
+void cQuestViews::scrollToQuestButton(UInt _index)
+{
+    if (cQuestButtonsPanel* column = cQuestButtonsPanel::getInstance())
+        column->scrollToButton(_index);
+}
+
+Bool cQuestViews::isQuestDialogShown() const
+{
+    const cQuestDlg* dialog = cQuestDlg::getInstance();
+    return dialog && dialog->isVisible();
+}
+
+void cQuestViews::closeQuestDialog()
+{
+    if (cQuestDlg* dialog = cQuestDlg::getInstance())
+    {
+        dialog->hideAnimated();
+        dialog->getCountdown()->setRunning(false);
+    }
+}
+
+void cQuestViews::refreshQuestDialog()
+{
+    if (cQuestDlg* dialog = cQuestDlg::getInstance())
+        dialog->refreshRows();
 }

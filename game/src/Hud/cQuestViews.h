@@ -1,9 +1,11 @@
 // The HUD's side of the quests while the café runs: it answers from the
-// HUD, the money and the experience counters, and shows a completed quest's
-// reward flying from the middle of the screen into the counters with a
-// burst of confetti. Shows that belong at a quest's button in the HUD's
-// quest column are skipped while the HUD has no such column; a newly
-// finished task still rings.
+// HUD, the money and the experience counters, keeps the quest column and
+// the quest dialog in step, and shows a completed quest's reward flying
+// from its button in the quest column into the counters with a burst of
+// confetti, a newly finished task's count on an arrow at the button, a
+// reminder's tip or arrow there and an expired quest's notice. A quest
+// without a button (none yet) flies from the middle of the screen; its
+// arrows and tips are skipped.
 #pragma once
 
 #include "Game/iQuestViews.h"
@@ -27,4 +29,10 @@ public:
     void showQuestTip(const sQuest& _quest, const tez::UTFString& _text, tez::Float _time) override;
     void showTaskArrow(const sQuest& _quest, tez::Float _time) override;
     void showQuestExpired(const sQuest& _quest) override;
+
+    void updateQuestButtons() override;
+    void scrollToQuestButton(tez::UInt _index) override;
+    tez::Bool isQuestDialogShown() const override;
+    void closeQuestDialog() override;
+    void refreshQuestDialog() override;
 };

@@ -3,7 +3,6 @@
 // first registration of an id staying in place.
 #include "Data/questTaskConditions.h"
 #include "Data/questTaskHandlers.h"
-#include "Data/questTaskHints.h"
 #include "Data/questTaskProgress.h"
 #include "tezTestGameDb.h"
 #include "handMadeCafe.h"
@@ -78,9 +77,10 @@ namespace gamedb::test
         };
 
         tez::Bool laterCondition() { return true; }
+        void laterHint(tez::cView*) {}
     }
 
-    TEST_F(cGameDbTest, EveryTaskTypeIsBoundToItsRulesAndTheDoNothingHint)
+    TEST_F(cGameDbTest, EveryTaskTypeIsBoundToItsRulesAndNoHintYet)
     {
         load(document(""));
         ASSERT_EQ(52u, std::size(kTaskTypes));
@@ -88,7 +88,7 @@ namespace gamedb::test
         {
             EXPECT_EQ(row.progress, findTaskProgressHandler(row.id)) << row.id;
             EXPECT_EQ(row.condition, findTaskConditionHandler(row.id)) << row.id;
-            EXPECT_EQ(&hintNone, findTaskHintHandler(row.id)) << row.id;
+            EXPECT_EQ(nullptr, findTaskHintHandler(row.id)) << row.id;
         }
     }
 
@@ -106,19 +106,20 @@ namespace gamedb::test
     TEST_F(cGameDbTest, TheFirstRegistrationOfATaskTypeStays)
     {
         load(document(""));
-        addQuestTaskHandlers("clean", nullptr, progressNever, laterCondition);
+        addQuestTaskHandlers("clean", laterHint, progressNever, laterCondition);
         registerQuestTaskHandlers();
-        EXPECT_EQ(&hintNone, findTaskHintHandler("clean"));
+        EXPECT_EQ(nullptr, findTaskHintHandler("clean"));
         EXPECT_EQ(&progressCount, findTaskProgressHandler("clean"));
         EXPECT_EQ(&conditionNever, findTaskConditionHandler("clean"));
     }
 
     TEST_F(cGameDbTest, ATaskRowOffersHelpByItsTypesConditionAndTheRegime)
     {
-        // The rows the quest dialog builds: "make_photo" always offers a help
-        // button whose click does nothing, "clean" never does; the serving
-        // table's help is there while the café is open, the device shop's
-        // while it is closed for arranging.
+        // The conditions the quest dialog's rows ask: "make_photo" always
+        // allows help, "clean" never does; the serving table's help is
+        // allowed while the café is open, the device shop's while it is
+        // closed for arranging. No type has its hint yet, so no row offers
+        // help today.
         const cGameDb& db = load(document(R"(<TaskList>
             <T Id="make_photo"/><T Id="clean"/><T Id="put_item_officiant_table"/><T Id="buy_device_xxx"/>
         </TaskList>)"));
@@ -126,7 +127,7 @@ namespace gamedb::test
         const sTaskConfig& clean = db.getTasks().at("clean");
         const sTaskConfig& serving = db.getTasks().at("put_item_officiant_table");
         const sTaskConfig& shop = db.getTasks().at("buy_device_xxx");
-        photo.mHint(nullptr);
+        EXPECT_EQ(nullptr, photo.mHint);
         cHandMadeCafe cafe;
         for (tez::UInt regime : {0u, 1u, 2u, 6u, 8u})
         {

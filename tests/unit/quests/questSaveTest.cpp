@@ -127,8 +127,12 @@ namespace quests::test
         EXPECT_EQ(expected.bytes(), saved);
 
         gNow += 500;
+        const tez::Int buttonUpdates = mViews.mButtonUpdates;
         ASSERT_TRUE(load(saved, files));
         EXPECT_THAT(active(), ElementsAre("a_three", "h"));
+        EXPECT_EQ(buttonUpdates + 1, mViews.mButtonUpdates) << "the quest column follows the restored quests";
+        EXPECT_TRUE(mQuests.findQuest(QUEST_STORY, "a_three")->mViewed) << "a quest opened before shows no new badge";
+        EXPECT_FALSE(mQuests.findQuest(QUEST_HOLIDAY, "h")->mViewed);
         ASSERT_NE(nullptr, mQuests.getCurrentQuest());
         EXPECT_EQ("a_three", mQuests.getCurrentQuest()->mId);
         EXPECT_EQ(1u, mQuests.findQuest(QUEST_STORY, "a_three")->mTasks[2].mCounter);

@@ -50,6 +50,15 @@ namespace quests::test
             mShown.push_back("arrow " + _quest.mId + " " + std::to_string(int(_time)));
         }
         void showQuestExpired(const sQuest& _quest) override { mShown.push_back("expired " + _quest.mId); }
+        void updateQuestButtons() override { ++mButtonUpdates; }
+        void scrollToQuestButton(tez::UInt _index) override { mScrolls.push_back(_index); }
+        tez::Bool isQuestDialogShown() const override { return mDialogShown; }
+        void closeQuestDialog() override
+        {
+            mShown.push_back("dialog closed");
+            mDialogShown = false;
+        }
+        void refreshQuestDialog() override { ++mDialogRefreshes; }
 
         tez::Bool mQuestTime = true;
         tez::Bool mRewardsFly = true;
@@ -59,6 +68,10 @@ namespace quests::test
         tez::Int mCrystals = 0;
         tez::UInt mExperience = 0;
         tez::Int mShopButtonUpdates = 0;
+        tez::Int mButtonUpdates = 0;
+        std::vector<tez::UInt> mScrolls;
+        tez::Bool mDialogShown = false;
+        tez::Int mDialogRefreshes = 0;
         std::vector<std::string> mShown;
     };
 

@@ -3,6 +3,7 @@
 #include "uiEasingTable.h"
 #include "utils/tezTime.h"
 #include <OgreException.h>
+#include <algorithm>
 
 namespace tween
 {
@@ -20,7 +21,13 @@ namespace tween
     {
     }
 
-    Tweener::~Tweener() = default;
+    Tweener::~Tweener()
+    {
+        // The owned tweens may leave the listeners as they go.
+        std::vector<std::unique_ptr<TweenerParam>> owned;
+        owned.swap(mOwned);
+        owned.clear();
+    }
 
     void Tweener::process()
     {
@@ -35,6 +42,12 @@ namespace tween
         mTweens.push_back(_tween);
     }
 
+    void Tweener::adoptTween(TweenerParam* _tween)
+    {
+        addTween(_tween);
+        mOwned.emplace_back(_tween);
+    }
+
     void Tweener::addListener(TweenerListener* _listener)
     {
         refuseNull(_listener, "listener", "void tween::Tweener::addListener(TweenerListener* _listener)");
@@ -44,6 +57,24 @@ namespace tween
     void Tweener::removeTween(TweenerParam* _tween)
     {
         mTweens.remove(_tween);
+        const Bool owned = std::any_of(mOwned.begin(), mOwned.end(), [_tween](const std::unique_ptr<TweenerParam>& _own) {
+            return _own.get() == _tween;
+        });
+        if (owned && std::find(mFinished.begin(), mFinished.end(), _tween) == mFinished.end())
+            mFinished.push_back(_tween);
+        deleteFinished();
+    }
+
+    void Tweener::deleteFinished()
+    {
+        if (mSteps > 0 || mFinished.empty())
+            return;
+        std::vector<TweenerParam*> finished;
+        finished.swap(mFinished);
+        for (TweenerParam* tween : finished)
+            mOwned.erase(std::remove_if(mOwned.begin(), mOwned.end(),
+                                        [tween](const std::unique_ptr<TweenerParam>& _own) { return _own.get() == tween; }),
+                         mOwned.end());
     }
 
     void Tweener::removeListener(TweenerListener* _listener)
@@ -53,7 +84,20 @@ namespace tween
 
     void Tweener::step(Float _dt)
     {
-        mTweens.forEach([this, _dt](TweenerParam* _tween) { advance(*_tween, _dt); });
+        // A tween that completes may still be looked at by later listeners
+        // and by the walk: owned tweens are deleted once the walk is over.
+        ++mSteps;
+        try
+        {
+            mTweens.forEach([this, _dt](TweenerParam* _tween) { advance(*_tween, _dt); });
+        }
+        catch (...)
+        {
+            --mSteps;
+            throw;
+        }
+        --mSteps;
+        deleteFinished();
     }
 
     void Tweener::advance(TweenerParam& _tween, Float _dt)

@@ -8,7 +8,8 @@
 // the phase; time beyond it is dropped, so even a tween without delay spends
 // its first step there) → running (eased values, step events) → completed
 // (complete event, then the tween leaves the list). A tween removed before
-// that stops without a complete event. Neither tweens nor listeners are owned.
+// that stops without a complete event. Listeners are not owned; tweens are
+// owned only when handed over with adoptTween.
 //
 // Listeners may, inside their events, remove or delete the tween concerned,
 // remove any tween or listener, and add tweens and listeners; once a tween
@@ -19,6 +20,9 @@
 #include "uiTweenerListener.h"
 #include "uiTweenerParam.h"
 #include "uiWalkedList.h"
+
+#include <memory>
+#include <vector>
 
 namespace tween
 {
@@ -48,6 +52,10 @@ namespace tween
         // the easing table, is refused with Ogre's invalid-parameters
         // exception and the list stays as it was.
         void addTween(TweenerParam* _tween);
+        // addTween, and the tweener owns the tween from now on: it deletes it
+        // once it has left the list (completed or removed), after the step
+        // that walked it, or with the tweener.
+        void adoptTween(TweenerParam* _tween);
         // Appends the listener; a null listener is refused as above.
         void addListener(TweenerListener* _listener);
         // Remove every entry equal to the argument.
@@ -71,14 +79,20 @@ namespace tween
         const tListeners& getListeners() const { return mListeners; }
 
     protected:
-        // Forgets its tweens and listeners without deleting them.
+        // Deletes the tweens it owns; forgets the others and the listeners.
         ~Tweener() override;
 
     private:
         // One tween's share of a step.
         void advance(TweenerParam& _tween, Float _dt);
+        // Deletes the owned tweens that left the list, unless a step walks.
+        void deleteFinished();
 
         tTweens mTweens;
         tListeners mListeners;
+        std::vector<std::unique_ptr<TweenerParam>> mOwned;
+        // Owned tweens that left the list, deleted once no step walks.
+        std::vector<TweenerParam*> mFinished;
+        Int mSteps = 0;
     };
 }

@@ -1,7 +1,7 @@
 // One tween: the values it animates, its duration, delay and easing, and the
 // progress the tweener keeps in it. The owner creates and fills it (started,
 // timeCount and delayFinished left false/0), appends it to a tweener and
-// deletes it; the tweener never deletes tweens.
+// deletes it, or hands it to the tweener for good (Tweener::adoptTween).
 #pragma once
 
 #include "uiTweenerProperty.h"
@@ -11,6 +11,8 @@ namespace tween
 {
     struct TweenerParam
     {
+        virtual ~TweenerParam() = default;
+
         std::vector<TweenerProperty> properties;
         // Duration in seconds.
         Float time = 0;

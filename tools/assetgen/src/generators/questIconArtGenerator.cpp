@@ -1,6 +1,7 @@
 #include "generators/questIconArtGenerator.h"
 
 #include "cCanvas.h"
+#include "generators/questWindowArt.h"
 #include "generators/recipeIconArt.h"
 #include "generators/uiArtKit.h"
 #include "generators/uiArtPalette.h"
@@ -488,7 +489,8 @@ namespace assetgen
 
     void registerQuestIconGenerators(cGeneratorRegistry& _registry)
     {
-        for (const sUiArtImage& image : questIconImages())
-            _registry.add({"game", image.path, [draw = image.draw] { return encodePng(draw()); }});
+        for (const std::vector<sUiArtImage>* images : {&questIconImages(), &questWindowImages()})
+            for (const sUiArtImage& image : *images)
+                _registry.add({"game", image.path, [draw = image.draw] { return encodePng(draw()); }});
     }
 }

@@ -33,6 +33,7 @@ namespace assetgen
     // Every quest icon, in the order they are registered.
     const std::vector<sUiArtImage>& questIconImages();
 
-    // Adds every quest icon as a PNG to the game pack.
+    // Adds every quest icon and the quest windows' pictures
+    // (questWindowArt.h) as PNGs to the game pack.
     void registerQuestIconGenerators(cGeneratorRegistry& _registry);
 }

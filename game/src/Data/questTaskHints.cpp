@@ -1,3 +1,0 @@
-#include "Data/questTaskHints.h"
-
-void hintNone(tez::cView*) {}
