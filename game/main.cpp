@@ -61,8 +61,9 @@ namespace
     // Aids for the tests that play the game, never for a player: set to
     // any value, TEZ_TEST_SERVE_WISHES serves a visitor what it wished when
     // it is clicked after its order was taken, TEZ_TEST_SHOW_PLACES logs
-    // where to click, and TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
-    // tutorial done; TEZ_TEST_WISH names the recipe every customer wishes
+    // where to click, TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
+    // tutorial done and TEZ_TEST_COMICS_SEEN without its opening comics;
+    // TEZ_TEST_WISH names the recipe every customer wishes
     // and TEZ_TEST_DEVICE a device a new café has as well; TEZ_TEST_HIRE
     // hires staff as the café opens, and TEZ_TEST_WATCH_DAY logs the café's
     // day: its sign, street light, clock and expansion (sTestAids).
@@ -75,6 +76,7 @@ namespace
         aids.mExtraDevice = environment("TEZ_TEST_DEVICE");
         aids.mHire = environment("TEZ_TEST_HIRE");
         aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
+        aids.mComicsSeen = std::getenv("TEZ_TEST_COMICS_SEEN") != nullptr;
         aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
         return aids;
     }

@@ -1,5 +1,6 @@
 #include "cGameModule.h"
 
+#include "FrontEnd/cComics.h"
 #include "FrontEnd/cPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
@@ -38,6 +39,7 @@
 #include "Hud/cLevelUp.h"
 #include "Hud/cPhoneTip.h"
 #include "Hud/cQuestViews.h"
+#include "Windows/cEditorUI.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -144,6 +146,8 @@ struct cGameModule::sVisit
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
     tOwnedView<cGrid> mGrid;
+    // Goes before the grid and the café it edits.
+    tOwnedView<cEditorUI> mEditor;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -311,6 +315,10 @@ void cGameModule::loadStep()
         case 14:
             visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
             break;
+        case 15:
+            // Hidden unless its layout shows it.
+            visit.mEditor.reset(new cEditorUI());
+            break;
         case 16:
             // Drawn only for the layout editor.
             visit.mGrid.reset(new cGrid());
@@ -435,7 +443,19 @@ void cGameModule::startRunning()
         hud->showInterface();
         mVisit->mQuestViews = std::make_unique<cQuestViews>();
 
-        // Without the opening comics a new café opens at once, as it does
+        if (mTestAids.mComicsSeen && cafe->getComicsEpisode() == 0)
+            cafe->setComicsEpisode(1);
+        if (cafe->getComicsEpisode() == 0)
+        {
+            // The story comes first; its end opens the café and lets it run.
+            hud->hideInterface();
+            if (cTutorial* tutorial = cTutorial::getInstance())
+                tutorial->disable();
+            playComics(1);
+            cafe->setComicsEpisode(1);
+            return;
+        }
+        // A café whose opening comics were seen opens at once, as it does
         // when they end.
         if (hud->getGameRegime() == cCafeRegime::REGIME_INITIAL)
             hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
@@ -446,6 +466,20 @@ void cGameModule::startRunning()
     catch (...)
     {
         rethrowTraced("void cGameModule::startRunning()");
+    }
+}
+
+void cGameModule::playComics(Int _episode)
+{
+    try
+    {
+        // It deletes itself when it ends (cComics::finish), or goes with the visit.
+        cComics* comics = new cComics(_episode);
+        comics->showComics();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cGameModule::playComics(Int _episode)");
     }
 }
 
@@ -471,6 +505,12 @@ void cGameModule::discardUnions()
     try
     {
         log::info("discardUnions");
+        // A comics left unfinished goes with the café it played over.
+        if (cComics* comics = cComics::getInstance())
+        {
+            comics->disable();
+            discard(comics);
+        }
         mVisit.reset();
     }
     catch (...)

@@ -3,7 +3,9 @@
 // per frame, builds everything a café needs: the HUD and its windows, the
 // floor, the scene "game/scene/scene1.scene", the café's actor factories and
 // per-visit records, the running café and its counters. Once running it
-// restores the saved café or starts a new one. Leaving the module tears all
+// restores the saved café or starts a new one; a café that has never shown
+// its story plays comics episode 1 first, and the café opens when it ends.
+// The module is the café's comics player. Leaving the module tears all
 // of it down again, so every visit builds the café afresh.
 //
 // Steps, by number: 0 tutorial, the tests' aids and HUD (its interface hidden); 1 game
@@ -12,8 +14,8 @@
 // 9 scene and camera; 10 actor factories, task registry, the order models
 // ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
-// price discounter; 16 placement grid (hidden); 18 camera scroll; 26
-// level-up window. The other steps
+// price discounter; 15 device-layout editor (hidden); 16 placement grid
+// (hidden); 18 camera scroll; 26 level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it
 // is made.
 //
@@ -25,6 +27,7 @@
 
 #include "FrontEnd/cModule.h"
 #include "FrontEnd/sTestAids.h"
+#include "Game/iComicsPlayer.h"
 #include "utils/tezSingleton.h"
 
 #include <memory>
@@ -36,9 +39,11 @@ namespace tez
 
 class cGameProfile;
 
-class cGameModule : public cModule, public tez::cSingleton<cGameModule>
+class cGameModule : public cModule, public tez::cSingleton<cGameModule>, public iComicsPlayer
 {
 public:
+    using tez::cSingleton<cGameModule>::getInstance;
+
     static const char* const RESOURCE_GROUP;
     static const char* const SCENE_FILE;
     static const char* const POLE_FILE;
@@ -72,6 +77,9 @@ public:
 
     // The café's scene; null outside a visit's steps 9 to the teardown.
     tez::cScene* getScene() const;
+
+    // Episode _episode of the comics (cComics) starts over the café.
+    void playComics(tez::Int _episode) override;
 
 protected:
     // A visit still under way goes with the module; the application tears

@@ -7,6 +7,7 @@
 #include "Game/cCafeSave.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/iCafeHud.h"
+#include "Game/iComicsPlayer.h"
 #include "Game/sTut.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -339,4 +340,17 @@ cDataWriter& cGameProfile::prepareToWrite()
 void cGameProfile::applyProfileData(cDataReader& _reader)
 {
     mSave->read(_reader);
+}
+
+void cGameProfile::showLevelComics()
+{
+    try
+    {
+        if (iComicsPlayer* player = iComicsPlayer::getInstance())
+            player->playComics(tez::Int(std::min<tez::UInt>(getComicsEpisode() + 1, 2)));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameProfile::showLevelComics()");
+    }
 }

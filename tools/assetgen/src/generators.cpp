@@ -7,6 +7,7 @@
 #include "generators/cafeFurnitureGenerator.h"
 #include "generators/cafeRoomGenerator.h"
 #include "generators/cafeSurroundingsGenerator.h"
+#include "generators/comicsArtGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/eatingPropsGenerator.h"
@@ -67,5 +68,6 @@ namespace assetgen
         registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
         registerQuestIconGenerators(_registry);
+        registerComicsArtGenerators(_registry);
     }
 }
