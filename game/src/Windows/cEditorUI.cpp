@@ -1,12 +1,12 @@
 #include "Windows/cEditorUI.h"
 
+#include "Base/iPanelHost.h"
 #include "Data/cGameDb.h"
 #include "Data/sDeviceConfig.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/ui/cGrid.h"
-#include "Hud/cGameUI.h"
 #include "Windows/editorGeometry.h"
 #include "core/tezEngine.h"
 #include "scene/sceneHost.h"
@@ -113,13 +113,10 @@ void cEditorUI::showed()
     try
     {
         cGamePanel::showed();
-        if (cGameUI* hud = cGameUI::getInstance())
-        {
-            hud->addOpenPanel(this);
-            // The café stands still while its layout is edited: no visitor
-            // comes (the end of the hide gives the HUD back).
-            hud->disable();
-        }
+        // The café stands still while its layout is edited: no visitor comes
+        // (the end of the hide gives the HUD back).
+        if (iPanelHost* host = iPanelHost::getInstance())
+            host->disableInterface();
         setRegime(REGIME_NONE, String());
         setMode(0);
         mDeviceList->clearStrings();
@@ -170,8 +167,8 @@ void cEditorUI::endTransform(Bool _shown)
             return;
         }
         save();
-        if (cGameUI* hud = cGameUI::getInstance())
-            hud->enable();
+        if (iPanelHost* host = iPanelHost::getInstance())
+            host->enableInterface();
         if (grid)
         {
             grid->hide();

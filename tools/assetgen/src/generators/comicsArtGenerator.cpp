@@ -463,12 +463,13 @@ namespace assetgen
                 panel.fill(disc(x, 52, 5), kGoldLight);
             }
             // The counter and its espresso machine.
-            inked(panel.canvas, rect(14, 160, 110, 292, 4), verticalGradient(kMocha, kEspresso, 160, 292));
-            drawPerson(panel.canvas, 66, 240, 150, kBarista2, POSE_STAND);
-            inked(panel.canvas, rect(10, 172, 120, 190, 3), kCaramelDark);
-            inked(panel.canvas, rect(24, 128, 74, 172, 5), kSteel);
-            inked(panel.canvas, rect(30, 118, 68, 130, 3), kSteel);
-            drawCup(panel.canvas, 92, 172, 20, true);
+            drawPerson(panel.canvas, 84, 262, 150, kBarista2, POSE_STAND);
+            inked(panel.canvas, rect(14, 200, 132, 296, 4), verticalGradient(kMocha, kEspresso, 200, 296));
+            inked(panel.canvas, rect(10, 190, 136, 206, 3), kCaramelDark);
+            inked(panel.canvas, rect(18, 150, 52, 192, 5), kSteel);
+            inked(panel.canvas, rect(22, 140, 48, 152, 3), kSteel);
+            panel.fill(disc(35, 170, 6), kEspresso);
+            drawCup(panel.canvas, 116, 192, 20, true);
             // Two tables, every seat taken, cups steaming.
             const struct
             {
@@ -485,11 +486,11 @@ namespace assetgen
                 drawCup(panel.canvas, table.x + 20, 228, 18, false);
             }
             // The waiter brings a cake.
-            drawPerson(panel.canvas, 470, 300, 150, kWaiter, POSE_CARRY);
-            inked(panel.canvas, ellipseOutline(516, 150, 26, 5), kSteel);
-            inked(panel.canvas, rect(502, 128, 530, 148, 4), kCaramelLight);
-            panel.fill(roundedRect(502, 126, 530, 134, 4), kFoam);
-            panel.fill(disc(516, 124, 4), kBerry);
+            drawPerson(panel.canvas, 446, 300, 150, kWaiter, POSE_CARRY);
+            inked(panel.canvas, rect(478, 154, 504, 174, 4), kCaramelLight);
+            panel.fill(roundedRect(478, 152, 504, 160, 4), kFoam);
+            panel.fill(disc(491, 150, 4), kBerry);
+            inked(panel.canvas, ellipseOutline(491, 177, 24, 4), kSteel);
             // Music notes in the air.
             for (const tPoint& note : std::vector<tPoint>{{250, 90}, {280, 70}, {226, 64}})
             {
@@ -536,7 +537,8 @@ namespace assetgen
             for (int i = 0; i < 70; ++i)
             {
                 const double x = kFrame + random.unit() * (kW - 2 * kFrame);
-                const double y = kFrame + random.unit() * 200;
+                // Above the heads, so every face shows.
+                const double y = 40 + random.unit() * 90;
                 const double a = random.unit() * kPi;
                 const double dx = 4 * std::cos(a);
                 const double dy = 4 * std::sin(a);
