@@ -61,8 +61,9 @@ namespace
     // Aids for the tests that play the game, never for a player: set to
     // any value, TEZ_TEST_SERVE_WISHES serves a visitor what it wished when
     // it is clicked after its order was taken, TEZ_TEST_SHOW_PLACES logs
-    // where to click, and TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
-    // tutorial done; TEZ_TEST_WISH names the recipe every customer wishes
+    // where to click, TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
+    // tutorial done and TEZ_TEST_COMICS_SEEN without its opening comics;
+    // TEZ_TEST_WISH names the recipe every customer wishes
     // and TEZ_TEST_DEVICE a device a new café has as well (announcing the
     // recipes it makes possible with TEZ_TEST_NEW_RECIPES); TEZ_TEST_HIRE
     // hires staff as the café opens, TEZ_TEST_WATCH_DAY logs the café's
@@ -79,6 +80,7 @@ namespace
         aids.mAnnounceRecipes = std::getenv("TEZ_TEST_NEW_RECIPES") != nullptr;
         aids.mHire = environment("TEZ_TEST_HIRE");
         aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
+        aids.mComicsSeen = std::getenv("TEZ_TEST_COMICS_SEEN") != nullptr;
         aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
         aids.mAward = environment("TEZ_TEST_AWARD");
         aids.mQuests = environment("TEZ_TEST_QUESTS");

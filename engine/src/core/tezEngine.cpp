@@ -472,13 +472,18 @@ namespace tez
     Bool cEngine::windowFitsDesktop() const
     {
         const cVector2 outer = getWindowOuterSize(mResolution);
-        const cVector2 desktop = getDesktopSize();
+        const cVector2 desktop = tez::getDesktopSize();
         return outer.x <= desktop.x && outer.y <= desktop.y;
     }
 
     cVector2 cEngine::getViewportSize() const
     {
         return cVector2(Float(mViewport->getActualWidth()), Float(mViewport->getActualHeight()));
+    }
+
+    cVector2 cEngine::getDesktopSize() const
+    {
+        return tez::getDesktopSize();
     }
 
     Float cEngine::getScreenScale()

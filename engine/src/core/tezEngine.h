@@ -91,6 +91,8 @@ namespace tez
         Bool windowFitsDesktop() const;
 
         cVector2 getViewportSize() const;
+        // Width and height of the desktop the window is on; (0, 0) without a display.
+        cVector2 getDesktopSize() const;
         // The divisor the UI input router applies to pointer coordinates.
         static Float getScreenScale();
         // "Zip" for a location ending in ".pack" (any case) or matching

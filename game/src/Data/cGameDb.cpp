@@ -480,6 +480,13 @@ const sDeviceConfig* cGameDb::findDevice(const tez::String& _name) const
     return findIn(mDevices, _name);
 }
 
+void cGameDb::setMountArea(const tez::String& _name, const std::vector<sCellPoint>& _area)
+{
+    const tDeviceMap::iterator device = mDevices.find(_name);
+    if (device != mDevices.end())
+        device->second.mMountArea = _area;
+}
+
 const sCustomerConfig* cGameDb::findCustomer(const tez::String& _name) const
 {
     return findIn(mCustomers, _name);

@@ -70,6 +70,9 @@ public:
     const sDepotProductConfig* findDepotProduct(const tez::String& _name) const override;
     const sProductConfig* findProduct(const tez::String& _name) const override;
     const sDeviceConfig* findDevice(const tez::String& _name) const override;
+    // The layout editor's new mount area of the device configuration _name
+    // (nothing for an unknown one).
+    void setMountArea(const tez::String& _name, const std::vector<sCellPoint>& _area);
     const sTaskConfig* findTask(const tez::String& _id) const override;
     const sCustomerConfig* findCustomer(const tez::String& _name) const override;
     const sCustomerGroupConfig* findCustomerGroup(const tez::String& _name) const;

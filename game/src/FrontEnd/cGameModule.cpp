@@ -2,6 +2,7 @@
 
 #include "Awards/cAwardManager.h"
 #include "Awards/cAwardProgressWindow.h"
+#include "FrontEnd/cComics.h"
 #include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
@@ -56,6 +57,7 @@
 #include "Quests/cQuestButtonsPanel.h"
 #include "Quests/cQuestComplete.h"
 #include "Quests/cQuestDlg.h"
+#include "Windows/cEditorUI.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -178,6 +180,8 @@ struct cGameModule::sVisit
     tOwnedView<cNoCupBoard> mNoCupBoard;
     tOwnedView<cNoOldStyleDevices> mNoOldStyleDevices;
     tOwnedView<cLimitDevice> mLimitDevice;
+    // Goes before the grid and the café it edits.
+    tOwnedView<cEditorUI> mEditor;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
     tOwnedView<cExitGame> mExit;
@@ -374,6 +378,10 @@ void cGameModule::loadStep()
             visit.mQuestDlg.reset(new cQuestDlg());
             visit.mQuestComplete.reset(new cQuestComplete(this));
             break;
+        case 15:
+            // Hidden unless its layout shows it.
+            visit.mEditor.reset(new cEditorUI());
+            break;
         case 16:
             // Drawn only for the layout editor.
             visit.mGrid.reset(new cGrid());
@@ -532,7 +540,19 @@ void cGameModule::startRunning()
         mVisit->mQuestViews = std::make_unique<cQuestViews>();
         requestTestQuests();
 
-        // Without the opening comics a new café opens at once, as it does
+        if (mTestAids.mComicsSeen && cafe->getComicsEpisode() == 0)
+            cafe->setComicsEpisode(1);
+        if (cafe->getComicsEpisode() == 0)
+        {
+            // The story comes first; its end opens the café and lets it run.
+            hud->hideInterface();
+            if (cTutorial* tutorial = cTutorial::getInstance())
+                tutorial->disable();
+            playComics(1);
+            cafe->setComicsEpisode(1);
+            return;
+        }
+        // A café whose opening comics were seen opens at once, as it does
         // when they end.
         if (hud->getGameRegime() == cCafeRegime::REGIME_INITIAL)
             hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
@@ -550,6 +570,20 @@ void cGameModule::startRunning()
     catch (...)
     {
         rethrowTraced("void cGameModule::startRunning()");
+    }
+}
+
+void cGameModule::playComics(Int _episode)
+{
+    try
+    {
+        // It deletes itself when it ends (cComics::finish), or goes with the visit.
+        cComics* comics = new cComics(_episode);
+        comics->showComics();
+    }
+    catch (...)
+    {
+        rethrowTraced("void cGameModule::playComics(Int _episode)");
     }
 }
 
@@ -580,6 +614,12 @@ void cGameModule::discardUnions()
         // The award progress opened over the café goes with it.
         if (cAwardProgressWindow* awards = cAwardProgressWindow::getInstance())
             awards->close();
+        // A comics left unfinished goes with the café it played over.
+        if (cComics* comics = cComics::getInstance())
+        {
+            comics->disable();
+            discard(comics);
+        }
         mVisit.reset();
     }
     catch (...)

@@ -4,7 +4,10 @@
 // floor, the scene "game/scene/scene1.scene", the café's actor factories and
 // per-visit records, the running café and its counters. Once running it
 // restores the saved café or starts a new one, and the award manager shows
-// (so that it grants stages and its panels draw) until the café is left. Leaving the module tears all
+// (so that it grants stages and its panels draw) until the café is left; a
+// café that has never shown its story plays comics episode 1 first, and the
+// café opens when it ends. The module is the café's comics player. Leaving
+// the module tears all
 // of it down again, so every visit builds the café afresh.
 //
 // Steps, by number: 0 tutorial, the tests' aids and HUD with its quest column (its
@@ -15,11 +18,11 @@
 // ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
 // price discounter and device shop (hidden); 14 quest catalogue, quest
-// dialog and expired-quest notice; 16 placement grid (hidden); 17 the
-// purchase's confirmations and rule panels (hidden); 18 camera scroll; 20
-// recipe book and new-recipes panel (the HUD's recipes and arrange buttons
-// open the book and the arranging bar); 21 staff window (hidden); 26
-// level-up window. The other steps
+// dialog and expired-quest notice; 15 device-layout editor (hidden); 16
+// placement grid (hidden); 17 the purchase's confirmations and rule panels
+// (hidden); 18 camera scroll; 20 recipe book and new-recipes panel (the
+// HUD's recipes and arrange buttons open the book and the arranging bar); 21
+// staff window (hidden); 26 level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it
 // is made.
 //
@@ -31,6 +34,7 @@
 
 #include "FrontEnd/cModule.h"
 #include "FrontEnd/sTestAids.h"
+#include "Game/iComicsPlayer.h"
 #include "utils/tezSingleton.h"
 
 #include <memory>
@@ -43,9 +47,11 @@ namespace tez
 class cAwardManager;
 class cGameProfile;
 
-class cGameModule : public cModule, public tez::cSingleton<cGameModule>
+class cGameModule : public cModule, public tez::cSingleton<cGameModule>, public iComicsPlayer
 {
 public:
+    using tez::cSingleton<cGameModule>::getInstance;
+
     static const char* const RESOURCE_GROUP;
     static const char* const SCENE_FILE;
     static const char* const POLE_FILE;
@@ -79,6 +85,9 @@ public:
 
     // The café's scene; null outside a visit's steps 9 to the teardown.
     tez::cScene* getScene() const;
+
+    // Episode _episode of the comics (cComics) starts over the café.
+    void playComics(tez::Int _episode) override;
 
 protected:
     // A visit still under way goes with the module; the application tears

@@ -31,6 +31,9 @@ struct sTestAids
     // TEZ_TEST_TUTORIAL_TAUGHT: the café starts with every tutorial tip
     // done, as a café whose first day the player has played through.
     tez::Bool mTutorialTaught = false;
+    // TEZ_TEST_COMICS_SEEN: a new café starts as one that has shown its
+    // opening comics, and opens at once.
+    tez::Bool mComicsSeen = false;
     // TEZ_TEST_WATCH_DAY: the log tells the café's day as it goes: the sign,
     // the street light, the clock, the expansion buttons, the floor's free
     // cells and the money (cCafeDayWatchAid).

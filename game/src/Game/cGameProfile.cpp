@@ -7,6 +7,7 @@
 #include "Game/cCafeSave.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/iCafeHud.h"
+#include "Game/iComicsPlayer.h"
 #include "Game/sTut.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -374,5 +375,18 @@ void cGameProfile::setStyle(eStyleGroup _group, const tez::String& _styleId)
     case STYLE_SOFA:
         mState.mSofaStyle = _styleId;
         break;
+    }
+}
+
+void cGameProfile::showLevelComics()
+{
+    try
+    {
+        if (iComicsPlayer* player = iComicsPlayer::getInstance())
+            player->playComics(tez::Int(std::min<tez::UInt>(getComicsEpisode() + 1, 2)));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cGameProfile::showLevelComics()");
     }
 }

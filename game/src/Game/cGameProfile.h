@@ -257,6 +257,10 @@ public:
 
     tez::UInt getComicsEpisode() const { return mState.mComicsEpisode; }
     void setComicsEpisode(tez::UInt _episode) { mState.mComicsEpisode = _episode; }
+    // The comics after the last level-up: the episode after the last one
+    // played, at most 2, through the comics player (iComicsPlayer). The
+    // caller has hidden the HUD and disabled the tutorial.
+    void showLevelComics();
     tez::UInt getPlayTime() const { return mState.mPlayTime; }
     tez::Float getPlayTimeFraction() const { return mState.mPlayTimeFraction; }
     // The visitor generation's state (cVisitorGenerator).

@@ -6,6 +6,7 @@
 #include "Hud/cCameraAxes.h"
 #include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
+#include "Windows/cEditorUI.h"
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"
 #include "resources/tezResourceManager.h"
@@ -105,6 +106,10 @@ tez::Bool cGameScroll::onMousePressed(tez::cView* _owner, const OIS::MouseEvent&
     try
     {
         cGameScroll* scroll = static_cast<cGameScroll*>(_owner);
+        // A press on the layout editor's panel moves no camera.
+        const cEditorUI* editor = cEditorUI::getInstance();
+        if (editor && editor->isVisible() && editor->isMouseOver())
+            return true;
         if (_button == OIS::MB_Left && !isMouseCaptured())
             if (tez::iLogic* logic = tez::iLogic::getInstance())
                 scroll->startDrag(logic->getMousePosition());
@@ -116,10 +121,23 @@ tez::Bool cGameScroll::onMousePressed(tez::cView* _owner, const OIS::MouseEvent&
     }
 }
 
-tez::Bool cGameScroll::onMouseReleased(tez::cView* _owner, const OIS::MouseEvent&, OIS::MouseButtonID)
+tez::Bool cGameScroll::onMouseReleased(tez::cView* _owner, const OIS::MouseEvent&, OIS::MouseButtonID _button)
 {
-    static_cast<cGameScroll*>(_owner)->endDrag();
-    return true;
+    try
+    {
+        cGameScroll* scroll = static_cast<cGameScroll*>(_owner);
+        // A click that moved no camera paints a cell in the layout editor.
+        const tez::Bool dragged = scroll->mDragStarted;
+        scroll->endDrag();
+        cEditorUI* editor = cEditorUI::getInstance();
+        if (!dragged && editor && editor->isVisible() && editor->isEnabledInChain())
+            editor->markCell(_button != OIS::MB_Left);
+        return true;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameScroll::onMouseReleased");
+    }
 }
 
 void cGameScroll::startDrag(const tez::cVector2& _point)

@@ -323,11 +323,13 @@ void cLevelUp::onOk(tez::cView* _sender)
         window->collectAwards();
         if (!isTopLevel())
             return;
-        // The final comics follow here once the game has them.
+        // The final comics play over the hidden café.
         if (iGameHud* hud = iGameHud::getInstance())
             hud->hideInterface();
         if (cTutorial* tutorial = cTutorial::getInstance())
             tutorial->disable();
+        if (cGameProfile* cafe = cGameProfile::getInstance())
+            cafe->showLevelComics();
     }
     catch (...)
     {

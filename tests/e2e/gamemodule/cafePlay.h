@@ -19,7 +19,8 @@ namespace cafePlay
         void SetUp() override;
 
         // The environment of one headless play of _frames frames: the
-        // per-user folder, OpenAL's null output and the frames.
+        // per-user folder, OpenAL's null output, the frames and a new café
+        // that opens without its opening comics.
         std::vector<std::string> env(int _frames) const;
         // The cafe executable.
         static std::string cafe();

@@ -8,6 +8,7 @@
 #include "generators/cafeRoomGenerator.h"
 #include "generators/cafeSurroundingsGenerator.h"
 #include "generators/confirmationArtGenerator.h"
+#include "generators/comicsArtGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/deviceIconGenerator.h"
 #include "generators/devicePortionsGenerator.h"
@@ -83,5 +84,6 @@ namespace assetgen
         registerConfirmationArtGenerators(_registry);
         registerAwardArtGenerators(_registry);
         registerRewardIconGenerators(_registry);
+        registerComicsArtGenerators(_registry);
     }
 }

@@ -100,6 +100,8 @@ public:
     tez::Int getClickPriority() const { return mClickPriority; }
     // The cells the actor covers and the action points they offer.
     const sGeometry& getFootprint() const { return mFootprint; }
+    // The layout editor's edited footprint.
+    void setFootprint(const sGeometry& _footprint) { mFootprint = _footprint; }
     void setClickPriority(tez::Int _priority) { mClickPriority = _priority; }
 
     // The café actor behind a live-actor entry (getInstances), or null when

@@ -1,0 +1,16 @@
+// What plays the café's story comics: the screens layer implements it while
+// the café module lives; without one no comics plays.
+#pragma once
+
+#include "utils/tezSingleton.h"
+#include "utils/tezTypes.h"
+
+class iComicsPlayer : public tez::cSingleton<iComicsPlayer>
+{
+public:
+    // Episode _episode starts over the café, whose HUD the caller has hidden.
+    virtual void playComics(tez::Int _episode) = 0;
+
+protected:
+    ~iComicsPlayer() override = default;
+};

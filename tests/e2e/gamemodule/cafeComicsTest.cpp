@@ -1,0 +1,97 @@
+// The opening comics of a new café as the player meets it, on the headless
+// clock, with real mouse events: the story plays over the hidden café from
+// black; Next moves on through the first scene's picture to the next scene,
+// Skip ends a scene, and after the last one the café opens (regime 0) with
+// its HUD. A café that has seen them does not play them again. Screenshots
+// of each scene are kept in the tests' folder.
+#include "cafePlay.h"
+#include "cafeVisits.h"
+#include "tezTestPaths.h"
+#include "tezTestWait.h"
+
+#include <algorithm>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+    using namespace std::chrono_literals;
+    using cafePlay::CafePlay;
+    using cafePlay::cPlayedCafe;
+    using cafePlay::cStageShots;
+
+    const int kComicsSeries = 5;
+    const int kComicsSpeed = 2;
+    // The buttons where "game/Comics/Comics.xml" puts them, in a window of the UI's size.
+    const int kNextX = 880;
+    const int kSkipX = 144;
+    const int kButtonsY = 700;
+
+    class CafeComics : public CafePlay
+    {
+    protected:
+        bool logged(const std::string& _text) const { return log().find(_text) != std::string::npos; }
+
+        // The environment without the aid that skips the comics.
+        std::vector<std::string> withComics() const
+        {
+            std::vector<std::string> variables = env(1000000);
+            variables.erase(std::remove(variables.begin(), variables.end(), "TEZ_TEST_COMICS_SEEN=1"), variables.end());
+            return variables;
+        }
+    };
+
+    TEST_F(CafeComics, ANewCafeOpensAfterItsComicsAndNextAndSkipMoveThemOn)
+    {
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_comics", kComicsSeries);
+        {
+            cPlayedCafe game(withComics(), kComicsSpeed, shots.series(), kComicsSeries);
+            ASSERT_TRUE(game.hasWindow()) << log();
+            ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics episode 1 plays"); }, 60s)) << log();
+            EXPECT_FALSE(logged("Game regime 0")) << "the café waits for its story";
+
+            // The first scene: its panel and both captions, then Next.
+            const int from = shots.lastFrame();
+            ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= from + 150; }, 60s));
+            ASSERT_TRUE(shots.keep("dream"));
+            EXPECT_FALSE(logged("Comics scene 2")) << "a scene lasts its time";
+            game.clickAt(kNextX, kButtonsY);
+            ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics scene 2 of episode 1"); }, 30s)) << log();
+
+            // The second scene, then Skip.
+            const int second = shots.lastFrame();
+            ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= second + 200; }, 60s));
+            ASSERT_TRUE(shots.keep("empty_room"));
+            game.clickAt(kSkipX, kButtonsY);
+            ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics scene 3 of episode 1"); }, 30s)) << log();
+
+            // The third, skipped as well: the comics end and the café opens.
+            const int third = shots.lastFrame();
+            ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= third + 200; }, 60s));
+            ASSERT_TRUE(shots.keep("opening_day"));
+            EXPECT_FALSE(logged("Game regime 0"));
+            game.clickAt(kSkipX, kButtonsY);
+            ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics episode 1 ends"); }, 30s)) << log();
+            ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Game regime 0"); }, 30s)) << log();
+            ASSERT_TRUE(shots.keep("cafe_opened"));
+            EXPECT_EQ(0, game.close());
+        }
+        EXPECT_FALSE(logged("Error")) << log();
+
+        // The café comes back without its story.
+        {
+            cPlayedCafe again(withComics(), kComicsSpeed, shots.series(), kComicsSeries);
+            ASSERT_TRUE(again.hasWindow()) << log();
+            ASSERT_TRUE(tez::test::waitUntil([&] { return logged("(restored)"); }, 60s)) << log();
+            const int from = shots.lastFrame();
+            ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= from + 30; }, 60s));
+            EXPECT_EQ(0, again.close());
+        }
+        // Each run writes its own log.
+        EXPECT_FALSE(logged("Comics episode")) << log();
+        EXPECT_TRUE(logged("Game regime 0 (restored)")) << log();
+        EXPECT_FALSE(logged("Error")) << log();
+    }
+}
