@@ -16,5 +16,9 @@ namespace tez
 
         bool operator==(const cVector2& _other) const { return x == _other.x && y == _other.y; }
         bool operator!=(const cVector2& _other) const { return !(*this == _other); }
+
+        cVector2 operator+(const cVector2& _other) const { return cVector2(x + _other.x, y + _other.y); }
+        cVector2 operator-(const cVector2& _other) const { return cVector2(x - _other.x, y - _other.y); }
+        cVector2 operator*(Float _k) const { return cVector2(x * _k, y * _k); }
     };
 }

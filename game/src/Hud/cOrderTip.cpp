@@ -88,8 +88,8 @@ void cOrderTip::setup(const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
             return;
         showBack(open);
         const sLayout& layout = mLayouts.at(open - 1);
-        tez::cVector2 icon = recipeBubbles::add(getPosition(), layout.mIconOrg);
-        tez::cVector2 plus = recipeBubbles::add(getPosition(), layout.mPlusTextOrg);
+        tez::cVector2 icon = getPosition() + layout.mIconOrg;
+        tez::cVector2 plus = getPosition() + layout.mPlusTextOrg;
         const std::vector<const sRecipeConfig*> listed =
             recipeBubbles::openWishes(_wishes, _wishCount, _received, _receivedCount, open);
         if (listed.empty())
@@ -100,8 +100,8 @@ void cOrderTip::setup(const sRecipeConfig* const* _wishes, tez::UInt _wishCount,
             fillSlot(j, *wish, icon, plus);
             // Only signs between two icons: the last one stays empty.
             mSlots[j].mPlusText->setString(j + 1 < listed.size() ? kPlus : tez::UTFString());
-            icon = recipeBubbles::add(icon, layout.mOffset);
-            plus = recipeBubbles::add(plus, layout.mOffset);
+            icon = icon + layout.mOffset;
+            plus = plus + layout.mOffset;
             ++j;
         }
         for (; j < recipeBubbles::kSlots; ++j)
@@ -132,8 +132,8 @@ void cOrderTip::setup(const sRecipeConfig* _recipe, tez::Bool _noProduct)
         const sLayout& layout = mLayouts.at(0);
         mSlots[0].mBack->show();
         if (_recipe)
-            fillSlot(0, *_recipe, recipeBubbles::add(getPosition(), layout.mIconOrg),
-                     recipeBubbles::add(getPosition(), layout.mPlusTextOrg));
+            fillSlot(0, *_recipe, getPosition() + layout.mIconOrg,
+                     getPosition() + layout.mPlusTextOrg);
         if (_noProduct)
             mNoProductLine->show();
     }

@@ -289,10 +289,10 @@ void cPhoneTip::showOrder(const sPhoneOrder& _order)
                 continue;
             const sLayout& layout = mLayouts[k];
             sSlot& slot = mSlots[k];
-            recipeBubbles::fillIcon(*slot.mIcon, *recipe, recipeBubbles::add(at, layout.mIconOrg));
-            slot.mRecipeText->setPosition(recipeBubbles::add(at, layout.mTextOrg));
+            recipeBubbles::fillIcon(*slot.mIcon, *recipe, at + layout.mIconOrg);
+            slot.mRecipeText->setPosition(at + layout.mTextOrg);
             slot.mRecipeText->setString(tez::cXml::decodeUtf8(recipe->mDesc));
-            slot.mCountText->setPosition(recipeBubbles::add(at, layout.mCountOrg));
+            slot.mCountText->setPosition(at + layout.mCountOrg);
             slot.mCountText->setString(tez::UTFString(std::to_string(_order.mEntries[k].second) + " x"));
             slot.mIcon->show();
             slot.mRecipeText->show();

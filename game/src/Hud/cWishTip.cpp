@@ -58,16 +58,16 @@ cWishTip::sCursor cWishTip::chooseLayout(tez::UInt _count)
         mSlots[k].mBack->setVisible(k + 1 == _count);
     const sLayout& layout = mLayouts.at(_count - 1);
     const tez::cVector2& at = getPosition();
-    return {recipeBubbles::add(at, layout.mIconOrg), recipeBubbles::add(at, layout.mTextOrg),
-            recipeBubbles::add(at, layout.mTextCountOrg)};
+    return {at + layout.mIconOrg, at + layout.mTextOrg,
+            at + layout.mTextCountOrg};
 }
 
 void cWishTip::advance(sCursor& _cursor, tez::UInt _count) const
 {
     const tez::cVector2& step = mLayouts.at(_count - 1).mOffset;
-    _cursor.mIcon = recipeBubbles::add(_cursor.mIcon, step);
-    _cursor.mText = recipeBubbles::add(_cursor.mText, step);
-    _cursor.mCount = recipeBubbles::add(_cursor.mCount, step);
+    _cursor.mIcon = _cursor.mIcon + step;
+    _cursor.mText = _cursor.mText + step;
+    _cursor.mCount = _cursor.mCount + step;
 }
 
 void cWishTip::fillRecipe(tez::UInt _slot, const sRecipeConfig& _recipe, const sCursor& _cursor)
@@ -182,8 +182,8 @@ void cWishTip::setup(const sRecipeConfig* _wished, const sRecipeConfig* _offered
         mSlots[1].mBack->show();
         const sLayout& layout = mLayouts.at(pair - 1);
         const tez::cVector2& at = getPosition();
-        sCursor cursor{recipeBubbles::add(at, layout.mIconOrg), recipeBubbles::add(at, layout.mTextOrg),
-                       recipeBubbles::add(at, layout.mTextCountOrg)};
+        sCursor cursor{at + layout.mIconOrg, at + layout.mTextOrg,
+                       at + layout.mTextCountOrg};
         if (_wished)
         {
             fillRecipe(0, *_wished, cursor);

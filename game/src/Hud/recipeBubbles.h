@@ -28,11 +28,6 @@ namespace recipeBubbles
     typedef std::pair<const sRecipeConfig*, tez::Int> tEntry;
     typedef std::vector<tEntry> tEntries;
 
-    inline tez::cVector2 add(const tez::cVector2& _a, const tez::cVector2& _b)
-    {
-        return tez::cVector2(_a.x + _b.x, _a.y + _b.y);
-    }
-
     // _count brought to the slots there are: above kSlots is logged as a
     // warning naming _what and _layout and gives kSlots.
     tez::UInt clampToSlots(tez::UInt _count, const tez::String& _what, const tez::String& _layout);

@@ -10,11 +10,6 @@
 
 namespace
 {
-    tez::cVector2 minus(const tez::cVector2& _a, const tez::cVector2& _b)
-    {
-        return tez::cVector2(_a.x - _b.x, _a.y - _b.y);
-    }
-
     // The elapsed time of a slide that takes over from one _elapsed seconds
     // into _interrupted seconds, so that it starts where that one stands.
     tez::Float turnBack(tez::Float _elapsed, tez::Float _interrupted, tez::Float _new)
@@ -107,16 +102,16 @@ void tHidenUI<Base>::captureLayout()
 {
     mShownPos = this->getPosition();
     const tez::cVector2 resolution = screenMetrics::getResolution();
-    mHiddenCornerDistance = minus(resolution, mHiddenPos);
-    mShownCornerDistance = minus(resolution, mShownPos);
+    mHiddenCornerDistance = resolution - mHiddenPos;
+    mShownCornerDistance = resolution - mShownPos;
 }
 
 template <class Base>
 void tHidenUI<Base>::updateLayout()
 {
     const tez::cVector2 screen = screenMetrics::bottomRightUI(screenMetrics::getViewportSize());
-    mHiddenPos = minus(screen, mHiddenCornerDistance);
-    mShownPos = minus(screen, mShownCornerDistance);
+    mHiddenPos = screen - mHiddenCornerDistance;
+    mShownPos = screen - mShownCornerDistance;
     if (mState == SLIDE_SHOWN)
         this->setPosition(mShownPos);
     else if (mState == SLIDE_HIDDEN)

@@ -1,6 +1,7 @@
 #include "Quests/cQuestDlg.h"
 
 #include "Base/cClipPicture.h"
+#include "Base/cGamePanel.h"
 #include "Base/cTipBase.h"
 #include "Data/sQuest.h"
 #include "Game/cQuestManager.h"
@@ -47,11 +48,11 @@ namespace
         return dynamic_cast<cView*>(_face);
     }
 
+    // A confirmation that stands by a device is cancelled as by its player.
     void closeWhenVisible(iDevicePanel* _panel)
     {
-        const cView* view = viewOf(_panel);
-        if (view && view->isVisible())
-            _panel->close();
+        if (cGamePanel* panel = dynamic_cast<cGamePanel*>(_panel); panel && panel->isVisible())
+            panel->close();
     }
 }
 

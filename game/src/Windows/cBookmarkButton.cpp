@@ -7,19 +7,6 @@
 
 #include <cmath>
 
-namespace
-{
-    tez::cVector2 minus(const tez::cVector2& _a, const tez::cVector2& _b)
-    {
-        return tez::cVector2(_a.x - _b.x, _a.y - _b.y);
-    }
-
-    tez::cVector2 scaled(const tez::cVector2& _v, tez::Float _k)
-    {
-        return tez::cVector2(_v.x * _k, _v.y * _k);
-    }
-}
-
 cBookmarkButton::cBookmarkButton(tez::cView* _parent)
     : cBookmark(_parent), mLabel(new tez::cPicture(this)), mIcon(new tez::cPicture(this)), mText(new tez::cTextLine(this))
 {
@@ -36,9 +23,9 @@ void cBookmarkButton::loadXML(tez::iXml* _xml)
         mTextSize = mText->getSize();
         mTextScale = mText->getMultiplier();
         mLabelPos = mLabel->getPosition();
-        mLabelOffset = minus(mLabel->getPosition(), getPosition());
-        mIconOffset = minus(mIcon->getPosition(), getPosition());
-        mTextOffset = minus(mText->getPosition(), getPosition());
+        mLabelOffset = mLabel->getPosition() - getPosition();
+        mIconOffset = mIcon->getPosition() - getPosition();
+        mTextOffset = mText->getPosition() - getPosition();
     }
     catch (...)
     {
@@ -57,10 +44,10 @@ void cBookmarkButton::setStatus(tez::Int _status)
         if (_status == 1)
         {
             const tez::Float k = getLargeCoeff();
-            const tez::cVector2 shift = minus(scaled(mLabelOffset, k), scaled(minus(scaled(mLabelSize, k), mLabelSize), 0.5f));
+            const tez::cVector2 shift = mLabelOffset * k - (mLabelSize * k - mLabelSize) * 0.5f;
             mLabel->setPosition(getPosition().x + std::trunc(shift.x), getPosition().y + std::trunc(shift.y));
-            mIcon->setSize(scaled(mIconSize, k));
-            mText->setSize(scaled(mTextSize, k));
+            mIcon->setSize(mIconSize * k);
+            mText->setSize(mTextSize * k);
             mText->setMultiplier(mTextScale * k);
         }
         else

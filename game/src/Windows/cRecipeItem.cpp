@@ -34,11 +34,6 @@ namespace
         if (!text.empty())
             tez::fromString(_value, tez::UTFString(text));
     }
-
-    tez::cVector2 plus(const tez::cVector2& _a, const tez::cVector2& _b)
-    {
-        return tez::cVector2(_a.x + _b.x, _a.y + _b.y);
-    }
 }
 
 cRecipeItem::cRecipeItem(tez::cView* _parent)
@@ -155,14 +150,14 @@ void cRecipeItem::update()
         for (tez::UInt k = 0; k < kEdgings; ++k)
             mEdgings[k]->setVisible(k == count);
 
-        mNewSticker->setPosition(plus(getPosition(), mStickerOffset));
+        mNewSticker->setPosition(getPosition() + mStickerOffset);
         mNewSticker->setVisible(cafe && cafe->isNewRecipe(recipe->mId));
 
         const sProductConfig& main = *recipe->mMainProduct;
         const tez::Bool mainMade = showProductIcon(*mProduct, main, false);
-        mProduct->setPosition(plus(getPosition(), mDrinkIconPos[count]));
+        mProduct->setPosition(getPosition() + mDrinkIconPos[count]);
 
-        tez::cVector2 place = plus(getPosition(), mFirstIconPos[count]);
+        tez::cVector2 place = getPosition() + mFirstIconPos[count];
         tez::UInt shown = 0;
         for (tez::UInt k = 0; k < count; ++k)
         {
@@ -174,7 +169,7 @@ void cRecipeItem::update()
             icon->show();
             const tez::Bool made = showProductIcon(*icon, *component, true);
             mTriggers[shown] = makeTrigger(*icon, *component, made);
-            place = plus(place, mNextIconOffset);
+            place = place + mNextIconOffset;
             ++shown;
         }
         mTriggers[count] = makeTrigger(*mProduct, main, mainMade);
