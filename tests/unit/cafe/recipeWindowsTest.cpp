@@ -420,4 +420,30 @@ namespace cafe::test
         EXPECT_EQ(nullptr, mPanel->getCards()[1]);
         EXPECT_TRUE(log().contains("has 1 cells for 2 cards"));
     }
+
+    TEST_F(cRecipeWindowsTest, APressOutsideTheBookClosesItUnlessItIsOnATabOrTheBook)
+    {
+        mBook->update(0);
+        mBook->show();
+        mBook->enable();
+        struct sCase
+        {
+            tez::cVector2 point;
+            bool closes;
+        };
+        // Tab 0 stands at (240, 120), 180 x 60 while active; the book covers 132..892 x 130..638.
+        const sCase cases[] = {
+            {{240, 120}, false}, {{315, 95}, false}, {{140, 600}, false}, {{1000, 700}, true}, {{20, 20}, true}};
+        for (const sCase& c : cases)
+        {
+            cRecipesView::onPressOutsideList(c.point);
+            EXPECT_EQ(c.closes, mBook->getTransformState() == cUnion::TRANSFORM_HIDING)
+                << c.point.x << " " << c.point.y;
+            if (mBook->getTransformState() == cUnion::TRANSFORM_HIDING)
+            {
+                mBook->showAnimated(true);
+                mBook->absoluteProcess();
+            }
+        }
+    }
 }

@@ -257,6 +257,7 @@ namespace assetgen
                 {"game/ui/recipe_card.png", sized<drawCard>(512, 128)},
                 {"game/ui/recipe_ornament.png", sized<drawOrnament>(320, 56)},
                 {"game/ui/arrange_sell.png", drawSellButton},
+                {"game/ui/recipe_clear.png", [] { return cCanvas(8, 8).toImage(); }},
             };
             for (unsigned k = 0; k < 4; ++k)
                 all.push_back({"game/ui/recipe_edging" + std::to_string(k) + ".png", [k] { return drawEdging(k); }});

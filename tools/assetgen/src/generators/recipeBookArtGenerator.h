@@ -20,6 +20,9 @@
 //                                over the new-recipes panel
 //   game/ui/arrange_sell.png     512x128 a HUD medallion strip (normal,
 //                                hover, pressed, disabled) with a coin
+//   game/ui/recipe_clear.png     8x8 fully transparent: the look of the areas
+//                                that only catch the pointer (a card's
+//                                tooltip areas, the book's list)
 // Every picture comes out the same on every run.
 #pragma once
 
