@@ -97,7 +97,11 @@ namespace
         ASSERT_GT(machines, 6) << "the machines run past a windowed page\n" << log();
         ASSERT_TRUE(shots.keep("machines"));
         // The first box's info button opens its tip.
+        at = log().size();
         game.clickAt(kFirstInfoButton[0], kFirstInfoButton[1]);
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] { return logFrom(at).find("Device shop: the tip of 'espresso' shows") != std::string::npos; }, 30s))
+            << log();
         ASSERT_TRUE(shots.keep("tip"));
 
         // The tabs.
