@@ -8,6 +8,7 @@
 #include "Shop/cGameDeviceMarket.h"
 #include "Shop/cShopCafe.h"
 #include "Shop/shopText.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -144,6 +145,15 @@ void cDeviceBox::hovered()
 void cDeviceBox::unhovered()
 {
     tez::cAnimButton::unhovered();
+    // The pointer on one of the box's own buttons still points at the box.
+    const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+    const tez::cRect rect = getRect();
+    if (router)
+    {
+        const tez::cVector2& at = router->getPointerPosition();
+        if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
+            return;
+    }
     mTip->hideAnimated();
 }
 
