@@ -153,14 +153,9 @@ namespace
         ASSERT_TRUE(shots.keep("table_limit"));
         at = log().size();
         tez::test::cXdotool keys(cafePlay::gameWindow());
-        ASSERT_TRUE(tez::test::waitUntil(
-            [&] {
-                keys.key("Escape");
-                return logFrom(at).find("Rule panel 'game/ui/limitdevice.xml' hid: the shop takes input again") !=
-                       std::string::npos;
-            },
-            60s))
-            << logFrom(at);
+        // Once: a second Escape would reach the game menu behind the shop.
+        keys.key("Escape");
+        ASSERT_TRUE(waitFor("Rule panel 'game/ui/limitdevice.xml' hid: the shop takes input again", at)) << logFrom(at);
         ASSERT_TRUE(shots.keep("limit_gone"));
 
         // The walnut bar: the bar previews in the new style; no takes it back.
