@@ -8,6 +8,7 @@
 #include "Shop/cGameDeviceMarket.h"
 #include "Shop/cShopCafe.h"
 #include "Shop/shopText.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -23,20 +24,20 @@
 namespace
 {
     // Whether _id is one of the café's current styles.
-    tez::Bool isCurrentStyle(const iShopCafe::tStyles& _styles, const tez::String& _id)
+    tez::Bool isCurrentShopStyle(const iShopCafe::tStyles& _styles, const tez::String& _id)
     {
         return std::find(_styles.begin(), _styles.end(), _id) != _styles.end();
     }
 
     // Whether the café's current styles and devices hide the record.
-    tez::Bool isHidden(const sDeviceConfig& _device, const iShopCafe& _cafe)
+    tez::Bool isOfferHidden(const sDeviceConfig& _device, const iShopCafe& _cafe)
     {
         const iShopCafe::tStyles styles = _cafe.getStyles();
         // A style that is applied already.
-        if (_device.mStyleType != 0 && isCurrentStyle(styles, _device.mId))
+        if (_device.mStyleType != 0 && isCurrentShopStyle(styles, _device.mId))
             return true;
         // Furniture of a style the café does not have.
-        if (!_device.mStyle.empty() && !isCurrentStyle(styles, _device.mStyle))
+        if (!_device.mStyle.empty() && !isCurrentShopStyle(styles, _device.mStyle))
             return true;
         if (_cafe.countPlaced(_device) >= _device.mMaxCount && !_device.mShowThanMax)
             return true;
@@ -49,7 +50,7 @@ namespace
         {
             if (!_device.mParent)
                 return true;
-            if (!_device.mParent->mId.empty() && !isCurrentStyle(styles, _device.mParent->mId))
+            if (!_device.mParent->mId.empty() && !isCurrentShopStyle(styles, _device.mParent->mId))
                 return true;
         }
         return _cafe.isDeviceUpgraded(_device);
@@ -135,13 +136,24 @@ void cDeviceBox::loadXML(tez::iXml* _xml)
 void cDeviceBox::hovered()
 {
     tez::cAnimButton::hovered();
-    if (isOnScreen())
+    // A strip held by the pointer may carry the box off the screen.
+    const cGameDeviceMarket* market = getMarket();
+    if (isOnScreen() && !(market && market->isPressed()))
         mTip->showAnimated(true);
 }
 
 void cDeviceBox::unhovered()
 {
     tez::cAnimButton::unhovered();
+    // The pointer on one of the box's own buttons still points at the box.
+    const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+    const tez::cRect rect = getRect();
+    if (router)
+    {
+        const tez::cVector2& at = router->getPointerPosition();
+        if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
+            return;
+    }
     mTip->hideAnimated();
 }
 
@@ -159,7 +171,7 @@ tez::Bool cDeviceBox::updateContent(iShopCafe& _cafe)
         mNewMarker->setVisible(isNew);
         if (isNew)
             _cafe.removeNewDevice(*mDevice);
-        if (isHidden(*mDevice, _cafe))
+        if (isOfferHidden(*mDevice, _cafe))
             return false;
 
         mName->setString(mDevice->mName, false);

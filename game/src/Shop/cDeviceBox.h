@@ -48,9 +48,11 @@ public:
     // price labels take the crystal look.
     void loadXML(tez::iXml* _xml) override;
     // The button's hover, then the tip's show (enabled at its end) when the
-    // whole box is on screen (isOnScreen).
+    // whole box is on screen (isOnScreen) and the shop's strip is not held
+    // by the pointer.
     void hovered() override;
-    // The button's unhover, then the tip's hide.
+    // The button's unhover, then the tip's hide unless the pointer is still
+    // on the box (on one of its own buttons).
     void unhovered() override;
 
     // Refreshes the box for the running café (cShopCafe).

@@ -5,6 +5,7 @@
 #include "Shop/shopText.h"
 #include "ui/views/uiMultilineText.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 cDeviceMarketTip::cDeviceMarketTip(tez::cView* _parent) : cTipBase(_parent)
@@ -29,6 +30,8 @@ void cDeviceMarketTip::showed()
     cTipBase::showed();
     if (cGameDeviceMarket* market = cGameDeviceMarket::getInstance())
         market->setCurrentTip(this);
+    if (mDevice)
+        tez::log::info("Device shop: the tip of '" + mDevice->mId + "' shows");
 }
 
 void cDeviceMarketTip::hid()

@@ -20,7 +20,7 @@ public:
     // The tip's attributes, then "BonusFmt".
     void loadXML(tez::iXml* _xml) override;
     // The tip's event (its delay starts again), then it becomes the shop's
-    // current tip.
+    // current tip; the log tells whose tip shows.
     void showed() override;
     // The picture's event, then the shop forgets it as its current tip, then
     // the tip disables itself.

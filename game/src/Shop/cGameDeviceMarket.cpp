@@ -35,27 +35,27 @@ const std::array<const char*, cGameDeviceMarket::GROUPS> cGameDeviceMarket::GROU
 namespace
 {
     // The regime the HUD returns to when the shop closes.
-    constexpr tez::Int kArrangingRegime = 8;
+    constexpr tez::Int kShopClosedRegime = 8;
 
-    tez::Bool isFullScreen()
+    tez::Bool isShopFullScreen()
     {
         const tez::cEngine* engine = tez::cEngine::getInstance();
         return engine && engine->isFullScreen();
     }
 
-    tez::cVector2 pointer()
+    tez::cVector2 shopPointer()
     {
         const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
         return router ? router->getPointerPosition() : tez::cVector2();
     }
 
     // Edges included.
-    tez::Bool contains(const tez::cRect& _rect, const tez::cVector2& _point)
+    tez::Bool shopRectContains(const tez::cRect& _rect, const tez::cVector2& _point)
     {
         return _point.x >= _rect.left && _point.x <= _rect.right && _point.y >= _rect.top && _point.y <= _rect.bottom;
     }
 
-    void bindMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
+    void bindShopMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
     {
         tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
         if (!router || router->isMouseMoveBinded(_owner, _handler) == _bound)
@@ -83,7 +83,7 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
         }
         loadLayout(LAYOUT);
         mExitButton->setOnClick(&cGameDeviceMarket::onExitButton);
-        mBoxesPerPage = boxesPerPage(isFullScreen());
+        mBoxesPerPage = boxesPerPage(isShopFullScreen());
     }
     catch (...)
     {
@@ -95,7 +95,7 @@ cGameDeviceMarket::~cGameDeviceMarket()
 {
     uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, false);
     uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, false);
-    bindMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
+    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
 }
 
 tez::UInt cGameDeviceMarket::boxesPerPage(tez::Bool _fullScreen)
@@ -183,7 +183,7 @@ void cGameDeviceMarket::process()
         mWasDragging = mDragging;
         if (!mPressed)
             return;
-        const tez::cVector2 at = pointer();
+        const tez::cVector2 at = shopPointer();
         const tez::Float dx = at.x - mPressPoint.x;
         const tez::Float dy = at.y - mPressPoint.y;
         if (!mDragging && dx * dx + dy * dy < mDragOffset * mDragOffset)
@@ -259,6 +259,10 @@ void cGameDeviceMarket::hid()
         cGamePanel::hid();
         cArrowEffect::removeAllArrows();
         dropTip();
+        // Closed at once (the HUD closing its open panels), the camera
+        // scrolls again as after the slide out.
+        if (cGameScroll* scroll = cGameScroll::getInstance())
+            scroll->enable();
     }
     catch (...)
     {
@@ -271,7 +275,7 @@ void cGameDeviceMarket::enabled()
     cGamePanel::enabled();
     uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, true);
     uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, true);
-    bindMouseMove(this, &cGameDeviceMarket::onMouseMoved, true);
+    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, true);
 }
 
 void cGameDeviceMarket::disabled()
@@ -279,7 +283,7 @@ void cGameDeviceMarket::disabled()
     cGamePanel::disabled();
     uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, false);
     uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, false);
-    bindMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
+    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
 }
 
 void cGameDeviceMarket::transform(tez::Float _k)
@@ -298,7 +302,7 @@ void cGameDeviceMarket::endTransform(tez::Bool _shown)
     }
     if (!mKeepRegime)
         if (cGameUI* hud = cGameUI::getInstance())
-            hud->setGameRegime(kArrangingRegime, false);
+            hud->setGameRegime(kShopClosedRegime, false);
     if (cGameScroll* scroll = cGameScroll::getInstance())
         scroll->enable();
 }
@@ -319,7 +323,7 @@ void cGameDeviceMarket::updateLayout(const tez::cVector2& _screenSize)
         left->setPosition(topLeft.x + mLeftShadowOffset, left->getPosition().y);
     if (cClipPicture* shadowRight = getSubPicture("ShadowRight"))
         shadowRight->setPosition(bottomRight.x - mRightShadowOffset, shadowRight->getPosition().y);
-    mBoxesPerPage = boxesPerPage(isFullScreen());
+    mBoxesPerPage = boxesPerPage(isShopFullScreen());
     updatePos();
 }
 
@@ -330,8 +334,10 @@ tez::Bool cGameDeviceMarket::isShown() const
 
 tez::Bool cGameDeviceMarket::isMouseOver() const
 {
-    const tez::cVector2 at = pointer();
-    if (contains(getRect(), at))
+    if (isVisible() && getTransformState() != TRANSFORM_IDLE)
+        return true;
+    const tez::cVector2 at = shopPointer();
+    if (shopRectContains(getRect(), at))
         return true;
     const cGameUI* hud = cGameUI::getInstance();
     if (hud && hud->getMenuButton() && hud->getMenuButton()->pointInRect(at))
@@ -340,7 +346,7 @@ tez::Bool cGameDeviceMarket::isMouseOver() const
     if (exit == tez::BS_HOVER || exit == tez::BS_PRESSED)
         return true;
     for (cGroupButton* tab : mGroupButtons)
-        if (contains(tab->getRect(), at))
+        if (shopRectContains(tab->getRect(), at))
             return true;
     return false;
 }
@@ -561,7 +567,7 @@ tez::Bool cGameDeviceMarket::onMousePressed(tez::cView* _owner, const OIS::Mouse
     if (market->mBoxOffset * tez::Float(market->mVisibleCount) > market->getSize().x - (market->mOrigin.x + left)
         && market->scrollLimit() > 0)
     {
-        market->mPressPoint = pointer();
+        market->mPressPoint = shopPointer();
         market->mPressed = true;
         market->mDragStartOffset = market->mScrollOffset;
     }

@@ -84,7 +84,8 @@ public:
     // record marked new, scrolled so that its box is in view, else on the
     // current group where it was left; no drag, no tip.
     void showed() override;
-    // The panel's event, then the arrows go and the current tip hides.
+    // The panel's event, then the arrows go, the current tip hides and the
+    // camera scroll works again.
     void hid() override;
     // The view's events, then the mouse handlers are bound (unbound).
     void enabled() override;
@@ -105,8 +106,9 @@ public:
 
     // The shop's window is visible.
     tez::Bool isShown() const override;
-    // The pointer is on the panel, on the HUD's game-menu button, on one of
-    // the tabs, or the close button is hovered or pressed.
+    // The shop is sliding, or the pointer is on the panel, on the HUD's
+    // game-menu button, on one of the tabs, or the close button is hovered
+    // or pressed.
     tez::Bool isMouseOver() const override;
 
     // Drops expired discounts, lets every box of the current group decide

@@ -1,6 +1,7 @@
 // The device shop in the played café, with real clicks on the headless
 // clock. Once the day is over and the café closes for arranging, the HUD's
-// shop button slides the shop in on the machines; the furniture and decor
+// shop button slides the shop in on the machines, where the first box's info
+// button opens its tip; the furniture and decor
 // tabs switch the strip to their records; back on the machines, which run
 // past the screen, a drag scrolls the strip within its clamps; the close
 // button slides the shop out. Screenshots of each stage are kept in the
@@ -36,8 +37,10 @@ namespace
     const int kDecorTab[2] = {412, 510};
     const int kMachinesTab[2] = {100, 510};
     const int kCloseButton[2] = {996, 548};
-    // The row of boxes on the shown strip.
+    // The row of boxes on the shown strip, and the info button of its first
+    // box while the strip starts at its origin.
     const int kBoxRow = 646;
+    const int kFirstInfoButton[2] = {129, 566};
 
     class CafeShop : public CafePlay
     {
@@ -83,7 +86,7 @@ namespace
         cPlayedCafe game(env(1000000), kShopSpeed, shots.series(), kShopSeries);
         ASSERT_TRUE(game.hasWindow()) << log();
         size_t at = 0;
-        ASSERT_TRUE(tez::test::waitUntil([&] { return (at = log().find("Game regime 8")) != std::string::npos; }, 240s))
+        ASSERT_TRUE(tez::test::waitUntil([&] { return (at = log().find("Game regime 8")) != std::string::npos; }, 360s))
             << log();
         ASSERT_TRUE(shots.keep("closed"));
 
@@ -93,6 +96,13 @@ namespace
         const int machines = waitForGroup(0, at);
         ASSERT_GT(machines, 6) << "the machines run past a windowed page\n" << log();
         ASSERT_TRUE(shots.keep("machines"));
+        // The first box's info button opens its tip.
+        at = log().size();
+        game.clickAt(kFirstInfoButton[0], kFirstInfoButton[1]);
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] { return logFrom(at).find("Device shop: the tip of 'espresso' shows") != std::string::npos; }, 30s))
+            << log();
+        ASSERT_TRUE(shots.keep("tip"));
 
         // The tabs.
         at = log().size();

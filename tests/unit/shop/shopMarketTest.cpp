@@ -236,4 +236,29 @@ namespace
         tez::test::discardNow(market);
         tez::test::discardNow(cafe);
     }
+    TEST_F(ShopMarket, ScrollsToANamedDeviceOnItsGroupWithinTheStrip)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        cGameDeviceMarket::onGroupButton(market->getGroupButton(3));
+        ASSERT_EQ(3u, market->getCurrentGroup());
+
+        // Far down the machines: as far as the strip goes.
+        market->scrollToDevice("scener");
+        EXPECT_EQ(0u, market->getCurrentGroup());
+        const float limit = kBoxOffset * float(market->getVisibleCount()) - kScreen;
+        ASSERT_GT(limit, 0.0f);
+        const float first = firstShownX(*market);
+        const float target = market->findDeviceBox("scener")->getPosition().x;
+        EXPECT_FLOAT_EQ(limit, market->getScrollOffset());
+        EXPECT_LE(target + kBoxOffset / 2, kScreen) << "its box is in view";
+        EXPECT_GT(target, first);
+
+        // Among the first page: the strip at its start.
+        market->scrollToDevice("espresso");
+        EXPECT_FLOAT_EQ(0.0f, market->getScrollOffset());
+
+        // A name no box carries leaves the group.
+        market->scrollToDevice("no_such_device");
+        EXPECT_EQ(0u, market->getCurrentGroup());
+    }
 }
