@@ -1,5 +1,6 @@
 #include "cRulePanel.h"
 
+#include "Hud/cGameUI.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/deviceShop.h"
 #include "ui/views/uiOwnerOf.h"
@@ -61,11 +62,38 @@ void cRulePanel::disabled()
     uiInputBinding::setKeyPress(this, &cRulePanel::onKeyPressed, false);
 }
 
+void cRulePanel::showAnimated(tez::Bool _enableAfter)
+{
+    cGamePanel::showAnimated(_enableAfter);
+    cGameUI* hud = cGameUI::getInstance();
+    if (hud && !mTookHud && hud->isOwnEnabled())
+    {
+        hud->disable();
+        mTookHud = true;
+    }
+}
+
+void cRulePanel::giveHudBack()
+{
+    if (!mTookHud)
+        return;
+    mTookHud = false;
+    if (cGameUI* hud = cGameUI::getInstance())
+        hud->enable();
+}
+
+void cRulePanel::close()
+{
+    cGamePanel::close();
+    giveHudBack();
+}
+
 void cRulePanel::endTransform(tez::Bool _shown)
 {
     cGamePanel::endTransform(_shown);
     if (!_shown)
     {
+        giveHudBack();
         tez::log::info("Rule panel '" + getLayoutName() + "' hid: the shop takes input again");
         deviceShop::enable();
     }

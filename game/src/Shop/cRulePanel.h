@@ -27,9 +27,14 @@ public:
     // The panel's events, then the key handler is bound (unbound).
     void enabled() override;
     void disabled() override;
-    // The end of the panel's show or hide; after a hide the shop takes
-    // input again.
+    // The panel's show; the HUD behind it (whose Escape opens the game
+    // menu) takes no input until the panel has gone.
+    void showAnimated(tez::Bool _enableAfter) override;
+    // The end of the panel's show or hide; after a hide the shop, and the
+    // HUD when the panel took it, take input again.
     void endTransform(tez::Bool _shown) override;
+    // Hides the panel at once; the HUD the panel took is given back.
+    void close() override;
 
     // OK: the panel hides animated.
     static void onOkButton(tez::cView* _sender);
@@ -52,6 +57,10 @@ protected:
     static void helpTowards(tez::cView* _sender, const tez::String& _box);
 
 private:
+    // The HUD takes input again when this panel took it.
+    void giveHudBack();
+
     tez::cTextAnimButton* mOkButton;
     tez::cTextAnimButton* mHelpButton = nullptr;
+    tez::Bool mTookHud = false;
 };

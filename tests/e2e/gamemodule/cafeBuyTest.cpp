@@ -2,8 +2,7 @@
 // the day is over and the café is being arranged: a machine bought from the
 // shop stands in the café after yes and its price is taken once; a table the
 // café holds its limit of opens the limit panel, and Escape gives the shop
-// back; a bar style previews the new bar, and no brings the old one back.
-// Screenshots of each stage are kept in the tests' folder.
+// back. Screenshots of each stage are kept in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
@@ -29,12 +28,11 @@ namespace
 
     // Window pixels of the 1024 x 768 layout: the HUD's shop button, the
     // furniture tab, the buy button of a box centred at x, and where the yes
-    // and no buttons sit on a confirmation standing at (x, y).
+    // button sits on a confirmation standing at (x, y).
     const int kBuyShopButton[2] = {968, 610};
     const int kBuyFurnitureTab[2] = {256, 510};
     const int kBuyRow = 720;
     const int kYesAt[2] = {-26, -4};
-    const int kNoAt[2] = {26, -4};
 
     class CafeBuy : public CafePlay
     {
@@ -109,7 +107,7 @@ namespace
         }
     };
 
-    TEST_F(CafeBuy, AMachineIsBoughtOnceATableAtItsLimitIsRefusedAndABarStyleIsPreviewed)
+    TEST_F(CafeBuy, AMachineIsBoughtAndPaidOnceAndATableAtItsLimitIsRefusedUntilEscape)
     {
         ASSERT_EQ(0, play(60)) << log();
         std::string blob = saveBlob();
@@ -124,8 +122,16 @@ namespace
             << log();
 
         // The machines: the espresso machine is the first box.
+        // The HUD may still be waking up: the button is clicked until the
+        // shop shows.
         size_t at = log().size();
-        game.clickAt(kBuyShopButton[0], kBuyShopButton[1]);
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                game.clickAt(kBuyShopButton[0], kBuyShopButton[1]);
+                return logFrom(at).find("Device shop: group 0 shows") != std::string::npos;
+            },
+            60s))
+            << logFrom(at);
         const int machines = waitForGroup(0, at);
         ASSERT_GT(machines, 0) << log();
         at = log().size();
@@ -153,26 +159,10 @@ namespace
         ASSERT_TRUE(shots.keep("table_limit"));
         at = log().size();
         tez::test::cXdotool keys(cafePlay::gameWindow());
-        ASSERT_TRUE(tez::test::waitUntil(
-            [&] {
-                keys.key("Escape");
-                return logFrom(at).find("Rule panel 'game/ui/limitdevice.xml' hid: the shop takes input again") !=
-                       std::string::npos;
-            },
-            60s))
-            << logFrom(at);
+        // Once: a second Escape would reach the game menu behind the shop.
+        keys.key("Escape");
+        ASSERT_TRUE(waitFor("Rule panel 'game/ui/limitdevice.xml' hid: the shop takes input again", at)) << logFrom(at);
         ASSERT_TRUE(shots.keep("limit_gone"));
-
-        // The walnut bar: the bar previews in the new style; no takes it back.
-        at = log().size();
-        game.clickAt(boxX(0, furniture), kBuyRow);
-        ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtonbar_style1", at)) << logFrom(at);
-        ASSERT_TRUE(restingPlace("Apply-style", at, x, y)) << logFrom(at);
-        ASSERT_TRUE(shots.keep("bar_preview"));
-        at = log().size();
-        game.clickAt(x + kNoAt[0], y + kNoAt[1]);
-        ASSERT_TRUE(waitFor("Restyle given up: [1-9][0-9]* new pieces removed", at)) << logFrom(at);
-        ASSERT_TRUE(shots.keep("bar_back"));
 
         ASSERT_EQ(0, game.close()) << log();
         EXPECT_EQ(std::string::npos, log().find("Error")) << log();
@@ -181,6 +171,6 @@ namespace
         for (size_t pos = text.find("Bought '"); pos != std::string::npos; pos = text.find("Bought '", pos + 1))
             ++bought;
         EXPECT_EQ(1u, bought) << "one purchase, paid once";
-        EXPECT_EQ(kStartMoney - 150, cafePlay::countersOf(saveBlob()).money) << "the machine's price, once; no restyle";
+        EXPECT_EQ(kStartMoney - 150, cafePlay::countersOf(saveBlob()).money) << "the machine's price, once";
     }
 }

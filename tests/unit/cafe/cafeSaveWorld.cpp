@@ -78,6 +78,8 @@ namespace cafe::test
         mExperience->setExperience(150);
         mMoney->setMoney(1234, true);
         mMoney->setCrystals(7);
+        // A restyled sofa group, so that the restored style is not the new café's.
+        mCafe->setStyle(cGameProfile::STYLE_SOFA, "sofa_style_restyled");
         place("table2", 5, 5);
         place("table4", 9, 5);
         place("coffee_machine", 2, 3);
@@ -209,7 +211,7 @@ namespace cafe::test
             << mCafe->getGroupNumber() << " expansion " << mCafe->getExpansion() << "\n";
         out << "counters " << mCafe->seatsLeft() << " " << mCafe->caramelArrivals() << " " << mCafe->handHints() << "\n";
         out << "styles " << mCafe->getTableStyle() << " " << mCafe->getBarStyle() << " " << mCafe->getBarChairStyle()
-            << " " << mCafe->getTable4Style() << "\n";
+            << " " << mCafe->getTable4Style() << " " << mCafe->getSofaStyle() << "\n";
         for (const sDiscountItem& item : mDiscounter.getDiscountItems())
             out << "discount " << item.itemId << " " << item.amount << "% for " << item.duration << " s from "
                 << item.stamp << "\n";

@@ -374,3 +374,19 @@ TEST_F(cPurchaseTest, ARulePanelHidesOnEscapeOrOkAndShowsItsTextAsWritten)
     cRulePanel::onOkButton(mNoMount->getOkButton());
     EXPECT_EQ(cUnion::TRANSFORM_HIDING, mNoMount->getTransformState());
 }
+
+TEST_F(cPurchaseTest, ARulePanelHoldsTheHudUntilItHasGone)
+{
+    // The HUD's own Escape would open the game menu behind the panel.
+    ASSERT_TRUE(mHud->isOwnEnabled());
+    mNoFlower->showAnimated(true);
+    EXPECT_FALSE(mHud->isOwnEnabled());
+    mNoFlower->close();
+    EXPECT_FALSE(mNoFlower->isVisible());
+    EXPECT_TRUE(mHud->isOwnEnabled());
+
+    mHud->disable();
+    mNoFlower->showAnimated(true);
+    mNoFlower->close();
+    EXPECT_FALSE(mHud->isOwnEnabled()) << "a HUD the panel did not take stays as it was";
+}

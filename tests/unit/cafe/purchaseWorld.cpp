@@ -1,12 +1,9 @@
-// The café fixture is shared with the café tests: its source is built into
-// this binary too.
-#include "../cafe/cafeWorld.cpp"
-
 #include "purchaseWorld.h"
 
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/sDeviceConfig.h"
+#include "Game/cCafeRegime.h"
 #include "Game/iQuestEvents.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/ui/cGrid.h"
@@ -26,6 +23,7 @@
 
 #include <OgreResourceGroupManager.h>
 
+#include <initializer_list>
 #include <stdexcept>
 
 namespace purchase_test
@@ -76,7 +74,7 @@ namespace purchase_test
         // What makes the placement grid's drawing in a root without a render system.
         tez::cRenderGridFactory* gGridFactory = nullptr;
 
-        std::string replaced(std::string _text, const std::string& _old, const std::string& _new)
+        std::string withReplaced(std::string _text, const std::string& _old, const std::string& _new)
         {
             const size_t at = _text.find(_old);
             if (at == std::string::npos)
@@ -105,8 +103,8 @@ namespace purchase_test
         cCafeTest::SetUpTestSuite();
         std::string database =
             Ogre::ResourceGroupManager::getSingleton().openResource("game/gamedb.xml", "GameData")->getAsString();
-        database = replaced(database, "  </DeviceList>", std::string(kShopRecords) + "  </DeviceList>");
-        database = replaced(database, R"(<Expansion Id="0" Level="0"/>)",
+        database = withReplaced(database, "  </DeviceList>", std::string(kShopRecords) + "  </DeviceList>");
+        database = withReplaced(database, R"(<Expansion Id="0" Level="0"/>)",
                             R"(<Expansion Id="0" Level="0" Table2x="2" Table4x="1" BarSeat="3" Sofa="1"/>)");
         writeData("test/triple.xml", kTriple);
         writeData("test/tight.xml", kTight);

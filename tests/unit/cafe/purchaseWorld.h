@@ -20,7 +20,7 @@
 // "tables_0", "bar_0" and "sofas_0".
 #pragma once
 
-#include "../cafe/cafeWorld.h"
+#include "cafeWorld.h"
 #include "tezTestFakeResources.h"
 
 #include <memory>
