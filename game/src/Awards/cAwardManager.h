@@ -104,7 +104,8 @@ public:
     // or unreadable threshold leaves it unreachable, with a warning.
     void loadXML(tez::iXml* _xml) override;
 
-    // Counting: no stage is granted here, only in process.
+    // Counting: no stage is granted here, only in process. A counter past
+    // the Int range wraps around rather than overflowing.
     void incCounter(eAwardType _type) override;
     void addCounter(eAwardType _type, tez::Int _amount) override;
 
