@@ -145,7 +145,8 @@ public:
     cAwardInfoPanel* getCurrentPanel() const { return mCurrentPanel; }
 
 protected:
-    // Discards the pending tiles and the current panel.
+    // Discards the pending tiles and the current panel, and closes a progress
+    // window still open.
     ~cAwardManager() override;
 
 private:

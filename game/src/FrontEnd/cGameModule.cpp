@@ -1,7 +1,6 @@
 #include "cGameModule.h"
 
 #include "Awards/cAwardManager.h"
-#include "Awards/cAwardProgressWindow.h"
 #include "FrontEnd/cPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
@@ -497,9 +496,6 @@ void cGameModule::discardUnions()
     try
     {
         log::info("discardUnions");
-        // The award progress opened over the café goes with it.
-        if (cAwardProgressWindow* awards = cAwardProgressWindow::getInstance())
-            awards->close();
         mVisit.reset();
     }
     catch (...)

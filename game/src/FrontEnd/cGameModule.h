@@ -66,7 +66,7 @@ public:
     // (the front end makes it), else straight to loading.
     void activate() override;
     // The café's teardown: everything the visit made goes, in the reverse
-    // order of the visit's list, and an open award progress window with it.
+    // order of the visit's list.
     void discardUnions() override;
     // Leaving the café: the module stops, the teardown runs, the group is
     // unloaded and the tutorial's current tip ends without counting as done.
