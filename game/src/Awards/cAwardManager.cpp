@@ -2,6 +2,7 @@
 
 #include "Awards/cAward.h"
 #include "Awards/cAwardInfoPanel.h"
+#include "Awards/cAwardProgressWindow.h"
 #include "Game/playDbSound.h"
 #include "Hud/iGameHud.h"
 #include "core/tezProfile.h"
@@ -81,6 +82,10 @@ cAwardManager::cAwardManager()
 
 cAwardManager::~cAwardManager()
 {
+    // A progress window still open when the program ends goes with the
+    // awards, before the input it listens to shuts down.
+    if (cAwardProgressWindow* window = cAwardProgressWindow::getInstance())
+        window->close();
     for (cAward* award : mPendingAwards)
         tez::discard<tez::cControl>(award);
     if (mCurrentPanel)

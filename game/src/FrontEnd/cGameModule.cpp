@@ -1,7 +1,6 @@
 #include "cGameModule.h"
 
 #include "Awards/cAwardManager.h"
-#include "Awards/cAwardProgressWindow.h"
 #include "FrontEnd/cComics.h"
 #include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
@@ -611,9 +610,6 @@ void cGameModule::discardUnions()
     try
     {
         log::info("discardUnions");
-        // The award progress opened over the café goes with it.
-        if (cAwardProgressWindow* awards = cAwardProgressWindow::getInstance())
-            awards->close();
         // A comics left unfinished goes with the café it played over.
         if (cComics* comics = cComics::getInstance())
         {

@@ -7,8 +7,8 @@
 // (so that it grants stages and its panels draw) until the café is left; a
 // café that has never shown its story plays comics episode 1 first, and the
 // café opens when it ends. The module is the café's comics player. Leaving
-// the module tears all
-// of it down again, so every visit builds the café afresh.
+// the module tears all of it down again, so every visit builds the café
+// afresh.
 //
 // Steps, by number: 0 tutorial, the tests' aids and HUD with its quest column (its
 // interface hidden); 1 game
@@ -77,7 +77,7 @@ public:
     // (the front end makes it), else straight to loading.
     void activate() override;
     // The café's teardown: everything the visit made goes, in the reverse
-    // order of the visit's list, and an open award progress window with it.
+    // order of the visit's list.
     void discardUnions() override;
     // Leaving the café: the module stops, the teardown runs, the group is
     // unloaded and the tutorial's current tip ends without counting as done.

@@ -3,7 +3,8 @@
 // threshold as the café opens) is announced in the award panel over the
 // stopped café; its experience and money are paid once; OK gives the café
 // back; the in-game menu's awards button shows the progress window with the
-// bronze medal; the saved profile holds the award's stage and counter.
+// bronze medal, whose Close brings the menu back; the saved profile holds
+// the award's stage and counter.
 // Screenshots of each stage are kept in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
@@ -31,6 +32,7 @@ namespace
     const int kAwardOkX = 512, kAwardOkY = 516;
     const int kAwardMenuX = 972, kAwardMenuY = 52;
     const int kAwardsX = 512, kAwardsY = 378;
+    const int kCloseX = 512, kCloseY = 654;
 
     class CafeAwards : public CafePlay
     {
@@ -67,6 +69,14 @@ namespace
         const int opened = shots.lastFrame();
         ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() > opened + 60; }, 30s));
         ASSERT_TRUE(shots.keep("progress"));
+
+        // Closed, it gives the in-game menu back.
+        ASSERT_TRUE(tez::test::waitUntil([&] { return logged("The award progress closes"); }, 30s,
+                                         [&] { game.clickAt(kCloseX, kCloseY); }))
+            << log();
+        const int closed = shots.lastFrame();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() > closed + 60; }, 30s));
+        ASSERT_TRUE(shots.keep("menu_again"));
 
         ASSERT_EQ(0, game.close()) << log();
         const cafePlay::sCounters saved = cafePlay::countersOf(saveBlob());
