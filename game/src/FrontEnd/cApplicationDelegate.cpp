@@ -1,5 +1,6 @@
 #include "cApplicationDelegate.h"
 
+#include "Awards/cAwardManager.h"
 #include "Base/cFlexibleUiManager.h"
 #include "FrontEnd/cGameModule.h"
 #include "FrontEnd/cLogoModule.h"
@@ -54,6 +55,7 @@ void cApplicationDelegate::onInitialize()
         mMainMenuModule.reset(new cMainMenuModule());
         mGameModule->setExitModule(mMainMenuModule.get());
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
+        mAwards.reset(new cAwardManager());
         if (mPlayAtOnce)
             playAtOnce();
         else
@@ -242,6 +244,7 @@ void cApplicationDelegate::shutDownModules()
     for (cModule* module : std::initializer_list<cModule*>{mMainMenuModule.get(), mGameModule.get(), mLogoModule.get()})
         if (module)
             module->discardUnions();
+    mAwards.reset();
     // Views discarded so far (a module's windows among them) are deleted
     // now, detached, and not later again with the module that holds them.
     cScavenger::freeAll();

@@ -32,6 +32,7 @@ namespace tez
     class iUrlOpener;
 }
 class cAmbientMusic;
+class cAwardManager;
 class cFlexibleUiManager;
 class cGameModule;
 class cLogoModule;
@@ -108,6 +109,8 @@ private:
     std::unique_ptr<tez::iUrlOpener> mUrlOpener;
     std::unique_ptr<cModuleManager> mModules;
     tOwnedView<cLogoModule> mLogoModule;
+    // The award progress, counted across the whole program.
+    tOwnedView<cAwardManager> mAwards;
     tOwnedView<cGameModule> mGameModule;
     tOwnedView<cMainMenuModule> mMainMenuModule;
     tez::Bool mPlayAtOnce = false;

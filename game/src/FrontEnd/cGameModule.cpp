@@ -1,5 +1,6 @@
 #include "cGameModule.h"
 
+#include "Awards/cAwardManager.h"
 #include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cDailyPresents.h"
@@ -440,6 +441,12 @@ void cGameModule::startRunning()
         if (hud->getGameRegime() == cCafeRegime::REGIME_INITIAL)
             hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
         cafe->enable();
+        // The awards grant their stages while the café runs.
+        if (cAwardManager* awards = cAwardManager::getInstance())
+        {
+            awards->show();
+            awards->enable();
+        }
         if (!cEngine::getInstance()->hasFocus())
             hud->showGameMenu();
     }
@@ -457,6 +464,8 @@ void cGameModule::onRunFinish()
         cModule::onRunFinish();
         if (mVisit)
             mVisit->mQuestViews.reset();
+        if (cAwardManager* awards = cAwardManager::getInstance())
+            awards->hide();
         if (cTutorial* tutorial = cTutorial::getInstance())
             tutorial->stopTip(false);
     }

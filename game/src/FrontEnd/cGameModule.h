@@ -3,7 +3,8 @@
 // per frame, builds everything a café needs: the HUD and its windows, the
 // floor, the scene "game/scene/scene1.scene", the café's actor factories and
 // per-visit records, the running café and its counters. Once running it
-// restores the saved café or starts a new one. Leaving the module tears all
+// restores the saved café or starts a new one, and the award manager shows
+// (so that it grants stages and its panels draw) until the café is left. Leaving the module tears all
 // of it down again, so every visit builds the café afresh.
 //
 // Steps, by number: 0 tutorial, the tests' aids and HUD (its interface hidden); 1 game

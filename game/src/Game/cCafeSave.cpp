@@ -8,6 +8,7 @@
 #include "Game/cQuestManager.h"
 #include "Game/cTutorial.h"
 #include "Game/cVisitorGenerator.h"
+#include "Game/iAwardCounter.h"
 #include "Game/cafeActors.h"
 #include "Game/iCafeHud.h"
 #include "Game/iSaveSection.h"
@@ -159,6 +160,8 @@ void cCafeSave::save()
         cDataWriter& writer = write();
         profile->setString(kSaveDataKey, base64Encode(writer.getData(), writer.getSize()));
         profile->setBool(kSavedKey, true);
+        if (iAwardCounter* awards = iAwardCounter::getInstance())
+            awards->save();
         profile->save();
     }
     catch (...)
@@ -197,6 +200,15 @@ void cCafeSave::load()
         mCafe.mFreeDeviceIds.reset();
         tez::cProfile* profile = tez::cProfile::getInstance();
         const tez::Bool saved = profile && profile->getBool(kSavedKey);
+        // The awards count across cafés: a saved café takes its player's
+        // progress, a new café starts it afresh.
+        if (iAwardCounter* awards = iAwardCounter::getInstance())
+        {
+            if (saved)
+                awards->load();
+            else
+                awards->resetProgress();
+        }
         mCafe.mGameMode = profile ? profile->getInt(kGameModeKey) : 0;
         if (!saved)
         {

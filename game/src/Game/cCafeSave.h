@@ -44,11 +44,13 @@ public:
     cCafeSave(sCafeState& _cafe, cCafeBuilder& _builder, cVisitorGenerator& _generator);
 
     // Restores the café of the player profile, or builds a new café when the
-    // profile holds none. A saved café that cannot be read whole is not
+    // profile holds none; the award progress is read from the profile with a
+    // saved café and starts afresh with a new one. A saved café that cannot be read whole is not
     // built in part: it is logged, kept under kBadSaveDataKey, the regime
     // goes back to the one before, and a new café starts instead.
     void load();
-    // Stores the café in the player profile and writes the profile to disk.
+    // Stores the café and the award progress in the player profile and
+    // writes the profile to disk.
     // Does nothing but log before load has finished, so that an unloaded
     // café never replaces a saved one.
     void save();

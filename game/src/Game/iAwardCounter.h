@@ -1,6 +1,8 @@
-// What gameplay needs of the awards: progress counted towards an award type.
-// The award manager implements it and is reached through the singleton;
-// without one (before the awards exist, tests) nothing is counted.
+// What the café needs of the awards: progress counted towards an award type,
+// and the award progress kept with the player's profile when the café is
+// loaded and saved. The award manager implements it and is reached through
+// the singleton; without one (before the awards exist, tests) nothing is
+// counted or kept.
 #pragma once
 
 #include "utils/tezSingleton.h"
@@ -9,26 +11,44 @@
 class iAwardCounter : public tez::cSingleton<iAwardCounter>
 {
 public:
-    // Award type 0: happy visitors (satisfied, in the best mood) that got up.
-    static constexpr tez::Int AWARD_HAPPY_VISITORS = 0;
-    // Award type 1, "AWARD02_X_MONEY_EARNED": money earned.
-    static constexpr tez::Int AWARD_MONEY_EARNED = 1;
-    // Award type 2, "AWARD04_X_COURIER_DEPARTURE": deliveries the courier was paid for.
-    static constexpr tez::Int AWARD_COURIER_DEPARTURES = 2;
-    // Award type 3, "AWARD05_X_GARBAGE_COLLECTED": garbage piles cleared.
-    static constexpr tez::Int AWARD_GARBAGE_COLLECTED = 3;
-    // Award type 4, "AWARD06_X_COMPLICATED_DRINKS_SOLD": drinks of more than one product sold.
-    static constexpr tez::Int AWARD_COMPLICATED_DRINKS = 4;
-    // Award type 5, "AWARD07_X_PERSONEL": staff members in the café.
-    static constexpr tez::Int AWARD_PERSONNEL = 5;
+    // The six awards, each counting one kind of gameplay event.
+    enum eAwardType : tez::Int
+    {
+        // "AWARD01_X_VISITORS_HAPPY": happy visitors (satisfied, in the best
+        // mood) that got up.
+        AWARD_HAPPY_VISITORS = 0,
+        // "AWARD02_X_MONEY_EARNED": money earned.
+        AWARD_MONEY_EARNED = 1,
+        // "AWARD04_X_COURIER_DEPARTURE": deliveries the courier was paid for.
+        AWARD_COURIER_DEPARTURES = 2,
+        // "AWARD05_X_GARBAGE_COLLECTED": garbage piles cleared.
+        AWARD_GARBAGE_COLLECTED = 3,
+        // "AWARD06_X_COMPLICATED_DRINKS_SOLD": drinks of more than one product sold.
+        AWARD_COMPLICATED_DRINKS = 4,
+        // "AWARD07_X_PERSONEL": staff hired minus staff fired.
+        AWARD_PERSONNEL = 5
+    };
+    // How many award types there are.
+    static constexpr tez::Int AWARD_TYPE_COUNT = 6;
 
-    // Adds _delta to the counter of award type _type.
-    virtual void addCounter(tez::Int _type, tez::Int _delta) = 0;
+    // One more towards award type _type.
+    virtual void incCounter(eAwardType _type) = 0;
+    // Adds _amount (negative to take back) to the counter of award type
+    // _type; the counter is not clamped.
+    virtual void addCounter(eAwardType _type, tez::Int _amount) = 0;
+    // Every counter and stage from the current profile's values (0 for a
+    // value the profile lacks).
+    virtual void load() = 0;
+    // Every counter and stage into the current profile's values; the caller
+    // writes the profile.
+    virtual void save() = 0;
+    // Every counter and stage back to 0, for a new café.
+    virtual void resetProgress() = 0;
 
     // One more towards award type _type, when the awards run.
-    static void increment(tez::Int _type)
+    static void increment(eAwardType _type)
     {
         if (iAwardCounter* awards = getInstance())
-            awards->addCounter(_type, 1);
+            awards->incCounter(_type);
     }
 };

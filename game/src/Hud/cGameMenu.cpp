@@ -1,5 +1,6 @@
 #include "cGameMenu.h"
 
+#include "Awards/cAwardProgressWindow.h"
 #include "Game/cTutorial.h"
 #include "Game/cGameProfile.h"
 #include "Game/ui/cOficiantTableList.h"
@@ -34,6 +35,7 @@ cGameMenu::cGameMenu(tez::cView* _parent)
         mSupportButton->setOnClick(onSupport);
         mMoreGamesButton->setOnClick(onMoreGames);
         mMainMenuButton->setOnClick(onMainMenu);
+        mAwardsButton->setOnClick(onAwards);
         mCloseButton->setOnClick(onContinue);
         loadLayout(LAYOUT);
     }
@@ -128,10 +130,13 @@ void cGameMenu::endTransform(tez::Bool _shown)
                 tableList->hideAnimated();
             return;
         }
-        // The options and award windows, once the game has them, keep the
-        // café stopped as the exit question does.
+        // The exit question and the award progress keep the café stopped;
+        // the options window will too, once the game has it.
         const cExitGame* exitGame = cExitGame::getInstance();
         if (exitGame && exitGame->isVisible())
+            return;
+        const cAwardProgressWindow* awards = cAwardProgressWindow::getInstance();
+        if (awards && awards->isVisible())
             return;
         if (hud)
         {
@@ -173,6 +178,24 @@ void cGameMenu::onContinue(tez::cView* _sender)
     catch (...)
     {
         tez::rethrowTraced("cGameMenu::onContinue");
+    }
+}
+
+void cGameMenu::onAwards(tez::cView* _sender)
+{
+    try
+    {
+        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
+            menu->hideAnimated();
+        cAwardProgressWindow* window = cAwardProgressWindow::getInstance();
+        if (!window)
+            window = new cAwardProgressWindow();
+        window->showAnimated(true);
+        window->refresh();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::onAwards");
     }
 }
 

@@ -2,8 +2,9 @@
 // for the main menu, a support page and a page of more games, and a social
 // button. It slides in over a darkened, stopped café and out again; the café
 // comes back when the menu's hide ends, unless another window the menu
-// opened (the exit question) is still up. The options and awards buttons
-// take their actions once the game has those windows.
+// opened (the exit question, the award progress) is still up. The awards
+// button opens the award progress window; the options button takes its
+// action once the game has that window.
 //
 // Layout "game/ui/gamemenu.xml": the panel's attributes; the children
 // "ContinueButton", "SocialButton", "SupportButton", "MoreGamesButton",
@@ -67,6 +68,9 @@ public:
     static void onMoreGames(tez::cView* _sender);
     // Shows the exit question, saves the café and hides the menu.
     static void onMainMenu(tez::cView* _sender);
+    // Hides the menu and opens the award progress window (the one still
+    // there, or a new one), refreshed.
+    static void onAwards(tez::cView* _sender);
     // Escape acts as the continue button; every key counts as handled.
     static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
 

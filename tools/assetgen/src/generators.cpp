@@ -32,6 +32,8 @@
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
 #include "generators/widgetArtGenerator.h"
+#include "generators/awardArtGenerator.h"
+#include "generators/rewardIconArtGenerator.h"
 
 namespace assetgen
 {
@@ -69,5 +71,7 @@ namespace assetgen
         registerHandArtGenerators(_registry);
         registerLevelMenuArtGenerators(_registry);
         registerQuestIconGenerators(_registry);
+        registerAwardArtGenerators(_registry);
+        registerRewardIconGenerators(_registry);
     }
 }

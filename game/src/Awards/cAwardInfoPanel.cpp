@@ -1,0 +1,161 @@
+#include "Awards/cAwardInfoPanel.h"
+
+#include "Awards/cAward.h"
+#include "Awards/cAwardManager.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
+#include "Hud/iGameHud.h"
+#include "scene/particles/pyroEffect.h"
+#include "ui/uiScavenger.h"
+#include "ui/views/uiAnimButton.h"
+#include "ui/views/uiCheckButton.h"
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiOwnerOf.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
+
+#include <algorithm>
+
+const char* const cAwardInfoPanel::LAYOUT = "common/AwardInfoPanel.xml";
+
+namespace
+{
+    // The render type of the announcement's description.
+    constexpr tez::UInt kInfoTextRenderType = 32;
+    const char* const kExperienceReward = "exp";
+    const char* const kMoneyReward = "monet";
+}
+
+cAwardInfoPanel::cAwardInfoPanel(cAwardManager* _manager)
+    : cGamePanel(_manager),
+      mManager(_manager),
+      mOkButton(new tez::cTextAnimButton(this)),
+      mEffect(new tez::cPyroEffect(this, "")),
+      mTwitterSwitch(new tez::cCheckButton(this)),
+      mFacebookSwitch(new tez::cCheckButton(this))
+{
+    try
+    {
+        loadLayout(LAYOUT);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cAwardInfoPanel::cAwardInfoPanel(cAwardManager* parent)");
+    }
+}
+
+cAwardInfoPanel::~cAwardInfoPanel()
+{
+    if (mShownAward)
+    {
+        mShownAward->hide();
+        tez::discard<tez::cControl>(mShownAward);
+    }
+}
+
+void cAwardInfoPanel::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePanel::loadXML(_xml);
+        bindChildren(_xml, {{"OkBtn", mOkButton, REQUIRED}});
+        mOkButton->setOnClick(s_onOkBtn);
+        if (!mExitButton)
+            mExitButton = new tez::cAnimButton(this);
+        mExitButton->setOnClick(s_onOkBtn);
+        bindChildren(_xml, {{"TwitterEnabled", mTwitterSwitch, OPTIONAL},
+                            {"FBEnabled", mFacebookSwitch, OPTIONAL},
+                            {"Exit", mExitButton, OPTIONAL},
+                            {"Effect", mEffect, OPTIONAL}});
+        hide();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cAwardInfoPanel::loadXML( iXML *xml_doc )");
+    }
+}
+
+void cAwardInfoPanel::close()
+{
+}
+
+void cAwardInfoPanel::onModal()
+{
+    if (iGameHud* hud = iGameHud::getInstance())
+    {
+        hud->disableInterface();
+        hud->setSceneEnabled(false, this);
+    }
+}
+
+void cAwardInfoPanel::showAward(cAward* _award)
+{
+    try
+    {
+        if (mShownAward)
+        {
+            mShownAward->hide();
+            tez::discard<tez::cControl>(mShownAward);
+        }
+        mShownAward = _award;
+        mShownAward->show();
+        mShownAward->getInfoText()->setTextRenderType(kInfoTextRenderType);
+        mEffect->start(false, 0, nullptr, nullptr);
+        mEffect->show();
+        show();
+        enable();
+        if (iGameHud* hud = iGameHud::getInstance())
+        {
+            hud->disableInterface();
+            hud->setSceneEnabled(false, nullptr);
+        }
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cAwardInfoPanel::showAward(cAward* award)");
+    }
+}
+
+void cAwardInfoPanel::giveRewards()
+{
+    if (!mShownAward)
+        return;
+    const std::vector<sRewardInfo> rewards = mShownAward->getRewards();
+    for (const sRewardInfo& reward : rewards)
+    {
+        if (reward.mId == kExperienceReward)
+        {
+            if (cGameExperience* experience = cGameExperience::getInstance())
+                experience->addExperience(tez::UInt(std::max(reward.mAmount, 0)), false);
+        }
+        else if (reward.mId == kMoneyReward)
+        {
+            if (cGameMoney* money = cGameMoney::getInstance())
+                money->addMoney(reward.mAmount, true);
+        }
+    }
+}
+
+void cAwardInfoPanel::s_onOkBtn(tez::cView* _btn)
+{
+    try
+    {
+        cAwardInfoPanel* panel = tez::ownerOf<cAwardInfoPanel>(_btn);
+        if (!panel)
+            return;
+        panel->mEffect->reset();
+        panel->mEffect->hide();
+        if (iGameHud* hud = iGameHud::getInstance())
+        {
+            hud->enableInterface();
+            hud->setSceneEnabled(true, nullptr);
+        }
+        panel->hide();
+        panel->disable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cAwardInfoPanel::s_onOkBtn(cView* btn)");
+    }
+}

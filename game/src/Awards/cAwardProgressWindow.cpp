@@ -1,0 +1,189 @@
+#include "Awards/cAwardProgressWindow.h"
+
+#include "Awards/cAward.h"
+#include "Awards/cAwardManager.h"
+#include "Awards/iAwardsMainMenu.h"
+#include "Base/cGlobalShadow.h"
+#include "Base/cScrollableList.h"
+#include "Hud/cGameScroll.h"
+#include "Hud/iGameMenu.h"
+#include "ui/uiScavenger.h"
+#include "ui/views/uiAnimButton.h"
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiPicture.h"
+#include "ui/views/uiProgressFloat.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "ui/views/uiTextLine.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezXml.h"
+
+#include <algorithm>
+
+#include <locale>
+#include <sstream>
+#include <vector>
+
+const char* const cAwardProgressWindow::LAYOUT = "common/AwardsProgressWindow.xml";
+
+namespace
+{
+    // The render type of a progress tile's description.
+    constexpr tez::UInt kTileInfoRenderType = 8;
+    // The most stages there are: three for each award.
+    constexpr tez::Int kAllStages = 3 * iAwardCounter::AWARD_TYPE_COUNT;
+}
+
+cAwardProgressWindow::cAwardProgressWindow()
+    : cGamePanel(nullptr),
+      mCancelButton(new tez::cTextAnimButton(this)),
+      mExitButton(new tez::cAnimButton(this)),
+      mProgressBack(new tez::cPicture(this)),
+      mProgress(new tez::cProgressFloat(this)),
+      mProgressText(new tez::cTextLine(this)),
+      mProgressValueText(new tez::cTextLine(this)),
+      mList(new cScrollableList(this, s_onPressOutside))
+{
+    try
+    {
+        loadLayout(LAYOUT);
+        mPercentSuffix = mProgressValueText->getString().asUTF8();
+        mCancelButton->setOnClick(s_onCloseBtn);
+        mExitButton->setOnClick(s_onCloseBtn);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cAwardProgressWindow::cAwardProgressWindow()");
+    }
+}
+
+cAwardProgressWindow::~cAwardProgressWindow() = default;
+
+void cAwardProgressWindow::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePanel::loadXML(_xml);
+        bindChildren(_xml, {{"CancelButton", mCancelButton, OPTIONAL},
+                            {"ExitButton", mExitButton, OPTIONAL},
+                            {"List", mList, REQUIRED},
+                            {"ProgressBack", mProgressBack, OPTIONAL},
+                            {"Progress", mProgress, OPTIONAL},
+                            {"ProgressText", mProgressText, OPTIONAL},
+                            {"ProgressValueText", mProgressValueText, OPTIONAL}});
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cAwardProgressWindow::loadXML(tez::iXml* _xml)");
+    }
+}
+
+void cAwardProgressWindow::endTransform(tez::Bool _shown)
+{
+    cGamePanel::endTransform(_shown);
+    if (!_shown)
+        tez::discard<tez::cControl>(this);
+}
+
+void cAwardProgressWindow::close()
+{
+    cGamePanel::close();
+    endTransform(false);
+}
+
+void cAwardProgressWindow::refresh()
+{
+    try
+    {
+        if (cGameScroll* scroll = cGameScroll::getInstance())
+            scroll->disable();
+        const std::vector<tez::cView*> earlier(mList->getItems().begin(), mList->getItems().end());
+        for (tez::cView* item : earlier)
+            mList->removeItem(item);
+        for (tez::Int type = 0; type < iAwardCounter::AWARD_TYPE_COUNT; ++type)
+        {
+            cAward* tile = new cAward(mList, cAwardManager::eAwardType(type), true);
+            tile->init();
+            tile->getInfoText()->setTextRenderType(kTileInfoRenderType);
+            mList->addItem(tile);
+        }
+        mList->layoutItems();
+        mList->updateItemsVisibility();
+
+        const cAwardManager* manager = cAwardManager::getInstance();
+        const tez::Int stages = manager ? manager->getReachedStages() : 0;
+        mProgress->setMaxValue(100.0f);
+        mProgress->progressChanged();
+        mProgress->setCurrentValue(tez::Float(stages) * PERCENT_PER_STAGE);
+        mProgress->progressChanged();
+        mProgressValueText->setString(tez::cXml::decodeUtf8(percentText(stages) + mPercentSuffix));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cAwardProgressWindow::refresh()");
+    }
+}
+
+tez::String cAwardProgressWindow::percentText(tez::Int _stages)
+{
+    const tez::Int stages = std::max(0, std::min(_stages, kAllStages));
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(6);
+    text << tez::Float(stages) * PERCENT_PER_STAGE;
+    const tez::String written = text.str();
+    return written.substr(0, written.find('.'));
+}
+
+tez::Bool cAwardProgressWindow::isPointInside(const tez::cVector2& _point) const
+{
+    const tez::cVector2& centre = getPosition();
+    const tez::cVector2& size = getSize();
+    const tez::Float left = centre.x - size.x * 0.5f;
+    const tez::Float top = centre.y - size.y * 0.5f;
+    return left <= _point.x && _point.x <= left + size.x && top <= _point.y && _point.y <= top + size.y;
+}
+
+void cAwardProgressWindow::closeAnimated()
+{
+    hideAnimated();
+    iGameMenu* gameMenu = iGameMenu::getInstance();
+    cGameScroll* scroll = cGameScroll::getInstance();
+    if (gameMenu && scroll)
+    {
+        gameMenu->reopen();
+        scroll->enable();
+    }
+    if (iAwardsMainMenu* mainMenu = iAwardsMainMenu::getInstance())
+    {
+        mainMenu->comeBackFromAwards();
+        if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+            shadow->hide();
+    }
+}
+
+void cAwardProgressWindow::s_onCloseBtn(tez::cView*)
+{
+    try
+    {
+        if (cAwardProgressWindow* window = getInstance())
+            window->closeAnimated();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cAwardProgressWindow::s_onCloseBtn(tez::cView* _sender)");
+    }
+}
+
+void cAwardProgressWindow::s_onPressOutside(const tez::cVector2& _pointer)
+{
+    try
+    {
+        cAwardProgressWindow* window = getInstance();
+        if (window && !window->isPointInside(_pointer))
+            window->closeAnimated();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cAwardProgressWindow::s_onPressOutside(const tez::cVector2& _pointer)");
+    }
+}
