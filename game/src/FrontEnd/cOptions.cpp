@@ -208,7 +208,7 @@ void cOptions::onFullScreen(cView*, Bool _checked)
         if (_checked || engine->windowFitsDesktop())
         {
             engine->setFullScreen(_checked);
-            log::info(String("Options: ") + (engine->isFullScreen() ? "full screen" : "in a window"));
+            log::info(String("Options: ") + (_checked ? "full screen" : "in a window"));
             return;
         }
         panel->mFullScreen->setChecked(true);

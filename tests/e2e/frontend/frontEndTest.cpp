@@ -2,7 +2,8 @@
 // the test display from an empty per-user folder: the logos (skipped by
 // keys), the new player's name, the game-mode question, the main menu with
 // the name, the options (a dragged slider changes the stored volume, the
-// box switches the window to full screen and back), Play behind the loading
+// box switches the window to full screen and back to a window, which the
+// settings keep), Play behind the loading
 // screen, the café, the in-game menu's way back to the main menu, and the
 // exit question (Escape stays, Yes ends the program with status 0).
 #include "tezTestLog.h"
@@ -53,6 +54,16 @@ namespace
         return std::regex_search(info, match, std::regex("Width: ([0-9]+)")) ? std::stoi(match[1]) : 0;
     }
 
+    // A press and a release a moment apart, as a hand clicks.
+    void clickAt(const test::cXdotool& _input, int _x, int _y)
+    {
+        _input.moveTo(_x, _y);
+        test::waitUntil([] { return false; }, 150ms);
+        _input.press();
+        test::waitUntil([] { return false; }, 150ms);
+        _input.release();
+    }
+
     int screenWidth()
     {
         std::smatch match;
@@ -71,18 +82,19 @@ namespace
 
         std::string userFolder() const { return mHome.path() + "/Talvory/Glimmerbrookly/"; }
         std::string log() const { return test::readTextFile(userFolder() + "tez.log"); }
-        // Waits until the log holds _text (after the first _skip occurrences).
+        // How often the log holds _text.
+        size_t count(const std::string& _text) const
+        {
+            const std::string text = log();
+            size_t found = 0;
+            for (size_t at = text.find(_text); at != std::string::npos; at = text.find(_text, at + 1))
+                ++found;
+            return found;
+        }
+        // Waits until the log holds _text at least _times times.
         bool logged(const std::string& _text, size_t _times = 1, std::chrono::milliseconds _limit = 30s)
         {
-            return test::waitUntil(
-                [&] {
-                    const std::string text = log();
-                    size_t count = 0;
-                    for (size_t at = text.find(_text); at != std::string::npos; at = text.find(_text, at + 1))
-                        ++count;
-                    return count >= _times;
-                },
-                _limit);
+            return test::waitUntil([&] { return count(_text) >= _times; }, _limit);
         }
         std::string screenshot(const std::string& _name) const
         {
@@ -126,15 +138,13 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     ASSERT_TRUE(logged("the game mode is asked")) << log();
     test::waitUntil([] { return false; }, 600ms);
     screenshot("frontend_game_mode.png");
-    input.moveTo(422, 468);
-    input.click();
+    clickAt(input, 422, 468);
     ASSERT_TRUE(logged("game mode 1 chosen")) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'")) << log();
     screenshot("frontend_main_menu.png");
 
     // Options: the sound slider dragged three quarters along, the box twice.
-    input.moveTo(760, 396);
-    input.click();
+    clickAt(input, 760, 396);
     ASSERT_TRUE(logged("Options: open")) << log();
     test::waitUntil([] { return false; }, 500ms);
     input.moveTo(512, 320);
@@ -147,14 +157,15 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     screenshot("frontend_options.png");
     const int windowed = windowWidth(mWindow);
     EXPECT_EQ(1024, windowed);
-    input.moveTo(410, 436);
-    input.click();
+    clickAt(input, 410, 436);
     ASSERT_TRUE(logged("Options: full screen")) << log();
     EXPECT_TRUE(test::waitUntil([&] { return windowWidth(mWindow) == screenWidth(); }, 10s))
         << windowWidth(mWindow) << " of " << screenWidth();
-    // Back in a window; the box sits where the options panel now stands.
-    const int scale = windowWidth(mWindow) / 1024;
-    (void)scale;
+    test::waitUntil([] { return false; }, 800ms);
+    screenshot("frontend_full_screen.png");
+    // The interface keeps its place and size on the whole screen.
+    clickAt(input, 410, 436);
+    ASSERT_TRUE(logged("Options: in a window")) << log();
     input.key("Escape");
     ASSERT_TRUE(logged("Options: sound")) << log();
     std::smatch volume;
@@ -164,4 +175,46 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     EXPECT_GT(sound, 60) << "the dragged slider";
     EXPECT_LT(sound, 90);
     EXPECT_EQ(50, std::stoi(volume[2])) << "the music slider was left alone";
+
+    // Play: the loading screen with its hints and bar, then the café.
+    clickAt(input, 760, 334);
+    ASSERT_TRUE(logged("Module 'game' is current")) << log();
+    test::waitUntil([] { return false; }, 300ms);
+    screenshot("frontend_loading.png");
+    ASSERT_TRUE(logged("startRunning", 1, 60s)) << log();
+    test::waitUntil([] { return false; }, 1500ms);
+    screenshot("frontend_cafe.png");
+
+    // The game menu's "Main menu", then Yes: back to the main menu.
+    const size_t menuUps = count("Main menu: up for 'Mia'");
+    input.key("Escape");
+    test::waitUntil([] { return false; }, 1000ms);
+    clickAt(input, 512, 570);
+    test::waitUntil([] { return false; }, 1000ms);
+    clickAt(input, 422, 450);
+    ASSERT_TRUE(logged("Module 'mainmenu' is current", 2, 60s)) << log();
+    ASSERT_TRUE(logged("Main menu: up for 'Mia'", menuUps + 1, 60s)) << log();
+
+    // Exit: Escape on the question stays, Yes ends the game.
+    clickAt(input, 760, 644);
+    ASSERT_TRUE(logged("Main menu: the exit question is asked")) << log();
+    test::waitUntil([] { return false; }, 800ms);
+    screenshot("frontend_exit.png");
+    input.key("Escape");
+    ASSERT_TRUE(logged("Main menu: the player stays")) << log();
+    ASSERT_TRUE(logged("Main menu: up for 'Mia'", menuUps + 2)) << log();
+    input.key("Escape");
+    ASSERT_TRUE(logged("Main menu: the exit question is asked", 2)) << log();
+    test::waitUntil([] { return false; }, 800ms);
+    clickAt(input, 422, 480);
+    ASSERT_TRUE(logged("Main menu: the player leaves the game")) << log();
+    EXPECT_EQ(0, game.wait(30s));
+
+    // The window the player went back to is the one the next start opens.
+    EXPECT_NE(std::string::npos,
+              test::readTextFile(userFolder() + "common/settings.xml").find("full_screen=\"0\""));
+    // The dragged volume is the player's.
+    const std::string profile = test::readTextFile(userFolder() + "profiles/00000001.xml");
+    EXPECT_NE(std::string::npos, profile.find("\"SoundVolume\" Val=\"" + std::to_string(sound) + "\"")) << profile;
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
 }
