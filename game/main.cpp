@@ -64,8 +64,9 @@ namespace
     // where to click, and TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
     // tutorial done; TEZ_TEST_WISH names the recipe every customer wishes
     // and TEZ_TEST_DEVICE a device a new café has as well; TEZ_TEST_HIRE
-    // hires staff as the café opens, and TEZ_TEST_WATCH_DAY logs the café's
-    // day: its sign, street light, clock and expansion (sTestAids).
+    // hires staff as the café opens, TEZ_TEST_WATCH_DAY logs the café's
+    // day: its sign, street light, clock and expansion, and TEZ_TEST_AWARD
+    // counts towards an award as the café opens (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -76,6 +77,7 @@ namespace
         aids.mHire = environment("TEZ_TEST_HIRE");
         aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
         aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
+        aids.mAward = environment("TEZ_TEST_AWARD");
         return aids;
     }
 }

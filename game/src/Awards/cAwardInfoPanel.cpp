@@ -13,6 +13,7 @@
 #include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ void cAwardInfoPanel::s_onOkBtn(tez::cView* _btn)
         }
         panel->hide();
         panel->disable();
+        tez::log::info("Award panel confirmed");
     }
     catch (...)
     {

@@ -2,6 +2,7 @@
 
 #include "Awards/cAward.h"
 #include "Awards/cAwardInfoPanel.h"
+#include "Awards/cAwardProgressWindow.h"
 #include "Game/playDbSound.h"
 #include "Hud/iGameHud.h"
 #include "core/tezProfile.h"
@@ -81,6 +82,10 @@ cAwardManager::cAwardManager()
 
 cAwardManager::~cAwardManager()
 {
+    // A progress window still open when the program ends goes with the
+    // awards, before the input it listens to shuts down.
+    if (cAwardProgressWindow* window = cAwardProgressWindow::getInstance())
+        window->close();
     for (cAward* award : mPendingAwards)
         tez::discard<tez::cControl>(award);
     if (mCurrentPanel)
@@ -219,6 +224,7 @@ void cAwardManager::addNewAward(eAwardType _type)
             return;
         const tez::String& name = getAwardName(_type);
         setStage(name, getStage(name) + 1);
+        tez::log::info("Award \"" + name + "\" reaches stage " + std::to_string(getStage(name)));
         cAward* award = new cAward(mCurrentPanel, _type, false);
         award->init();
         mPendingAwards.push_back(award);

@@ -104,7 +104,8 @@ public:
     // or unreadable threshold leaves it unreachable, with a warning.
     void loadXML(tez::iXml* _xml) override;
 
-    // Counting: no stage is granted here, only in process.
+    // Counting: no stage is granted here, only in process. A counter past
+    // the Int range wraps around rather than overflowing.
     void incCounter(eAwardType _type) override;
     void addCounter(eAwardType _type, tez::Int _amount) override;
 
@@ -144,7 +145,8 @@ public:
     cAwardInfoPanel* getCurrentPanel() const { return mCurrentPanel; }
 
 protected:
-    // Discards the pending tiles and the current panel.
+    // Discards the pending tiles and the current panel, and closes a progress
+    // window still open.
     ~cAwardManager() override;
 
 private:

@@ -15,6 +15,7 @@
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <algorithm>
@@ -145,6 +146,7 @@ tez::Bool cAwardProgressWindow::isPointInside(const tez::cVector2& _point) const
 
 void cAwardProgressWindow::closeAnimated()
 {
+    tez::log::info("The award progress closes");
     hideAnimated();
     iGameMenu* gameMenu = iGameMenu::getInstance();
     cGameScroll* scroll = cGameScroll::getInstance();

@@ -56,9 +56,9 @@ public:
     // percentage show the stages reached.
     void refresh();
 
-    // The percentage of _stages reached stages: the whole number part of
-    // _stages * PERCENT_PER_STAGE written with 6 significant digits (9 -> "50",
-    // 10 -> "55", 18 -> "100").
+    // The percentage of _stages reached stages (taken within 0 to 18): the
+    // whole number part of _stages * PERCENT_PER_STAGE written with 6
+    // significant digits (9 -> "50", 10 -> "55", 18 -> "100").
     static tez::String percentText(tez::Int _stages);
     // Whether _point (UI units) lies in the window's rectangle, edges
     // included.

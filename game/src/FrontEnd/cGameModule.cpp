@@ -227,6 +227,21 @@ void cGameModule::hireTestStaff(cGameProfile& _cafe)
     }
 }
 
+void cGameModule::countTestAward(cAwardManager& _awards) const
+{
+    if (mTestAids.mAward.empty())
+        return;
+    std::istringstream words(mTestAids.mAward);
+    Int type = -1;
+    Int amount = 0;
+    if (!(words >> type >> amount) || type < 0 || type >= iAwardCounter::AWARD_TYPE_COUNT)
+    {
+        log::error("Test aid: no award type and amount in \"" + mTestAids.mAward + "\"");
+        return;
+    }
+    _awards.addCounter(cAwardManager::eAwardType(type), amount);
+}
+
 void cGameModule::addTestDevice(cGameProfile& _cafe) const
 {
     if (mTestAids.mExtraDevice.empty())
@@ -446,6 +461,7 @@ void cGameModule::startRunning()
         {
             awards->show();
             awards->enable();
+            countTestAward(*awards);
         }
         if (!cEngine::getInstance()->hasFocus())
             hud->showGameMenu();

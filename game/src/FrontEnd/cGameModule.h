@@ -4,8 +4,9 @@
 // floor, the scene "game/scene/scene1.scene", the café's actor factories and
 // per-visit records, the running café and its counters. Once running it
 // restores the saved café or starts a new one, and the award manager shows
-// (so that it grants stages and its panels draw) until the café is left. Leaving the module tears all
-// of it down again, so every visit builds the café afresh.
+// (so that it grants stages and its panels draw) until the café is left.
+// Leaving the module tears all of it down again, so every visit builds the
+// café afresh.
 //
 // Steps, by number: 0 tutorial, the tests' aids and HUD (its interface hidden); 1 game
 // menu; 3 in-game exit question; 4 floor (with its action points and visitor queue); 6 money
@@ -35,6 +36,7 @@ namespace tez
     class cScene;
 }
 
+class cAwardManager;
 class cGameProfile;
 
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>
@@ -107,6 +109,9 @@ private:
     // The test aid's staff, hired into the café as it opens, and the aid
     // that tells where the staff stand.
     void hireTestStaff(cGameProfile& _cafe);
+    // The test aid's count towards an award; text that names none is
+    // logged as an error.
+    void countTestAward(cAwardManager& _awards) const;
 
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;

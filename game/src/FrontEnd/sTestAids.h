@@ -32,4 +32,7 @@ struct sTestAids
     // the street light, the clock, the expansion buttons, the floor's free
     // cells and the money (cCafeDayWatchAid).
     tez::Bool mWatchDay = false;
+    // TEZ_TEST_AWARD: "<award type> <amount>": every café, once loaded, adds
+    // the amount to that award's counter, as if played that far.
+    tez::String mAward;
 };

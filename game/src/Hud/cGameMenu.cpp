@@ -192,6 +192,7 @@ void cGameMenu::onAwards(tez::cView* _sender)
             window = new cAwardProgressWindow();
         window->showAnimated(true);
         window->refresh();
+        tez::log::info("The award progress opens");
     }
     catch (...)
     {

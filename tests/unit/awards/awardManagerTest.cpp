@@ -1,12 +1,15 @@
 // The award manager: the definitions as read (seven elements, a missing
 // threshold, rewards read afresh), granting one stage per award per frame
-// only while the HUD is enabled, signed counters, gold for good, and the
-// progress kept in the player's profile.
+// only while the HUD is enabled, a stage's experience and money paid once,
+// signed counters, gold for good, and the progress kept in the player's
+// profile.
 #include "awardsFixture.h"
 
 #include "Awards/cAward.h"
 #include "Awards/cAwardInfoPanel.h"
 #include "Awards/cAwardManager.h"
+#include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
 #include "core/tezProfile.h"
 #include "ui/views/uiTextAnimButton.h"
 
@@ -98,6 +101,25 @@ namespace awards::test
         EXPECT_EQ(stageOf(*mAwards, kFirst), 2);
         ASSERT_NE(mAwards->getCurrentPanel(), bronze);
         EXPECT_TRUE(mAwards->getCurrentPanel()->isVisible());
+    }
+
+    TEST_F(cAwardsTest, AStagePaysItsExperienceAndMoneyOnceAndNothingElse)
+    {
+        cGameMoney* money = new cGameMoney(nullptr);
+        cGameExperience* experience = new cGameExperience(nullptr);
+        // Bronze of the first award: "exp" 10, "monet" 20 and "real" 7.
+        mAwards->addCounter(kFirst, 3);
+        frames(1);
+        EXPECT_EQ(money->getMoney(), 20);
+        EXPECT_EQ(experience->getExperience(), 10u);
+        EXPECT_EQ(money->getCrystals(), 0);
+        // The money reward counts as money earned.
+        EXPECT_EQ(mAwards->getCounter(kMoney), 20);
+
+        confirm(*mAwards);
+        frames(3);
+        EXPECT_EQ(money->getMoney(), 20);
+        EXPECT_EQ(experience->getExperience(), 10u);
     }
 
     TEST_F(cAwardsTest, TwoAwardsDueTogetherAreAnnouncedOneAfterTheOther)

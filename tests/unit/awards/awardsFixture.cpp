@@ -26,7 +26,7 @@ namespace awards::test
 
         std::string database()
         {
-            return "<GameDb><LevelList><Level Id='0' Exp='0' Money='0' Real='0'/></LevelList><RewardList>"
+            return "<GameDb><LevelList><Level Id='0' Exp='0' Money='0' Real='0'/><Level Id='1' Exp='50' Money='0' Real='0'/></LevelList><RewardList>"
                    "<Reward Id='exp' Desc='Experience' Picture='icons/rewards/experience.png'/>"
                    "<Reward Id='monet' Desc='Money' Picture='icons/rewards/money.png'/>"
                    "<Reward Id='real' Desc='Crystals' Picture='icons/rewards/crystal.png'/>"

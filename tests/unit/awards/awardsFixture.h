@@ -5,7 +5,7 @@
 // a HUD that only keeps its enabled flag; a player profile in a temporary
 // folder. Every view a test makes is deleted by the fixture's tear-down.
 //
-// Test awards, in type order: thresholds 3/5/8 with bronze rewards "exp" 10,
+// Test database: levels 0 and 1 (50 experience). Test awards, in type order: thresholds 3/5/8 with bronze rewards "exp" 10,
 // "monet" 20, "real" 7, silver "monet" 50, gold one reward "gift" (not in
 // the reward list, no amount); 1/2/3; 1/2/3; 1/2/3; 2/4 without "Gold";
 // 2/4/6 (the personnel award). The announcement's layout is a test one

@@ -112,7 +112,7 @@ namespace assetgen
         }
 
         // An award's card: the rim in the stage's metal, a round seat for
-        // the icon on the left and a groove for the progress bar.
+        // the icon on the left and a corner for the rewards on the right.
         cImage drawTile(const sMetal& _rim)
         {
             cCanvas canvas(520, 120);
@@ -120,8 +120,7 @@ namespace assetgen
             const tShape seat = disc(62.0, 59.0, 47.0);
             canvas.fill(seat, withAlpha(kCaramelDark, 0.25f));
             canvas.fill(ring(62.0, 59.0, 47.0, 44.0), withAlpha(_rim.dark, 0.6f));
-            // The groove under the progress bar and the rewards' corner.
-            canvas.fill(roundedRect(124.0, 84.0, 390.0, 104.0, 8.0), withAlpha(kMocha, 0.35f));
+            // The rewards' corner.
             canvas.fill(roundedRect(400.0, 16.0, 504.0, 102.0, 12.0), withAlpha(kCream, 0.8f));
             canvas.fill(shapes::subtract(roundedRect(400.0, 16.0, 504.0, 102.0, 12.0),
                                          shifted(roundedRect(400.0, 16.0, 504.0, 102.0, 12.0), 0.0, 2.0)),
@@ -337,6 +336,7 @@ namespace assetgen
                 {awardPath("well"), drawWell},
                 {awardPath("bar"), [] { return drawBar(kHoneyLight, kHoney, 1.0f); }},
                 {awardPath("bar_back"), [] { return drawBar(kCream, kLatte, 0.9f); }},
+                {awardPath("clear"), [] { return cCanvas(4, 4).toImage(); }},
             };
             for (const sAwardMotif& award : kAwardMotifs)
             {
