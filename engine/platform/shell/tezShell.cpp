@@ -364,6 +364,18 @@ namespace tez
         XFlush(handles.display);
     }
 
+    void placeWindow(Ogre::RenderWindow* _window, Int _left, Int _top, UInt _width, UInt _height)
+    {
+        sWindowHandles handles;
+        if (!getWindowHandles(_window, handles))
+        {
+            log::warning("no X window to place");
+            return;
+        }
+        XMoveResizeWindow(handles.display, handles.window, _left, _top, _width, _height);
+        XFlush(handles.display);
+    }
+
     Int getScreenOrientation()
     {
         return 0;

@@ -61,6 +61,12 @@ namespace tez
     // happens.
     void minimiseWindow(Ogre::RenderWindow* _window);
 
+    // Moves the window's top-left corner to (_left, _top) of the desktop and
+    // gives it the size _width x _height: what a window manager does when
+    // the window goes full screen or back, done here where none does it.
+    // Without a window a "Warning: " line is logged.
+    void placeWindow(Ogre::RenderWindow* _window, Int _left, Int _top, UInt _width, UInt _height);
+
     // The display rotation applied to touch input: always 0 here.
     Int getScreenOrientation();
 

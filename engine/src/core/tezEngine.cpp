@@ -457,6 +457,8 @@ namespace tez
     {
         const cVector2 size = _fullScreen ? getDesktopSize() : mResolution;
         mRenderWindow->setFullscreen(_fullScreen, unsigned(size.x), unsigned(size.y));
+        // Without a window manager nobody gives the window its new size.
+        placeWindow(mRenderWindow, 0, 0, UInt(size.x), UInt(size.y));
     }
 
     void cEngine::toggleFullScreen()

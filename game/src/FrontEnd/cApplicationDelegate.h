@@ -108,9 +108,9 @@ private:
     std::unique_ptr<cQuestManager> mQuestManager;
     std::unique_ptr<tez::iUrlOpener> mUrlOpener;
     std::unique_ptr<cModuleManager> mModules;
+    tOwnedView<cLogoModule> mLogoModule;
     // The award progress, counted across the whole program.
     tOwnedView<cAwardManager> mAwards;
-    tOwnedView<cLogoModule> mLogoModule;
     tOwnedView<cGameModule> mGameModule;
     tOwnedView<cMainMenuModule> mMainMenuModule;
     tez::Bool mPlayAtOnce = false;

@@ -1,5 +1,7 @@
 #include "cMainMenu.h"
 
+#include "Awards/cAwardManager.h"
+#include "Awards/cAwardProgressWindow.h"
 #include "Base/cGlobalShadow.h"
 #include "FrontEnd/cAmbientMusic.h"
 #include "FrontEnd/cCredits.h"
@@ -10,6 +12,7 @@
 #include "FrontEnd/cNewProfileCallback.h"
 #include "FrontEnd/cOptions.h"
 #include "FrontEnd/cYesNoPanel.h"
+#include "Game/cGameProfile.h"
 #include "Hud/uiInputBinding.h"
 #include "core/tezApplication.h"
 #include "core/tezPlayerProfile.h"
@@ -20,6 +23,7 @@
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 using namespace tez;
@@ -46,6 +50,7 @@ cMainMenu::cMainMenu(cView* _module)
         mPlay->setOnClick(&cMainMenu::onPlay);
         mOptions->setOnClick(&cMainMenu::onOptions);
         mCredits->setOnClick(&cMainMenu::onCredits);
+        mAwards->setOnClick(&cMainMenu::onAwards);
         mExit->setOnClick(&cMainMenu::showExitDialog);
         installNewProfileCallback();
     }
@@ -62,6 +67,8 @@ cMainMenu::~cMainMenu()
         discard(static_cast<cView*>(selection));
     if (cNewProfile* newProfile = cNewProfile::getInstance())
         discard(static_cast<cView*>(newProfile));
+    if (mGameModeDialog)
+        discard(mGameModeDialog);
 }
 
 void cMainMenu::loadXML(iXml* _xml)
@@ -122,6 +129,8 @@ void cMainMenu::showed()
 void cMainMenu::enabled()
 {
     cUnion::enabled();
+    if (isVisible())
+        log::info("Main menu: up for '" + mUserName->getString().asUTF8() + "'");
     uiInputBinding::setKeyPress(this, &cMainMenu::onKeyPress, true);
 }
 
@@ -141,6 +150,7 @@ void cMainMenu::openNewProfile()
     }
     screen->show();
     screen->enable();
+    log::info("Main menu: the new-profile screen asks for a name");
 }
 
 void cMainMenu::openGameModeDialog()
@@ -151,7 +161,8 @@ void cMainMenu::openGameModeDialog()
     question->setOnYes(&cMainMenu::onGameModeYes);
     question->setOnNo(&cMainMenu::onGameModeNo);
     question->showAnimated(true);
-    mGameModeDialogOpen = true;
+    mGameModeDialog = question;
+    log::info("Main menu: the game mode is asked");
 }
 
 void cMainMenu::shadowAt(Float _depth)
@@ -204,14 +215,15 @@ void cMainMenu::onProfileSelected()
 
 void cMainMenu::answerGameMode(cView* _panel, UInt _mode)
 {
-    if (_panel)
-        discard(_panel);
+    discard(_panel);
+    if (_panel == mGameModeDialog)
+        mGameModeDialog = nullptr;
     if (cProfile* profile = cProfile::getInstance())
     {
         profile->setUInt(GAME_MODE_KEY, _mode);
         profile->save();
     }
-    mGameModeDialogOpen = false;
+    log::info("Main menu: game mode " + std::to_string(_mode) + " chosen");
     show();
     enable();
 }
@@ -331,6 +343,40 @@ void cMainMenu::onCredits(cView*)
     }
 }
 
+void cMainMenu::onAwards(cView*)
+{
+    try
+    {
+        cMainMenu* menu = getInstance();
+        cAwardManager* awards = cAwardManager::getInstance();
+        if (!menu || !awards)
+            return;
+        cProfile* profile = cProfile::getInstance();
+        if (profile && profile->getBool(cGameProfile::kSavedKey))
+            awards->load();
+        else
+            awards->resetProgress();
+        menu->hide();
+        menu->disable();
+        cAwardProgressWindow* window = cAwardProgressWindow::getInstance();
+        if (!window)
+            window = new cAwardProgressWindow();
+        window->showAnimated(true);
+        window->refresh();
+        shadowAt(window->getDeep());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onAwards(cView* _sender)");
+    }
+}
+
+void cMainMenu::comeBackFromAwards()
+{
+    enable();
+    show();
+}
+
 void cMainMenu::showExitDialog(cView*)
 {
     try
@@ -344,6 +390,7 @@ void cMainMenu::showExitDialog(cView*)
         exit->setOnNo(&cMainMenu::onExitNo);
         exit->showAnimated(true);
         menu->hideAnimated();
+        log::info("Main menu: the exit question is asked");
         shadowAt(exit->getDeep());
     }
     catch (...)
@@ -354,6 +401,7 @@ void cMainMenu::showExitDialog(cView*)
 
 void cMainMenu::onExitYes(cExit*)
 {
+    log::info("Main menu: the player leaves the game");
     if (cApplication* application = cApplication::getInstance())
         application->stop();
 }
@@ -364,6 +412,7 @@ void cMainMenu::onExitNo(cExit* _panel)
     {
         if (_panel)
             _panel->hideAnimated();
+        log::info("Main menu: the player stays");
         cMainMenu* menu = getInstance();
         if (!menu)
             return;
@@ -371,7 +420,8 @@ void cMainMenu::onExitNo(cExit* _panel)
         const cCredits* credits = cCredits::getInstance();
         const cOptions* options = cOptions::getInstance();
         const Bool otherWindowUp = (selection && selection->isVisible()) || (credits && credits->isVisible()) ||
-                                   (options && options->isVisible()) || menu->mGameModeDialogOpen;
+                                   cAwardProgressWindow::getInstance() || (options && options->isVisible()) ||
+                                   menu->isGameModeDialogOpen();
         if (!otherWindowUp)
             menu->showAnimated(true);
         hideShadow();

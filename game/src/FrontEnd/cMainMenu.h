@@ -7,7 +7,7 @@
 // once). Every window it opens hides or disables the menu and stands over
 // the shadow; closing the window brings the menu back and the shadow goes.
 // Escape and closing the program's window ask the exit question; its Yes
-// ends the program.
+// ends the program. The awards button opens the award progress window.
 //
 // Layout "mainmenu/mainmenu.xml": the union's attributes and lists, the
 // buttons "SelectUser", "Play", "Options", "Awards", "Credits", "Exit", the
@@ -18,6 +18,7 @@
 // discards one still there when it goes.
 #pragma once
 
+#include "Awards/iAwardsMainMenu.h"
 #include "Base/cUnion.h"
 #include "utils/tezSingleton.h"
 
@@ -31,10 +32,13 @@ namespace tez
 
 class cExit;
 class cOptions;
+class cYesNoPanel;
 
-class cMainMenu : public cUnion, public tez::cSingleton<cMainMenu>
+class cMainMenu : public cUnion, public tez::cSingleton<cMainMenu>, public iAwardsMainMenu
 {
 public:
+    using tez::cSingleton<cMainMenu>::getInstance;
+
     static const char* const LAYOUT;
     static const char* const NEW_PROFILE_LAYOUT;
     static const char* const GAME_MODE_QUESTION;
@@ -67,6 +71,11 @@ public:
     static void onOptions(tez::cView* _sender);
     // The credits over the shadow.
     static void onCredits(tez::cView* _sender);
+    // The award progress over the shadow, loaded from the player's café
+    // save (reset without one); its closing brings the menu back.
+    static void onAwards(tez::cView* _sender);
+    // The award progress closed: the menu is enabled and shown again.
+    void comeBackFromAwards() override;
     // The exit question over the shadow; the menu hides animated.
     static void showExitDialog(tez::cView* _sender);
 
@@ -95,10 +104,13 @@ public:
     tez::cTextAnimButton* getCreditsButton() const { return mCredits; }
     tez::cTextAnimButton* getExitButton() const { return mExit; }
     tez::cTextLine* getUserName() const { return mUserName; }
-    tez::Bool isGameModeDialogOpen() const { return mGameModeDialogOpen; }
+    tez::Bool isGameModeDialogOpen() const { return mGameModeDialog != nullptr; }
+    // The game-mode question while it is open; null otherwise.
+    cYesNoPanel* getGameModeDialog() const { return mGameModeDialog; }
 
 protected:
-    // The profile screens still there are discarded; the key handler goes.
+    // The profile screens and the game-mode question still there are
+    // discarded; the key handler goes.
     ~cMainMenu() override;
 
 private:
@@ -118,5 +130,5 @@ private:
     tez::cTextAnimButton* mCredits;
     tez::cTextAnimButton* mExit;
     tez::cTextLine* mUserName;
-    tez::Bool mGameModeDialogOpen = false;
+    cYesNoPanel* mGameModeDialog = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "cModule.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 using namespace tez;
 
@@ -50,6 +51,8 @@ void cModuleManager::setCurrentModule(cModule* _module)
             mCurrentModule->onRunFinish();
         }
         mCurrentModule = _module;
+        if (mCurrentModule)
+            log::info("Module '" + mCurrentModule->getResourceGroup() + "' is current");
         if (mCurrentModule && mCurrentModule->getState() != cModule::MS_ACTIVATED)
         {
             mCurrentModule->setState(cModule::MS_ACTIVATED);

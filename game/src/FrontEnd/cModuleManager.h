@@ -29,7 +29,8 @@ public:
     // Disables and hides the current module, if any, and forgets it.
     void shutdown() override;
 
-    // Makes _module current. Nothing happens when it is current already.
+    // Makes _module current (logged as "Module '<group>' is current").
+    // Nothing happens when it is current already.
     // Otherwise the current module, unless inactive, becomes inactive and is
     // left (cModule::onRunFinish); then _module becomes current and, unless
     // activated already, is activated (cModule::activate). A null _module

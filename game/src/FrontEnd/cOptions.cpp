@@ -14,6 +14,7 @@
 #include "ui/views/uiScrollBox.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 using namespace tez;
 
@@ -101,6 +102,7 @@ void cOptions::enabled()
     try
     {
         cGamePanel::enabled();
+        log::info("Options: open");
         uiInputBinding::setKeyPress(this, &cOptions::onKeyPress, true);
         if (cProfile* profile = cProfile::getInstance())
         {
@@ -165,6 +167,8 @@ void cOptions::onClose(cView*)
             profile->setUInt(SOUND_VOLUME_KEY, UInt(panel->mSoundBar->getCurrentValue()));
             profile->setUInt(MUSIC_VOLUME_KEY, UInt(panel->mMusicBar->getCurrentValue()));
         }
+        log::info("Options: sound " + std::to_string(UInt(panel->mSoundBar->getCurrentValue())) + ", music " +
+                  std::to_string(UInt(panel->mMusicBar->getCurrentValue())));
         if (panel->mOnClose)
             panel->mOnClose(panel);
     }
@@ -201,14 +205,10 @@ void cOptions::onFullScreen(cView*, Bool _checked)
         cEngine* engine = cEngine::getInstance();
         if (!panel || !engine)
             return;
-        if (_checked)
+        if (_checked || engine->windowFitsDesktop())
         {
-            engine->setFullScreen(true);
-            return;
-        }
-        if (engine->windowFitsDesktop())
-        {
-            engine->setFullScreen(false);
+            engine->setFullScreen(_checked);
+            log::info(String("Options: ") + (_checked ? "full screen" : "in a window"));
             return;
         }
         panel->mFullScreen->setChecked(true);

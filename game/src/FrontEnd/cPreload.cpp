@@ -44,7 +44,11 @@ void cPreload::start()
         show();
         enable();
         setProgress(0);
-        cSuggestionManager* hints = new cSuggestionManager(this);
+        // A module left half-way through its loading leaves its hints up:
+        // the next loading goes on with them.
+        cSuggestionManager* hints = cSuggestionManager::getInstance();
+        if (!hints)
+            hints = new cSuggestionManager(this);
         hints->show();
         hints->enable();
     }

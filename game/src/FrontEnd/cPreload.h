@@ -28,8 +28,9 @@ public:
     // The union's attributes and lists, then the bar from "Float" when there.
     void loadXML(tez::iXml* _xml) override;
 
-    // Shown and enabled, the bar at 0, a new hint rotator under the screen,
-    // shown and enabled.
+    // Shown and enabled, the bar at 0, a new hint rotator under the screen
+    // (the one still up when a module was left half-way through its
+    // loading), shown and enabled.
     void start() override;
     // The bar's current value := _share; the bar recomputes its picture.
     void setProgress(tez::Float _share) override;

@@ -8,6 +8,7 @@
 #include "Data/cGameDb.h"
 #include "FrontEnd/cModuleManager.h"
 #include "core/tezEngine.h"
+#include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
 #include "tezTestEngine.h"
 #include "tezTestPixels.h"
@@ -136,7 +137,7 @@ TEST_P(cCafeFramingTest, TheRoomFillsMostOfTheViewAmidItsSurroundings)
     while (!cGameDb::getInstance() && std::chrono::steady_clock::now() < end)
         ASSERT_TRUE(mRun.frame());
     if (!cProfile::getInstance())
-        new cProfile(UTFString("Tester"));
+        cPlayerProfile::getInstance()->replace(UTFString("Tester"));
     cModuleManager::getInstance()->setCurrentModule(cGameModule::getInstance());
     while (cGameModule::getInstance()->getState() != cModule::MS_RUNNING && std::chrono::steady_clock::now() < end)
         ASSERT_TRUE(mRun.frame());

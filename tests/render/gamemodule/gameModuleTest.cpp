@@ -12,6 +12,7 @@
 #include "FrontEnd/cPreload.h"
 #include "FrontEnd/cShowLogo.h"
 #include "FrontEnd/cSuggestionManager.h"
+#include "FrontEnd/cYesNoPanel.h"
 #include "ui/views/uiNewProfile.h"
 #include "ui/views/uiProgressFloat.h"
 #include "FrontEnd/cApplicationDelegate.h"
@@ -33,6 +34,7 @@
 #include "Hud/cGameUI.h"
 #include "Hud/cNoProductTip.h"
 #include "core/tezEngine.h"
+#include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
@@ -253,7 +255,7 @@ namespace
         {
             ASSERT_TRUE(framesUntil([] { return cGameDb::getInstance() != nullptr; })) << log();
             if (!cProfile::getInstance())
-                new cProfile(UTFString("Tester"));
+                cPlayerProfile::getInstance()->replace(UTFString("Tester"));
             cModuleManager::getInstance()->setCurrentModule(cGameModule::getInstance());
         }
 
@@ -339,7 +341,7 @@ TEST_F(cGameModuleTest, TheGameOpensOnItsLogosThenTheMainMenuAsksTheNewPlayersNa
     ASSERT_TRUE(framesUntil([&] { return cMainMenu::getInstance()->isGameModeDialogOpen(); })) << log();
 
     // The game mode is asked once; the answer is kept.
-    cMainMenu::onGameModeYes(nullptr);
+    cYesNoPanel::onYesButton(cMainMenu::getInstance()->getGameModeDialog()->getYesButton());
     EXPECT_EQ(cMainMenu::GAME_MODE_NORMAL, cProfile::getInstance()->getUInt(cMainMenu::GAME_MODE_KEY));
     EXPECT_TRUE(cMainMenu::getInstance()->isVisible());
 
@@ -456,7 +458,7 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
 
 TEST_F(cGameModuleTest, ASaveThatCannotBeReadGivesAFurnishedNewCafe)
 {
-    cProfile* player = new cProfile(UTFString("Tester"));
+    cProfile* player = cPlayerProfile::getInstance()->replace(UTFString("Tester"));
     player->setBool(cGameProfile::kSavedKey, true);
     player->setString(cGameProfile::kSaveDataKey, "not a café");
     enterCafe();
