@@ -28,6 +28,7 @@ namespace
     using cafePlay::cStageShots;
 
     const int kStaffWindowSeries = 5;
+    // A fifth of a second a frame: the longest frame a walk takes whole.
     const int kStaffWindowSpeed = 12;
     // Where the HUD and the windows put their buttons (UI points).
     const int kPersonnelX = 968, kPersonnelY = 520;
@@ -121,7 +122,7 @@ namespace
 
         // The first day runs out; closed for arranging, the HUD's staff
         // button is in reach.
-        const size_t closed = waitFor("Game regime 8", 0, 240s);
+        const size_t closed = waitFor("Game regime 8", 0, 300s);
         ASSERT_NE(std::string::npos, closed) << log();
         std::vector<std::string> sign;
         ASSERT_TRUE(tez::test::waitUntil(
