@@ -8,8 +8,10 @@
 #include "FrontEnd/cPreload.h"
 #include "FrontEnd/cProfileModule.h"
 #include "FrontEnd/cApplicationDelegate.h"
+#include "FrontEnd/cComics.h"
 #include "FrontEnd/cGameModule.h"
 #include "Game/cGameProfile.h"
+#include "Game/cTutorial.h"
 #include "FrontEnd/cModuleManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
@@ -250,6 +252,10 @@ namespace
         {
             if (!std::getenv("DISPLAY"))
                 GTEST_SKIP() << "needs a display";
+            // New cafés open at once, as after their opening comics.
+            sTestAids aids;
+            aids.mComicsSeen = true;
+            mGame.setTestAids(aids);
             ASSERT_NO_FATAL_FAILURE(mRun.start());
             ASSERT_NE(nullptr, cProfileModule::getInstance());
         }
@@ -409,12 +415,13 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
     cGameUI* hud = cGameUI::getInstance();
     cGameProfile* cafe = cGameProfile::getInstance();
     ASSERT_TRUE(hud && cafe);
-    // No opening comics: the café is open and playing, the HUD up.
+    // Its opening comics seen (the test aid): the café is open and playing, the HUD up.
     EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
     EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(cafe->isOwnEnabled());
     EXPECT_FALSE(hud->isMenuMode());
-    EXPECT_EQ(0u, cafe->getComicsEpisode());
+    EXPECT_EQ(nullptr, cComics::getInstance());
+    EXPECT_EQ(1u, cafe->getComicsEpisode());
     // The HUD's buttons as a new café has them, the hide button left of the
     // photo and inventory buttons it shows.
     for (cLevelDepButton* button :
@@ -437,7 +444,8 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
 
 TEST_F(cGameModuleTest, ASaveThatCannotBeReadGivesAFurnishedNewCafe)
 {
-    cProfile* player = new cProfile(UTFString("Tester"));
+    // An earlier test's player may still be signed in.
+    cProfile* player = cProfile::getInstance() ? cProfile::getInstance() : new cProfile(UTFString("Tester"));
     player->setBool(cGameProfile::kSavedKey, true);
     player->setString(cGameProfile::kSaveDataKey, "not a café");
     enterCafe();
@@ -579,4 +587,47 @@ TEST_F(cGameModuleTest, ANewCafesDevicesStartFullWhenReadyOnStartAndAnEmptyOutpu
                     position.y < Float(window->getHeight()))
             << config.mId << " at " << position.x << "," << position.y;
     }
+}
+
+// Without the aid a new café plays comics episode 1 first: the HUD and the
+// scene hidden, the café and the tutorial held, the café not yet open; when
+// the last scene is skipped the comics go and the café opens with its HUD.
+TEST_F(cGameModuleTest, ANewCafePlaysItsOpeningComicsAndOpensWhenTheyEnd)
+{
+    ASSERT_NE(nullptr, cGameModule::getInstance());
+    cGameModule::getInstance()->setTestAids(sTestAids());
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameUI* hud = cGameUI::getInstance();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    ASSERT_TRUE(hud && cafe);
+    cComics* comics = cComics::getInstance();
+    ASSERT_NE(nullptr, comics) << log();
+    EXPECT_EQ(1, comics->getEpisode());
+    EXPECT_TRUE(comics->isVisible());
+    EXPECT_FALSE(hud->isVisible());
+    EXPECT_FALSE(cGameModule::getInstance()->getScene()->isVisible());
+    EXPECT_FALSE(cafe->isOwnEnabled());
+    ASSERT_NE(nullptr, cTutorial::getInstance());
+    EXPECT_FALSE(cTutorial::getInstance()->isOwnEnabled());
+    EXPECT_EQ(cCafeRegime::REGIME_INITIAL, hud->getGameRegime());
+    EXPECT_EQ(1u, cafe->getComicsEpisode()) << "raised as the comics start";
+
+    // Skip every scene.
+    const size_t scenes = comics->getScenes().size();
+    ASSERT_GT(scenes, 1u);
+    for (size_t scene = 0; scene < scenes && cComics::getInstance(); ++scene)
+    {
+        const tez::UInt current = cComics::getInstance()->getCurrentScene();
+        cComics::onSkipButton(cComics::getInstance()->getSkipButton());
+        framesUntil([&] { return !cComics::getInstance() || cComics::getInstance()->getCurrentScene() != current; });
+    }
+    ASSERT_TRUE(framesUntil([&] { return !cComics::getInstance(); })) << log();
+    EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
+    EXPECT_TRUE(hud->isVisible());
+    EXPECT_TRUE(cGameModule::getInstance()->getScene()->isVisible());
+    EXPECT_TRUE(cafe->isOwnEnabled());
+    EXPECT_TRUE(cTutorial::getInstance()->isOwnEnabled());
+    EXPECT_EQ(1u, cafe->getComicsEpisode());
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
 }
