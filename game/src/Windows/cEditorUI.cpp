@@ -129,6 +129,10 @@ void cEditorUI::showed()
         }
         mDevicesUnmounted = true;
         mOptionsList->hide();
+        // A panel its layout shows has no show transform to end: the grid
+        // shows with it.
+        if (cGrid* grid = cGrid::getInstance())
+            grid->show();
     }
     catch (...)
     {

@@ -12,6 +12,8 @@
 #include "FrontEnd/cGameModule.h"
 #include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
+#include "Game/ui/cGrid.h"
+#include "Windows/cEditorUI.h"
 #include "FrontEnd/cModuleManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
@@ -52,6 +54,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -629,5 +632,88 @@ TEST_F(cGameModuleTest, ANewCafePlaysItsOpeningComicsAndOpensWhenTheyEnd)
     EXPECT_TRUE(cafe->isOwnEnabled());
     EXPECT_TRUE(cTutorial::getInstance()->isOwnEnabled());
     EXPECT_EQ(1u, cafe->getComicsEpisode());
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+}
+
+// The last level-up's comics: episode 2 over the hidden café, which stays
+// open and takes its HUD back when they end; the counter then stays at 2.
+TEST_F(cGameModuleTest, TheLevelComicsPlayEpisodeTwoAndLeaveTheCafeOpen)
+{
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameUI* hud = cGameUI::getInstance();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    ASSERT_TRUE(hud && cafe);
+    ASSERT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
+    for (int round = 0; round < 2; ++round)
+    {
+        const std::string when = "round " + std::to_string(round);
+        // As the level-up panel of the last level leaves it.
+        hud->hideInterface();
+        cTutorial::getInstance()->disable();
+        cafe->showLevelComics();
+        ASSERT_NE(nullptr, cComics::getInstance()) << when;
+        EXPECT_EQ(2, cComics::getInstance()->getEpisode()) << when;
+        for (int skips = 0; skips < 10 && cComics::getInstance(); ++skips)
+        {
+            const tez::UInt current = cComics::getInstance()->getCurrentScene();
+            cComics::onSkipButton(cComics::getInstance()->getSkipButton());
+            framesUntil([&] { return !cComics::getInstance() || cComics::getInstance()->getCurrentScene() != current; });
+        }
+        ASSERT_EQ(nullptr, cComics::getInstance()) << when;
+        EXPECT_EQ(2u, cafe->getComicsEpisode()) << when;
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime()) << when;
+        EXPECT_TRUE(hud->isVisible()) << when;
+        EXPECT_TRUE(cTutorial::getInstance()->isOwnEnabled()) << when;
+    }
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+}
+
+// The layout editor, shown as its layout would show it: the placed devices
+// step off the floor and the grid shows; choosing a device and its Mount
+// option paints that configuration's mount area; closing without a click
+// writes nothing and puts every device back.
+TEST_F(cGameModuleTest, TheLayoutEditorShowsADevicesMountAreaAndPutsTheDevicesBack)
+{
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    cEditorUI* editor = cEditorUI::getInstance();
+    cGrid* grid = cGrid::getInstance();
+    ASSERT_TRUE(cafe && editor && grid);
+    EXPECT_FALSE(editor->isVisible()) << "hidden by its layout";
+
+    editor->show();
+    editor->enable();
+    frame();
+    EXPECT_TRUE(grid->isVisible());
+    const std::vector<cGameDevice*> devices(cafe->getDevices().begin(), cafe->getDevices().end());
+    size_t chosen = devices.size();
+    for (size_t i = 0; i < devices.size(); ++i)
+    {
+        EXPECT_FALSE(devices[i]->isMounted()) << devices[i]->getConfigId();
+        // One with a mount area of its own, else the first one.
+        if (devices[i]->getConfig() && (chosen == devices.size() || !devices[i]->getConfig()->mMountArea.empty()))
+            chosen = i;
+    }
+    ASSERT_LT(chosen, devices.size()) << "a placed device";
+    const sDeviceConfig& config = *devices[chosen]->getConfig();
+
+    cEditorUI::onDeviceSelect(tez::UInt(chosen + 1), nullptr);
+    EXPECT_EQ(cEditorUI::REGIME_DEVICE, editor->getRegime());
+    cEditorUI::onOptionSelect(1, nullptr);
+    ASSERT_EQ(2, editor->getMode());
+    std::set<tez::Int> area;
+    for (const sCellPoint& point : config.mMountArea)
+        area.insert(grid->getCellIndex(point.mX, point.mY));
+    area.erase(-1);
+    for (tez::Int index = 0; index < grid->getCellCountX() * grid->getCellCountY(); ++index)
+        EXPECT_EQ(area.count(index) ? 1 : 2, grid->getState(index) & ~tez::Int(cGrid::kHighlighted)) << index;
+
+    editor->hideAnimated();
+    ASSERT_TRUE(framesUntil([&] { return !grid->isVisible(); })) << log();
+    for (const cGameDevice* device : devices)
+        EXPECT_TRUE(device->isMounted()) << device->getConfigId();
+    EXPECT_FALSE(std::filesystem::exists(mRun.userFolder() + config.mGeometry)) << "nothing painted, nothing written";
     EXPECT_EQ(std::string::npos, log().find("Error")) << log();
 }
