@@ -10,6 +10,7 @@
 #include "Windows/editorGeometry.h"
 #include "core/tezEngine.h"
 #include "scene/sceneHost.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/views/uiListBox.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
@@ -129,6 +130,10 @@ void cEditorUI::showed()
         }
         mDevicesUnmounted = true;
         mOptionsList->hide();
+        // A panel its layout shows has no show transform to end: the grid
+        // shows with it.
+        if (cGrid* grid = cGrid::getInstance())
+            grid->show();
     }
     catch (...)
     {
@@ -212,11 +217,11 @@ void cEditorUI::process()
 
 Bool cEditorUI::isMouseOver() const
 {
-    const iSceneHost* host = iSceneHost::getInstance();
-    if (!host)
+    const cInputManagerUI* input = cInputManagerUI::getInstance();
+    if (!input)
         return false;
-    // The scene host's pointer is in window pixels, the UI's resolution here.
-    const cVector2 pointer = host->getMousePosition();
+    // UI units, as the panel's place.
+    const cVector2& pointer = input->getPointerPosition();
     const cVector2& size = getSize();
     const cVector2& centre = getPosition();
     return std::abs(pointer.x - centre.x) <= size.x * 0.5f && std::abs(pointer.y - centre.y) <= size.y * 0.5f;

@@ -50,7 +50,7 @@ public:
     // Shown: it joins the HUD's open panels and takes the HUD (so the café
     // stands still and no visitor comes), nothing is selected, the device
     // list is refilled with the floor and every placed device (each
-    // unmounted), the options hide.
+    // unmounted), the options hide and the grid shows.
     void showed() override;
     // Hidden: every placed device is mounted again.
     void hid() override;

@@ -113,6 +113,10 @@ namespace
             std::ofstream(mRun.userFolder() + "common/settings.xml")
                 << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph full_screen=\"0\" fsaa=\"0\" resolution=\""
                 << framing.mWidth << " " << framing.mHeight << "\" vsync=\"0\"/></main>";
+            // The café as it opens after its opening comics.
+            sTestAids aids;
+            aids.mComicsSeen = true;
+            mGame.setTestAids(aids);
             ASSERT_NO_FATAL_FAILURE(mRun.start());
         }
 

@@ -16,8 +16,12 @@
 #include "ui/views/uiNewProfile.h"
 #include "ui/views/uiProgressFloat.h"
 #include "FrontEnd/cApplicationDelegate.h"
+#include "FrontEnd/cComics.h"
 #include "FrontEnd/cGameModule.h"
 #include "Game/cGameProfile.h"
+#include "Game/cTutorial.h"
+#include "Game/ui/cGrid.h"
+#include "Windows/cEditorUI.h"
 #include "FrontEnd/cModuleManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
@@ -59,6 +63,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -238,6 +243,10 @@ namespace
         {
             if (!std::getenv("DISPLAY"))
                 GTEST_SKIP() << "needs a display";
+            // New cafés open at once, as after their opening comics.
+            sTestAids aids;
+            aids.mComicsSeen = true;
+            mGame.setTestAids(aids);
             ASSERT_NO_FATAL_FAILURE(mRun.start());
             ASSERT_NE(nullptr, cLogoModule::getInstance());
         }
@@ -430,12 +439,13 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
     cGameUI* hud = cGameUI::getInstance();
     cGameProfile* cafe = cGameProfile::getInstance();
     ASSERT_TRUE(hud && cafe);
-    // No opening comics: the café is open and playing, the HUD up.
+    // Its opening comics seen (the test aid): the café is open and playing, the HUD up.
     EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
     EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(cafe->isOwnEnabled());
     EXPECT_FALSE(hud->isMenuMode());
-    EXPECT_EQ(0u, cafe->getComicsEpisode());
+    EXPECT_EQ(nullptr, cComics::getInstance());
+    EXPECT_EQ(1u, cafe->getComicsEpisode());
     // The HUD's buttons as a new café has them, the hide button left of the
     // photo and inventory buttons it shows.
     for (cLevelDepButton* button :
@@ -599,4 +609,130 @@ TEST_F(cGameModuleTest, ANewCafesDevicesStartFullWhenReadyOnStartAndAnEmptyOutpu
                     position.y < Float(window->getHeight()))
             << config.mId << " at " << position.x << "," << position.y;
     }
+}
+
+// Without the aid a new café plays comics episode 1 first: the HUD and the
+// scene hidden, the café and the tutorial held, the café not yet open; when
+// the last scene is skipped the comics go and the café opens with its HUD.
+TEST_F(cGameModuleTest, ANewCafePlaysItsOpeningComicsAndOpensWhenTheyEnd)
+{
+    ASSERT_NE(nullptr, cGameModule::getInstance());
+    cGameModule::getInstance()->setTestAids(sTestAids());
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameUI* hud = cGameUI::getInstance();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    ASSERT_TRUE(hud && cafe);
+    cComics* comics = cComics::getInstance();
+    ASSERT_NE(nullptr, comics) << log();
+    EXPECT_EQ(1, comics->getEpisode());
+    EXPECT_TRUE(comics->isVisible());
+    EXPECT_FALSE(hud->isVisible());
+    EXPECT_FALSE(cGameModule::getInstance()->getScene()->isVisible());
+    EXPECT_FALSE(cafe->isOwnEnabled());
+    ASSERT_NE(nullptr, cTutorial::getInstance());
+    EXPECT_FALSE(cTutorial::getInstance()->isOwnEnabled());
+    EXPECT_EQ(cCafeRegime::REGIME_INITIAL, hud->getGameRegime());
+    EXPECT_EQ(1u, cafe->getComicsEpisode()) << "raised as the comics start";
+
+    // Skip every scene.
+    const size_t scenes = comics->getScenes().size();
+    ASSERT_GT(scenes, 1u);
+    for (size_t scene = 0; scene < scenes && cComics::getInstance(); ++scene)
+    {
+        const tez::UInt current = cComics::getInstance()->getCurrentScene();
+        cComics::onSkipButton(cComics::getInstance()->getSkipButton());
+        framesUntil([&] { return !cComics::getInstance() || cComics::getInstance()->getCurrentScene() != current; });
+    }
+    ASSERT_TRUE(framesUntil([&] { return !cComics::getInstance(); })) << log();
+    EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
+    EXPECT_TRUE(hud->isVisible());
+    EXPECT_TRUE(cGameModule::getInstance()->getScene()->isVisible());
+    EXPECT_TRUE(cafe->isOwnEnabled());
+    EXPECT_TRUE(cTutorial::getInstance()->isOwnEnabled());
+    EXPECT_EQ(1u, cafe->getComicsEpisode());
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+}
+
+// The last level-up's comics: episode 2 over the hidden café, which stays
+// open and takes its HUD back when they end; the counter then stays at 2.
+TEST_F(cGameModuleTest, TheLevelComicsPlayEpisodeTwoAndLeaveTheCafeOpen)
+{
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameUI* hud = cGameUI::getInstance();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    ASSERT_TRUE(hud && cafe);
+    ASSERT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
+    for (int round = 0; round < 2; ++round)
+    {
+        const std::string when = "round " + std::to_string(round);
+        // As the level-up panel of the last level leaves it.
+        hud->hideInterface();
+        cTutorial::getInstance()->disable();
+        cafe->showLevelComics();
+        ASSERT_NE(nullptr, cComics::getInstance()) << when;
+        EXPECT_EQ(2, cComics::getInstance()->getEpisode()) << when;
+        for (int skips = 0; skips < 10 && cComics::getInstance(); ++skips)
+        {
+            const tez::UInt current = cComics::getInstance()->getCurrentScene();
+            cComics::onSkipButton(cComics::getInstance()->getSkipButton());
+            framesUntil([&] { return !cComics::getInstance() || cComics::getInstance()->getCurrentScene() != current; });
+        }
+        ASSERT_EQ(nullptr, cComics::getInstance()) << when;
+        EXPECT_EQ(2u, cafe->getComicsEpisode()) << when;
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime()) << when;
+        EXPECT_TRUE(hud->isVisible()) << when;
+        EXPECT_TRUE(cTutorial::getInstance()->isOwnEnabled()) << when;
+    }
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+}
+
+// The layout editor, shown as its layout would show it: the placed devices
+// step off the floor and the grid shows; choosing a device and its Mount
+// option paints that configuration's mount area; closing without a click
+// writes nothing and puts every device back.
+TEST_F(cGameModuleTest, TheLayoutEditorShowsADevicesMountAreaAndPutsTheDevicesBack)
+{
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    cGameProfile* cafe = cGameProfile::getInstance();
+    cEditorUI* editor = cEditorUI::getInstance();
+    cGrid* grid = cGrid::getInstance();
+    ASSERT_TRUE(cafe && editor && grid);
+    EXPECT_FALSE(editor->isVisible()) << "hidden by its layout";
+
+    editor->show();
+    editor->enable();
+    frame();
+    EXPECT_TRUE(grid->isVisible());
+    const std::vector<cGameDevice*> devices(cafe->getDevices().begin(), cafe->getDevices().end());
+    size_t chosen = devices.size();
+    for (size_t i = 0; i < devices.size(); ++i)
+    {
+        EXPECT_FALSE(devices[i]->isMounted()) << devices[i]->getConfigId();
+        // One with a mount area of its own, else the first one.
+        if (devices[i]->getConfig() && (chosen == devices.size() || !devices[i]->getConfig()->mMountArea.empty()))
+            chosen = i;
+    }
+    ASSERT_LT(chosen, devices.size()) << "a placed device";
+    const sDeviceConfig& config = *devices[chosen]->getConfig();
+
+    cEditorUI::onDeviceSelect(tez::UInt(chosen + 1), nullptr);
+    EXPECT_EQ(cEditorUI::REGIME_DEVICE, editor->getRegime());
+    cEditorUI::onOptionSelect(1, nullptr);
+    ASSERT_EQ(2, editor->getMode());
+    std::set<tez::Int> area;
+    for (const sCellPoint& point : config.mMountArea)
+        area.insert(grid->getCellIndex(point.mX, point.mY));
+    area.erase(-1);
+    for (tez::Int index = 0; index < grid->getCellCountX() * grid->getCellCountY(); ++index)
+        EXPECT_EQ(area.count(index) ? 1 : 2, grid->getState(index) & ~tez::Int(cGrid::kHighlighted)) << index;
+
+    editor->hideAnimated();
+    ASSERT_TRUE(framesUntil([&] { return !grid->isVisible(); })) << log();
+    for (const cGameDevice* device : devices)
+        EXPECT_TRUE(device->isMounted()) << device->getConfigId();
+    EXPECT_FALSE(std::filesystem::exists(mRun.userFolder() + config.mGeometry)) << "nothing painted, nothing written";
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
 }
