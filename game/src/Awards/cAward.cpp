@@ -32,13 +32,13 @@ namespace
     {
         switch (_stage)
         {
-            case cAwardManager::STAGE_NONE:
+            case iAwardProgress::STAGE_NONE:
                 return "iconSetNONE";
-            case cAwardManager::STAGE_BRONZE:
+            case iAwardProgress::STAGE_BRONZE:
                 return "iconSetBRONZE";
-            case cAwardManager::STAGE_SILVER:
+            case iAwardProgress::STAGE_SILVER:
                 return "iconSetSILVER";
-            case cAwardManager::STAGE_GOLD:
+            case iAwardProgress::STAGE_GOLD:
                 return "IconSetGOLD";
             default:
                 return nullptr;
@@ -46,7 +46,7 @@ namespace
     }
 }
 
-cAward::cAward(tez::cView* _parent, const cAwardManager::eAwardType _award, tez::Bool _screen)
+cAward::cAward(tez::cView* _parent, const iAwardCounter::eAwardType _award, tez::Bool _screen)
     : cGamePanel(_parent),
       mScreen(_screen),
       mAwardType(_award),
@@ -68,7 +68,7 @@ cAward::cAward(tez::cView* _parent, const cAwardManager::eAwardType _award, tez:
     }
     catch (...)
     {
-        tez::rethrowTraced("cAward::cAward( cView* _parent, const cAwardManager::eAwardType _award )");
+        tez::rethrowTraced("cAward::cAward( cView* _parent, const iAwardCounter::eAwardType _award )");
     }
 }
 
@@ -100,8 +100,8 @@ void cAward::loadXML(tez::iXml* _xml)
                                  {"IconBack", mIconBack, OPTIONAL},
                                  {"RewardText", mRewardText, OPTIONAL}});
         }
-        const cAwardManager* manager = cAwardManager::getInstance();
-        const tez::Int stage = manager ? manager->getStage(cAwardManager::getAwardName(mAwardType)) : 0;
+        const iAwardProgress* manager = iAwardProgress::getInstance();
+        const tez::Int stage = manager ? manager->getStage(iAwardProgress::getAwardName(mAwardType)) : 0;
         tez::iXml* awards = nullptr;
         tez::iXml* award = nullptr;
         if (_xml->getChild("Awards", awards) && awards->getChild(tez::UInt(mAwardType), award))
@@ -120,7 +120,7 @@ void cAward::applyIconSet(tez::iXml* _award, tez::Int _stage)
     if (!setName || !_award->getChild(setName, set))
         return;
     setPicture(set->getAttribute("Icon"));
-    if (_stage == cAwardManager::STAGE_NONE)
+    if (_stage == iAwardProgress::STAGE_NONE)
         hideControl(mStageIcon);
     else
         mStageIcon->setPicture(set->getAttribute("Stage"));
@@ -131,10 +131,10 @@ void cAward::init()
 {
     try
     {
-        const cAwardManager* manager = cAwardManager::getInstance();
+        const iAwardProgress* manager = iAwardProgress::getInstance();
         if (!manager)
             return;
-        const tez::String& name = cAwardManager::getAwardName(mAwardType);
+        const tez::String& name = iAwardProgress::getAwardName(mAwardType);
         const tez::Int stage = manager->getStage(name);
         const tez::Int counter = manager->getCounter(name);
         const sAwardInfo info = manager->getAwardInfo(mAwardType);
@@ -144,21 +144,21 @@ void cAward::init()
         tez::String description;
         switch (stage)
         {
-            case cAwardManager::STAGE_NONE:
+            case iAwardProgress::STAGE_NONE:
                 mRewards = info.mBronzeRewards;
                 description = mScreen ? info.mDescTextScreenBronze : "";
                 break;
-            case cAwardManager::STAGE_BRONZE:
+            case iAwardProgress::STAGE_BRONZE:
                 target = info.mSilver;
                 mRewards = mScreen ? info.mSilverRewards : info.mBronzeRewards;
                 description = mScreen ? info.mDescTextScreenSilver : info.mDescTextWindowBronze;
                 break;
-            case cAwardManager::STAGE_SILVER:
+            case iAwardProgress::STAGE_SILVER:
                 target = info.mGold;
                 mRewards = mScreen ? info.mGoldRewards : info.mSilverRewards;
                 description = mScreen ? info.mDescTextScreenGold : info.mDescTextWindowSilver;
                 break;
-            case cAwardManager::STAGE_GOLD:
+            case iAwardProgress::STAGE_GOLD:
                 target = info.mGold;
                 value = info.mGold;
                 mRewards = info.mGoldRewards;
@@ -177,7 +177,7 @@ void cAward::init()
 
         showReward(0, mReward1Icon, mReward1Text);
         showReward(1, mReward2Icon, mReward2Text);
-        if (stage == cAwardManager::STAGE_GOLD && mScreen)
+        if (stage == iAwardProgress::STAGE_GOLD && mScreen)
         {
             hideControl(mReward1Icon);
             hideControl(mReward1Text);

@@ -16,7 +16,7 @@
 // picture, "Stage": the medal, "IconBack": the icon's background).
 #pragma once
 
-#include "Awards/cAwardManager.h"
+#include "Awards/iAwardProgress.h"
 #include "Base/cGamePanel.h"
 #include "Data/sRewardInfo.h"
 #include "utils/tezVector2.h"
@@ -39,7 +39,7 @@ public:
 
     // A tile of award _award under _parent, in screen mode when _screen is
     // set, read from LAYOUT with the pictures of the award's current stage.
-    cAward(tez::cView* _parent, cAwardManager::eAwardType _award, tez::Bool _screen);
+    cAward(tez::cView* _parent, iAwardCounter::eAwardType _award, tez::Bool _screen);
 
     // The mode's prototype (a missing one leaves the children as made), then
     // the pictures of the award's current stage (a missing "Awards", award
@@ -54,7 +54,7 @@ public:
     // Nothing: closing the HUD's open panels leaves tiles alone.
     void close() override;
 
-    cAwardManager::eAwardType getAwardType() const { return mAwardType; }
+    iAwardCounter::eAwardType getAwardType() const { return mAwardType; }
     tez::Bool isScreenMode() const { return mScreen; }
     // The rewards init copied from the definition.
     const std::vector<sRewardInfo>& getRewards() const { return mRewards; }
@@ -84,7 +84,7 @@ private:
     void applyIconSet(tez::iXml* _award, tez::Int _stage);
 
     tez::Bool mScreen;
-    cAwardManager::eAwardType mAwardType;
+    iAwardCounter::eAwardType mAwardType;
     tez::cMultilineText* mInfoText;
     tez::cTextLine* mAwardName;
     tez::cTextLine* mRewardText;

@@ -1,7 +1,6 @@
 #include "Awards/cAwardInfoPanel.h"
 
 #include "Awards/cAward.h"
-#include "Awards/cAwardManager.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/iGameHud.h"
@@ -28,9 +27,8 @@ namespace
     const char* const kMoneyReward = "monet";
 }
 
-cAwardInfoPanel::cAwardInfoPanel(cAwardManager* _manager)
+cAwardInfoPanel::cAwardInfoPanel(tez::cView* _manager)
     : cGamePanel(_manager),
-      mManager(_manager),
       mOkButton(new tez::cTextAnimButton(this)),
       mEffect(new tez::cPyroEffect(this, "")),
       mTwitterSwitch(new tez::cCheckButton(this)),
@@ -42,7 +40,7 @@ cAwardInfoPanel::cAwardInfoPanel(cAwardManager* _manager)
     }
     catch (...)
     {
-        tez::rethrowTraced("cAwardInfoPanel::cAwardInfoPanel(cAwardManager* parent)");
+        tez::rethrowTraced("cAwardInfoPanel::cAwardInfoPanel");
     }
 }
 

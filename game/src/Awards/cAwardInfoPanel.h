@@ -22,7 +22,6 @@ namespace tez
 }
 
 class cAward;
-class cAwardManager;
 
 class cAwardInfoPanel : public cGamePanel
 {
@@ -30,8 +29,8 @@ public:
     // The layout the constructor reads.
     static const char* const LAYOUT;
 
-    // A hidden panel under _manager, read from LAYOUT.
-    explicit cAwardInfoPanel(cAwardManager* _manager);
+    // A hidden panel under _manager (the award manager), read from LAYOUT.
+    explicit cAwardInfoPanel(tez::cView* _manager);
 
     // The panel's attributes, "OkBtn", the exit button made and read from
     // "Exit", the switches and "Effect" (each when present), then hidden.
@@ -66,7 +65,6 @@ protected:
     ~cAwardInfoPanel() override;
 
 private:
-    cAwardManager* mManager;
     cAward* mShownAward = nullptr;
     tez::cTextAnimButton* mOkButton;
     tez::cPyroEffect* mEffect;

@@ -21,7 +21,7 @@
 // name + "counter".
 #pragma once
 
-#include "Data/sRewardInfo.h"
+#include "Awards/iAwardProgress.h"
 #include "Game/iAwardCounter.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
@@ -35,59 +35,19 @@
 class cAward;
 class cAwardInfoPanel;
 
-// One award's definition.
-struct sAwardInfo
-{
-    // A threshold the database does not give is never reached.
-    static constexpr tez::Int UNREACHABLE = INT_MAX;
-
-    tez::Int mBronze = UNREACHABLE;
-    tez::Int mSilver = UNREACHABLE;
-    tez::Int mGold = UNREACHABLE;
-    // Announcement tile texts after a stage, progress tile texts while a
-    // stage is the next one (gold also once reached).
-    tez::String mDescTextWindowBronze;
-    tez::String mDescTextScreenBronze;
-    tez::String mDescTextScreenSilver;
-    tez::String mDescTextWindowSilver;
-    tez::String mDescTextScreenGold;
-    tez::String mDescTextWindowGold;
-    // The award's name on the progress tile and on the announcement tile.
-    tez::String mNameTextScreen;
-    tez::String mNameTextWindow;
-    std::vector<sRewardInfo> mBronzeRewards;
-    std::vector<sRewardInfo> mSilverRewards;
-    std::vector<sRewardInfo> mGoldRewards;
-};
-
-// One award's progress: its counter (signed, unbounded) and the stage
-// reached (0 none, 1 bronze, 2 silver, 3 gold).
-struct sAwardProgress
-{
-    tez::Int mCounter = 0;
-    tez::Int mStage = 0;
-};
-
-class cAwardManager : public tez::cView, public tez::cSingleton<cAwardManager>, public iAwardCounter
+class cAwardManager : public tez::cView,
+                      public tez::cSingleton<cAwardManager>,
+                      public iAwardCounter,
+                      public iAwardProgress
 {
 public:
     using tez::cSingleton<cAwardManager>::getInstance;
     using eAwardType = iAwardCounter::eAwardType;
 
-    // The stages.
-    static constexpr tez::Int STAGE_NONE = 0;
-    static constexpr tez::Int STAGE_BRONZE = 1;
-    static constexpr tez::Int STAGE_SILVER = 2;
-    static constexpr tez::Int STAGE_GOLD = 3;
-
     // The database file the definitions are read from.
     static const char* const DATABASE;
     // The game database's sound key of an announcement.
     static const char* const SOUND;
-
-    // The name of award type _type ("AWARD01_X_VISITORS_HAPPY" ...): the key
-    // of its progress and the prefix of its profile values.
-    static const tez::String& getAwardName(eAwardType _type);
 
     // A hidden, enabled root view with the definitions of DATABASE and every
     // award at counter 0, stage 0. A second manager raises "Object already
@@ -111,13 +71,13 @@ public:
 
     tez::Int getCounter(eAwardType _type) const;
     // 0 for a name that is not an award's.
-    tez::Int getCounter(const tez::String& _name) const;
+    tez::Int getCounter(const tez::String& _name) const override;
     // The stage 0 to 3; 0 for a name that is not an award's.
-    tez::Int getStage(const tez::String& _name) const;
+    tez::Int getStage(const tez::String& _name) const override;
     // Stores the stage of an award; a name that is not an award's is ignored.
     void setStage(const tez::String& _name, tez::Int _stage);
     // The sum of the six stages (0 to 18).
-    tez::Int getReachedStages() const;
+    tez::Int getReachedStages() const override;
 
     // Grants the next stage when the counter has reached its threshold
     // (signed comparison); an award at gold is never granted again.
@@ -137,7 +97,7 @@ public:
     void load() override;
     void resetProgress() override;
 
-    const sAwardInfo& getAwardInfo(eAwardType _type) const { return mAwards[_type]; }
+    const sAwardInfo& getAwardInfo(eAwardType _type) const override { return mAwards[_type]; }
     const sAwardProgress& getProgress(eAwardType _type) const;
     // Tiles made for newly reached stages and not yet shown.
     const std::list<cAward*>& getPendingAwards() const { return mPendingAwards; }

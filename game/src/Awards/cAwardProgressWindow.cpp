@@ -1,13 +1,15 @@
 #include "Awards/cAwardProgressWindow.h"
 
 #include "Awards/cAward.h"
-#include "Awards/cAwardManager.h"
+#include "Awards/iAwardProgress.h"
 #include "Awards/iAwardsMainMenu.h"
 #include "Base/cGlobalShadow.h"
 #include "Base/cScrollableList.h"
+#include "Hud/cGameMenu.h"
 #include "Hud/cGameScroll.h"
 #include "Hud/iGameMenu.h"
 #include "ui/uiScavenger.h"
+#include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
@@ -102,7 +104,7 @@ void cAwardProgressWindow::refresh()
             mList->removeItem(item);
         for (tez::Int type = 0; type < iAwardCounter::AWARD_TYPE_COUNT; ++type)
         {
-            cAward* tile = new cAward(mList, cAwardManager::eAwardType(type), true);
+            cAward* tile = new cAward(mList, iAwardCounter::eAwardType(type), true);
             tile->init();
             tile->getInfoText()->setTextRenderType(kTileInfoRenderType);
             mList->addItem(tile);
@@ -110,7 +112,7 @@ void cAwardProgressWindow::refresh()
         mList->layoutItems();
         mList->updateItemsVisibility();
 
-        const cAwardManager* manager = cAwardManager::getInstance();
+        const iAwardProgress* manager = iAwardProgress::getInstance();
         const tez::Int stages = manager ? manager->getReachedStages() : 0;
         mProgress->setMaxValue(100.0f);
         mProgress->progressChanged();
@@ -187,5 +189,30 @@ void cAwardProgressWindow::s_onPressOutside(const tez::cVector2& _pointer)
     catch (...)
     {
         tez::rethrowTraced("void cAwardProgressWindow::s_onPressOutside(const tez::cVector2& _pointer)");
+    }
+}
+
+void cAwardProgressWindow::onGameMenuAwards(tez::cView* _sender)
+{
+    try
+    {
+        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
+        {
+            menu->keepCafeStoppedWhile([] {
+                const cAwardProgressWindow* window = getInstance();
+                return window && window->isVisible();
+            });
+            menu->hideAnimated();
+        }
+        cAwardProgressWindow* window = getInstance();
+        if (!window)
+            window = new cAwardProgressWindow();
+        window->showAnimated(true);
+        window->refresh();
+        tez::log::info("The award progress opens");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cAwardProgressWindow::onGameMenuAwards");
     }
 }

@@ -68,6 +68,10 @@ public:
     // menu (slid in again) with the camera scroll, or the main menu with
     // the global shadow hidden.
     static void s_onCloseBtn(tez::cView* _sender);
+    // The in-game menu's awards button: the menu hides, keeping the café
+    // stopped while the window is up, and the window (the one still there,
+    // or a new one) opens refreshed.
+    static void onGameMenuAwards(tez::cView* _sender);
     // A press outside the list at _pointer: outside the window it closes
     // the window as the buttons do; inside nothing happens.
     static void s_onPressOutside(const tez::cVector2& _pointer);

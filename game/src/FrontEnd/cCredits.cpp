@@ -1,7 +1,6 @@
 #include "cCredits.h"
 
 #include "Base/cGlobalShadow.h"
-#include "FrontEnd/cMainMenu.h"
 #include "Hud/uiInputBinding.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -60,8 +59,8 @@ void cCredits::endTransform(Bool _shown)
         cUnion::endTransform(_shown);
         if (_shown)
             return;
-        if (cMainMenu* menu = cMainMenu::getInstance())
-            menu->enable();
+        if (mMenu)
+            mMenu->enable();
         if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
             shadow->hide();
     }
@@ -71,14 +70,22 @@ void cCredits::endTransform(Bool _shown)
     }
 }
 
+void cCredits::open(cView& _menu)
+{
+    mMenu = &_menu;
+    showAnimated(true);
+}
+
 void cCredits::onOk(cView*)
 {
     try
     {
-        if (cCredits* credits = getInstance())
-            credits->hideAnimated();
-        if (cMainMenu* menu = cMainMenu::getInstance())
-            menu->showAnimated(true);
+        cCredits* credits = getInstance();
+        if (!credits)
+            return;
+        credits->hideAnimated();
+        if (credits->mMenu)
+            credits->mMenu->showAnimated(true);
         if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
             shadow->hide();
     }

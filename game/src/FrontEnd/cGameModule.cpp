@@ -1,6 +1,7 @@
 #include "cGameModule.h"
 
 #include "Awards/cAwardManager.h"
+#include "Awards/cAwardProgressWindow.h"
 #include "FrontEnd/cComics.h"
 #include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
@@ -331,6 +332,7 @@ void cGameModule::loadStep()
             break;
         case 1:
             visit.mMenu.reset(new cGameMenu(this));
+            visit.mMenu->getAwardsButton()->setOnClick(&cAwardProgressWindow::onGameMenuAwards);
             break;
         case 3:
             visit.mExit.reset(new cExitGame(this, mExitModule));
@@ -407,6 +409,7 @@ void cGameModule::loadStep()
             break;
         case 21:
             visit.mStaffs.reset(new cStaffsView(this));
+            visit.mHud->getPersonnelButton()->setOnClick(&cStaffsView::onPersonnelButton);
             visit.mStaffs->hide();
             visit.mStaffs->disable();
             break;

@@ -74,6 +74,7 @@ void cLogoModule::startRunning()
         cShowLogo* logos = cShowLogo::getInstance();
         if (logos && !logos->isFinished())
         {
+            logos->setModuleRunning();
             logos->show();
             logos->enable();
         }

@@ -334,7 +334,7 @@ void cMainMenu::onCredits(cView*)
             return;
         menu->hide();
         menu->disable();
-        credits->showAnimated(true);
+        credits->open(*menu);
         shadowAt(credits->getDeep());
     }
     catch (...)

@@ -1,6 +1,5 @@
 #include "cShowLogo.h"
 
-#include "FrontEnd/cLogoModule.h"
 #include "FrontEnd/cMainMenuModule.h"
 #include "FrontEnd/cModuleManager.h"
 #include "Hud/uiInputBinding.h"
@@ -200,8 +199,7 @@ void cShowLogo::finish()
         discard(this);
         // Before the splash module runs, the loading screen and the game
         // database may not exist yet: the module switches when it runs.
-        const cLogoModule* splash = cLogoModule::getInstance();
-        if (!splash || splash->getState() == cModule::MS_RUNNING)
+        if (mModuleRunning)
             switchToMainMenu();
     }
     catch (...)

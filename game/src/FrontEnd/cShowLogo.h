@@ -98,6 +98,9 @@ public:
     tez::cPicture* getPicture() const { return mPicture; }
     // Whether the sequence has ended (it waits to be deleted).
     tez::Bool isFinished() const { return mFinished; }
+    // The splash module runs: from now on the end of the sequence switches
+    // to the main menu at once (before, the module switches when it runs).
+    void setModuleRunning() { mModuleRunning = true; }
 
 protected:
     ~cShowLogo() override;
@@ -113,4 +116,5 @@ private:
     tez::cPicture* mPicture;
     tez::Float mPhaseTimer = 0;
     tez::Bool mFinished = false;
+    tez::Bool mModuleRunning = false;
 };

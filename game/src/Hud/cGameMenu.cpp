@@ -1,6 +1,5 @@
 #include "cGameMenu.h"
 
-#include "Awards/cAwardProgressWindow.h"
 #include "Game/cTutorial.h"
 #include "Game/cGameProfile.h"
 #include "Game/ui/cOficiantTableList.h"
@@ -35,7 +34,6 @@ cGameMenu::cGameMenu(tez::cView* _parent)
         mSupportButton->setOnClick(onSupport);
         mMoreGamesButton->setOnClick(onMoreGames);
         mMainMenuButton->setOnClick(onMainMenu);
-        mAwardsButton->setOnClick(onAwards);
         mCloseButton->setOnClick(onContinue);
         loadLayout(LAYOUT);
     }
@@ -135,8 +133,7 @@ void cGameMenu::endTransform(tez::Bool _shown)
         const cExitGame* exitGame = cExitGame::getInstance();
         if (exitGame && exitGame->isVisible())
             return;
-        const cAwardProgressWindow* awards = cAwardProgressWindow::getInstance();
-        if (awards && awards->isVisible())
+        if (mCafeHeld && mCafeHeld())
             return;
         if (hud)
         {
@@ -178,25 +175,6 @@ void cGameMenu::onContinue(tez::cView* _sender)
     catch (...)
     {
         tez::rethrowTraced("cGameMenu::onContinue");
-    }
-}
-
-void cGameMenu::onAwards(tez::cView* _sender)
-{
-    try
-    {
-        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
-            menu->hideAnimated();
-        cAwardProgressWindow* window = cAwardProgressWindow::getInstance();
-        if (!window)
-            window = new cAwardProgressWindow();
-        window->showAnimated(true);
-        window->refresh();
-        tez::log::info("The award progress opens");
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameMenu::onAwards");
     }
 }
 

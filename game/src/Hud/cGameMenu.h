@@ -14,6 +14,8 @@
 // "SupportUrl" and "MoreGamesUrl" (https addresses, see tez::iUrlOpener).
 #pragma once
 
+#include <functional>
+
 #include "Base/cGamePanel.h"
 #include "Hud/iGameMenu.h"
 #include "utils/tezSingleton.h"
@@ -68,9 +70,6 @@ public:
     static void onMoreGames(tez::cView* _sender);
     // Shows the exit question, saves the café and hides the menu.
     static void onMainMenu(tez::cView* _sender);
-    // Hides the menu and opens the award progress window (the one still
-    // there, or a new one), refreshed.
-    static void onAwards(tez::cView* _sender);
     // Escape acts as the continue button; every key counts as handled.
     static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
 
@@ -81,7 +80,11 @@ public:
     tez::cTextAnimButton* getSupportButton() const { return mSupportButton; }
     tez::cTextAnimButton* getMoreGamesButton() const { return mMoreGamesButton; }
     tez::cTextAnimButton* getOptionsButton() const { return mOptionsButton; }
+    // Its awards button; the café module gives it the award window's opener.
     tez::cTextAnimButton* getAwardsButton() const { return mAwardsButton; }
+    // While _held answers true (a window opened from the menu is up), the
+    // menu's closing leaves the café stopped.
+    void keepCafeStoppedWhile(std::function<tez::Bool()> _held) { mCafeHeld = std::move(_held); }
     // Null without a "RestartButton" element.
     tez::cTextAnimButton* getRestartButton() const { return mRestartButton; }
     tez::cTextAnimButton* getMainMenuButton() const { return mMainMenuButton; }
@@ -100,6 +103,7 @@ private:
     tez::cTextAnimButton* mMoreGamesButton;
     tez::cTextAnimButton* mOptionsButton;
     tez::cTextAnimButton* mAwardsButton;
+    std::function<tez::Bool()> mCafeHeld;
     tez::cTextAnimButton* mRestartButton = nullptr;
     tez::cTextAnimButton* mMainMenuButton;
     tez::cAnimButton* mCloseButton;

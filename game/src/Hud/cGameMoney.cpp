@@ -8,7 +8,7 @@
 #include "Game/iAwardCounter.h"
 #include "Game/scene/cUpgradeButtons.h"
 #include "Hud/loadHudLayout.h"
-#include "Shop/cGameDeviceMarket.h"
+#include "Game/ui/iDeviceMarket.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiButton.h"
@@ -67,8 +67,8 @@ void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
 
 void cGameMoney::refreshExpansionPrices()
 {
-    cGameDeviceMarket* market = cGameDeviceMarket::getInstance();
-    if (market && market->isVisible())
+    iDeviceMarket* market = iDeviceMarket::getInstance();
+    if (market && market->isShown())
         market->updateContent();
     if (cUpgradeButtons* spots = cUpgradeButtons::getInstance())
         spots->updateUpgradeButtons();

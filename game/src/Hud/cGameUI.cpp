@@ -34,8 +34,7 @@
 #include "Hud/cPausePanel.h"
 #include "Hud/loadHudLayout.h"
 #include "Hud/tHidenUI.h"
-#include "Shop/cGameDeviceMarket.h"
-#include "Windows/cStaffsView.h"
+#include "Game/ui/iDeviceMarket.h"
 #include "Quests/cQuestButtonsPanel.h"
 #include "scene/sceneScene.h"
 #include "sound/tezSoundManager.h"
@@ -119,7 +118,6 @@ cGameUI::cGameUI(tez::cView* _parent) : cUnion(_parent)
     mMenuButton->setOnClick(&cGameUI::onGameMenu);
     mShopButton->setOnClick(&cGameUI::onShop);
     mPhotoButton->setOnClick(&cGameUI::onPhoto);
-    mPersonnelButton->setOnClick(&cGameUI::onPersonnel);
     if (const cGameDb* db = cGameDb::getInstance())
     {
         mPersonnelButton->setRequiredLevel(db->getMinPersonalUnlockLevel());
@@ -835,7 +833,7 @@ void cGameUI::onShop(tez::cView* /*_sender*/)
         if (panel && panel->isVisible())
             panel->close();
     }
-    cGameDeviceMarket* market = cGameDeviceMarket::getInstance();
+    cGamePanel* market = dynamic_cast<cGamePanel*>(iDeviceMarket::getInstance());
     if (!market)
         return;
     if (cGameScroll* scroll = cGameScroll::getInstance())
@@ -849,26 +847,6 @@ void cGameUI::onPhoto(tez::cView* /*_sender*/)
     if (tutorial && tutorial->getCurrentTip())
         return;
     iQuestEvents::report("make_photo", nullptr, 0);
-}
-
-void cGameUI::onPersonnel(tez::cView* /*_sender*/)
-{
-    try
-    {
-        const cTutorial* tutorial = cTutorial::getInstance();
-        cStaffsView* window = cStaffsView::getInstance();
-        cGameUI* self = hud();
-        if ((tutorial && tutorial->getCurrentTip()) || !window || !self)
-            return;
-        self->disableInterface();
-        self->setSceneEnabled(false, window);
-        window->update(window->getSelectedTab());
-        window->showAnimated(true);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameUI::onPersonnel");
-    }
 }
 
 void cGameUI::onLockedButton(tez::cView* /*_sender*/)

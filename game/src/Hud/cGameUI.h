@@ -267,9 +267,6 @@ public:
     // With no tutorial tip up: a photo of the café counts for the quests
     // ("make_photo").
     static void onPhoto(tez::cView* _sender);
-    // With no tutorial tip up: the HUD and the scene stop and the staff
-    // window opens at the tab the player last chose.
-    static void onPersonnel(tez::cView* _sender);
     // A click below a locked button's level: the level number pulses.
     static void onLockedButton(tez::cView* _sender);
 

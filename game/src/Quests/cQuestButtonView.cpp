@@ -7,7 +7,6 @@
 #include "Game/sTut.h"
 #include "Quests/cQuestDlg.h"
 #include "Quests/cQuestTimer.h"
-#include "Quests/questVector.h"
 #include "resources/tezResourceManager.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezCallStack.h"
@@ -84,8 +83,8 @@ void cQuestButtonView::loadXML(iXml* _xml)
                             {"TimerIcon", mTimerIcon, OPTIONAL}});
         fromString(mTimerPosition, _xml->getAttribute("TimerPosition"));
         mTimerXml = _xml->getAttribute("TimerXml");
-        mStorySize = questVector::times(getSize(), mSizeModifier);
-        mStoryIconSize = questVector::times(mIcon->getSize(), mSizeModifier);
+        mStorySize = getSize() * mSizeModifier;
+        mStoryIconSize = mIcon->getSize() * mSizeModifier;
     }
     catch (...)
     {
@@ -122,7 +121,7 @@ void cQuestButtonView::refresh()
         {
             mNewQuestIcon->show();
             if (story)
-                mNewQuestIcon->setPosition(questVector::plus(getPosition(), mStoryNewIconPos));
+                mNewQuestIcon->setPosition(getPosition() + mStoryNewIconPos);
         }
         if (!quest->mTimed)
             return;
@@ -133,7 +132,7 @@ void cQuestButtonView::refresh()
             mCountdown->loadXML(layout->getXml());
             mCountdown->setDeep(mTimerIcon->getDeep() + 1.0f);
         }
-        mCountdown->setPosition(questVector::plus(getPosition(), mTimerPosition));
+        mCountdown->setPosition(getPosition() + mTimerPosition);
         mTimerIcon->show();
         mCountdown->show();
         if (!mCountdown->isRunning())

@@ -4,7 +4,6 @@
 #include "Data/sQuest.h"
 #include "Game/cQuestManager.h"
 #include "Quests/cQuestButtonView.h"
-#include "Quests/questVector.h"
 #include "resources/tezResourceManager.h"
 #include "ui/tween/uiTweener.h"
 #include "ui/uiScavenger.h"
@@ -19,7 +18,6 @@
 #include <algorithm>
 
 using namespace tez;
-using namespace questVector;
 
 const char* const cQuestButtonsPanel::LAYOUT = "game/ui/questbuttonspanel.xml";
 
@@ -79,7 +77,7 @@ void cQuestButtonsPanel::loadXML(iXml* _xml)
         fromString(mScrollTime, _xml->getAttribute("scroll_time"));
         fromString(mRemoveTime, _xml->getAttribute("remove_time"));
         fromString(mRemoveFactor, _xml->getAttribute("remove_effect_coef"));
-        mFirstPlaceOffset = minus(mFirstIconPos, getPosition());
+        mFirstPlaceOffset = mFirstIconPos - getPosition();
         bindChildren(_xml, {{"ScrollLeft", mBackButton, REQUIRED}, {"ScrollRight", mForwardButton, REQUIRED}});
     }
     catch (...)
@@ -95,7 +93,7 @@ Bool cQuestButtonsPanel::hasTweens() const
 
 cVector2 cQuestButtonsPanel::getPlace(Int _index) const
 {
-    return plus(plus(mHomePosition, mFirstPlaceOffset), times(mIconStep, Float(_index)));
+    return mHomePosition + mFirstPlaceOffset + mIconStep * Float(_index);
 }
 
 void cQuestButtonsPanel::process()
@@ -120,7 +118,7 @@ void cQuestButtonsPanel::updateLayout(const cVector2&)
 {
     const cVector2 oldHome = mHomePosition;
     mHomePosition = cVector2(mLoadedPosition.x + screenMetrics::topLeftUI().x, mLoadedPosition.y);
-    move(minus(mHomePosition, oldHome));
+    move(mHomePosition - oldHome);
 }
 
 void cQuestButtonsPanel::updateButtons()
@@ -157,11 +155,11 @@ void cQuestButtonsPanel::updateButtons()
                 mButtons.erase(mButtons.begin() + Int(i));
                 continue;
             }
-            addTween(*mTweener, new cRemoveTween(times(button->getSize(), mRemoveFactor), button->getSize(), button,
+            addTween(*mTweener, new cRemoveTween(button->getSize() * mRemoveFactor, button->getSize(), button,
                                                  mRemoveTime, 0, this));
             cPicture* icon = button->getIcon();
             addTween(*mTweener,
-                     new TweenSize(times(icon->getSize(), mRemoveFactor), icon->getSize(), icon, mRemoveTime, 0));
+                     new TweenSize(icon->getSize() * mRemoveFactor, icon->getSize(), icon, mRemoveTime, 0));
             ++mRemovalsRunning;
             ++i;
         }
@@ -176,12 +174,12 @@ void cQuestButtonsPanel::updateButtons()
             button->refresh();
             if (quest->mType == QUEST_STORY)
             {
-                button->setPosition(mButtons.empty() ? getPlace(0) : minus(mButtons.front()->getPosition(), mIconStep));
+                button->setPosition(mButtons.empty() ? getPlace(0) : mButtons.front()->getPosition() - mIconStep);
                 mButtons.insert(mButtons.begin(), button);
             }
             else
             {
-                button->setPosition(mButtons.empty() ? getPlace(0) : plus(mButtons.back()->getPosition(), mIconStep));
+                button->setPosition(mButtons.empty() ? getPlace(0) : mButtons.back()->getPosition() + mIconStep);
                 mButtons.push_back(button);
             }
         }
@@ -236,7 +234,7 @@ void cQuestButtonsPanel::closeGap()
             if (first == 0)
                 slide(mButtons[j], getPlace(Int(j)));
             else if (Int(j) != first)
-                slide(mButtons[j], plus(anchor, times(mIconStep, Float(Int(j) - first))));
+                slide(mButtons[j], anchor + mIconStep * Float(Int(j) - first));
         }
     }
     else
@@ -259,7 +257,7 @@ void cQuestButtonsPanel::slideAll(const cVector2& _shift)
     mFinishedScrollTweens = 0;
     mStartedScrollTweens = 0;
     for (cQuestButtonView* button : mButtons)
-        slide(button, plus(button->getPosition(), _shift));
+        slide(button, button->getPosition() + _shift);
 }
 
 void cQuestButtonsPanel::onScrollTweenEnded()
@@ -332,9 +330,9 @@ void cQuestButtonsPanel::scrollToButton(UInt _index)
         cVector2 shift;
         const Int index = Int(_index);
         if (index < first)
-            shift = minus(mButtons[size_t(first)]->getPosition(), target->getPosition());
+            shift = mButtons[size_t(first)]->getPosition() - target->getPosition();
         else if (first + mVisiblePlaces - 1 < Int(mButtons.size()))
-            shift = minus(mButtons[size_t(first + mVisiblePlaces - 1)]->getPosition(), target->getPosition());
+            shift = mButtons[size_t(first + mVisiblePlaces - 1)]->getPosition() - target->getPosition();
         scrollBy(shift);
     }
     catch (...)
@@ -375,14 +373,14 @@ void cQuestButtonsPanel::scrollForward()
         return;
     }
     mScrollingState = 1;
-    slideAll(times(mIconStep, -1));
+    slideAll(mIconStep * -1);
 }
 
 void cQuestButtonsPanel::alignButtons()
 {
     if (mButtons.empty())
         return;
-    const cVector2 shift = minus(getPlace(0), mButtons.front()->getPosition());
+    const cVector2 shift = getPlace(0) - mButtons.front()->getPosition();
     for (cQuestButtonView* button : mButtons)
         button->move(shift);
 }

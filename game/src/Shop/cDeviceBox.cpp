@@ -5,7 +5,7 @@
 #include "Base/screenMetrics.h"
 #include "Data/sDeviceConfig.h"
 #include "Shop/cDeviceMarketTip.h"
-#include "Shop/cGameDeviceMarket.h"
+#include "Shop/iShopStrip.h"
 #include "Shop/cShopCafe.h"
 #include "Shop/shopText.h"
 #include "ui/input/uiInputManager.h"
@@ -137,7 +137,7 @@ void cDeviceBox::hovered()
 {
     tez::cAnimButton::hovered();
     // A strip held by the pointer may carry the box off the screen.
-    const cGameDeviceMarket* market = getMarket();
+    const iShopStrip* market = getMarket();
     if (isOnScreen() && !(market && market->isPressed()))
         mTip->showAnimated(true);
 }
@@ -265,14 +265,14 @@ cDeviceBox* cDeviceBox::fromChild(tez::cView* _child)
     return _child ? dynamic_cast<cDeviceBox*>(_child->getParent()) : nullptr;
 }
 
-cGameDeviceMarket* cDeviceBox::getMarket() const
+iShopStrip* cDeviceBox::getMarket() const
 {
-    return dynamic_cast<cGameDeviceMarket*>(getParent());
+    return dynamic_cast<iShopStrip*>(getParent());
 }
 
 tez::Bool cDeviceBox::isMarketBusy() const
 {
-    const cGameDeviceMarket* market = getMarket();
+    const iShopStrip* market = getMarket();
     return market && (market->getCurrentTip() || market->wasDragging());
 }
 

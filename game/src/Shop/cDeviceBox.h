@@ -29,7 +29,7 @@ namespace tez
 }
 
 class cDeviceMarketTip;
-class cGameDeviceMarket;
+class iShopStrip;
 class cGamePrice;
 class cMoneyButton;
 class iShopCafe;
@@ -95,7 +95,7 @@ public:
     // The record, fixed for the box's life.
     const sDeviceConfig* getDevice() const { return mDevice; }
     // The shop that holds the box; null outside one.
-    cGameDeviceMarket* getMarket() const;
+    iShopStrip* getMarket() const;
 
     tez::cMultilineText* getName() const { return mName; }
     tez::cTextLine* getPriceText() const { return mPriceText; }

@@ -3,7 +3,7 @@
 #include "Data/sDeviceConfig.h"
 #include "Effects/cArrowEffect.h"
 #include "Shop/cDevicePurchase.h"
-#include "Shop/cGameDeviceMarket.h"
+#include "Shop/iShopStrip.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -14,7 +14,7 @@ void cDeviceBox::onBuyButton(tez::cView* _sender)
         cDeviceBox* box = fromChild(_sender);
         if (!box)
             return;
-        cGameDeviceMarket* market = box->getMarket();
+        iShopStrip* market = box->getMarket();
         if (market)
             market->setKeepRegime(true);
         cArrowEffect::removeAllArrows();

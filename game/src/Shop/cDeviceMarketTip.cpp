@@ -1,7 +1,7 @@
 #include "Shop/cDeviceMarketTip.h"
 
 #include "Data/sDeviceConfig.h"
-#include "Shop/cGameDeviceMarket.h"
+#include "Shop/iShopStrip.h"
 #include "Shop/shopText.h"
 #include "ui/views/uiMultilineText.h"
 #include "utils/tezCallStack.h"
@@ -28,7 +28,7 @@ void cDeviceMarketTip::loadXML(tez::iXml* _xml)
 void cDeviceMarketTip::showed()
 {
     cTipBase::showed();
-    if (cGameDeviceMarket* market = cGameDeviceMarket::getInstance())
+    if (iShopStrip* market = iShopStrip::getInstance())
         market->setCurrentTip(this);
     if (mDevice)
         tez::log::info("Device shop: the tip of '" + mDevice->mId + "' shows");
@@ -37,7 +37,7 @@ void cDeviceMarketTip::showed()
 void cDeviceMarketTip::hid()
 {
     cTipBase::hid();
-    if (cGameDeviceMarket* market = cGameDeviceMarket::getInstance())
+    if (iShopStrip* market = iShopStrip::getInstance())
         market->onTipHid(this);
     disable();
 }

@@ -25,6 +25,7 @@
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cGamePanel.h"
 #include "Game/ui/iDeviceMarket.h"
+#include "Shop/iShopStrip.h"
 #include "utils/tezSingleton.h"
 
 #include <OISMouse.h>
@@ -47,7 +48,8 @@ class iShopCafe;
 class cGameDeviceMarket : public cGamePanel,
                           public tez::cSingleton<cGameDeviceMarket>,
                           public cFlexibleUiItem,
-                          public iDeviceMarket
+                          public iDeviceMarket,
+                          public iShopStrip
 {
 public:
     using tez::cSingleton<cGameDeviceMarket>::getInstance;
@@ -116,7 +118,7 @@ public:
     // ones out, shows the scroll indicator while they overflow the screen
     // and the empty picture and text while there are none. The log tells
     // how many boxes the group shows.
-    void updateContent();
+    void updateContent() override;
     // The same for the café _cafe.
     void updateContent(iShopCafe& _cafe);
     // Each tab's marker shows while a record of its group is marked new; the
@@ -137,9 +139,9 @@ public:
     // null when no box carries it.
     cDeviceBox* findDeviceBox(const tez::String& _device) const;
     // Forgets the current tip when it is _tip.
-    void onTipHid(cDeviceMarketTip* _tip);
+    void onTipHid(cDeviceMarketTip* _tip) override;
     // The tip that is up: set by a box tip when it shows.
-    void setCurrentTip(cDeviceMarketTip* _tip) { mCurrentTip = _tip; }
+    void setCurrentTip(cDeviceMarketTip* _tip) override { mCurrentTip = _tip; }
 
     // A tab's click: switches to its group unless it is active or locked.
     static void onGroupButton(tez::cView* _sender);
@@ -161,13 +163,13 @@ public:
 
     // Set by a purchase, so that the end of the hide keeps the HUD in the
     // regime the purchase chose; the close button clears it.
-    void setKeepRegime(tez::Bool _keep) { mKeepRegime = _keep; }
+    void setKeepRegime(tez::Bool _keep) override { mKeepRegime = _keep; }
     tez::Bool getKeepRegime() const { return mKeepRegime; }
-    cDeviceMarketTip* getCurrentTip() const { return mCurrentTip; }
+    cDeviceMarketTip* getCurrentTip() const override { return mCurrentTip; }
     // The strip was being dragged at the start of this frame.
-    tez::Bool wasDragging() const { return mWasDragging; }
+    tez::Bool wasDragging() const override { return mWasDragging; }
     tez::Bool isDragging() const { return mDragging; }
-    tez::Bool isPressed() const { return mPressed; }
+    tez::Bool isPressed() const override { return mPressed; }
     tez::UInt getCurrentGroup() const { return mCurrentGroup; }
     const tBoxList& getGroup(tez::UInt _group) const { return mGroups.at(_group); }
     const tBoxList& getCurrentList() const { return mCurrentList; }

@@ -2,7 +2,7 @@
 
 #include "Base/cTipBase.h"
 #include "Data/cGameDb.h"
-#include "Shop/cGameDeviceMarket.h"
+#include "Shop/iShopStrip.h"
 #include "Shop/shopText.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
@@ -89,7 +89,7 @@ void cGroupButton::hovered()
     tez::cTextAnimButton::hovered();
     if (!mTip || mTabState != TAB_LOCKED)
         return;
-    const cGameDeviceMarket* market = cGameDeviceMarket::getInstance();
+    const iShopStrip* market = iShopStrip::getInstance();
     if (market && (market->getCurrentTip() || market->wasDragging()))
         mTip->updatePos();
     else

@@ -24,21 +24,6 @@ namespace
         tez::fromString(_value, text);
         return true;
     }
-
-    tez::cVector2 scaled(const tez::cVector2& _v, tez::Float _k)
-    {
-        return tez::cVector2(_v.x * _k, _v.y * _k);
-    }
-
-    tez::cVector2 plus(const tez::cVector2& _a, const tez::cVector2& _b)
-    {
-        return tez::cVector2(_a.x + _b.x, _a.y + _b.y);
-    }
-
-    tez::cVector2 minus(const tez::cVector2& _a, const tez::cVector2& _b)
-    {
-        return tez::cVector2(_a.x - _b.x, _a.y - _b.y);
-    }
 }
 
 cStaffGroupButton::cStaffGroupButton(tez::cView* _parent)
@@ -77,19 +62,19 @@ void cStaffGroupButton::loadXML(tez::iXml* _xml)
         for (tez::eButtonState state : kStates)
         {
             mCaptionOffsets[state] = mCaption->getStateOffset(state);
-            mActiveCaptionOffsets[state] = plus(mCaptionOffsets[state], mTextActiveOffset);
+            mActiveCaptionOffsets[state] = mCaptionOffsets[state] + mTextActiveOffset;
             mCaptionScales[state] = mCaption->getStateMultiplier(state);
             mActiveCaptionScales[state] = mCaptionScales[state] * mLargeCoeff;
         }
         mNormalPicture = getPictureName();
-        mActiveLabelPos = minus(mLabelActivePos, position);
+        mActiveLabelPos = mLabelActivePos - position;
         mNormalFrames = {mFrameDisabled, mFrameNormal, mFrameHover, mFramePressed};
         mNormalSize = getSize();
-        mActiveSize = scaled(mNormalSize, mLargeCoeff);
+        mActiveSize = mNormalSize * mLargeCoeff;
         mNormalDeep = getDeep();
         mLabelSize = mLabel->getSize();
-        mActiveLabelSize = scaled(mLabelSize, mLargeCoeff);
-        mLabelOffset = minus(mLabel->getPosition(), position);
+        mActiveLabelSize = mLabelSize * mLargeCoeff;
+        mLabelOffset = mLabel->getPosition() - position;
         mCaptionDeepOffset = std::fabs(mCaption->getDeep() - getDeep());
         // The lock's tips come from shared layouts: in front of the tab.
         for (cTipBase* tip : {getLevelTip(), getNoMoneyTip()})
@@ -143,7 +128,7 @@ void cStaffGroupButton::setStatus(tez::Int _status)
             setPicture(mNormalPicture);
 
         const tez::cVector2& position = getPosition();
-        mLabel->setPosition(plus(position, active ? mActiveLabelPos : mLabelOffset));
+        mLabel->setPosition(position + (active ? mActiveLabelPos : mLabelOffset));
         mLabel->setSize(active ? mActiveLabelSize : mLabelSize);
         setSoundsEnabled(_status == STATUS_NORMAL);
 

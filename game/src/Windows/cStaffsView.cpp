@@ -5,6 +5,8 @@
 #include "Data/sPersonalConfig.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Base/iPanelHost.h"
+#include "Game/cTutorial.h"
 #include "Hud/iGameHud.h"
 #include "Windows/cStaffGroupButton.h"
 #include "Windows/cStaffItem.h"
@@ -241,5 +243,25 @@ void cStaffsView::onGroupClick(tez::cView* _sender)
     catch (...)
     {
         tez::rethrowTraced("void cStaffsView::onGroupClick(tez::cView* _sender)");
+    }
+}
+
+void cStaffsView::onPersonnelButton(tez::cView* /*_sender*/)
+{
+    try
+    {
+        const cTutorial* tutorial = cTutorial::getInstance();
+        cStaffsView* window = getInstance();
+        iPanelHost* hud = iPanelHost::getInstance();
+        if ((tutorial && tutorial->getCurrentTip()) || !window || !hud)
+            return;
+        hud->disableInterface();
+        hud->setSceneEnabled(false, window);
+        window->update(window->getSelectedTab());
+        window->showAnimated(true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cStaffsView::onPersonnelButton");
     }
 }

@@ -69,6 +69,9 @@ public:
 
     // The back button hides the window animated.
     static void onBackClick(tez::cView* _sender);
+    // The HUD's staff button: with no tutorial tip up, the HUD and the scene
+    // stop and the window opens at the tab the player last chose.
+    static void onPersonnelButton(tez::cView* _sender);
     // A tab click: a locked tab does nothing; another becomes the selected
     // tab and its page is shown (again, for the tab already shown).
     static void onGroupClick(tez::cView* _sender);

@@ -17,7 +17,6 @@
 #include "Game/playDbSound.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/iCafeViews.h"
-#include "Game/scene/screenPoint.h"
 #include "Game/ui/iDeviceMarket.h"
 #include "scene/particles/pyroEffect.h"
 #include "scene/sceneScene.h"
@@ -227,9 +226,9 @@ void cCafeeUpgradeButton::process(tez::Float _seconds)
         if (!mPrice || !hasScreenPos())
             return;
         const tez::cVector2 at = getScreenPos();
-        mPrice->setPosition(shifted(mPriceOffset, at));
+        mPrice->setPosition(mPriceOffset + at);
         if (mBuyButton)
-            mBuyButton->setPosition(shifted(mBuyButtonOffset, at));
+            mBuyButton->setPosition(mBuyButtonOffset + at);
     }
     catch (...)
     {
@@ -330,7 +329,7 @@ void cCafeeUpgradeButton::hideThrashObject()
         const tez::cVector2 at = hasScreenPos() ? getScreenPos() : tez::cVector2();
         for (tez::cPyroEffect* effect : mEffects)
         {
-            effect->setPosition(shifted(effect->getPosition(), at));
+            effect->setPosition(effect->getPosition() + at);
             effect->start(true, 0.0f, nullptr, nullptr);
             effect->show();
         }

@@ -10,7 +10,6 @@
 #include "Game/sTut.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cStreetLight.h"
-#include "Game/scene/screenPoint.h"
 #include "Game/ui/iDeviceMarket.h"
 #include "scene/particles/pyroEffect.h"
 #include "ui/uiScavenger.h"
@@ -124,7 +123,7 @@ void cOpenClosedPlate::playEffects(std::vector<sEffect>& _effects, std::vector<s
         entry.effect->hide();
     for (sEffect& entry : _effects)
     {
-        entry.effect->setPosition(shifted(entry.offset, at));
+        entry.effect->setPosition(entry.offset + at);
         entry.effect->reset();
         entry.effect->start(false, 0.0f, nullptr, nullptr);
         entry.effect->show();

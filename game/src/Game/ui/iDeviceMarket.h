@@ -13,6 +13,8 @@ public:
     // The pointer is over the shop's panel or tabs, the HUD claims it, or
     // the shop is sliding.
     virtual tez::Bool isMouseOver() const = 0;
+    // Its boxes show the prices, locks and marks of the café as it is now.
+    virtual void updateContent() = 0;
 
 protected:
     // The shop's window ends it, never the floor through its face.
