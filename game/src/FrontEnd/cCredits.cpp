@@ -70,7 +70,7 @@ void cCredits::endTransform(Bool _shown)
     }
 }
 
-void cCredits::open(cView& _menu)
+void cCredits::open(cUnion& _menu)
 {
     mMenu = &_menu;
     showAnimated(true);

@@ -34,7 +34,7 @@ public:
     // OK: the credits hide animated, the main menu shows animated (enabled
     // at its end), the shadow goes.
     // Shows the credits over _menu, which comes back when they close.
-    void open(tez::cView& _menu);
+    void open(cUnion& _menu);
     static void onOk(tez::cView* _sender);
     // Enter or Escape: as OK; every key is consumed.
     static tez::Bool onKeyPress(tez::cView* _owner, const OIS::KeyEvent& _event);
@@ -47,5 +47,5 @@ protected:
 private:
     tez::cTextAnimButton* mOkButton;
     // The menu the credits were opened from; null before the first opening.
-    tez::cView* mMenu = nullptr;
+    cUnion* mMenu = nullptr;
 };

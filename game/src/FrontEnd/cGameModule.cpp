@@ -30,6 +30,7 @@
 #include "Game/cPersonalTaskManager.h"
 #include "Game/cQuestManager.h"
 #include "Game/ui/cTableHandOver.h"
+#include "Base/cExperienceDependentButton.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"

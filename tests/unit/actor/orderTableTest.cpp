@@ -104,6 +104,7 @@ namespace order_table_test
     public:
         tez::Bool isShown() const override { return mShown; }
         tez::Bool isMouseOver() const override { return mShown; }
+        void updateContent() override {}
 
         bool mShown = false;
     };

@@ -118,6 +118,7 @@ namespace cafe::test
         public:
             tez::Bool isShown() const override { return true; }
             tez::Bool isMouseOver() const override { return false; }
+            void updateContent() override {}
         };
 
         tez::Int dayFreeCells(const cGamePole& _floor)

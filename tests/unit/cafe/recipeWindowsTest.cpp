@@ -21,6 +21,7 @@
 #include "Windows/cRecipesView.h"
 #include "tezTestDiscard.h"
 #include "tezTestFakeResources.h"
+#include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
 #include "ui/views/uiMultilineText.h"
 
