@@ -112,7 +112,8 @@ namespace
 TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuestion)
 {
     test::cProcess game({std::string(test::kRuntimeDir) + "/cafe"},
-                        {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_TEST_TUTORIAL_TAUGHT=1"});
+                        {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_TEST_TUTORIAL_TAUGHT=1",
+                         "TEZ_TEST_COMICS_SEEN=1"});
     ASSERT_TRUE(test::waitUntil([&] { return (mWindow = gameWindow()) != 0; }, 30s));
     test::cXdotool input(mWindow);
     input.focus();
@@ -136,9 +137,13 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     input.type("Mia");
     input.key("Return");
     ASSERT_TRUE(logged("the game mode is asked")) << log();
-    test::waitUntil([] { return false; }, 600ms);
     screenshot("frontend_game_mode.png");
-    clickAt(input, 422, 468);
+    // The question takes clicks once it has shown: a click it missed is made again.
+    for (int attempt = 0; attempt < 10 && count("game mode 1 chosen") == 0; ++attempt)
+    {
+        clickAt(input, 422, 468);
+        test::waitUntil([&] { return count("game mode 1 chosen") > 0; }, 1s);
+    }
     ASSERT_TRUE(logged("game mode 1 chosen")) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'")) << log();
     screenshot("frontend_main_menu.png");

@@ -183,6 +183,8 @@ TEST_F(cDelegateTest, StartsTheGameShellAndTakesItDownInOrder)
 TEST_F(cDelegateTest, LosingTheFocusPausesTheSoundsAndRegainingItResumesThem)
 {
     ASSERT_TRUE(cAmbientMusic::getInstance());
+    // The main menu plays its music once the logos are over; here at once.
+    cAmbientMusic::getInstance()->play("music/cafe_theme.ogg");
     const SoundPtr music = cAmbientMusic::getInstance()->getMusic();
     ASSERT_TRUE(music) << log();
     ASSERT_TRUE(framesUntil([&] { return music->isPlaying(); }));

@@ -1,6 +1,6 @@
 // The game database built as the game builds it: the engine boots with the
-// game's own delegate and packs, whose start-up reads the database from
-// "GameData", and the log holds no error and no warning.
+// game's own delegate and packs, whose splash screen reads the database from
+// "GameData" behind its logos, and the log holds no error and no warning.
 #include "FrontEnd/cApplicationDelegate.h"
 #include "Data/cGameDb.h"
 #include "tezTestEngine.h"
@@ -29,6 +29,9 @@ TEST(GameDbBoot, TheDatabaseBuildsFromTheShippedPacksWithACleanLog)
     tez::test::cTestEngine run(game);
     ASSERT_NO_FATAL_FAILURE(run.start());
 
+    // The splash screen builds it in one of its first load steps.
+    for (int frame = 0; frame < 600 && !cGameDb::getInstance(); ++frame)
+        run.frame();
     const cGameDb* db = cGameDb::getInstance();
     ASSERT_NE(nullptr, db) << "the game's start-up built no database";
     EXPECT_GE(db->getLevels().size(), 25u);
