@@ -47,7 +47,8 @@ iShopCafe::tStyles cShopCafe::getStyles() const
     const cGameProfile* cafe = cGameProfile::getInstance();
     if (!cafe)
         return tStyles();
-    return {cafe->getTableStyle(), cafe->getTable4Style(), cafe->getBarStyle(), cafe->getBarChairStyle()};
+    return {cafe->getTableStyle(), cafe->getTable4Style(), cafe->getBarStyle(), cafe->getBarChairStyle(),
+            cafe->getSofaStyle()};
 }
 
 tez::Int cShopCafe::getMoney() const

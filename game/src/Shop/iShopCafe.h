@@ -22,7 +22,8 @@ public:
         STYLE_TABLE4 = 1,
         STYLE_BAR = 2,
         STYLE_BAR_CHAIR = 3,
-        STYLE_GROUPS = 4
+        STYLE_SOFA = 4,
+        STYLE_GROUPS = 5
     };
     typedef std::array<tez::String, STYLE_GROUPS> tStyles;
 
@@ -38,7 +39,9 @@ public:
     virtual tez::UInt countPlaced(const sDeviceConfig& _device) const = 0;
     // A later stage of the record's upgrade chain stands in the café.
     virtual tez::Bool isDeviceUpgraded(const sDeviceConfig& _device) const = 0;
-    // The Id of the style item last applied to each of the four groups.
+    // The Id of the style item last applied to each style group: the 2-seat
+    // tables, the 4-seat tables, the bar group, the bar chairs and the sofas
+    // (sofas carry their style too, and are offered in the current one).
     virtual tStyles getStyles() const = 0;
     virtual tez::Int getMoney() const = 0;
     virtual tez::Int getCrystals() const = 0;

@@ -171,6 +171,13 @@ namespace
              c.mStyles[iShopCafe::STYLE_TABLE4] = "espresso_basic";
          },
          true, false, "200", true},
+        {"a piece in the sofas' current style is offered",
+         [](sRecords& r, cFakeCafe& c) {
+             unlocked(r, c);
+             r.device.mStyle = "sofa_style_0";
+             c.mStyles[iShopCafe::STYLE_SOFA] = "sofa_style_0";
+         },
+         true, false, "200", true},
         {"a record with an upgraded device standing is hidden",
          [](sRecords& r, cFakeCafe& c) { unlocked(r, c); c.mUpgraded.insert("espresso_twin"); }, false},
     };
