@@ -204,15 +204,23 @@ void cAwardProgressWindow::onGameMenuAwards(tez::cView* _sender)
             });
             menu->hideAnimated();
         }
-        cAwardProgressWindow* window = getInstance();
-        if (!window)
-            window = new cAwardProgressWindow();
-        window->showAnimated(true);
-        window->refresh();
-        tez::log::info("The award progress opens");
+        open();
     }
     catch (...)
     {
         tez::rethrowTraced("cAwardProgressWindow::onGameMenuAwards");
     }
+}
+
+cAwardProgressWindow& cAwardProgressWindow::open()
+{
+    cAwardProgressWindow* window = getInstance();
+    if (!window)
+        window = new cAwardProgressWindow();
+    window->showAnimated(true);
+    window->refresh();
+    const iAwardProgress* awards = iAwardProgress::getInstance();
+    tez::log::info("The award progress opens: " + std::to_string(window->mList->getItems().size()) + " awards, " +
+                   percentText(awards ? awards->getReachedStages() : 0) + "%");
+    return *window;
 }

@@ -72,6 +72,9 @@ public:
     // stopped while the window is up, and the window (the one still there,
     // or a new one) opens refreshed.
     static void onGameMenuAwards(tez::cView* _sender);
+    // The window (the one still there, or a new one) shows refreshed; the
+    // log tells how many tiles it lists and the percentage reached.
+    static cAwardProgressWindow& open();
     // A press outside the list at _pointer: outside the window it closes
     // the window as the buttons do; inside nothing happens.
     static void s_onPressOutside(const tez::cVector2& _pointer);

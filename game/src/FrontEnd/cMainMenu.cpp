@@ -358,12 +358,7 @@ void cMainMenu::onAwards(cView*)
             awards->resetProgress();
         menu->hide();
         menu->disable();
-        cAwardProgressWindow* window = cAwardProgressWindow::getInstance();
-        if (!window)
-            window = new cAwardProgressWindow();
-        window->showAnimated(true);
-        window->refresh();
-        shadowAt(window->getDeep());
+        shadowAt(cAwardProgressWindow::open().getDeep());
     }
     catch (...)
     {
@@ -373,8 +368,8 @@ void cMainMenu::onAwards(cView*)
 
 void cMainMenu::comeBackFromAwards()
 {
-    enable();
     show();
+    enable();
 }
 
 void cMainMenu::showExitDialog(cView*)

@@ -148,6 +148,19 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     ASSERT_TRUE(logged("Main menu: up for 'Mia'")) << log();
     screenshot("frontend_main_menu.png");
 
+    // Awards: six tiles, nothing reached yet; the close button brings the
+    // menu back (a click the window missed while showing is made again).
+    const size_t upsBeforeAwards = count("Main menu: up for 'Mia'");
+    clickAt(input, 760, 458);
+    ASSERT_TRUE(logged("The award progress opens: 6 awards, 0%")) << log();
+    screenshot("frontend_awards.png");
+    for (int attempt = 0; attempt < 10 && count("The award progress closes") == 0; ++attempt)
+    {
+        clickAt(input, 512, 654);
+        test::waitUntil([&] { return count("The award progress closes") > 0; }, 1s);
+    }
+    ASSERT_TRUE(logged("Main menu: up for 'Mia'", upsBeforeAwards + 1)) << log();
+
     // Options: the sound slider dragged three quarters along, the box twice.
     clickAt(input, 760, 396);
     ASSERT_TRUE(logged("Options: open")) << log();
