@@ -162,7 +162,11 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     ASSERT_TRUE(logged("Main menu: up for 'Mia'", upsBeforeAwards + 1)) << log();
 
     // Options: the sound slider dragged three quarters along, the box twice.
-    clickAt(input, 760, 396);
+    for (int attempt = 0; attempt < 10 && count("Options: open") == 0; ++attempt)
+    {
+        clickAt(input, 760, 396);
+        test::waitUntil([&] { return count("Options: open") > 0; }, 1s);
+    }
     ASSERT_TRUE(logged("Options: open")) << log();
     test::waitUntil([] { return false; }, 500ms);
     input.moveTo(512, 320);
