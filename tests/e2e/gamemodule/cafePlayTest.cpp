@@ -194,8 +194,11 @@ TEST_F(CafePlay, TheFirstVisitorWalksInAndAWalkSavedMidWayCarriesOn)
     ASSERT_EQ(0, play(90, stem + ".png", 30, espresso)) << log();
     std::string text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
-    ASSERT_NE(std::string::npos, text.find(".moving_action_point")) << "a visitor set off: " << text;
+    const size_t setOff = text.find(".moving_action_point");
+    ASSERT_NE(std::string::npos, setOff) << "a visitor set off: " << text;
     ASSERT_EQ(std::string::npos, text.find(".ocupy_action_point")) << "still walking at the end: " << text;
+    // The walker's name stands before its first action on its log line.
+    const std::string walker = text.substr(text.rfind(' ', setOff) + 1, setOff - text.rfind(' ', setOff) - 1);
 
     std::cout << "screenshots: " << stem << "-60.png, " << stem << "-90.png" << std::endl;
     const Ogre::Image before = loadPng(stem + "-60.png");
@@ -204,11 +207,13 @@ TEST_F(CafePlay, TheFirstVisitorWalksInAndAWalkSavedMidWayCarriesOn)
     EXPECT_GT(changedPixels(before, after, 220, 220, 160, 140), 200) << "the floor by the door";
     EXPECT_EQ(0, changedPixels(before, after, 560, 560, 120, 80)) << "the far side of the room";
 
-    ASSERT_EQ(0, play(240, "", 0, espresso)) << log();
+    // Long enough for the slowest walker to reach the farthest seat; the
+    // next visitor may come in meanwhile and walk on its own.
+    ASSERT_EQ(0, play(720, "", 0, espresso)) << log();
     text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
-    EXPECT_EQ(std::string::npos, text.find(".moving_action_point")) << "the walk is carried on, not restarted: " << text;
-    EXPECT_NE(std::string::npos, text.find(".ocupy_action_point")) << "the visitor reached its seat: " << text;
+    EXPECT_EQ(std::string::npos, text.find(walker + ".moving_action_point")) << "the walk is carried on, not restarted: " << text;
+    EXPECT_NE(std::string::npos, text.find(walker + ".ocupy_action_point")) << walker << " reached its seat: " << text;
 }
 
 // A save cut short is kept aside and a new café is played instead, with its
