@@ -28,6 +28,11 @@ void addQuestTaskHandlers(const tez::String& _id, tTaskHintFunc _hint, tTaskProg
     table<tTaskConditionFunc>().emplace(_id, _condition);
 }
 
+void setQuestTaskHint(const tez::String& _id, tTaskHintFunc _hint)
+{
+    table<tTaskHintFunc>()[_id] = _hint;
+}
+
 tTaskHintFunc findTaskHintHandler(tez::String _id)
 {
     return find<tTaskHintFunc>(_id);

@@ -25,14 +25,20 @@ typedef tez::Bool (*tTaskConditionFunc)();
 
 // Fills the three tables for the 52 task types the game knows
 // (questTaskTypes.cpp), each with its progress rule (questTaskProgress.h),
-// its condition (questTaskConditions.h) and its hint, when it has one. The
-// game database calls it before it reads "game/gamedb.xml"; filling them
-// again keeps the entries already there.
+// its condition (questTaskConditions.h) and no hint: the hints are set
+// apart (setQuestTaskHint). The game database calls it before it reads
+// "game/gamedb.xml"; filling them again keeps the entries already there.
 void registerQuestTaskHandlers();
 
 // Adds one task type's handlers; an id already in a table keeps its entry.
 void addQuestTaskHandlers(const tez::String& _id, tTaskHintFunc _hint, tTaskProgressFunc _progress,
                           tTaskConditionFunc _condition);
+
+// Binds _hint to the task type _id, replacing the hint it had; the type's
+// other handlers are untouched (it may be registered later). The hints open
+// the café's windows, so the layer that owns the windows brings them
+// (Quests/questTaskHints.h), before the game database reads its task list.
+void setQuestTaskHint(const tez::String& _id, tTaskHintFunc _hint);
 
 // The handler registered for the id, or null.
 tTaskHintFunc findTaskHintHandler(tez::String _id);

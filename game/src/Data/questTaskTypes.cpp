@@ -68,17 +68,8 @@ void registerQuestTaskHandlers()
         {"barista_cook_x_drinks", progressBaristaCook, conditionNever},
         {"musician_play", progressCount, conditionNever},
     };
-    // No type has a hint yet, so no task row offers help. The hints close
-    // the quest dialog, open the shop, window or view concerned and point
-    // an arrow at the thing to do; they join the table together with those
-    // windows: "buy_device_xxx", "upgrade_device_xxx",
-    // "items_on_location_xxx" (the device shop), "buy_exterier_xxx" (the
-    // exterior shop), "hire_personnel", "upgrade_personnel_level" (the staff
-    // window), "buy_recipe_xxx" (the recipe book), "fill_full_depot",
-    // "fill_full_depot_xxx" (the depot), "expand_territory" (the expansion
-    // buttons), "decors_on_location_xxx" and "activate_advertise_x" (the
-    // decorations), "change_track" (the music) and "put_item_officiant_table",
-    // "take_item_from_officiant_table" (the serving table).
+    // The hints open the café's windows, so they come from the windows'
+    // layer (setQuestTaskHint); a type without one offers no help button.
     for (const sTaskType& type : kTypes)
         addQuestTaskHandlers(type.mId, nullptr, type.mProgress, type.mCondition);
 }

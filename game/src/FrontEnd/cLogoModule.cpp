@@ -3,6 +3,7 @@
 #include "Data/cGameDb.h"
 #include "FrontEnd/cPreload.h"
 #include "FrontEnd/cShowLogo.h"
+#include "Quests/questTaskHints.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 
@@ -36,7 +37,11 @@ void cLogoModule::createLoadingScreen()
 void cLogoModule::createGameDb()
 {
     if (!cGameDb::getInstance())
+    {
+        // The task types take their hints as the database reads them.
+        questHints::registerQuestTaskHints();
         mGameDb = std::make_unique<cGameDb>();
+    }
 }
 
 void cLogoModule::loadStep()

@@ -37,7 +37,8 @@ public:
 
     // The loading screen, made unless there is one (the work of step 1).
     void createLoadingScreen();
-    // The game database, made unless there is one (the work of step 5).
+    // The game database, made unless there is one, its task types given
+    // their hints first (the work of step 5).
     void createGameDb();
 
 protected:

@@ -28,6 +28,26 @@ namespace gamedb::test
         EXPECT_EQ(nullptr, findTaskHintHandler("Bound_task_for_test")) << "ids compare case-sensitively";
     }
 
+    TEST_F(cGameDbTest, AHintSetApartReachesItsTypeWhetherSetBeforeOrAfterTheTypesRegistration)
+    {
+        // Set first, as the windows do before the database reads its task
+        // list: the type's registration without a hint keeps it.
+        setQuestTaskHint("early_hinted_task_for_test", hint);
+        addQuestTaskHandlers("early_hinted_task_for_test", nullptr, progress, condition);
+        // Set later: it replaces the null hint of the registration.
+        addQuestTaskHandlers("late_hinted_task_for_test", nullptr, progress, condition);
+        setQuestTaskHint("late_hinted_task_for_test", hint);
+        const cGameDb& db = load(document(
+            R"(<TaskList><T Id="early_hinted_task_for_test"/><T Id="late_hinted_task_for_test"/></TaskList>)"));
+        for (const char* id : {"early_hinted_task_for_test", "late_hinted_task_for_test"})
+        {
+            const sTaskConfig& task = db.getTasks().at(id);
+            EXPECT_EQ(&hint, task.mHint) << id;
+            EXPECT_EQ(&progress, task.mProgress) << id;
+            EXPECT_EQ(&condition, task.mCondition) << id;
+        }
+    }
+
     TEST_F(cGameDbTest, RewardsAndQuestItemsAreFoundByTheirIds)
     {
         const cGameDb& db = load(document(R"(

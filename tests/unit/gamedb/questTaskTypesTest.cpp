@@ -118,8 +118,8 @@ namespace gamedb::test
         // The conditions the quest dialog's rows ask: "make_photo" always
         // allows help, "clean" never does; the serving table's help is
         // allowed while the café is open, the device shop's while it is
-        // closed for arranging. No type has its hint yet, so no row offers
-        // help today.
+        // closed for arranging. The hints come from the windows' layer, so
+        // here no type has one.
         const cGameDb& db = load(document(R"(<TaskList>
             <T Id="make_photo"/><T Id="clean"/><T Id="put_item_officiant_table"/><T Id="buy_device_xxx"/>
         </TaskList>)"));

@@ -1,0 +1,34 @@
+// The steps the quest hints (questTaskHints.h) share: the task behind the
+// clicked help button, its targets, closing the quest dialog and taking the
+// HUD and the scene from the player while a hint's window is up.
+#pragma once
+
+#include "utils/tezTypes.h"
+
+namespace tez
+{
+    class cView;
+}
+
+class cGamePanel;
+struct sQuestTask;
+
+namespace questHints
+{
+    // The task a help button carries as its user data; null without a
+    // button or a task.
+    const sQuestTask* taskOf(const tez::cView* _button);
+    // The Id of the task's first target; null without a task or a target.
+    const tez::String* firstTarget(const sQuestTask* _task);
+    // Closes the quest dialog at once (the HUD and the café given back, no
+    // quest current); nothing without a dialog.
+    void closeQuestDialog();
+    // The HUD and the scene stop while _window is up, the modal shadow just
+    // behind it, as the HUD's own buttons open their windows; the end of the
+    // window's hide gives them back.
+    void stopHudAndScene(cGamePanel* _window);
+    // The HUD and the scene work again.
+    void giveHudAndSceneBack();
+    // "Quest hint '<_hint>': <_what>" in the log.
+    void logHint(const char* _hint, const tez::String& _what);
+}
