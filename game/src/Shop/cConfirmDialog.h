@@ -24,7 +24,6 @@ namespace tez
 }
 
 class cGamePrice;
-class iExteriorCafe;
 struct sExterierConfig;
 
 class cConfirmDialog : public cGamePanel, public tez::cSingleton<cConfirmDialog>
@@ -54,10 +53,13 @@ public:
     // Where the experience reward starts flying (UI units).
     void setFlightStart(const tez::cVector2& _at) { mFlightStart = _at; }
 
-    // Yes for the running café (see above).
+    // Yes: every arrow goes and the dialog slides out; the balance is
+    // checked again against the price shown, then the price is paid, the
+    // experience given and flown, the exterior recorded as owned, the shop
+    // refreshed and the quests told. A purchase the player can no longer
+    // pay, or of an exterior no longer offered, is logged and changes
+    // nothing.
     void buy();
-    // Yes for _cafe: the balance is checked again; pays, rewards and records.
-    void buy(const iExteriorCafe& _cafe);
 
     // The yes button's click: buy.
     static void onYesButton(tez::cView* _sender);

@@ -23,6 +23,7 @@
 
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cGamePanel.h"
+#include "Game/ui/iExteriorShop.h"
 #include "utils/tezSingleton.h"
 
 #include <OISMouse.h>
@@ -41,7 +42,10 @@ class cExteriorShopItem;
 class cExteriorView;
 class cTipPanel;
 
-class cExteriorShop : public cGamePanel, public tez::cSingleton<cExteriorShop>, public cFlexibleUiItem
+class cExteriorShop : public cGamePanel,
+                      public tez::cSingleton<cExteriorShop>,
+                      public cFlexibleUiItem,
+                      public iExteriorShop
 {
 public:
     using tez::cSingleton<cExteriorShop>::getInstance;
@@ -90,6 +94,9 @@ public:
     // placed again.
     void updateLayout(const tez::cVector2& _screenSize) override;
 
+    // The shop's window is visible.
+    tez::Bool isShown() const override;
+
     // Drops expired discounts, lets every box decide whether it is listed,
     // refreshes the exterior view, places the listed boxes, shows the scroll
     // indicator while they overflow the screen and the empty picture and
@@ -112,8 +119,12 @@ public:
     // shows the café's facade again.
     void hideItemTip();
 
-    // The HUD's exterior-shop button: opens the shop.
+    // The HUD's exterior-shop button: with no tutorial tip up, the HUD's
+    // window buttons, the expansion spots and the camera scroll stop and the
+    // shop slides in.
     static void onExteriorShopButton(tez::cView* _sender);
+    // The close button's click: the shop slides out.
+    static void onExitButton(tez::cView* _sender);
     // Mouse handlers while enabled; each consumes its event. A press hides
     // the tip and, over an overflowing strip, may start a drag; a release
     // ends it.
