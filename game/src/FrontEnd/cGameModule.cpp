@@ -46,6 +46,7 @@
 #include "Windows/cRecipesNew.h"
 #include "Windows/cRecipesView.h"
 #include "Shop/cApplyStyleConfirmation.h"
+#include "Shop/cExteriorShop.h"
 #include "Shop/cGameDeviceMarket.h"
 #include "Shop/cLimitDevice.h"
 #include "Shop/cNoCupBoard.h"
@@ -138,6 +139,7 @@ struct cGameModule::sVisit
     // What the quests see of the HUD, while the café runs.
     std::unique_ptr<cQuestViews> mQuestViews;
     tOwnedView<cGameDeviceMarket> mDeviceMarket;
+    tOwnedView<cExteriorShop> mExteriorShop;
     std::unique_ptr<sQuestSession> mQuestSession;
     // The quest windows of the visit (the quest column is the HUD's).
     tOwnedView<cQuestDlg> mQuestDlg;
@@ -374,6 +376,8 @@ void cGameModule::loadStep()
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
             visit.mDeviceMarket.reset(new cGameDeviceMarket(this));
+            visit.mExteriorShop.reset(new cExteriorShop(this));
+            visit.mHud->getExteriorShopButton()->setOnClick(&cExteriorShop::onExteriorShopButton);
             break;
         case 14:
             visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();

@@ -17,7 +17,8 @@
 // 9 scene and camera; 10 actor factories, task registry, the order models
 // ("game/ui/oficianttablelist.xml") and the visit's
 // records; 11 running café; 12 experience counter (when none exists); 13
-// price discounter and device shop (hidden); 14 quest catalogue, quest
+// price discounter, device shop and exterior shop (hidden; the HUD's
+// exterior-shop button opens it); 14 quest catalogue, quest
 // dialog and expired-quest notice; 15 device-layout editor (hidden); 16
 // placement grid (hidden); 17 the purchase's confirmations and rule panels
 // (hidden); 18 camera scroll; 20 recipe book and new-recipes panel (the

@@ -270,6 +270,9 @@ public:
     // A click below a locked button's level: the level number pulses.
     static void onLockedButton(tez::cView* _sender);
 
+    // Enables or disables the recipes, exterior shop and personnel buttons.
+    void enableWindowButtons(tez::Bool _enable);
+
 protected:
     // Discards the menu button, releases the day-end sound, forgets the open
     // panels, leaves the flexible layout and lets go of the café it follows.
@@ -319,8 +322,6 @@ private:
     void startMovingDevices();
     // The moving of a device ends when one moves.
     void putMovingActorBack();
-    // Enables or disables the recipes, exterior shop and personnel buttons.
-    void enableWindowButtons(tez::Bool _enable);
     // Starts the pause banner toward its destination (true) or its start.
     void slidePauseBanner(tez::Bool _towardDestination);
     // Marks a button with status 2 when _hasNew, else status 1 when shown.

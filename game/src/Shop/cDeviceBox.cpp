@@ -7,6 +7,7 @@
 #include "Shop/cDeviceMarketTip.h"
 #include "Shop/iShopStrip.h"
 #include "Shop/cShopCafe.h"
+#include "Shop/shopPriceLabel.h"
 #include "Shop/shopText.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/uiMultilineText.h"
@@ -214,21 +215,7 @@ void cDeviceBox::showPrices(iShopCafe& _cafe)
 void cDeviceBox::showPrice(cGamePrice* _label, tez::Int _price, tez::Int _discounted, tez::Int _held,
                            const tez::String& _picture)
 {
-    if (_price == 0)
-    {
-        _label->hide();
-        return;
-    }
-    _label->show();
-    _label->setString(tez::UTFString(std::to_string(_discounted)));
-    if (!_picture.empty())
-        mBuyButton->setPicture(_picture);
-    // Icon and text together stand centred on the buy button.
-    const tez::cPicture* icon = _label->getIcon();
-    const tez::Float iconWidth = icon ? icon->getSize().x : 0;
-    const tez::Float x = mBuyButton->getPosition().x - (iconWidth + _label->getWidth()) / 2 + iconWidth;
-    _label->setPosition(x, _label->getPosition().y);
-    _label->setGray(_discounted > _held);
+    shopPriceLabel::show(_label, mBuyButton, _price, _discounted, _held, _picture);
 }
 
 void cDeviceBox::showLock(iShopCafe& _cafe)

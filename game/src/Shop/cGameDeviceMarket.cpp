@@ -13,6 +13,7 @@
 #include "Hud/uiInputBinding.h"
 #include "Shop/cAMachineBox.h"
 #include "Shop/cDeviceMarketTip.h"
+#include "Shop/cExteriorShop.h"
 #include "Shop/cGroupButton.h"
 #include "Shop/cShopCafe.h"
 #include "core/tezEngine.h"
@@ -203,6 +204,9 @@ void cGameDeviceMarket::process()
 void cGameDeviceMarket::showAnimated(tez::Bool /*_enableAfter*/)
 {
     cGamePanel::showAnimated(true);
+    cExteriorShop* exterior = cExteriorShop::getInstance();
+    if (exterior && exterior->isVisible())
+        exterior->hideAnimated();
 }
 
 void cGameDeviceMarket::showed()

@@ -4,21 +4,18 @@
 #include "Data/sDeviceConfig.h"
 #include "Hud/cGameMoney.h"
 
-namespace
-{
-    tez::Int discounted(const tez::String& _id, tez::Int _price)
-    {
-        cPriceDiscounter* discounter = cPriceDiscounter::getInstance();
-        return _price - (discounter ? discounter->calculateDiscount(_id, _price) : 0);
-    }
-}
-
 sPurchasePrice sPurchasePrice::of(const sDeviceConfig& _config)
 {
     sPurchasePrice price;
     price.mMoney = discounted(_config.mId, _config.mPrice);
     price.mCrystals = discounted(_config.mId, _config.mCrystalPrice);
     return price;
+}
+
+tez::Int sPurchasePrice::discounted(const tez::String& _id, tez::Int _price)
+{
+    cPriceDiscounter* discounter = cPriceDiscounter::getInstance();
+    return _price - (discounter ? discounter->calculateDiscount(_id, _price) : 0);
 }
 
 sPurchasePrice sPurchasePrice::money(tez::Int _money)

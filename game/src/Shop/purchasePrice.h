@@ -15,6 +15,9 @@ struct sPurchasePrice
     static sPurchasePrice of(const sDeviceConfig& _config);
     // A money price alone (a restyle's).
     static sPurchasePrice money(tez::Int _money);
+    // _price less the active discounts for the item _id (none without a
+    // price discounter).
+    static tez::Int discounted(const tez::String& _id, tez::Int _price);
 
     // The player holds at least both amounts (nothing is affordable without
     // a money counter).

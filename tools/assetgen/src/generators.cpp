@@ -34,6 +34,7 @@
 #include "generators/questIconArtGenerator.h"
 #include "generators/recipeBookArtGenerator.h"
 #include "generators/shopArtGenerator.h"
+#include "generators/exteriorArtGenerator.h"
 #include "generators/streetLightGlowGenerator.h"
 #include "generators/textFontGenerator.h"
 #include "generators/uiArtGenerator.h"
@@ -80,6 +81,7 @@ namespace assetgen
         registerQuestIconGenerators(_registry);
         registerRecipeBookArtGenerators(_registry);
         registerShopArtGenerators(_registry);
+        registerExteriorArtGenerators(_registry);
         registerDeviceIconGenerators(_registry);
         registerConfirmationArtGenerators(_registry);
         registerAwardArtGenerators(_registry);

@@ -11,6 +11,7 @@
 #include "Game/scene/cClock.h"
 #include "Game/scene/cStreetLight.h"
 #include "Game/ui/iDeviceMarket.h"
+#include "Game/ui/iExteriorShop.h"
 #include "scene/particles/pyroEffect.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
@@ -203,8 +204,11 @@ tez::Bool cOpenClosedPlate::isBlocked() const
         return true;
     if (cafeRegime() != cCafeRegime::REGIME_CLOSED)
         return true;
-    // The place-device, apply-style and upgrade-device panels and the
-    // exterior shop stand in the way too once their windows are made.
+    // The place-device, apply-style and upgrade-device panels stand in the
+    // way too once their windows are made.
+    const iExteriorShop* exterior = iExteriorShop::getInstance();
+    if (exterior && exterior->isShown())
+        return true;
     const iDeviceMarket* market = iDeviceMarket::getInstance();
     return market && market->isShown();
 }

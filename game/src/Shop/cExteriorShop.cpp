@@ -1,0 +1,516 @@
+#include "Shop/cExteriorShop.h"
+
+#include "Base/cClipPicture.h"
+#include "Base/cTipPanel.h"
+#include "Base/screenMetrics.h"
+#include "Data/cGameDb.h"
+#include "Data/cPriceDiscounter.h"
+#include "Data/sExterierConfig.h"
+#include "Effects/cArrowEffect.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cGameProfile.h"
+#include "Game/cTutorial.h"
+#include "Game/scene/cUpgradeButtons.h"
+#include "Game/ui/cBoxScroll.h"
+#include "Hud/cGameScroll.h"
+#include "Hud/cGameUI.h"
+#include "Hud/uiInputBinding.h"
+#include "Shop/cConfirmDialog.h"
+#include "Shop/cExteriorShopItem.h"
+#include "Shop/cExteriorView.h"
+#include "Shop/shopText.h"
+#include "core/tezEngine.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/views/uiAnimButton.h"
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiPicture.h"
+#include "ui/views/uiTextLine.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+#include <algorithm>
+#include <string>
+
+const char* const cExteriorShop::LAYOUT = "game/ui/ExteriorShop.xml";
+
+namespace
+{
+    tez::Bool isExteriorShopFullScreen()
+    {
+        const tez::cEngine* engine = tez::cEngine::getInstance();
+        return engine && engine->isFullScreen();
+    }
+
+    tez::cVector2 exteriorShopPointer()
+    {
+        const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+        return router ? router->getPointerPosition() : tez::cVector2();
+    }
+
+    void bindExteriorShopMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
+    {
+        tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+        if (!router || router->isMouseMoveBinded(_owner, _handler) == _bound)
+            return;
+        if (_bound)
+            router->bindMouseMove(_owner, _handler);
+        else
+            router->unbindMouseMove(_owner, _handler);
+    }
+
+    // The expansion spots take clicks in the café's open and closed regimes.
+    void enableExpansionSpots(tez::Bool _enable)
+    {
+        cUpgradeButtons* spots = cUpgradeButtons::getInstance();
+        if (!spots)
+            return;
+        const cGameProfile* cafe = cGameProfile::getInstance();
+        const tez::Int regime = cafe ? cafe->getRegime().get() : cCafeRegime::REGIME_CLOSED;
+        spots->showUpgradeButtons(_enable
+                                  && (regime == cCafeRegime::REGIME_OPEN || regime == cCafeRegime::REGIME_CLOSED));
+    }
+}
+
+cExteriorShop::cExteriorShop(tez::cView* _parent) : cGamePanel(_parent)
+{
+    try
+    {
+        mExitButton = new tez::cAnimButton(this);
+        mScroll = new cBoxScroll(this);
+        mScrollBack = new tez::cPicture(mScroll);
+        mNoPicture = new tez::cPicture(this);
+        mNoText = new tez::cMultilineText(this);
+        mExteriorView = new cExteriorView(_parent);
+        mTip = new cTipPanel(this);
+        loadLayout(LAYOUT);
+        mExitButton->setOnClick(&cExteriorShop::onExitButton);
+        mConfirmDialog = new cConfirmDialog(_parent);
+        mVisibleSlots = visibleSlots(isExteriorShopFullScreen());
+        hide();
+        disable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::cExteriorShop");
+    }
+}
+
+cExteriorShop::~cExteriorShop()
+{
+    uiInputBinding::setMousePress(this, &cExteriorShop::onMousePressed, false);
+    uiInputBinding::setMouseRelease(this, &cExteriorShop::onMouseReleased, false);
+    bindExteriorShopMouseMove(this, &cExteriorShop::onMouseMoved, false);
+    tez::discard(mConfirmDialog);
+    tez::discard(mExteriorView);
+}
+
+tez::Int cExteriorShop::visibleSlots(tez::Bool _fullScreen)
+{
+    return _fullScreen ? VISIBLE_SLOTS_FULL_SCREEN : VISIBLE_SLOTS_WINDOWED;
+}
+
+tez::Float cExteriorShop::screenWidth()
+{
+    return screenMetrics::toUI(screenMetrics::getViewportSize()).x;
+}
+
+tez::Float cExteriorShop::scrollLimit() const
+{
+    return mBoxOffset * tez::Float(mListedCount) - screenWidth();
+}
+
+void cExteriorShop::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePanel::loadXML(_xml);
+        bindChildren(_xml, {{"ExitButton", mExitButton, REQUIRED},
+                            {"Scroll", mScroll, OPTIONAL},
+                            {"ScrollBack", mScrollBack, OPTIONAL},
+                            {"NoPicture", mNoPicture, OPTIONAL},
+                            {"NoText", mNoText, OPTIONAL},
+                            {"Tip", mTip, REQUIRED}});
+        mExpString = _xml->getAttribute("ExpString");
+        tez::fromString(mOrigin, _xml->getAttribute("Org"));
+        tez::fromString(mShowPos, _xml->getAttribute("ShowPos"));
+        tez::fromString(mHidePos, _xml->getAttribute("HidePos"));
+        tez::fromString(mDragOffset, _xml->getAttribute("DragOffset"));
+        const tez::String& step = _xml->getAttribute("BoxOffset");
+        if (step.empty())
+            tez::log::error("cExteriorShop: no \"BoxOffset\" in " + _xml->getDocumentName()
+                            + ", the boxes stand on one spot");
+        tez::fromString(mBoxOffset, step);
+        mLayoutShowPos = mShowPos;
+        mLayoutHidePos = mHidePos;
+        mTip->hide();
+        mTip->disable();
+
+        tez::iXml* prototype = nullptr;
+        if (_xml->getChild("Item", prototype))
+            createItems(prototype);
+        else
+            tez::log::error("cExteriorShop: no \"Item\" in " + _xml->getDocumentName() + ", the shop offers nothing");
+
+        const tez::Float resolution = screenMetrics::getResolution().x;
+        if (const cClipPicture* left = getSubPicture("ShadowLeft"))
+            mLeftShadowOffset = left->getPosition().x;
+        if (const cClipPicture* right = getSubPicture("ShadowRight"))
+            mRightShadowOffset = resolution - right->getPosition().x;
+        updateLayout(screenMetrics::getViewportSize());
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::loadXML");
+    }
+}
+
+void cExteriorShop::createItems(tez::iXml* _prototype)
+{
+    const cGameDb* db = cGameDb::getInstance();
+    if (!db)
+        return;
+    for (const sExterierConfig& record : db->getExteriers())
+    {
+        cExteriorShopItem* item = new cExteriorShopItem(this, &record);
+        item->loadXML(_prototype);
+        item->hide();
+        item->disable();
+        mItems.push_back(item);
+    }
+}
+
+void cExteriorShop::process()
+{
+    try
+    {
+        cGamePanel::process();
+        if (!mPressed)
+            return;
+        const tez::cVector2 at = exteriorShopPointer();
+        const tez::Float dx = at.x - mDragStart.x;
+        const tez::Float dy = at.y - mDragStart.y;
+        if (!mDragging && dx * dx + dy * dy < mDragOffset * mDragOffset)
+            return;
+        mDragging = true;
+        mScrollOffset = std::max(0.0f, mOffsetAtPress - dx);
+        const tez::Float limit = scrollLimit();
+        if (limit > 0 && limit < mScrollOffset)
+            mScrollOffset = limit;
+        updatePos();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::process");
+    }
+}
+
+void cExteriorShop::showed()
+{
+    try
+    {
+        cGamePanel::showed();
+        updateContent();
+        updatePos();
+        mPressed = false;
+        mDragging = false;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::showed");
+    }
+}
+
+void cExteriorShop::hid()
+{
+    try
+    {
+        cGamePanel::hid();
+        if (cGameUI* hud = cGameUI::getInstance())
+            hud->enableInterface();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::hid");
+    }
+}
+
+void cExteriorShop::enabled()
+{
+    cGamePanel::enabled();
+    uiInputBinding::setMousePress(this, &cExteriorShop::onMousePressed, true);
+    uiInputBinding::setMouseRelease(this, &cExteriorShop::onMouseReleased, true);
+    bindExteriorShopMouseMove(this, &cExteriorShop::onMouseMoved, true);
+}
+
+void cExteriorShop::disabled()
+{
+    cGamePanel::disabled();
+    uiInputBinding::setMousePress(this, &cExteriorShop::onMousePressed, false);
+    uiInputBinding::setMouseRelease(this, &cExteriorShop::onMouseReleased, false);
+    bindExteriorShopMouseMove(this, &cExteriorShop::onMouseMoved, false);
+}
+
+void cExteriorShop::showAnimated(tez::Bool /*_enableAfter*/)
+{
+    cGamePanel::showAnimated(true);
+}
+
+void cExteriorShop::hideAnimated()
+{
+    cGamePanel::hideAnimated();
+    cArrowEffect::removeAllArrows();
+}
+
+void cExteriorShop::transform(tez::Float _k)
+{
+    setAlpha(1.0f);
+    setPosition(mHidePos.x + (mShowPos.x - mHidePos.x) * _k, mHidePos.y + (mShowPos.y - mHidePos.y) * _k);
+}
+
+void cExteriorShop::endTransform(tez::Bool _shown)
+{
+    cGamePanel::endTransform(_shown);
+    if (_shown)
+    {
+        mExteriorView->show();
+        tez::log::info("Exterior shop shown with " + std::to_string(mListedCount) + " boxes");
+        return;
+    }
+    mExteriorView->hide();
+    cGameUI* hud = cGameUI::getInstance();
+    if (hud)
+    {
+        hud->enableInterface();
+        hud->setSceneEnabled(true, nullptr);
+    }
+    // Visitors and staff stay still while the café is closed.
+    cGameProfile* cafe = cGameProfile::getInstance();
+    if (cafe && cafe->getRegime().get() == cCafeRegime::REGIME_OPEN)
+        cafe->enableVisitors(true);
+    enableExpansionSpots(true);
+    if (cGameScroll* scroll = cGameScroll::getInstance())
+        scroll->enable();
+}
+
+void cExteriorShop::close()
+{
+    hide();
+    mTip->hideAnimated();
+    endTransform(false);
+    if (cGameUI* hud = cGameUI::getInstance())
+        hud->enableInterface();
+}
+
+void cExteriorShop::updateLayout(const tez::cVector2& _screenSize)
+{
+    const tez::cVector2 topLeft = screenMetrics::topLeftUI();
+    const tez::cVector2 bottomRight = screenMetrics::bottomRightUI(_screenSize);
+    setSize(tez::cVector2(screenMetrics::toUI(_screenSize).x, getSize().y));
+    // The strip keeps its distance to the bottom of the screen, centred.
+    const tez::Float centre = (topLeft.x + bottomRight.x) / 2;
+    const uint8_t bottom = tez::cControl::SA_BOTTOM;
+    mShowPos = tez::cVector2(centre, screenMetrics::anchor(mLayoutShowPos, bottom, _screenSize).y);
+    mHidePos = tez::cVector2(centre, screenMetrics::anchor(mLayoutHidePos, bottom, _screenSize).y);
+    setPosition(isOwnVisible() && getTransformState() != TRANSFORM_HIDING ? mShowPos : mHidePos);
+    if (cClipPicture* left = getSubPicture("ShadowLeft"))
+        left->setPosition(topLeft.x + mLeftShadowOffset, left->getPosition().y);
+    if (cClipPicture* right = getSubPicture("ShadowRight"))
+        right->setPosition(bottomRight.x - mRightShadowOffset, right->getPosition().y);
+    mVisibleSlots = visibleSlots(isExteriorShopFullScreen());
+    updatePos();
+}
+
+void cExteriorShop::updateContent()
+{
+    try
+    {
+        if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
+            discounter->updateDiscountCounters();
+        mListedCount = 0;
+        for (cExteriorShopItem* item : mItems)
+        {
+            const tez::Bool listed = item->updateContent();
+            item->setVisible(listed);
+            if (listed)
+            {
+                item->enable();
+                ++mListedCount;
+            }
+            else
+                item->disable();
+        }
+        mExteriorView->updateContent();
+        updatePos();
+        mScroll->setVisible(scrollLimit() > 0);
+        mNoPicture->setVisible(mListedCount == 0);
+        mNoText->setVisible(mListedCount == 0);
+        tez::log::info("Exterior shop lists " + std::to_string(mListedCount) + " boxes");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::updateContent");
+    }
+}
+
+void cExteriorShop::updatePos()
+{
+    try
+    {
+        const tez::cVector2& at = getPosition();
+        const tez::cVector2& size = getSize();
+        const tez::Float left = at.x - size.x * 0.5f;
+        const tez::Float top = at.y - size.y * 0.5f;
+        tez::Float x = left + mOrigin.x;
+        if (mListedCount > mVisibleSlots)
+            x -= mScrollOffset;
+        else
+            x += (screenWidth() - mBoxOffset * tez::Float(mListedCount)) * 0.5f;
+        const tez::Float y = top + mOrigin.y;
+        for (cExteriorShopItem* item : mItems)
+        {
+            if (!item->isOwnVisible())
+                continue;
+            item->setPosition(x, y);
+            x += mBoxOffset;
+        }
+        mScroll->showPosition(mScrollOffset, std::max(0.0f, scrollLimit()));
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::updatePos");
+    }
+}
+
+tez::Bool cExteriorShop::isShown() const
+{
+    return isVisible();
+}
+
+cExteriorShopItem* cExteriorShop::findItem(const tez::String& _id) const
+{
+    for (cExteriorShopItem* item : mItems)
+        if (item->getRecord()->mId == _id)
+            return item;
+    return nullptr;
+}
+
+void cExteriorShop::scrollToItem(const tez::String& _id)
+{
+    try
+    {
+        showAnimated(true);
+        tez::cVector2 distance;
+        tez::Int index = 0;
+        for (tez::UInt i = 0; i < mItems.size(); ++i)
+            if (mItems[i]->getRecord()->mId == _id)
+            {
+                index = tez::Int(i);
+                distance = mItems[i]->getPosition() - mItems.front()->getPosition();
+                break;
+            }
+        mScrollOffset = std::min(distance.x - mOrigin.x, scrollLimit());
+        if (index < mVisibleSlots)
+            mScrollOffset = 0;
+        mScrollOffset = std::max(0.0f, mScrollOffset);
+        updatePos();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::scrollToItem");
+    }
+}
+
+void cExteriorShop::showItemTip(cExteriorShopItem* _item)
+{
+    if (!_item)
+        return;
+    const sExterierConfig& record = *_item->getRecord();
+    mTip->setAnchor(_item);
+    mTip->updatePos();
+    mTip->setName(shopText::fill(tez::UTFString(mExpString), tez::Int(record.mExp)).asUTF8());
+    mTip->setDescription(record.mDesc);
+    mTip->updatePos();
+    mTip->showAnimated(true);
+    mExteriorView->showPicture(record.mId);
+    if (!record.mUpgradeParent.empty())
+        mExteriorView->hidePicture(record.mUpgradeParent);
+    tez::log::info("Exterior shop previews " + record.mId);
+}
+
+void cExteriorShop::hideItemTip()
+{
+    mTip->hideAnimated();
+    mExteriorView->updateContent();
+}
+
+tez::Bool cExteriorShop::isPointerOver() const
+{
+    const tez::cVector2 at = exteriorShopPointer();
+    const tez::cRect rect = getRect();
+    if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
+        return true;
+    const tez::eButtonState exit = mExitButton->getState();
+    return exit == tez::BS_HOVER || exit == tez::BS_PRESSED;
+}
+
+void cExteriorShop::onExteriorShopButton(tez::cView* /*_sender*/)
+{
+    try
+    {
+        const cTutorial* tutorial = cTutorial::getInstance();
+        cExteriorShop* shop = getInstance();
+        if (!shop || (tutorial && tutorial->getCurrentTip()))
+            return;
+        if (cGameUI* hud = cGameUI::getInstance())
+            hud->enableWindowButtons(false);
+        enableExpansionSpots(false);
+        if (cGameScroll* scroll = cGameScroll::getInstance())
+            scroll->disable();
+        shop->showAnimated(true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShop::onExteriorShopButton");
+    }
+}
+
+void cExteriorShop::onExitButton(tez::cView* /*_sender*/)
+{
+    if (cExteriorShop* shop = getInstance())
+        shop->hideAnimated();
+}
+
+tez::Bool cExteriorShop::onMousePressed(tez::cView* _owner, const OIS::MouseEvent& /*_event*/,
+                                        OIS::MouseButtonID /*_button*/)
+{
+    cExteriorShop* shop = static_cast<cExteriorShop*>(_owner);
+    if (shop->mTip->isVisible())
+        shop->mTip->hideAnimated();
+    const tez::Float left = shop->getPosition().x - shop->getSize().x * 0.5f;
+    if (shop->isPointerOver()
+        && shop->mBoxOffset * tez::Float(shop->mListedCount) > shop->getSize().x - (shop->mOrigin.x + left))
+    {
+        shop->mDragStart = exteriorShopPointer();
+        shop->mOffsetAtPress = shop->mScrollOffset;
+        shop->mPressed = true;
+    }
+    return true;
+}
+
+tez::Bool cExteriorShop::onMouseReleased(tez::cView* _owner, const OIS::MouseEvent& /*_event*/,
+                                         OIS::MouseButtonID /*_button*/)
+{
+    cExteriorShop* shop = static_cast<cExteriorShop*>(_owner);
+    if (shop->mDragging)
+        tez::log::info("Exterior shop: strip dragged to " + std::to_string(int(shop->mScrollOffset)));
+    shop->mPressed = false;
+    shop->mDragging = false;
+    return true;
+}
+
+tez::Bool cExteriorShop::onMouseMoved(tez::cView* /*_owner*/, const OIS::MouseEvent& /*_event*/)
+{
+    return true;
+}

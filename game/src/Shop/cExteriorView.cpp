@@ -1,0 +1,85 @@
+#include "Shop/cExteriorView.h"
+
+#include "Base/cClipPicture.h"
+#include "Data/cGameDb.h"
+#include "Data/sExterierConfig.h"
+#include "Game/cGameProfile.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+
+#include <set>
+
+const char* const cExteriorView::LAYOUT = "game/ui/Exterior/ExteriorView.xml";
+
+namespace
+{
+    cClipPicture* facadePicture(const cExteriorView& _view, const tez::String& _id)
+    {
+        cClipPicture* picture = _view.getSubPicture(tez::UTFString(_id));
+        if (!picture)
+            tez::log::warning("cExteriorView: no picture tagged '" + _id + "' in " + cExteriorView::LAYOUT);
+        return picture;
+    }
+}
+
+cExteriorView::cExteriorView(tez::cView* _parent) : cGamePanel(_parent)
+{
+    try
+    {
+        loadLayout(LAYOUT);
+        hide();
+        disable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorView::cExteriorView");
+    }
+}
+
+void cExteriorView::showPicture(const tez::String& _id)
+{
+    if (cClipPicture* picture = facadePicture(*this, _id))
+        picture->show();
+}
+
+void cExteriorView::hidePicture(const tez::String& _id)
+{
+    if (cClipPicture* picture = facadePicture(*this, _id))
+        picture->hide();
+}
+
+tez::cVector2 cExteriorView::getPicturePos(const tez::String& _id) const
+{
+    const cClipPicture* picture = facadePicture(*this, _id);
+    return picture ? picture->getPosition() : getPosition();
+}
+
+void cExteriorView::updateContent()
+{
+    try
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        cGameProfile* cafe = cGameProfile::getInstance();
+        if (!db)
+            return;
+        std::set<tez::String> replaced;
+        for (const sExterierConfig& record : db->getExteriers())
+        {
+            if (cafe && !record.mShowAfterDevice.empty() && cafe->findDeviceByConfigName(record.mShowAfterDevice))
+                cafe->setDecorationBought(record.mId);
+            const tez::Bool owned = cafe && cafe->isDecorationBought(record.mId);
+            if (owned == record.mIsShownBought)
+                showPicture(record.mId);
+            else
+                hidePicture(record.mId);
+            if (owned && record.mIsShownBought && record.mUpgrade != 1 && !record.mUpgradeParent.empty())
+                replaced.insert(record.mUpgradeParent);
+        }
+        for (const tez::String& parent : replaced)
+            hidePicture(parent);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorView::updateContent");
+    }
+}

@@ -1,0 +1,337 @@
+// The exterior shop: which elements it lists, locks and prices, whether a
+// purchase goes through (the discounted price against the balance, money
+// before crystals), how a box shows its record, and the shop made from the
+// game's own layouts: its boxes, their centring and the lookup the hints use.
+#include "Base/cGamePrice.h"
+#include "Base/cMoneyButton.h"
+#include "Data/cGameDb.h"
+#include "Data/sExterierConfig.h"
+#include "Shop/cConfirmDialog.h"
+#include "Shop/cExteriorShop.h"
+#include "Shop/cExteriorShopItem.h"
+#include "Shop/cExteriorView.h"
+#include "Shop/exteriorOffer.h"
+#include "Shop/iExteriorCafe.h"
+#include "shopFixture.h"
+#include "tezTestUi.h"
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiPicture.h"
+#include "ui/views/uiTextLine.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+    // A café whose exteriors, level, purse and discounts the test sets.
+    class cExteriorTestCafe : public iExteriorCafe
+    {
+    public:
+        tez::Bool isOwned(const tez::String& _id) const override { return mOwned.count(_id) > 0; }
+        tez::UInt getLevel() const override { return mLevel; }
+        tez::Int getMoney() const override { return mMoney; }
+        tez::Int getCrystals() const override { return mCrystals; }
+        // The percentage given for the Id, in whole coins as the discounter
+        // counts.
+        tez::Int discounted(const tez::String& _itemId, tez::Int _price) const override
+        {
+            const auto found = mPercent.find(_itemId);
+            return found == mPercent.end() ? _price : _price - _price * found->second / 100;
+        }
+
+        std::set<std::string> mOwned;
+        tez::UInt mLevel = 10;
+        tez::Int mMoney = 0;
+        tez::Int mCrystals = 0;
+        std::map<std::string, tez::Int> mPercent;
+    };
+
+    sExterierConfig exteriorRecord(tez::UInt _price, tez::UInt _crystals)
+    {
+        sExterierConfig record;
+        record.mId = "sign";
+        record.mName = "Painted sign";
+        record.mDesc = "Gold on teal.";
+        record.mUpgrade = 1;
+        record.mPrice = _price;
+        record.mCrystalPrice = _crystals;
+        record.mAccessLevel = 4;
+        record.mUnlockPrice = 5;
+        record.mShownInShop = true;
+        record.mExp = 30;
+        return record;
+    }
+
+    struct sPurchaseCase
+    {
+        const char* name;
+        std::function<void(sExterierConfig&, cExteriorTestCafe&)> setUp;
+        exteriorOffer::eOffer offer;
+        exteriorOffer::eVerdict verdict;
+        tez::Bool crystals;
+        tez::Int price;
+    };
+
+    TEST(ExteriorOffer, ListsLocksPricesAndJudgesEachPurchase)
+    {
+        using namespace exteriorOffer;
+        const std::vector<sPurchaseCase> cases = {
+            {"affordable first step", [](sExterierConfig&, cExteriorTestCafe& _c) { _c.mMoney = 100; },
+             OFFER_AVAILABLE, BUY, false, 100},
+            {"one coin short", [](sExterierConfig&, cExteriorTestCafe& _c) { _c.mMoney = 99; }, OFFER_AVAILABLE,
+             REFUSED_UNAFFORDABLE, false, 100},
+            {"already owned",
+             [](sExterierConfig&, cExteriorTestCafe& _c) {
+                 _c.mMoney = 1000;
+                 _c.mOwned.insert("sign");
+             },
+             OFFER_NOT_LISTED, REFUSED_NOT_LISTED, false, 100},
+            {"not for the shop",
+             [](sExterierConfig& _r, cExteriorTestCafe& _c) {
+                 _c.mMoney = 1000;
+                 _r.mShownInShop = false;
+             },
+             OFFER_NOT_LISTED, REFUSED_NOT_LISTED, false, 100},
+            {"upgrade of an element not owned",
+             [](sExterierConfig& _r, cExteriorTestCafe& _c) {
+                 _c.mMoney = 1000;
+                 _r.mUpgrade = 2;
+                 _r.mUpgradeParent = "chalk";
+             },
+             OFFER_NOT_LISTED, REFUSED_NOT_LISTED, false, 100},
+            {"upgrade of an owned element",
+             [](sExterierConfig& _r, cExteriorTestCafe& _c) {
+                 _c.mMoney = 1000;
+                 _r.mUpgrade = 2;
+                 _r.mUpgradeParent = "chalk";
+                 _c.mOwned.insert("chalk");
+             },
+             OFFER_AVAILABLE, BUY, false, 100},
+            {"below the access level",
+             [](sExterierConfig&, cExteriorTestCafe& _c) {
+                 _c.mMoney = 1000;
+                 _c.mLevel = 3;
+             },
+             OFFER_LOCKED, REFUSED_LOCKED, false, 100},
+            {"30 percent off, the discounted price held",
+             [](sExterierConfig&, cExteriorTestCafe& _c) {
+                 _c.mMoney = 70;
+                 _c.mPercent["sign"] = 30;
+             },
+             OFFER_AVAILABLE, BUY, false, 70},
+            {"30 percent off, a coin short of it",
+             [](sExterierConfig&, cExteriorTestCafe& _c) {
+                 _c.mMoney = 69;
+                 _c.mPercent["sign"] = 30;
+             },
+             OFFER_AVAILABLE, REFUSED_UNAFFORDABLE, false, 70},
+            {"10 percent off 99 takes 9",
+             [](sExterierConfig& _r, cExteriorTestCafe& _c) {
+                 _r.mPrice = 99;
+                 _c.mMoney = 90;
+                 _c.mPercent["sign"] = 10;
+             },
+             OFFER_AVAILABLE, BUY, false, 90},
+            {"both prices: money wins, no crystals needed",
+             [](sExterierConfig& _r, cExteriorTestCafe& _c) {
+                 _r.mCrystalPrice = 10;
+                 _c.mMoney = 100;
+             },
+             OFFER_AVAILABLE, BUY, false, 100},
+            {"crystals only, held",
+             [](sExterierConfig& _r, cExteriorTestCafe& _c) {
+                 _r.mPrice = 0;
+                 _r.mCrystalPrice = 6;
+                 _c.mCrystals = 6;
+             },
+             OFFER_AVAILABLE, BUY, true, 6},
+            {"crystals only, money is no use",
+             [](sExterierConfig& _r, cExteriorTestCafe& _c) {
+                 _r.mPrice = 0;
+                 _r.mCrystalPrice = 6;
+                 _c.mCrystals = 5;
+                 _c.mMoney = 100000;
+             },
+             OFFER_AVAILABLE, REFUSED_UNAFFORDABLE, true, 6},
+            {"no price at all",
+             [](sExterierConfig& _r, cExteriorTestCafe& _c) {
+                 _r.mPrice = 0;
+                 _c.mMoney = 100;
+             },
+             OFFER_AVAILABLE, REFUSED_NO_PRICE, false, 0},
+        };
+        for (const sPurchaseCase& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            sExterierConfig record = exteriorRecord(100, 0);
+            cExteriorTestCafe cafe;
+            c.setUp(record, cafe);
+            EXPECT_EQ(offerOf(record, cafe), c.offer);
+            EXPECT_EQ(judge(record, cafe), c.verdict) << verdictName(judge(record, cafe));
+            const sCost cost = costOf(record, cafe);
+            EXPECT_EQ(cost.mCrystals, c.crystals);
+            EXPECT_EQ(cost.mPrice, c.price);
+        }
+    }
+
+    // Every child of an exterior box, around the box's centre (0, 0).
+    const char* const kExteriorItemLayout =
+        "<Item Visible='1' Enable='1' Picture='box.png' Position='0 0' Size='140 194'"
+        " UnlockTextFmt='Level {0}' MoneyButton='buy_money.png' StarButton='buy_star.png'"
+        " InactiveColor='0.5 0.5 0.5 1'>"
+        "<New Visible='0' Enable='1' Picture='new.png' Position='-50 -78' Size='38 38'/>"
+        "<Name Visible='1' Enable='1' Localized='0' Position='0 -72' Size='118 34'/>"
+        "<InfoButton Visible='1' Enable='1' Picture='info.png' Position='52 -78' Size='26 26'/>"
+        "<Icon Visible='1' Enable='1' Picture='blank.png' Position='0 -12' Size='100 100'/>"
+        "<LockIcon Visible='0' Enable='1' Picture='lock.png' Position='40 20' Size='34 40'/>"
+        "<UnlockText Visible='0' Enable='1' Localized='0' Position='0 50' Size='124 20'/>"
+        "<UnlockPrice Visible='0' Enable='1' Localized='0' GrayTextColor='FF808080' NormalTextColor='FF204060' Position='0 74'/>"
+        "<BuyButton Visible='0' Enable='1' Picture='buy_money.png' Position='0 74' Size='112 34'/>"
+        "<MonetPrice Visible='0' Enable='1' Localized='0' GrayTextColor='FF808080' NormalTextColor='FF204060' Position='0 74'/>"
+        "<CrystalPrice Visible='0' Enable='1' Localized='0' GrayTextColor='FF808080' NormalTextColor='FF204060' Position='0 48'/>"
+        "</Item>";
+
+    class ExteriorShopBox : public shop::test::cShopTest
+    {
+    protected:
+        cExteriorShopItem* makeItem(const sExterierConfig* _record)
+        {
+            const std::unique_ptr<tez::cXml> element = tez::test::layout(kExteriorItemLayout);
+            cExteriorShopItem* item = new cExteriorShopItem(mRoot, _record);
+            item->loadXML(element.get());
+            return item;
+        }
+    };
+
+    TEST_F(ExteriorShopBox, LockedBoxShowsTheLevelAndTheUnlockPriceGreyedAgainstTheCrystals)
+    {
+        const sExterierConfig record = exteriorRecord(800, 0);
+        cExteriorShopItem* item = makeItem(&record);
+        cExteriorTestCafe cafe;
+        cafe.mLevel = 3;
+        cafe.mCrystals = 4;
+        cafe.mPercent["sign"] = 20;
+        ASSERT_TRUE(item->updateContent(cafe));
+        EXPECT_TRUE(item->getLockIcon()->isOwnVisible());
+        EXPECT_TRUE(item->getUnlockText()->isOwnVisible());
+        EXPECT_EQ(item->getUnlockText()->getString().asUTF8(), "Level 4");
+        EXPECT_FALSE(item->getBuyButton()->isOwnVisible());
+        EXPECT_FALSE(item->getMoneyPrice()->isOwnVisible());
+        EXPECT_FALSE(item->getCrystalPrice()->isOwnVisible());
+        // 5 crystals less 20 percent is 4: held, so not grey.
+        ASSERT_TRUE(item->getUnlockPrice()->isOwnVisible());
+        EXPECT_EQ(item->getUnlockPrice()->getString().asUTF8(), "4");
+        EXPECT_EQ(item->getUnlockPrice()->getColor(), item->getUnlockPrice()->getNormalTextColor());
+        cafe.mCrystals = 3;
+        item->updateContent(cafe);
+        EXPECT_EQ(item->getUnlockPrice()->getColor(), item->getUnlockPrice()->getGrayTextColor());
+        EXPECT_EQ(item->getIcon()->getColor(), item->getInactiveColor());
+    }
+
+    TEST_F(ExteriorShopBox, AvailableBoxShowsBothDiscountedPricesGreyedAgainstThePurse)
+    {
+        const sExterierConfig record = exteriorRecord(1000, 10);
+        cExteriorShopItem* item = makeItem(&record);
+        cExteriorTestCafe cafe;
+        cafe.mMoney = 899;
+        cafe.mCrystals = 9;
+        cafe.mPercent["sign"] = 10;
+        ASSERT_TRUE(item->updateContent(cafe));
+        EXPECT_FALSE(item->getLockIcon()->isOwnVisible());
+        EXPECT_FALSE(item->getUnlockText()->isOwnVisible());
+        EXPECT_FALSE(item->getUnlockPrice()->isOwnVisible());
+        EXPECT_TRUE(item->getBuyButton()->isOwnVisible());
+        EXPECT_TRUE(item->getBuyButton()->isOwnEnabled());
+        ASSERT_TRUE(item->getMoneyPrice()->isOwnVisible());
+        ASSERT_TRUE(item->getCrystalPrice()->isOwnVisible());
+        EXPECT_EQ(item->getMoneyPrice()->getString().asUTF8(), "900");
+        EXPECT_EQ(item->getCrystalPrice()->getString().asUTF8(), "9");
+        EXPECT_EQ(item->getMoneyPrice()->getColor(), item->getMoneyPrice()->getGrayTextColor());
+        EXPECT_EQ(item->getCrystalPrice()->getColor(), item->getCrystalPrice()->getNormalTextColor());
+        // The buy button still carries the full money price.
+        EXPECT_EQ(item->getBuyButton()->getPrice(), 1000);
+        cafe.mMoney = 900;
+        item->updateContent(cafe);
+        EXPECT_EQ(item->getMoneyPrice()->getColor(), item->getMoneyPrice()->getNormalTextColor());
+        EXPECT_EQ(item->getIcon()->getColor(), item->getActiveColor());
+    }
+
+    TEST_F(ExteriorShopBox, OwnedOrHiddenRecordsAreNotListed)
+    {
+        sExterierConfig record = exteriorRecord(100, 0);
+        cExteriorShopItem* item = makeItem(&record);
+        cExteriorTestCafe cafe;
+        cafe.mOwned.insert("sign");
+        EXPECT_FALSE(item->updateContent(cafe));
+        cafe.mOwned.clear();
+        record.mShownInShop = false;
+        EXPECT_FALSE(item->updateContent(cafe));
+    }
+
+    using ExteriorShopWindow = shop::test::cShopTest;
+
+    TEST_F(ExteriorShopWindow, MadeFromTheGamesLayoutsWithABoxPerElementCentredAndFoundById)
+    {
+        cExteriorShop* shop = new cExteriorShop(mRoot);
+        ASSERT_EQ(cExteriorShop::getInstance(), shop);
+        ASSERT_NE(cConfirmDialog::getInstance(), nullptr);
+        ASSERT_NE(shop->getExteriorView(), nullptr);
+        EXPECT_FALSE(shop->isShown());
+        ASSERT_EQ(shop->getItems().size(), mDb->getExteriers().size());
+        EXPECT_GT(shop->getBoxOffset(), 0);
+
+        // With no café running, nothing is owned and the player is below
+        // every element's level: the first steps the shop offers show locked.
+        shop->updateContent();
+        tez::Int expected = 0;
+        for (const sExterierConfig& record : mDb->getExteriers())
+            if (record.mShownInShop && record.mUpgrade == 1)
+                ++expected;
+        ASSERT_GT(expected, 0);
+        ASSERT_LE(expected, shop->getVisibleSlots());
+        EXPECT_EQ(shop->getListedCount(), expected);
+        EXPECT_FALSE(shop->getNoPicture()->isOwnVisible());
+
+        // Fewer boxes than slots stand centred, BoxOffset apart.
+        std::vector<tez::Float> xs;
+        for (cExteriorShopItem* item : shop->getItems())
+            if (item->isOwnVisible())
+            {
+                EXPECT_TRUE(item->getLockIcon()->isOwnVisible()) << item->getRecord()->mId;
+                xs.push_back(item->getPosition().x);
+            }
+        ASSERT_EQ(tez::Int(xs.size()), expected);
+        for (size_t i = 1; i < xs.size(); ++i)
+            EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], shop->getBoxOffset());
+        const tez::Float left = shop->getPosition().x - shop->getSize().x / 2;
+        const tez::Float row = shop->getBoxOffset() * tez::Float(expected);
+        EXPECT_FLOAT_EQ(xs.front(), left + shop->getOrigin().x + (cExteriorShop::screenWidth() - row) / 2);
+
+        // The hints' lookup, and a scroll that keeps a short row still.
+        const cExteriorShopItem* bench = shop->findItem("bench");
+        ASSERT_NE(bench, nullptr);
+        EXPECT_EQ(bench->getRecord()->mId, "bench");
+        EXPECT_EQ(shop->findItem("no_such_element"), nullptr);
+        shop->scrollToItem("bench");
+        EXPECT_EQ(shop->getScrollOffset(), 0);
+        EXPECT_TRUE(shop->isOwnVisible());
+    }
+
+    TEST_F(ExteriorShopWindow, FacadeHasAPictureForEveryElementAndParent)
+    {
+        new cExteriorShop(mRoot);
+        const cExteriorView* view = cExteriorShop::getInstance()->getExteriorView();
+        for (const sExterierConfig& record : mDb->getExteriers())
+        {
+            EXPECT_NE(view->getSubPicture(tez::UTFString(record.mId)), nullptr) << record.mId;
+            if (!record.mUpgradeParent.empty())
+            {
+                EXPECT_NE(view->getSubPicture(tez::UTFString(record.mUpgradeParent)), nullptr) << record.mId;
+            }
+        }
+    }
+}
