@@ -69,7 +69,9 @@ namespace
     // hires staff as the café opens, TEZ_TEST_WATCH_DAY logs the café's
     // day: its sign, street light, clock and expansion, TEZ_TEST_AWARD
     // counts towards an award as the café opens, and TEZ_TEST_QUESTS begins
-    // story quests at once (sTestAids).
+    // story quests at once; TEZ_TEST_DEPOT makes the depot, crystal market
+    // and inventory and TEZ_TEST_REWARD grants rewards as the café opens
+    // (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -84,6 +86,8 @@ namespace
         aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
         aids.mAward = environment("TEZ_TEST_AWARD");
         aids.mQuests = environment("TEZ_TEST_QUESTS");
+        aids.mDepot = std::getenv("TEZ_TEST_DEPOT") != nullptr;
+        aids.mRewards = environment("TEZ_TEST_REWARD");
         return aids;
     }
 }

@@ -5,6 +5,9 @@
 #include "FrontEnd/cComics.h"
 #include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
+#include "Game/cRewardManager.h"
+#include "Data/sRewardInfo.h"
+#include "utils/tezFromString.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/cGameDeviceFactory.h"
@@ -43,6 +46,9 @@
 #include "Hud/cPhoneTip.h"
 #include "Hud/cQuestViews.h"
 #include "Windows/cCloseMovingRegime.h"
+#include "Windows/cCrystalMarket.h"
+#include "Windows/cGameDepot.h"
+#include "Windows/cInventoryManager.h"
 #include "Windows/cRecipesNew.h"
 #include "Windows/cRecipesView.h"
 #include "Shop/cApplyStyleConfirmation.h"
@@ -159,6 +165,11 @@ struct cGameModule::sVisit
     tOwnedView<cRecipesNew> mRecipesNew;
     tOwnedView<cRecipesView> mRecipesView;
     tOwnedView<cStaffsView> mStaffs;
+    // The depot, the crystal market and the inventory, which nothing in the
+    // game makes: only a test asks for them (TEZ_TEST_DEPOT).
+    tOwnedView<cGameDepot> mDepot;
+    tOwnedView<cCrystalMarket> mCrystalMarket;
+    std::unique_ptr<cInventoryManager> mInventory;
     tOwnedView<cOficiantTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
@@ -418,6 +429,15 @@ void cGameModule::loadStep()
             visit.mStaffs->hide();
             visit.mStaffs->disable();
             break;
+        case 22:
+            visit.mHud->getInventoryButton()->setOnClick(&cInventoryManager::onInventoryButton);
+            if (mTestAids.mDepot)
+            {
+                visit.mDepot.reset(new cGameDepot(this));
+                visit.mCrystalMarket.reset(new cCrystalMarket(this));
+                visit.mInventory = std::make_unique<cInventoryManager>();
+            }
+            break;
         case 23:
             visit.mTableList.reset(new cOficiantTableList(this));
             break;
@@ -432,6 +452,30 @@ void cGameModule::loadStep()
     catch (...)
     {
         rethrowTraced("void cGameModule::loadStep()");
+    }
+}
+
+void cGameModule::grantTestRewards() const
+{
+    std::istringstream words(mTestAids.mRewards);
+    for (String reward; words >> reward;)
+    {
+        // "<reward id>:<item id>:<amount>"
+        const size_t first = reward.find(':');
+        const size_t second = first == String::npos ? String::npos : reward.find(':', first + 1);
+        sRewardInfo info;
+        if (second != String::npos)
+        {
+            info.mId = reward.substr(0, first);
+            info.mItemId = reward.substr(first + 1, second - first - 1);
+            tez::fromString(info.mAmount, reward.substr(second + 1));
+        }
+        if (info.mId.empty() || info.mAmount == 0)
+        {
+            log::error("Test aid: no reward in \"" + reward + "\" (<reward id>:<item id>:<amount>)");
+            continue;
+        }
+        cRewardManager::applyReward(info);
     }
 }
 
@@ -546,6 +590,7 @@ void cGameModule::startRunning()
         hud->showInterface();
         mVisit->mQuestViews = std::make_unique<cQuestViews>();
         requestTestQuests();
+        grantTestRewards();
 
         if (mTestAids.mComicsSeen && cafe->getComicsEpisode() == 0)
             cafe->setComicsEpisode(1);

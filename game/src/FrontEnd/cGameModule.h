@@ -23,7 +23,8 @@
 // placement grid (hidden); 17 the purchase's confirmations and rule panels
 // (hidden); 18 camera scroll; 20 recipe book and new-recipes panel (the
 // HUD's recipes and arrange buttons open the book and the arranging bar); 21
-// staff window (hidden); 26 level-up window. The other steps
+// staff window (hidden); 22 the inventory button's opener (and, for a test
+// that asks, the depot, crystal market and inventory); 26 level-up window. The other steps
 // count for the progress bar. The running café is attached to the HUD as it
 // is made.
 //
@@ -122,6 +123,8 @@ private:
     void addTestDevice(cGameProfile& _cafe) const;
     // The test aid's story quests, asked to begin as the café opens.
     void requestTestQuests() const;
+    // The rewards of the tests' aid, granted through the reward manager.
+    void grantTestRewards() const;
     // The test aid's staff, hired into the café as it opens, and the aid
     // that tells where the staff stand.
     void hireTestStaff(cGameProfile& _cafe);

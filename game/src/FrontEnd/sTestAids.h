@@ -45,4 +45,11 @@ struct sTestAids
     // a frame as the café opens, in this order, as a completed quest's next
     // quest does.
     tez::String mQuests;
+    // TEZ_TEST_DEPOT: every café has the depot window, the crystal market
+    // and the inventory (with its window and item panel), which nothing in
+    // the game makes; the HUD's depot button shows on its plaque.
+    tez::Bool mDepot = false;
+    // TEZ_TEST_REWARD: rewards "<reward id>:<item id>:<amount>", separated
+    // by blanks, that every café grants as it opens, as a quest does.
+    tez::String mRewards;
 };

@@ -2,13 +2,16 @@
 
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
+#include "Data/sInventoryItem.h"
 #include "Data/sRewardInfo.h"
 #include "Game/scene/iCafe.h"
 #include "Game/iQuestViews.h"
+#include "Game/ui/iInventory.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace tez;
 
@@ -50,6 +53,34 @@ namespace
         cafe->addPersonalToScene(_reward.mItemId);
     }
 
+    // The item kinds of the inventory rewards, in the kinds' order.
+    const char* const kItemRewards[] = {"depot_product_item", "device_item", "task_item", "gift_item"};
+
+    // The index of _id among the item rewards; -1 for another reward.
+    Int itemKind(const String& _id)
+    {
+        for (Int kind = 0; kind < Int(std::size(kItemRewards)); ++kind)
+            if (_id == kItemRewards[kind])
+                return kind;
+        return -1;
+    }
+
+    void storeItem(const sRewardInfo& _reward, Int _kind)
+    {
+        iInventory* inventory = iInventory::getInstance();
+        if (!inventory)
+        {
+            log::info("The reward \"" + _reward.mId + "\" of '" + _reward.mItemId +
+                      "' is an inventory item, and the café has no inventory");
+            return;
+        }
+        sInventoryItem item;
+        item.mAmount = _reward.mAmount;
+        item.mName = _reward.mItemId;
+        item.mKind = _kind;
+        inventory->addItem(item);
+    }
+
     void addDiscount(const sRewardInfo& _reward)
     {
         if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
@@ -87,9 +118,8 @@ void cRewardManager::applyReward(const sRewardInfo& _reward)
             addDiscount(_reward);
         else if (id == "gain_personal")
             gainPersonal(_reward);
-        else if (id == "depot_product_item" || id == "device_item" || id == "task_item" || id == "gift_item")
-            log::warning("The reward \"" + id + "\" of '" + _reward.mItemId +
-                         "' is an inventory item, and the café keeps no inventory");
+        else if (const Int kind = itemKind(id); kind >= 0)
+            storeItem(_reward, kind);
         // "unlock_visitor_xxx", "gain_collection_part_xxx", the modifiers
         // and any other id grant nothing.
     }

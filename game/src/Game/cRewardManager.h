@@ -1,8 +1,8 @@
 // Grants one reward to the running café: crystals ("real"), experience
 // ("exp"), money ("monet", its counter redrawn when the reward flying to it
 // lands), a device unlocked and marked new in the shop, a recipe the café
-// can make, a discount, a staff member who joins the café. Items for the
-// inventory are not kept: the café has no inventory. Ids compare exactly;
+// can make, a discount, a staff member who joins the café, an item for the
+// inventory (only logged while the café has none). Ids compare exactly;
 // an id of no kind, or one whose item the game does not know, grants
 // nothing.
 #pragma once

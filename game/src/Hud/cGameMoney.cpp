@@ -9,6 +9,7 @@
 #include "Game/scene/cUpgradeButtons.h"
 #include "Hud/loadHudLayout.h"
 #include "Game/ui/iDeviceMarket.h"
+#include "Game/ui/iGameDepot.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiButton.h"
@@ -67,6 +68,9 @@ void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
 
 void cGameMoney::refreshExpansionPrices()
 {
+    iGameDepot* depot = iGameDepot::getInstance();
+    if (depot && depot->isShown())
+        depot->updateContent();
     iDeviceMarket* market = iDeviceMarket::getInstance();
     if (market && market->isShown())
         market->updateContent();

@@ -91,7 +91,7 @@ protected:
     ~cGameMoney() override;
 
 private:
-    // The prices of the device shop, while it is shown, and of the café's
+    // The prices of the depot and the device shop, while they are shown, and of the café's
     // expansion spots grey out or light up.
     static void refreshExpansionPrices();
 

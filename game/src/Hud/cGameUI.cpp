@@ -23,6 +23,7 @@
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
 #include "Game/ui/iApplyStylePanel.h"
+#include "Game/ui/iGameDepot.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Effects/cFlyMoney.h"
@@ -118,6 +119,7 @@ cGameUI::cGameUI(tez::cView* _parent) : cUnion(_parent)
     mMenuButton->setOnClick(&cGameUI::onGameMenu);
     mShopButton->setOnClick(&cGameUI::onShop);
     mPhotoButton->setOnClick(&cGameUI::onPhoto);
+    mDepotButton->setOnClick(&cGameUI::onDepot);
     if (const cGameDb* db = cGameDb::getInstance())
     {
         mPersonnelButton->setRequiredLevel(db->getMinPersonalUnlockLevel());
@@ -847,6 +849,36 @@ void cGameUI::onPhoto(tez::cView* /*_sender*/)
     if (tutorial && tutorial->getCurrentTip())
         return;
     iQuestEvents::report("make_photo", nullptr, 0);
+}
+
+void cGameUI::onDepot(tez::cView* /*_sender*/)
+{
+    const cTutorial* tutorial = cTutorial::getInstance();
+    if (tutorial && tutorial->getCurrentTip())
+        return;
+    if (cGameUI* self = hud())
+        self->showDepot();
+}
+
+void cGameUI::showDepot()
+{
+    try
+    {
+        iGameDepot* depot = iGameDepot::getInstance();
+        if (!depot)
+        {
+            tez::log::info("cGameUI::showDepot: the café has no depot window to show");
+            return;
+        }
+        disableInterface();
+        setSceneEnabled(false, dynamic_cast<cGamePanel*>(depot));
+        depot->showNoTips();
+        depot->showDepot();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::showDepot");
+    }
 }
 
 void cGameUI::onLockedButton(tez::cView* /*_sender*/)

@@ -216,6 +216,10 @@ public:
     // scroll stops, the HUD is taken from the player and the shadow stands at
     // its own depth. Without a game menu only a warning is logged.
     void showGameMenu();
+    // Opens the depot window: the HUD is taken from the player, the scene
+    // stops, the depot hides its no-goods tip and shows animated. Without a
+    // depot window only a line is logged.
+    void showDepot();
     // True while the pointer hovers or presses one of the HUD's buttons (the
     // lottery button aside, the quest column's included), the money, level
     // or experience counter's tip area or a finger of the player's hand:
@@ -267,6 +271,8 @@ public:
     // With no tutorial tip up: a photo of the café counts for the quests
     // ("make_photo").
     static void onPhoto(tez::cView* _sender);
+    // With no tutorial tip up: showDepot.
+    static void onDepot(tez::cView* _sender);
     // A click below a locked button's level: the level number pulses.
     static void onLockedButton(tez::cView* _sender);
 

@@ -4,6 +4,8 @@
 #include "Base/cMoneyButton.h"
 #include "Base/screenMetrics.h"
 #include "Data/sDeviceConfig.h"
+#include "Game/ui/iCrystalMarket.h"
+#include "Game/ui/iDeviceMarket.h"
 #include "Shop/cDeviceMarketTip.h"
 #include "Shop/iShopStrip.h"
 #include "Shop/cShopCafe.h"
@@ -279,7 +281,14 @@ void cDeviceBox::onUnlockButton(tez::cView* _sender)
     cShopCafe cafe;
     const tez::Int price = cafe.discounted(box->mDevice->mId, box->mDevice->mUnblockPrice);
     if (price > cafe.getCrystals())
-        tez::log::info("cDeviceBox::onUnlockButton: no crystal market window to sell crystals for " + box->mDevice->mId);
+    {
+        iCrystalMarket* crystals = iCrystalMarket::getInstance();
+        if (crystals)
+            crystals->startShowing(dynamic_cast<tez::cView*>(iDeviceMarket::getInstance()));
+        else
+            tez::log::info("cDeviceBox::onUnlockButton: no crystal market window to sell crystals for " +
+                           box->mDevice->mId);
+    }
     else
         tez::log::info("cDeviceBox::onUnlockButton: no unlock window to unlock " + box->mDevice->mId);
 }

@@ -10,6 +10,7 @@
 #include "generators/confirmationArtGenerator.h"
 #include "generators/comicsArtGenerator.h"
 #include "generators/debugOverlayGenerator.h"
+#include "generators/depotArtGenerator.h"
 #include "generators/deviceIconGenerator.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/eatingPropsGenerator.h"
@@ -87,5 +88,6 @@ namespace assetgen
         registerAwardArtGenerators(_registry);
         registerRewardIconGenerators(_registry);
         registerComicsArtGenerators(_registry);
+        registerDepotArtGenerators(_registry);
     }
 }

@@ -1,0 +1,127 @@
+#include "Windows/cInventoryPanel.h"
+
+#include "Data/cGameDb.h"
+#include "Data/sDepotProductConfig.h"
+#include "Data/sDeviceConfig.h"
+#include "Windows/cInventoryManager.h"
+#include "Windows/cInventoryWindow.h"
+#include "ui/views/uiMultilineText.h"
+#include "ui/views/uiTextAnimButton.h"
+#include "ui/views/uiTextLine.h"
+#include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
+#include "utils/tezXml.h"
+
+#include <string>
+
+const char* const cInventoryPanel::LAYOUT = "game/ui/inventoryitem.xml";
+
+namespace
+{
+    // The name the player knows the item by: its database record's, else its id.
+    tez::String shownName(const sInventoryItem& _item)
+    {
+        const cGameDb* db = cGameDb::getInstance();
+        if (_item.mKind == sInventoryItem::KIND_DEPOT_PRODUCT && db)
+            if (const sDepotProductConfig* product = db->findDepotProduct(_item.mName))
+                return product->mName;
+        if (_item.mKind == sInventoryItem::KIND_DEVICE && db)
+            if (const sDeviceConfig* device = db->findDevice(_item.mName))
+                return device->mName;
+        return _item.mName;
+    }
+}
+
+cInventoryPanel::cInventoryPanel(cInventoryManager& _manager)
+    : cGamePanel(nullptr),
+      mManager(_manager),
+      mName(new tez::cTextLine(this)),
+      mText(new tez::cMultilineText(this)),
+      mUseButton(new tez::cTextAnimButton(this)),
+      mCloseButton(new tez::cTextAnimButton(this))
+{
+    try
+    {
+        mUseButton->setOnClick(&cInventoryPanel::onUseClick);
+        mCloseButton->setOnClick(&cInventoryPanel::onCloseClick);
+        loadLayout(LAYOUT);
+        hide();
+        disable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cInventoryPanel::cInventoryPanel");
+    }
+}
+
+void cInventoryPanel::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGamePanel::loadXML(_xml);
+        mStoredText = tez::UTFString(_xml->getAttribute("Text"));
+        bindChildren(_xml, {{"Name", mName, REQUIRED},
+                            {"Description", mText, REQUIRED},
+                            {"UseButton", mUseButton, REQUIRED},
+                            {"CloseButton", mCloseButton, REQUIRED}});
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cInventoryPanel::loadXML");
+    }
+}
+
+void cInventoryPanel::open(tez::cView* _window)
+{
+    try
+    {
+        mOpener = _window;
+        if (mOpener)
+            mOpener->disable();
+        mText->setString(mStoredText, false);
+        mName->setString(tez::UTFString(shownName(mSelected) + "  x" + std::to_string(mSelected.mAmount)));
+        mUseButton->setVisible(mSelected.mKind == sInventoryItem::KIND_DEPOT_PRODUCT);
+        // The show joins the HUD's open panels.
+        showAnimated(true);
+        tez::log::info("Inventory item panel opened for '" + mSelected.mName + "'");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cInventoryPanel::open");
+    }
+}
+
+void cInventoryPanel::endTransform(tez::Bool _shown)
+{
+    try
+    {
+        cGamePanel::endTransform(_shown);
+        if (_shown)
+            return;
+        if (mOpener)
+            mOpener->enable();
+        mOpener = nullptr;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cInventoryPanel::endTransform");
+    }
+}
+
+void cInventoryPanel::onUseClick(tez::cView* _sender)
+{
+    cInventoryPanel* panel = _sender ? dynamic_cast<cInventoryPanel*>(_sender->getParent()) : nullptr;
+    if (!panel || panel->mSelected.mKind != sInventoryItem::KIND_DEPOT_PRODUCT)
+        return;
+    panel->mManager.tryUseResource(panel->mSelected);
+    panel->mManager.keepAfterUse(panel->mSelected);
+    cInventoryWindow* window = panel->mManager.getWindow();
+    window->update(window->getCurrentGroup());
+    panel->hideAnimated();
+}
+
+void cInventoryPanel::onCloseClick(tez::cView* _sender)
+{
+    if (cInventoryPanel* panel = _sender ? dynamic_cast<cInventoryPanel*>(_sender->getParent()) : nullptr)
+        panel->hideAnimated();
+}

@@ -1,0 +1,66 @@
+// The inventory's item panel: the selected item's name and the panel's own
+// text. For a depot product its use button pours what fits into the depot;
+// the close button (and a use) hide it and give its window back.
+//
+// Layout "game/ui/inventoryitem.xml": the panel's attributes, "Text" (the
+// stored text), the children "Name" (text line), "Description" (paragraph),
+// "UseButton" and "CloseButton".
+#pragma once
+
+#include "Base/cGamePanel.h"
+#include "Data/sInventoryItem.h"
+
+namespace tez
+{
+    class cMultilineText;
+    class cTextAnimButton;
+    class cTextLine;
+}
+
+class cInventoryManager;
+
+class cInventoryPanel : public cGamePanel
+{
+public:
+    static const char* const LAYOUT;
+
+    // The hidden panel of _manager, a root view, read from LAYOUT.
+    explicit cInventoryPanel(cInventoryManager& _manager);
+
+    // See the layout above.
+    void loadXML(tez::iXml* _xml) override;
+    // The end of a hide enables the window that opened it.
+    void endTransform(tez::Bool _shown) override;
+
+    // Remembers _window and disables it, shows the stored text and the
+    // selected item's name (the use button only for a depot product) and
+    // shows the panel animated (it joins the HUD's open panels).
+    void open(tez::cView* _window);
+
+    // The use button: the selected depot product goes into the depot, as
+    // much as fits; the panel closes.
+    static void onUseClick(tez::cView* _sender);
+    // The close button hides the panel animated.
+    static void onCloseClick(tez::cView* _sender);
+
+    void setSelected(const sInventoryItem& _item) { mSelected = _item; }
+    const sInventoryItem& getSelected() const { return mSelected; }
+    const tez::UTFString& getStoredText() const { return mStoredText; }
+    tez::cView* getOpener() const { return mOpener; }
+    tez::cTextAnimButton* getUseButton() const { return mUseButton; }
+    tez::cTextAnimButton* getCloseButton() const { return mCloseButton; }
+    tez::cMultilineText* getText() const { return mText; }
+
+protected:
+    ~cInventoryPanel() override = default;
+
+private:
+    cInventoryManager& mManager;
+    tez::cTextLine* mName;
+    tez::cMultilineText* mText;
+    tez::cTextAnimButton* mUseButton;
+    tez::cTextAnimButton* mCloseButton;
+    tez::UTFString mStoredText;
+    tez::cView* mOpener = nullptr;
+    sInventoryItem mSelected;
+};
