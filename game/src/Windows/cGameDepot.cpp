@@ -38,14 +38,14 @@ namespace
             tez::fromString(_value, text);
     }
 
-    void readColor(tez::iXml* _xml, const char* _name, tez::Color& _value)
+    void readDepotColor(tez::iXml* _xml, const char* _name, tez::Color& _value)
     {
         const tez::String& text = _xml->getAttribute(_name);
         if (!text.empty())
             tez::fromString(_value, tez::UTFString(text));
     }
 
-    void readText(tez::iXml* _xml, const char* _name, tez::String& _value)
+    void readDepotText(tez::iXml* _xml, const char* _name, tez::String& _value)
     {
         const tez::String& text = _xml->getAttribute(_name);
         if (!text.empty())
@@ -91,19 +91,19 @@ void cGameDepot::loadXML(tez::iXml* _xml)
         readAttribute(_xml, "HighFill", mLook.mHighFill);
         readAttribute(_xml, "LowFill", mLook.mLowFill);
         readAttribute(_xml, "ThresholdFill", mLook.mThresholdFill);
-        readColor(_xml, "StockedColor", mLook.mStockedColor);
-        readColor(_xml, "UnavailableColor", mLook.mUnavailableColor);
-        readText(_xml, "StockedFont", mLook.mStockedFont);
+        readDepotColor(_xml, "StockedColor", mLook.mStockedColor);
+        readDepotColor(_xml, "UnavailableColor", mLook.mUnavailableColor);
+        readDepotText(_xml, "StockedFont", mLook.mStockedFont);
         readAttribute(_xml, "StockedFrame", mLook.mStockedFrame);
         readAttribute(_xml, "StockedOtherFrame", mLook.mStockedOtherFrame);
         readAttribute(_xml, "UnavailableFrame", mLook.mUnavailableFrame);
-        readText(_xml, "UnavailablePicture", mLook.mUnavailablePicture);
-        readText(_xml, "BarFull", mLook.mBarFull);
-        readText(_xml, "BarMiddle", mLook.mBarMiddle);
-        readText(_xml, "BarLow", mLook.mBarLow);
-        readText(_xml, "LidFull", mLook.mLidFull);
-        readText(_xml, "LidMiddle", mLook.mLidMiddle);
-        readText(_xml, "LidLow", mLook.mLidLow);
+        readDepotText(_xml, "UnavailablePicture", mLook.mUnavailablePicture);
+        readDepotText(_xml, "BarFull", mLook.mBarFull);
+        readDepotText(_xml, "BarMiddle", mLook.mBarMiddle);
+        readDepotText(_xml, "BarLow", mLook.mBarLow);
+        readDepotText(_xml, "LidFull", mLook.mLidFull);
+        readDepotText(_xml, "LidMiddle", mLook.mLidMiddle);
+        readDepotText(_xml, "LidLow", mLook.mLidLow);
         readAttribute(_xml, "CaptionOffset", mCaptionOffset);
         mReloadText = tez::UTFString(_xml->getAttribute("ReloadText"));
         mFullText = tez::UTFString(_xml->getAttribute("FullText"));
