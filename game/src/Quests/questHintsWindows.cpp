@@ -1,15 +1,17 @@
 // The hints that open the staff window, the recipe book and the depot.
+#include "Base/cGamePanel.h"
+#include "Base/cMoneyButton.h"
 #include "Data/cGameDb.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sQuestTask.h"
 #include "Effects/cArrowEffect.h"
+#include "Game/ui/iGameDepot.h"
 #include "Quests/questHintSteps.h"
 #include "Quests/questTaskHints.h"
 #include "Windows/cRecipeItem.h"
 #include "Windows/cRecipesView.h"
 #include "Windows/cStaffItem.h"
 #include "Windows/cStaffsView.h"
-#include "Base/cMoneyButton.h"
 #include "utils/tezCallStack.h"
 
 namespace
@@ -48,11 +50,14 @@ namespace
             logHint(_hint, "the staff window has no page for '" + *target + "'");
     }
 
-    // The depot and its product boxes are not part of the café; a depot
-    // hint has no window to open.
-    void noDepot(const char* _hint)
+    // The depot window's face; null while the café has none (the game makes
+    // none, only a test does), which the log then tells.
+    iGameDepot* depotOrLog(const char* _hint)
     {
-        logHint(_hint, "the café has no depot window");
+        iGameDepot* depot = iGameDepot::getInstance();
+        if (!depot)
+            logHint(_hint, "the café has no depot window");
+        return depot;
     }
 }
 
@@ -118,13 +123,52 @@ namespace questHints
 
     void fill_full_depot(tez::cView* /*_button*/)
     {
-        cArrowEffect::removeAllArrows();
-        noDepot("fill_full_depot");
+        try
+        {
+            cArrowEffect::removeAllArrows();
+            iGameDepot* depot = depotOrLog("fill_full_depot");
+            if (!depot)
+                return;
+            closeQuestDialog();
+            cGamePanel* window = dynamic_cast<cGamePanel*>(depot);
+            stopHudAndScene(window);
+            depot->showDepot();
+            if (tez::cControl* button = dynamic_cast<tez::cControl*>(depot->getReloadAllButton()))
+            {
+                new cArrowEffect(window, kInterfaceArrow, button);
+                logHint("fill_full_depot", "arrow at the depot's fill-all button");
+            }
+        }
+        catch (...)
+        {
+            tez::rethrowTraced("questHints::fill_full_depot");
+        }
     }
 
-    void fill_full_depot_xxx(tez::cView* /*_button*/)
+    void fill_full_depot_xxx(tez::cView* _button)
     {
-        cArrowEffect::removeAllArrows();
-        noDepot("fill_full_depot_xxx");
+        try
+        {
+            cArrowEffect::removeAllArrows();
+            iGameDepot* depot = depotOrLog("fill_full_depot_xxx");
+            if (!depot)
+                return;
+            closeQuestDialog();
+            depot->showDepot();
+            const tez::String* target = firstTarget(taskOf(_button));
+            tez::cControl* box = target ? dynamic_cast<tez::cControl*>(depot->scrollToProduct(*target)) : nullptr;
+            if (!box)
+            {
+                logHint("fill_full_depot_xxx",
+                        target ? "the depot has no box '" + *target + "'" : "the task has no target");
+                return;
+            }
+            new cArrowEffect(dynamic_cast<cGamePanel*>(depot), kInterfaceArrow, box);
+            logHint("fill_full_depot_xxx", "arrow at the depot box '" + *target + "'");
+        }
+        catch (...)
+        {
+            tez::rethrowTraced("questHints::fill_full_depot_xxx");
+        }
     }
 }

@@ -19,6 +19,7 @@ namespace questHints
         static const sHint kHints[] = {
             {"buy_device_xxx", buy_device_xxx},
             {"upgrade_device_xxx", upgrade_device_xxx},
+            {"buy_exterier_xxx", buy_exterier_xxx},
             {"hire_personnel", hire_personnel},
             {"buy_recipe_xxx", buy_recipe_xxx},
             {"fill_full_depot", fill_full_depot},

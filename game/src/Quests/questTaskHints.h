@@ -38,6 +38,10 @@ namespace questHints
     // (it ends on the last) and an arrow at it while it is in sight, in the
     // group the shop ends on.
     void upgrade_device_xxx(tez::cView* _button);
+    // The exterior shop (enabled again when it stands shown but disabled)
+    // scrolled to the first target's box, an arrow at it; nothing more (the
+    // dialog closed) when the shop has no such box.
+    void buy_exterier_xxx(tez::cView* _button);
     // The staff window, with the HUD and the scene stopped, on the tab of the
     // first target's staff record, an arrow at its page's hire button. A
     // target that names no staff record, or whose bookmark no tab has, only
@@ -50,11 +54,12 @@ namespace questHints
     // scene are given back and no window opens.
     void buy_recipe_xxx(tez::cView* _button);
     // The depot window, with the HUD and the scene stopped, an arrow at its
-    // fill-all button. The café has no depot window: the log tells so and
-    // nothing happens.
+    // fill-all button. The game makes no depot window (only a test does):
+    // without one the log tells so and nothing happens, the dialog stays.
     void fill_full_depot(tez::cView* _button);
     // The depot window, the HUD left usable, scrolled to the first target's
-    // product, an arrow at its box. Without a depot window as above.
+    // product, an arrow at its box (none for a product it lacks). Without a
+    // depot window as above.
     void fill_full_depot_xxx(tez::cView* _button);
     // An arrow at every expansion spot's buy button, and the camera glides
     // to each spot in turn, ending on the last.

@@ -30,7 +30,11 @@
 #include "Quests/cTaskView.h"
 #include "Quests/questTaskHints.h"
 #include "Shop/cDeviceBox.h"
+#include "Shop/cExteriorShop.h"
+#include "Shop/cExteriorShopItem.h"
 #include "Shop/cGameDeviceMarket.h"
+#include "Windows/cDepotBox.h"
+#include "Windows/cGameDepot.h"
 #include "Windows/cRecipeItem.h"
 #include "Windows/cRecipesView.h"
 #include "Windows/cStaffGroupButton.h"
@@ -102,12 +106,14 @@ namespace
             if (!std::getenv("DISPLAY"))
                 return;
             msCafe = new sRunningCafe();
-            // A café open at once, its tutorial done, with a music box and a
-            // serving table.
+            // A café open at once, its tutorial done, with a music box, a
+            // serving table and the depot window (which the game itself never
+            // makes).
             sTestAids aids;
             aids.mComicsSeen = true;
             aids.mTutorialTaught = true;
             aids.mExtraDevice = "music_box 15 9 oficiant_table0_0 13 1";
+            aids.mDepot = true;
             msCafe->mGame.setTestAids(aids);
             msCafe->mRun.start();
             if (!msCafe->mRun.isStarted() || !framesUntil([] { return cGameDb::getInstance() != nullptr; }))
@@ -166,6 +172,7 @@ namespace
             cArrowEffect::removeAllArrows();
             for (cGamePanel* window : std::initializer_list<cGamePanel*>{
                      cGameDeviceMarket::getInstance(), cStaffsView::getInstance(), cRecipesView::getInstance(),
+                     cExteriorShop::getInstance(), dynamic_cast<cGamePanel*>(iGameDepot::getInstance()),
                      cQuestDlg::getInstance()})
                 if (window->isVisible())
                     window->close();
@@ -465,15 +472,60 @@ TEST_F(cQuestHintsTest, TheCafeHintsPointAtTheExpansionTheMusicBoxTheHandAndTheS
     frames(30);
     screenshot("put_item_officiant_table");
 
-    // No depot window: the depot hints tell the log and change nothing.
-    for (const char* type : {"fill_full_depot", "fill_full_depot_xxx"})
-    {
-        SCOPED_TRACE(type);
-        reset();
-        pressHelp(openTask(type, {"coffee_beans"}));
-        EXPECT_TRUE(cQuestDlg::getInstance()->isVisible());
-        EXPECT_TRUE(arrows().empty());
-        EXPECT_NE(std::string::npos, log().find(std::string("Quest hint '") + type + "': the café has no depot window"));
-    }
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+}
+
+TEST_F(cQuestHintsTest, TheExteriorAndDepotHintsOpenTheirWindowsAtTheBoxAndTheFillAllButton)
+{
+    // An exterior element: the exterior shop scrolled to its box.
+    cExteriorShop* exterior = cExteriorShop::getInstance();
+    ASSERT_NE(nullptr, exterior);
+    pressHelp(openTask("buy_exterier_xxx", {"signboard1"}));
+    expectDialogClosed("buy_exterier_xxx");
+    EXPECT_TRUE(framesUntil([&] { return exterior->isVisible() && exterior->isEnabledInChain(); }, 10));
+    std::vector<cArrowEffect*> standing = arrows();
+    ASSERT_EQ(1u, standing.size());
+    EXPECT_EQ(exterior->findItem("signboard1"), standing[0]->getTargetControl());
+    EXPECT_EQ(exterior, standing[0]->getParent());
+    frames(30);
+    screenshot("buy_exterier");
+    // An element the shop has no box for: the dialog closes, nothing more.
+    reset();
+    pressHelp(openTask("buy_exterier_xxx", {"no_such_element"}));
+    expectDialogClosed("buy_exterier_xxx");
+    EXPECT_FALSE(exterior->isVisible());
+    EXPECT_TRUE(arrows().empty());
+
+    // The depot's fill-all button, the HUD and the scene stopped.
+    cGameDepot* depot = dynamic_cast<cGameDepot*>(iGameDepot::getInstance());
+    ASSERT_NE(nullptr, depot) << "the test aid makes the depot window";
+    reset();
+    pressHelp(openTask("fill_full_depot", {}));
+    expectDialogClosed("fill_full_depot");
+    EXPECT_TRUE(framesUntil([&] { return depot->isVisible() && depot->isEnabledInChain(); }, 10));
+    standing = arrows();
+    ASSERT_EQ(1u, standing.size());
+    EXPECT_EQ(depot->getReloadButton(), standing[0]->getTargetControl());
+    EXPECT_EQ(depot, standing[0]->getParent());
+    EXPECT_FALSE(cGameUI::getInstance()->isHudEnabled());
+    frames(30);
+    screenshot("fill_full_depot");
+
+    // A product's box, the HUD left usable; none for a product the depot lacks.
+    reset();
+    pressHelp(openTask("fill_full_depot_xxx", {"tea_leaves"}));
+    expectDialogClosed("fill_full_depot_xxx");
+    EXPECT_TRUE(framesUntil([&] { return depot->isVisible() && depot->isEnabledInChain(); }, 10));
+    standing = arrows();
+    ASSERT_EQ(1u, standing.size());
+    const cDepotBox* box = dynamic_cast<const cDepotBox*>(standing[0]->getTargetControl());
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ("tea_leaves", box->getProduct()->mId);
+    EXPECT_EQ(depot, standing[0]->getParent());
+    EXPECT_TRUE(cGameUI::getInstance()->isHudEnabled());
+    reset();
+    pressHelp(openTask("fill_full_depot_xxx", {"no_such_product"}));
+    expectDialogClosed("fill_full_depot_xxx");
+    EXPECT_TRUE(arrows().empty());
     EXPECT_EQ(std::string::npos, log().find("Error")) << log();
 }
