@@ -49,6 +49,12 @@ namespace
         return router ? router->getPointerPosition() : tez::cVector2();
     }
 
+    // Edges included.
+    tez::Bool isInside(const tez::cRect& _rect, const tez::cVector2& _point)
+    {
+        return _point.x >= _rect.left && _point.x <= _rect.right && _point.y >= _rect.top && _point.y <= _rect.bottom;
+    }
+
     void bindExteriorShopMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
     {
         tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
@@ -186,9 +192,11 @@ void cExteriorShop::process()
     try
     {
         cGamePanel::process();
+        const tez::cVector2 at = exteriorShopPointer();
+        if (mPreviewItem && !isInside(mPreviewItem->getRect(), at))
+            hideItemTip();
         if (!mPressed)
             return;
-        const tez::cVector2 at = exteriorShopPointer();
         const tez::Float dx = at.x - mDragStart.x;
         const tez::Float dy = at.y - mDragStart.y;
         if (!mDragging && dx * dx + dy * dy < mDragOffset * mDragOffset)
@@ -426,6 +434,7 @@ void cExteriorShop::showItemTip(cExteriorShopItem* _item)
 {
     if (!_item)
         return;
+    mPreviewItem = _item;
     const sExterierConfig& record = *_item->getRecord();
     mTip->setAnchor(_item);
     mTip->updatePos();
@@ -441,15 +450,14 @@ void cExteriorShop::showItemTip(cExteriorShopItem* _item)
 
 void cExteriorShop::hideItemTip()
 {
+    mPreviewItem = nullptr;
     mTip->hideAnimated();
     mExteriorView->updateContent();
 }
 
 tez::Bool cExteriorShop::isPointerOver() const
 {
-    const tez::cVector2 at = exteriorShopPointer();
-    const tez::cRect rect = getRect();
-    if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
+    if (isInside(getRect(), exteriorShopPointer()))
         return true;
     const tez::eButtonState exit = mExitButton->getState();
     return exit == tez::BS_HOVER || exit == tez::BS_PRESSED;

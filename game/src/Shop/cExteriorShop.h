@@ -63,9 +63,10 @@ public:
     // "Object already exist.".
     explicit cExteriorShop(tez::cView* _parent);
 
-    // The picture's step; then, while the pointer is held on the shop, the
-    // drag: a press that has moved DragOffset or more scrolls the strip by
-    // the pointer's x movement, within 0 and the strip's overflow.
+    // The picture's step; a preview ends once the pointer has left its box;
+    // then, while the pointer is held on the shop, the drag: a press that
+    // has moved DragOffset or more scrolls the strip by the pointer's x
+    // movement, within 0 and the strip's overflow.
     void process() override;
     // The panel's layout, the controls' elements and attributes, a box per
     // exterior record, then the layout for the current screen.
@@ -115,9 +116,11 @@ public:
     // A hovered box's tip (its experience and description) and the preview
     // of its element in the exterior view.
     void showItemTip(cExteriorShopItem* _item);
-    // A box is no longer hovered: the tip slides out and the exterior view
-    // shows the café's facade again.
+    // The previewed box is no longer pointed at: the tip slides out and the
+    // exterior view shows the café's facade again.
     void hideItemTip();
+    // The box whose element the facade previews; null when none.
+    cExteriorShopItem* getPreviewItem() const { return mPreviewItem; }
 
     // The HUD's exterior-shop button: with no tutorial tip up, the HUD's
     // window buttons, the expansion spots and the camera scroll stop and the
@@ -188,6 +191,7 @@ private:
     tez::Float mOffsetAtPress = 0;
     tez::Bool mPressed = false;
     cTipPanel* mTip = nullptr;
+    cExteriorShopItem* mPreviewItem = nullptr;
     cBoxScroll* mScroll = nullptr;
     tez::cPicture* mScrollBack = nullptr;
     tez::cPicture* mNoPicture = nullptr;

@@ -11,6 +11,7 @@
 #include "Shop/exteriorOffer.h"
 #include "Shop/shopPriceLabel.h"
 #include "Shop/shopText.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextLine.h"
@@ -96,7 +97,18 @@ void cExteriorShopItem::hovered()
 void cExteriorShopItem::unhovered()
 {
     tez::cAnimButton::unhovered();
-    if (cExteriorShop* shop = dynamic_cast<cExteriorShop*>(getParent()))
+    // The pointer on one of the box's own controls still points at the box:
+    // the shop ends the preview once the pointer leaves it.
+    const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+    const tez::cRect rect = getRect();
+    if (router)
+    {
+        const tez::cVector2& at = router->getPointerPosition();
+        if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
+            return;
+    }
+    cExteriorShop* shop = dynamic_cast<cExteriorShop*>(getParent());
+    if (shop && shop->getPreviewItem() == this)
         shop->hideItemTip();
 }
 

@@ -44,8 +44,9 @@ public:
     // The button's hover, then the shop's tip and preview for the box when
     // the whole box is on screen.
     void hovered() override;
-    // The button's unhover, then the shop's tip goes and the facade shows
-    // the café's own elements again.
+    // The button's unhover; unless the pointer is still on the box (on one
+    // of its own controls), the shop's tip goes and the facade shows the
+    // café's own elements again.
     void unhovered() override;
 
     // Refreshes the box for the running café.
