@@ -16,8 +16,10 @@
 #include "Hud/cGameUI.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/cConfirmDialog.h"
+#include "Shop/cExteriorCafe.h"
 #include "Shop/cExteriorShopItem.h"
 #include "Shop/cExteriorView.h"
+#include "Shop/exteriorOffer.h"
 #include "Shop/shopText.h"
 #include "core/tezEngine.h"
 #include "ui/input/uiInputManager.h"
@@ -93,6 +95,7 @@ cExteriorShop::cExteriorShop(tez::cView* _parent) : cGamePanel(_parent)
         loadLayout(LAYOUT);
         mExitButton->setOnClick(&cExteriorShop::onExitButton);
         mConfirmDialog = new cConfirmDialog(_parent);
+        mConfirmDialog->setOwner(this);
         mVisibleSlots = visibleSlots(isExteriorShopFullScreen());
         hide();
         disable();
@@ -446,6 +449,37 @@ void cExteriorShop::showItemTip(cExteriorShopItem* _item)
     if (!record.mUpgradeParent.empty())
         mExteriorView->hidePicture(record.mUpgradeParent);
     tez::log::info("Exterior shop previews " + record.mId);
+}
+
+void cExteriorShop::offerPurchase(cExteriorShopItem* _item)
+{
+    try
+    {
+        if (!_item)
+            return;
+        const sExterierConfig& record = *_item->getRecord();
+        const cExteriorCafe cafe;
+        const exteriorOffer::eVerdict verdict = exteriorOffer::judge(record, cafe);
+        if (verdict != exteriorOffer::BUY)
+        {
+            tez::log::info("Exterior shop: " + record.mId + " refused, " + exteriorOffer::verdictName(verdict));
+            return;
+        }
+        mConfirmDialog->setContent(&record);
+        mConfirmDialog->setFlightStart(record.mPrice > 0 ? mExteriorView->getPicturePos(record.mId)
+                                                         : _item->getPosition());
+        mConfirmDialog->showAnimated(true);
+        disable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShopItem::onBuyButton");
+    }
+}
+
+void cExteriorShop::takeInputAgain()
+{
+    enable();
 }
 
 void cExteriorShop::hideItemTip()

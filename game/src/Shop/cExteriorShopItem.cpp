@@ -4,11 +4,9 @@
 #include "Base/cMoneyButton.h"
 #include "Base/screenMetrics.h"
 #include "Data/sExterierConfig.h"
-#include "Shop/cConfirmDialog.h"
 #include "Shop/cExteriorCafe.h"
-#include "Shop/cExteriorShop.h"
-#include "Shop/cExteriorView.h"
 #include "Shop/exteriorOffer.h"
+#include "Shop/iExteriorShopOwner.h"
 #include "Shop/shopPriceLabel.h"
 #include "Shop/shopText.h"
 #include "ui/input/uiInputManager.h"
@@ -17,7 +15,6 @@
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
-#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <string>
@@ -89,7 +86,7 @@ void cExteriorShopItem::loadXML(tez::iXml* _xml)
 void cExteriorShopItem::hovered()
 {
     tez::cAnimButton::hovered();
-    cExteriorShop* shop = dynamic_cast<cExteriorShop*>(getParent());
+    iExteriorShopOwner* shop = getOwner();
     if (shop && isOnScreen())
         shop->showItemTip(this);
 }
@@ -107,7 +104,7 @@ void cExteriorShopItem::unhovered()
         if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
             return;
     }
-    cExteriorShop* shop = dynamic_cast<cExteriorShop*>(getParent());
+    iExteriorShopOwner* shop = getOwner();
     if (shop && shop->getPreviewItem() == this)
         shop->hideItemTip();
 }
@@ -186,7 +183,7 @@ tez::Bool cExteriorShopItem::isOnScreen() const
 {
     const tez::Float halfWidth = getSize().x / 2;
     const tez::Float left = screenMetrics::topLeftUI().x;
-    const tez::Float right = cExteriorShop::screenWidth();
+    const tez::Float right = screenMetrics::toUI(screenMetrics::getViewportSize()).x;
     return getPosition().x - halfWidth >= left && getPosition().x + halfWidth <= right;
 }
 
@@ -195,27 +192,16 @@ void cExteriorShopItem::onBuyButton(tez::cView* _sender)
     try
     {
         cExteriorShopItem* item = _sender ? dynamic_cast<cExteriorShopItem*>(_sender->getParent()) : nullptr;
-        cExteriorShop* shop = cExteriorShop::getInstance();
-        cConfirmDialog* dialog = cConfirmDialog::getInstance();
-        if (!item || !shop || !dialog)
-            return;
-        const sExterierConfig& record = *item->mRecord;
-        const cExteriorCafe cafe;
-        const exteriorOffer::eVerdict verdict = exteriorOffer::judge(record, cafe);
-        if (verdict != exteriorOffer::BUY)
-        {
-            tez::log::info("Exterior shop: " + record.mId + " refused, " + exteriorOffer::verdictName(verdict));
-            return;
-        }
-        dialog->setContent(&record);
-        // A crystal-priced element's reward flies from its box.
-        dialog->setFlightStart(record.mPrice > 0 ? shop->getExteriorView()->getPicturePos(record.mId)
-                                                 : item->getPosition());
-        dialog->showAnimated(true);
-        shop->disable();
+        if (iExteriorShopOwner* shop = item ? item->getOwner() : nullptr)
+            shop->offerPurchase(item);
     }
     catch (...)
     {
         tez::rethrowTraced("cExteriorShopItem::onBuyButton");
     }
+}
+
+iExteriorShopOwner* cExteriorShopItem::getOwner() const
+{
+    return dynamic_cast<iExteriorShopOwner*>(getParent());
 }

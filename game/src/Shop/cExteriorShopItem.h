@@ -28,6 +28,7 @@ namespace tez
 class cGamePrice;
 class cMoneyButton;
 class iExteriorCafe;
+class iExteriorShopOwner;
 struct sExterierConfig;
 
 class cExteriorShopItem : public tez::cAnimButton
@@ -57,10 +58,11 @@ public:
     // Whether the whole box lies on screen horizontally.
     tez::Bool isOnScreen() const;
 
-    // The buy button's click (_sender: the button): when the running café
-    // may buy the record, the purchase confirmation opens filled with it
-    // and the shop stops taking input until the confirmation has gone.
+    // The buy button's click (_sender: the button): the shop holding the
+    // box offers its record for purchase.
     static void onBuyButton(tez::cView* _sender);
+    // The shop that holds the box; null outside one.
+    iExteriorShopOwner* getOwner() const;
 
     // The record, fixed for the box's life.
     const sExterierConfig* getRecord() const { return mRecord; }
