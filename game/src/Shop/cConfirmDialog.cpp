@@ -11,8 +11,8 @@
 #include "Hud/cGameMoney.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/cExteriorCafe.h"
-#include "Shop/cExteriorShop.h"
 #include "Shop/exteriorOffer.h"
+#include "Shop/iExteriorShopOwner.h"
 #include "Shop/flyExperienceReward.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiOwnerOf.h"
@@ -88,8 +88,8 @@ void cConfirmDialog::endTransform(tez::Bool _shown)
                            + (isCrystalPrice() ? " crystals" : " money"));
         return;
     }
-    if (cExteriorShop* shop = cExteriorShop::getInstance())
-        shop->enable();
+    if (mShop)
+        mShop->takeInputAgain();
 }
 
 tez::Bool cConfirmDialog::isCrystalPrice() const
@@ -153,8 +153,8 @@ void cConfirmDialog::buy()
         tez::log::info("Exterior bought: " + mRecord->mId + " for " + std::to_string(mPrice)
                        + (crystals ? " crystals" : " money") + ", " + std::to_string(wallet->getMoney())
                        + " money and " + std::to_string(wallet->getCrystals()) + " crystals left");
-        if (cExteriorShop* shop = cExteriorShop::getInstance())
-            shop->updateContent();
+        if (mShop)
+            mShop->updateContent();
         iQuestEvents::report("buy_exterier_xxx", sQuestEvent(mRecord), 0);
         if (mRecord->mExp > 0)
             flyExperienceReward(tez::Int(mRecord->mExp), mFlightStart.x, mFlightStart.y);

@@ -24,6 +24,7 @@ namespace tez
 }
 
 class cGamePrice;
+class iExteriorShopOwner;
 struct sExterierConfig;
 
 class cConfirmDialog : public cGamePanel, public tez::cSingleton<cConfirmDialog>
@@ -50,6 +51,9 @@ public:
     // Fills the dialog for _record: its name and its price less the
     // discount, in money when it has a money price, else in crystals.
     void setContent(const sExterierConfig* _record);
+    // The shop the dialog refreshes after a purchase and hands input back to
+    // once hidden.
+    void setOwner(iExteriorShopOwner* _shop) { mShop = _shop; }
     // Where the experience reward starts flying (UI units).
     void setFlightStart(const tez::cVector2& _at) { mFlightStart = _at; }
 
@@ -84,6 +88,7 @@ protected:
 
 private:
     const sExterierConfig* mRecord = nullptr;
+    iExteriorShopOwner* mShop = nullptr;
     tez::cTextAnimButton* mYesButton = nullptr;
     tez::cTextAnimButton* mNoButton = nullptr;
     cGamePrice* mPriceLabel = nullptr;

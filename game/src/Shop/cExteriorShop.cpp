@@ -16,8 +16,10 @@
 #include "Hud/cGameUI.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/cConfirmDialog.h"
+#include "Shop/cExteriorCafe.h"
 #include "Shop/cExteriorShopItem.h"
 #include "Shop/cExteriorView.h"
+#include "Shop/exteriorOffer.h"
 #include "Shop/shopText.h"
 #include "core/tezEngine.h"
 #include "ui/input/uiInputManager.h"
@@ -47,6 +49,12 @@ namespace
     {
         const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
         return router ? router->getPointerPosition() : tez::cVector2();
+    }
+
+    // Edges included.
+    tez::Bool isInside(const tez::cRect& _rect, const tez::cVector2& _point)
+    {
+        return _point.x >= _rect.left && _point.x <= _rect.right && _point.y >= _rect.top && _point.y <= _rect.bottom;
     }
 
     void bindExteriorShopMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
@@ -87,6 +95,7 @@ cExteriorShop::cExteriorShop(tez::cView* _parent) : cGamePanel(_parent)
         loadLayout(LAYOUT);
         mExitButton->setOnClick(&cExteriorShop::onExitButton);
         mConfirmDialog = new cConfirmDialog(_parent);
+        mConfirmDialog->setOwner(this);
         mVisibleSlots = visibleSlots(isExteriorShopFullScreen());
         hide();
         disable();
@@ -186,9 +195,11 @@ void cExteriorShop::process()
     try
     {
         cGamePanel::process();
+        const tez::cVector2 at = exteriorShopPointer();
+        if (mPreviewItem && !isInside(mPreviewItem->getRect(), at))
+            hideItemTip();
         if (!mPressed)
             return;
-        const tez::cVector2 at = exteriorShopPointer();
         const tez::Float dx = at.x - mDragStart.x;
         const tez::Float dy = at.y - mDragStart.y;
         if (!mDragging && dx * dx + dy * dy < mDragOffset * mDragOffset)
@@ -426,6 +437,7 @@ void cExteriorShop::showItemTip(cExteriorShopItem* _item)
 {
     if (!_item)
         return;
+    mPreviewItem = _item;
     const sExterierConfig& record = *_item->getRecord();
     mTip->setAnchor(_item);
     mTip->updatePos();
@@ -439,17 +451,47 @@ void cExteriorShop::showItemTip(cExteriorShopItem* _item)
     tez::log::info("Exterior shop previews " + record.mId);
 }
 
+void cExteriorShop::offerPurchase(cExteriorShopItem* _item)
+{
+    try
+    {
+        if (!_item)
+            return;
+        const sExterierConfig& record = *_item->getRecord();
+        const cExteriorCafe cafe;
+        const exteriorOffer::eVerdict verdict = exteriorOffer::judge(record, cafe);
+        if (verdict != exteriorOffer::BUY)
+        {
+            tez::log::info("Exterior shop: " + record.mId + " refused, " + exteriorOffer::verdictName(verdict));
+            return;
+        }
+        mConfirmDialog->setContent(&record);
+        mConfirmDialog->setFlightStart(record.mPrice > 0 ? mExteriorView->getPicturePos(record.mId)
+                                                         : _item->getPosition());
+        mConfirmDialog->showAnimated(true);
+        disable();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExteriorShopItem::onBuyButton");
+    }
+}
+
+void cExteriorShop::takeInputAgain()
+{
+    enable();
+}
+
 void cExteriorShop::hideItemTip()
 {
+    mPreviewItem = nullptr;
     mTip->hideAnimated();
     mExteriorView->updateContent();
 }
 
 tez::Bool cExteriorShop::isPointerOver() const
 {
-    const tez::cVector2 at = exteriorShopPointer();
-    const tez::cRect rect = getRect();
-    if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
+    if (isInside(getRect(), exteriorShopPointer()))
         return true;
     const tez::eButtonState exit = mExitButton->getState();
     return exit == tez::BS_HOVER || exit == tez::BS_PRESSED;

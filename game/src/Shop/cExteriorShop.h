@@ -24,6 +24,7 @@
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cGamePanel.h"
 #include "Game/ui/iExteriorShop.h"
+#include "Shop/iExteriorShopOwner.h"
 #include "utils/tezSingleton.h"
 
 #include <OISMouse.h>
@@ -45,7 +46,8 @@ class cTipPanel;
 class cExteriorShop : public cGamePanel,
                       public tez::cSingleton<cExteriorShop>,
                       public cFlexibleUiItem,
-                      public iExteriorShop
+                      public iExteriorShop,
+                      public iExteriorShopOwner
 {
 public:
     using tez::cSingleton<cExteriorShop>::getInstance;
@@ -63,9 +65,10 @@ public:
     // "Object already exist.".
     explicit cExteriorShop(tez::cView* _parent);
 
-    // The picture's step; then, while the pointer is held on the shop, the
-    // drag: a press that has moved DragOffset or more scrolls the strip by
-    // the pointer's x movement, within 0 and the strip's overflow.
+    // The picture's step; a preview ends once the pointer has left its box;
+    // then, while the pointer is held on the shop, the drag: a press that
+    // has moved DragOffset or more scrolls the strip by the pointer's x
+    // movement, within 0 and the strip's overflow.
     void process() override;
     // The panel's layout, the controls' elements and attributes, a box per
     // exterior record, then the layout for the current screen.
@@ -101,7 +104,7 @@ public:
     // refreshes the exterior view, places the listed boxes, shows the scroll
     // indicator while they overflow the screen and the empty picture and
     // text while there are none. The log tells how many boxes are listed.
-    void updateContent();
+    void updateContent() override;
     // Places the listed boxes: up to a page of them centred on the screen,
     // more from the origin less the scroll offset; the scroll indicator
     // follows the offset.
@@ -114,10 +117,20 @@ public:
     void scrollToItem(const tez::String& _id);
     // A hovered box's tip (its experience and description) and the preview
     // of its element in the exterior view.
-    void showItemTip(cExteriorShopItem* _item);
-    // A box is no longer hovered: the tip slides out and the exterior view
-    // shows the café's facade again.
-    void hideItemTip();
+    void showItemTip(cExteriorShopItem* _item) override;
+    // The previewed box is no longer pointed at: the tip slides out and the
+    // exterior view shows the café's facade again.
+    void hideItemTip() override;
+    // The box whose element the facade previews; null when none.
+    cExteriorShopItem* getPreviewItem() const override { return mPreviewItem; }
+    // A box's buy button: when the running café may buy the record (its
+    // discounted price held, see exteriorOffer), the confirmation is filled
+    // with it, its reward set to fly from the element on the facade (from
+    // the box for a crystal price), and it slides in while the shop takes
+    // no input; otherwise the refusal is logged.
+    void offerPurchase(cExteriorShopItem* _item) override;
+    // The shop is enabled again.
+    void takeInputAgain() override;
 
     // The HUD's exterior-shop button: with no tutorial tip up, the HUD's
     // window buttons, the expansion spots and the camera scroll stop and the
@@ -188,6 +201,7 @@ private:
     tez::Float mOffsetAtPress = 0;
     tez::Bool mPressed = false;
     cTipPanel* mTip = nullptr;
+    cExteriorShopItem* mPreviewItem = nullptr;
     cBoxScroll* mScroll = nullptr;
     tez::cPicture* mScrollBack = nullptr;
     tez::cPicture* mNoPicture = nullptr;

@@ -4,19 +4,17 @@
 #include "Base/cMoneyButton.h"
 #include "Base/screenMetrics.h"
 #include "Data/sExterierConfig.h"
-#include "Shop/cConfirmDialog.h"
 #include "Shop/cExteriorCafe.h"
-#include "Shop/cExteriorShop.h"
-#include "Shop/cExteriorView.h"
 #include "Shop/exteriorOffer.h"
+#include "Shop/iExteriorShopOwner.h"
 #include "Shop/shopPriceLabel.h"
 #include "Shop/shopText.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
-#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <string>
@@ -88,7 +86,7 @@ void cExteriorShopItem::loadXML(tez::iXml* _xml)
 void cExteriorShopItem::hovered()
 {
     tez::cAnimButton::hovered();
-    cExteriorShop* shop = dynamic_cast<cExteriorShop*>(getParent());
+    iExteriorShopOwner* shop = getOwner();
     if (shop && isOnScreen())
         shop->showItemTip(this);
 }
@@ -96,7 +94,18 @@ void cExteriorShopItem::hovered()
 void cExteriorShopItem::unhovered()
 {
     tez::cAnimButton::unhovered();
-    if (cExteriorShop* shop = dynamic_cast<cExteriorShop*>(getParent()))
+    // The pointer on one of the box's own controls still points at the box:
+    // the shop ends the preview once the pointer leaves it.
+    const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+    const tez::cRect rect = getRect();
+    if (router)
+    {
+        const tez::cVector2& at = router->getPointerPosition();
+        if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
+            return;
+    }
+    iExteriorShopOwner* shop = getOwner();
+    if (shop && shop->getPreviewItem() == this)
         shop->hideItemTip();
 }
 
@@ -174,7 +183,7 @@ tez::Bool cExteriorShopItem::isOnScreen() const
 {
     const tez::Float halfWidth = getSize().x / 2;
     const tez::Float left = screenMetrics::topLeftUI().x;
-    const tez::Float right = cExteriorShop::screenWidth();
+    const tez::Float right = screenMetrics::toUI(screenMetrics::getViewportSize()).x;
     return getPosition().x - halfWidth >= left && getPosition().x + halfWidth <= right;
 }
 
@@ -183,27 +192,16 @@ void cExteriorShopItem::onBuyButton(tez::cView* _sender)
     try
     {
         cExteriorShopItem* item = _sender ? dynamic_cast<cExteriorShopItem*>(_sender->getParent()) : nullptr;
-        cExteriorShop* shop = cExteriorShop::getInstance();
-        cConfirmDialog* dialog = cConfirmDialog::getInstance();
-        if (!item || !shop || !dialog)
-            return;
-        const sExterierConfig& record = *item->mRecord;
-        const cExteriorCafe cafe;
-        const exteriorOffer::eVerdict verdict = exteriorOffer::judge(record, cafe);
-        if (verdict != exteriorOffer::BUY)
-        {
-            tez::log::info("Exterior shop: " + record.mId + " refused, " + exteriorOffer::verdictName(verdict));
-            return;
-        }
-        dialog->setContent(&record);
-        // A crystal-priced element's reward flies from its box.
-        dialog->setFlightStart(record.mPrice > 0 ? shop->getExteriorView()->getPicturePos(record.mId)
-                                                 : item->getPosition());
-        dialog->showAnimated(true);
-        shop->disable();
+        if (iExteriorShopOwner* shop = item ? item->getOwner() : nullptr)
+            shop->offerPurchase(item);
     }
     catch (...)
     {
         tez::rethrowTraced("cExteriorShopItem::onBuyButton");
     }
+}
+
+iExteriorShopOwner* cExteriorShopItem::getOwner() const
+{
+    return dynamic_cast<iExteriorShopOwner*>(getParent());
 }

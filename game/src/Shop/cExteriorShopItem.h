@@ -28,6 +28,7 @@ namespace tez
 class cGamePrice;
 class cMoneyButton;
 class iExteriorCafe;
+class iExteriorShopOwner;
 struct sExterierConfig;
 
 class cExteriorShopItem : public tez::cAnimButton
@@ -44,8 +45,9 @@ public:
     // The button's hover, then the shop's tip and preview for the box when
     // the whole box is on screen.
     void hovered() override;
-    // The button's unhover, then the shop's tip goes and the facade shows
-    // the café's own elements again.
+    // The button's unhover; unless the pointer is still on the box (on one
+    // of its own controls), the shop's tip goes and the facade shows the
+    // café's own elements again.
     void unhovered() override;
 
     // Refreshes the box for the running café.
@@ -56,10 +58,11 @@ public:
     // Whether the whole box lies on screen horizontally.
     tez::Bool isOnScreen() const;
 
-    // The buy button's click (_sender: the button): when the running café
-    // may buy the record, the purchase confirmation opens filled with it
-    // and the shop stops taking input until the confirmation has gone.
+    // The buy button's click (_sender: the button): the shop holding the
+    // box offers its record for purchase.
     static void onBuyButton(tez::cView* _sender);
+    // The shop that holds the box; null outside one.
+    iExteriorShopOwner* getOwner() const;
 
     // The record, fixed for the box's life.
     const sExterierConfig* getRecord() const { return mRecord; }

@@ -3,8 +3,10 @@
 // before crystals), how a box shows its record, and the shop made from the
 // game's own layouts: its boxes, their centring and the lookup the hints use.
 #include "Base/cGamePrice.h"
+#include "Base/cUnion.h"
 #include "Base/cMoneyButton.h"
 #include "Data/cGameDb.h"
+#include "Data/cPriceDiscounter.h"
 #include "Data/sExterierConfig.h"
 #include "Shop/cConfirmDialog.h"
 #include "Shop/cExteriorShop.h"
@@ -15,13 +17,17 @@
 #include "shopFixture.h"
 #include "tezTestUi.h"
 #include "ui/views/uiMultilineText.h"
+#include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextLine.h"
 
+#include <OISKeyboard.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -333,5 +339,53 @@ namespace
                 EXPECT_NE(view->getSubPicture(tez::UTFString(record.mUpgradeParent)), nullptr) << record.mId;
             }
         }
+    }
+
+    const sExterierConfig& gameExterior(const cGameDb& _db, const std::string& _id)
+    {
+        for (const sExterierConfig& record : _db.getExteriers())
+            if (record.mId == _id)
+                return record;
+        throw std::runtime_error("no exterior " + _id);
+    }
+
+    TEST_F(ExteriorShopWindow, ConfirmationAsksTheDiscountedPriceMoneyBeforeCrystalsAndEscapeClosesIt)
+    {
+        // A clock that stands still: the discount never runs out.
+        cPriceDiscounter discounter([] { return int64_t(1000); });
+        discounter.addDiscountItem(discounter.makeDiscountItem("flower_boxes", 30, 3600));
+        new cExteriorShop(mRoot);
+        cConfirmDialog* dialog = cConfirmDialog::getInstance();
+        ASSERT_NE(dialog, nullptr);
+
+        struct sAsked
+        {
+            const char* id;
+            tez::Int price;
+            tez::Bool crystals;
+        };
+        // The flower boxes cost 400 less 30 percent; the bench only crystals;
+        // the grand canopy both, paid in money.
+        for (const sAsked& asked : {sAsked{"flower_boxes", 280, false}, sAsked{"bench", 6, true},
+                                    sAsked{"awning2", 2500, false}})
+        {
+            SCOPED_TRACE(asked.id);
+            const sExterierConfig& record = gameExterior(*mDb, asked.id);
+            dialog->setContent(&record);
+            EXPECT_EQ(dialog->getRecord(), &record);
+            EXPECT_EQ(dialog->getPrice(), asked.price);
+            EXPECT_EQ(dialog->isCrystalPrice(), asked.crystals);
+            EXPECT_EQ(dialog->getPriceLabel()->getString().asUTF8(), std::to_string(asked.price));
+            EXPECT_EQ(dialog->getNameText()->getString().asUTF8(), record.mName);
+        }
+
+        dialog->show();
+        dialog->enable();
+        EXPECT_TRUE(mRouter.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_A, 0))) << "every key is the dialog's";
+        EXPECT_EQ(dialog->getTransformState(), cUnion::TRANSFORM_IDLE);
+        mRouter.keyPressed(OIS::KeyEvent(nullptr, OIS::KC_ESCAPE, 0));
+        EXPECT_EQ(dialog->getTransformState(), cUnion::TRANSFORM_HIDING);
+        frames(64);
+        EXPECT_FALSE(dialog->isOwnVisible());
     }
 }

@@ -41,11 +41,16 @@ namespace assetgen
         {
             cCanvas& canvas;
             double ox = 0, oy = 0, s = 1;
+            // Canvas points outside it stay untouched; none without one.
+            tShape clip;
 
             tShape map(tShape _shape) const
             {
                 const double x0 = ox, y0 = oy, k = s;
-                return [_shape, x0, y0, k](double _x, double _y) { return _shape((_x - x0) / k, (_y - y0) / k); };
+                const tShape inside = clip;
+                return [_shape, x0, y0, k, inside](double _x, double _y) {
+                    return (!inside || inside(_x, _y)) && _shape((_x - x0) / k, (_y - y0) / k);
+                };
             }
             void fill(const tShape& _shape, const sColour& _colour) const { canvas.fill(map(_shape), _colour); }
             void fill(const tShape& _shape, const tPaint& _paint) const
@@ -330,6 +335,8 @@ namespace assetgen
         {
             sExteriorElement place;
             tElementDraw draw;
+            // The share of the width the icon centres on.
+            double iconFocus = 0.5;
         };
 
         const std::vector<sElementArt>& elementArt()
@@ -338,10 +345,10 @@ namespace assetgen
                 {{"awning0", 60, 148, 600, 80}, drawAwningStriped},
                 {{"awning1", 60, 144, 600, 96}, drawAwningScalloped},
                 {{"awning2", 40, 136, 640, 108}, drawAwningCanopy},
-                {{"signboard0", 236, 312, 74, 104}, drawChalkBoard},
+                {{"signboard0", 280, 340, 62, 92}, drawChalkBoard},
                 {{"signboard1", 230, 68, 260, 76}, drawPaintedSign},
-                {{"flower_boxes", 72, 318, 576, 48}, drawFlowerBoxes},
-                {{"lanterns", 24, 96, 672, 64}, drawLanterns},
+                {{"flower_boxes", 72, 318, 576, 48}, drawFlowerBoxes, 0.18},
+                {{"lanterns", 24, 96, 672, 64}, drawLanterns, 0.4},
                 {{"bench", 478, 356, 136, 60}, drawBench},
                 {{"bicycle_rack", 66, 346, 140, 72}, drawBicycleRack},
             };
@@ -351,7 +358,7 @@ namespace assetgen
         cImage drawElement(const sElementArt& _art)
         {
             cCanvas canvas(uint32_t(_art.place.width), uint32_t(_art.place.height));
-            _art.draw(sPen{canvas, 0, 0, 1}, _art.place.width, _art.place.height);
+            _art.draw(sPen{canvas, 0, 0, 1, nullptr}, _art.place.width, _art.place.height);
             return canvas.toImage();
         }
 
@@ -363,10 +370,14 @@ namespace assetgen
             softShadow(canvas, medallion, 0, 2, 3, kShadow);
             canvas.fill(medallion(0), kCaramel);
             canvas.fill(medallion(-3), verticalGradient(kFoam, kLatte, 4, size - 4));
-            const double k = std::min(80.0 / _art.place.width, 80.0 / _art.place.height);
-            const double ox = (size - _art.place.width * k) / 2;
+            // A wide element shows its part around the focus, cut by the
+            // medallion's rim.
+            const bool wide = _art.place.width > 4 * _art.place.height;
+            const double shown = wide ? 1.6 * _art.place.height : _art.place.width;
+            const double k = std::min(76.0 / _art.place.height, 84.0 / shown);
+            const double ox = size / 2 - _art.place.width * _art.iconFocus * k;
             const double oy = (size - _art.place.height * k) / 2;
-            _art.draw(sPen{canvas, ox, oy, k}, _art.place.width, _art.place.height);
+            _art.draw(sPen{canvas, ox, oy, k, medallion(-3)}, _art.place.width, _art.place.height);
             return canvas.toImage();
         }
     }
