@@ -17,9 +17,10 @@
 #include <algorithm>
 #include <string>
 
-cDepotBox::cDepotBox(cGameDepot* _depot)
+cDepotBox::cDepotBox(cGameDepot* _depot, const sDepotProductConfig& _product)
     : tez::cAnimButton(_depot),
       mDepot(_depot),
+      mProduct(&_product),
       mTitle(new tez::cTextLine(this)),
       mIcon(new tez::cPicture(this)),
       mFill(new tez::cProgressFloat(this)),
@@ -31,31 +32,8 @@ cDepotBox::cDepotBox(cGameDepot* _depot)
 {
     mUpgradeButton->hide();
     mUpgradePrice->hide();
-}
-
-cDepotBox::cDepotBox(const cDepotBox& _prototype, const sDepotProductConfig& _product)
-    : tez::cAnimButton(_prototype),
-      mDepot(_prototype.mDepot),
-      mProduct(&_product),
-      mTitle(adopt(_prototype.mTitle)),
-      mIcon(adopt(_prototype.mIcon)),
-      mFill(adopt(_prototype.mFill)),
-      mFillText(adopt(_prototype.mFillText)),
-      mMarker(adopt(_prototype.mMarker)),
-      mUnavailable(adopt(_prototype.mUnavailable)),
-      mUpgradeButton(adopt(_prototype.mUpgradeButton)),
-      mUpgradePrice(adopt(_prototype.mUpgradePrice))
-{
     setOnClick(&cDepotBox::onBoxClick);
     mUpgradeButton->setOnClick(&cDepotBox::onUpgradeClick);
-}
-
-template <typename T>
-T* cDepotBox::adopt(const T* _child)
-{
-    T* copy = new T(*_child);
-    copy->setParent(this);
-    return copy;
 }
 
 void cDepotBox::loadXML(tez::iXml* _xml)
@@ -113,7 +91,7 @@ void cDepotBox::setCountValue(tez::Int _count)
         mFill->progressChanged();
 
         tez::cPicture* tip = mDepot->getNoGoodsTip();
-        if (tip && tip->isOwnVisible() && mProduct && mDepot->getNoGoodsProduct() == mProduct && _count != 0)
+        if (tip && tip->isOwnVisible() && mDepot->getNoGoodsProduct() == mProduct && _count != 0)
             mDepot->showNoTips();
     }
     catch (...)
@@ -135,8 +113,6 @@ void cDepotBox::update()
 {
     try
     {
-        if (!mProduct)
-            return;
         const sDepotLook& look = mDepot->getLook();
         mTitle->setString(tez::UTFString(mProduct->mName));
         if (!mProduct->mIcon.getPicture().empty())
@@ -207,8 +183,6 @@ tez::Int cDepotBox::getReloadPrice(tez::Int _units) const
 {
     try
     {
-        if (!mProduct)
-            return 0;
         const tez::Int price = tez::Int(mProduct->mPrice) * _units;
         cPriceDiscounter* discounter = cPriceDiscounter::getInstance();
         return price - (discounter ? discounter->calculateDiscount(mProduct->mId, price) : 0);
@@ -222,7 +196,7 @@ tez::Int cDepotBox::getReloadPrice(tez::Int _units) const
 
 const sDepotUpgrade* cDepotBox::getNextUpgrade() const
 {
-    if (!mProduct || mUpgradeValue < 0)
+    if (mUpgradeValue < 0)
         return nullptr;
     const tez::UInt next = tez::UInt(mUpgradeValue) + 1;
     return next < mProduct->mUpgrades.size() ? &mProduct->mUpgrades[next] : nullptr;
@@ -232,7 +206,7 @@ void cDepotBox::onBoxClick(tez::cView* _sender)
 {
     cDepotBox* box = dynamic_cast<cDepotBox*>(_sender);
     cGameMoney* wallet = cGameMoney::getInstance();
-    if (!box || !box->mProduct || !box->mStocked || !wallet)
+    if (!box || !box->mStocked || !wallet)
         return;
     const tez::Int missing = box->mCapacity - box->mCount;
     const tez::Int price = box->getReloadPrice(missing);

@@ -18,9 +18,10 @@
 //   its lid pictures), "CaptionOffset" (from the reload button), "ReloadText"
 //   and "FullText" (the caption with and without a total);
 //   children "CloseButton", "List" (cScrollableList), "ReloadAllButton",
-//   "Total" (cGamePrice), "Caption" (text line), "BoxProto" (cDepotBox) and
+//   "Total" (cGamePrice), "Caption" (text line), "BoxProto" (what every
+//   cDepotBox loads) and
 //   optionally "NoGoodsTip" (a picture) and "HudButton" (the look of the
-//   HUD's depot button, which then shows on its plaque).
+//   HUD's depot button, which then shows centred on its plaque).
 #pragma once
 
 #include "Base/cGamePanel.h"
@@ -128,9 +129,9 @@ private:
     // The HUD's depot button takes the look of the layout's "HudButton" and
     // its plaque shows.
     static void dressHudButton(tez::iXml* _xml);
-    // A box per depot product of the game database, filled to their
-    // DefaultLoad.
-    void createBoxes();
+    // A box per depot product of the game database, loaded from _proto and
+    // filled to its DefaultLoad.
+    void createBoxes(tez::iXml* _proto);
 
     sDepotLook mLook;
     tez::cTextAnimButton* mCloseButton;
@@ -138,7 +139,6 @@ private:
     tez::cTextAnimButton* mReloadAll;
     cGamePrice* mTotal;
     tez::cTextLine* mCaption;
-    cDepotBox* mPrototype;
     tez::cPicture* mNoGoodsTip;
     const sDepotProductConfig* mNoGoodsProduct = nullptr;
     tez::cVector2 mCaptionOffset;

@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <string>
 
-cInventoryManager::cInventoryManager() : mWindow(new cInventoryWindow(*this)), mPanel(new cInventoryPanel(*this))
+cInventoryManager::cInventoryManager(tez::cView* _parent)
+    : mWindow(new cInventoryWindow(_parent, *this)), mPanel(new cInventoryPanel(_parent, *this))
 {
 }
 

@@ -17,9 +17,9 @@ class cInventoryWindow;
 class cInventoryManager : public iInventory
 {
 public:
-    // The manager with its hidden window and item panel. A second one
-    // raises "Object already exist.".
-    cInventoryManager();
+    // The manager with its hidden window and item panel under _parent. A
+    // second one raises "Object already exist.".
+    explicit cInventoryManager(tez::cView* _parent);
     ~cInventoryManager() override;
 
     // Depot products are poured first (tryUseResource); the rest is stored

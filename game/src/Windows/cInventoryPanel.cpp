@@ -32,8 +32,8 @@ namespace
     }
 }
 
-cInventoryPanel::cInventoryPanel(cInventoryManager& _manager)
-    : cGamePanel(nullptr),
+cInventoryPanel::cInventoryPanel(tez::cView* _parent, cInventoryManager& _manager)
+    : cGamePanel(_parent),
       mManager(_manager),
       mName(new tez::cTextLine(this)),
       mText(new tez::cMultilineText(this)),
@@ -83,7 +83,6 @@ void cInventoryPanel::open(tez::cView* _window)
         mUseButton->setVisible(mSelected.mKind == sInventoryItem::KIND_DEPOT_PRODUCT);
         // The show joins the HUD's open panels.
         showAnimated(true);
-        tez::log::info("Inventory item panel opened for '" + mSelected.mName + "'");
     }
     catch (...)
     {
@@ -97,7 +96,10 @@ void cInventoryPanel::endTransform(tez::Bool _shown)
     {
         cGamePanel::endTransform(_shown);
         if (_shown)
+        {
+            tez::log::info("Inventory item panel shown for '" + mSelected.mName + "'");
             return;
+        }
         if (mOpener)
             mOpener->enable();
         mOpener = nullptr;

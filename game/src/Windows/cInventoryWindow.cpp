@@ -17,8 +17,8 @@
 
 const char* const cInventoryWindow::LAYOUT = "game/ui/inventory.xml";
 
-cInventoryWindow::cInventoryWindow(cInventoryManager& _manager)
-    : cGamePanel(nullptr),
+cInventoryWindow::cInventoryWindow(tez::cView* _parent, cInventoryManager& _manager)
+    : cGamePanel(_parent),
       mManager(_manager),
       mCloseButton(new tez::cTextAnimButton(this)),
       mList(new cScrollableList(this, nullptr)),

@@ -29,8 +29,8 @@ class cInventoryWindow : public cGamePanel
 public:
     static const char* const LAYOUT;
 
-    // The hidden window of _manager, a root view, read from LAYOUT.
-    explicit cInventoryWindow(cInventoryManager& _manager);
+    // The hidden window of _manager under _parent, read from LAYOUT.
+    cInventoryWindow(tez::cView* _parent, cInventoryManager& _manager);
 
     // See the layout above.
     void loadXML(tez::iXml* _xml) override;
