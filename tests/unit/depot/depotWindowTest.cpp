@@ -211,7 +211,10 @@ namespace
 
     TEST_F(DepotWindow, TheHudsDepotButtonOpensTheDepotOverAStoppedSceneAndOnlyLogsWithoutOne)
     {
-        mHud->getDepotButton()->show();
+        // A money change without a depot refreshes nothing of it.
+        mMoney->addMoney(10, true);
+        EXPECT_EQ(10, mMoney->getMoney());
+
         cGameUI::onDepot(nullptr);
         EXPECT_TRUE(mLog.contains("cGameUI::showDepot: the café has no depot window to show"));
         EXPECT_TRUE(mHud->isHudEnabled()) << "without a depot the HUD stays with the player";
