@@ -4,7 +4,8 @@
 #include "Data/cPriceDiscounter.h"
 #include "Data/sDepotProductConfig.h"
 #include "Hud/cGameMoney.h"
-#include "Windows/cGameDepot.h"
+#include "Windows/iDepotBoxHost.h"
+#include "Windows/sDepotLook.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiProgressFloat.h"
@@ -17,8 +18,8 @@
 #include <algorithm>
 #include <string>
 
-cDepotBox::cDepotBox(cGameDepot* _depot, const sDepotProductConfig& _product)
-    : tez::cAnimButton(_depot),
+cDepotBox::cDepotBox(tez::cView* _parent, iDepotBoxHost& _depot, const sDepotProductConfig& _product)
+    : tez::cAnimButton(_parent),
       mDepot(_depot),
       mProduct(&_product),
       mTitle(new tez::cTextLine(this)),
@@ -69,7 +70,7 @@ void cDepotBox::setCountValue(tez::Int _count)
     {
         mCount = _count;
         mFill->setCurrentValue(tez::Float(_count));
-        const sDepotLook& look = mDepot->getLook();
+        const sDepotLook& look = mDepot.getLook();
         // A product without room counts as empty.
         const tez::Float fraction = mCapacity > 0 ? tez::Float(mCount) / tez::Float(mCapacity) : 0.0f;
         const tez::String* bar = &look.mBarMiddle;
@@ -90,9 +91,8 @@ void cDepotBox::setCountValue(tez::Int _count)
             mFill->getLid()->setPicture(*lid);
         mFill->progressChanged();
 
-        tez::cPicture* tip = mDepot->getNoGoodsTip();
-        if (tip && tip->isOwnVisible() && mDepot->getNoGoodsProduct() == mProduct && _count != 0)
-            mDepot->showNoTips();
+        if (_count != 0 && mDepot.isNoGoodsTipAt(*mProduct))
+            mDepot.showNoTips();
     }
     catch (...)
     {
@@ -113,7 +113,7 @@ void cDepotBox::update()
 {
     try
     {
-        const sDepotLook& look = mDepot->getLook();
+        const sDepotLook& look = mDepot.getLook();
         mTitle->setString(tez::UTFString(mProduct->mName));
         if (!mProduct->mIcon.getPicture().empty())
         {
@@ -217,7 +217,7 @@ void cDepotBox::onBoxClick(tez::cView* _sender)
                        ")");
         return;
     }
-    box->mDepot->setCargo(*box->mProduct, box->mCapacity);
+    box->setCountValue(box->mCapacity);
     tez::log::info("Depot: '" + box->mProduct->mId + "' refilled with " + std::to_string(missing) + " for " +
                    std::to_string(price));
     // Paying refreshes the shown depot through the money counter.
@@ -235,7 +235,7 @@ void cDepotBox::onUpgradeClick(tez::cView* _sender)
     const tez::Int price = inCrystals ? next->mCrystals : next->mPrice;
     if (price > (inCrystals ? wallet->getCrystals() : wallet->getMoney()))
         return;
-    box->mDepot->applyUpgrade(*box, box->mUpgradeValue + 1);
+    box->mDepot.applyUpgrade(*box, box->mUpgradeValue + 1);
     tez::log::info("Depot: '" + box->mProduct->mId + "' upgraded to " + std::to_string(box->mUpgradeValue) +
                    ", room " + std::to_string(box->mCapacity) + " for " + std::to_string(price) +
                    (inCrystals ? " crystals" : ""));
@@ -243,5 +243,5 @@ void cDepotBox::onUpgradeClick(tez::cView* _sender)
         wallet->addCrystals(-price);
     else
         wallet->addMoney(-price, true);
-    box->mDepot->updateContent();
+    box->mDepot.updateContent();
 }

@@ -27,17 +27,17 @@ namespace tez
     class cTextLine;
 }
 
-class cGameDepot;
 class cGamePrice;
+class iDepotBoxHost;
 struct sDepotProductConfig;
 struct sDepotUpgrade;
 
 class cDepotBox : public tez::cAnimButton
 {
 public:
-    // The box of _product under _depot, with its children; the depot loads
-    // it from its layout's prototype element.
-    cDepotBox(cGameDepot* _depot, const sDepotProductConfig& _product);
+    // The box of _product under _parent, held by _depot, with its children;
+    // the depot loads it from its layout's prototype element.
+    cDepotBox(tez::cView* _parent, iDepotBoxHost& _depot, const sDepotProductConfig& _product);
 
     // The button's attributes and the children above.
     void loadXML(tez::iXml* _xml) override;
@@ -92,7 +92,7 @@ private:
     // The upgrade button and its price for the next upgrade.
     void updateUpgrade();
 
-    cGameDepot* mDepot;
+    iDepotBoxHost& mDepot;
     const sDepotProductConfig* mProduct;
     tez::cTextLine* mTitle;
     tez::cPicture* mIcon;

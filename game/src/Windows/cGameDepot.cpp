@@ -145,7 +145,7 @@ void cGameDepot::createBoxes(tez::iXml* _proto)
         return;
     for (const sDepotProductConfig* product : db->getDepotOrder())
     {
-        cDepotBox* box = new cDepotBox(this, *product);
+        cDepotBox* box = new cDepotBox(this, *this, *product);
         box->loadXML(_proto);
         box->show();
         box->enable();
@@ -371,6 +371,11 @@ void cGameDepot::applyUpgrade(cDepotBox& _box, tez::Int _level)
     const tez::Int volume = getVolume(*_box.getProduct());
     _box.setCapacity(volume);
     _box.setThreshold(tez::Int(tez::Float(volume) * mLook.mThresholdFill));
+}
+
+tez::Bool cGameDepot::isNoGoodsTipAt(const sDepotProductConfig& _product) const
+{
+    return mNoGoodsTip->isOwnVisible() && mNoGoodsProduct == &_product;
 }
 
 void cGameDepot::onReloadAll(tez::cView* _sender)

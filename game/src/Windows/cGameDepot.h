@@ -26,6 +26,8 @@
 
 #include "Base/cGamePanel.h"
 #include "Game/ui/iGameDepot.h"
+#include "Windows/iDepotBoxHost.h"
+#include "Windows/sDepotLook.h"
 
 #include <vector>
 
@@ -39,24 +41,7 @@ class cDepotBox;
 class cGamePrice;
 class cScrollableList;
 
-// How the depot draws its boxes, read from its layout.
-struct sDepotLook
-{
-    tez::Float mHighFill = 0.7f;
-    tez::Float mLowFill = 0.3f;
-    tez::Float mThresholdFill = 0.25f;
-    tez::Color mStockedColor = tez::Color::White;
-    tez::Color mUnavailableColor = tez::Color::White;
-    tez::String mStockedFont;
-    tez::UInt mStockedFrame = 0;
-    tez::UInt mStockedOtherFrame = 1;
-    tez::UInt mUnavailableFrame = 2;
-    tez::String mUnavailablePicture;
-    tez::String mBarFull, mBarMiddle, mBarLow;
-    tez::String mLidFull, mLidMiddle, mLidLow;
-};
-
-class cGameDepot : public cGamePanel, public iGameDepot
+class cGameDepot : public cGamePanel, public iGameDepot, public iDepotBoxHost
 {
 public:
     using iGameDepot::getInstance;
@@ -97,8 +82,8 @@ public:
     // The room the product's storage has at the upgrade level its box holds;
     // 0 when it has no box or the level is not in its upgrade list.
     tez::Int getVolume(const sDepotProductConfig& _product) const;
-    // Moves _box to upgrade level _level: its room and threshold follow.
-    void applyUpgrade(cDepotBox& _box, tez::Int _level);
+    void applyUpgrade(cDepotBox& _box, tez::Int _level) override;
+    tez::Bool isNoGoodsTipAt(const sDepotProductConfig& _product) const override;
     // Points the no-goods tip at the box of _product and shows it.
     void showNoGoodsTip(const sDepotProductConfig& _product);
 
@@ -108,7 +93,7 @@ public:
     // The close button hides the window animated.
     static void onCloseClick(tez::cView* _sender);
 
-    const sDepotLook& getLook() const { return mLook; }
+    const sDepotLook& getLook() const override { return mLook; }
     tez::Int getReloadTotal() const { return mReloadTotal; }
     const std::vector<cDepotBox*>& getBoxes() const { return mBoxes; }
     cDepotBox* findBox(const sDepotProductConfig& _product) const;
@@ -118,7 +103,6 @@ public:
     tez::cTextAnimButton* getReloadButton() const { return mReloadAll; }
     tez::cTextAnimButton* getCloseButton() const { return mCloseButton; }
     tez::cPicture* getNoGoodsTip() const { return mNoGoodsTip; }
-    const sDepotProductConfig* getNoGoodsProduct() const { return mNoGoodsProduct; }
 
 protected:
     ~cGameDepot() override;

@@ -91,6 +91,17 @@ void cInventoryManager::keepAfterUse(const sInventoryItem& _item)
         stored->second.mAmount = _item.mAmount;
 }
 
+void cInventoryManager::openItem(const sInventoryItem& _item)
+{
+    mPanel->setSelected(_item);
+    mPanel->open(mWindow.get());
+}
+
+void cInventoryManager::refreshWindow()
+{
+    mWindow->update(mWindow->getCurrentGroup());
+}
+
 void cInventoryManager::onInventoryButton(tez::cView* /*_sender*/)
 {
     try

@@ -3,8 +3,7 @@
 #include "Data/cGameDb.h"
 #include "Data/sDepotProductConfig.h"
 #include "Data/sDeviceConfig.h"
-#include "Windows/cInventoryManager.h"
-#include "Windows/cInventoryWindow.h"
+#include "Windows/iInventoryStore.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
@@ -32,9 +31,9 @@ namespace
     }
 }
 
-cInventoryPanel::cInventoryPanel(tez::cView* _parent, cInventoryManager& _manager)
+cInventoryPanel::cInventoryPanel(tez::cView* _parent, iInventoryStore& _store)
     : cGamePanel(_parent),
-      mManager(_manager),
+      mStore(_store),
       mName(new tez::cTextLine(this)),
       mText(new tez::cMultilineText(this)),
       mUseButton(new tez::cTextAnimButton(this)),
@@ -115,10 +114,9 @@ void cInventoryPanel::onUseClick(tez::cView* _sender)
     cInventoryPanel* panel = _sender ? dynamic_cast<cInventoryPanel*>(_sender->getParent()) : nullptr;
     if (!panel || panel->mSelected.mKind != sInventoryItem::KIND_DEPOT_PRODUCT)
         return;
-    panel->mManager.tryUseResource(panel->mSelected);
-    panel->mManager.keepAfterUse(panel->mSelected);
-    cInventoryWindow* window = panel->mManager.getWindow();
-    window->update(window->getCurrentGroup());
+    panel->mStore.tryUseResource(panel->mSelected);
+    panel->mStore.keepAfterUse(panel->mSelected);
+    panel->mStore.refreshWindow();
     panel->hideAnimated();
 }
 

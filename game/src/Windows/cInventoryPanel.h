@@ -17,15 +17,15 @@ namespace tez
     class cTextLine;
 }
 
-class cInventoryManager;
+class iInventoryStore;
 
 class cInventoryPanel : public cGamePanel
 {
 public:
     static const char* const LAYOUT;
 
-    // The hidden panel of _manager under _parent, read from LAYOUT.
-    cInventoryPanel(tez::cView* _parent, cInventoryManager& _manager);
+    // The hidden panel of _store's items under _parent, read from LAYOUT.
+    cInventoryPanel(tez::cView* _parent, iInventoryStore& _store);
 
     // See the layout above.
     void loadXML(tez::iXml* _xml) override;
@@ -56,7 +56,7 @@ protected:
     ~cInventoryPanel() override = default;
 
 private:
-    cInventoryManager& mManager;
+    iInventoryStore& mStore;
     tez::cTextLine* mName;
     tez::cMultilineText* mText;
     tez::cTextAnimButton* mUseButton;
