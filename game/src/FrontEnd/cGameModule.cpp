@@ -435,7 +435,7 @@ void cGameModule::loadStep()
             {
                 visit.mDepot.reset(new cGameDepot(this));
                 visit.mCrystalMarket.reset(new cCrystalMarket(this));
-                visit.mInventory = std::make_unique<cInventoryManager>();
+                visit.mInventory = std::make_unique<cInventoryManager>(this);
             }
             break;
         case 23:

@@ -83,8 +83,9 @@ public:
     static void onInfoButton(tez::cView* _sender);
     // The unlock button's click: nothing while the shop has a current tip,
     // is being dragged or the record has no UnblockPrice; with too few
-    // crystals the crystal market would open, else the unlock confirmation:
-    // neither window exists in this game, so the click is logged and
+    // crystals the crystal market opens for the shop (only a test makes
+    // one: without it the click is logged), else the unlock confirmation
+    // would: it does not exist in this game, so the click is logged and
     // nothing changes.
     static void onUnlockButton(tez::cView* _sender);
 

@@ -4,7 +4,8 @@
 #include "Data/cPriceDiscounter.h"
 #include "Data/sDepotProductConfig.h"
 #include "Hud/cGameMoney.h"
-#include "Windows/cGameDepot.h"
+#include "Windows/iDepotBoxHost.h"
+#include "Windows/sDepotLook.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiProgressFloat.h"
@@ -17,9 +18,10 @@
 #include <algorithm>
 #include <string>
 
-cDepotBox::cDepotBox(cGameDepot* _depot)
-    : tez::cAnimButton(_depot),
+cDepotBox::cDepotBox(tez::cView* _parent, iDepotBoxHost& _depot, const sDepotProductConfig& _product)
+    : tez::cAnimButton(_parent),
       mDepot(_depot),
+      mProduct(&_product),
       mTitle(new tez::cTextLine(this)),
       mIcon(new tez::cPicture(this)),
       mFill(new tez::cProgressFloat(this)),
@@ -31,31 +33,8 @@ cDepotBox::cDepotBox(cGameDepot* _depot)
 {
     mUpgradeButton->hide();
     mUpgradePrice->hide();
-}
-
-cDepotBox::cDepotBox(const cDepotBox& _prototype, const sDepotProductConfig& _product)
-    : tez::cAnimButton(_prototype),
-      mDepot(_prototype.mDepot),
-      mProduct(&_product),
-      mTitle(adopt(_prototype.mTitle)),
-      mIcon(adopt(_prototype.mIcon)),
-      mFill(adopt(_prototype.mFill)),
-      mFillText(adopt(_prototype.mFillText)),
-      mMarker(adopt(_prototype.mMarker)),
-      mUnavailable(adopt(_prototype.mUnavailable)),
-      mUpgradeButton(adopt(_prototype.mUpgradeButton)),
-      mUpgradePrice(adopt(_prototype.mUpgradePrice))
-{
     setOnClick(&cDepotBox::onBoxClick);
     mUpgradeButton->setOnClick(&cDepotBox::onUpgradeClick);
-}
-
-template <typename T>
-T* cDepotBox::adopt(const T* _child)
-{
-    T* copy = new T(*_child);
-    copy->setParent(this);
-    return copy;
 }
 
 void cDepotBox::loadXML(tez::iXml* _xml)
@@ -91,7 +70,7 @@ void cDepotBox::setCountValue(tez::Int _count)
     {
         mCount = _count;
         mFill->setCurrentValue(tez::Float(_count));
-        const sDepotLook& look = mDepot->getLook();
+        const sDepotLook& look = mDepot.getLook();
         // A product without room counts as empty.
         const tez::Float fraction = mCapacity > 0 ? tez::Float(mCount) / tez::Float(mCapacity) : 0.0f;
         const tez::String* bar = &look.mBarMiddle;
@@ -112,9 +91,8 @@ void cDepotBox::setCountValue(tez::Int _count)
             mFill->getLid()->setPicture(*lid);
         mFill->progressChanged();
 
-        tez::cPicture* tip = mDepot->getNoGoodsTip();
-        if (tip && tip->isOwnVisible() && mProduct && mDepot->getNoGoodsProduct() == mProduct && _count != 0)
-            mDepot->showNoTips();
+        if (_count != 0 && mDepot.isNoGoodsTipAt(*mProduct))
+            mDepot.showNoTips();
     }
     catch (...)
     {
@@ -135,9 +113,7 @@ void cDepotBox::update()
 {
     try
     {
-        if (!mProduct)
-            return;
-        const sDepotLook& look = mDepot->getLook();
+        const sDepotLook& look = mDepot.getLook();
         mTitle->setString(tez::UTFString(mProduct->mName));
         if (!mProduct->mIcon.getPicture().empty())
         {
@@ -207,8 +183,6 @@ tez::Int cDepotBox::getReloadPrice(tez::Int _units) const
 {
     try
     {
-        if (!mProduct)
-            return 0;
         const tez::Int price = tez::Int(mProduct->mPrice) * _units;
         cPriceDiscounter* discounter = cPriceDiscounter::getInstance();
         return price - (discounter ? discounter->calculateDiscount(mProduct->mId, price) : 0);
@@ -222,7 +196,7 @@ tez::Int cDepotBox::getReloadPrice(tez::Int _units) const
 
 const sDepotUpgrade* cDepotBox::getNextUpgrade() const
 {
-    if (!mProduct || mUpgradeValue < 0)
+    if (mUpgradeValue < 0)
         return nullptr;
     const tez::UInt next = tez::UInt(mUpgradeValue) + 1;
     return next < mProduct->mUpgrades.size() ? &mProduct->mUpgrades[next] : nullptr;
@@ -232,7 +206,7 @@ void cDepotBox::onBoxClick(tez::cView* _sender)
 {
     cDepotBox* box = dynamic_cast<cDepotBox*>(_sender);
     cGameMoney* wallet = cGameMoney::getInstance();
-    if (!box || !box->mProduct || !box->mStocked || !wallet)
+    if (!box || !box->mStocked || !wallet)
         return;
     const tez::Int missing = box->mCapacity - box->mCount;
     const tez::Int price = box->getReloadPrice(missing);
@@ -243,7 +217,7 @@ void cDepotBox::onBoxClick(tez::cView* _sender)
                        ")");
         return;
     }
-    box->mDepot->setCargo(*box->mProduct, box->mCapacity);
+    box->setCountValue(box->mCapacity);
     tez::log::info("Depot: '" + box->mProduct->mId + "' refilled with " + std::to_string(missing) + " for " +
                    std::to_string(price));
     // Paying refreshes the shown depot through the money counter.
@@ -261,7 +235,7 @@ void cDepotBox::onUpgradeClick(tez::cView* _sender)
     const tez::Int price = inCrystals ? next->mCrystals : next->mPrice;
     if (price > (inCrystals ? wallet->getCrystals() : wallet->getMoney()))
         return;
-    box->mDepot->applyUpgrade(*box, box->mUpgradeValue + 1);
+    box->mDepot.applyUpgrade(*box, box->mUpgradeValue + 1);
     tez::log::info("Depot: '" + box->mProduct->mId + "' upgraded to " + std::to_string(box->mUpgradeValue) +
                    ", room " + std::to_string(box->mCapacity) + " for " + std::to_string(price) +
                    (inCrystals ? " crystals" : ""));
@@ -269,5 +243,5 @@ void cDepotBox::onUpgradeClick(tez::cView* _sender)
         wallet->addCrystals(-price);
     else
         wallet->addMoney(-price, true);
-    box->mDepot->updateContent();
+    box->mDepot.updateContent();
 }

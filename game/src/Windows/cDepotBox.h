@@ -9,7 +9,8 @@
 // threshold. The box keeps count, capacity, upgrade level and threshold;
 // the depot sets them.
 //
-// Layout (the depot's "BoxProto" element, offsets from the box's centre):
+// Layout (the depot's "BoxProto" element, which every box loads; offsets
+// from the box's centre):
 // the animated button's attributes and the children "Title", "Icon",
 // "Fill", "FillText", "Marker", "Unavailable" (all required), "UpgradeButton"
 // and "UpgradePrice" (optional).
@@ -26,18 +27,17 @@ namespace tez
     class cTextLine;
 }
 
-class cGameDepot;
 class cGamePrice;
+class iDepotBoxHost;
 struct sDepotProductConfig;
 struct sDepotUpgrade;
 
 class cDepotBox : public tez::cAnimButton
 {
 public:
-    // The prototype under _depot, for no product, loaded by the depot.
-    explicit cDepotBox(cGameDepot* _depot);
-    // A box of _product cloned from _prototype, with its own children.
-    cDepotBox(const cDepotBox& _prototype, const sDepotProductConfig& _product);
+    // The box of _product under _parent, held by _depot, with its children;
+    // the depot loads it from its layout's prototype element.
+    cDepotBox(tez::cView* _parent, iDepotBoxHost& _depot, const sDepotProductConfig& _product);
 
     // The button's attributes and the children above.
     void loadXML(tez::iXml* _xml) override;
@@ -88,14 +88,12 @@ protected:
     ~cDepotBox() override = default;
 
 private:
-    template <typename T>
-    T* adopt(const T* _child);
     void setFrames(tez::UInt _normal, tez::UInt _other);
     // The upgrade button and its price for the next upgrade.
     void updateUpgrade();
 
-    cGameDepot* mDepot;
-    const sDepotProductConfig* mProduct = nullptr;
+    iDepotBoxHost& mDepot;
+    const sDepotProductConfig* mProduct;
     tez::cTextLine* mTitle;
     tez::cPicture* mIcon;
     tez::cProgressFloat* mFill;

@@ -60,7 +60,6 @@ cGameDepot::cGameDepot(tez::cView* _parent)
       mReloadAll(new tez::cTextAnimButton(this)),
       mTotal(new cGamePrice(this)),
       mCaption(new tez::cTextLine(this)),
-      mPrototype(new cDepotBox(this)),
       mNoGoodsTip(new tez::cPicture(this))
 {
     try
@@ -68,7 +67,6 @@ cGameDepot::cGameDepot(tez::cView* _parent)
         mCloseButton->setOnClick(&cGameDepot::onCloseClick);
         mReloadAll->setOnClick(&cGameDepot::onReloadAll);
         loadLayout(LAYOUT);
-        createBoxes();
         hide();
         disable();
     }
@@ -112,11 +110,13 @@ void cGameDepot::loadXML(tez::iXml* _xml)
                             {"ReloadAllButton", mReloadAll, REQUIRED},
                             {"Total", mTotal, REQUIRED},
                             {"Caption", mCaption, REQUIRED},
-                            {"BoxProto", mPrototype, REQUIRED},
                             {"NoGoodsTip", mNoGoodsTip, OPTIONAL}});
-        mPrototype->hide();
-        mPrototype->disable();
         mNoGoodsTip->hide();
+        tez::iXml* proto = nullptr;
+        if (_xml->getChild("BoxProto", proto))
+            createBoxes(proto);
+        else
+            tez::log::warning("The depot's layout '" + _xml->getDocumentName() + "' has no BoxProto: it lists nothing");
         dressHudButton(_xml);
     }
     catch (...)
@@ -132,18 +132,21 @@ void cGameDepot::dressHudButton(tez::iXml* _xml)
     if (!hud || !hud->getDepotButton() || !_xml->getChild("HudButton", look))
         return;
     hud->getDepotButton()->loadXML(look);
+    // The plaque may stand slid away with its panel: the button sits on it.
+    hud->getDepotButton()->setPosition(hud->getDepotButtonBack()->getPosition());
     hud->getDepotButtonBack()->show();
     hud->getDepotButtonBack()->enable();
 }
 
-void cGameDepot::createBoxes()
+void cGameDepot::createBoxes(tez::iXml* _proto)
 {
     const cGameDb* db = cGameDb::getInstance();
     if (!db)
         return;
     for (const sDepotProductConfig* product : db->getDepotOrder())
     {
-        cDepotBox* box = new cDepotBox(*mPrototype, *product);
+        cDepotBox* box = new cDepotBox(this, *this, *product);
+        box->loadXML(_proto);
         box->show();
         box->enable();
         mBoxes.push_back(box);
@@ -368,6 +371,11 @@ void cGameDepot::applyUpgrade(cDepotBox& _box, tez::Int _level)
     const tez::Int volume = getVolume(*_box.getProduct());
     _box.setCapacity(volume);
     _box.setThreshold(tez::Int(tez::Float(volume) * mLook.mThresholdFill));
+}
+
+tez::Bool cGameDepot::isNoGoodsTipAt(const sDepotProductConfig& _product) const
+{
+    return mNoGoodsTip->isOwnVisible() && mNoGoodsProduct == &_product;
 }
 
 void cGameDepot::onReloadAll(tez::cView* _sender)

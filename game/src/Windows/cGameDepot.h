@@ -18,13 +18,16 @@
 //   its lid pictures), "CaptionOffset" (from the reload button), "ReloadText"
 //   and "FullText" (the caption with and without a total);
 //   children "CloseButton", "List" (cScrollableList), "ReloadAllButton",
-//   "Total" (cGamePrice), "Caption" (text line), "BoxProto" (cDepotBox) and
+//   "Total" (cGamePrice), "Caption" (text line), "BoxProto" (what every
+//   cDepotBox loads) and
 //   optionally "NoGoodsTip" (a picture) and "HudButton" (the look of the
-//   HUD's depot button, which then shows on its plaque).
+//   HUD's depot button, which then shows centred on its plaque).
 #pragma once
 
 #include "Base/cGamePanel.h"
 #include "Game/ui/iGameDepot.h"
+#include "Windows/iDepotBoxHost.h"
+#include "Windows/sDepotLook.h"
 
 #include <vector>
 
@@ -38,24 +41,7 @@ class cDepotBox;
 class cGamePrice;
 class cScrollableList;
 
-// How the depot draws its boxes, read from its layout.
-struct sDepotLook
-{
-    tez::Float mHighFill = 0.7f;
-    tez::Float mLowFill = 0.3f;
-    tez::Float mThresholdFill = 0.25f;
-    tez::Color mStockedColor = tez::Color::White;
-    tez::Color mUnavailableColor = tez::Color::White;
-    tez::String mStockedFont;
-    tez::UInt mStockedFrame = 0;
-    tez::UInt mStockedOtherFrame = 1;
-    tez::UInt mUnavailableFrame = 2;
-    tez::String mUnavailablePicture;
-    tez::String mBarFull, mBarMiddle, mBarLow;
-    tez::String mLidFull, mLidMiddle, mLidLow;
-};
-
-class cGameDepot : public cGamePanel, public iGameDepot
+class cGameDepot : public cGamePanel, public iGameDepot, public iDepotBoxHost
 {
 public:
     using iGameDepot::getInstance;
@@ -96,8 +82,8 @@ public:
     // The room the product's storage has at the upgrade level its box holds;
     // 0 when it has no box or the level is not in its upgrade list.
     tez::Int getVolume(const sDepotProductConfig& _product) const;
-    // Moves _box to upgrade level _level: its room and threshold follow.
-    void applyUpgrade(cDepotBox& _box, tez::Int _level);
+    void applyUpgrade(cDepotBox& _box, tez::Int _level) override;
+    tez::Bool isNoGoodsTipAt(const sDepotProductConfig& _product) const override;
     // Points the no-goods tip at the box of _product and shows it.
     void showNoGoodsTip(const sDepotProductConfig& _product);
 
@@ -107,7 +93,7 @@ public:
     // The close button hides the window animated.
     static void onCloseClick(tez::cView* _sender);
 
-    const sDepotLook& getLook() const { return mLook; }
+    const sDepotLook& getLook() const override { return mLook; }
     tez::Int getReloadTotal() const { return mReloadTotal; }
     const std::vector<cDepotBox*>& getBoxes() const { return mBoxes; }
     cDepotBox* findBox(const sDepotProductConfig& _product) const;
@@ -117,7 +103,6 @@ public:
     tez::cTextAnimButton* getReloadButton() const { return mReloadAll; }
     tez::cTextAnimButton* getCloseButton() const { return mCloseButton; }
     tez::cPicture* getNoGoodsTip() const { return mNoGoodsTip; }
-    const sDepotProductConfig* getNoGoodsProduct() const { return mNoGoodsProduct; }
 
 protected:
     ~cGameDepot() override;
@@ -128,9 +113,9 @@ private:
     // The HUD's depot button takes the look of the layout's "HudButton" and
     // its plaque shows.
     static void dressHudButton(tez::iXml* _xml);
-    // A box per depot product of the game database, filled to their
-    // DefaultLoad.
-    void createBoxes();
+    // A box per depot product of the game database, loaded from _proto and
+    // filled to its DefaultLoad.
+    void createBoxes(tez::iXml* _proto);
 
     sDepotLook mLook;
     tez::cTextAnimButton* mCloseButton;
@@ -138,7 +123,6 @@ private:
     tez::cTextAnimButton* mReloadAll;
     cGamePrice* mTotal;
     tez::cTextLine* mCaption;
-    cDepotBox* mPrototype;
     tez::cPicture* mNoGoodsTip;
     const sDepotProductConfig* mNoGoodsProduct = nullptr;
     tez::cVector2 mCaptionOffset;

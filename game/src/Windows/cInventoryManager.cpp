@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <string>
 
-cInventoryManager::cInventoryManager() : mWindow(new cInventoryWindow(*this)), mPanel(new cInventoryPanel(*this))
+cInventoryManager::cInventoryManager(tez::cView* _parent)
+    : mWindow(new cInventoryWindow(_parent, *this)), mPanel(new cInventoryPanel(_parent, *this))
 {
 }
 
@@ -88,6 +89,17 @@ void cInventoryManager::keepAfterUse(const sInventoryItem& _item)
         mItems.erase(stored);
     else
         stored->second.mAmount = _item.mAmount;
+}
+
+void cInventoryManager::openItem(const sInventoryItem& _item)
+{
+    mPanel->setSelected(_item);
+    mPanel->open(mWindow.get());
+}
+
+void cInventoryManager::refreshWindow()
+{
+    mWindow->update(mWindow->getCurrentGroup());
 }
 
 void cInventoryManager::onInventoryButton(tez::cView* /*_sender*/)

@@ -8,18 +8,19 @@
 #include "Base/tOwnedView.h"
 #include "Data/sInventoryItem.h"
 #include "Game/ui/iInventory.h"
+#include "Windows/iInventoryStore.h"
 
 #include <map>
 
 class cInventoryPanel;
 class cInventoryWindow;
 
-class cInventoryManager : public iInventory
+class cInventoryManager : public iInventory, public iInventoryStore
 {
 public:
-    // The manager with its hidden window and item panel. A second one
-    // raises "Object already exist.".
-    cInventoryManager();
+    // The manager with its hidden window and item panel under _parent. A
+    // second one raises "Object already exist.".
+    explicit cInventoryManager(tez::cView* _parent);
     ~cInventoryManager() override;
 
     // Depot products are poured first (tryUseResource); the rest is stored
@@ -31,19 +32,23 @@ public:
     // its current upgrade leaves free, reducing _item's amount by it. True
     // when nothing of it is left. Without a depot, or for a name the game
     // database has no depot product of, nothing moves (logged).
-    tez::Bool tryUseResource(sInventoryItem& _item);
+    tez::Bool tryUseResource(sInventoryItem& _item) override;
     // The stored item of _name; null when none is.
-    const sInventoryItem* findItem(const tez::String& _name) const;
+    const sInventoryItem* findItem(const tez::String& _name) const override;
     // Stores _item as it is now: its amount replaces the stored one, and an
     // item of amount 0 is dropped. Used once the panel has poured it.
-    void keepAfterUse(const sInventoryItem& _item);
+    void keepAfterUse(const sInventoryItem& _item) override;
+    // The item panel selects _item and opens over the window.
+    void openItem(const sInventoryItem& _item) override;
+    // The window lists the items again at its current group.
+    void refreshWindow() override;
 
     // The HUD's inventory button: with no tutorial tip up, the HUD and the
     // scene stop and the window opens at its current group. Without an
     // inventory only a line is logged.
     static void onInventoryButton(tez::cView* _sender);
 
-    const std::map<tez::String, sInventoryItem>& getItems() const { return mItems; }
+    const std::map<tez::String, sInventoryItem>& getItems() const override { return mItems; }
     cInventoryWindow* getWindow() const { return mWindow.get(); }
     cInventoryPanel* getPanel() const { return mPanel.get(); }
 

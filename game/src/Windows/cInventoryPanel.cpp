@@ -3,8 +3,7 @@
 #include "Data/cGameDb.h"
 #include "Data/sDepotProductConfig.h"
 #include "Data/sDeviceConfig.h"
-#include "Windows/cInventoryManager.h"
-#include "Windows/cInventoryWindow.h"
+#include "Windows/iInventoryStore.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
@@ -32,9 +31,9 @@ namespace
     }
 }
 
-cInventoryPanel::cInventoryPanel(cInventoryManager& _manager)
-    : cGamePanel(nullptr),
-      mManager(_manager),
+cInventoryPanel::cInventoryPanel(tez::cView* _parent, iInventoryStore& _store)
+    : cGamePanel(_parent),
+      mStore(_store),
       mName(new tez::cTextLine(this)),
       mText(new tez::cMultilineText(this)),
       mUseButton(new tez::cTextAnimButton(this)),
@@ -83,7 +82,6 @@ void cInventoryPanel::open(tez::cView* _window)
         mUseButton->setVisible(mSelected.mKind == sInventoryItem::KIND_DEPOT_PRODUCT);
         // The show joins the HUD's open panels.
         showAnimated(true);
-        tez::log::info("Inventory item panel opened for '" + mSelected.mName + "'");
     }
     catch (...)
     {
@@ -97,7 +95,10 @@ void cInventoryPanel::endTransform(tez::Bool _shown)
     {
         cGamePanel::endTransform(_shown);
         if (_shown)
+        {
+            tez::log::info("Inventory item panel shown for '" + mSelected.mName + "'");
             return;
+        }
         if (mOpener)
             mOpener->enable();
         mOpener = nullptr;
@@ -113,10 +114,9 @@ void cInventoryPanel::onUseClick(tez::cView* _sender)
     cInventoryPanel* panel = _sender ? dynamic_cast<cInventoryPanel*>(_sender->getParent()) : nullptr;
     if (!panel || panel->mSelected.mKind != sInventoryItem::KIND_DEPOT_PRODUCT)
         return;
-    panel->mManager.tryUseResource(panel->mSelected);
-    panel->mManager.keepAfterUse(panel->mSelected);
-    cInventoryWindow* window = panel->mManager.getWindow();
-    window->update(window->getCurrentGroup());
+    panel->mStore.tryUseResource(panel->mSelected);
+    panel->mStore.keepAfterUse(panel->mSelected);
+    panel->mStore.refreshWindow();
     panel->hideAnimated();
 }
 

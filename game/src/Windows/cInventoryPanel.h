@@ -17,19 +17,20 @@ namespace tez
     class cTextLine;
 }
 
-class cInventoryManager;
+class iInventoryStore;
 
 class cInventoryPanel : public cGamePanel
 {
 public:
     static const char* const LAYOUT;
 
-    // The hidden panel of _manager, a root view, read from LAYOUT.
-    explicit cInventoryPanel(cInventoryManager& _manager);
+    // The hidden panel of _store's items under _parent, read from LAYOUT.
+    cInventoryPanel(tez::cView* _parent, iInventoryStore& _store);
 
     // See the layout above.
     void loadXML(tez::iXml* _xml) override;
-    // The end of a hide enables the window that opened it.
+    // The end of a show is logged; the end of a hide enables the window
+    // that opened it.
     void endTransform(tez::Bool _shown) override;
 
     // Remembers _window and disables it, shows the stored text and the
@@ -55,7 +56,7 @@ protected:
     ~cInventoryPanel() override = default;
 
 private:
-    cInventoryManager& mManager;
+    iInventoryStore& mStore;
     tez::cTextLine* mName;
     tez::cMultilineText* mText;
     tez::cTextAnimButton* mUseButton;

@@ -5,8 +5,8 @@
 #include "Base/iPanelHost.h"
 #include "Hud/cGameMenu.h"
 #include "Windows/cInventoryItem.h"
-#include "Windows/cInventoryManager.h"
-#include "Windows/cInventoryPanel.h"
+#include "Game/ui/iInventory.h"
+#include "Windows/iInventoryStore.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -17,9 +17,9 @@
 
 const char* const cInventoryWindow::LAYOUT = "game/ui/inventory.xml";
 
-cInventoryWindow::cInventoryWindow(cInventoryManager& _manager)
-    : cGamePanel(nullptr),
-      mManager(_manager),
+cInventoryWindow::cInventoryWindow(tez::cView* _parent, iInventoryStore& _store)
+    : cGamePanel(_parent),
+      mStore(_store),
       mCloseButton(new tez::cTextAnimButton(this)),
       mList(new cScrollableList(this, nullptr)),
       mPrototype(new cInventoryItem(this))
@@ -82,7 +82,7 @@ void cInventoryWindow::endTransform(tez::Bool _shown)
             tez::String told;
             for (const tez::cView* view : mList->getItems())
                 if (const cInventoryItem* item = dynamic_cast<const cInventoryItem*>(view))
-                    if (const sInventoryItem* kept = mManager.findItem(item->getItemName()))
+                    if (const sInventoryItem* kept = mStore.findItem(item->getItemName()))
                         told += " " + kept->mName + " x" + std::to_string(kept->mAmount) + " at " +
                                 std::to_string(tez::Int(item->getPosition().x)) + " " +
                                 std::to_string(tez::Int(item->getPosition().y)) + ";";
@@ -110,7 +110,7 @@ void cInventoryWindow::update(tez::UInt _group)
     {
         mCurrentGroup = _group;
         updateGroupButtons(_group);
-        const std::map<tez::String, sInventoryItem> items = mManager.getItems();
+        const std::map<tez::String, sInventoryItem> items = mStore.getItems();
         for (tez::cView* old : std::vector<tez::cView*>(mList->getItems().begin(), mList->getItems().end()))
             mList->removeItem(old);
         std::vector<cInventoryItem*> buttons;
@@ -153,12 +153,10 @@ void cInventoryWindow::onItemClick(tez::cView* _sender)
     try
     {
         cInventoryItem* button = dynamic_cast<cInventoryItem*>(_sender);
-        cInventoryManager* manager = dynamic_cast<cInventoryManager*>(iInventory::getInstance());
-        const sInventoryItem* item = button && manager ? manager->findItem(button->getItemName()) : nullptr;
-        if (!item)
-            return;
-        manager->getPanel()->setSelected(*item);
-        manager->getPanel()->open(manager->getWindow());
+        iInventoryStore* store = dynamic_cast<iInventoryStore*>(iInventory::getInstance());
+        const sInventoryItem* item = button && store ? store->findItem(button->getItemName()) : nullptr;
+        if (item)
+            store->openItem(*item);
     }
     catch (...)
     {

@@ -21,16 +21,16 @@ namespace tez
 
 class cBookmark;
 class cInventoryItem;
-class cInventoryManager;
 class cScrollableList;
+class iInventoryStore;
 
 class cInventoryWindow : public cGamePanel
 {
 public:
     static const char* const LAYOUT;
 
-    // The hidden window of _manager, a root view, read from LAYOUT.
-    explicit cInventoryWindow(cInventoryManager& _manager);
+    // The hidden window of _store's items under _parent, read from LAYOUT.
+    cInventoryWindow(tez::cView* _parent, iInventoryStore& _store);
 
     // See the layout above.
     void loadXML(tez::iXml* _xml) override;
@@ -38,7 +38,7 @@ public:
     // ends, the end of a show with each listed item's amount and place.
     void endTransform(tez::Bool _shown) override;
 
-    // Highlights tab _group and lists the manager's items anew, newest first.
+    // Highlights tab _group and lists the kept items anew, newest first.
     void update(tez::UInt _group);
     // Tab i active when i is _group, inactive otherwise.
     void updateGroupButtons(tez::UInt _group);
@@ -59,7 +59,7 @@ protected:
     ~cInventoryWindow() override;
 
 private:
-    cInventoryManager& mManager;
+    iInventoryStore& mStore;
     tez::cTextAnimButton* mCloseButton;
     cScrollableList* mList;
     cInventoryItem* mPrototype;

@@ -6,7 +6,10 @@
 #include "Base/cGamePrice.h"
 #include "Base/cScrollableList.h"
 #include "Data/cPriceDiscounter.h"
+#include "Data/cGameDb.h"
 #include "Data/sDepotProductConfig.h"
+#include "Data/sDeviceConfig.h"
+#include "Shop/cAMachineBox.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "Windows/cCrystalMarket.h"
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace
@@ -207,7 +211,10 @@ namespace
 
     TEST_F(DepotWindow, TheHudsDepotButtonOpensTheDepotOverAStoppedSceneAndOnlyLogsWithoutOne)
     {
-        mHud->getDepotButton()->show();
+        // A money change without a depot refreshes nothing of it.
+        mMoney->addMoney(10, true);
+        EXPECT_EQ(10, mMoney->getMoney());
+
         cGameUI::onDepot(nullptr);
         EXPECT_TRUE(mLog.contains("cGameUI::showDepot: the café has no depot window to show"));
         EXPECT_TRUE(mHud->isHudEnabled()) << "without a depot the HUD stays with the player";
@@ -272,5 +279,31 @@ namespace
         clickView(*market->getCloseButton());
         frames(64);
         EXPECT_TRUE(mHud->isHudEnabled());
+    }
+
+    TEST_F(DepotWindow, TheShopsUnlockButtonShortOfCrystalsOpensTheCrystalMarketAndOnlyLogsWithoutOne)
+    {
+        // A machine that unlocks for 20 crystals, and a player with 5.
+        const sDeviceConfig* record = mDb->findDevice("espresso");
+        ASSERT_NE(nullptr, record);
+        sDeviceConfig machine = *record;
+        machine.mUnblockPrice = 20;
+        mMoney->setCrystals(5);
+        const std::unique_ptr<tez::cXml> element =
+            tez::test::layout("<AMachineBox Visible='1' Enable='1' Picture='box.png' Position='0 0' Size='140 194'/>");
+        cAMachineBox* box = new cAMachineBox(mRoot, &machine);
+        box->loadXML(element.get());
+
+        cDeviceBox::onUnlockButton(box->getUnlockButton());
+        EXPECT_TRUE(mLog.contains("cDeviceBox::onUnlockButton: no crystal market window to sell crystals for espresso"));
+        EXPECT_TRUE(mHud->isHudEnabled());
+
+        // Without a shop to disable, the crystal market stops the HUD behind it.
+        cCrystalMarket* market = new cCrystalMarket(mRoot);
+        cDeviceBox::onUnlockButton(box->getUnlockButton());
+        frames(64);
+        EXPECT_TRUE(market->isVisible());
+        EXPECT_EQ(nullptr, market->getCaller());
+        EXPECT_FALSE(mHud->isHudEnabled());
     }
 }

@@ -90,7 +90,7 @@ namespace
         const sDepotProductConfig& beans = product("coffee_beans");
         for (const sCase& c : cases)
         {
-            cInventoryManager inventory;
+            cInventoryManager inventory(mRoot);
             depot->setCargo(beans, c.cargo);
             inventory.addItem(item("coffee_beans", c.amount, sInventoryItem::KIND_DEPOT_PRODUCT));
             EXPECT_EQ(c.cargoAfter, depot->getCargo(beans)) << c.name;
@@ -100,7 +100,7 @@ namespace
         }
 
         // A bigger store has more room.
-        cInventoryManager inventory;
+        cInventoryManager inventory(mRoot);
         depot->applyUpgrade(boxOf(*depot, beans), 1);
         depot->setCargo(beans, 30);
         inventory.addItem(item("coffee_beans", 20, sInventoryItem::KIND_DEPOT_PRODUCT));
@@ -111,7 +111,7 @@ namespace
 
     TEST_F(Inventory, WithoutADepotOrForAnUnknownGoodEverythingIsKeptAndNothingOfNoAmount)
     {
-        cInventoryManager inventory;
+        cInventoryManager inventory(mRoot);
         inventory.addItem(item("coffee_beans", 5, sInventoryItem::KIND_DEPOT_PRODUCT));
         ASSERT_NE(nullptr, inventory.findItem("coffee_beans"));
         EXPECT_EQ(5, inventory.findItem("coffee_beans")->mAmount);
@@ -130,7 +130,7 @@ namespace
 
     TEST_F(Inventory, TheSameItemAddsUpAndBecomesTheNewestListedFirstWithItsAmount)
     {
-        cInventoryManager inventory;
+        cInventoryManager inventory(mRoot);
         inventory.addItem(item("rose", 1, sInventoryItem::KIND_GIFT));
         inventory.addItem(item("teddy", 1, sInventoryItem::KIND_GIFT));
         inventory.addItem(item("ribbon", 1, sInventoryItem::KIND_TASK_ITEM));
@@ -166,7 +166,7 @@ namespace
         cGameDepot* depot = makeDepot();
         const sDepotProductConfig& milk = product("milk_can");
         depot->setCargo(milk, 30);
-        std::unique_ptr<cInventoryManager> inventory = std::make_unique<cInventoryManager>();
+        std::unique_ptr<cInventoryManager> inventory = std::make_unique<cInventoryManager>(mRoot);
         inventory->addItem(item("milk_can", 8, sInventoryItem::KIND_DEPOT_PRODUCT));
         inventory->addItem(item("rose", 1, sInventoryItem::KIND_GIFT));
         cInventoryWindow& window = *inventory->getWindow();
@@ -250,7 +250,7 @@ namespace
 
         for (const sCase& c : cases)
         {
-            cInventoryManager inventory;
+            cInventoryManager inventory(mRoot);
             reward.mId = c.reward;
             cRewardManager::applyReward(reward);
             const sInventoryItem* kept = inventory.findItem("parcel");
