@@ -4,6 +4,8 @@
 #include "Data/cGameDb.h"
 #include "Data/sExterierConfig.h"
 #include "Game/cGameProfile.h"
+#include "Shop/cExteriorCafe.h"
+#include "Shop/exteriorOffer.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -62,21 +64,18 @@ void cExteriorView::updateContent()
         cGameProfile* cafe = cGameProfile::getInstance();
         if (!db)
             return;
-        std::set<tez::String> replaced;
+        // A record whose device stands in the café is the café's.
         for (const sExterierConfig& record : db->getExteriers())
-        {
             if (cafe && !record.mShowAfterDevice.empty() && cafe->findDeviceByConfigName(record.mShowAfterDevice))
                 cafe->setDecorationBought(record.mId);
-            const tez::Bool owned = cafe && cafe->isDecorationBought(record.mId);
-            if (owned == record.mIsShownBought)
+        const std::set<tez::String> shown = exteriorOffer::facadePictures(db->getExteriers(), cExteriorCafe());
+        for (const sExterierConfig& record : db->getExteriers())
+        {
+            if (shown.count(record.mId))
                 showPicture(record.mId);
             else
                 hidePicture(record.mId);
-            if (owned && record.mIsShownBought && record.mUpgrade != 1 && !record.mUpgradeParent.empty())
-                replaced.insert(record.mUpgradeParent);
         }
-        for (const tez::String& parent : replaced)
-            hidePicture(parent);
     }
     catch (...)
     {

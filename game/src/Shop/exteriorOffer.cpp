@@ -63,4 +63,21 @@ namespace exteriorOffer
         }
         return "unknown";
     }
+
+    std::set<tez::String> facadePictures(const std::vector<sExterierConfig>& _records, const iExteriorCafe& _cafe)
+    {
+        std::set<tez::String> shown;
+        std::set<tez::String> replaced;
+        for (const sExterierConfig& record : _records)
+        {
+            const tez::Bool owned = _cafe.isOwned(record.mId);
+            if (owned == record.mIsShownBought)
+                shown.insert(record.mId);
+            if (owned && record.mIsShownBought && record.mUpgrade != 1 && !record.mUpgradeParent.empty())
+                replaced.insert(record.mUpgradeParent);
+        }
+        for (const tez::String& parent : replaced)
+            shown.erase(parent);
+        return shown;
+    }
 }

@@ -7,6 +7,9 @@
 
 #include "utils/tezTypes.h"
 
+#include <set>
+#include <vector>
+
 class iExteriorCafe;
 struct sExterierConfig;
 
@@ -50,4 +53,8 @@ namespace exteriorOffer
     eVerdict judge(const sExterierConfig& _record, const iExteriorCafe& _cafe);
     // The verdict's name for the log.
     const char* verdictName(eVerdict _verdict);
+    // The facade's pictures (by Id) that show for _cafe: an owned record's
+    // when its "IsShownBought" flag is set, a record's not owned when the
+    // flag is clear; an owned upgrade's parent never.
+    std::set<tez::String> facadePictures(const std::vector<sExterierConfig>& _records, const iExteriorCafe& _cafe);
 }

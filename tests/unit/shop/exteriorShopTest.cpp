@@ -184,6 +184,42 @@ namespace
         }
     }
 
+    sExterierConfig facadeRecord(const char* _id, tez::UInt _upgrade, const char* _parent, tez::Bool _shownBought)
+    {
+        sExterierConfig record;
+        record.mId = _id;
+        record.mUpgrade = _upgrade;
+        record.mUpgradeParent = _parent;
+        record.mIsShownBought = _shownBought;
+        return record;
+    }
+
+    TEST(ExteriorFacade, ShowsWhatTheCafeOwnsAndAnOwnedUpgradeReplacesItsParent)
+    {
+        // Three awnings in a chain, a sign and a scaffold that shows only
+        // until it is bought (its flag clear).
+        const std::vector<sExterierConfig> records = {
+            facadeRecord("awning0", 1, "", true),        facadeRecord("awning1", 2, "awning0", true),
+            facadeRecord("awning2", 3, "awning1", true), facadeRecord("sign", 1, "", true),
+            facadeRecord("scaffold", 1, "", false),
+        };
+        const std::vector<std::pair<std::set<std::string>, std::set<std::string>>> cases = {
+            {{}, {"scaffold"}},
+            {{"awning0"}, {"awning0", "scaffold"}},
+            {{"awning0", "awning1"}, {"awning1", "scaffold"}},
+            {{"awning0", "awning1", "awning2", "sign"}, {"awning2", "sign", "scaffold"}},
+            {{"awning0", "scaffold"}, {"awning0"}},
+        };
+        for (const auto& [owned, shown] : cases)
+        {
+            cExteriorTestCafe cafe;
+            cafe.mOwned = owned;
+            const std::set<tez::String> pictures = exteriorOffer::facadePictures(records, cafe);
+            EXPECT_EQ(std::set<std::string>(pictures.begin(), pictures.end()), shown)
+                << "owning " << ::testing::PrintToString(owned);
+        }
+    }
+
     // Every child of an exterior box, around the box's centre (0, 0).
     const char* const kExteriorItemLayout =
         "<Item Visible='1' Enable='1' Picture='box.png' Position='0 0' Size='140 194'"

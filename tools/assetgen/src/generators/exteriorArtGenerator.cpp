@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
+#include <stdexcept>
 
 namespace assetgen
 {
@@ -31,8 +31,8 @@ namespace assetgen
         const sColour kFacadeIron = sColour::fromRgb(0x454545);
         const sColour kFacadeTeal = sColour::fromRgb(0x3f7f7a);
 
-        constexpr uint32_t kFacadeWidth = 720;
-        constexpr uint32_t kFacadeHeight = 440;
+        constexpr uint32_t kFacadeWidth = kExteriorFacadeWidth;
+        constexpr uint32_t kFacadeHeight = kExteriorFacadeHeight;
         constexpr uint32_t kIconSize = 100;
 
         // Draws on a canvas in an element's own coordinates, moved by
@@ -391,6 +391,27 @@ namespace assetgen
             return list;
         }();
         return elements;
+    }
+
+    cImage drawExteriorFacade()
+    {
+        return drawFacade();
+    }
+
+    cImage drawExteriorElement(const std::string& _id)
+    {
+        for (const sElementArt& art : elementArt())
+            if (art.place.id == _id)
+                return drawElement(art);
+        throw std::invalid_argument("no exterior element '" + _id + "'");
+    }
+
+    cImage drawExteriorIcon(const std::string& _id)
+    {
+        for (const sElementArt& art : elementArt())
+            if (art.place.id == _id)
+                return drawIcon(art);
+        throw std::invalid_argument("no exterior element '" + _id + "'");
     }
 
     void registerExteriorArtGenerators(cGeneratorRegistry& _registry)

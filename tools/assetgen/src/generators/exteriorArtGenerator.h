@@ -16,6 +16,7 @@
 #pragma once
 
 #include "cGeneratorRegistry.h"
+#include "cImage.h"
 
 #include <string>
 #include <vector>
@@ -29,8 +30,17 @@ namespace assetgen
         double left = 0, top = 0, width = 0, height = 0;
     };
 
+    // The facade's size in pixels.
+    constexpr uint32_t kExteriorFacadeWidth = 720;
+    constexpr uint32_t kExteriorFacadeHeight = 440;
+
     // Every element, in the order they are registered.
     const std::vector<sExteriorElement>& exteriorElements();
+    // The facade; an element's picture (its place's size) and its icon
+    // (std::invalid_argument for an unknown element).
+    cImage drawExteriorFacade();
+    cImage drawExteriorElement(const std::string& _id);
+    cImage drawExteriorIcon(const std::string& _id);
 
     // Adds the facade, every element and every icon as PNGs to the game pack.
     void registerExteriorArtGenerators(cGeneratorRegistry& _registry);
