@@ -94,7 +94,7 @@ void cInventoryManager::keepAfterUse(const sInventoryItem& _item)
 void cInventoryManager::openItem(const sInventoryItem& _item)
 {
     mPanel->setSelected(_item);
-    mPanel->open(mWindow.get());
+    cInventoryWindow::openItemPanel(mWindow.get(), *mPanel);
 }
 
 void cInventoryManager::refreshWindow()

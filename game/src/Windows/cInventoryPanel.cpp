@@ -70,23 +70,18 @@ void cInventoryPanel::loadXML(tez::iXml* _xml)
     }
 }
 
-void cInventoryPanel::open(tez::cView* _window)
+void cInventoryPanel::setSelected(const sInventoryItem& _item)
 {
-    try
-    {
-        mOpener = _window;
-        if (mOpener)
-            mOpener->disable();
-        mText->setString(mStoredText, false);
-        mName->setString(tez::UTFString(shownName(mSelected) + "  x" + std::to_string(mSelected.mAmount)));
-        mUseButton->setVisible(mSelected.mKind == sInventoryItem::KIND_DEPOT_PRODUCT);
-        // The show joins the HUD's open panels.
-        showAnimated(true);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cInventoryPanel::open");
-    }
+    mSelected = _item;
+    mName->setString(tez::UTFString(shownName(mSelected) + "  x" + std::to_string(mSelected.mAmount)));
+    mUseButton->setVisible(mSelected.mKind == sInventoryItem::KIND_DEPOT_PRODUCT);
+}
+
+void cInventoryPanel::setOpener(tez::cView* _opener)
+{
+    mOpener = _opener;
+    if (mOpener)
+        mOpener->disable();
 }
 
 void cInventoryPanel::endTransform(tez::Bool _shown)

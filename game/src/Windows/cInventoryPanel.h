@@ -33,18 +33,18 @@ public:
     // that opened it.
     void endTransform(tez::Bool _shown) override;
 
-    // Remembers _window and disables it, shows the stored text and the
-    // selected item's name (the use button only for a depot product) and
-    // shows the panel animated (it joins the HUD's open panels).
-    void open(tez::cView* _window);
-
     // The use button: the selected depot product goes into the depot, as
     // much as fits; the panel closes.
     static void onUseClick(tez::cView* _sender);
     // The close button hides the panel animated.
     static void onCloseClick(tez::cView* _sender);
 
-    void setSelected(const sInventoryItem& _item) { mSelected = _item; }
+    // The item the panel is about: its name and amount on the panel, the
+    // use button only for a depot product.
+    void setSelected(const sInventoryItem& _item);
+    // Remembers the view that opens the panel and disables it; the end of
+    // the hide enables it again.
+    void setOpener(tez::cView* _opener);
     const sInventoryItem& getSelected() const { return mSelected; }
     const tez::UTFString& getStoredText() const { return mStoredText; }
     tez::cView* getOpener() const { return mOpener; }

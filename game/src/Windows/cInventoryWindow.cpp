@@ -5,8 +5,10 @@
 #include "Base/iPanelHost.h"
 #include "Hud/cGameMenu.h"
 #include "Windows/cInventoryItem.h"
+#include "Windows/cInventoryPanel.h"
 #include "Game/ui/iInventory.h"
 #include "Windows/iInventoryStore.h"
+#include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -146,6 +148,20 @@ void cInventoryWindow::updateGroupButtons(tez::UInt _group)
 {
     for (tez::UInt i = 0; i < mGroups.size(); ++i)
         mGroups[i]->setStatus(i == _group ? 1 : 0);
+}
+
+void cInventoryWindow::openItemPanel(tez::cView* _window, cInventoryPanel& _panel)
+{
+    try
+    {
+        _panel.setOpener(_window);
+        _panel.getText()->setString(_panel.getStoredText(), false);
+        _panel.showAnimated(true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cInventoryWindow::openItemPanel");
+    }
 }
 
 void cInventoryWindow::onItemClick(tez::cView* _sender)

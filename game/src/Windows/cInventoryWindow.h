@@ -21,6 +21,7 @@ namespace tez
 
 class cBookmark;
 class cInventoryItem;
+class cInventoryPanel;
 class cScrollableList;
 class iInventoryStore;
 
@@ -43,6 +44,10 @@ public:
     // Tab i active when i is _group, inactive otherwise.
     void updateGroupButtons(tez::UInt _group);
 
+    // _panel remembers _window and disables it, its text shows its stored
+    // text (no immediate relayout) and it shows animated, enabled at the
+    // end (its show joins the HUD's open panels).
+    static void openItemPanel(tez::cView* _window, cInventoryPanel& _panel);
     // An item's click: the item panel opens for the stored item of its name.
     static void onItemClick(tez::cView* _sender);
     // A tab's click: update with its group.
