@@ -64,7 +64,7 @@ TEST_F(CafePlay, AReturningFullScreenPlayerSeesTheCafeOnTheWholeScreen)
     const std::string settings = userFolder() + "common/settings.xml";
     ASSERT_NO_FATAL_FAILURE(setFullScreenSetting(settings, "1"));
 
-    ASSERT_EQ(0, play(240, fullPath)) << log();
+    ASSERT_EQ(0, play(120, fullPath)) << log();
     std::cout << "screenshots: " << windowedPath << ", " << fullPath << std::endl;
     const Ogre::Image windowed = loadPng(windowedPath);
     const Ogre::Image full = loadPng(fullPath);
