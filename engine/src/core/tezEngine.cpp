@@ -271,8 +271,9 @@ namespace tez
         mFullScreen = fullScreen;
         // A window opened full screen goes back to the centre of the desktop,
         // where a new window opens.
-        mWindowLeft = Int(getDesktopSize().x - mResolution.x) / 2;
-        mWindowTop = Int(getDesktopSize().y - mResolution.y) / 2;
+        const cVector2 desktop = getDesktopSize();
+        mWindowLeft = Int(desktop.x - mResolution.x) / 2;
+        mWindowTop = Int(desktop.y - mResolution.y) / 2;
         if (!fullScreen)
             getWindowPosition(mRenderWindow, mWindowLeft, mWindowTop);
         mWindowPump = std::make_unique<cWindowPump>(mRenderWindow);
