@@ -8,6 +8,7 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
+#include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +24,18 @@ namespace
         std::cerr << text << std::endl;
         if (!tez::lastErrorCause().empty())
             std::cerr << "Cause: " << tez::lastErrorCause() << std::endl;
+    }
+
+    // Writes the frame last rendered into the window as a PNG file. It is read
+    // from the buffer the frame was drawn into: a full-screen window's front
+    // buffer, which the rendering library reads by default, holds nothing
+    // under a software renderer.
+    void writeScreenshot(const tez::String& _path)
+    {
+        Ogre::RenderWindow* window = tez::cEngine::getInstance()->getRenderWindow();
+        Ogre::Image shot(window->suggestPixelFormat(), window->getWidth(), window->getHeight());
+        window->copyContentsToMemory(shot.getPixelBox(), shot.getPixelBox(), Ogre::RenderTarget::FB_BACK);
+        shot.save(_path);
     }
 
     // For machines without anyone at the window: play a number of frames of
@@ -44,11 +57,10 @@ namespace
         {
             _app.processFrame(float(std::max(_speed, 1)) / 60.0f);
             if (!screenshot.empty() && _series > 0 && i % _series == 0)
-                tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(
-                    seriesStem + "-" + std::to_string(i) + ".png");
+                writeScreenshot(seriesStem + "-" + std::to_string(i) + ".png");
         }
         if (!screenshot.empty())
-            tez::cEngine::getInstance()->getRenderWindow()->writeContentsToFile(screenshot);
+            writeScreenshot(screenshot);
     }
 
     // The environment variable _name's text; empty when it is not set.

@@ -56,4 +56,20 @@ namespace tez::test
         XGetInputFocus(display, &focus, &revert);
         return focus == window;
     }
+
+    sWindowGeometry windowGeometry(Ogre::RenderWindow* _window)
+    {
+        Display* display = nullptr;
+        Window window = 0;
+        _window->getCustomAttribute("XDISPLAY", &display);
+        _window->getCustomAttribute("WINDOW", &window);
+        XWindowAttributes attributes = {};
+        XGetWindowAttributes(display, window, &attributes);
+        sWindowGeometry geometry;
+        Window child = 0;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &geometry.left, &geometry.top, &child);
+        geometry.width = attributes.width;
+        geometry.height = attributes.height;
+        return geometry;
+    }
 }

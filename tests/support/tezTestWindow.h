@@ -17,4 +17,12 @@ namespace tez::test
     void sendFocusChange(Ogre::RenderWindow* _window, bool _focused);
     // Whether the display's input focus is on the window.
     bool holdsInputFocus(Ogre::RenderWindow* _window);
+
+    // Where the X server has the window: its inner top-left corner on the
+    // desktop and its size.
+    struct sWindowGeometry
+    {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    sWindowGeometry windowGeometry(Ogre::RenderWindow* _window);
 }

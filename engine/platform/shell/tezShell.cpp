@@ -376,6 +376,21 @@ namespace tez
         XFlush(handles.display);
     }
 
+    Bool getWindowPosition(Ogre::RenderWindow* _window, Int& _left, Int& _top)
+    {
+        sWindowHandles handles;
+        if (!getWindowHandles(_window, handles))
+            return false;
+        int left = 0, top = 0;
+        Window child = 0;
+        if (!XTranslateCoordinates(handles.display, handles.window, DefaultRootWindow(handles.display), 0, 0, &left,
+                                   &top, &child))
+            return false;
+        _left = left;
+        _top = top;
+        return true;
+    }
+
     Int getScreenOrientation()
     {
         return 0;

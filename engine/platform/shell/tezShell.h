@@ -67,6 +67,10 @@ namespace tez
     // Without a window a "Warning: " line is logged.
     void placeWindow(Ogre::RenderWindow* _window, Int _left, Int _top, UInt _width, UInt _height);
 
+    // The desktop position of the window's top-left inner corner, into _left
+    // and _top; false (both left as they are) without a window.
+    Bool getWindowPosition(Ogre::RenderWindow* _window, Int& _left, Int& _top);
+
     // The display rotation applied to touch input: always 0 here.
     Int getScreenOrientation();
 

@@ -268,6 +268,14 @@ namespace tez
         if (!mRenderWindow)
             OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, "Can't create render window",
                         "cApplication::initialize()");
+        mFullScreen = fullScreen;
+        // A window opened full screen goes back to the centre of the desktop,
+        // where a new window opens.
+        const cVector2 desktop = getDesktopSize();
+        mWindowLeft = Int(desktop.x - mResolution.x) / 2;
+        mWindowTop = Int(desktop.y - mResolution.y) / 2;
+        if (!fullScreen)
+            getWindowPosition(mRenderWindow, mWindowLeft, mWindowTop);
         mWindowPump = std::make_unique<cWindowPump>(mRenderWindow);
         setWindowTitle(mRenderWindow, title);
         mRenderWindow->setDeactivateOnFocusChange(false);
@@ -443,22 +451,27 @@ namespace tez
             return;
         if (isFullScreen() == _fullScreen)
             return;
+        if (_fullScreen)
+            getWindowPosition(mRenderWindow, mWindowLeft, mWindowTop);
         resizeWindow(_fullScreen);
+        mFullScreen = _fullScreen;
 
-        // The window manager may refuse full screen: what counts is the window's real state.
-        const Bool actual = isFullScreen();
-        mSettings->setPropertyT("graph", "full_screen", actual);
+        mSettings->setPropertyT("graph", "full_screen", _fullScreen);
         mRenderWindow->setActive(true);
         mRenderWindow->windowMovedOrResized();
-        mListeners.forEach([actual](iEngineListener& _listener) { _listener.onFullScreenChanged(actual); });
+        mListeners.forEach([_fullScreen](iEngineListener& _listener) { _listener.onFullScreenChanged(_fullScreen); });
     }
 
     void cEngine::resizeWindow(Bool _fullScreen)
     {
         const cVector2 size = _fullScreen ? getDesktopSize() : mResolution;
         mRenderWindow->setFullscreen(_fullScreen, unsigned(size.x), unsigned(size.y));
-        // Without a window manager nobody gives the window its new size.
-        placeWindow(mRenderWindow, 0, 0, UInt(size.x), UInt(size.y));
+        // Without a window manager nobody else moves or sizes the window; with
+        // one, this is the place it gives the window anyway.
+        if (_fullScreen)
+            placeWindow(mRenderWindow, 0, 0, UInt(size.x), UInt(size.y));
+        else
+            placeWindow(mRenderWindow, mWindowLeft, mWindowTop, UInt(size.x), UInt(size.y));
     }
 
     void cEngine::toggleFullScreen()
@@ -468,7 +481,7 @@ namespace tez
 
     Bool cEngine::isFullScreen() const
     {
-        return mRenderWindow && mRenderWindow->isFullScreen();
+        return mRenderWindow && mFullScreen;
     }
 
     Bool cEngine::windowFitsDesktop() const

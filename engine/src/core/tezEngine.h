@@ -82,10 +82,15 @@ namespace tez
         void unregisterListener(iEngineListener* _listener);
 
         // Switches the window; a windowed request that would not fit the desktop
-        // is ignored. The resulting mode is stored as graph/full_screen and every
-        // listener is told.
+        // is ignored. Full screen covers the desktop from its top-left corner;
+        // windowed mode gives the window the configured resolution again at the
+        // place it had before it went full screen. Where no window manager
+        // does it (a bare X server), the engine moves and sizes the window
+        // itself. The resulting mode is stored as graph/full_screen and every
+        // listener is told, after the viewport has taken its new size.
         void setFullScreen(Bool _fullScreen);
         void toggleFullScreen();
+        // The mode the engine last put the window in (false before there is one).
         Bool isFullScreen() const;
         // True when a captioned window of the configured resolution fits the desktop.
         Bool windowFitsDesktop() const;
@@ -126,6 +131,7 @@ namespace tez
         void createRenderWindow(const Ogre::NameValuePairList& _params);
         void createScene();
         void createDebug();
+        // Gives the window the size and place of the mode _fullScreen.
         void resizeWindow(Bool _fullScreen);
         // Saves the settings; a failure is logged with its cause.
         void saveSettings();
@@ -167,5 +173,10 @@ namespace tez
         String mDataFolder;
         String mUserFolder;
         cVector2 mResolution;
+        // The window's mode, and the desktop position of its top-left inner
+        // corner in windowed mode (kept while it is full screen).
+        Bool mFullScreen = false;
+        Int mWindowLeft = 0;
+        Int mWindowTop = 0;
     };
 }

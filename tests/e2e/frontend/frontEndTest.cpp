@@ -2,10 +2,12 @@
 // the test display from an empty per-user folder: the logos (skipped by
 // keys), the new player's name, the game-mode question, the main menu with
 // the name, the options (a dragged slider changes the stored volume, the
-// box switches the window to full screen and back to a window, which the
-// settings keep), Play behind the loading
-// screen, the café, the in-game menu's way back to the main menu, and the
-// exit question (Escape stays, Yes ends the program with status 0).
+// box switches the window to full screen, where the interface is drawn to
+// the screen's size, and back to a window of its old size and place, which
+// the settings keep), Play behind the loading screen, the café, the
+// in-game menu's way back to the main menu, and the exit question (Escape
+// stays, Yes ends the program with status 0). Every step waits for what the
+// player would see: a log line, the window's size, pixels coming to rest.
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
@@ -15,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -33,9 +38,10 @@ namespace
         std::string text;
         if (FILE* pipe = popen(_command.c_str(), "r"))
         {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof(buffer), pipe))
-                text += buffer;
+            char buffer[4096];
+            size_t read = 0;
+            while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+                text.append(buffer, read);
             pclose(pipe);
         }
         return text;
@@ -46,29 +52,119 @@ namespace
         return std::strtoul(outputOf("xdotool search --name 'Glimmerbrook Cafe' 2>/dev/null").c_str(), nullptr, 10);
     }
 
-    // The window's width in pixels (xwininfo).
-    int windowWidth(unsigned long _window)
+    // Where the X server has a window (0: the screen): its top-left corner on the screen and its size.
+    struct sGeometry
     {
-        std::smatch match;
-        const std::string info = outputOf("xwininfo -id " + std::to_string(_window) + " 2>/dev/null");
-        return std::regex_search(info, match, std::regex("Width: ([0-9]+)")) ? std::stoi(match[1]) : 0;
+        int left = 0, top = 0, width = 0, height = 0;
+        std::string text() const
+        {
+            return std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(left) + "+" +
+                   std::to_string(top);
+        }
+    };
+
+    sGeometry geometryOf(unsigned long _window)
+    {
+        const std::string info =
+            outputOf("xwininfo " + (_window ? "-id " + std::to_string(_window) : std::string("-root")) + " 2>/dev/null");
+        const auto field = [&](const char* _name) {
+            std::smatch match;
+            return std::regex_search(info, match, std::regex(std::string(_name) + ": +(-?[0-9]+)")) ? std::stoi(match[1])
+                                                                                                     : -1;
+        };
+        return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
     }
 
-    // A press and a release a moment apart, as a hand clicks.
+    // What a window (0: the whole screen) shows now, read back from the X server.
+    class cGrab
+    {
+    public:
+        explicit cGrab(unsigned long _window)
+        {
+            const std::string ppm = outputOf("import -window " + (_window ? std::to_string(_window) : "root") +
+                                             " -depth 8 ppm:- 2>/dev/null");
+            // "P6", width, height, 255, each followed by one blank, then the pixels.
+            int width = 0, height = 0, depth = 0, headerSize = 0;
+            if (std::sscanf(ppm.substr(0, 64).c_str(), "P6 %d %d %d%n", &width, &height, &depth, &headerSize) != 3 ||
+                depth != 255 || ppm.size() < size_t(headerSize) + 1 + size_t(width) * size_t(height) * 3)
+                return;
+            mWidth = width;
+            mHeight = height;
+            mPixels = ppm.substr(size_t(headerSize) + 1);
+        }
+
+        int width() const { return mWidth; }
+        // Channel _channel (0 red, 1 green, 2 blue) of pixel (_x, _y), 0 to 255; -1 outside.
+        int at(int _x, int _y, int _channel) const
+        {
+            if (_x < 0 || _y < 0 || _x >= mWidth || _y >= mHeight)
+                return -1;
+            return uint8_t(mPixels[(size_t(_y) * size_t(mWidth) + size_t(_x)) * 3 + size_t(_channel)]);
+        }
+        // Pixel (_x, _y) here and pixel (_otherX, _otherY) of _other differ by at most _tolerance per channel.
+        bool same(int _x, int _y, const cGrab& _other, int _otherX, int _otherY, int _tolerance = 24) const
+        {
+            for (int channel = 0; channel < 3; ++channel)
+            {
+                const int mine = at(_x, _y, channel), theirs = _other.at(_otherX, _otherY, channel);
+                if (mine < 0 || theirs < 0 || std::abs(mine - theirs) > _tolerance)
+                    return false;
+            }
+            return true;
+        }
+        // The box (_left, _top, _width, _height) holds the same pixels in both.
+        bool sameBox(const cGrab& _other, int _left, int _top, int _width, int _height) const
+        {
+            for (int y = _top; y < _top + _height; ++y)
+                for (int x = _left; x < _left + _width; ++x)
+                    if (!same(x, y, _other, x, y, 0))
+                        return false;
+            return true;
+        }
+        // Every channel of pixel (_x, _y) is at least _least.
+        bool light(int _x, int _y, int _least) const
+        {
+            return at(_x, _y, 0) >= _least && at(_x, _y, 1) >= _least && at(_x, _y, 2) >= _least;
+        }
+
+    private:
+        int mWidth = 0;
+        int mHeight = 0;
+        std::string mPixels;
+    };
+
+    // Waits until the box of the window shows the same in two reads one after
+    // the other: whatever fades or slides there has come to rest.
+    bool cameToRest(unsigned long _window, int _left, int _top, int _width, int _height)
+    {
+        std::unique_ptr<cGrab> last = std::make_unique<cGrab>(_window);
+        return test::waitUntil([&] {
+            auto now = std::make_unique<cGrab>(_window);
+            const bool rest = now->width() > 0 && now->sameBox(*last, _left, _top, _width, _height);
+            last = std::move(now);
+            return rest;
+        });
+    }
+
+    // Points of the options panel (UI units, which are the window's pixels in
+    // a window) whose colours tell the panel apart: its face under the title
+    // and beside the slider, its frame, the OK button, and the main menu
+    // around it.
+    struct sPoint
+    {
+        int x, y;
+    };
+    const sPoint OPTIONS_POINTS[] = {{512, 262}, {330, 320}, {740, 400}, {460, 500}, {850, 600}, {150, 120}};
+    // The HUD money counter's light field in the café.
+    const sPoint MONEY_FIELD = {140, 36};
+
+    // The pointer moves off and onto the spot, then a click: the menus pick
+    // what is under the pointer when it moves.
     void clickAt(const test::cXdotool& _input, int _x, int _y)
     {
+        _input.moveTo(_x + 1, _y);
         _input.moveTo(_x, _y);
-        test::waitUntil([] { return false; }, 150ms);
-        _input.press();
-        test::waitUntil([] { return false; }, 150ms);
-        _input.release();
-    }
-
-    int screenWidth()
-    {
-        std::smatch match;
-        const std::string info = outputOf("xwininfo -root 2>/dev/null");
-        return std::regex_search(info, match, std::regex("Width: ([0-9]+)")) ? std::stoi(match[1]) : 0;
+        _input.click();
     }
 
     class FrontEndPlay : public ::testing::Test
@@ -96,12 +192,46 @@ namespace
         {
             return test::waitUntil([&] { return count(_text) >= _times; }, _limit);
         }
-        std::string screenshot(const std::string& _name) const
+        // Clicks (_x, _y) until the log holds _text _times times; false when it never does.
+        bool clickUntilLogged(const test::cXdotool& _input, int _x, int _y, const std::string& _text, size_t _times = 1)
+        {
+            for (int attempt = 0; attempt < 10 && count(_text) < _times; ++attempt)
+            {
+                clickAt(_input, _x, _y);
+                test::waitUntil([&] { return count(_text) >= _times; }, 1s);
+            }
+            return logged(_text, _times);
+        }
+        // Clicks (_x, _y) until _done holds; false when it never does.
+        bool clickUntil(const test::cXdotool& _input, int _x, int _y, const std::function<bool()>& _done)
+        {
+            for (int attempt = 0; attempt < 10 && !_done(); ++attempt)
+            {
+                clickAt(_input, _x, _y);
+                test::waitUntil(_done, 1s);
+            }
+            return _done();
+        }
+        // A screenshot of the game's window (0: of the whole screen).
+        std::string screenshot(const std::string& _name, unsigned long _window) const
         {
             const std::string path = std::string(test::kRuntimeDir) + "/" + _name;
-            std::system(("import -window " + std::to_string(mWindow) + " " + path + " 2>/dev/null").c_str());
+            const std::string window = _window ? std::to_string(_window) : "root";
+            std::system(("import -window " + window + " " + path + " 2>/dev/null").c_str());
             std::cout << "screenshot: " << path << std::endl;
             return path;
+        }
+        std::string screenshot(const std::string& _name) const { return screenshot(_name, mWindow); }
+
+        // Whether _shown shows the options panel as _windowed did, its UI
+        // mapped by _scale from the top-left corner (_left, _top).
+        static bool showsOptions(const cGrab& _shown, const cGrab& _windowed, double _scale, int _left, int _top)
+        {
+            for (const sPoint& point : OPTIONS_POINTS)
+                if (!_shown.same(_left + int(point.x * _scale), _top + int(point.y * _scale), _windowed, point.x,
+                                 point.y))
+                    return false;
+            return true;
         }
 
         test::cTempDir mHome;
@@ -139,55 +269,60 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     ASSERT_TRUE(logged("the game mode is asked")) << log();
     screenshot("frontend_game_mode.png");
     // The question takes clicks once it has shown: a click it missed is made again.
-    for (int attempt = 0; attempt < 10 && count("game mode 1 chosen") == 0; ++attempt)
-    {
-        clickAt(input, 422, 468);
-        test::waitUntil([&] { return count("game mode 1 chosen") > 0; }, 1s);
-    }
-    ASSERT_TRUE(logged("game mode 1 chosen")) << log();
+    ASSERT_TRUE(clickUntilLogged(input, 422, 468, "game mode 1 chosen")) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'")) << log();
     screenshot("frontend_main_menu.png");
 
     // Awards: six tiles, nothing reached yet; the close button brings the
     // menu back (a click the window missed while showing is made again).
     const size_t upsBeforeAwards = count("Main menu: up for 'Mia'");
-    clickAt(input, 760, 458);
-    ASSERT_TRUE(logged("The award progress opens: 6 awards, 0%")) << log();
+    ASSERT_TRUE(clickUntilLogged(input, 760, 458, "The award progress opens: 6 awards, 0%")) << log();
+    ASSERT_TRUE(cameToRest(mWindow, 256, 150, 512, 468));
     screenshot("frontend_awards.png");
-    for (int attempt = 0; attempt < 10 && count("The award progress closes") == 0; ++attempt)
-    {
-        clickAt(input, 512, 654);
-        test::waitUntil([&] { return count("The award progress closes") > 0; }, 1s);
-    }
+    ASSERT_TRUE(clickUntilLogged(input, 512, 654, "The award progress closes")) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'", upsBeforeAwards + 1)) << log();
 
-    // Options: the sound slider dragged three quarters along, the box twice.
-    for (int attempt = 0; attempt < 10 && count("Options: open") == 0; ++attempt)
-    {
-        clickAt(input, 760, 396);
-        test::waitUntil([&] { return count("Options: open") > 0; }, 1s);
-    }
-    ASSERT_TRUE(logged("Options: open")) << log();
-    test::waitUntil([] { return false; }, 500ms);
+    // Options: the sound slider dragged three quarters along, once the panel has come to rest.
+    ASSERT_TRUE(clickUntilLogged(input, 760, 396, "Options: open")) << log();
+    ASSERT_TRUE(cameToRest(mWindow, 256, 200, 512, 400));
+    const cGrab beforeDrag(mWindow);
     input.moveTo(512, 320);
     input.press();
     for (int x = 520; x <= 587; x += 8)
         input.moveTo(x, 320);
     input.moveTo(587, 320);
-    test::waitUntil([] { return false; }, 300ms);
+    // The knob follows the pointer before it is let go.
+    EXPECT_TRUE(test::waitUntil([&] { return !cGrab(mWindow).sameBox(beforeDrag, 560, 305, 40, 30); }));
     input.release();
+    ASSERT_TRUE(cameToRest(mWindow, 256, 200, 512, 400));
     screenshot("frontend_options.png");
-    const int windowed = windowWidth(mWindow);
-    EXPECT_EQ(1024, windowed);
+
+    // The box switches to full screen: the window covers the screen, and the
+    // panel is drawn over the largest 4:3 area in its middle, scaled to it.
+    const sGeometry windowed = geometryOf(mWindow);
+    EXPECT_EQ(1024, windowed.width);
+    EXPECT_EQ(768, windowed.height);
+    const cGrab windowedOptions(mWindow);
+    ASSERT_TRUE(showsOptions(windowedOptions, windowedOptions, 1, 0, 0));
+    const sGeometry screen = geometryOf(0);
+    const double scale = std::min(screen.width / 1024.0, screen.height / 768.0);
+    const int uiLeft = int(screen.width - 1024 * scale) / 2, uiTop = int(screen.height - 768 * scale) / 2;
     clickAt(input, 410, 436);
     ASSERT_TRUE(logged("Options: full screen")) << log();
-    EXPECT_TRUE(test::waitUntil([&] { return windowWidth(mWindow) == screenWidth(); }, 10s))
-        << windowWidth(mWindow) << " of " << screenWidth();
-    test::waitUntil([] { return false; }, 800ms);
-    screenshot("frontend_full_screen.png");
-    // The interface keeps its place and size on the whole screen.
-    clickAt(input, 410, 436);
+    EXPECT_TRUE(test::waitUntil([&] { return geometryOf(mWindow).text() == screen.text(); }))
+        << geometryOf(mWindow).text() << " on a screen of " << screen.text();
+    EXPECT_TRUE(test::waitUntil([&] { return showsOptions(cGrab(0), windowedOptions, scale, uiLeft, uiTop); }))
+        << "the panel scaled by " << scale << " from (" << uiLeft << ", " << uiTop << ")";
+    screenshot("frontend_full_screen.png", 0);
+
+    // The box where it is drawn now switches back: the window has its size
+    // and place again, and the panel its pixels.
+    clickAt(input, uiLeft + int(410 * scale), uiTop + int(436 * scale));
     ASSERT_TRUE(logged("Options: in a window")) << log();
+    EXPECT_TRUE(test::waitUntil([&] { return geometryOf(mWindow).text() == windowed.text(); }))
+        << geometryOf(mWindow).text() << " instead of " << windowed.text();
+    EXPECT_TRUE(test::waitUntil([&] { return showsOptions(cGrab(mWindow), windowedOptions, 1, 0, 0); }));
+    screenshot("frontend_windowed_again.png");
     input.key("Escape");
     ASSERT_TRUE(logged("Options: sound")) << log();
     std::smatch volume;
@@ -198,38 +333,43 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     EXPECT_LT(sound, 90);
     EXPECT_EQ(50, std::stoi(volume[2])) << "the music slider was left alone";
 
-    // Play: the loading screen with its hints and bar, then the café.
-    clickAt(input, 760, 334);
-    ASSERT_TRUE(logged("Module 'game' is current")) << log();
-    test::waitUntil([] { return false; }, 300ms);
+    // Play: the loading screen with its hints and bar, then the café once its HUD shows.
+    const cGrab mainMenu(mWindow);
+    ASSERT_TRUE(clickUntilLogged(input, 760, 334, "Module 'game' is current")) << log();
+    EXPECT_TRUE(test::waitUntil([&] { return !cGrab(mWindow).same(512, 384, mainMenu, 512, 384); }));
     screenshot("frontend_loading.png");
     ASSERT_TRUE(logged("startRunning", 1, 60s)) << log();
-    test::waitUntil([] { return false; }, 1500ms);
+    ASSERT_TRUE(test::waitUntil([&] { return cGrab(mWindow).light(MONEY_FIELD.x, MONEY_FIELD.y, 210); }));
     screenshot("frontend_cafe.png");
 
-    // The game menu's "Main menu", then Yes: back to the main menu.
+    // The game menu's "Main menu", then Yes: back to the main menu. The menu
+    // shades the HUD behind it; the question covers the menu's button.
     const size_t menuUps = count("Main menu: up for 'Mia'");
-    input.key("Escape");
-    test::waitUntil([] { return false; }, 1000ms);
-    clickAt(input, 512, 570);
-    test::waitUntil([] { return false; }, 1000ms);
-    clickAt(input, 422, 450);
-    ASSERT_TRUE(logged("Module 'mainmenu' is current", 2, 60s)) << log();
+    const auto shaded = [&] { return !cGrab(mWindow).light(MONEY_FIELD.x, MONEY_FIELD.y, 210); };
+    for (int attempt = 0; attempt < 10 && !shaded(); ++attempt)
+    {
+        input.key("Escape");
+        test::waitUntil(shaded, 1s);
+    }
+    ASSERT_TRUE(shaded());
+    ASSERT_TRUE(cameToRest(mWindow, 256, 150, 512, 468));
+    screenshot("frontend_game_menu.png");
+    const cGrab gameMenu(mWindow);
+    ASSERT_TRUE(clickUntil(input, 512, 570, [&] { return !cGrab(mWindow).sameBox(gameMenu, 412, 440, 20, 20); }));
+    ASSERT_TRUE(cameToRest(mWindow, 256, 150, 512, 468));
+    ASSERT_TRUE(clickUntilLogged(input, 422, 450, "Module 'mainmenu' is current", 2)) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'", menuUps + 1, 60s)) << log();
 
     // Exit: Escape on the question stays, Yes ends the game.
-    clickAt(input, 760, 644);
-    ASSERT_TRUE(logged("Main menu: the exit question is asked")) << log();
-    test::waitUntil([] { return false; }, 800ms);
+    ASSERT_TRUE(clickUntilLogged(input, 760, 644, "Main menu: the exit question is asked")) << log();
+    ASSERT_TRUE(cameToRest(mWindow, 256, 150, 512, 468));
     screenshot("frontend_exit.png");
     input.key("Escape");
     ASSERT_TRUE(logged("Main menu: the player stays")) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'", menuUps + 2)) << log();
     input.key("Escape");
     ASSERT_TRUE(logged("Main menu: the exit question is asked", 2)) << log();
-    test::waitUntil([] { return false; }, 800ms);
-    clickAt(input, 422, 480);
-    ASSERT_TRUE(logged("Main menu: the player leaves the game")) << log();
+    ASSERT_TRUE(clickUntilLogged(input, 422, 480, "Main menu: the player leaves the game")) << log();
     EXPECT_EQ(0, game.wait(30s));
 
     // The window the player went back to is the one the next start opens.
