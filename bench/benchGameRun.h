@@ -1,6 +1,7 @@
 // The game as a player starts it, for the benchmarks that time the game
 // itself: its own delegate, its per-user folder in a temporary home (removed
-// at the end), its window focused; with _atOnce straight into the café, else
+// at the end, or kept with its log for a look when BENCH_KEEP_HOME is set),
+// its window focused; with _atOnce straight into the café, else
 // on the profile screen. Game data files written into the per-user folder
 // before the start take the place of the packs' files of the same names; the
 // test aids, if any, apply to every café the run enters.
@@ -49,7 +50,8 @@ public:
         mApplication->shutdown();
         mApplication.reset();
         std::error_code error;
-        if (!std::getenv("BENCH_KEEP_HOME")) std::filesystem::remove_all(mHome, error);
+        if (!std::getenv("BENCH_KEEP_HOME"))
+            std::filesystem::remove_all(mHome, error);
     }
 
     void frame() { mApplication->processFrame(1.0f / 60); }

@@ -17,6 +17,8 @@
 # Usage: bench/run-all.sh [--quick] [build folder]
 #   --quick   two rounds of short runs (a few minutes on a busy machine);
 #             the default is three rounds of longer runs
+# BENCH_ROWS=<regular expression> runs only the rows whose benchmark name it
+# matches (e.g. BENCH_ROWS='^CafeAtScale|^CafeLoadAtScale|^VisitorLogic').
 # Builds the benchmarks it needs (configuring the build folder first when it is
 # new) and starts its own Xvfb when DISPLAY is not set.
 #
@@ -84,6 +86,7 @@ PY
 # One measure of one side: appends "<row>|<N>|<side>|<round>|<ms>|<load>".
 record() {
   local row="$1" n="$2" side="$3" round="$4"; shift 4
+  if [ -n "${BENCH_ROWS:-}" ] && ! [[ "$row" =~ $BENCH_ROWS ]]; then return 0; fi
   local value
   value="$("$@" || true)"
   echo "$row|$n|$side|$round|${value:-nan}|$(cut -d' ' -f1 /proc/loadavg)" >>"$results"

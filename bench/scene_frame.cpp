@@ -13,7 +13,8 @@
 // allocator alike, draw into a 1024 x 768 window and load textures without
 // mipmaps. They need a display (Xvfb) and the built packs; without a display
 // they are skipped; "batches" and "triangles" count what the last frame
-// drew, "cpu_ms" the CPU time of a frame on all the process's threads.
+// drew, "in_view" the shown entities whose bounds the camera sees, "cpu_ms"
+// the CPU time of a frame on all the process's threads.
 // SHOT=<prefix> writes each side's last frame to <prefix>_engine.png
 // or <prefix>_plain.png.
 //
@@ -318,6 +319,19 @@ namespace
         const Ogre::RenderTarget::FrameStats& stats = _window.getStatistics();
         _state.counters["batches"] = double(stats.batchCount);
         _state.counters["triangles"] = double(stats.triangleCount);
+        // The shown entities whose bounds the camera sees, which both sides
+        // should draw alike.
+        const Ogre::Camera& camera = *_window.getViewport(0)->getCamera();
+        int inView = 0;
+        for (const auto& each : camera.getSceneManager()->getMovableObjects("Entity"))
+        {
+            const auto* entity = static_cast<const Ogre::Entity*>(each.second);
+            inView += entity->isInScene() && entity->isVisible() &&
+                              camera.isVisible(entity->getWorldBoundingBox(true))
+                          ? 1
+                          : 0;
+        }
+        _state.counters["in_view"] = inView;
         if (const char* shot = std::getenv("SHOT"))
             _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
     }
@@ -569,10 +583,9 @@ namespace
     // devices beside them on the back wall, the stage where the musician's
     // band plays, and rows of tables for two, one free cell between two
     // tables of a row and two free rows between two rows of tables, except
-    // around the stage: kScaleTables in all.
+    // around the stage: 150 in all.
     const int kScaleColumns = 60;
     const int kScaleRows = 44;
-    const int kScaleTables = 150;
 
     std::string scaleFloor()
     {
@@ -741,9 +754,10 @@ namespace
 
     // The café module's load, from its activation in the main menu to the
     // first frame of the running café, of the café at scale saved with N
-    // more visitors: the first visit fills it and leaves (the café saves),
-    // every timed visit loads it again and leaves. The counters: "median_s"
-    // the median visit, "visitors" how many the last one loaded.
+    // more visitors: the first visit fills it, saves it and leaves, as the
+    // game menu's way to the main menu does; every timed visit loads it
+    // again, saves it and leaves. The counters: "median_s" the median visit,
+    // "visitors" how many the last one loaded.
     void CafeLoadAtScale(benchmark::State& _state)
     {
         if (!canRender(_state))
