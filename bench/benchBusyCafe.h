@@ -9,15 +9,20 @@
 // else a visitor of a kind that comes alone, while a table is free. The
 // café's own generation goes on beside it (in a new café, the tutorial's
 // first visitor comes and the tutorial then holds the others back).
+// keepCooking() keeps every device of the café at work: a cooking device
+// that stopped starts a batch of its full output, a loading device that is
+// not loading starts loading output 0 full.
 #pragma once
 
 #include "Data/cGameDb.h"
 #include "Data/sCellPoint.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
+#include "Data/sDeviceConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 
@@ -69,6 +74,24 @@ public:
         if (++mMember == mGroup->mCount)
             mGroup = nullptr;
         return visitor != nullptr;
+    }
+
+    // Every device that cooks or loads at work again; how many are at work.
+    static int keepCooking()
+    {
+        int working = 0;
+        for (cGameDevice* device : cGameProfile::getInstance()->getDevices())
+        {
+            const sDeviceConfig* config = device->getConfig();
+            if (!config)
+                continue;
+            if (device->isCookingDevice() && !device->isCooking())
+                device->startCooking(config->mOutputCount);
+            else if (device->usesLoading() && !device->isLoading())
+                device->startLoading(config->mOutputCount, 0);
+            working += device->isCooking() || device->isLoading() ? 1 : 0;
+        }
+        return working;
     }
 
 private:

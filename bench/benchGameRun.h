@@ -1,13 +1,16 @@
 // The game as a player starts it, for the benchmarks that time the game
 // itself: its own delegate, its per-user folder in a temporary home (removed
-// at the end), its window focused; with _atOnce straight into the café, else
+// at the end, or kept with its log for a look when BENCH_KEEP_HOME is set),
+// its window focused; with _atOnce straight into the café, else
 // on the profile screen. Game data files written into the per-user folder
-// before the start take the place of the packs' files of the same names.
+// before the start take the place of the packs' files of the same names; the
+// test aids, if any, apply to every café the run enters.
 #pragma once
 
 #include "benchWindowFocus.h"
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
+#include "FrontEnd/sTestAids.h"
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 
@@ -23,7 +26,8 @@ class cGameRun
 {
 public:
     // Each of _userFiles is a name below the per-user folder and its text.
-    explicit cGameRun(bool _atOnce, const std::vector<std::pair<std::string, std::string>>& _userFiles = {})
+    explicit cGameRun(bool _atOnce, const std::vector<std::pair<std::string, std::string>>& _userFiles = {},
+                      const sTestAids& _aids = sTestAids())
     {
         char home[] = "/tmp/cafe_bench.XXXXXX";
         mHome = mkdtemp(home) ? home : "";
@@ -35,6 +39,7 @@ public:
             std::ofstream(userFolder / file.first) << file.second;
         }
         mDelegate.setPlayAtOnce(_atOnce);
+        mDelegate.setTestAids(_aids);
         mApplication = std::make_unique<tez::cApplication>(&mDelegate);
         mApplication->run(nullptr, false);
         benchFocus(tez::cEngine::getInstance()->getRenderWindow());
@@ -45,7 +50,8 @@ public:
         mApplication->shutdown();
         mApplication.reset();
         std::error_code error;
-        std::filesystem::remove_all(mHome, error);
+        if (!std::getenv("BENCH_KEEP_HOME"))
+            std::filesystem::remove_all(mHome, error);
     }
 
     void frame() { mApplication->processFrame(1.0f / 60); }

@@ -7,13 +7,18 @@
 #
 # ours and peer/limit are the medians of each side's runs; ratio is the median
 # of the per-round ratios ours / peer; load is the 1-minute load average, the
-# lowest and highest seen during the row. Where a row has two peer strategies
+# lowest and highest seen during the row; budget tells whether a row with a
+# budget kept it (the café at scale: its frame within 1.1 times the bare draw
+# with 60 visitors, its load within 2 s, its logic frame with 200 visitors
+# within 2 ms). Where a row has two peer strategies
 # (the UI's still frames: rewriting the buffer every frame or writing it
 # once), each round's better one is the limit. Rows without a peer show "-".
 #
 # Usage: bench/run-all.sh [--quick] [build folder]
 #   --quick   two rounds of short runs (a few minutes on a busy machine);
 #             the default is three rounds of longer runs
+# BENCH_ROWS=<regular expression> runs only the rows whose benchmark name it
+# matches (e.g. BENCH_ROWS='^CafeAtScale|^CafeLoadAtScale|^VisitorLogic').
 # Builds the benchmarks it needs (configuring the build folder first when it is
 # new) and starts its own Xvfb when DISPLAY is not set.
 #
@@ -81,6 +86,7 @@ PY
 # One measure of one side: appends "<row>|<N>|<side>|<round>|<ms>|<load>".
 record() {
   local row="$1" n="$2" side="$3" round="$4"; shift 4
+  if [ -n "${BENCH_ROWS:-}" ] && ! [[ "$row" =~ $BENCH_ROWS ]]; then return 0; fi
   local value
   value="$("$@" || true)"
   echo "$row|$n|$side|$round|${value:-nan}|$(cut -d' ' -f1 /proc/loadavg)" >>"$results"
@@ -134,9 +140,19 @@ for round in $(seq "$rounds"); do
   for n in 100 1000 5000; do
     record "SceneLogicFrame" "$n" ours "$round" gbench scene_frame "SceneLogicFrame/$n"
   done
-  # The café's logic frame, not drawn, with 200 visitors, and its cost per visitor.
-  record "VisitorLogic frame" 200 ours "$round" gbench scene_frame "VisitorLogic/200/iterations:600/real_time"
-  record "VisitorLogic per visitor" 200 ours "$round" gbench_counter per_visitor_us 0.001
+  # The café at scale (eight staff, every device at work) with 10 to 200
+  # visitors: its rendered frame against the bare draw of the same scene,
+  # the module's load of its save, and its logic frame, not drawn, with each
+  # visitor's cost.
+  for n in 10 30 60 100 200; do
+    record "CafeAtScale" "$n" ours "$round" gbench scene_frame "CafeAtScale/game/$n/iterations:120/real_time"
+    record "CafeAtScale CPU (all threads)" "$n" ours "$round" gbench_counter cpu_ms 1
+    record "CafeAtScale" "$n" peer "$round" gbench scene_frame "CafeAtScale/plain/iterations:120/real_time"
+    record "CafeAtScale CPU (all threads)" "$n" peer "$round" gbench_counter cpu_ms 1
+    record "CafeLoadAtScale" "$n" ours "$round" gbench scene_frame "CafeLoadAtScale/$n/iterations:5/manual_time"
+    record "VisitorLogic frame" "$n" ours "$round" gbench scene_frame "VisitorLogic/$n/iterations:600/real_time"
+    record "VisitorLogic per visitor" "$n" ours "$round" gbench_counter per_visitor_us 0.001
+  done
   for graph in grid64 cafe_floor; do
     record "path_find $graph vs Boost A*" 1 ours "$round" gbench path_find "PathFindEngine/$graph"
     record "path_find $graph vs Boost A*" 1 peer "$round" gbench path_find "PathFindBoost/$graph"
@@ -161,18 +177,35 @@ for line in open(sys.argv[1]):
 def ms(value):
     return f"{value:.6f}" if value < 0.01 else f"{value:.4f}" if value < 1 else f"{value:.3f}" if value < 100 else f"{value:.1f}"
 
+# The budgets: (row, N or None for every N) -> (what is held to it, limit).
+budgets = {("CafeAtScale", 60): ("ratio", 1.1), ("CafeLoadAtScale", None): ("ours", 2000.0),
+           ("VisitorLogic frame", 200): ("ours", 2.0)}
+
+def budget(row, n, ours_ms, ratio):
+    rule = budgets.get((row, n)) or budgets.get((row, None))
+    if not rule:
+        return ""
+    value = ratio if rule[0] == "ratio" else ours_ms
+    if value is None:
+        return "  budget: failed"
+    unit = "x" if rule[0] == "ratio" else " ms"
+    return f"  budget {rule[1]:g}{unit}: {'kept' if value <= rule[1] else 'MISSED'}"
+
 print(f"{'benchmark':<32} {'N':>6} {'ours ms':>10} {'peer/limit ms':>14} {'ratio':>6}  load")
 for (row, n), entry in rows.items():
     ours, peer = entry["ours"], entry["peer"]
     load = f"{min(entry['load']):.2f}-{max(entry['load']):.2f}"
     if not ours:
-        print(f"{row:<32} {n:>6} {'failed':>10} {'-':>14} {'-':>6}  {load}")
+        print(f"{row:<32} {n:>6} {'failed':>10} {'-':>14} {'-':>6}  {load}{budget(row, n, None, None)}")
         continue
-    ours_ms = ms(statistics.median(ours.values()))
+    ours_value = statistics.median(ours.values())
+    ours_ms = ms(ours_value)
     if not peer:
-        print(f"{row:<32} {n:>6} {ours_ms:>10} {'-':>14} {'-':>6}  {load}")
+        print(f"{row:<32} {n:>6} {ours_ms:>10} {'-':>14} {'-':>6}  {load}{budget(row, n, ours_value, None)}")
         continue
     ratios = [ours[r] / peer[r] for r in ours if r in peer]
-    ratio = f"{statistics.median(ratios):>6.3f}" if ratios else f"{'-':>6}"
-    print(f"{row:<32} {n:>6} {ours_ms:>10} {ms(statistics.median(peer.values())):>14} {ratio}  {load}")
+    ratio_value = statistics.median(ratios) if ratios else None
+    ratio = f"{ratio_value:>6.3f}" if ratios else f"{'-':>6}"
+    print(f"{row:<32} {n:>6} {ours_ms:>10} {ms(statistics.median(peer.values())):>14} {ratio}  {load}"
+          f"{budget(row, n, ours_value, ratio_value)}")
 PY

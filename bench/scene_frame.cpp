@@ -13,7 +13,8 @@
 // allocator alike, draw into a 1024 x 768 window and load textures without
 // mipmaps. They need a display (Xvfb) and the built packs; without a display
 // they are skipped; "batches" and "triangles" count what the last frame
-// drew, "cpu_ms" the CPU time of a frame on all the process's threads.
+// drew, "in_view" the shown entities whose bounds the camera sees, "cpu_ms"
+// the CPU time of a frame on all the process's threads.
 // SHOT=<prefix> writes each side's last frame to <prefix>_engine.png
 // or <prefix>_plain.png.
 //
@@ -34,15 +35,29 @@
 // The game's side writes what it draws to the file named by BENCH_SCENE,
 // which the bare side reads.
 //
-// VisitorLogic/N: one frame of the running café's logic, not drawn (the
-// engine's update: clock, input, sound, UI and scene logic), with N more
-// visitors of the database's customers running their visits, on a floor of
-// 60 x 44 cells with 156 tables for two written into the per-user folder in
-// place of "game/pole.xml". They come in as in RenderCafe, then the frames
-// are timed five seconds after the last one. "without_ms" is the frame
-// before they came (with the café's own first visitor), "per_visitor_us"
-// what each of them adds to a frame, "walking" how many still walk at the
-// end.
+// The café at scale: the café's floor grown to 60 x 44 cells with 150
+// tables for two, written into the per-user folder in place of
+// "game/pole.xml", its devices and four more cooking devices, the stage,
+// and eight staff (two baristas, two waiters, the courier, the musician with
+// the two players of its band) hired as it opens, its first story quests
+// begun; N more visitors come in as in RenderCafe, then the frames are timed
+// five seconds after the last one, every device kept cooking or loading.
+// "visitors", "walking", "staff" (the band's players too) and "working"
+// (devices at work) count what it holds at the end.
+//
+// VisitorLogic/N: one frame of the café at scale's logic, not drawn (the
+// engine's update: clock, input, sound, UI, scene logic and quests).
+// "without_ms" is the frame before the N came (with the café's own first
+// visitor and the staff), "per_visitor_us" what each of them adds to a
+// frame.
+//
+// CafeAtScale/game and CafeAtScale/plain: one rendered frame of the café at
+// scale, as the game plays it and as a bare scene manager draws the same
+// meshes (as RenderCafe).
+//
+// CafeLoadAtScale/N: the café module's load, from its activation in the main
+// menu to the first frame of the running café, of the café at scale saved
+// with its N visitors in; "median_s" is the median visit.
 //
 // RenderWalkers/engine and RenderWalkers/plain: one frame of scene1 as
 // RenderScene1 draws it, with 40 skinned characters walking its café floor.
@@ -72,7 +87,9 @@
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
 #include "Game/cGameProfile.h"
+#include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
+#include "Game/scene/cMusician.h"
 #include "FrontEnd/cModuleManager.h"
 #include "core/tezProfile.h"
 #include "core/tezApplication.h"
@@ -302,6 +319,19 @@ namespace
         const Ogre::RenderTarget::FrameStats& stats = _window.getStatistics();
         _state.counters["batches"] = double(stats.batchCount);
         _state.counters["triangles"] = double(stats.triangleCount);
+        // The shown entities whose bounds the camera sees, which both sides
+        // should draw alike.
+        const Ogre::Camera& camera = *_window.getViewport(0)->getCamera();
+        int inView = 0;
+        for (const auto& each : camera.getSceneManager()->getMovableObjects("Entity"))
+        {
+            const auto* entity = static_cast<const Ogre::Entity*>(each.second);
+            inView += entity->isInScene() && entity->isVisible() &&
+                              camera.isVisible(entity->getWorldBoundingBox(true))
+                          ? 1
+                          : 0;
+        }
+        _state.counters["in_view"] = inView;
         if (const char* shot = std::getenv("SHOT"))
             _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
     }
@@ -450,6 +480,8 @@ namespace
         ->Unit(benchmark::kMillisecond);
     BENCHMARK(RenderPlainCopy)->Name("RenderWalkers/plain")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
+    BENCHMARK(RenderPlainCopy)->Name("CafeAtScale/plain")->Iterations(120)->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 
 }
 
@@ -545,58 +577,137 @@ namespace
     BENCHMARK(RenderCafeGame)->Name("RenderCafe/game")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 
-    // The floor of the visitor logic: the café's floor grown to kLogicColumns
-    // by kLogicRows cells, its door, queue and bar where the café has them,
-    // and rows of tables for two, kLogicTables in all, one free cell between
-    // two tables of a row and two free rows between two rows of tables.
-    const int kLogicColumns = 60;
-    const int kLogicRows = 44;
-    const int kLogicTables = 156;
+    // The café at scale, the floor of the benchmarks with many visitors: the
+    // café's floor grown to kScaleColumns by kScaleRows cells, its door,
+    // queue, bar and devices where the café has them, four more cooking
+    // devices beside them on the back wall, the stage where the musician's
+    // band plays, and rows of tables for two, one free cell between two
+    // tables of a row and two free rows between two rows of tables, except
+    // around the stage: 150 in all.
+    const int kScaleColumns = 60;
+    const int kScaleRows = 44;
 
-    std::string logicFloor()
+    std::string scaleFloor()
     {
-        std::string floor = "<Pole CellCountX=\"" + std::to_string(kLogicColumns) + "\" CellCountY=\"" +
-                            std::to_string(kLogicRows) +
+        std::string floor = "<Pole CellCountX=\"" + std::to_string(kScaleColumns) + "\" CellCountY=\"" +
+                            std::to_string(kScaleRows) +
                             "\" CellSize=\"5 5\" FloorLevel=\"0\" PoleOffset=\"-60 -50\" EnterPointX=\"0\""
                             " EnterPointY=\"14\" ExitPointX=\"0\" ExitPointY=\"15\" MaxStickDistance=\"2\">"
                             "<VisitorQueue><Points><p x=\"2\" y=\"15\"/><p x=\"2\" y=\"13\"/>"
                             "<p x=\"2\" y=\"11\"/><p x=\"2\" y=\"9\"/><p x=\"3\" y=\"7\"/><p x=\"4\" y=\"5\"/>"
                             "</Points></VisitorQueue><DefaultLayer><d x=\"4\" y=\"0\" id=\"espresso\"/>"
                             "<d x=\"6\" y=\"0\" id=\"icecream_case1\"/><d x=\"4\" y=\"3\" id=\"bar_counter0\"/>"
-                            "<d x=\"8\" y=\"3\" id=\"cash_desk0\"/>";
-        for (int table = 0; table < kLogicTables; ++table)
-            floor += "<d x=\"" + std::to_string(8 + 4 * (table % 13)) + "\" y=\"" +
-                     std::to_string(7 + 3 * (table / 13)) + "\" id=\"table2_style0\"/>";
+                            "<d x=\"8\" y=\"3\" id=\"cash_desk0\"/><d x=\"12\" y=\"0\" id=\"cocoa_machine1\"/>"
+                            "<d x=\"14\" y=\"0\" id=\"juicer1\"/><d x=\"16\" y=\"0\" id=\"tea_machine1\"/>"
+                            "<d x=\"18\" y=\"0\" id=\"espresso1\"/><d x=\"16\" y=\"9\" id=\"scener\"/>";
+        for (int row = 0; row < 12; ++row)
+            for (int column = 0; column < 13; ++column)
+            {
+                const int x = 8 + 4 * column;
+                const int y = 7 + 3 * row;
+                if (std::abs(x - 16) <= 4 && y <= 10)
+                    continue;  // the stage and its aisle
+                floor += "<d x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" id=\"table2_style0\"/>";
+            }
         return floor + "</DefaultLayer></Pole>";
     }
 
-    // The café's logic frame, not drawn, with N visitors of the database's
-    // customers on the floor of logicFloor.
+    // The café at scale as it opens: its tutorial done and its comics seen,
+    // its eight staff hired (the musician with both players of its band),
+    // its first story quests begun.
+    sTestAids scaleAids()
+    {
+        sTestAids aids;
+        aids.mTutorialTaught = true;
+        aids.mComicsSeen = true;
+        aids.mHire = "barista1 barista2 waiter1 waiter2 courier1 musician1:2";
+        aids.mQuests = "story0_client_service story0_first_brew";
+        return aids;
+    }
+
+    // The café at scale running, its first visitor in, then filled with
+    // _visitors more by logic frames (every device kept at work); false, with
+    // the benchmark skipped, if it did not start or take them in.
+    bool fillScaleCafe(benchmark::State& _state, cGameRun& _cafe, size_t _visitors)
+    {
+        if (!_cafe.frameUntilCafeRuns(1000))
+        {
+            _state.SkipWithError("the café did not start");
+            return false;
+        }
+        const auto frame = [&_cafe]
+        {
+            cBusyCafe::keepCooking();
+            _cafe.logicFrame();
+        };
+        for (int i = 0; i < 300; ++i)
+            frame();
+        cBusyCafe busy;
+        if (!fillCafe(busy, _visitors + cGameProfile::getInstance()->getVisitors().size(),
+                      int(_visitors) * kArrivalFrames * 2, frame))
+        {
+            _state.SkipWithError("the café did not take in its visitors");
+            return false;
+        }
+        // Five seconds of play: the last ones walk to their seats.
+        for (int i = 0; i < 300; ++i)
+            frame();
+        return true;
+    }
+
+    // What the café at scale holds: the counters "visitors", "walking",
+    // "staff" (on the floor) and "working" (devices cooking or loading).
+    void countScaleCafe(benchmark::State& _state, int _working)
+    {
+        const cGameProfile* cafe = cGameProfile::getInstance();
+        _state.counters["visitors"] = double(cafe->getVisitors().size());
+        _state.counters["walking"] = walkingVisitors();
+        double staff = 0;
+        for (const cGamePersonal* member : cafe->getPersonalOnScene())
+        {
+            staff += 1;
+            if (const cMusician* musician = dynamic_cast<const cMusician*>(member))
+                for (tez::UInt player = 0; player < 2; ++player)
+                    staff += musician->getBandPlayer(player) ? 1 : 0;
+        }
+        _state.counters["staff"] = staff;
+        _state.counters["working"] = _working;
+    }
+
+    // The café's logic frame, not drawn, with N more visitors in the café at
+    // scale, every device kept at work.
     void VisitorLogic(benchmark::State& _state)
     {
         if (!canRender(_state))
             return;
         const size_t visitors = size_t(_state.range(0));
-        cGameRun cafe(true, {{"game/pole.xml", logicFloor()}});
+        cGameRun cafe(true, {{"game/pole.xml", scaleFloor()}}, scaleAids());
         if (!cafe.frameUntilCafeRuns(1000))
         {
             _state.SkipWithError("the café did not start");
             return;
         }
-        const auto frames = [&cafe](int _count)
+        int working = 0;
+        const auto frame = [&cafe, &working]
+        {
+            working = cBusyCafe::keepCooking();
+            cafe.logicFrame();
+        };
+        const auto frames = [&frame](int _count)
         {
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < _count; ++i)
-                cafe.logicFrame();
+                frame();
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
                    _count;
         };
-        // The café's own first visitor comes; then the frame of a café without the others.
-        frames(300);
+        // The staff come in and the café's own first visitor comes; then the
+        // frame of a café without the others.
+        frames(600);
         const size_t before = cGameProfile::getInstance()->getVisitors().size();
         const double without = frames(300);
         cBusyCafe busy;
-        if (!fillCafe(busy, visitors + before, int(visitors) * kArrivalFrames * 2, [&cafe] { cafe.logicFrame(); }))
+        if (!fillCafe(busy, visitors + before, int(visitors) * kArrivalFrames * 2, frame))
         {
             _state.SkipWithError("the café did not take in its visitors");
             return;
@@ -604,16 +715,97 @@ namespace
         frames(300);
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : _state)
-            cafe.logicFrame();
+            frame();
         const double with =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
             double(_state.iterations());
-        _state.counters["visitors"] = double(cGameProfile::getInstance()->getVisitors().size());
-        _state.counters["walking"] = walkingVisitors();
+        countScaleCafe(_state, working);
         _state.counters["without_ms"] = without;
         _state.counters["per_visitor_us"] = (with - without) * 1000 / double(visitors);
     }
-    BENCHMARK(VisitorLogic)->Arg(200)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+    BENCHMARK(VisitorLogic)->Arg(10)->Arg(30)->Arg(60)->Arg(100)->Arg(200)->Iterations(600)->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+
+    // One rendered frame of the café at scale with N more visitors, as the
+    // game plays it (input, UI, café, quests and scene logic, render),
+    // every device kept at work; the scene is written for the bare side
+    // ("CafeAtScale/plain").
+    void CafeAtScaleGame(benchmark::State& _state)
+    {
+        if (!canRender(_state))
+            return;
+        cGameRun cafe(true, {{"game/pole.xml", scaleFloor()}}, scaleAids());
+        if (!fillScaleCafe(_state, cafe, size_t(_state.range(0))))
+            return;
+        int working = 0;
+        const auto frame = [&cafe, &working]
+        {
+            working = cBusyCafe::keepCooking();
+            cafe.frame();
+        };
+        for (int i = 0; i < 30; ++i)
+            frame();
+        timeFrames(_state, frame);
+        writeEngineScene(_state);
+        countScaleCafe(_state, working);
+    }
+    BENCHMARK(CafeAtScaleGame)->Name("CafeAtScale/game")->Arg(10)->Arg(30)->Arg(60)->Arg(100)->Arg(200)
+        ->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+    // The café module's load, from its activation in the main menu to the
+    // first frame of the running café, of the café at scale saved with N
+    // more visitors: the first visit fills it, saves it and leaves, as the
+    // game menu's way to the main menu does; every timed visit loads it
+    // again, saves it and leaves. The counters: "median_s" the median visit,
+    // "visitors" how many the last one loaded.
+    void CafeLoadAtScale(benchmark::State& _state)
+    {
+        if (!canRender(_state))
+            return;
+        cGameRun game(true, {{"game/pole.xml", scaleFloor()}}, scaleAids());
+        if (!fillScaleCafe(_state, game, size_t(_state.range(0))))
+            return;
+        // The staff stay hired in the save; the next visits hire no more.
+        sTestAids aids = scaleAids();
+        aids.mHire.clear();
+        aids.mQuests.clear();
+        cGameModule::getInstance()->setTestAids(aids);
+        cModuleManager* modules = cModuleManager::getInstance();
+        const auto leave = [&game, modules]
+        {
+            // Saved, as the game menu's way to the main menu saves it; the
+            // café's views go at the frame's end.
+            cGameProfile::getInstance()->save();
+            modules->setCurrentModule(cMainMenuModule::getInstance());
+            game.frame();
+            game.frame();
+        };
+        leave();
+        std::vector<double> visits;
+        size_t loaded = 0;
+        for (auto _ : _state)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            modules->setCurrentModule(cGameModule::getInstance());
+            if (!game.frameUntilCafeRuns(1000))
+            {
+                _state.SkipWithError("the café did not start");
+                break;
+            }
+            visits.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            _state.SetIterationTime(visits.back());
+            loaded = cGameProfile::getInstance()->getVisitors().size();
+            leave();
+        }
+        if (!visits.empty())
+        {
+            std::sort(visits.begin(), visits.end());
+            _state.counters["median_s"] = visits[visits.size() / 2];
+        }
+        _state.counters["visitors"] = double(loaded);
+    }
+    BENCHMARK(CafeLoadAtScale)->Arg(10)->Arg(30)->Arg(60)->Arg(100)->Arg(200)->Iterations(5)->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_MAIN();

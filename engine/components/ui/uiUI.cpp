@@ -84,12 +84,12 @@ namespace tez
 
     void cUI::processViews()
     {
-        processSet().walk(&cView::process);
+        processSet().walk(&cView::process, getDiscardSet());
     }
 
     void cUI::absoluteProcessViews()
     {
-        absoluteSet().walk(&cView::absoluteProcess);
+        absoluteSet().walk(&cView::absoluteProcess, getDiscardSet());
     }
 
     tViewSet& cUI::getTransparenty()

@@ -57,7 +57,7 @@ namespace tez
         mWalking = false;
     }
 
-    void cWalkedViewSet::walk(void (cView::*_step)())
+    void cWalkedViewSet::walk(void (cView::*_step)(), const tViewSet& _discarded)
     {
         struct sUnlockAtEnd
         {
@@ -70,7 +70,9 @@ namespace tez
         // work meanwhile are visited or passed over from the next walk on.
         for (const std::pair<uint64_t, cView*>& entry : mWorking.getOrder())
         {
-            if (mPendingRemovals.empty() || !mPendingRemovals.containsKey(entry.first))
+            // A removed view may be deleted already: its key is read first.
+            if ((mPendingRemovals.empty() || !mPendingRemovals.containsKey(entry.first)) &&
+                (_discarded.empty() || !_discarded.contains(entry.second)))
                 (entry.second->*_step)();
         }
     }

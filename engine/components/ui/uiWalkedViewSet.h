@@ -24,8 +24,9 @@ namespace tez
         void lock();
         void unlock();
         // lock, _step on every working view held when the walk starts and not
-        // removed since, unlock (also when a step throws).
-        void walk(void (cView::*_step)());
+        // removed since nor in _discarded (views queued for deletion, whose
+        // owners may be gone), unlock (also when a step throws).
+        void walk(void (cView::*_step)(), const tViewSet& _discarded);
 
         const tViewSet& getViews() const { return mViews; }
         // The views the walks visit: the held ones with work to do (pending

@@ -9,6 +9,9 @@
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextLine.h"
 
+#include <string>
+#include <vector>
+
 using namespace tez;
 using namespace tez::test;
 
@@ -394,6 +397,31 @@ TEST_F(cUIFrame, DiscardedViewsLiveHiddenUntilTheEndOfTheFrameAndRecurse)
     EXPECT_EQ(1u, cUI::getAllViews().size());
     discard(static_cast<cView*>(nullptr));
     EXPECT_TRUE(cUI::getDiscardSet().empty());
+}
+
+// A view discarded after the frame's walks (by the café's logic, say, as the
+// actor it follows goes) takes no step in the next frame: what it follows may
+// be gone.
+TEST_F(cUIFrame, AViewDiscardedBetweenFramesTakesNoMoreSteps)
+{
+    cProbeView* follower = shownRoot();
+    follower->absoluteEnable();
+    cProbeView* other = shownRoot();
+    other->absoluteEnable();
+    std::vector<std::string> steps;
+    follower->onProcess = [&steps](cProbeView&) { steps.push_back("follower process"); };
+    follower->onAbsoluteProcess = [&steps](cProbeView&) { steps.push_back("follower absolute"); };
+    other->onProcess = [&steps](cProbeView&) { steps.push_back("other process"); };
+    bool destroyed = false;
+    follower->onDestroy = [&destroyed] { destroyed = true; };
+    frame();
+    ASSERT_EQ(3u, steps.size());
+    steps.clear();
+
+    discard(follower);
+    frame();
+    EXPECT_EQ(std::vector<std::string>{"other process"}, steps);
+    EXPECT_TRUE(destroyed);
 }
 
 TEST_F(cUIFrame, DiscardedChildIsDetachedBeforeItIsFreed)
