@@ -69,7 +69,8 @@ namespace
     // hires staff as the café opens, TEZ_TEST_WATCH_DAY logs the café's
     // day: its sign, street light, clock and expansion, TEZ_TEST_AWARD
     // counts towards an award as the café opens, and TEZ_TEST_QUESTS begins
-    // story quests at once (sTestAids).
+    // story quests at once; TEZ_TEST_SPEED (a number above 0) makes every
+    // frame of a windowed play last that many times its real time (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -84,6 +85,9 @@ namespace
         aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
         aids.mAward = environment("TEZ_TEST_AWARD");
         aids.mQuests = environment("TEZ_TEST_QUESTS");
+        const float speed = std::strtof(environment("TEZ_TEST_SPEED").c_str(), nullptr);
+        if (speed > 0.0f)
+            aids.mSpeed = speed;
         return aids;
     }
 }

@@ -45,4 +45,8 @@ struct sTestAids
     // a frame as the café opens, in this order, as a completed quest's next
     // quest does.
     tez::String mQuests;
+    // TEZ_TEST_SPEED: every frame of a windowed play lasts that many times
+    // its real time in game time (1: as a player plays), so a test plays
+    // the whole game from the logos on in minutes.
+    tez::Float mSpeed = 1.0f;
 };
