@@ -2,11 +2,16 @@
 // test display with real keys and clicks, its clock raised by a test aid so
 // that it runs in minutes: from an empty per-user folder the logos, a new
 // profile, the main menu and Play; the opening comics skipped; the
-// tutorial's first tips followed; the first guests served by hand; the café
-// left through the game menu and the game ended from the main menu. The
-// café is then started again and comes back as it was left. The log tells
-// where to click (a test aid that only tells places); each stage keeps a
-// screenshot "playthrough-<nn>-<stage>.png" in the tests' folder.
+// tutorial's first tips followed (the welcome, the first guest's order, the
+// espresso brewed, taken and handed over, the pastry case, the quest tip
+// that opens the first story quest's dialog); guests served by hand until
+// that quest is complete, its reward paid and the next quest in its place;
+// the day run out and the café opened again through its sign; the café left
+// through the game menu and the game ended from the main menu. Started
+// again, the café comes back as it was left: its counters, its quests and
+// the tutorial's progress. The log tells where to click (test aids that
+// only tell places); each stage keeps a screenshot
+// "playthrough-<nn>-<stage>.png" in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
@@ -16,13 +21,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,10 +44,11 @@ namespace
     using cafePlay::sVisitLog;
 
     // Every frame lasts this many times its real time in game time.
-    const char* const kThroughPlaySpeed = "TEZ_TEST_SPEED=3";
+    const char* const kThroughPlaySpeed = "TEZ_TEST_SPEED=4";
     // Window pixels of the 1024 x 768 layouts: the game-mode question's
     // first mode, the main menu's Play and Exit, the comics' Skip, the
-    // welcome tip's OK, the quest dialog's OK, the game menu's "Main menu" and the questions' Yes.
+    // welcome tip's OK, the quest dialog's OK, the game menu's "Main menu"
+    // and the questions' Yes.
     const int kThroughGameModeX = 422, kThroughGameModeY = 468;
     const int kThroughPlayX = 760, kThroughPlayY = 334;
     const int kThroughExitX = 760, kThroughExitY = 644;
@@ -49,6 +58,19 @@ namespace
     const int kThroughMenuMainX = 512, kThroughMenuMainY = 570;
     const int kThroughLeaveYesX = 422, kThroughLeaveYesY = 450;
     const int kThroughExitYesX = 422, kThroughExitYesY = 480;
+
+    // A story quest's saved state: its record in the café save is its Id
+    // (a 4-byte length and the characters) followed by its state.
+    const uint32_t kThroughQuestActive = 1, kThroughQuestCompleted = 2;
+    int64_t questState(const std::string& _blob, const std::string& _quest)
+    {
+        const size_t at = _blob.find(_quest);
+        if (at == std::string::npos || at + _quest.size() + 4 > _blob.size())
+            return -1;
+        uint32_t state = 0;
+        std::memcpy(&state, &_blob[at + _quest.size()], 4);
+        return state;
+    }
 
     class Playthrough : public CafePlay
     {
@@ -145,6 +167,12 @@ namespace
             for (const std::string& wish : _wishes)
             {
                 SCOPED_TRACE(wish);
+                // A product already in the hand is handed over as it is.
+                if (const auto held = mHeld.find(wish); held != mHeld.end())
+                {
+                    mHeld.erase(held);
+                    continue;
+                }
                 const bool brews = wish == "espresso";
                 ASSERT_TRUE(brews || wish == "croissant" || wish == "icecream_lemon")
                     << "a wish the new café cannot make";
@@ -234,6 +262,8 @@ namespace
             return logged(menu, _menus + 1);
         }
 
+        // The products taken into the hand before a guest wished them.
+        std::multiset<std::string> mHeld;
         std::unique_ptr<tez::test::cXdotool> mInput;
         unsigned long mWindow = 0;
     };
@@ -243,9 +273,10 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAndTheCafeCo
 {
     const cafePlay::cGameDbText db;
     sCounters left{};
+    std::string leftBlob;
     {
         tez::test::cProcess game({cafe()}, {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", kThroughPlaySpeed,
-                                            "TEZ_TEST_SHOW_PLACES=1"});
+                                            "TEZ_TEST_SHOW_PLACES=1", "TEZ_TEST_WATCH_DAY=1"});
         ASSERT_TRUE(tez::test::waitUntil([&] { return (mWindow = cafePlay::gameWindow()) != 0; }, 60s));
         mInput = std::make_unique<tez::test::cXdotool>(mWindow);
         mInput->focus();
@@ -318,6 +349,16 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAndTheCafeCo
         ASSERT_TRUE(handOver(first, paysLine(first))) << log();
         screenshot(9, "first_guest_paid");
 
+        // The tutorial points at the pastry case: a click takes a croissant
+        // into the hand for a guest who will wish one.
+        if (logged("Tutorial tip 'give_cruassan' shows") && !logged("Tutorial tip 'give_cruassan' done"))
+        {
+            int x = 0, y = 0;
+            ASSERT_TRUE(pointOf(log(), "device 'icecream_case1' output 0", x, y)) << log();
+            ASSERT_TRUE(clickUntil(x, y, "Tutorial tip 'give_cruassan' done")) << log();
+            mHeld.insert("croissant");
+        }
+
         // The tutorial points at the quest column: its first story quest's
         // button opens the quest's dialog, OK closes it.
         ASSERT_TRUE(waitFor("Tutorial tip 'see_service' shows")) << log();
@@ -359,6 +400,25 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAndTheCafeCo
             << log();
         screenshot(14, "first_quest_done");
 
+        // The day runs out: the café closes for arranging with its sign by the door.
+        ASSERT_TRUE(waitFor("Game regime 8", 240s)) << log();
+        int signX = 0, signY = 0;
+        ASSERT_TRUE(tez::test::waitUntil([&] { return pointOf(log(), "sign shown", signX, signY); }, 30s)) << log();
+        screenshot(15, "day_over");
+
+        // The sign opens the café for a new day.
+        const size_t from = log().size();
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                if (log().find("Game regime 0", from) != std::string::npos)
+                    return true;
+                click(signX, signY);
+                return tez::test::waitUntil([&] { return log().find("Game regime 0", from) != std::string::npos; }, 1s);
+            },
+            60s))
+            << log();
+        screenshot(16, "new_day");
+
         // Back to the main menu through the game menu, then the exit question's Yes.
         ASSERT_TRUE(leaveToMainMenu(count("Module 'mainmenu' is current"))) << log();
         ASSERT_TRUE(waitFor("Main menu: up for 'Mia'", 60s, 2)) << log();
@@ -370,23 +430,37 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAndTheCafeCo
 
         // What the player earned by hand is in the save.
         const auto [money, experience] = cafePlay::checkPayments(db, sVisitLog(log()));
-        left = cafePlay::countersOf(saveBlob());
+        leftBlob = saveBlob();
+        left = cafePlay::countersOf(leftBlob);
         std::cout << "left: level " << left.level << ", experience " << left.experience << " (" << experience
                   << " from guests), money " << left.money << " (" << money << " from guests)" << std::endl;
-        EXPECT_GE(left.experience, experience);
         EXPECT_GT(money, 0);
+        // The guests' experience and the first story quest's reward.
+        EXPECT_EQ(experience + 15, left.experience);
+        std::vector<std::string> shown;
+        ASSERT_TRUE(cafePlay::lastMatch(log(), "Test aid: money ([0-9]+)", shown)) << log();
+        EXPECT_EQ(std::stoul(shown[1]), left.money) << "the money the café showed last";
+        EXPECT_GE(left.money, 300u + uint32_t(money) + 40u - 20u) << "the start, the guests' pay and the quest's reward";
     }
 
     // Started again, the café comes back as it was left.
     std::filesystem::remove(userFolder() + "tez.log");
     ASSERT_EQ(0, tez::test::cProcess({cafe()}, {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
-                                                "TEZ_HEADLESS_FRAMES=60"})
+                                                "TEZ_HEADLESS_FRAMES=240"})
                      .wait(120s))
         << log();
     const std::string again = log();
     EXPECT_NE(std::string::npos, again.find("(restored)")) << again;
     EXPECT_EQ(std::string::npos, again.find("Comics episode 1 plays")) << "the story was seen";
-    EXPECT_EQ(std::string::npos, again.find("Tutorial tip 'welcome' shows")) << "the welcome was read";
+    for (const char* tip : {"welcome", "get_order", "click_cofem", "take_cup", "give_task", "see_service"})
+        EXPECT_EQ(std::string::npos, again.find("Tutorial tip '" + std::string(tip) + "' shows"))
+            << tip << " was followed: " << again;
+    // The first story quest is done and the next one is under way, as left.
+    const std::string blob = saveBlob();
+    EXPECT_EQ(kThroughQuestCompleted, questState(leftBlob, "story0_client_service"));
+    EXPECT_EQ(kThroughQuestActive, questState(leftBlob, "story0_first_brew"));
+    EXPECT_EQ(kThroughQuestCompleted, questState(blob, "story0_client_service"));
+    EXPECT_EQ(kThroughQuestActive, questState(blob, "story0_first_brew"));
     const sCounters back = cafePlay::countersOf(saveBlob());
     EXPECT_EQ(left.level, back.level);
     EXPECT_EQ(left.experience, back.experience);
