@@ -84,6 +84,8 @@ namespace
     // story quests at once; TEZ_TEST_DEPOT makes the depot, crystal market
     // and inventory and TEZ_TEST_REWARD grants rewards as the café opens
     // (sTestAids).
+    // story quests at once; TEZ_TEST_SPEED (a number above 0) makes every
+    // frame of a windowed play last that many times its real time (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -100,6 +102,9 @@ namespace
         aids.mQuests = environment("TEZ_TEST_QUESTS");
         aids.mDepot = std::getenv("TEZ_TEST_DEPOT") != nullptr;
         aids.mRewards = environment("TEZ_TEST_REWARD");
+        const float speed = std::strtof(environment("TEZ_TEST_SPEED").c_str(), nullptr);
+        if (speed > 0.0f)
+            aids.mSpeed = speed;
         return aids;
     }
 }

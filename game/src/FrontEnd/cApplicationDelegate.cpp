@@ -26,6 +26,7 @@
 #include "ui/uiComponentUI.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezTime.h"
 
 using namespace tez;
 
@@ -40,6 +41,7 @@ void cApplicationDelegate::onInitialize()
     try
     {
         installComponents();
+        iTime::getInstance()->setTimeSpeed(mTestAids.mSpeed);
         cEngine::getInstance()->setWindowIcon(getIconId());
         mFlexibleUi = std::make_unique<cFlexibleUiManager>();
         cEngine::getInstance()->registerListener(mFlexibleUi.get());

@@ -328,8 +328,8 @@ void cTutorial::pauseHud() const
     if (!hud)
         return;
     hud->disableInterface();
-    // The quest buttons' column stays usable for "see_service" once the HUD
-    // has one.
+    if (mCurrentTip->mId == kSeeServiceTip)
+        hud->enableQuestColumn();
     if (mCurrentTip->mId == kClickShopTip)
         hud->enableShopButton();
 }

@@ -1,6 +1,7 @@
 // What the tutorial needs of the HUD around the café: whether the player sees
 // it, the interface taken away while a pausing tip is up and given back when
-// it ends, and the shop button left usable for the tip that points at it.
+// it ends, and the shop button or the quest column left usable for the tip
+// that points at it.
 // The HUD implements it and is reached through the singleton; without a HUD
 // (menus, tests of the café alone) no tip opens.
 #pragma once
@@ -21,4 +22,6 @@ public:
     virtual void enableInterface() = 0;
     // The shop button answers clicks while the rest of the HUD is disabled.
     virtual void enableShopButton() = 0;
+    // The quest column answers clicks while the rest of the HUD is disabled.
+    virtual void enableQuestColumn() = 0;
 };

@@ -537,6 +537,20 @@ void cGameUI::enableShopButton()
     mShopButton->enable();
 }
 
+void cGameUI::enableQuestColumn()
+{
+    // The column is the HUD's own child: it answers only while the HUD does,
+    // so the HUD's other parts are disabled one by one instead.
+    const tez::cView* column = cQuestButtonsPanel::getInstance();
+    for (tez::cView* child : getChildren())
+        if (child != column && child != mMenuButton && child->isOwnEnabled())
+        {
+            child->disable();
+            mHeldForQuestColumn.push_back(child);
+        }
+    enable();
+}
+
 // ---- Scene and modal services --------------------------------------------
 
 tez::Float cGameUI::shadowDepth(cGamePanel* _panel)
@@ -596,6 +610,9 @@ void cGameUI::disableInterface()
 
 void cGameUI::enableInterface()
 {
+    for (tez::cView* child : mHeldForQuestColumn)
+        child->enable();
+    mHeldForQuestColumn.clear();
     enable();
     enableWindowButtons(true);
     enableView(cGameExperience::getInstance(), true);

@@ -181,6 +181,10 @@ public:
     void updateShopButton() override;
     // Lets the tutorial use the shop button again.
     void enableShopButton() override;
+    // Lets the tutorial use the quest column: the HUD takes input again with
+    // its other parts (but the menu button) disabled; enableInterface gives
+    // them back.
+    void enableQuestColumn() override;
     // Slides the three carrier panels in (true) or out (false).
     void onHide(tez::Bool _show) override;
 
@@ -355,6 +359,8 @@ private:
     tSlidingPanel* mDownPanel = nullptr;
     tez::cPicture* mDepotButtonBack = nullptr;
     std::vector<sAnchoredButton> mAnchoredButtons;
+    // The parts enableQuestColumn disabled, until enableInterface.
+    std::vector<tez::cView*> mHeldForQuestColumn;
     cGameDevice* mMovingActor = nullptr;
     tOwnedView<tez::cView> mArrangeBar;
     tOpenPanels mOpenPanels;

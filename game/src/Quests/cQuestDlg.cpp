@@ -205,6 +205,7 @@ void cQuestDlg::endTransform(Bool _shown)
         cGamePanel::endTransform(_shown);
         if (_shown)
             return;
+        log::info("Quest dialog closed");
         if (iGameHud* hud = iGameHud::getInstance())
         {
             hud->enableInterface();

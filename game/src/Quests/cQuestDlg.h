@@ -85,7 +85,8 @@ public:
     // A show or a hide begins: the HUD and the café stop, the device shop
     // stops and the device confirmations close.
     void startTransform(tez::Bool _show) override;
-    // The end of a hide gives the HUD, the café and the shop back.
+    // The end of a hide logs "Quest dialog closed" and gives the HUD, the
+    // café and the shop back.
     void endTransform(tez::Bool _shown) override;
     // Hides the dialog (an animated hide ends at once for a hidden one),
     // stops the countdown and leaves no quest current.

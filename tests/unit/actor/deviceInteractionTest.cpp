@@ -76,6 +76,7 @@ namespace device_interaction_test
     <DeviceItem Id="bottle" Geometry="test/device.xml" Output="syrup" CanBeMoved="true"/>
     <DeviceItem Id="fridge" Geometry="test/device.xml" Output="milk"/>
     <DeviceItem Id="table" Geometry="test/device.xml" CanBeMoved="true" SellPrice="5"/>
+    <DeviceItem Id="espresso" Geometry="test/device.xml" Output="coffee" WorkSpeed="6" OutputCount="3"/>
     <DeviceItem Id="espresso1" Geometry="test/device.xml" Output="coffee" WorkSpeed="6" OutputCount="3"/>
     <DeviceItem Id="icecream_case1" Geometry="test/device.xml" Output="cone" LoadSpeed="4" OutputCount="2"/>
   </Automat></DeviceList>
@@ -535,6 +536,11 @@ TEST_F(cDeviceInteractionTest, TheTutorialLetsOnlyTheClicksItTeachesPass)
                                       {"brewer", "hold", true, false, false},
                                       {"espresso1", "click_cofem", false, true, true},
                                       {"espresso1", "take_cup", false, true, true},
+                                      // A new café's machine is taught as well.
+                                      {"espresso", "component_order", true, true, true},
+                                      {"espresso", "click_cofem", false, true, true},
+                                      {"espresso", "take_cup", false, true, true},
+                                      {"espresso", "click_hand", true, false, false},
                                       {"icecream_case1", "give_cruassan", false, true, false},
                                       {"brewer", "click_cofem", false, false, false},
                                       {"espresso1", "other", false, false, false},

@@ -6,6 +6,8 @@
 #include "questWindowsFixture.h"
 
 #include "Data/sQuestEvent.h"
+#include "Data/sTutorialTip.h"
+#include "Game/cTutorial.h"
 #include "Hud/cGameUI.h"
 #include "ui/views/uiAnimButton.h"
 
@@ -126,6 +128,36 @@ namespace gameui::test
         EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_NORMAL), states()) << "the dialog gave the HUD back";
         for (const cQuestButtonView* button : mColumn->getButtons())
             EXPECT_EQ(button->getState() == tez::BS_DISABLED ? 3u : 0u, button->getAnimFrame()) << button->getQuestId();
+    }
+
+    // The tutorial's pausing tip that points at the quest column takes the
+    // rest of the HUD away but leaves the column taking clicks; its end
+    // gives everything back.
+    TEST_F(cQuestColumnTest, TheQuestTipPausesTheHudButLeavesTheColumnTakingClicks)
+    {
+        const auto states = [this] {
+            std::vector<tez::Int> result;
+            for (const cQuestButtonView* button : mColumn->getButtons())
+                if (button->isOwnVisible())
+                    result.push_back(button->getState());
+            return result;
+        };
+        sTutorialTip tip;
+        tip.mId = "see_service";
+        tip.mPause = true;
+        tip.mXml = "game/tutorial/TipInfo.xml";
+        tip.mText = tez::UTFString("Click the quest.");
+        ASSERT_TRUE(mTutorial->canShow(tip));
+        mTutorial->startTip(tip, nullptr, nullptr, true);
+        frames(1);
+        ASSERT_EQ(&tip, mTutorial->getCurrentTip());
+        EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_NORMAL), states()) << "the column answers";
+        EXPECT_FALSE(mHud->getRecipesButton()->isEnabledInChain()) << "the rest of the HUD does not";
+
+        mTutorial->finishStep(&tip);
+        frames(1);
+        EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_NORMAL), states());
+        EXPECT_TRUE(mHud->getRecipesButton()->isEnabledInChain()) << "the HUD is given back whole";
     }
 
     TEST_F(cQuestColumnTest, RequestsWhileTheColumnMovesWaitAndOnlyTheLatestScrollIsKept)

@@ -508,7 +508,9 @@ void cGameDevice::offerTutorialPrompts()
         return;
     static std::unique_ptr<sTut> takeCup;
     static std::unique_ptr<sTut> giveCruassan;
-    if (mConfig->mId == "espresso1" && mReadyCount[0] > 0)
+    // The new café's espresso machine or its twin.
+    const tez::Bool espressoMachine = mConfig->mId == "espresso" || mConfig->mId == "espresso1";
+    if (espressoMachine && mReadyCount[0] > 0)
         tutorialTip(takeCup, "take_cup").showOnActor(this);
     else if (mConfig->mId == "icecream_case1")
         tutorialTip(giveCruassan, "give_cruassan").showOnActor(this);

@@ -54,13 +54,18 @@ namespace
         bool finishes;
     };
 
+    // The tutorial teaches on the espresso machine a new café stands with
+    // ("espresso") and on its twin ("espresso1") alike.
     // While a pausing tip is up.
-    const sTaughtClick kPauseClicks[] = {{"espresso1", "component_order", true},
+    const sTaughtClick kPauseClicks[] = {{"espresso", "component_order", true},
+                                         {"espresso1", "component_order", true},
                                          {"icecream_case1", "component_order", true},
                                          {"icecream_case1", "click_hand", true},
                                          {"tea_machine1", "click_hand", true}};
     // While the café is still learning to serve ("give_task" not done).
-    const sTaughtClick kServingGateClicks[] = {{"espresso1", "click_cofem", true},
+    const sTaughtClick kServingGateClicks[] = {{"espresso", "click_cofem", true},
+                                               {"espresso1", "click_cofem", true},
+                                               {"espresso", "take_cup", true},
                                                {"espresso1", "take_cup", true},
                                                {"icecream_case1", "give_cruassan", false}};
 
