@@ -82,10 +82,9 @@ namespace
     // day: its sign, street light, clock and expansion, TEZ_TEST_AWARD
     // counts towards an award as the café opens, and TEZ_TEST_QUESTS begins
     // story quests at once; TEZ_TEST_DEPOT makes the depot, crystal market
-    // and inventory and TEZ_TEST_REWARD grants rewards as the café opens
-    // (sTestAids).
-    // story quests at once; TEZ_TEST_SPEED (a number above 0) makes every
-    // frame of a windowed play last that many times its real time (sTestAids).
+    // and inventory and TEZ_TEST_REWARD grants rewards as the café opens;
+    // TEZ_TEST_SPEED (a number above 0) makes every frame of a windowed play
+    // last that many times its real time (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
