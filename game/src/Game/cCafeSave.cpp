@@ -258,12 +258,24 @@ void cCafeSave::load()
             profile->setString(kBadSaveDataKey, text);
             startNewCafe();
         }
+        else
+            logRestored();
         mLoaded = true;
     }
     catch (...)
     {
         tez::rethrowTraced("cCafeSave::load");
     }
+}
+
+void cCafeSave::logRestored() const
+{
+    tez::String devices;
+    for (const cGameDevice* device : mCafe.mDevices)
+        devices += " " + device->getConfigId() + " at " + device->describeCell() + ",";
+    tez::log::info("The saved café is restored in the styles " + mCafe.mTableStyle + " " + mCafe.mTable4Style + " " +
+                   mCafe.mBarStyle + " " + mCafe.mBarChairStyle + " " + mCafe.mSofaStyle + " with " +
+                   std::to_string(mCafe.mDevices.size()) + " devices:" + devices);
 }
 
 void cCafeSave::startNewCafe()

@@ -65,6 +65,8 @@ public:
 private:
     // A new café, its visitor generation starting afresh.
     void startNewCafe();
+    // The log tells the restored café's styles and every device's cell.
+    void logRestored() const;
     // Every row of the save, in order, in the archive's direction.
     void serializeCafe(iArch& _arch);
     void serializePlayTime(iArch& _arch);

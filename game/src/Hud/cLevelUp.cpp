@@ -20,6 +20,7 @@
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <string>
@@ -132,6 +133,7 @@ void cLevelUp::endTransform(tez::Bool _shown)
         cGamePanel::endTransform(_shown);
         if (_shown)
             return;
+        tez::log::info("Level-up window closed");
         if (iGameHud* hud = iGameHud::getInstance())
         {
             hud->enableInterface();
@@ -187,6 +189,7 @@ void cLevelUp::makeShow(const sLevelConfig* _level)
             mAwards[i]->hide();
             mAwards[i]->disable();
         }
+        tez::log::info("Level-up window shows level " + std::to_string(_level->mId));
     }
     catch (...)
     {

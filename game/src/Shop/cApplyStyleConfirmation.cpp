@@ -83,6 +83,9 @@ void cApplyStyleConfirmation::open(cGameDevice& _device)
 void cApplyStyleConfirmation::letGo()
 {
     mFirstNewDevice = nullptr;
+    // The next preview tells its place even where this one stood.
+    mLoggedX = -1;
+    mLoggedY = -1;
     disable();
     hide();
 }

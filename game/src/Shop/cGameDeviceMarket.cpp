@@ -368,6 +368,7 @@ void cGameDeviceMarket::updateContent(iShopCafe& _cafe)
         if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
             discounter->updateDiscountCounters();
         tez::Int shown = 0;
+        tez::String offers;
         for (cDeviceBox* box : mCurrentList)
         {
             const tez::Bool offered = box->updateContent(_cafe);
@@ -376,6 +377,7 @@ void cGameDeviceMarket::updateContent(iShopCafe& _cafe)
             {
                 box->enable();
                 ++shown;
+                offers += " " + box->getDevice()->mId;
             }
             else
                 box->disable();
@@ -386,7 +388,7 @@ void cGameDeviceMarket::updateContent(iShopCafe& _cafe)
         mNoPicture->setVisible(shown == 0);
         mNoText->setVisible(shown == 0);
         tez::log::info("Device shop: group " + std::to_string(mCurrentGroup) + " shows " + std::to_string(shown)
-                       + " boxes");
+                       + " boxes:" + offers);
     }
     catch (...)
     {

@@ -168,7 +168,8 @@ void cPutDevice::confirmPurchase(cGameDevice& _device)
     for (cGameDevice* extra : extras)
         extra->mount(true, false);
     tez::log::info("Bought '" + _device.getConfigId() + "' (" + std::to_string(1 + extras.size()) + ") for " +
-                   std::to_string(price.mMoney) + " money and " + std::to_string(price.mCrystals) + " crystals");
+                   std::to_string(price.mMoney) + " money and " + std::to_string(price.mCrystals) + " crystals, at " +
+                   _device.describeCell());
     if (config)
     {
         price.pay(config->mPrice != 0);

@@ -68,6 +68,7 @@ void cPersonalFiredPanel::endTransform(tez::Bool _shown)
         cGameScroll* scroll = cGameScroll::getInstance();
         if (_shown)
         {
+            tez::log::info("Fired notice of '" + mConfig.mId + "' stands");
             if (scroll)
                 scroll->disable();
             return;

@@ -1,19 +1,28 @@
 // Buying in the played café, with real clicks on the headless clock, once
 // the day is over and the café is being arranged: a machine bought from the
-// shop stands in the café after yes and its price is taken once; a table the
-// café holds its limit of opens the limit panel, and Escape gives the shop
-// back. Screenshots of each stage are kept in the tests' folder.
+// shop stands in the café after yes and its price is taken once; its
+// experience raises the café a level, whose window unlocks the restyles; a
+// table the café holds its limit of opens the limit panel, and Escape gives
+// the shop back; a restyle of the two-seat tables previews the new tables,
+// no brings the old ones back for nothing and yes keeps the new ones for
+// the style's price, once. Saved and started again, the café stands as it
+// was furnished.
+// Screenshots of each stage are kept in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
+#include "tezTestImageReading.h"
 #include "tezTestPaths.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -25,14 +34,21 @@ namespace
     const int kBuySeries = 5;
     const int kBuySpeed = 12;
     const uint32_t kStartMoney = 5000;
+    // A level short of the fifth by the espresso machine's experience: its
+    // purchase raises the café to the level that unlocks the first restyle.
+    const uint32_t kStartLevel = 4;
+    const uint32_t kStartExperience = 395;
 
     // Window pixels of the 1024 x 768 layout: the HUD's shop button, the
-    // furniture tab, the buy button of a box centred at x, and where the yes
-    // button sits on a confirmation standing at (x, y).
+    // furniture tab, the buy button of a box centred at x, where the yes and
+    // no buttons sit on a confirmation standing at (x, y), and the level-up
+    // window's OK button.
     const int kBuyShopButton[2] = {968, 610};
     const int kBuyFurnitureTab[2] = {256, 510};
     const int kBuyRow = 720;
     const int kYesAt[2] = {-26, -4};
+    const int kNoAt[2] = {26, -4};
+    const int kLevelUpOk[2] = {512, 548};
 
     class CafeBuy : public CafePlay
     {
@@ -62,23 +78,48 @@ namespace
             return waitFor(_pattern, _from, match, rest);
         }
 
-        // The boxes group _group shows once it is shown after _from; -1 when not.
-        int waitForGroup(int _group, size_t _from)
+        // Clicks (_x, _y) until _pattern comes in the log after _from.
+        bool clickUntil(cPlayedCafe& _game, int _x, int _y, const std::string& _pattern, size_t _from)
+        {
+            const std::regex pattern(_pattern);
+            return tez::test::waitUntil(
+                [&] {
+                    const std::string rest = logFrom(_from);
+                    if (std::regex_search(rest, pattern))
+                        return true;
+                    _game.clickAt(_x, _y);
+                    return false;
+                },
+                60s);
+        }
+
+        // The boxes group _group shows once it is shown after _from, by
+        // their devices' Ids; empty when it is not shown.
+        std::vector<std::string> waitForGroup(int _group, size_t _from)
         {
             std::smatch match;
             std::string rest;
-            if (!waitFor("Device shop: group " + std::to_string(_group) + " shows ([0-9]+) boxes", _from, match, rest))
-                return -1;
-            return std::stoi(match[1]);
+            if (!waitFor("Device shop: group " + std::to_string(_group) + " shows [0-9]+ boxes:([^\n]*)", _from,
+                         match, rest))
+                return {};
+            std::istringstream words(match[1].str());
+            std::vector<std::string> boxes;
+            for (std::string id; words >> id;)
+                boxes.push_back(id);
+            return boxes;
         }
 
-        // The x of box _index of _count shown: up to a windowed page centred,
-        // more from the strip's origin.
-        static int boxX(int _index, int _count)
+        // The x of the box of _id among _boxes: up to a windowed page
+        // centred, more from the strip's origin; -1 when it is not shown.
+        static int boxX(const std::vector<std::string>& _boxes, const std::string& _id)
         {
-            if (_count <= 6)
-                return 512 - (_count - 1) * 75 + 150 * _index;
-            return 75 + 150 * _index;
+            const auto found = std::find(_boxes.begin(), _boxes.end(), _id);
+            if (found == _boxes.end())
+                return -1;
+            const int index = int(found - _boxes.begin()), count = int(_boxes.size());
+            if (count <= 6)
+                return 512 - (count - 1) * 75 + 150 * index;
+            return 75 + 150 * index;
         }
 
         // Where the confirmation named _panel came to rest after _from: its
@@ -105,55 +146,88 @@ namespace
                 },
                 60s);
         }
+
+        // Every "Test aid: money <n>" after _from, in order.
+        std::vector<int> moneyAfter(size_t _from) const
+        {
+            const std::string rest = logFrom(_from);
+            const std::regex money("Test aid: money ([0-9]+)");
+            std::vector<int> values;
+            for (auto it = std::sregex_iterator(rest.begin(), rest.end(), money); it != std::sregex_iterator(); ++it)
+                values.push_back(std::stoi((*it)[1]));
+            return values;
+        }
+
+        static size_t count(const std::string& _text, const std::string& _what)
+        {
+            size_t found = 0;
+            for (size_t pos = _text.find(_what); pos != std::string::npos; pos = _text.find(_what, pos + 1))
+                ++found;
+            return found;
+        }
     };
 
-    TEST_F(CafeBuy, AMachineIsBoughtAndPaidOnceAndATableAtItsLimitIsRefusedUntilEscape)
+    TEST_F(CafeBuy, AMachineIsBoughtATableAtItsLimitIsRefusedAndARestyleIsPreviewedRefusedKeptAndSaved)
     {
         ASSERT_EQ(0, play(60)) << log();
         std::string blob = saveBlob();
-        cafePlay::setLevel(blob, 8);
+        cafePlay::setLevel(blob, kStartLevel);
+        std::memcpy(&blob[cafePlay::kExperienceAt], &kStartExperience, 4);
         std::memcpy(&blob[cafePlay::kMoneyAt], &kStartMoney, 4);
         setSaveBlob(blob);
+        const cafePlay::cGameDbText db;
+        const int stylePrice = int(cafePlay::cGameDbText::number(db.element("DeviceItem", "table_style_1", "Price"),
+                                                                 "Price"));
 
         cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_buy", kBuySeries);
-        cPlayedCafe game(env(1000000), kBuySpeed, shots.series(), kBuySeries);
+        std::vector<std::string> variables = env(1000000);
+        variables.push_back("TEZ_TEST_WATCH_DAY=1");
+        cPlayedCafe game(variables, kBuySpeed, shots.series(), kBuySeries);
         ASSERT_TRUE(game.hasWindow()) << log();
         ASSERT_TRUE(tez::test::waitUntil([&] { return log().find("Game regime 8") != std::string::npos; }, 240s))
             << log();
 
-        // The machines: the espresso machine is the first box.
-        // The HUD may still be waking up: the button is clicked until the
-        // shop shows.
+        // The machines: the espresso machine's box. The HUD may still be
+        // waking up: the button is clicked until the shop shows.
         size_t at = log().size();
-        ASSERT_TRUE(tez::test::waitUntil(
-            [&] {
-                game.clickAt(kBuyShopButton[0], kBuyShopButton[1]);
-                return logFrom(at).find("Device shop: group 0 shows") != std::string::npos;
-            },
-            60s))
+        ASSERT_TRUE(clickUntil(game, kBuyShopButton[0], kBuyShopButton[1], "Device shop: group 0 shows", at))
             << logFrom(at);
-        const int machines = waitForGroup(0, at);
-        ASSERT_GT(machines, 0) << log();
+        const std::vector<std::string> machines = waitForGroup(0, at);
+        const int espressoX = boxX(machines, "espresso");
+        ASSERT_GT(espressoX, 0) << logFrom(at);
         at = log().size();
-        game.clickAt(boxX(0, machines), kBuyRow);
+        game.clickAt(espressoX, kBuyRow);
         ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
         int x = 0, y = 0;
         ASSERT_TRUE(restingPlace("Put-device", at, x, y)) << logFrom(at);
         ASSERT_TRUE(shots.keep("machine_placed"));
         const size_t placed = log().size();
+        std::smatch bought;
+        std::string rest;
         game.clickAt(x + kYesAt[0], y + kYesAt[1]);
-        ASSERT_TRUE(waitFor("Bought 'espresso' \\(1\\) for 150 money and 0 crystals", placed)) << logFrom(placed);
+        ASSERT_TRUE(waitFor("Bought 'espresso' \\(1\\) for 150 money and 0 crystals, at (cell [0-9]+ [0-9]+)", placed,
+                            bought, rest))
+            << logFrom(placed);
+        const std::string machineCell = bought[1];
         // The shop slides in again after yes.
-        EXPECT_GT(waitForGroup(0, placed), 0) << logFrom(placed);
+        EXPECT_FALSE(waitForGroup(0, placed).empty()) << logFrom(placed);
         ASSERT_TRUE(shots.keep("machine_bought"));
+
+        // Its experience raises the café to level 5, which unlocks the
+        // first restyles.
+        ASSERT_TRUE(waitFor("Level-up window shows level 5", placed)) << logFrom(placed);
+        ASSERT_TRUE(shots.keep("level_up"));
+        ASSERT_TRUE(clickUntil(game, kLevelUpOk[0], kLevelUpOk[1], "Level-up window closed", placed))
+            << logFrom(placed);
 
         // The two-seat tables: the café holds the expansion's four already.
         at = log().size();
-        game.clickAt(kBuyFurnitureTab[0], kBuyFurnitureTab[1]);
-        const int furniture = waitForGroup(1, at);
-        ASSERT_GT(furniture, 1) << logFrom(at);
+        ASSERT_TRUE(clickUntil(game, kBuyFurnitureTab[0], kBuyFurnitureTab[1], "Device shop: group 1 shows", at))
+            << logFrom(at);
+        const std::vector<std::string> furniture = waitForGroup(1, at);
+        ASSERT_GT(boxX(furniture, "table2_style0"), 0) << logFrom(at);
         at = log().size();
-        game.clickAt(boxX(1, furniture), kBuyRow);
+        game.clickAt(boxX(furniture, "table2_style0"), kBuyRow);
         ASSERT_TRUE(waitFor("The purchase of 'table2_style0' is refused: the café holds its limit of 4", at))
             << logFrom(at);
         ASSERT_TRUE(shots.keep("table_limit"));
@@ -164,13 +238,91 @@ namespace
         ASSERT_TRUE(waitFor("Rule panel 'game/ui/limitdevice.xml' hid: the shop takes input again", at)) << logFrom(at);
         ASSERT_TRUE(shots.keep("limit_gone"));
 
+        // The restyle of the two-seat tables, offered since the level-up:
+        // the new tables stand in place of the old ones with the panel by
+        // the first; no brings the old ones back and takes nothing.
+        const int styleX = boxX(furniture, "table_style_1");
+        ASSERT_GT(styleX, 0) << "the restyle is offered: " << logFrom(0);
+        at = log().size();
+        game.clickAt(styleX, kBuyRow);
+        ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtontable_style_1", at)) << logFrom(at);
+        ASSERT_TRUE(restingPlace("Apply-style", at, x, y)) << logFrom(at);
+        ASSERT_TRUE(shots.keep("style_preview"));
+        const size_t refused = log().size();
+        ASSERT_TRUE(
+            clickUntil(game, x + kNoAt[0], y + kNoAt[1], "Restyle given up: [0-9]+ new pieces removed", refused))
+            << logFrom(refused);
+        std::smatch given;
+        ASSERT_TRUE(waitFor("Restyle given up: ([0-9]+) new pieces removed", refused, given, rest));
+        // Every two-seat table of the café.
+        const std::string tables = given[1];
+        EXPECT_GE(std::stoi(tables), 4) << "the expansion's tables at least";
+        // A stage later than the first whole shot after the click.
+        ASSERT_TRUE(shots.keep("style_refused") && shots.keep("style_refused"));
+        EXPECT_TRUE(moneyAfter(refused).empty()) << "no money moves: " << logFrom(refused);
+        const int previewX = x, previewY = y;
+
+        // Bought again, yes keeps the new tables for the style's price.
+        at = log().size();
+        ASSERT_TRUE(clickUntil(game, kBuyShopButton[0], kBuyShopButton[1], "Device shop: group [0-9] shows", at))
+            << logFrom(at);
+        at = log().size();
+        ASSERT_TRUE(clickUntil(game, kBuyFurnitureTab[0], kBuyFurnitureTab[1], "Device shop: group 1 shows", at))
+            << logFrom(at);
+        const int againX = boxX(waitForGroup(1, at), "table_style_1");
+        ASSERT_GT(againX, 0) << logFrom(at);
+        at = log().size();
+        game.clickAt(againX, kBuyRow);
+        ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtontable_style_1", at)) << logFrom(at);
+        ASSERT_TRUE(restingPlace("Apply-style", at, x, y)) << logFrom(at);
+        const size_t kept = log().size();
+        const std::vector<int> moneyBefore = moneyAfter(0);
+        ASSERT_FALSE(moneyBefore.empty()) << log();
+        ASSERT_TRUE(clickUntil(game, x + kYesAt[0], y + kYesAt[1],
+                               "Restyle kept: " + tables + " new pieces for " + std::to_string(stylePrice) + " money",
+                               kept))
+            << logFrom(kept);
+        ASSERT_TRUE(waitFor("Test aid: money", kept)) << logFrom(kept);
+        ASSERT_TRUE(shots.keep("style_applied"));
+        EXPECT_EQ(std::vector<int>{moneyBefore.back() - stylePrice}, moneyAfter(kept)) << "the style's price, once";
+        EXPECT_EQ(kStartMoney - 150 + 200, uint32_t(moneyBefore.back())) << "the machine's price and the level's money";
+
+        // The preview showed the new tables; after no the old ones stood
+        // there again, and after yes the new ones stand for good.
+        {
+            const Ogre::Image preview = tez::test::loadPng(shots.stage("style_preview"));
+            const Ogre::Image refusedShot = tez::test::loadPng(shots.stage("style_refused"));
+            const Ogre::Image applied = tez::test::loadPng(shots.stage("style_applied"));
+            EXPECT_EQ(previewX, x);
+            EXPECT_EQ(previewY, y);
+            const int left = x - 100, top = y + 40, width = 200, height = 100;
+            EXPECT_GT(cafePlay::changedPixels(preview, refusedShot, left, top, width, height, 0.05f), 1000)
+                << "no took the new tables back";
+            EXPECT_GT(cafePlay::changedPixels(applied, refusedShot, left, top, width, height, 0.05f), 1000)
+                << "yes kept the new tables";
+            EXPECT_LT(cafePlay::changedPixels(applied, preview, left, top, width, height, 0.05f), 200)
+                << "the kept tables are the previewed ones";
+        }
+
         ASSERT_EQ(0, game.close()) << log();
-        EXPECT_EQ(std::string::npos, log().find("Error")) << log();
-        const std::string text = log();
-        size_t bought = 0;
-        for (size_t pos = text.find("Bought '"); pos != std::string::npos; pos = text.find("Bought '", pos + 1))
-            ++bought;
-        EXPECT_EQ(1u, bought) << "one purchase, paid once";
-        EXPECT_EQ(kStartMoney - 150, cafePlay::countersOf(saveBlob()).money) << "the machine's price, once";
+        std::string text = log();
+        EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+        EXPECT_EQ(1u, count(text, "Bought '")) << "one purchase, paid once";
+        EXPECT_EQ(1u, count(text, "Restyle kept")) << "one restyle, paid once";
+        const std::vector<int> money = moneyAfter(0);
+        EXPECT_EQ(uint32_t(money.back()), cafePlay::countersOf(saveBlob()).money) << "the money saved";
+
+        // Started again, the café stands as it was furnished.
+        ASSERT_EQ(0, play(120)) << log();
+        text = log();
+        EXPECT_EQ(std::string::npos, text.find("Error")) << text;
+        std::vector<std::string> restored;
+        ASSERT_TRUE(cafePlay::lastMatch(text, "The saved café is restored in the styles ([^\n]*)", restored)) << text;
+        const std::string furnished = restored[1];
+        EXPECT_EQ(0u, furnished.rfind("table_style_1 ", 0)) << furnished;
+        EXPECT_EQ(size_t(std::stoi(tables)), count(furnished, " table2_style1 at cell")) << furnished;
+        EXPECT_EQ(0u, count(furnished, " table2_style0 ")) << furnished;
+        EXPECT_EQ(1u, count(furnished, " espresso at " + machineCell + ",")) << furnished;
+        EXPECT_EQ(2u, count(furnished, " espresso at cell")) << furnished;
     }
 }

@@ -63,18 +63,6 @@ namespace
         return true;
     }
 
-    // The pixels of the box at (_left, _top) that differ between two screenshots.
-    int pixelsChangedIn(const Ogre::Image& _a, const Ogre::Image& _b, int _left, int _top, int _width, int _height)
-    {
-        int changed = 0;
-        for (int y = _top; y < _top + _height; ++y)
-            for (int x = _left; x < _left + _width; ++x)
-                if (!tez::test::nearColour(_a.getColourAt(size_t(x), size_t(y), 0),
-                                           _b.getColourAt(size_t(x), size_t(y), 0), 0.05f))
-                    ++changed;
-        return changed;
-    }
-
     class CafeDay : public CafePlay
     {
     protected:
@@ -261,7 +249,8 @@ namespace
                 [&] {
                     if (!shots.keep("after"))
                         return false;
-                    changed = pixelsChangedIn(was, tez::test::loadPng(afterShot), screenX - 20, screenY + 20, 60, 40);
+                    changed = cafePlay::changedPixels(was, tez::test::loadPng(afterShot), screenX - 20, screenY + 20, 60, 40,
+                                                      0.05f);
                     return changed > 1200;
                 },
                 60s);

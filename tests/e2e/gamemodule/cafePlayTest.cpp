@@ -2,6 +2,7 @@
 // straight into the last player's café, a screenshot, and an end that saves
 // the café for the next start.
 #include "cafePlay.h"
+#include "cafeVisits.h"
 #include "tezTestImageReading.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
@@ -27,6 +28,7 @@ namespace
     using tez::test::cProcess;
     using tez::test::readTextFile;
     using cafePlay::CafePlay;
+    using cafePlay::changedPixels;
     using cafePlay::gameWindow;
     using tez::test::loadPng;
     namespace fs = std::filesystem;
@@ -95,18 +97,6 @@ namespace
         std::memcpy(&_blob[_at + 8], &_state.toCook, 4);
         std::memcpy(&_blob[_at + 12], &_state.ready, 4);
         std::memcpy(&_blob[_at + 16], &_state.ready1, 4);
-    }
-
-    // How many pixels of the box (on the 1024 x 768 window) differ between two shots.
-    int changedPixels(const Ogre::Image& _a, const Ogre::Image& _b, int _left, int _top, int _width, int _height)
-    {
-        int changed = 0;
-        for (int y = _top; y < _top + _height; ++y)
-            for (int x = _left; x < _left + _width; ++x)
-                if (!tez::test::nearColour(_a.getColourAt(size_t(x), size_t(y), 0),
-                                           _b.getColourAt(size_t(x), size_t(y), 0), 0.02f))
-                    ++changed;
-        return changed;
     }
 
     Color at(const Ogre::Image& _shot, const sSpot& _spot)
@@ -204,8 +194,8 @@ TEST_F(CafePlay, TheFirstVisitorWalksInAndAWalkSavedMidWayCarriesOn)
     const Ogre::Image before = loadPng(stem + "-60.png");
     const Ogre::Image after = loadPng(stem + "-90.png");
     ASSERT_EQ(1024u, before.getWidth());
-    EXPECT_GT(changedPixels(before, after, 220, 220, 160, 140), 200) << "the floor by the door";
-    EXPECT_EQ(0, changedPixels(before, after, 560, 560, 120, 80)) << "the far side of the room";
+    EXPECT_GT(changedPixels(before, after, 220, 220, 160, 140, 0.02f), 200) << "the floor by the door";
+    EXPECT_EQ(0, changedPixels(before, after, 560, 560, 120, 80, 0.02f)) << "the far side of the room";
 
     // Long enough for the slowest walker to reach the farthest seat; the
     // next visitor may come in meanwhile and walk on its own.
@@ -280,8 +270,8 @@ TEST_F(CafePlay, AMachineSavedMidBatchCarriesOnWithTheSamePortions)
     // The machine's tray: the brewing stream, then the cup.
     const Ogre::Image brewing = loadPng(stem + "-50.png");
     const Ogre::Image served = loadPng(stem + ".png");
-    EXPECT_GT(changedPixels(brewing, served, 520, 212, 30, 25), 10) << "the cup stands on the machine";
-    EXPECT_EQ(0, changedPixels(brewing, served, 560, 560, 120, 80)) << "the far side of the room";
+    EXPECT_GT(changedPixels(brewing, served, 520, 212, 30, 25, 0.02f), 10) << "the cup stands on the machine";
+    EXPECT_EQ(0, changedPixels(brewing, served, 560, 560, 120, 80, 0.02f)) << "the far side of the room";
 }
 
 // A counter emptied of both its products shows its refill marker when the

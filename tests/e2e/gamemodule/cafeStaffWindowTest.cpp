@@ -9,6 +9,7 @@
 // the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
+#include "tezTestPixels.h"
 #include "tezTestPaths.h"
 #include "tezTestWait.h"
 
@@ -37,6 +38,10 @@ namespace
     const int kFireX = 306, kFireY = 556;
     const int kBackX = 512, kBackY = 622;
     const int kNoticeOkX = 590, kNoticeOkY = 468;
+    // The notice's card ("game/ui/FiredPanel.xml": 520 x 280 around the
+    // screen's centre) and a blank patch of its face below the texts.
+    const int kNoticeLeft = 262, kNoticeTop = 254, kNoticeWidth = 500, kNoticeHeight = 260;
+    const int kNoticeFace[4] = {700, 470, 40, 30};
 
     void setMoneyOf(std::string& _blob, uint32_t _money)
     {
@@ -181,12 +186,35 @@ namespace
             },
             300s))
             << log();
+        const size_t stands = waitFor("Fired notice of 'barista1' stands", notice);
+        ASSERT_NE(std::string::npos, stands) << log();
         ASSERT_TRUE(shots.keep("notice"));
 
-        // OK slides the notice out; then the café plays on.
+        // OK slides the notice out; then the café plays on and the HUD
+        // takes clicks again.
         const size_t gone = clickUntil(game, kNoticeOkX, kNoticeOkY, "Fired notice of 'barista1' closed", notice);
         ASSERT_NE(std::string::npos, gone) << log();
         ASSERT_TRUE(shots.keep("after_notice"));
+        ASSERT_NE(std::string::npos, clickUntil(game, kPersonnelX, kPersonnelY, "Staff window shown at tab 0", gone))
+            << log();
+
+        // The notice's card stood whole over the café: its face is one even
+        // colour where the café shows through without it.
+        {
+            const Ogre::Image withNotice = tez::test::loadPng(shots.stage("notice"));
+            const Ogre::Image without = tez::test::loadPng(shots.stage("after_notice"));
+            EXPECT_GT(cafePlay::changedPixels(withNotice, without, kNoticeLeft, kNoticeTop, kNoticeWidth,
+                                              kNoticeHeight, 0.05f),
+                      kNoticeWidth * kNoticeHeight / 2)
+                << "the notice covers the café";
+            const tez::Color face = withNotice.getColourAt(kNoticeFace[0], kNoticeFace[1], 0);
+            int uneven = 0;
+            for (int y = kNoticeFace[1]; y < kNoticeFace[1] + kNoticeFace[3]; ++y)
+                for (int x = kNoticeFace[0]; x < kNoticeFace[0] + kNoticeFace[2]; ++x)
+                    if (!tez::test::nearColour(face, withNotice.getColourAt(size_t(x), size_t(y), 0), 0.03f))
+                        ++uneven;
+            EXPECT_EQ(0, uneven) << "the card is opaque";
+        }
 
         ASSERT_EQ(0, game.close()) << log();
         EXPECT_EQ(std::string::npos, log().find("Error")) << log();

@@ -7,6 +7,7 @@
 #include "cafePlay.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
+#include "tezTestPixels.h"
 #include "tezTestProcess.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
@@ -328,13 +329,15 @@ namespace cafePlay
             const int from = lastFrame();
             if (!tez::test::waitUntil([&] { return lastFrame() > from + mSeries; }, 60s))
                 return false;
-            const std::string kept = mStem + "_" + _stage + ".png";
+            const std::string kept = stage(_stage);
             std::filesystem::copy_file(frameFile(from + mSeries), kept,
                                        std::filesystem::copy_options::overwrite_existing);
             std::cout << "screenshot: " << kept << std::endl;
             return true;
         }
 
+        // The file a kept stage is copied to.
+        std::string stage(const std::string& _stage) const { return mStem + "_" + _stage + ".png"; }
         // The screenshot the series is named after.
         std::string series() const { return mStem + "_series.png"; }
         // The frame of the last series screenshot; 0 before the first.
@@ -467,5 +470,19 @@ namespace cafePlay
     inline void setLevel(std::string& _blob, uint32_t _level)
     {
         std::memcpy(&_blob[kLevelAt], &_level, 4);
+    }
+
+    // How many pixels of the box at (_left, _top) (on the 1024 x 768 window)
+    // differ by more than _tolerance between two shots.
+    inline int changedPixels(const Ogre::Image& _a, const Ogre::Image& _b, int _left, int _top, int _width,
+                             int _height, float _tolerance)
+    {
+        int changed = 0;
+        for (int y = _top; y < _top + _height; ++y)
+            for (int x = _left; x < _left + _width; ++x)
+                if (!tez::test::nearColour(_a.getColourAt(size_t(x), size_t(y), 0),
+                                           _b.getColourAt(size_t(x), size_t(y), 0), _tolerance))
+                    ++changed;
+        return changed;
     }
 }

@@ -530,3 +530,10 @@ void cGameActor::restoreAnimation(const String& _name)
     if (!_name.empty())
         setAnimation(_name, true, true, -1.0f);
 }
+
+tez::String cGameActor::describeCell() const
+{
+    if (!mCell)
+        return "no cell";
+    return "cell " + std::to_string(mCell->mColumn) + " " + std::to_string(mCell->mRow);
+}

@@ -113,6 +113,9 @@ public:
     // ---- Place on the floor ---------------------------------------------
     // The floor cell the actor stands on, or null.
     const sPoleCell* getCellPos() const { return mCell; }
+    // "cell <column> <row>" of the floor cell the actor stands on, or
+    // "no cell", for the log.
+    tez::String describeCell() const;
     // The cell the actor walks to, or null.
     const sPoleCell* getTargetCell() const { return mTargetCell; }
     void setTargetCell(const sPoleCell* _cell) { mTargetCell = _cell; }

@@ -328,7 +328,7 @@ void cGameDevice::serveClick(Int _output)
     if (isCookingDevice())
     {
         tez::log::info("Device '" + getConfigId() + "' cooks " + std::to_string(mConfig->mOutputCount) +
-                       " at the player's click");
+                       " at the player's click, at " + describeCell());
         startCooking(mConfig->mOutputCount);
     }
     else if (usesLoading())

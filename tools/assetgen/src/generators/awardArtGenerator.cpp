@@ -21,10 +21,6 @@ namespace assetgen
         const sColour kHoneyLight = sColour::fromRgb(0xffd98a);
         const sColour kHoney = sColour::fromRgb(0xf0a73c);
         const sColour kHoneyDark = sColour::fromRgb(0xc4761c);
-        const sColour kRibbonLight = sColour::fromRgb(0xf6b756);
-        const sColour kRibbon = sColour::fromRgb(0xe08a2e);
-        const sColour kRibbonDark = sColour::fromRgb(0xa85a1c);
-        const sColour kRay = sColour::fromRgb(0xffe3a0);
         const sColour kSkin = sColour::fromRgb(0xf1c9a5);
         const sColour kBerry = sColour::fromRgb(0xb5473a);
         const sColour kSage = sColour::fromRgb(0x4f7a5a);
@@ -74,43 +70,6 @@ namespace assetgen
             _canvas.fill(shapes::subtract(face, shifted(face, 0.0, 2.5)), withAlpha(kMocha, 0.28f));
         }
 
-        // A ribbon band with notched tails.
-        void drawRibbon(cCanvas& _canvas, double _left, double _right, double _y, double _height, double _tail)
-        {
-            const double top = _y - _height / 2, bottom = _y + _height / 2;
-            for (const double side : {-1.0, 1.0})
-            {
-                const double edge = side < 0 ? _left : _right;
-                const double outer = edge + side * _tail;
-                const tShape tail = shapes::subtract(
-                    roundedRect(std::min(edge, outer), top + 9.0, std::max(edge, outer), bottom + 9.0, 2.0),
-                    polyline({{outer, top + 9.0}, {outer - side * _tail * 0.45, _y + 9.0}, {outer, bottom + 9.0}}, 1.0));
-                _canvas.fill(tail, verticalGradient(kRibbon, kRibbonDark, top + 9.0, bottom + 9.0));
-            }
-            const tOutline band = roundedRectOutline(_left, top, _right, bottom, 6.0);
-            softShadow(_canvas, band, 0.0, 2.0, 3.0, kShadow);
-            _canvas.fill(band(0.0), kRibbonDark);
-            _canvas.fill(band(-2.5), verticalGradient(kRibbonLight, kRibbon, top, bottom));
-            _canvas.fill(roundedRect(_left + 6.0, top + 5.0, _right - 6.0, top + _height * 0.4, 4.0),
-                         verticalGradient(kGloss, kGlossFaded, top + 5.0, top + _height * 0.4));
-            for (double x = _left + 10.0; x < _right - 14.0; x += 14.0)
-                for (const double row : {top + 6.0, bottom - 6.0})
-                    _canvas.fill(roundedRect(x, row - 1.0, x + 7.0, row + 1.0, 1.0), withAlpha(kCream, 0.7f));
-        }
-
-        // Soft rays fanning out from (_x, _y) within _radius.
-        tShape sunburst(double _x, double _y, double _radius, int _rays)
-        {
-            return [=](double _px, double _py) {
-                const double dx = _px - _x, dy = _py - _y;
-                const double distance = std::hypot(dx, dy);
-                if (distance > _radius || distance < 8.0)
-                    return false;
-                const double turn = std::atan2(dy, dx) / (2 * kPi) * _rays;
-                return turn - std::floor(turn) < 0.5;
-            };
-        }
-
         // An award's card: the rim in the stage's metal, a round seat for
         // the icon on the left and a corner for the rewards on the right.
         cImage drawTile(const sMetal& _rim)
@@ -132,7 +91,7 @@ namespace assetgen
         {
             cCanvas canvas(680, 640);
             drawCard(canvas, 14.0, 44.0, 666.0, 628.0, 16.0, 30.0, kPlainRim);
-            drawRibbon(canvas, 150.0, 530.0, 50.0, 58.0, 28.0);
+            drawStitchedRibbon(canvas, 150.0, 530.0, 50.0, 58.0, 28.0, 9.0);
             return canvas.toImage();
         }
 
@@ -140,8 +99,8 @@ namespace assetgen
         {
             cCanvas canvas(600, 440);
             drawCard(canvas, 14.0, 52.0, 586.0, 428.0, 16.0, 30.0, kPlainRim);
-            canvas.fill(shapes::clipY(sunburst(300.0, 220.0, 260.0, 20), 70.0, 410.0), withAlpha(kRay, 0.35f));
-            drawRibbon(canvas, 130.0, 470.0, 60.0, 56.0, 28.0);
+            drawSunburst(canvas, 300.0, 220.0, 260.0, 20, 70.0, 410.0);
+            drawStitchedRibbon(canvas, 130.0, 470.0, 60.0, 56.0, 28.0, 9.0);
             return canvas.toImage();
         }
 

@@ -23,24 +23,6 @@ namespace assetgen
         const sColour kRose = sColour::fromRgb(0xe0708a);
         const sColour kSky = sColour::fromRgb(0x6f9fc4);
 
-        // Equal frames side by side.
-        cImage framesSideBySide(const std::vector<cImage>& _frames)
-        {
-            uint32_t width = 0;
-            for (const cImage& frame : _frames)
-                width += frame.width();
-            cImage strip(width, _frames.front().height());
-            uint32_t left = 0;
-            for (const cImage& frame : _frames)
-            {
-                for (uint32_t y = 0; y < frame.height(); ++y)
-                    for (uint32_t x = 0; x < frame.width(); ++x)
-                        strip.setPixel(left + x, y, frame.pixel(x, y));
-                left += frame.width();
-            }
-            return strip;
-        }
-
         // A round glossy button of _rim, _body and _light with _mark on it
         // in foam.
         cImage drawRoundButton(const sTone& _tone, bool _pressed, const sColour& _rim, const sColour& _body,
@@ -73,9 +55,9 @@ namespace assetgen
 
         cImage drawButtonStrip(const sColour& _rim, const sColour& _body, const sColour& _light, const tShape& _mark)
         {
-            return framesSideBySide({drawRoundButton(kPlain, false, _rim, _body, _light, _mark),
-                                     drawRoundButton(kLighter, false, _rim, _body, _light, _mark),
-                                     drawRoundButton(kDarker, true, _rim, _body, _light, _mark)});
+            return sideBySide({drawRoundButton(kPlain, false, _rim, _body, _light, _mark),
+                               drawRoundButton(kLighter, false, _rim, _body, _light, _mark),
+                               drawRoundButton(kDarker, true, _rim, _body, _light, _mark)});
         }
 
         // A caramel plate with a cream inlay and a pointer down at its centre.

@@ -6,21 +6,12 @@
 #include "pngEncoder.h"
 #include "shapes.h"
 
-#include <cmath>
-
 namespace assetgen
 {
     using namespace uiart;
 
     namespace
     {
-        const double kPi = 3.14159265358979323846;
-
-        const sColour kRibbonLight = sColour::fromRgb(0xf6b756);
-        const sColour kRibbon = sColour::fromRgb(0xe08a2e);
-        const sColour kRibbonDark = sColour::fromRgb(0xa85a1c);
-        const sColour kRay = sColour::fromRgb(0xffe3a0);
-
         // A card: espresso rim, caramel frame, cream face with a soft inner
         // edge, all inside [_left, _right) x [_top, _bottom).
         void drawCard(cCanvas& _canvas, double _left, double _top, double _right, double _bottom, double _frame)
@@ -36,38 +27,11 @@ namespace assetgen
             _canvas.fill(shapes::subtract(face, shifted(face, 0.0, 3.0)), withAlpha(kMocha, 0.3f));
         }
 
-        // A ribbon across (_left .. _right) centred on row _y, _height tall,
-        // with notched tails folding behind it at both ends.
-        void drawRibbon(cCanvas& _canvas, double _left, double _right, double _y, double _height, double _tail)
-        {
-            const double top = _y - _height / 2, bottom = _y + _height / 2;
-            for (const double side : {-1.0, 1.0})
-            {
-                const double edge = side < 0 ? _left : _right;
-                const double outer = edge + side * _tail;
-                const tShape tail = shapes::subtract(
-                    roundedRect(std::min(edge, outer), top + 10.0, std::max(edge, outer), bottom + 10.0, 2.0),
-                    polyline({{outer, top + 10.0}, {outer - side * _tail * 0.45, _y + 10.0}, {outer, bottom + 10.0}},
-                             1.0));
-                _canvas.fill(tail, verticalGradient(kRibbon, kRibbonDark, top + 10.0, bottom + 10.0));
-            }
-            const tOutline band = roundedRectOutline(_left, top, _right, bottom, 6.0);
-            softShadow(_canvas, band, 0.0, 2.0, 3.0, kShadow);
-            _canvas.fill(band(0.0), kRibbonDark);
-            _canvas.fill(band(-2.5), verticalGradient(kRibbonLight, kRibbon, top, bottom));
-            _canvas.fill(roundedRect(_left + 6.0, top + 5.0, _right - 6.0, top + _height * 0.4, 4.0),
-                         verticalGradient(kGloss, kGlossFaded, top + 5.0, top + _height * 0.4));
-            // Stitching along both edges.
-            for (double x = _left + 10.0; x < _right - 14.0; x += 14.0)
-                for (const double row : {top + 6.0, bottom - 6.0})
-                    _canvas.fill(roundedRect(x, row - 1.0, x + 7.0, row + 1.0, 1.0), withAlpha(kCream, 0.7f));
-        }
-
         cImage drawMenuPanel()
         {
             cCanvas canvas(384, 512);
             drawCard(canvas, 12.0, 40.0, 372.0, 500.0, 16.0);
-            drawRibbon(canvas, 52.0, 332.0, 46.0, 56.0, 26.0);
+            drawStitchedRibbon(canvas, 52.0, 332.0, 46.0, 56.0, 26.0, 10.0);
             return canvas.toImage();
         }
 
@@ -96,25 +60,12 @@ namespace assetgen
             return canvas.toImage();
         }
 
-        // Soft rays fanning out from (_x, _y) within _radius.
-        tShape sunburst(double _x, double _y, double _radius, int _rays)
-        {
-            return [=](double _px, double _py) {
-                const double dx = _px - _x, dy = _py - _y;
-                const double distance = std::hypot(dx, dy);
-                if (distance > _radius || distance < 8.0)
-                    return false;
-                const double turn = std::atan2(dy, dx) / (2 * kPi) * _rays;
-                return turn - std::floor(turn) < 0.5;
-            };
-        }
-
         cImage drawLevelUpWindow()
         {
             cCanvas canvas(512, 416);
             drawCard(canvas, 16.0, 64.0, 496.0, 404.0, 18.0);
-            canvas.fill(shapes::clipY(sunburst(256.0, 150.0, 200.0, 18), 84.0, 384.0), withAlpha(kRay, 0.35f));
-            drawRibbon(canvas, 86.0, 426.0, 126.0, 52.0, 30.0);
+            drawSunburst(canvas, 256.0, 150.0, 200.0, 18, 84.0, 384.0);
+            drawStitchedRibbon(canvas, 86.0, 426.0, 126.0, 52.0, 30.0, 10.0);
             // The shelf the awards stand on.
             const tShape shelf = roundedRect(60.0, 330.0, 452.0, 338.0, 4.0);
             canvas.fill(shelf, withAlpha(kCaramelDark, 0.45f));

@@ -1,5 +1,7 @@
 #include "generators/uiArtKit.h"
 
+#include "generators/uiArtPalette.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,12 @@ namespace assetgen::uiart
     namespace
     {
         const int kShadowLayers = 4;
+        const double kPi = 3.14159265358979323846;
+
+        const sColour kRibbonLight = sColour::fromRgb(0xf6b756);
+        const sColour kRibbon = sColour::fromRgb(0xe08a2e);
+        const sColour kRibbonDark = sColour::fromRgb(0xa85a1c);
+        const sColour kRay = sColour::fromRgb(0xffe3a0);
 
         double distanceToSegment(double _x, double _y, const tPoint& _a, const tPoint& _b)
         {
@@ -203,5 +211,63 @@ namespace assetgen::uiart
         layer.a = 1.f - std::pow(1.f - _colour.a, 1.f / kShadowLayers);
         for (int i = 0; i < kShadowLayers; ++i)
             _canvas.fill(shifted(_outline(_spread * i / (kShadowLayers - 1)), _dx, _dy), layer);
+    }
+
+    cImage sideBySide(const std::vector<cImage>& _frames)
+    {
+        uint32_t width = 0;
+        for (const cImage& frame : _frames)
+            width += frame.width();
+        cImage strip(width, _frames.front().height());
+        uint32_t left = 0;
+        for (const cImage& frame : _frames)
+        {
+            for (uint32_t y = 0; y < frame.height(); ++y)
+                for (uint32_t x = 0; x < frame.width(); ++x)
+                    strip.setPixel(left + x, y, frame.pixel(x, y));
+            left += frame.width();
+        }
+        return strip;
+    }
+
+    void drawStitchedRibbon(cCanvas& _canvas, double _left, double _right, double _y, double _height, double _tail,
+                            double _tailDrop)
+    {
+        const double top = _y - _height / 2, bottom = _y + _height / 2;
+        for (const double side : {-1.0, 1.0})
+        {
+            const double edge = side < 0 ? _left : _right;
+            const double outer = edge + side * _tail;
+            const tShape tail = shapes::subtract(
+                roundedRect(std::min(edge, outer), top + _tailDrop, std::max(edge, outer), bottom + _tailDrop, 2.0),
+                polyline({{outer, top + _tailDrop}, {outer - side * _tail * 0.45, _y + _tailDrop},
+                          {outer, bottom + _tailDrop}},
+                         1.0));
+            _canvas.fill(tail, verticalGradient(kRibbon, kRibbonDark, top + _tailDrop, bottom + _tailDrop));
+        }
+        const tOutline band = roundedRectOutline(_left, top, _right, bottom, 6.0);
+        softShadow(_canvas, band, 0.0, 2.0, 3.0, kShadow);
+        _canvas.fill(band(0.0), kRibbonDark);
+        _canvas.fill(band(-2.5), verticalGradient(kRibbonLight, kRibbon, top, bottom));
+        _canvas.fill(roundedRect(_left + 6.0, top + 5.0, _right - 6.0, top + _height * 0.4, 4.0),
+                     verticalGradient(kGloss, kGlossFaded, top + 5.0, top + _height * 0.4));
+        // Stitching along both edges.
+        for (double x = _left + 10.0; x < _right - 14.0; x += 14.0)
+            for (const double row : {top + 6.0, bottom - 6.0})
+                _canvas.fill(roundedRect(x, row - 1.0, x + 7.0, row + 1.0, 1.0), withAlpha(kCream, 0.7f));
+    }
+
+    void drawSunburst(cCanvas& _canvas, double _x, double _y, double _radius, int _rays, double _top,
+                      double _bottom)
+    {
+        const tShape rays = [=](double _px, double _py) {
+            const double dx = _px - _x, dy = _py - _y;
+            const double distance = std::hypot(dx, dy);
+            if (distance > _radius || distance < 8.0)
+                return false;
+            const double turn = std::atan2(dy, dx) / (2 * kPi) * _rays;
+            return turn - std::floor(turn) < 0.5;
+        };
+        _canvas.fill(shapes::clipY(rays, _top, _bottom), withAlpha(kRay, 0.35f));
     }
 }

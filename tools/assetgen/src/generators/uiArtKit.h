@@ -73,4 +73,17 @@ namespace assetgen::uiart
     // _spread pixels, denser in the middle, adding up to _colour.
     void softShadow(cCanvas& _canvas, const tOutline& _outline, double _dx, double _dy, double _spread,
                     const sColour& _colour);
+
+    // Pictures of equal height side by side, as the frames of one strip.
+    cImage sideBySide(const std::vector<cImage>& _frames);
+
+    // A caramel ribbon across (_left .. _right) centred on row _y, _height
+    // tall and stitched along both edges, with notched tails of length _tail
+    // folding behind it _tailDrop rows lower at both ends.
+    void drawStitchedRibbon(cCanvas& _canvas, double _left, double _right, double _y, double _height, double _tail,
+                            double _tailDrop);
+    // Soft honey rays fanning out from (_x, _y) within _radius, _rays of
+    // them, kept to the rows [_top, _bottom).
+    void drawSunburst(cCanvas& _canvas, double _x, double _y, double _radius, int _rays, double _top,
+                      double _bottom);
 }

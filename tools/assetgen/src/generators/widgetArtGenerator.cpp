@@ -24,24 +24,6 @@ namespace assetgen
         const uint32_t kFrameSide = 128;
         const uint32_t kIconSide = 64;
 
-        // Pictures of equal height side by side, as the frames of one strip.
-        cImage sideBySide(const std::vector<cImage>& _frames)
-        {
-            uint32_t width = 0;
-            for (const cImage& frame : _frames)
-                width += frame.width();
-            cImage strip(width, _frames.front().height());
-            uint32_t left = 0;
-            for (const cImage& frame : _frames)
-            {
-                for (uint32_t y = 0; y < frame.height(); ++y)
-                    for (uint32_t x = 0; x < frame.width(); ++x)
-                        strip.setPixel(left + x, y, frame.pixel(x, y));
-                left += frame.width();
-            }
-            return strip;
-        }
-
         // Pictures of equal width one below the other.
         cImage stacked(const std::vector<cImage>& _rows)
         {
