@@ -69,7 +69,10 @@ namespace
     // hires staff as the café opens, TEZ_TEST_WATCH_DAY logs the café's
     // day: its sign, street light, clock and expansion, TEZ_TEST_AWARD
     // counts towards an award as the café opens, and TEZ_TEST_QUESTS begins
-    // story quests at once (sTestAids).
+    // story quests at once; TEZ_TEST_SAVE_EVERY saves the café every n
+    // frames, TEZ_TEST_LARGEST_CAFE opens it at the top level with every
+    // expansion, TEZ_TEST_SOAK_WATCH tells its frame times and longest
+    // visits (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -84,6 +87,9 @@ namespace
         aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
         aids.mAward = environment("TEZ_TEST_AWARD");
         aids.mQuests = environment("TEZ_TEST_QUESTS");
+        aids.mSaveEvery = tez::UInt(std::max(0, std::atoi(environment("TEZ_TEST_SAVE_EVERY").c_str())));
+        aids.mLargestCafe = std::getenv("TEZ_TEST_LARGEST_CAFE") != nullptr;
+        aids.mSoakWatch = tez::UInt(std::max(0, std::atoi(environment("TEZ_TEST_SOAK_WATCH").c_str())));
         return aids;
     }
 }
