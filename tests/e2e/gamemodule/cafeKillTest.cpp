@@ -33,10 +33,10 @@ namespace
     using cafePlay::CafePlay;
 
     const int kRounds = 50;
-    // Half a second of play a frame, a save every fourth frame: two seconds
-    // of play between two saves.
-    const int kKillSpeed = 30;
-    const int kSaveEvery = 4;
+    // A fifth of a second of play a frame, a save every fifth frame: a
+    // second of play between two saves.
+    const int kKillSpeed = 12;
+    const int kSaveEvery = 5;
     const unsigned kSecondsPerSave = kSaveEvery * kKillSpeed / 60;
     // More frames than any round plays before its kill.
     const int kEndlessFrames = 1000000;
