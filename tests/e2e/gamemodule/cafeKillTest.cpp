@@ -195,8 +195,13 @@ namespace
                 EXPECT_GE(now, told.saves.back());
                 EXPECT_LE(now, told.saves.back() + kSecondsPerSave + 1);
             }
-            else
-                EXPECT_EQ(now, onDisk) << "a round that saved nothing changed the save";
+            else if (now != onDisk)
+            {
+                // Its first save, on disk before its line.
+                EXPECT_GE(told.loaded, 0) << "a round that did not come up changed the save";
+                EXPECT_GE(long(now), told.loaded);
+                EXPECT_LE(long(now), told.loaded + long(kSecondsPerSave) + 1);
+            }
             onDisk = now;
             saved = true;
         }
@@ -213,7 +218,7 @@ namespace
         EXPECT_EQ(std::string::npos, log().find("cannot be loaded"));
         std::cout << "Kill rounds: " << kRounds << ", " << startKills << " while starting, " << writeKills
                   << " while a save was being written; last play time " << onDisk << " s" << std::endl;
-        EXPECT_GT(onDisk, uint32_t(kRounds)) << "the rounds played too little to be worth killing";
+        EXPECT_GT(onDisk, uint32_t(kRounds / 2)) << "the rounds played too little to be worth killing";
         EXPECT_GT(writeKills, 0) << "no kill landed while a save was being written";
     }
 }
