@@ -1,5 +1,6 @@
 #include "Game/scene/cSoakWatchAid.h"
 
+#include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
@@ -67,6 +68,13 @@ void cSoakWatchAid::process()
     cGameProfile* cafe = cGameProfile::getInstance();
     if (!cafe || !cafe->isLoaded())
         return;
+    // Standing in for the player, who opens the café for its next day.
+    if (cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED)
+    {
+        cafe->save();
+        cafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
+        tez::log::info("Test aid: soak opens the café again at " + std::to_string(cafe->getPlayTime()) + " s of play");
+    }
     const tez::Float play = tez::Float(cafe->getPlayTime()) + cafe->getPlayTimeFraction();
     mLongestVisit = std::max(mLongestVisit, followVisitors(play));
     mLongestStand = std::max(mLongestStand, followStaff(play));

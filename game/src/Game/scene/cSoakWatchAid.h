@@ -8,7 +8,10 @@
 // frames; a visit lasts from the frame a visitor is first in the café's
 // list until it leaves it; a stand is the time a member on the scene stays
 // on one cell without idling (at work on a device, or held up). Times of
-// play are game seconds.
+// play are game seconds. Standing in for the player, it opens the café
+// again each time its day is over and it is closed for arranging, as a
+// click on its sign does: "Test aid: soak opens the café again at <s> s of
+// play".
 #pragma once
 
 #include "ui/views/uiView.h"
