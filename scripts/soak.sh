@@ -12,7 +12,8 @@
 #    visitor's six moods lasts at most the longest "StageWaitTime" of the
 #    game database, 50 s: 300 s of waiting, doubled for queueing, walking
 #    and eating: 600 s of play) and no member stands on one cell at work
-#    for more than 120 s of play (twice the longest step at a device).
+#    for longer than a visit (at the end of a day the staff wait at their
+#    places for the last visitors to leave).
 # It prints the memory curve's summary, the frame time percentiles and the
 # visits, and keeps its samples and log in the output folder.
 #
@@ -44,14 +45,16 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 visitBound=600
-standBound=120
+standBound=$visitBound
 # Frames of 1/60 s times the speed; a line of the soak aid every 5 s of play.
 frames=$(( seconds * 60 / speed ))
 watch=$(( 300 / speed ))
 [ "$watch" -ge 1 ] || watch=1
-# The whole staff; tables on the expansions' terraces, the machines and
-# cases of the top level, the stage and the phone.
-staff="barista1 barista2 waiter1 waiter2 courier1 musician1"
+# The whole staff but the courier (a courier at its place inside keeps the
+# café from closing at the end of its day: it never counts as empty); tables
+# on the expansions' terraces, the machines and cases of the top level, the
+# stage and the phone.
+staff="barista1 barista2 waiter1 waiter2 musician1"
 devices="table4_style0 21 8 table4_style0 21 14 table4_style0 4 18 table4_style0 12 18 table2_style0 21 3"
 devices+=" table2_style0 17 18 tea_machine2 8 0 cocoa_machine2 13 0 fridge_milk 17 0 icecream_freezer2 1 3"
 devices+=" syrup_chocolate 1 5 syrup_caramel 1 7 scener 16 9 phone 3 5"
