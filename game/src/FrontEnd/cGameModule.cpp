@@ -24,6 +24,8 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cCafeDayWatchAid.h"
+#include "Game/scene/cCafeSaveAid.h"
+#include "Game/scene/cSoakWatchAid.h"
 #include "Game/scene/cStaffWatchAid.h"
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
@@ -154,6 +156,8 @@ struct cGameModule::sVisit
     std::unique_ptr<cWishServingAid> mServingAid;
     tOwnedView<cStaffWatchAid> mStaffWatch;
     tOwnedView<cCafeDayWatchAid> mDayWatch;
+    tOwnedView<cCafeSaveAid> mSaveAid;
+    tOwnedView<cSoakWatchAid> mSoakWatch;
     std::unique_ptr<cCafeViews> mViews;
     // Goes after the café, which saves it with itself.
     tOwnedView<cGameHand> mHand;
@@ -243,6 +247,31 @@ void cGameModule::applyTestAids(sVisit& _visit) const
         _visit.mDayWatch->show();
         _visit.mDayWatch->enable();
     }
+    if (mTestAids.mSaveEvery > 0)
+    {
+        _visit.mSaveAid.reset(new cCafeSaveAid(mTestAids.mSaveEvery));
+        _visit.mSaveAid->show();
+        _visit.mSaveAid->enable();
+    }
+    if (mTestAids.mSoakWatch > 0)
+    {
+        _visit.mSoakWatch.reset(new cSoakWatchAid(mTestAids.mSoakWatch));
+        _visit.mSoakWatch->show();
+        _visit.mSoakWatch->enable();
+    }
+}
+
+void cGameModule::openLargestCafe(cGameProfile& _cafe) const
+{
+    const cGameDb* db = cGameDb::getInstance();
+    cGameExperience* experience = cGameExperience::getInstance();
+    if (!mTestAids.mLargestCafe || !db || !experience || db->getLevelCount() == 0 || db->getExpansions().empty())
+        return;
+    experience->setLevel(db->getLevelCount() - 1);
+    _cafe.updateLevelConfig();
+    _cafe.setExpansion(db->getExpansions().back().mId, true);
+    log::info("Test aid: the café opens at level " + std::to_string(experience->getLevel()) + " with expansion " +
+              std::to_string(_cafe.getExpansion()));
 }
 
 void cGameModule::hireTestStaff(cGameProfile& _cafe)
@@ -575,6 +604,7 @@ void cGameModule::startRunning()
         // A save that could not be read is replaced by a new café.
         if (!newCafe && cafe->getDevices().empty() && !player->getString(cGameProfile::kBadSaveDataKey).empty())
             newCafe = true;
+        openLargestCafe(*cafe);
         if (newCafe && mVisit->mPole)
         {
             mVisit->mPole->createDefaultLayer();

@@ -116,7 +116,7 @@ private:
     void createFactoriesAndRecords();
     void createCafe();
     // The tests' aids for the visit: every tip of the tutorial done, the
-    // serving aid made.
+    // serving, saving and soak aids made.
     void applyTestAids(sVisit& _visit) const;
     // The device the test aids give a new café besides its default
     // furniture, on its cell; a text that names none is logged as an error.
@@ -128,6 +128,9 @@ private:
     // The test aid's staff, hired into the café as it opens, and the aid
     // that tells where the staff stand.
     void hireTestStaff(cGameProfile& _cafe);
+    // The test aid's largest café: the player's top level and the last
+    // expansion.
+    void openLargestCafe(cGameProfile& _cafe) const;
     // The test aid's count towards an award; text that names none is
     // logged as an error.
     void countTestAward(cAwardManager& _awards) const;

@@ -56,4 +56,13 @@ struct sTestAids
     // its real time in game time (1: as a player plays), so a test plays
     // the whole game from the logos on in minutes.
     tez::Float mSpeed = 1.0f;
+    // TEZ_TEST_SAVE_EVERY: the café is saved every that many frames and
+    // the log tells the play time of each save (cCafeSaveAid); 0: never.
+    tez::UInt mSaveEvery = 0;
+    // TEZ_TEST_LARGEST_CAFE: every café opens at the player's top level,
+    // with the visitors of that level, and with every expansion bought.
+    tez::Bool mLargestCafe = false;
+    // TEZ_TEST_SOAK_WATCH: every that many frames the log tells the frame
+    // times and the longest visit and staff stand (cSoakWatchAid); 0: never.
+    tez::UInt mSoakWatch = 0;
 };
