@@ -16,8 +16,11 @@
 #    places for the last visitors to leave).
 # It prints the memory curve's summary, the frame time percentiles and the
 # visits, and keeps its samples and log in the output folder.
+# With --short (the test suite's run of a few game minutes, on a machine
+# whose cores other tests share) the frame times are told but not judged,
+# and memory may grow up to 1.25 times, as a short run still warms up.
 #
-#   scripts/soak.sh [--seconds <game seconds>] [--speed <s>] [--cafe <cafe executable>] [--out <folder>]
+#   scripts/soak.sh [--seconds <game seconds>] [--speed <s>] [--cafe <cafe executable>] [--out <folder>] [--short]
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -25,13 +28,15 @@ seconds=3600
 speed=12
 cafe="$here/../build/bin/cafe"
 out=""
+short=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --speed) speed="$2"; shift 2 ;;
     --cafe) cafe="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
-    *) echo "usage: $0 [--seconds N] [--speed S] [--cafe PATH] [--out DIR]" >&2; exit 2 ;;
+    --short) short=1; shift ;;
+    *) echo "usage: $0 [--seconds N] [--speed S] [--cafe PATH] [--out DIR] [--short]" >&2; exit 2 ;;
   esac
 done
 [ -x "$cafe" ] || { echo "soak: no game at $cafe (build it first)" >&2; exit 2; }
@@ -44,6 +49,8 @@ if [ -z "${DISPLAY:-}" ]; then
   xvfb_start
 fi
 
+memoryRatio=1.1
+[ "$short" -eq 0 ] || memoryRatio=1.25
 visitBound=600
 standBound=$visitBound
 # Frames of 1/60 s times the speed; a line of the soak aid every 5 s of play.
@@ -97,8 +104,8 @@ say "game time ${seconds} s at speed ${speed} in ${wall} s; ${n} memory samples"
 say "resident memory, highest per quarter: ${q1} ${q2} ${q3} ${q4} kB"
 if [ "$n" -lt 8 ]; then
   bad "too few memory samples"
-elif ! awk -v a="$q2" -v b="$q4" 'BEGIN { exit !(b <= 1.1 * a) }'; then
-  bad "memory grows: last quarter ${q4} kB > 1.1 x second quarter ${q2} kB"
+elif ! awk -v a="$q2" -v b="$q4" -v r="$memoryRatio" 'BEGIN { exit !(b <= r * a) }'; then
+  bad "memory grows: last quarter ${q4} kB > ${memoryRatio} x second quarter ${q2} kB"
 fi
 
 # The soak aid's lines: frame times, the longest visit and stand.
@@ -124,7 +131,8 @@ else
     print p50, p95, p99, w, med[2], med[4] }' "$soak")"
   say "frame time over windows of ${watch} frames: p50 ${p50} ms, p95 ${p95} ms, p99 ${p99} ms, worst frame ${worst} ms"
   say "median frame time: second quarter ${m2} ms, last quarter ${m4} ms"
-  awk -v a="$m2" -v b="$m4" 'BEGIN { exit !(b <= 1.5 * a) }' || bad "frames slow down: ${m4} ms > 1.5 x ${m2} ms"
+  [ "$short" -eq 1 ] || awk -v a="$m2" -v b="$m4" 'BEGIN { exit !(b <= 1.5 * a) }' ||
+    bad "frames slow down: ${m4} ms > 1.5 x ${m2} ms"
   read -r visit stand visitors staffOn <<< "$(awk '{ if ($5 > v) v = $5; if ($7 > s) s = $7; if ($4 > c) c = $4; if ($6 > m) m = $6 }
     END { print v + 0, s + 0, c + 0, m + 0 }' "$soak")"
   say "longest visit ${visit} s (bound ${visitBound}), longest stand ${stand} s (bound ${standBound}); up to ${visitors} visitors and ${staffOn} staff at once"

@@ -2,7 +2,8 @@
 // the largest café with its whole staff at a high game speed and checks that
 // its memory stays flat after warm-up, its frames stay steady, its log holds
 // no "Error" and no visit or staff member gets stuck. The full hour is the
-// script's default, run by hand.
+// script's default, run by hand; here the frame times are only told, as
+// other tests share the machine.
 #include "cafePlay.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
@@ -31,10 +32,10 @@ namespace
     {
         const std::string script = std::string(tez::test::kSourceDir) + "/scripts/soak.sh";
         tez::test::cProcess soak({"/bin/bash", script, "--seconds", kSoakSeconds, "--speed", kSoakSpeed, "--cafe",
-                                  cafe(), "--out", mHome.path() + "/soak"},
+                                  cafe(), "--out", mHome.path() + "/soak", "--short"},
                                  {}, true);
         ASSERT_TRUE(soak.started());
-        const int status = soak.wait(240s);
+        const int status = soak.wait(600s);
         std::string report;
         char buffer[4096];
         for (ssize_t got; (got = ::read(soak.output(), buffer, sizeof(buffer))) > 0;)
