@@ -57,11 +57,9 @@ standBound=$visitBound
 frames=$(( seconds * 60 / speed ))
 watch=$(( 300 / speed ))
 [ "$watch" -ge 1 ] || watch=1
-# The whole staff but the courier (a courier at its place inside keeps the
-# café from closing at the end of its day: it never counts as empty); tables
-# on the expansions' terraces, the machines and cases of the top level, the
-# stage and the phone.
-staff="barista1 barista2 waiter1 waiter2 musician1"
+# The whole staff; tables on the expansions' terraces, the machines and cases
+# of the top level, the stage and the phone.
+staff="barista1 barista2 waiter1 waiter2 courier1 musician1"
 devices="table4_style0 21 8 table4_style0 21 14 table4_style0 4 18 table4_style0 12 18 table2_style0 21 3"
 devices+=" table2_style0 17 18 tea_machine2 8 0 cocoa_machine2 13 0 fridge_milk 17 0 icecream_freezer2 1 3"
 devices+=" syrup_chocolate 1 5 syrup_caramel 1 7 scener 16 9 phone 3 5"

@@ -80,7 +80,7 @@ public:
     static constexpr tez::Float kVisitorSpacing = 0.5f;
     // Staff members closer than this keep one of them apart.
     static constexpr tez::Float kPersonalSpacing = 1.0f;
-    // The floor cell whose depth marks the café's door: visitors and the
+    // The floor cell whose depth marks the café's door: visitors and a busy
     // courier at or beyond it are outside.
     static constexpr tez::Int kDoorCellX = 18;
     static constexpr tez::Int kDoorCellY = 1;
@@ -228,7 +228,8 @@ public:
     tez::Bool removeVisitorActor(cGamePersonage* _character) override;
     void enableVisitors(tez::Bool _enable);
     void setVisitorsVisible(const tez::Bool& _visible);
-    // True when every visitor is leaving and, like the courier, out of the door.
+    // True when every visitor is leaving and out of the door, and the courier
+    // is idle, away delivering or, busy, out of the door too.
     tez::Bool isCafeEmpty() const;
     // Slows _visitor down while another walks just ahead of it the same way.
     tez::Bool isVisitorAhead(cGameVisitor* _visitor) override;

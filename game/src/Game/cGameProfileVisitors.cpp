@@ -160,10 +160,16 @@ tez::Bool cGameProfile::isCafeEmpty() const
     const sPoleCell* door = pole ? pole->getCell(kDoorCellX, kDoorCellY) : nullptr;
     if (!door)
         return mState.mVisitors.empty();
+    // The courier's home may lie anywhere on the floor: it is out of the
+    // café while it has no order in hand or is away delivering one, and
+    // otherwise only beyond the door like a visitor.
     const cCourierManager* couriers = cCourierManager::getInstance();
     if (const cGamePersonal* courier = couriers ? couriers->findCourier() : nullptr)
-        if (courier->getPosition().z > door->mZ)
+    {
+        const tez::Bool busy = couriers->isOrderTaken() || couriers->getAcceptedOrder();
+        if (busy && courier->isVisible() && courier->getPosition().z > door->mZ)
             return false;
+    }
     for (const cGameVisitor* visitor : mState.mVisitors)
         if (!visitor->isLeaving() || visitor->getPosition().z > door->mZ)
             return false;

@@ -8,6 +8,7 @@
 #include "Data/cGameDb.h"
 #include "Data/customerDraw.h"
 #include "Game/scene/cActionPointMap.h"
+#include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
@@ -403,8 +404,15 @@ namespace cafe::test
             EXPECT_EQ(c.empty, mCafe->isCafeEmpty()) << c.leaving << " " << c.z;
         }
         mCafe->addPersonalToScene("courier1");
-        mCafe->findPersonalByConfig("courier1")->setPosition(tez::Vector3(0, 0, door + 1));
-        EXPECT_FALSE(mCafe->isCafeEmpty()) << "the courier is still inside";
+        cGamePersonal* courier = mCafe->findPersonalByConfig("courier1");
+        courier->setVisible(true, true);
+        courier->setPosition(tez::Vector3(0, 0, door + 1));
+        EXPECT_TRUE(mCafe->isCafeEmpty()) << "a courier without an order is at home, wherever its home lies";
+        cCourierManager::getInstance()->setOrderTaken(true);
+        EXPECT_FALSE(mCafe->isCafeEmpty()) << "the courier on an order is still inside";
+        courier->setPosition(tez::Vector3(0, 0, door));
+        EXPECT_TRUE(mCafe->isCafeEmpty()) << "the courier on an order is out of the door";
+        cCourierManager::getInstance()->setOrderTaken(false);
     }
 
     TEST_F(cVisitorTest, RemovingAVisitorFreesItsSeatAndQueuePlace)

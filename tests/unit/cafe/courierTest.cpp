@@ -400,3 +400,31 @@ namespace cafe::test
         EXPECT_EQ(nullptr, mCourier->getMachine().getCurrent());
     }
 }
+
+namespace cafe::test
+{
+    // The day ends once the café is empty: a courier at home or away counts
+    // as out wherever its home lies, one on an order in the room does not.
+    TEST_F(cCourierTest, TheCafeIsEmptyOfTheCourierWhileItIsFreeOrAwayWhereverItsHomeLies)
+    {
+        placePhone();
+        hire();
+        mCourier->setCellPos(4, 8);
+        EXPECT_TRUE(mCafe->isCafeEmpty()) << "free, deep in the room: a home inside does not keep the café open";
+
+        accept(1, 50);
+        EXPECT_FALSE(mCafe->isCafeEmpty()) << "an accepted order is about to be taken";
+        ASSERT_TRUE(play(30.0f, [&] { return current<cPersonageStateWaitOrder<cCourier>>() != nullptr; }));
+        EXPECT_FALSE(mCafe->isCafeEmpty()) << "waiting at the phone";
+
+        tez::Bool substitute = false;
+        ASSERT_TRUE(mCourier->giveRecipe(*mDb->findRecipe("r_coffee"), substitute));
+        ASSERT_TRUE(play(30.0f, [&] { return !mCourier->isVisible(); }));
+        EXPECT_TRUE(mCafe->isCafeEmpty()) << "away delivering";
+
+        ASSERT_TRUE(play(40.0f, [&] { return mCourier->isVisible() && mCourier->getCellPos()->mRow == kServiceRow; }));
+        EXPECT_FALSE(mCafe->isCafeEmpty()) << "back at the phone with the money";
+        ASSERT_TRUE(play(30.0f, [&] { return !mCouriers->isOrderTaken(); }));
+        EXPECT_TRUE(mCafe->isCafeEmpty()) << "the order is over";
+    }
+}
