@@ -118,3 +118,16 @@ void cExpandButton::setStatus(tez::Int _status)
     cLevelDepButton::setStatus(_status);
     update();
 }
+
+void cExpandButton::setExpanded(tez::Bool _expanded)
+{
+    try
+    {
+        mExpanded = _expanded;
+        update();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cExpandButton::setExpanded");
+    }
+}

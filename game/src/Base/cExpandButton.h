@@ -40,6 +40,9 @@ public:
     // Expands a collapsed group or collapses an expanded one: re-placed, and
     // the HUD slides its panels.
     void switchExpanded();
+    // Takes the expanded (true) or collapsed look of panels the HUD slid by
+    // itself, so that the next click slides them the other way.
+    void setExpanded(tez::Bool _expanded);
 
     tez::Bool isExpanded() const { return mExpanded; }
     const tez::cVector2& getPosMenu() const { return mPosMenu; }

@@ -47,7 +47,9 @@
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 const char* const cGameUI::LAYOUT = "game/ui/gameui.xml";
 const char* const cGameUI::TIP_CLICK_SHOP = "click_shop";
@@ -393,6 +395,10 @@ void cGameUI::onHide(tez::Bool _show)
             else
                 panel->hideInterface();
         }
+        // The café's opening and closing slide the panels too: the hide
+        // button follows, or its next click would slide them nowhere.
+        if (mHideButton && mHideButton->isExpanded() != _show)
+            mHideButton->setExpanded(_show);
     }
     catch (...)
     {
@@ -534,20 +540,36 @@ void cGameUI::updateShopButton()
 
 void cGameUI::enableShopButton()
 {
-    mShopButton->enable();
+    enableOnly(mShopButton);
 }
 
 void cGameUI::enableQuestColumn()
 {
-    // The column is the HUD's own child: it answers only while the HUD does,
-    // so the HUD's other parts are disabled one by one instead.
-    const tez::cView* column = cQuestButtonsPanel::getInstance();
-    for (tez::cView* child : getChildren())
-        if (child != column && child != mMenuButton && child->isOwnEnabled())
-        {
-            child->disable();
-            mHeldForQuestColumn.push_back(child);
-        }
+    enableOnly(cQuestButtonsPanel::getInstance());
+}
+
+void cGameUI::enableOnly(tez::cView* _part)
+{
+    // A part answers only while every view above it does: the views on the
+    // way down from the HUD stay enabled and their other children (but the
+    // menu button) are disabled one by one instead.
+    std::vector<tez::cView*> path;
+    for (tez::cView* view = _part; view && view != this; view = view->getParent())
+        path.push_back(view);
+    const auto onPath = [&path](const tez::cView* _view) {
+        return std::find(path.begin(), path.end(), _view) != path.end();
+    };
+    std::vector<tez::cView*> parents(path.begin() + (path.empty() ? 0 : 1), path.end());
+    parents.push_back(this);
+    for (tez::cView* parent : parents)
+        for (tez::cView* child : parent->getChildren())
+            if (!onPath(child) && child != mMenuButton && child->isOwnEnabled())
+            {
+                child->disable();
+                mHeldForTutorial.push_back(child);
+            }
+    for (tez::cView* view : path)
+        view->enable();
     enable();
 }
 
@@ -610,9 +632,9 @@ void cGameUI::disableInterface()
 
 void cGameUI::enableInterface()
 {
-    for (tez::cView* child : mHeldForQuestColumn)
+    for (tez::cView* child : mHeldForTutorial)
         child->enable();
-    mHeldForQuestColumn.clear();
+    mHeldForTutorial.clear();
     enable();
     enableWindowButtons(true);
     enableView(cGameExperience::getInstance(), true);

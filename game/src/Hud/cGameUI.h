@@ -179,13 +179,12 @@ public:
     // (devices); otherwise a shown button loses the mark.
     void updateRecipeButton();
     void updateShopButton() override;
-    // Lets the tutorial use the shop button again.
+    // Lets the tutorial use the shop button (enableOnly).
     void enableShopButton() override;
-    // Lets the tutorial use the quest column: the HUD takes input again with
-    // its other parts (but the menu button) disabled; enableInterface gives
-    // them back.
+    // Lets the tutorial use the quest column (enableOnly).
     void enableQuestColumn() override;
-    // Slides the three carrier panels in (true) or out (false).
+    // Slides the three carrier panels in (true) or out (false); the hide
+    // button takes the matching look.
     void onHide(tez::Bool _show) override;
 
     // ---- Scene and modal services ----------------------------------------
@@ -342,6 +341,11 @@ private:
     // The modal shadow's depth behind _panel: the panel's depth, or without
     // one the shadow's own.
     static tez::Float shadowDepth(cGamePanel* _panel);
+    // The HUD takes input again with only _part (one of its views, however
+    // deep) answering: the views between the HUD and _part are enabled, and
+    // every other child of the HUD and of those views (but the menu button)
+    // is held disabled until enableInterface.
+    void enableOnly(tez::cView* _part);
 
     tez::cTextAnimButton* mMenuButton = nullptr;
     cLevelDepButton* mRecipesButton = nullptr;
@@ -359,8 +363,8 @@ private:
     tSlidingPanel* mDownPanel = nullptr;
     tez::cPicture* mDepotButtonBack = nullptr;
     std::vector<sAnchoredButton> mAnchoredButtons;
-    // The parts enableQuestColumn disabled, until enableInterface.
-    std::vector<tez::cView*> mHeldForQuestColumn;
+    // The parts enableOnly disabled, until enableInterface.
+    std::vector<tez::cView*> mHeldForTutorial;
     cGameDevice* mMovingActor = nullptr;
     tOwnedView<tez::cView> mArrangeBar;
     tOpenPanels mOpenPanels;

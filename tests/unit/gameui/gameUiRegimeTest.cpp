@@ -244,6 +244,42 @@ namespace gameui::test
         EXPECT_TRUE(mHud->getRightPanel()->isVisible());
     }
 
+    // The opening and the closing slide the panels by themselves: the hide
+    // button's look follows, and its next click slides them the other way.
+    TEST_F(cGameUIEffects, TheHideButtonFollowsThePanelsTheCafeSlidesAndItsFirstClickMovesThem)
+    {
+        typedef tHidenUI<tez::cPicture> tPanel;
+        cExpandButton* hide = mHud->getHideButton();
+        struct sStep
+        {
+            const char* name;
+            bool click;           // the button is clicked; otherwise the regime is set
+            tez::Int regime;
+            bool expanded;
+            tez::Int panelState;  // once the slide ran
+        };
+        const sStep steps[] = {
+            {"the café opens", false, cCafeRegime::REGIME_OPEN, false, tPanel::SLIDE_HIDDEN},
+            {"a click while open", true, 0, true, tPanel::SLIDE_SHOWN},
+            {"another click", true, 0, false, tPanel::SLIDE_HIDDEN},
+            {"the café closes", false, cCafeRegime::REGIME_CLOSED, true, tPanel::SLIDE_SHOWN},
+            {"a click while closed", true, 0, false, tPanel::SLIDE_HIDDEN},
+            {"the café opens again", false, cCafeRegime::REGIME_OPEN, false, tPanel::SLIDE_HIDDEN},
+            {"the first click after", true, 0, true, tPanel::SLIDE_SHOWN},
+        };
+        for (const sStep& step : steps)
+        {
+            SCOPED_TRACE(step.name);
+            if (step.click)
+                hide->clicked();
+            else
+                mHud->setGameRegime(step.regime, false);
+            frames(200);
+            EXPECT_EQ(step.expanded, hide->isExpanded());
+            EXPECT_EQ(step.panelState, mHud->getRightPanel()->getSlideState());
+        }
+    }
+
     TEST_F(cGameUIRegime, TheDayEndClosesTheCafeOnceItIsEmptyAndSavesIt)
     {
         mCafe->show();
