@@ -35,4 +35,10 @@ namespace uiInputBinding
         set(_owner, _handler, _bound, &tez::cInputManagerUI::isMouseReleaseBinded,
             &tez::cInputManagerUI::bindMouseRelease, &tez::cInputManagerUI::unbindMouseRelease);
     }
+
+    void setMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
+    {
+        set(_owner, _handler, _bound, &tez::cInputManagerUI::isMouseMoveBinded, &tez::cInputManagerUI::bindMouseMove,
+            &tez::cInputManagerUI::unbindMouseMove);
+    }
 }

@@ -11,4 +11,5 @@ namespace uiInputBinding
     void setKeyPress(tez::cView* _owner, tez::fKeyHandler _handler, tez::Bool _bound);
     void setMousePress(tez::cView* _owner, tez::fMouseHandler _handler, tez::Bool _bound);
     void setMouseRelease(tez::cView* _owner, tez::fMouseHandler _handler, tez::Bool _bound);
+    void setMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound);
 }

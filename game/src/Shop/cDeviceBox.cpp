@@ -2,7 +2,6 @@
 
 #include "Base/cGamePrice.h"
 #include "Base/cMoneyButton.h"
-#include "Base/screenMetrics.h"
 #include "Data/sDeviceConfig.h"
 #include "Game/ui/iCrystalMarket.h"
 #include "Game/ui/iDeviceMarket.h"
@@ -10,8 +9,8 @@
 #include "Shop/iShopStrip.h"
 #include "Shop/cShopCafe.h"
 #include "Shop/shopPriceLabel.h"
+#include "Shop/shopStripInput.h"
 #include "Shop/shopText.h"
-#include "ui/input/uiInputManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -149,14 +148,8 @@ void cDeviceBox::unhovered()
 {
     tez::cAnimButton::unhovered();
     // The pointer on one of the box's own buttons still points at the box.
-    const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
-    const tez::cRect rect = getRect();
-    if (router)
-    {
-        const tez::cVector2& at = router->getPointerPosition();
-        if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
-            return;
-    }
+    if (shopStripInput::isPointerIn(getRect()))
+        return;
     mTip->hideAnimated();
 }
 
@@ -243,10 +236,7 @@ void cDeviceBox::showLock(iShopCafe& _cafe)
 
 tez::Bool cDeviceBox::isOnScreen() const
 {
-    const tez::Float halfWidth = getSize().x / 2;
-    const tez::Float left = screenMetrics::topLeftUI().x;
-    const tez::Float right = screenMetrics::toUI(screenMetrics::getViewportSize()).x;
-    return getPosition().x - halfWidth >= left && getPosition().x + halfWidth <= right;
+    return shopStripInput::isOnScreen(*this);
 }
 
 cDeviceBox* cDeviceBox::fromChild(tez::cView* _child)

@@ -1,6 +1,5 @@
 #include "Shop/cExteriorShop.h"
 
-#include "Base/cClipPicture.h"
 #include "Base/cTipPanel.h"
 #include "Base/screenMetrics.h"
 #include "Data/cGameDb.h"
@@ -20,9 +19,8 @@
 #include "Shop/cExteriorShopItem.h"
 #include "Shop/cExteriorView.h"
 #include "Shop/exteriorOffer.h"
+#include "Shop/shopStripInput.h"
 #include "Shop/shopText.h"
-#include "core/tezEngine.h"
-#include "ui/input/uiInputManager.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
@@ -39,35 +37,6 @@ const char* const cExteriorShop::LAYOUT = "game/ui/ExteriorShop.xml";
 
 namespace
 {
-    tez::Bool isExteriorShopFullScreen()
-    {
-        const tez::cEngine* engine = tez::cEngine::getInstance();
-        return engine && engine->isFullScreen();
-    }
-
-    tez::cVector2 exteriorShopPointer()
-    {
-        const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
-        return router ? router->getPointerPosition() : tez::cVector2();
-    }
-
-    // Edges included.
-    tez::Bool isInside(const tez::cRect& _rect, const tez::cVector2& _point)
-    {
-        return _point.x >= _rect.left && _point.x <= _rect.right && _point.y >= _rect.top && _point.y <= _rect.bottom;
-    }
-
-    void bindExteriorShopMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
-    {
-        tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
-        if (!router || router->isMouseMoveBinded(_owner, _handler) == _bound)
-            return;
-        if (_bound)
-            router->bindMouseMove(_owner, _handler);
-        else
-            router->unbindMouseMove(_owner, _handler);
-    }
-
     // The expansion spots take clicks in the café's open and closed regimes.
     void enableExpansionSpots(tez::Bool _enable)
     {
@@ -96,7 +65,7 @@ cExteriorShop::cExteriorShop(tez::cView* _parent) : cGamePanel(_parent)
         mExitButton->setOnClick(&cExteriorShop::onExitButton);
         mConfirmDialog = new cConfirmDialog(_parent);
         mConfirmDialog->setOwner(this);
-        mVisibleSlots = visibleSlots(isExteriorShopFullScreen());
+        mVisibleSlots = visibleSlots(shopStripInput::isFullScreen());
         hide();
         disable();
     }
@@ -110,7 +79,7 @@ cExteriorShop::~cExteriorShop()
 {
     uiInputBinding::setMousePress(this, &cExteriorShop::onMousePressed, false);
     uiInputBinding::setMouseRelease(this, &cExteriorShop::onMouseReleased, false);
-    bindExteriorShopMouseMove(this, &cExteriorShop::onMouseMoved, false);
+    uiInputBinding::setMouseMove(this, &cExteriorShop::onMouseMoved, false);
     tez::discard(mConfirmDialog);
     tez::discard(mExteriorView);
 }
@@ -120,14 +89,9 @@ tez::Int cExteriorShop::visibleSlots(tez::Bool _fullScreen)
     return _fullScreen ? VISIBLE_SLOTS_FULL_SCREEN : VISIBLE_SLOTS_WINDOWED;
 }
 
-tez::Float cExteriorShop::screenWidth()
-{
-    return screenMetrics::toUI(screenMetrics::getViewportSize()).x;
-}
-
 tez::Float cExteriorShop::scrollLimit() const
 {
-    return mBoxOffset * tez::Float(mListedCount) - screenWidth();
+    return mBoxOffset * tez::Float(mListedCount) - shopStripInput::screenWidth();
 }
 
 void cExteriorShop::loadXML(tez::iXml* _xml)
@@ -143,16 +107,13 @@ void cExteriorShop::loadXML(tez::iXml* _xml)
                             {"Tip", mTip, REQUIRED}});
         mExpString = _xml->getAttribute("ExpString");
         tez::fromString(mOrigin, _xml->getAttribute("Org"));
-        tez::fromString(mShowPos, _xml->getAttribute("ShowPos"));
-        tez::fromString(mHidePos, _xml->getAttribute("HidePos"));
-        tez::fromString(mDragOffset, _xml->getAttribute("DragOffset"));
+        mLayout.load(_xml, *this);
+        mDrag.load(_xml);
         const tez::String& step = _xml->getAttribute("BoxOffset");
         if (step.empty())
             tez::log::error("cExteriorShop: no \"BoxOffset\" in " + _xml->getDocumentName()
                             + ", the boxes stand on one spot");
         tez::fromString(mBoxOffset, step);
-        mLayoutShowPos = mShowPos;
-        mLayoutHidePos = mHidePos;
         mTip->hide();
         mTip->disable();
 
@@ -162,11 +123,6 @@ void cExteriorShop::loadXML(tez::iXml* _xml)
         else
             tez::log::error("cExteriorShop: no \"Item\" in " + _xml->getDocumentName() + ", the shop offers nothing");
 
-        const tez::Float resolution = screenMetrics::getResolution().x;
-        if (const cClipPicture* left = getSubPicture("ShadowLeft"))
-            mLeftShadowOffset = left->getPosition().x;
-        if (const cClipPicture* right = getSubPicture("ShadowRight"))
-            mRightShadowOffset = resolution - right->getPosition().x;
         updateLayout(screenMetrics::getViewportSize());
     }
     catch (...)
@@ -195,17 +151,11 @@ void cExteriorShop::process()
     try
     {
         cGamePanel::process();
-        const tez::cVector2 at = exteriorShopPointer();
-        if (mPreviewItem && !isInside(mPreviewItem->getRect(), at))
+        const tez::cVector2 at = shopStripInput::pointer();
+        if (mPreviewItem && !shopStripInput::contains(mPreviewItem->getRect(), at))
             hideItemTip();
-        if (!mPressed)
+        if (!mDrag.follow(mScrollOffset))
             return;
-        const tez::Float dx = at.x - mDragStart.x;
-        const tez::Float dy = at.y - mDragStart.y;
-        if (!mDragging && dx * dx + dy * dy < mDragOffset * mDragOffset)
-            return;
-        mDragging = true;
-        mScrollOffset = std::max(0.0f, mOffsetAtPress - dx);
         const tez::Float limit = scrollLimit();
         if (limit > 0 && limit < mScrollOffset)
             mScrollOffset = limit;
@@ -224,8 +174,7 @@ void cExteriorShop::showed()
         cGamePanel::showed();
         updateContent();
         updatePos();
-        mPressed = false;
-        mDragging = false;
+        mDrag.release();
     }
     catch (...)
     {
@@ -252,7 +201,7 @@ void cExteriorShop::enabled()
     cGamePanel::enabled();
     uiInputBinding::setMousePress(this, &cExteriorShop::onMousePressed, true);
     uiInputBinding::setMouseRelease(this, &cExteriorShop::onMouseReleased, true);
-    bindExteriorShopMouseMove(this, &cExteriorShop::onMouseMoved, true);
+    uiInputBinding::setMouseMove(this, &cExteriorShop::onMouseMoved, true);
 }
 
 void cExteriorShop::disabled()
@@ -260,7 +209,7 @@ void cExteriorShop::disabled()
     cGamePanel::disabled();
     uiInputBinding::setMousePress(this, &cExteriorShop::onMousePressed, false);
     uiInputBinding::setMouseRelease(this, &cExteriorShop::onMouseReleased, false);
-    bindExteriorShopMouseMove(this, &cExteriorShop::onMouseMoved, false);
+    uiInputBinding::setMouseMove(this, &cExteriorShop::onMouseMoved, false);
 }
 
 void cExteriorShop::showAnimated(tez::Bool /*_enableAfter*/)
@@ -277,7 +226,7 @@ void cExteriorShop::hideAnimated()
 void cExteriorShop::transform(tez::Float _k)
 {
     setAlpha(1.0f);
-    setPosition(mHidePos.x + (mShowPos.x - mHidePos.x) * _k, mHidePos.y + (mShowPos.y - mHidePos.y) * _k);
+    setPosition(mLayout.slide(_k));
 }
 
 void cExteriorShop::endTransform(tez::Bool _shown)
@@ -316,20 +265,8 @@ void cExteriorShop::close()
 
 void cExteriorShop::updateLayout(const tez::cVector2& _screenSize)
 {
-    const tez::cVector2 topLeft = screenMetrics::topLeftUI();
-    const tez::cVector2 bottomRight = screenMetrics::bottomRightUI(_screenSize);
-    setSize(tez::cVector2(screenMetrics::toUI(_screenSize).x, getSize().y));
-    // The strip keeps its distance to the bottom of the screen, centred.
-    const tez::Float centre = (topLeft.x + bottomRight.x) / 2;
-    const uint8_t bottom = tez::cControl::SA_BOTTOM;
-    mShowPos = tez::cVector2(centre, screenMetrics::anchor(mLayoutShowPos, bottom, _screenSize).y);
-    mHidePos = tez::cVector2(centre, screenMetrics::anchor(mLayoutHidePos, bottom, _screenSize).y);
-    setPosition(isOwnVisible() && getTransformState() != TRANSFORM_HIDING ? mShowPos : mHidePos);
-    if (cClipPicture* left = getSubPicture("ShadowLeft"))
-        left->setPosition(topLeft.x + mLeftShadowOffset, left->getPosition().y);
-    if (cClipPicture* right = getSubPicture("ShadowRight"))
-        right->setPosition(bottomRight.x - mRightShadowOffset, right->getPosition().y);
-    mVisibleSlots = visibleSlots(isExteriorShopFullScreen());
+    mLayout.apply(*this, _screenSize);
+    mVisibleSlots = visibleSlots(shopStripInput::isFullScreen());
     updatePos();
 }
 
@@ -373,11 +310,8 @@ void cExteriorShop::updatePos()
         const tez::cVector2& size = getSize();
         const tez::Float left = at.x - size.x * 0.5f;
         const tez::Float top = at.y - size.y * 0.5f;
-        tez::Float x = left + mOrigin.x;
-        if (mListedCount > mVisibleSlots)
-            x -= mScrollOffset;
-        else
-            x += (screenWidth() - mBoxOffset * tez::Float(mListedCount)) * 0.5f;
+        tez::Float x
+            = cShopStripLayout::firstBoxX(left, mOrigin.x, mListedCount, mVisibleSlots, mBoxOffset, mScrollOffset);
         const tez::Float y = top + mOrigin.y;
         for (cExteriorShopItem* item : mItems)
         {
@@ -491,7 +425,7 @@ void cExteriorShop::hideItemTip()
 
 tez::Bool cExteriorShop::isPointerOver() const
 {
-    if (isInside(getRect(), exteriorShopPointer()))
+    if (shopStripInput::contains(getRect(), shopStripInput::pointer()))
         return true;
     const tez::eButtonState exit = mExitButton->getState();
     return exit == tez::BS_HOVER || exit == tez::BS_PRESSED;
@@ -534,9 +468,7 @@ tez::Bool cExteriorShop::onMousePressed(tez::cView* _owner, const OIS::MouseEven
     if (shop->isPointerOver()
         && shop->mBoxOffset * tez::Float(shop->mListedCount) > shop->getSize().x - (shop->mOrigin.x + left))
     {
-        shop->mDragStart = exteriorShopPointer();
-        shop->mOffsetAtPress = shop->mScrollOffset;
-        shop->mPressed = true;
+        shop->mDrag.press(shop->mScrollOffset);
     }
     return true;
 }
@@ -545,10 +477,9 @@ tez::Bool cExteriorShop::onMouseReleased(tez::cView* _owner, const OIS::MouseEve
                                          OIS::MouseButtonID /*_button*/)
 {
     cExteriorShop* shop = static_cast<cExteriorShop*>(_owner);
-    if (shop->mDragging)
+    if (shop->mDrag.isDragging())
         tez::log::info("Exterior shop: strip dragged to " + std::to_string(int(shop->mScrollOffset)));
-    shop->mPressed = false;
-    shop->mDragging = false;
+    shop->mDrag.release();
     return true;
 }
 

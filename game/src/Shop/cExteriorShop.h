@@ -24,6 +24,8 @@
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cGamePanel.h"
 #include "Game/ui/iExteriorShop.h"
+#include "Shop/cShopStripDrag.h"
+#include "Shop/cShopStripLayout.h"
 #include "Shop/iExteriorShopOwner.h"
 #include "utils/tezSingleton.h"
 
@@ -148,18 +150,16 @@ public:
     // Boxes up to which the strip is centred, for a full-screen or a
     // windowed game.
     static tez::Int visibleSlots(tez::Bool _fullScreen);
-    // The UI x of the screen's right edge: the strip's width.
-    static tez::Float screenWidth();
 
     const tItemList& getItems() const { return mItems; }
     tez::Int getListedCount() const { return mListedCount; }
     tez::Float getScrollOffset() const { return mScrollOffset; }
     tez::Float getBoxOffset() const { return mBoxOffset; }
-    tez::Float getDragOffset() const { return mDragOffset; }
+    tez::Float getDragOffset() const { return mDrag.getDragOffset(); }
     const tez::cVector2& getOrigin() const { return mOrigin; }
     tez::Int getVisibleSlots() const { return mVisibleSlots; }
-    tez::Bool isDragging() const { return mDragging; }
-    tez::Bool isPressed() const { return mPressed; }
+    tez::Bool isDragging() const { return mDrag.isDragging(); }
+    tez::Bool isPressed() const { return mDrag.isPressed(); }
     const tez::String& getExpString() const { return mExpString; }
     tez::cAnimButton* getExitButton() const { return mExitButton; }
     cTipPanel* getTip() const { return mTip; }
@@ -189,17 +189,8 @@ private:
     tez::cVector2 mOrigin;
     tez::Float mBoxOffset = 0;
     tez::Float mScrollOffset = 0;
-    // Where the layout puts the panel shown and hidden, on the UI's
-    // resolution; the slide's ends keep their distance to the screen's bottom.
-    tez::cVector2 mLayoutShowPos;
-    tez::cVector2 mLayoutHidePos;
-    tez::cVector2 mShowPos;
-    tez::cVector2 mHidePos;
-    tez::cVector2 mDragStart;
-    tez::Float mDragOffset = 5;
-    tez::Bool mDragging = false;
-    tez::Float mOffsetAtPress = 0;
-    tez::Bool mPressed = false;
+    cShopStripLayout mLayout;
+    cShopStripDrag mDrag;
     cTipPanel* mTip = nullptr;
     cExteriorShopItem* mPreviewItem = nullptr;
     cBoxScroll* mScroll = nullptr;
@@ -209,7 +200,5 @@ private:
     cExteriorView* mExteriorView = nullptr;
     cConfirmDialog* mConfirmDialog = nullptr;
     tez::String mExpString;
-    tez::Float mLeftShadowOffset = 0;
-    tez::Float mRightShadowOffset = 0;
     tez::Int mVisibleSlots = VISIBLE_SLOTS_WINDOWED;
 };

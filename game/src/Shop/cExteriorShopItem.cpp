@@ -2,14 +2,13 @@
 
 #include "Base/cGamePrice.h"
 #include "Base/cMoneyButton.h"
-#include "Base/screenMetrics.h"
 #include "Data/sExterierConfig.h"
 #include "Shop/cExteriorCafe.h"
 #include "Shop/exteriorOffer.h"
 #include "Shop/iExteriorShopOwner.h"
 #include "Shop/shopPriceLabel.h"
+#include "Shop/shopStripInput.h"
 #include "Shop/shopText.h"
-#include "ui/input/uiInputManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextLine.h"
@@ -96,14 +95,8 @@ void cExteriorShopItem::unhovered()
     tez::cAnimButton::unhovered();
     // The pointer on one of the box's own controls still points at the box:
     // the shop ends the preview once the pointer leaves it.
-    const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
-    const tez::cRect rect = getRect();
-    if (router)
-    {
-        const tez::cVector2& at = router->getPointerPosition();
-        if (at.x >= rect.left && at.x <= rect.right && at.y >= rect.top && at.y <= rect.bottom)
-            return;
-    }
+    if (shopStripInput::isPointerIn(getRect()))
+        return;
     iExteriorShopOwner* shop = getOwner();
     if (shop && shop->getPreviewItem() == this)
         shop->hideItemTip();
@@ -181,10 +174,7 @@ void cExteriorShopItem::showPrices(const iExteriorCafe& _cafe)
 
 tez::Bool cExteriorShopItem::isOnScreen() const
 {
-    const tez::Float halfWidth = getSize().x / 2;
-    const tez::Float left = screenMetrics::topLeftUI().x;
-    const tez::Float right = screenMetrics::toUI(screenMetrics::getViewportSize()).x;
-    return getPosition().x - halfWidth >= left && getPosition().x + halfWidth <= right;
+    return shopStripInput::isOnScreen(*this);
 }
 
 void cExteriorShopItem::onBuyButton(tez::cView* _sender)

@@ -1,6 +1,5 @@
 #include "Shop/cGameDeviceMarket.h"
 
-#include "Base/cClipPicture.h"
 #include "Base/cGlobalShadow.h"
 #include "Base/screenMetrics.h"
 #include "Data/cGameDb.h"
@@ -16,7 +15,7 @@
 #include "Shop/cExteriorShop.h"
 #include "Shop/cGroupButton.h"
 #include "Shop/cShopCafe.h"
-#include "core/tezEngine.h"
+#include "Shop/shopStripInput.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
@@ -37,35 +36,6 @@ namespace
 {
     // The regime the HUD returns to when the shop closes.
     constexpr tez::Int kShopClosedRegime = 8;
-
-    tez::Bool isShopFullScreen()
-    {
-        const tez::cEngine* engine = tez::cEngine::getInstance();
-        return engine && engine->isFullScreen();
-    }
-
-    tez::cVector2 shopPointer()
-    {
-        const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
-        return router ? router->getPointerPosition() : tez::cVector2();
-    }
-
-    // Edges included.
-    tez::Bool shopRectContains(const tez::cRect& _rect, const tez::cVector2& _point)
-    {
-        return _point.x >= _rect.left && _point.x <= _rect.right && _point.y >= _rect.top && _point.y <= _rect.bottom;
-    }
-
-    void bindShopMouseMove(tez::cView* _owner, tez::fMouseMoveHandler _handler, tez::Bool _bound)
-    {
-        tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
-        if (!router || router->isMouseMoveBinded(_owner, _handler) == _bound)
-            return;
-        if (_bound)
-            router->bindMouseMove(_owner, _handler);
-        else
-            router->unbindMouseMove(_owner, _handler);
-    }
 }
 
 cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
@@ -84,7 +54,7 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
         }
         loadLayout(LAYOUT);
         mExitButton->setOnClick(&cGameDeviceMarket::onExitButton);
-        mBoxesPerPage = boxesPerPage(isShopFullScreen());
+        mBoxesPerPage = boxesPerPage(shopStripInput::isFullScreen());
     }
     catch (...)
     {
@@ -96,7 +66,7 @@ cGameDeviceMarket::~cGameDeviceMarket()
 {
     uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, false);
     uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, false);
-    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
+    uiInputBinding::setMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
 }
 
 tez::UInt cGameDeviceMarket::boxesPerPage(tez::Bool _fullScreen)
@@ -104,14 +74,9 @@ tez::UInt cGameDeviceMarket::boxesPerPage(tez::Bool _fullScreen)
     return _fullScreen ? BOXES_PER_PAGE_FULL_SCREEN : BOXES_PER_PAGE_WINDOWED;
 }
 
-tez::Float cGameDeviceMarket::screenRight()
-{
-    return screenMetrics::toUI(screenMetrics::getViewportSize()).x;
-}
-
 tez::Float cGameDeviceMarket::scrollLimit() const
 {
-    return mBoxOffset * tez::Float(mVisibleCount) - screenRight();
+    return mBoxOffset * tez::Float(mVisibleCount) - shopStripInput::screenWidth();
 }
 
 void cGameDeviceMarket::loadXML(tez::iXml* _xml)
@@ -129,12 +94,9 @@ void cGameDeviceMarket::loadXML(tez::iXml* _xml)
                             {GROUP_ELEMENTS[2], mGroupButtons[2], REQUIRED},
                             {GROUP_ELEMENTS[3], mGroupButtons[3], REQUIRED}});
         tez::fromString(mOrigin, _xml->getAttribute("Org"));
-        tez::fromString(mShowPos, _xml->getAttribute("ShowPos"));
-        tez::fromString(mHidePos, _xml->getAttribute("HidePos"));
+        mLayout.load(_xml, *this);
         tez::fromString(mBoxOffset, _xml->getAttribute("BoxOffset"));
-        tez::fromString(mDragOffset, _xml->getAttribute("DragOffset"));
-        mLayoutShowPos = mShowPos;
-        mLayoutHidePos = mHidePos;
+        mDrag.load(_xml);
 
         tez::iXml* prototype = nullptr;
         if (_xml->getChild("AMachineBox", prototype))
@@ -146,11 +108,6 @@ void cGameDeviceMarket::loadXML(tez::iXml* _xml)
         updateGroupButtons();
         selectGroup(0, true);
 
-        const tez::Float resolution = screenMetrics::getResolution().x;
-        if (const cClipPicture* left = getSubPicture("ShadowLeft"))
-            mLeftShadowOffset = left->getPosition().x;
-        if (const cClipPicture* right = getSubPicture("ShadowRight"))
-            mRightShadowOffset = resolution - right->getPosition().x;
         updateLayout(screenMetrics::getViewportSize());
     }
     catch (...)
@@ -181,16 +138,9 @@ void cGameDeviceMarket::process()
     try
     {
         cGamePanel::process();
-        mWasDragging = mDragging;
-        if (!mPressed)
+        mWasDragging = mDrag.isDragging();
+        if (!mDrag.follow(mScrollOffset))
             return;
-        const tez::cVector2 at = shopPointer();
-        const tez::Float dx = at.x - mPressPoint.x;
-        const tez::Float dy = at.y - mPressPoint.y;
-        if (!mDragging && dx * dx + dy * dy < mDragOffset * mDragOffset)
-            return;
-        mDragging = true;
-        mScrollOffset = std::max(0.0f, mDragStartOffset - dx);
         const tez::Float limit = scrollLimit();
         mScrollOffset = limit > 0 ? std::min(mScrollOffset, limit) : 0.0f;
         updatePos();
@@ -241,13 +191,12 @@ void cGameDeviceMarket::showed()
             if (list[newIndex]->isOwnVisible())
                 before = tez::UInt(std::count_if(list.begin(), list.begin() + newIndex,
                                                  [](const cDeviceBox* _box) { return _box->isOwnVisible(); }));
-            mScrollOffset = std::max(0.0f, mBoxOffset * tez::Float(before + 1) - screenRight());
+            mScrollOffset = std::max(0.0f, mBoxOffset * tez::Float(before + 1) - shopStripInput::screenWidth());
         }
         else
             mScrollOffset = std::max(0.0f, std::min(mScrollOffset, scrollLimit()));
         updatePos();
-        mPressed = false;
-        mDragging = false;
+        mDrag.release();
         dropTip();
     }
     catch (...)
@@ -279,7 +228,7 @@ void cGameDeviceMarket::enabled()
     cGamePanel::enabled();
     uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, true);
     uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, true);
-    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, true);
+    uiInputBinding::setMouseMove(this, &cGameDeviceMarket::onMouseMoved, true);
 }
 
 void cGameDeviceMarket::disabled()
@@ -287,13 +236,13 @@ void cGameDeviceMarket::disabled()
     cGamePanel::disabled();
     uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, false);
     uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, false);
-    bindShopMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
+    uiInputBinding::setMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
 }
 
 void cGameDeviceMarket::transform(tez::Float _k)
 {
     setAlpha(1.0f);
-    setPosition(mHidePos.x + (mShowPos.x - mHidePos.x) * _k, mHidePos.y + (mShowPos.y - mHidePos.y) * _k);
+    setPosition(mLayout.slide(_k));
 }
 
 void cGameDeviceMarket::endTransform(tez::Bool _shown)
@@ -313,21 +262,8 @@ void cGameDeviceMarket::endTransform(tez::Bool _shown)
 
 void cGameDeviceMarket::updateLayout(const tez::cVector2& _screenSize)
 {
-    const tez::cVector2 topLeft = screenMetrics::topLeftUI();
-    const tez::cVector2 bottomRight = screenMetrics::bottomRightUI(_screenSize);
-    const tez::Float right = screenMetrics::toUI(_screenSize).x;
-    setSize(tez::cVector2(right, getSize().y));
-    // The strip keeps its distance to the bottom of the screen, centred.
-    const tez::Float centre = (topLeft.x + bottomRight.x) / 2;
-    const uint8_t bottom = tez::cControl::SA_BOTTOM;
-    mShowPos = tez::cVector2(centre, screenMetrics::anchor(mLayoutShowPos, bottom, _screenSize).y);
-    mHidePos = tez::cVector2(centre, screenMetrics::anchor(mLayoutHidePos, bottom, _screenSize).y);
-    setPosition(isOwnVisible() && getTransformState() != TRANSFORM_HIDING ? mShowPos : mHidePos);
-    if (cClipPicture* left = getSubPicture("ShadowLeft"))
-        left->setPosition(topLeft.x + mLeftShadowOffset, left->getPosition().y);
-    if (cClipPicture* shadowRight = getSubPicture("ShadowRight"))
-        shadowRight->setPosition(bottomRight.x - mRightShadowOffset, shadowRight->getPosition().y);
-    mBoxesPerPage = boxesPerPage(isShopFullScreen());
+    mLayout.apply(*this, _screenSize);
+    mBoxesPerPage = boxesPerPage(shopStripInput::isFullScreen());
     updatePos();
 }
 
@@ -340,8 +276,8 @@ tez::Bool cGameDeviceMarket::isMouseOver() const
 {
     if (isVisible() && getTransformState() != TRANSFORM_IDLE)
         return true;
-    const tez::cVector2 at = shopPointer();
-    if (shopRectContains(getRect(), at))
+    const tez::cVector2 at = shopStripInput::pointer();
+    if (shopStripInput::contains(getRect(), at))
         return true;
     const cGameUI* hud = cGameUI::getInstance();
     if (hud && hud->getMenuButton() && hud->getMenuButton()->pointInRect(at))
@@ -350,7 +286,7 @@ tez::Bool cGameDeviceMarket::isMouseOver() const
     if (exit == tez::BS_HOVER || exit == tez::BS_PRESSED)
         return true;
     for (cGroupButton* tab : mGroupButtons)
-        if (shopRectContains(tab->getRect(), at))
+        if (shopStripInput::contains(tab->getRect(), at))
             return true;
     return false;
 }
@@ -425,12 +361,8 @@ void cGameDeviceMarket::updatePos()
         const tez::cVector2& size = getSize();
         const tez::Float left = at.x - size.x * 0.5f;
         const tez::Float top = at.y - size.y * 0.5f;
-        const tez::Float width = mBoxOffset * tez::Float(mVisibleCount);
-        tez::Float x = mOrigin.x + left;
-        if (tez::UInt(mVisibleCount) > mBoxesPerPage)
-            x -= mScrollOffset;
-        else
-            x += (screenRight() - width) * 0.5f;
+        tez::Float x = cShopStripLayout::firstBoxX(left, mOrigin.x, mVisibleCount, tez::Int(mBoxesPerPage), mBoxOffset,
+                                                   mScrollOffset);
         const tez::Float y = mOrigin.y + top;
         for (cDeviceBox* box : mCurrentList)
         {
@@ -572,11 +504,7 @@ tez::Bool cGameDeviceMarket::onMousePressed(tez::cView* _owner, const OIS::Mouse
     const tez::Float left = market->getPosition().x - market->getSize().x * 0.5f;
     if (market->mBoxOffset * tez::Float(market->mVisibleCount) > market->getSize().x - (market->mOrigin.x + left)
         && market->scrollLimit() > 0)
-    {
-        market->mPressPoint = shopPointer();
-        market->mPressed = true;
-        market->mDragStartOffset = market->mScrollOffset;
-    }
+        market->mDrag.press(market->mScrollOffset);
     return true;
 }
 
@@ -584,11 +512,10 @@ tez::Bool cGameDeviceMarket::onMouseReleased(tez::cView* _owner, const OIS::Mous
                                              OIS::MouseButtonID /*_button*/)
 {
     cGameDeviceMarket* market = static_cast<cGameDeviceMarket*>(_owner);
-    if (market->mDragging)
+    if (market->mDrag.isDragging())
         tez::log::info("Device shop: strip dragged to " + std::to_string(int(market->mScrollOffset)) + " of "
                        + std::to_string(int(std::max(0.0f, market->scrollLimit()))));
-    market->mPressed = false;
-    market->mDragging = false;
+    market->mDrag.release();
     return true;
 }
 

@@ -25,6 +25,8 @@
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cGamePanel.h"
 #include "Game/ui/iDeviceMarket.h"
+#include "Shop/cShopStripDrag.h"
+#include "Shop/cShopStripLayout.h"
 #include "Shop/iShopStrip.h"
 #include "utils/tezSingleton.h"
 
@@ -168,18 +170,18 @@ public:
     cDeviceMarketTip* getCurrentTip() const override { return mCurrentTip; }
     // The strip was being dragged at the start of this frame.
     tez::Bool wasDragging() const override { return mWasDragging; }
-    tez::Bool isDragging() const { return mDragging; }
-    tez::Bool isPressed() const override { return mPressed; }
+    tez::Bool isDragging() const { return mDrag.isDragging(); }
+    tez::Bool isPressed() const override { return mDrag.isPressed(); }
     tez::UInt getCurrentGroup() const { return mCurrentGroup; }
     const tBoxList& getGroup(tez::UInt _group) const { return mGroups.at(_group); }
     const tBoxList& getCurrentList() const { return mCurrentList; }
     tez::Int getVisibleCount() const { return mVisibleCount; }
     tez::Float getScrollOffset() const { return mScrollOffset; }
     tez::Float getBoxOffset() const { return mBoxOffset; }
-    tez::Float getDragOffset() const { return mDragOffset; }
+    tez::Float getDragOffset() const { return mDrag.getDragOffset(); }
     const tez::cVector2& getOrigin() const { return mOrigin; }
-    const tez::cVector2& getShowPos() const { return mShowPos; }
-    const tez::cVector2& getHidePos() const { return mHidePos; }
+    const tez::cVector2& getShowPos() const { return mLayout.getShowPos(); }
+    const tez::cVector2& getHidePos() const { return mLayout.getHidePos(); }
     tez::UInt getBoxesPerPage() const { return mBoxesPerPage; }
     tez::cAnimButton* getExitButton() const { return mExitButton; }
     cGroupButton* getGroupButton(tez::UInt _group) const { return mGroupButtons.at(_group); }
@@ -193,8 +195,6 @@ protected:
     ~cGameDeviceMarket() override;
 
 private:
-    // The UI x of the screen's right edge (W).
-    static tez::Float screenRight();
     // The boxes for every record of a market group, from the prototype.
     void createBoxes(tez::iXml* _prototype);
     // Current group := _group with its list, the strip at its start, the
@@ -202,7 +202,7 @@ private:
     void switchGroup(tez::UInt _group);
     // Hides, disables and forgets the current tip.
     void dropTip();
-    // The farthest the strip scrolls: the shown boxes' width less W.
+    // The farthest the strip scrolls: the shown boxes' width less the screen width.
     tez::Float scrollLimit() const;
 
     std::array<tBoxList, GROUPS> mGroups;
@@ -214,25 +214,14 @@ private:
     tez::Float mScrollOffset = 0;
     tez::UInt mCurrentGroup = 0;
     tez::Bool mKeepRegime = false;
-    // Where the layout puts the panel shown and hidden, on the UI's
-    // resolution; the slide's ends keep their distance to the screen's bottom.
-    tez::cVector2 mLayoutShowPos;
-    tez::cVector2 mLayoutHidePos;
-    tez::cVector2 mShowPos;
-    tez::cVector2 mHidePos;
-    tez::cVector2 mPressPoint;
-    tez::Float mDragOffset = 5;
-    tez::Bool mDragging = false;
+    cShopStripLayout mLayout;
+    cShopStripDrag mDrag;
     tez::Bool mWasDragging = false;
-    tez::Float mDragStartOffset = 0;
-    tez::Bool mPressed = false;
     cDeviceMarketTip* mCurrentTip = nullptr;
     std::array<cGroupButton*, GROUPS> mGroupButtons{};
     cBoxScroll* mScroll = nullptr;
     tez::cPicture* mScrollBack = nullptr;
     tez::cPicture* mNoPicture = nullptr;
     tez::cMultilineText* mNoText = nullptr;
-    tez::Float mLeftShadowOffset = 0;
-    tez::Float mRightShadowOffset = 0;
     tez::UInt mBoxesPerPage = BOXES_PER_PAGE_WINDOWED;
 };

@@ -12,6 +12,7 @@
 #include "Shop/cExteriorShop.h"
 #include "Shop/cExteriorShopItem.h"
 #include "Shop/cExteriorView.h"
+#include "Shop/shopStripInput.h"
 #include "Shop/exteriorOffer.h"
 #include "Shop/iExteriorCafe.h"
 #include "shopFixture.h"
@@ -351,7 +352,7 @@ namespace
             EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], shop->getBoxOffset());
         const tez::Float left = shop->getPosition().x - shop->getSize().x / 2;
         const tez::Float row = shop->getBoxOffset() * tez::Float(expected);
-        EXPECT_FLOAT_EQ(xs.front(), left + shop->getOrigin().x + (cExteriorShop::screenWidth() - row) / 2);
+        EXPECT_FLOAT_EQ(xs.front(), left + shop->getOrigin().x + (shopStripInput::screenWidth() - row) / 2);
 
         // The hints' lookup, and a scroll that keeps a short row still.
         const cExteriorShopItem* bench = shop->findItem("bench");
@@ -423,5 +424,22 @@ namespace
         EXPECT_EQ(dialog->getTransformState(), cUnion::TRANSFORM_HIDING);
         frames(64);
         EXPECT_FALSE(dialog->isOwnVisible());
+    }
+
+    TEST_F(ExteriorShopWindow, TakesThePointersPressReleaseAndMoveOnlyWhileEnabled)
+    {
+        cExteriorShop* shop = new cExteriorShop(mRoot);
+        shop->show();
+        for (const bool enabled : {false, true, true, false})
+        {
+            SCOPED_TRACE(enabled);
+            if (enabled)
+                shop->enable();
+            else
+                shop->disable();
+            EXPECT_EQ(enabled, mRouter.isMousePressBinded(shop, &cExteriorShop::onMousePressed));
+            EXPECT_EQ(enabled, mRouter.isMouseReleaseBinded(shop, &cExteriorShop::onMouseReleased));
+            EXPECT_EQ(enabled, mRouter.isMouseMoveBinded(shop, &cExteriorShop::onMouseMoved));
+        }
     }
 }

@@ -261,4 +261,21 @@ namespace
         market->scrollToDevice("no_such_device");
         EXPECT_EQ(0u, market->getCurrentGroup());
     }
+
+    TEST_F(ShopMarket, TakesThePointersPressReleaseAndMoveOnlyWhileEnabled)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        market->show();
+        for (const bool enabled : {true, false, true, false})
+        {
+            SCOPED_TRACE(enabled);
+            if (enabled)
+                market->enable();
+            else
+                market->disable();
+            EXPECT_EQ(enabled, mRouter.isMousePressBinded(market, &cGameDeviceMarket::onMousePressed));
+            EXPECT_EQ(enabled, mRouter.isMouseReleaseBinded(market, &cGameDeviceMarket::onMouseReleased));
+            EXPECT_EQ(enabled, mRouter.isMouseMoveBinded(market, &cGameDeviceMarket::onMouseMoved));
+        }
+    }
 }
