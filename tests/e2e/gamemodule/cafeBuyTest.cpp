@@ -6,7 +6,7 @@
 // the shop back; a restyle of the two-seat tables previews the new tables,
 // no brings the old ones back for nothing and yes keeps the new ones for
 // the style's price, once. Saved and started again, the café stands as it
-// was furnished.
+// was furnished, and opened, a click on the bought machine makes it cook.
 // Screenshots of each stage are kept in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
@@ -324,5 +324,30 @@ namespace
         EXPECT_EQ(0u, count(furnished, " table2_style0 ")) << furnished;
         EXPECT_EQ(1u, count(furnished, " espresso at " + machineCell + ",")) << furnished;
         EXPECT_EQ(2u, count(furnished, " espresso at cell")) << furnished;
+
+        // Opened by its sign, the café is played: a click on the bought
+        // machine, told from the other by its cell, starts a batch there.
+        variables = env(1000000);
+        variables.push_back("TEZ_TEST_WATCH_DAY=1");
+        variables.push_back("TEZ_TEST_SHOW_PLACES=1");
+        // The new run numbers its frames anew: its stages have a series of their own.
+        cStageShots openShots(std::string(tez::test::kTestsDir) + "/cafe_buy_open", kBuySeries);
+        cPlayedCafe opened(variables, kBuySpeed, openShots.series(), kBuySeries);
+        // Each run writes its log anew; by its window, this one's.
+        at = 0;
+        ASSERT_TRUE(opened.hasWindow()) << logFrom(at);
+        std::smatch sign;
+        ASSERT_TRUE(waitFor("Test aid: sign shown at ([0-9]+) ([0-9]+)", at, sign, rest)) << logFrom(at);
+        ASSERT_TRUE(clickUntil(opened, std::stoi(sign[1]), std::stoi(sign[2]), "Game regime 0", at)) << logFrom(at);
+        std::smatch machine;
+        ASSERT_TRUE(waitFor("Test aid: device 'espresso' at ([0-9]+) ([0-9]+), " + machineCell + "\n", at, machine,
+                            rest))
+            << logFrom(at);
+        ASSERT_TRUE(clickUntil(opened, std::stoi(machine[1]), std::stoi(machine[2]),
+                               "Device 'espresso' cooks [0-9]+ at the player's click, at " + machineCell + "\n", at))
+            << logFrom(at);
+        ASSERT_TRUE(openShots.keep("machine_cooks"));
+        ASSERT_EQ(0, opened.close()) << logFrom(at);
+        EXPECT_EQ(std::string::npos, logFrom(at).find("Error")) << logFrom(at);
     }
 }

@@ -51,11 +51,23 @@ namespace
         return middle;
     }
 
-    // "Test aid: <what> at <x> <y>", the point in whole pixels.
-    void logPoint(const tez::String& _what, const tez::cVector2& _point)
+    // "Test aid: <what> at <x> <y><after>", the point in whole pixels.
+    void logPoint(const tez::String& _what, const tez::cVector2& _point, const tez::String& _after = "")
     {
         tez::log::info("Test aid: " + _what + " at " + std::to_string(tez::Int(std::lround(_point.x))) + " " +
-                       std::to_string(tez::Int(std::lround(_point.y))));
+                       std::to_string(tez::Int(std::lround(_point.y))) + _after);
+    }
+
+    // The café's devices that stand on screen, by configuration Id and cell,
+    // as one text that changes when one of them is added, moved or removed.
+    tez::String devicesOnScreen()
+    {
+        tez::String shown;
+        if (const iCafe* cafe = iCafe::getInstance())
+            for (cGameDevice* device : cafe->getDevices())
+                if (device->hasScreenPos())
+                    shown += device->getConfigId() + " at " + device->describeCell() + "\n";
+        return shown;
     }
 
     // Every device's body and output billboards, as onSeated tells them.
@@ -69,11 +81,12 @@ namespace
             if (!device->hasScreenPos())
                 continue;
             const tez::String name = "device '" + device->getConfigId() + "'";
-            logPoint(name, clickPoint(*device, device->getMask()));
+            const tez::String cell = ", " + device->describeCell();
+            logPoint(name, clickPoint(*device, device->getMask()), cell);
             for (tez::Int output = 0; output < tez::Int(cGameDevice::kOutputCount); ++output)
                 if (device->getItemsAnimation(output))
                     logPoint(name + " output " + std::to_string(output),
-                             clickPoint(*device, device->getOutputMask(output)));
+                             clickPoint(*device, device->getOutputMask(output)), cell);
         }
     }
 }
@@ -121,9 +134,10 @@ void cWishServingAid::onSeated(cGameVisitor& _visitor) const
             for (cGameVisitor* visitor : cafe->getVisitors())
                 if (visitor != &_visitor && isSeated(*visitor))
                     seated.push_back(visitor);
-        if (!mDevicesLogged)
+        const tez::String devices = devicesOnScreen();
+        if (devices != mDevicesLogged)
             logDevices();
-        mDevicesLogged = true;
+        mDevicesLogged = devices;
         for (cGameVisitor* visitor : seated)
             if (visitor->hasScreenPos())
                 logPoint("visitor '" + visitor->getName() + "' sits", clickPoint(*visitor, visitor->getMask()));

@@ -2,11 +2,12 @@
 // (TEZ_TEST_SERVE_WISHES, TEZ_TEST_SHOW_PLACES or TEZ_TEST_WISH, read by the
 // program's entry point). It tells the log where to click: each seated
 // visitor as visitors sit down, and the devices' bodies and outputs as the
-// first one sits. It may make every customer wish given recipes. Serving, it
-// stands in for the player's hand: a click on a visitor whose order the
-// player has taken hands it every recipe it still wishes through its
-// servable face, the call the hand and the staff make, so that the rest of
-// the visit runs as the game runs it.
+// first one sits and as one sits after the devices changed. It may make
+// every customer wish given recipes. Serving, it stands in for the player's
+// hand: a click on a visitor whose order the player has taken hands it
+// every recipe it still wishes through its servable face, the call the hand
+// and the staff make, so that the rest of the visit runs as the game runs
+// it.
 #pragma once
 
 #include "Game/scene/iServingAid.h"
@@ -26,9 +27,11 @@ public:
     // them): "Test aid: visitor '<name>' sits at <x> <y>", a point of its
     // click mask that no other visitor's covers (the mask's middle when
     // every point is covered), in pixels of the game window. The first time,
-    // for every device of the café first: "Test aid: device '<configuration
-    // Id>' at <x> <y>" (a point of its body) and "Test aid: device
-    // '<configuration Id>' output <i> at <x> <y>" for each output billboard.
+    // and whenever a device on screen was added, moved or removed since the
+    // last time, for every device of the café first: "Test aid: device
+    // '<configuration Id>' at <x> <y>, cell <column> <row>" (a point of its
+    // body) and "Test aid: device '<configuration Id>' output <i> at <x> <y>,
+    // cell <column> <row>" for each output billboard.
     void onSeated(cGameVisitor& _visitor) const override;
     tez::Bool serves() const override { return mServes; }
     // Hands _visitor each wish not yet received (cServable::giveRecipe) and
@@ -38,6 +41,7 @@ public:
 private:
     tez::Bool mServes;
     tez::String mWish;
-    mutable tez::Bool mDevicesLogged = false;
+    // The devices on screen the log last told, by Id and cell.
+    mutable tez::String mDevicesLogged;
     mutable tez::Bool mWishReported = false;
 };
