@@ -1,7 +1,6 @@
 #include "Hud/cNoProductTip.h"
 
 #include "Base/iScreenAnchor.h"
-#include "Data/sDeviceConfig.h"
 #include "Game/scene/cGameDevice.h"
 #include "Hud/cGameUI.h"
 #include "resources/tezResourceManager.h"
@@ -128,9 +127,8 @@ void cNoProductTip::clicked()
         const cGameUI* hud = cGameUI::getInstance();
         if (hud && hud->getGameRegime() == cCafeRegime::REGIME_CLOSED)
             return;
-        const sDeviceConfig* config = mDevice ? mDevice->getConfig() : nullptr;
-        if (config && config->mLoadSpeed != 0.0f)
-            mDevice->startLoading(config->mOutputCount, mOutput);
+        if (mDevice)
+            mDevice->loadAtPlayersClick(mOutput);
     }
     catch (...)
     {

@@ -449,6 +449,15 @@ void cGameDevice::startLoading(tez::UInt _portions, tez::Int _output)
     }
 }
 
+void cGameDevice::loadAtPlayersClick(tez::Int _output)
+{
+    if (!usesLoading() || isLoading())
+        return;
+    tez::log::info("Device '" + getConfigId() + "' refills output " + std::to_string(_output) +
+                   " at the player's click, at " + describeCell());
+    startLoading(mConfig->mOutputCount, _output);
+}
+
 void cGameDevice::finishLoading()
 {
     try
@@ -461,6 +470,8 @@ void cGameDevice::finishLoading()
             mDisplays->endReload();
         if (!mConfig)
             return;
+        tez::log::info("Device '" + getConfigId() + "' has loaded output " + std::to_string(mLoadingOutput) + ": " +
+                       std::to_string(getReadyCount(mLoadingOutput)) + " ready");
         for (tez::UInt output = 0; output < kOutputCount; ++output)
             if (mConfig->mOutputs[output])
                 setReadyCount(tez::Int(output), mReadyCount[output], true);

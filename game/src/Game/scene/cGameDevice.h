@@ -179,6 +179,10 @@ public:
     // bar. Nothing for 0 portions, an output outside 0 to 2 or a device
     // that does not load.
     virtual void startLoading(tez::UInt _portions, tez::Int _output);
+    // The player's click on an empty output (the device or its marker):
+    // a full load of _output starts, logged; nothing while a load runs or
+    // for a device that does not load.
+    void loadAtPlayersClick(tez::Int _output);
     // Ends the load: timers 0, the bar hidden and emptied; then every output
     // with a product is set again with autoload, so an empty one starts the
     // next load at once.

@@ -332,10 +332,7 @@ void cGameDevice::serveClick(Int _output)
         startCooking(mConfig->mOutputCount);
     }
     else if (usesLoading())
-    {
-        if (!isLoading())
-            startLoading(mConfig->mOutputCount, _output);
-    }
+        loadAtPlayersClick(_output);
     else
         supplyIntoHand(_output);
 }
