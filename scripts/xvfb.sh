@@ -12,7 +12,9 @@ xvfb_start() {
       XVFB_PID=$!
       local i
       for i in $(seq 1 50); do
-        if [ -e "/tmp/.X11-unix/X$n" ]; then
+        # Another start may have taken the same number at the same moment:
+        # the display is ours only when its lock names our server.
+        if [ -e "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' < "/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
           export DISPLAY=":$n"
           export LIBGL_ALWAYS_SOFTWARE=1
           trap xvfb_stop EXIT
