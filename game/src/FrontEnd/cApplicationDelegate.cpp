@@ -97,6 +97,7 @@ void cApplicationDelegate::playAtOnce()
         cPlayerProfile::getInstance()->replace(name);
     }
     mModules->setCurrentModule(mGameModule.get());
+    mMainMenuModule->createShadow();
 }
 
 void cApplicationDelegate::onShutdown()

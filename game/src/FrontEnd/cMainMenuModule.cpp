@@ -59,8 +59,7 @@ void cMainMenuModule::loadStep()
             mExit.reset(new cExit(this));
             break;
         case 5:
-            if (!cGlobalShadow::getInstance())
-                mShadow.reset(new cGlobalShadow());
+            createShadow();
             break;
         default:
             break;
@@ -70,6 +69,19 @@ void cMainMenuModule::loadStep()
     catch (...)
     {
         rethrowTraced("void cMainMenuModule::loadStep()");
+    }
+}
+
+void cMainMenuModule::createShadow()
+{
+    try
+    {
+        if (!cGlobalShadow::getInstance())
+            mShadow.reset(new cGlobalShadow());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenuModule::createShadow()");
     }
 }
 

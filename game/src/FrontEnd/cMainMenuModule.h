@@ -33,6 +33,10 @@ public:
 
     // 7.
     tez::UInt getLoadSteps() override;
+    // The screen shadow, when there is none yet. A play that goes straight
+    // to the café never loads this module, and the café's windows darken
+    // the café behind them with it all the same.
+    void createShadow();
     // The backdrop, the menu and the credits are disabled, then they and the
     // exit question are discarded.
     void discardUnions() override;
