@@ -55,9 +55,13 @@ namespace
             size_t next = 0;
             return tez::test::waitUntil(
                 [&] {
-                    if (performances() >= _count && lastMatch(log(), kPlays, _plays) &&
+                    const std::string text = log();
+                    if (performances() >= _count && lastMatch(text, kPlays, _plays) &&
                         (!_cheered || std::stoi(_plays[2]) > 0))
                         return true;
+                    // A day run out leaves nobody seated to cheer: the sign opens the next.
+                    if (_game.openNextDay(text))
+                        return false;
                     const int* offset = kAround[next++ % 4];
                     _game.clickAt(_x + offset[0], _y + offset[1]);
                     return false;
@@ -77,6 +81,7 @@ namespace
         cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_musician", kBandSeries);
         std::vector<std::string> variables = env(1000000);
         variables.push_back("TEZ_TEST_HIRE=musician1:2");
+        variables.push_back("TEZ_TEST_WATCH_DAY=1");
         int x = 0, y = 0;
         {
             cPlayedCafe game(variables, kBandSpeed, shots.series(), kBandSeries);
@@ -105,6 +110,7 @@ namespace
         // Played again from that save: the band on its stage plays on a click.
         std::filesystem::remove(userFolder() + "tez.log");
         std::vector<std::string> again = env(1000000);
+        again.push_back("TEZ_TEST_WATCH_DAY=1");
         cPlayedCafe game(again, kBandSpeed, shots.series(), kBandSeries);
         ASSERT_TRUE(game.hasWindow()) << log();
         std::vector<std::string> plays;

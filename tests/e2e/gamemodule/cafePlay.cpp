@@ -83,17 +83,23 @@ namespace cafePlay
         std::ofstream(profilePath(), std::ios::trunc) << profile;
     }
 
-    unsigned long gameWindow()
+    std::vector<unsigned long> gameWindows()
     {
-        unsigned long window = 0;
+        std::vector<unsigned long> windows;
         if (FILE* search = popen("xdotool search --name 'Glimmerbrook Cafe' 2>/dev/null", "r"))
         {
             char line[64] = {};
-            if (std::fgets(line, sizeof(line), search))
-                window = std::strtoul(line, nullptr, 10);
+            while (std::fgets(line, sizeof(line), search))
+                windows.push_back(std::strtoul(line, nullptr, 10));
             pclose(search);
         }
-        return window;
+        return windows;
+    }
+
+    unsigned long gameWindow()
+    {
+        const std::vector<unsigned long> windows = gameWindows();
+        return windows.empty() ? 0 : windows.front();
     }
 
 }

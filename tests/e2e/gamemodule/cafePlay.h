@@ -46,6 +46,8 @@ namespace cafePlay
         tez::test::cTempDir mHome;
     };
 
+    // The game's windows on the test display, by their title.
+    std::vector<unsigned long> gameWindows();
     // The game's window on the test display, by its title; 0 when there is none.
     unsigned long gameWindow();
 }

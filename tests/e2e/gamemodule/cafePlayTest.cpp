@@ -296,21 +296,33 @@ TEST_F(CafePlay, ClickingAnEmptiedCountersMarkerRefillsItsProducts)
     EXPECT_EQ(0u, waiting.ready) << "an emptied case waits for the player";
     EXPECT_EQ(0u, waiting.ready1);
 
-    cProcess game({std::string(tez::test::kRuntimeDir) + "/cafe"},
-                  {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_HEADLESS_FRAMES=2500"});
-    // The café has come back, its case empty under the marker.
-    ASSERT_TRUE(tez::test::waitUntil([&] { return log().find("(restored)") != std::string::npos; }))
-        << "the café never came back: " << log();
-    unsigned long window = 0;
-    ASSERT_TRUE(tez::test::waitUntil([&] { return (window = gameWindow()) != 0; })) << "no game window";
-    // The marker bobs around this point above the case.
-    const tez::test::cXdotool pointer(window);
-    for (int click = 0; click < 10; ++click)
-    {
-        pointer.moveTo(568, 183);
-        pointer.click();
-    }
-    ASSERT_EQ(0, game.wait(120s)) << log();
+    // Played again in a window of its own, every visitor wishing an
+    // espresso so that nobody empties the case again: the marker bobs
+    // around this point above the case, and clicks on it refill the case.
+    std::vector<std::string> variables = env(1000000);
+    variables.push_back("TEZ_TEST_WISH=espresso");
+    cafePlay::cPlayedCafe game(variables, 3, stem + "_refilled.png", 0);
+    ASSERT_TRUE(game.hasWindow()) << log();
+    ASSERT_TRUE(tez::test::waitUntil(
+        [&] {
+            if (log().find("Device 'icecream_case1' refills output") != std::string::npos)
+                return true;
+            game.clickAt(568, 183);
+            return false;
+        },
+        60s))
+        << log();
+    // Both products load, the second following the first by itself.
+    const auto loaded = [&] {
+        const std::string text = log();
+        int count = 0;
+        for (size_t line = text.find("Device 'icecream_case1' has loaded output"); line != std::string::npos;
+             line = text.find("Device 'icecream_case1' has loaded output", line + 1))
+            ++count;
+        return count;
+    };
+    ASSERT_TRUE(tez::test::waitUntil([&] { return loaded() >= 2; }, 60s)) << log();
+    ASSERT_EQ(0, game.close()) << log();
     const std::string text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
     blob = saveBlob();

@@ -93,7 +93,10 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
     for (const auto& entry : std::filesystem::directory_iterator(tez::test::kTestsDir))
         if (entry.path().filename().string().rfind("cafe_visit", 0) == 0)
             std::filesystem::remove(entry.path());
-    cServedCafe cafe(env(1000000), 3, stem + ".png", 600);
+    // A day's draw may bring no servable visitor alone: the sign opens the next.
+    std::vector<std::string> variables = env(1000000);
+    variables.push_back("TEZ_TEST_WATCH_DAY=1");
+    cServedCafe cafe(variables, 3, stem + ".png", 600);
     ASSERT_TRUE(cafe.hasWindow()) << log();
 
     // Everyone alone is served, and the first group that sits down wishing
@@ -115,7 +118,10 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
         return singlePaid && allLeft(servedGroup) && allLeft(neglectedGroup) && garbage;
     };
     auto step = [&] {
-        const sVisitLog visits(log());
+        const std::string text = log();
+        if (cafe.openNextDay(text))
+            return;
+        const sVisitLog visits(text);
         for (const auto& [name, v] : visits.visitors)
         {
             if (v.group == 0 || v.turnedAway || v.sits < 0)
@@ -140,7 +146,7 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
             if ((v.group == 0 || v.group == servedGroup) && v.sits >= 0 && v.served < 0 && v.left < 0)
                 cafe.click(name, v);
     };
-    const bool played = tez::test::waitUntil([&] { return done(sVisitLog(log())); }, 240s, step);
+    const bool played = tez::test::waitUntil([&] { return done(sVisitLog(log())); }, 420s, step);
     std::cout << "screenshots: " << stem << "-<frame>.png, every 600 frames" << std::endl;
     ASSERT_EQ(0, cafe.close()) << log();
     const std::string text = log();

@@ -322,15 +322,16 @@ namespace cafePlay
         cStageShots(const cStageShots&) = delete;
         cStageShots& operator=(const cStageShots&) = delete;
 
-        // The first screenshot written from now on, once the one after it
-        // shows that it is whole.
+        // The second screenshot written from now on, once the one after it
+        // shows that it is whole: the first may have been drawn before the
+        // frame that took in what the test just saw in the log.
         bool keep(const std::string& _stage)
         {
             const int from = lastFrame();
-            if (!tez::test::waitUntil([&] { return lastFrame() > from + mSeries; }, 60s))
+            if (!tez::test::waitUntil([&] { return lastFrame() > from + 2 * mSeries; }, 60s))
                 return false;
             const std::string kept = stage(_stage);
-            std::filesystem::copy_file(frameFile(from + mSeries), kept,
+            std::filesystem::copy_file(frameFile(from + 2 * mSeries), kept,
                                        std::filesystem::copy_options::overwrite_existing);
             std::cout << "screenshot: " << kept << std::endl;
             return true;
@@ -378,10 +379,19 @@ namespace cafePlay
             _env.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
             if (_series > 0)
                 _env.push_back("TEZ_HEADLESS_SERIES=" + std::to_string(_series));
+            // A window of an earlier play may linger while it closes: the
+            // window is the one that was not there before.
+            const std::vector<unsigned long> before = gameWindows();
             mGame = std::make_unique<cProcess>(std::vector<std::string>{std::string(tez::test::kRuntimeDir) + "/cafe"},
                                                _env);
             unsigned long window = 0;
-            if (tez::test::waitUntil([&] { return (window = gameWindow()) != 0; }, 60s))
+            const auto isNew = [&] {
+                for (unsigned long candidate : gameWindows())
+                    if (std::find(before.begin(), before.end(), candidate) == before.end())
+                        return (window = candidate) != 0;
+                return false;
+            };
+            if (tez::test::waitUntil(isNew, 60s))
                 mPointer = std::make_unique<tez::test::cXdotool>(window);
         }
 
@@ -400,6 +410,19 @@ namespace cafePlay
         {
             if (isDue(std::to_string(_x) + " " + std::to_string(_y)))
                 press(_x, _y);
+        }
+
+        // With the café's day watched (TEZ_TEST_WATCH_DAY): once the day
+        // has run out and the café stands closed ("Game regime 8" last in
+        // _log), clicks its sign to open the next day; true while closed.
+        bool openNextDay(const std::string& _log)
+        {
+            std::vector<std::string> regime, sign;
+            if (!lastMatch(_log, "Game regime ([0-9]+)", regime) || regime[1] != "8")
+                return false;
+            if (lastMatch(_log.substr(_log.rfind("Game regime 8")), "Test aid: sign shown at ([0-9]+) ([0-9]+)", sign))
+                clickAt(std::stoi(sign[1]), std::stoi(sign[2]));
+            return true;
         }
 
         // Presses the window's pixel (_x, _y), moves the pointer to (_toX,
@@ -470,6 +493,19 @@ namespace cafePlay
     inline void setLevel(std::string& _blob, uint32_t _level)
     {
         std::memcpy(&_blob[kLevelAt], &_level, 4);
+    }
+
+    // The mean of red, green and blue over the box at (_left, _top).
+    inline float meanBrightness(const Ogre::Image& _image, int _left, int _top, int _width, int _height)
+    {
+        float sum = 0.0f;
+        for (int y = _top; y < _top + _height; ++y)
+            for (int x = _left; x < _left + _width; ++x)
+            {
+                const Ogre::ColourValue colour = _image.getColourAt(size_t(x), size_t(y), 0);
+                sum += (colour.r + colour.g + colour.b) / 3.0f;
+            }
+        return _width > 0 && _height > 0 ? sum / float(_width * _height) : 0.0f;
     }
 
     // How many pixels of the box at (_left, _top) (on the 1024 x 768 window)
