@@ -1,27 +1,34 @@
 // What a rendered 3D scene shows, as plain text, so that a bare OGRE program
 // can draw the same thing: the camera, the viewport's background, the ambient
-// and the lights, and every entity in the scene with its mesh, its world
-// placement, its sub-entities' materials and the animations it plays ("@",
+// and the lights, and every entity in the scene with its mesh, its node's
+// world placement, its sub-entities' materials and the animations it plays ("@",
 // name, time position, weight each). The engine's side of a rendered
 // benchmark writes it; the bare side reads it and builds the copy in its own
 // scene manager (a skinned mesh plays the animations it played, from where
 // they were; materials the bare program does not know keep the mesh's own).
 // An entity of a mesh made in
 // code, which the bare program cannot load (the characters' flat ground
-// shadows), is written as a "square" of its side and made again as one.
+// shadows), is written as a "square" of its side with the bounds the camera
+// culls it by (which may hold less than the whole square) and made again as
+// one. Entities that share a scene node share one in the copy too ("node"
+// lines, numbered in order, before the entities on them), so that the camera
+// culls them together as it does in the scene.
 #pragma once
 
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreHardwareVertexBuffer.h>
 #include <OgreLight.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
+#include <OgreVertexIndexData.h>
 #include <OgreViewport.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,21 +58,56 @@ namespace benchSceneCopy
         return node;
     }
 
-    // The side of a flat square mesh; mesh bounds carry the manager's
-    // padding on every side.
+    // The side of a flat square mesh made in code, read from its corners.
     inline float squareSide(const Ogre::Mesh& _mesh)
     {
-        return _mesh.getBounds().getSize().x / (1 + 2 * Ogre::MeshManager::getSingleton().getBoundsPaddingFactor());
+        const Ogre::VertexData& vertices =
+            _mesh.sharedVertexData ? *_mesh.sharedVertexData : *_mesh.getSubMesh(0)->vertexData;
+        const Ogre::VertexElement* position = vertices.vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+        const Ogre::HardwareVertexBufferSharedPtr buffer =
+            vertices.vertexBufferBinding->getBuffer(position->getSource());
+        Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+        Ogre::AxisAlignedBox corners;
+        for (size_t i = 0; i < vertices.vertexCount; ++i)
+        {
+            float* xyz = nullptr;
+            position->baseVertexPointerToElement(
+                static_cast<char*>(lock.pData) + (vertices.vertexStart + i) * buffer->getVertexSize(), &xyz);
+            corners.merge(Ogre::Vector3(xyz[0], xyz[1], xyz[2]));
+        }
+        return corners.getSize().x;
     }
 
-    // The name of a flat square mesh of side _side facing up, made once.
-    inline std::string squareMesh(float _side)
+    // A flat square mesh made in code: its side, its bounds and its bounding
+    // radius.
+    inline void writeSquare(std::ostream& _out, const Ogre::Mesh& _mesh)
     {
-        const std::string mesh = "plain_square_" + std::to_string(_side);
+        const Ogre::AxisAlignedBox& bounds = _mesh.getBounds();
+        _out << squareSide(_mesh) << ' ' << bounds.getMinimum().x << ' ' << bounds.getMinimum().y << ' '
+             << bounds.getMinimum().z << ' ' << bounds.getMaximum().x << ' ' << bounds.getMaximum().y << ' '
+             << bounds.getMaximum().z << ' ' << _mesh.getBoundingSphereRadius();
+    }
+
+    // The name of the flat square mesh facing up that _fields describe next
+    // (as writeSquare wrote it), made once.
+    inline std::string readSquare(std::istream& _fields)
+    {
+        float side = 0, radius = 0;
+        Ogre::Vector3 low, high;
+        _fields >> side >> low.x >> low.y >> low.z >> high.x >> high.y >> high.z >> radius;
+        std::ostringstream name;
+        name << "plain_square_" << side << '_' << low.x << '_' << low.y << '_' << low.z << '_' << high.x << '_'
+             << high.y << '_' << high.z << '_' << radius;
+        const std::string mesh = name.str();
         Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
         if (!meshes.resourceExists(mesh, Ogre::RGN_DEFAULT))
-            meshes.createPlane(mesh, Ogre::RGN_DEFAULT, Ogre::Plane(Ogre::Vector3::UNIT_Y, 0), _side, _side, 1, 1,
-                               true, 1, 1, 1, Ogre::Vector3::UNIT_Z);
+        {
+            const Ogre::MeshPtr square =
+                meshes.createPlane(mesh, Ogre::RGN_DEFAULT, Ogre::Plane(Ogre::Vector3::UNIT_Y, 0), side, side, 1, 1,
+                                   true, 1, 1, 1, Ogre::Vector3::UNIT_Z);
+            square->_setBounds(Ogre::AxisAlignedBox(low, high), false);
+            square->_setBoundingSphereRadius(radius);
+        }
         return mesh;
     }
 
@@ -99,18 +141,30 @@ namespace benchSceneCopy
             out << '\n';
         }
         int entities = 0;
+        std::map<const Ogre::Node*, size_t> nodes;
         for (const auto& each : _manager.getMovableObjects("Entity"))
         {
             const auto* entity = static_cast<const Ogre::Entity*>(each.second);
             if (!entity->isInScene() || !entity->isVisible() ||
                 !(entity->getVisibilityFlags() & _viewport.getVisibilityMask()))
                 continue;
+            const Ogre::Node* parent = entity->getParentNode();
+            const auto node = nodes.emplace(parent, nodes.size());
+            if (node.second)
+            {
+                out << "node ";
+                writePlace(out, *parent);
+                out << '\n';
+            }
             const Ogre::Mesh& mesh = *entity->getMesh();
             if (mesh.isManuallyLoaded())
-                out << "square " << squareSide(mesh) << ' ';
+            {
+                out << "square ";
+                writeSquare(out, mesh);
+            }
             else
-                out << "entity " << mesh.getName() << ' ';
-            writePlace(out, *entity->getParentNode());
+                out << "entity " << mesh.getName();
+            out << ' ' << node.first->second;
             for (size_t i = 0; i < entity->getNumSubEntities(); ++i)
                 out << ' ' << entity->getSubEntity(i)->getMaterialName();
             if (const Ogre::AnimationStateSet* states = entity->getAllAnimationStates())
@@ -145,7 +199,8 @@ namespace benchSceneCopy
 
     // Builds in _manager, seen through _viewport's camera, what _path
     // describes, the animations the entities play added to _playing; the
-    // number of entities, or -1 when the file cannot be read.
+    // number of entities, or -1 when the file cannot be read or an entity
+    // names no node before it.
     inline int read(const std::string& _path, Ogre::SceneManager& _manager, Ogre::Viewport& _viewport,
                     std::vector<Ogre::AnimationState*>& _playing)
     {
@@ -154,6 +209,7 @@ namespace benchSceneCopy
             return -1;
         Ogre::Camera& camera = *_viewport.getCamera();
         int entities = 0;
+        std::vector<Ogre::SceneNode*> nodes;
         std::string line;
         while (std::getline(in, line))
         {
@@ -190,21 +246,24 @@ namespace benchSceneCopy
                 light->setSpecularColour(Ogre::ColourValue::Black);
                 readPlace(fields, _manager)->attachObject(light);
             }
+            else if (kind == "node")
+                nodes.push_back(readPlace(fields, _manager));
             else if (kind == "entity" || kind == "square")
             {
                 std::string mesh;
-                float side = 0;
                 if (kind == "entity")
                     fields >> mesh;
-                else if (fields >> side)
-                    mesh = squareMesh(side);
-                Ogre::SceneNode* node = readPlace(fields, _manager);
+                else
+                    mesh = readSquare(fields);
+                size_t node = 0;
+                if (!(fields >> node) || node >= nodes.size())
+                    return -1;
                 Ogre::Entity* entity = _manager.createEntity(mesh);
                 std::string material;
                 for (size_t i = 0; i < entity->getNumSubEntities() && fields >> material; ++i)
                     setMaterial(*entity->getSubEntity(i), material);
                 readAnimations(fields, *entity, _playing);
-                node->attachObject(entity);
+                nodes[node]->attachObject(entity);
                 ++entities;
             }
         }

@@ -3,9 +3,9 @@
 // program can walk the same figures: the floor's free cells ("cell x y z",
 // their centres at the floor level) and one "walker" line per character:
 // its mesh, its node's scale, its walking animation with the rate it plays
-// at, its walking speed in units a second, the size and material of the
-// flat shadow under it, and its sub-entities' materials. The scene copy's
-// reader passes over these lines.
+// at, its walking speed in units a second, the material and the square
+// (benchSceneCopy::writeSquare) of the flat shadow under it, and its
+// sub-entities' materials. The scene copy's reader passes over these lines.
 //
 // cPlainWalkers is the bare side: each figure, with its shadow, walks in a
 // straight line from free cell to free cell drawn by a seeded generator,
@@ -51,8 +51,8 @@ namespace benchWalkerCopy
         const Ogre::Vector3 scale = _figure.getParentNode()->_getDerivedScale();
         _out << "walker " << _figure.getMesh()->getName() << ' ' << scale.x << ' ' << scale.y << ' ' << scale.z
              << ' ' << _animation << ' ' << _rate << ' ' << _speed << ' '
-             << benchSceneCopy::squareSide(*_shadow.getMesh()) << ' '
-             << _shadow.getSubEntity(0)->getMaterialName();
+             << _shadow.getSubEntity(0)->getMaterialName() << ' ';
+        benchSceneCopy::writeSquare(_out, *_shadow.getMesh());
         for (size_t i = 0; i < _figure.getNumSubEntities(); ++i)
             _out << ' ' << _figure.getSubEntity(i)->getMaterialName();
         _out << '\n';
@@ -126,10 +126,10 @@ namespace benchWalkerCopy
         {
             std::string mesh, animation, shadowMaterial;
             Ogre::Vector3 scale;
-            float shadowSize = 0;
             sWalker walker;
             _fields >> mesh >> scale.x >> scale.y >> scale.z >> animation >> walker.mRate >> walker.mSpeed >>
-                shadowSize >> shadowMaterial;
+                shadowMaterial;
+            const std::string shadowMesh = benchSceneCopy::readSquare(_fields);
             walker.mNode = _manager.getRootSceneNode()->createChildSceneNode();
             walker.mNode->setScale(scale);
             Ogre::Entity* figure = _manager.createEntity(mesh);
@@ -140,14 +140,15 @@ namespace benchWalkerCopy
             walker.mAnimation = figure->getAnimationState(animation);
             walker.mAnimation->setLoop(true);
             walker.mAnimation->setEnabled(true);
-            walker.mNode->attachObject(shadow(_manager, shadowSize, shadowMaterial));
+            walker.mNode->attachObject(shadow(_manager, shadowMesh, shadowMaterial));
             return walker;
         }
 
         // The flat shadow under a figure.
-        static Ogre::Entity* shadow(Ogre::SceneManager& _manager, float _side, const std::string& _material)
+        static Ogre::Entity* shadow(Ogre::SceneManager& _manager, const std::string& _mesh,
+                                    const std::string& _material)
         {
-            Ogre::Entity* entity = _manager.createEntity(benchSceneCopy::squareMesh(_side));
+            Ogre::Entity* entity = _manager.createEntity(_mesh);
             benchSceneCopy::setMaterial(*entity->getSubEntity(0), _material);
             entity->setCastShadows(false);
             return entity;

@@ -371,11 +371,11 @@ namespace tez
         if (mVertexData)
             mVertexData->vertexStart = 0;
         mDepthCleared = false;
+        mStencilCleared = false;
         // The render system counts each draw as as many batches as the pass
         // iterations of the scene object drawn last: none before any object
         // was drawn. The UI's draws are one batch each.
         mRenderSystem->setCurrentPassIterationCount(1);
-        mRenderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
         for (const sSpriteBatch& batch : mBatches)
             drawBatch(batch);
         mRenderSystem->setStencilCheckEnabled(false);
@@ -432,6 +432,14 @@ namespace tez
 
     void cSpriteManager::drawBatch(const sSpriteBatch& _batch)
     {
+        // Masks start from a clear stencil in every frame that masks; the
+        // other frames leave it alone (a clear of the stencil alone costs a
+        // pass over the whole depth-stencil buffer).
+        if ((_batch.flags & STENCIL_FLAGS) && !mStencilCleared)
+        {
+            mRenderSystem->clearFrameBuffer(Ogre::FBT_STENCIL, Ogre::ColourValue::Black, 1.0f, 0);
+            mStencilCleared = true;
+        }
         applyStencilStep(_batch.flags);
         if (_batch.selfRenderable)
         {

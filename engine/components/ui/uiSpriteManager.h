@@ -5,9 +5,11 @@
 // dynamic vertex buffer, four vertices a quad over one fixed index buffer,
 // cuts them into batches of equal texture and flags and draws each batch with
 // one call straight through the render system's fixed-function pipeline, over
-// the 3D scene; each draw counts as one batch in the frame statistics. With a sprite source, later draws reuse that buffer and
-// those batches until new records come. It also owns the mapping between
-// screen pixels and UI coordinates.
+// the 3D scene; each draw counts as one batch in the frame statistics. A draw
+// that masks sprites clears the stencil before its first masked sprite; a draw
+// without masks leaves the stencil alone. With a sprite source, later draws
+// reuse that buffer and those batches until new records come. It also owns the
+// mapping between screen pixels and UI coordinates.
 #pragma once
 
 #include "uiRenderable.h"
@@ -154,6 +156,9 @@ namespace tez
         // World, view and projection handed to the fixed-function pipeline.
         Ogre::GpuProgramParametersPtr mMatrixParams;
         Ogre::SamplerPtr mSampler;
+        // The draw cleared the depth buffer (for its first mesh) or the
+        // stencil (for its first masked sprite).
         Bool mDepthCleared = false;
+        Bool mStencilCleared = false;
     };
 }

@@ -211,12 +211,14 @@ TEST_F(SpriteRender, StencilWriteMasksLaterStencilTestedSprites)
     // Transparent on the left half, opaque red on the right.
     const Ogre::TexturePtr mask =
         makeTexture("ui_test_mask", 32, 32, [](int _x, int) { return _x < 16 ? Color(0, 0, 0, 0) : RED; });
-    for (int frame = 0; frame < 2; ++frame)
+    // The mask and a masked sprite; a frame without masks, which leaves the
+    // stencil alone; a masked sprite without a mask, which shows nowhere.
+    for (int frame = 0; frame < 3; ++frame)
     {
         addBackground();
         if (frame == 0)
             add(quad(700, 500, 800, 600, mask->getHandle(), Color::White, RF_STENCIL_WRITE));
-        add(quad(650, 450, 850, 650, 0, GREEN, RF_STENCIL_TEST));
+        add(quad(650, 450, 850, 650, 0, GREEN, frame == 1 ? RF_DEFAULT : RF_STENCIL_TEST));
         renderAndRead();
         if (frame == 0)
         {
@@ -224,8 +226,11 @@ TEST_F(SpriteRender, StencilWriteMasksLaterStencilTestedSprites)
             EXPECT_TRUE(sameColour(BACKGROUND, pixel(725, 550))) << "transparent texels write no stencil";
             EXPECT_TRUE(sameColour(BACKGROUND, pixel(660, 460))) << "outside the mask";
         }
+        else if (frame == 1)
+            EXPECT_TRUE(sameColour(GREEN, pixel(660, 460))) << "unmasked";
         else
-            EXPECT_TRUE(sameColour(BACKGROUND, pixel(775, 550))) << "the stencil is cleared every frame";
+            EXPECT_TRUE(sameColour(BACKGROUND, pixel(775, 550)))
+                << "a frame that masks starts from a clear stencil, after a frame that did not clear it";
     }
 }
 

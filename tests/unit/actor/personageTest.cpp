@@ -10,11 +10,14 @@
 #include "utils/tezCallStack.h"
 
 #include <OgreEntity.h>
+#include <OgreHardwareVertexBuffer.h>
 #include <OgreMaterialManager.h>
+#include <OgreMesh.h>
 #include <OgreMath.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
+#include <OgreVertexIndexData.h>
 #include <cstdlib>
 #include <vector>
 
@@ -29,6 +32,26 @@ namespace
         {
             if (!Ogre::MaterialManager::getSingleton().resourceExists("personageshadow", Ogre::RGN_DEFAULT))
                 Ogre::MaterialManager::getSingleton().create("personageshadow", Ogre::RGN_DEFAULT);
+        }
+
+        // The extent of the positions of _mesh's shared vertices.
+        static Ogre::Vector3 squareSpan(const Ogre::Mesh& _mesh)
+        {
+            const Ogre::VertexData& vertices = *_mesh.sharedVertexData;
+            const Ogre::VertexElement* position =
+                vertices.vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+            const Ogre::HardwareVertexBufferSharedPtr buffer =
+                vertices.vertexBufferBinding->getBuffer(position->getSource());
+            Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+            Ogre::AxisAlignedBox box;
+            for (size_t i = 0; i < vertices.vertexCount; ++i)
+            {
+                float* xyz = nullptr;
+                position->baseVertexPointerToElement(static_cast<char*>(lock.pData) + i * buffer->getVertexSize(),
+                                                     &xyz);
+                box.merge(Ogre::Vector3(xyz[0], xyz[1], xyz[2]));
+            }
+            return box.getSize();
         }
 
         // The node's object made from the mesh "ground", or null.
@@ -66,8 +89,11 @@ TEST_F(cPersonageTest, TheDescriptionGivesListsAWalkAndOneSharedGroundMesh)
     EXPECT_EQ(ground->getMesh(), groundOf(*second)->getMesh());
     EXPECT_EQ(0u, ground->getName().rfind("GroundEntityg", 0)) << ground->getName();
     EXPECT_EQ("personageshadow", ground->getSubEntity(0)->getMaterialName());
-    const float padding = Ogre::MeshManager::getSingleton().getBoundsPaddingFactor();
-    EXPECT_FLOAT_EQ(70.0f * (1 + 2 * padding), ground->getMesh()->getBounds().getSize().x);
+    // The square spans 70 units, but its bounds hold only the middle its
+    // shadow darkens, so that a character off screen is culled.
+    EXPECT_EQ(Ogre::Vector3(70, 0, 70), squareSpan(*ground->getMesh()));
+    EXPECT_EQ(Ogre::AxisAlignedBox(-5, 0, -5, 5, 0, 5), ground->getMesh()->getBounds());
+    EXPECT_FLOAT_EQ(5 * Ogre::Math::Sqrt(2), ground->getMesh()->getBoundingSphereRadius());
 
     // Without a walk the description is refused.
     cTestWalker* lame = new cTestWalker("Lame");

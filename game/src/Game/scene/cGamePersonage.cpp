@@ -14,6 +14,8 @@
 
 #include <OgreEntity.h>
 #include <OgreException.h>
+#include <OgreMath.h>
+#include <OgreMesh.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreResourceGroupManager.h>
@@ -27,6 +29,11 @@ namespace
     // The shared flat mesh of the ground shadows, its size and material.
     const char* const kGroundMesh = "ground";
     const tez::Float kGroundSize = 70.0f;
+    // The blob darkens only the middle of the square (a radius of about 4
+    // units): the mesh's bounds hold that much around the character, so
+    // that the camera culls characters off screen instead of keeping them
+    // for a clear corner of their square.
+    const tez::Float kGroundBlob = 5.0f;
     const char* const kGroundMaterial = "personageshadow";
     const char* const kArrowFile = "game/tutorial/VisitorArrow.xml";
     // The draws the random pick makes before it takes a repeat.
@@ -117,8 +124,13 @@ void cGamePersonage::createGroundShadow()
     destroyGroundShadow();
     Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
     if (!meshes.resourceExists(kGroundMesh, Ogre::RGN_DEFAULT))
-        meshes.createPlane(kGroundMesh, Ogre::RGN_DEFAULT, Ogre::Plane(Ogre::Vector3::UNIT_Y, 0), kGroundSize,
-                           kGroundSize, 1, 1, true, 1, 1, 1, Ogre::Vector3::UNIT_Z);
+    {
+        const Ogre::MeshPtr ground =
+            meshes.createPlane(kGroundMesh, Ogre::RGN_DEFAULT, Ogre::Plane(Ogre::Vector3::UNIT_Y, 0), kGroundSize,
+                               kGroundSize, 1, 1, true, 1, 1, 1, Ogre::Vector3::UNIT_Z);
+        ground->_setBounds(Ogre::AxisAlignedBox(-kGroundBlob, 0, -kGroundBlob, kGroundBlob, 0, kGroundBlob), false);
+        ground->_setBoundingSphereRadius(kGroundBlob * Ogre::Math::Sqrt(2));
+    }
     Ogre::SceneNode* node = getSceneNode();
     mGroundEntity = node->getCreator()->createEntity(
         "GroundEntity" + tez::nameGenerator(tez::NG_GENERIC).generate(), kGroundMesh, Ogre::RGN_AUTODETECT);

@@ -47,7 +47,8 @@ public:
     // The café actor's, the animation lists, one walking animation drawn
     // from "MoveAnimations", and the ground shadow: an entity
     // "GroundEntity" + a "g" name of the flat 70 x 70 mesh "ground" (made
-    // once for every character) with the material "personageshadow", on the
+    // once for every character, its bounds only the 10 x 10 middle that its
+    // shadow darkens) with the material "personageshadow", on the
     // character's node. Without a walking animation: the item-identity
     // error "There are no move animations for personage <name>".
     void loadXML(tez::iXml* _xml) override;
