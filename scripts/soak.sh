@@ -45,7 +45,8 @@ done
 [ -x "$cafe" ] || { echo "soak: no game at $cafe (build it first)" >&2; exit 2; }
 maxSpeed=12
 if ! [[ "$speed" =~ ^[0-9]+$ ]] || [ "$speed" -lt 1 ] || [ "$speed" -gt "$maxSpeed" ]; then
-  echo "soak: the speed must be a whole number from 1 to $maxSpeed, not \"$speed\": the walkers skip frames longer than 0.2 s of play, so a faster soak is no soak" >&2
+  echo "soak: the speed must be a whole number from 1 to $maxSpeed, not \"$speed\":" \
+    "the walkers skip frames longer than 0.2 s of play, so a faster soak is no soak" >&2
   exit 2
 fi
 [ -n "$out" ] || out="$(mktemp -d /tmp/soak.XXXXXX)"
