@@ -14,8 +14,11 @@
 #    and eating: 600 s of play) and no member stands on one cell at work
 #    for longer than a visit (at the end of a day the staff wait at their
 #    places for the last visitors to leave).
+#  - the café serves: at least one visit in 20 that came in ends paid.
 # It prints the memory curve's summary, the frame time percentiles and the
 # visits, and keeps its samples and log in the output folder.
+# The speed is at most 12: the walkers skip a frame longer than 0.2 s of
+# play, so at a higher speed nobody walks and the soak would prove nothing.
 # With --short (the test suite's run of a few game minutes, on a machine
 # whose cores other tests share) the frame times are told but not judged,
 # and memory may grow up to 1.25 times, as a short run still warms up.
@@ -40,6 +43,12 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -x "$cafe" ] || { echo "soak: no game at $cafe (build it first)" >&2; exit 2; }
+maxSpeed=12
+if ! [[ "$speed" =~ ^[0-9]+$ ]] || [ "$speed" -lt 1 ] || [ "$speed" -gt "$maxSpeed" ]; then
+  echo "soak: the speed must be a whole number from 1 to $maxSpeed, not \"$speed\":" \
+    "the walkers skip frames longer than 0.2 s of play, so a faster soak is no soak" >&2
+  exit 2
+fi
 [ -n "$out" ] || out="$(mktemp -d /tmp/soak.XXXXXX)"
 mkdir -p "$out/home"
 
@@ -57,11 +66,14 @@ standBound=$visitBound
 frames=$(( seconds * 60 / speed ))
 watch=$(( 300 / speed ))
 [ "$watch" -ge 1 ] || watch=1
-# The whole staff; tables on the expansions' terraces, the machines and cases
-# of the top level, the stage and the phone.
-staff="barista1 barista2 waiter1 waiter2 courier1 musician1"
+# The whole staff, each trained to the top of its shop levels (the band at
+# its full three); tables on the expansions' terraces, the wide serving
+# table the waiters take the orders from, four stools at the bar, the
+# machines and cases of the top level, the stage and the phone.
+staff="barista1:4 barista2:4 waiter1:4 waiter2:4 courier1:4 musician1:2"
 devices="table4_style0 21 8 table4_style0 21 14 table4_style0 4 18 table4_style0 12 18 table2_style0 21 3"
-devices+=" table2_style0 17 18 tea_machine2 8 0 cocoa_machine2 13 0 fridge_milk 17 0 icecream_freezer2 1 3"
+devices+=" table2_style0 17 18 oficiant_table0_1 15 1 bar_chair1 4 4 bar_chair1 5 4 bar_chair1 6 4 bar_chair1 7 4"
+devices+=" tea_machine2 8 0 cocoa_machine2 13 0 fridge_milk 10 0 icecream_freezer2 1 3"
 devices+=" syrup_chocolate 1 5 syrup_caramel 1 7 scener 16 9 phone 3 5"
 
 log="$out/home/Talvory/Glimmerbrookly/tez.log"
@@ -144,6 +156,7 @@ left=$(grep -c "has left the café" "$log" || true)
 paid=$(grep -c "pays [0-9]* and a tip" "$log" || true)
 say "visits: ${came} came, ${turned} turned away, ${left} left, ${paid} paid"
 [ "$came" -gt 0 ] || bad "no visitor came"
+[ $(( paid * 20 )) -ge "$came" ] || bad "the café starves: ${paid} paid of ${came} that came (at least one in 20)"
 stuck=0
 [ "$fail" -eq 0 ] || stuck="see above"
 say "stuck: ${stuck}; samples and log in $out"

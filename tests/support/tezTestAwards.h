@@ -21,6 +21,7 @@ namespace tez::test
         void load() override {}
         void save() override {}
         void resetProgress() override {}
+        tez::Bool pressAwardOk() override { return false; }
 
         std::vector<std::string> mCounted;
     };

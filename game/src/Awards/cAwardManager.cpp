@@ -249,6 +249,21 @@ tez::Bool cAwardManager::tryShowAwardPanel()
     }
 }
 
+tez::Bool cAwardManager::pressAwardOk()
+{
+    try
+    {
+        if (!mCurrentPanel || !mCurrentPanel->isOwnVisible() || !mCurrentPanel->isOwnEnabled())
+            return false;
+        cAwardInfoPanel::s_onOkBtn(mCurrentPanel->getOkButton());
+        return true;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cAwardManager::pressAwardOk");
+    }
+}
+
 void cAwardManager::save()
 {
     tez::cProfile* profile = tez::cProfile::getInstance();

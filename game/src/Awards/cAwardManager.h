@@ -96,6 +96,8 @@ public:
     void save() override;
     void load() override;
     void resetProgress() override;
+    // The current panel's OK, while that panel is shown.
+    tez::Bool pressAwardOk() override;
 
     const sAwardInfo& getAwardInfo(eAwardType _type) const override { return mAwards[_type]; }
     const sAwardProgress& getProgress(eAwardType _type) const;

@@ -200,7 +200,9 @@ public:
     tez::Bool hasPersonal(const tez::String& _configId) const override;
     // Whether _member must stay apart from another member on scene
     // standing within kPersonalSpacing that is not kept apart itself; sets
-    // _member's kept-apart flag to the answer.
+    // _member's kept-apart flag to the answer. A member at rest (idling,
+    // without a job) holds nobody back: it is going nowhere, so waiting for
+    // it would be waiting for good.
     tez::Bool keepPersonalApart(cGamePersonal* _member) override;
     // Changes the expansion level (the same level again only with _force);
     // the floor then makes the buttons of the expansion after it.

@@ -103,7 +103,7 @@ tez::Bool cGameProfile::keepPersonalApart(cGamePersonal* _member)
 {
     for (const cGamePersonal* other : mState.mPersonalOnScene)
     {
-        if (other == _member)
+        if (other == _member || other->isIdle())
             continue;
         if (other->getPosition().distance(_member->getPosition()) <= kPersonalSpacing && !other->isKeptApart())
         {

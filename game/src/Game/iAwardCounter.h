@@ -44,6 +44,10 @@ public:
     virtual void save() = 0;
     // Every counter and stage back to 0, for a new café.
     virtual void resetProgress() = 0;
+    // The OK of the award announcement that is up (holding the café's scene)
+    // pressed, as the player presses it: true then, false (nothing done)
+    // while none is up.
+    virtual tez::Bool pressAwardOk() = 0;
 
     // One more towards award type _type, when the awards run.
     static void increment(eAwardType _type)

@@ -98,3 +98,19 @@ void cStaffDisplays::showFiredNotice()
     tez::log::info("Fired notice of '" + mFiredNotice->getConfig().mId + "' shown");
     mFiredNotice->showAnimated(true);
 }
+
+tez::Bool cStaffDisplays::pressFiredNoticeOk()
+{
+    try
+    {
+        if (!mFiredNotice || !mFiredNotice->isVisible() || !mFiredNotice->isEnabledInChain() ||
+            mFiredNotice->getTransformState() != cUnion::TRANSFORM_IDLE)
+            return false;
+        cPersonalFiredPanel::onYesButton(mFiredNotice->getOkButton());
+        return true;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cStaffDisplays::pressFiredNoticeOk");
+    }
+}

@@ -26,6 +26,7 @@ public:
     void showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _missing) override;
     void discardChangeBubble() override;
     void showFiredNotice() override;
+    tez::Bool pressFiredNoticeOk() override;
 
     cNoProductTip& getNeedMoneyTip() const { return *mNeedMoneyTip; }
     // Null while the member shows none.

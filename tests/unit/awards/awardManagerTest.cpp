@@ -76,6 +76,7 @@ namespace awards::test
         mAwards->addCounter(kFirst, 6);
         // Counting alone grants nothing.
         EXPECT_EQ(stageOf(*mAwards, kFirst), 0);
+        EXPECT_FALSE(mAwards->pressAwardOk()) << "no announcement is up";
 
         frames(1);
         EXPECT_EQ(stageOf(*mAwards, kFirst), 1);
@@ -93,10 +94,11 @@ namespace awards::test
         EXPECT_EQ(stageOf(*mAwards, kFirst), 1);
         EXPECT_EQ(mAwards->getCurrentPanel(), bronze);
 
-        confirm(*mAwards);
+        EXPECT_TRUE(mAwards->pressAwardOk());
         EXPECT_TRUE(mHud->mEnabled);
         EXPECT_TRUE(mHud->mSceneEnabled);
         EXPECT_FALSE(bronze->isVisible());
+        EXPECT_FALSE(mAwards->pressAwardOk()) << "a confirmed announcement is gone";
         frames(1);
         EXPECT_EQ(stageOf(*mAwards, kFirst), 2);
         ASSERT_NE(mAwards->getCurrentPanel(), bronze);

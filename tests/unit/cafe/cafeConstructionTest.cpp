@@ -314,4 +314,29 @@ namespace cafe::test
         waiter->setKeptApart(true);
         EXPECT_FALSE(mCafe->keepPersonalApart(barista)) << "the other one is kept apart already";
     }
+
+    TEST_F(cCafeTest, AMemberComingBackWalksHomePastOneIdlingBesideIt)
+    {
+        // The waiter idles at home on (3, 1); the barista, coming back to
+        // (2, 1), stopped a unit from it, where it once waited for good.
+        mCafe->initDefault();
+        cGamePersonal* barista = mCafe->findPersonalByConfig("barista1");
+        cGamePersonal* waiter = mCafe->findPersonalByConfig("waiter1");
+        ASSERT_TRUE(barista && waiter && barista->isVisible() && waiter->isVisible());
+        const cGamePole& floor = *cGamePole::getInstance();
+        waiter->setCellPos(3, 1);
+        barista->setCellPos(3, 2);
+        barista->setSalaryTimer(1000.0f);
+        mCafe->setPersonalAway(true);
+        for (int frame = 0; frame < 200 && barista->getCellPos() != floor.getCell(2, 1); ++frame)
+        {
+            mClock.update(0.1f);
+            waiter->process(0.1f);
+            barista->process(0.1f);
+        }
+        EXPECT_TRUE(waiter->isIdle());
+        EXPECT_EQ(floor.getCell(3, 1), waiter->getCellPos());
+        EXPECT_EQ(floor.getCell(2, 1), barista->getCellPos()) << "the idling waiter held the barista up";
+        EXPECT_FALSE(barista->isKeptApart());
+    }
 }

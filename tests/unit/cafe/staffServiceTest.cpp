@@ -98,6 +98,7 @@ namespace cafe::test
             }
             void discardChangeBubble() override {}
             void showFiredNotice() override { mJournal.push_back("fired notice"); }
+            tez::Bool pressFiredNoticeOk() override { return false; }
 
         private:
             std::vector<std::string>& mJournal;

@@ -270,6 +270,11 @@ void cGamePersonal::showFiredNotice()
     mDisplays->showFiredNotice();
 }
 
+tez::Bool cGamePersonal::pressFiredNoticeOk()
+{
+    return mDisplays && mDisplays->pressFiredNoticeOk();
+}
+
 void cGamePersonal::showNeedMoneyTip()
 {
     if (mDisplays)

@@ -297,6 +297,9 @@ public:
     // when it is closed. Without views (a café run without its screens)
     // nothing happens.
     void showFiredNotice();
+    // Its OK pressed as the player presses it, once the notice stands; true
+    // then, false while none stands or without views.
+    tez::Bool pressFiredNoticeOk();
 
     // The need-money tip over the member.
     void showNeedMoneyTip();

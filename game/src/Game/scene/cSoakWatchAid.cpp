@@ -1,7 +1,9 @@
 #include "Game/scene/cSoakWatchAid.h"
 
+#include "Data/sPersonalConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
+#include "Game/iAwardCounter.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "utils/tezLog.h"
@@ -11,6 +13,18 @@
 
 cSoakWatchAid::cSoakWatchAid(tez::UInt _frames) : tez::cView(nullptr), mEvery(std::max<tez::UInt>(_frames, 1))
 {
+}
+
+void cSoakWatchAid::closeNotices(const cGameProfile& _cafe) const
+{
+    const tez::String when = " at " + std::to_string(_cafe.getPlayTime()) + " s of play";
+    if (iAwardCounter* awards = iAwardCounter::getInstance())
+        if (awards->pressAwardOk())
+            tez::log::info("Test aid: soak closes an award's announcement" + when);
+    for (cGamePersonal* member : _cafe.getPersonal())
+        if (member->pressFiredNoticeOk())
+            tez::log::info("Test aid: soak closes the fired notice of '" +
+                           (member->getConfig() ? member->getConfig()->mId : member->getName()) + "'" + when);
 }
 
 tez::Float cSoakWatchAid::followVisitors(tez::Float _now)
@@ -68,6 +82,7 @@ void cSoakWatchAid::process()
     cGameProfile* cafe = cGameProfile::getInstance();
     if (!cafe || !cafe->isLoaded())
         return;
+    closeNotices(*cafe);
     // Standing in for the player, who opens the café for its next day.
     if (cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED)
     {

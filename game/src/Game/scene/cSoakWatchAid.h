@@ -11,7 +11,10 @@
 // play are game seconds. Standing in for the player, it opens the café
 // again each time its day is over and it is closed for arranging, as a
 // click on its sign does: "Test aid: soak opens the café again at <s> s of
-// play".
+// play", and presses OK on what holds the café's scene for the player: the
+// notice that a member quit ("Test aid: soak closes the fired notice of
+// '<record Id>' at <s> s of play") and an award's announcement ("Test aid:
+// soak closes an award's announcement at <s> s of play").
 #pragma once
 
 #include "ui/views/uiView.h"
@@ -20,6 +23,7 @@
 #include <map>
 
 class cGamePersonal;
+class cGameProfile;
 class cGameVisitor;
 struct sPoleCell;
 
@@ -45,6 +49,8 @@ private:
         const sPoleCell* mCell = nullptr;
         tez::Float mSince = 0.0f;
     };
+    // Presses OK on the notices and announcements that stand.
+    void closeNotices(const cGameProfile& _cafe) const;
     // The longest visit and stand under way at _now.
     tez::Float followVisitors(tez::Float _now);
     tez::Float followStaff(tez::Float _now);

@@ -31,4 +31,7 @@ public:
     // picture, name and leaving text); it gives the HUD and the scene back
     // when the player has closed it. Nothing for a member without a record.
     virtual void showFiredNotice() = 0;
+    // The notice's OK pressed, as the player presses it, once it has slid in
+    // and stands: true then, false (nothing done) while none stands.
+    virtual tez::Bool pressFiredNoticeOk() = 0;
 };
