@@ -13,13 +13,15 @@
 // the game ended from the main menu. Started again, the café comes back as
 // it was left: its counters, its machines, its quests and the tutorial's
 // progress. The second play, "the fixture run", starts from a café raised
-// by the test to the first expansion's level with the money for it (hand
-// play earns neither in minutes): a barista hired from the staff window,
-// the first expansion bought, a day opened by the sign and run out, the
-// game left through the menus; started again, the café keeps its barista,
-// its terrace and its counters. The log tells where to click (test aids
-// that only tell places); each stage keeps a screenshot
-// "playthrough-<nn>-<stage>.png" in the tests' folder.
+// by the test to the first expansion's level with the money for it and a
+// chocolate syrup pump (hand play earns none of them in minutes, and guests
+// wish two-part recipes only from later levels, so a test aid has every
+// guest wish the espresso with syrup): the first guest served it by hand, a
+// barista hired from the staff window, the first expansion bought, a day
+// opened by the sign and run out, the game left through the menus; started
+// again, the café keeps its barista, its terrace and its counters. The log
+// tells where to click (test aids that only tell places); each stage keeps
+// a screenshot "playthrough-<nn>-<stage>.png" in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
@@ -236,7 +238,8 @@ namespace
         // Takes the products of _wishes into the hand as a player does: the
         // espresso machine brews at a click and a click on its output takes
         // the cup; the pastry case holds croissants (output 0) and lemon ice
-        // cream (output 1) ready to take.
+        // cream (output 1) ready to take; chocolate syrup joins a cup in the
+        // hand once the drink's finger is pressed and the pump clicked.
         void take(const std::vector<std::string>& _wishes)
         {
             for (const std::string& wish : _wishes)
@@ -246,6 +249,24 @@ namespace
                 if (const auto held = mHeld.find(wish); held != mHeld.end())
                 {
                     mHeld.erase(held);
+                    continue;
+                }
+                if (wish == "espresso1")
+                {
+                    take({"espresso"});
+                    if (HasFatalFailure())
+                        return;
+                    int x = 0, y = 0;
+                    ASSERT_TRUE(pointOf(log(), "device 'syrup_chocolate' output 0", x, y)) << log();
+                    const std::string given = "Device 'syrup_chocolate' gives";
+                    const size_t before = count(given);
+                    ASSERT_TRUE(tez::test::waitUntil(
+                        [&] {
+                            click(cafePlay::kDrinkFinger[0], cafePlay::kDrinkFinger[1]);
+                            return clickUntil(x, y, given, 1s, before + 1);
+                        },
+                        30s))
+                        << log();
                     continue;
                 }
                 const bool brews = wish == "espresso";
@@ -261,7 +282,14 @@ namespace
                 {
                     const size_t cooked = count(said + "has cooked its batch");
                     ASSERT_TRUE(clickUntil(x, y, said + "cooks", 30s, count(said + "cooks") + 1)) << log();
-                    ASSERT_TRUE(waitFor(said + "has cooked its batch", 60s, cooked + 1)) << log();
+                    // A level-up window that comes meanwhile stops the café until closed.
+                    ASSERT_TRUE(tez::test::waitUntil(
+                        [&] {
+                            answerLevelUp();
+                            return logged(said + "has cooked its batch", cooked + 1);
+                        },
+                        60s))
+                        << log();
                 }
                 ASSERT_TRUE(pointOf(log(), "device '" + device + "' output " + output, x, y)) << log();
                 ASSERT_TRUE(clickUntil(x, y, said + "gives", 30s, count(said + "gives") + 1)) << log();
@@ -297,14 +325,16 @@ namespace
             return cafePlay::lastMatch(log(), "gives '" + product + "' into the player's hand, ([0-9]+) left", left) &&
                    left[1] == "0";
         }
-        // The visitor seated longest of those that have not paid or left
-        // yet and wish what the café has; false when none waits.
+        // The visitor seated longest of those that came in as the log tells
+        // (a café restored from its save has guests who came in before),
+        // have not paid or left yet and wish what the café has; false when
+        // none waits.
         bool longestWaiting(std::string& _name) const
         {
             int longest = -1;
             for (const auto& [name, v] : sVisitLog(log()).visitors)
             {
-                if (v.sits < 0 || v.pays >= 0 || v.left >= 0 || v.turnedAway || v.wishesNothing ||
+                if (v.comesIn < 0 || v.sits < 0 || v.pays >= 0 || v.left >= 0 || v.turnedAway || v.wishesNothing ||
                     (longest >= 0 && v.sits >= longest))
                     continue;
                 const std::vector<std::string> wishes = wishesOf(name);
@@ -774,9 +804,10 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
     ASSERT_GT(hirePrice, 0);
     ASSERT_GT(expansionPrice, 0);
 
-    // A new café played a little, then raised to the first expansion's
-    // level (the barista's is below it) with the money for both and more.
-    ASSERT_EQ(0, play(60)) << log();
+    // A new café with a chocolate syrup pump, played a little, then raised
+    // to the first expansion's level (the barista's is below it) with the
+    // money for both and more.
+    ASSERT_EQ(0, play(60, "", 0, {"TEZ_TEST_DEVICE=syrup_chocolate 9 0"})) << log();
     std::string blob = saveBlob();
     cafePlay::setLevel(blob, expansionLevel);
     const uint32_t experience =
@@ -791,7 +822,8 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
     int freeCells = 0;
     {
         const std::unique_ptr<tez::test::cProcess> game =
-            start({"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", kFixturePlaySpeed, "TEZ_TEST_WATCH_DAY=1"});
+            start({"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", kFixturePlaySpeed, "TEZ_TEST_WATCH_DAY=1",
+                   "TEZ_TEST_SHOW_PLACES=1", "TEZ_TEST_WISH=espresso1"});
         ASSERT_NE(0u, mWindow) << log();
         ASSERT_TRUE(throughLogos()) << log();
         // The profile the test made has no game mode yet.
@@ -799,6 +831,19 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
         ASSERT_TRUE(clickUntil(kThroughGameModeX, kThroughGameModeY, "game mode 1 chosen")) << log();
         ASSERT_TRUE(waitFor("Main menu: up for '")) << log();
         ASSERT_TRUE(clickUntil(kThroughPlayX, kThroughPlayY, "Module 'game' is current")) << log();
+
+        // The first guest wishes an espresso with chocolate syrup (every
+        // guest does: a test aid) and is served it by hand.
+        std::string guest;
+        ASSERT_TRUE(waitingVisitor(guest)) << log();
+        serve(guest);
+        if (HasFatalFailure())
+            return;
+        const std::vector<sVisitLog::sPayment> payments = sVisitLog(log()).payments;
+        ASSERT_EQ(1u, payments.size()) << log();
+        EXPECT_EQ(std::vector<std::string>{"espresso1"}, payments[0].recipes);
+        EXPECT_EQ(db.price("espresso1"), payments[0].money);
+        screenshot(29, "two_part_recipe_served");
 
         // The day runs out; closed for arranging, the staff and the
         // expansions are in reach.
@@ -812,9 +857,12 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
         screenshot(31, "staff_window");
         size_t at = log().size();
         const std::string hired = "Staff window: 'barista1' hired for " + std::to_string(hirePrice) + ", money left ";
-        ASSERT_TRUE(clickUntil(kFixtureHireX, kFixtureHireY, hired + std::to_string(startMoney - hirePrice))) << log();
+        const std::vector<int> moneyAtHire = moneyIn(log());
+        ASSERT_FALSE(moneyAtHire.empty()) << log();
+        const int afterHire = moneyAtHire.back() - hirePrice;
+        ASSERT_TRUE(clickUntil(kFixtureHireX, kFixtureHireY, hired + std::to_string(afterHire))) << log();
         ASSERT_TRUE(tez::test::waitUntil([&] { return !moneyIn(logFrom(at)).empty(); }, 30s)) << logFrom(at);
-        EXPECT_EQ(std::vector<int>{int(startMoney) - hirePrice}, moneyIn(logFrom(at))) << "the price, once";
+        EXPECT_EQ(std::vector<int>{afterHire}, moneyIn(logFrom(at))) << "the price, once";
         screenshot(32, "barista_hired");
         ASSERT_TRUE(clickUntil(kFixtureBackX, kFixtureBackY, "Staff window closed")) << log();
 
