@@ -309,10 +309,11 @@ namespace
             return clickUntil(seat.x, seat.y, _text);
         }
 
-        // A seated visitor that has not paid or left yet, waited for.
-        bool waitingVisitor(std::string& _name) const
+        // A seated visitor waiting to be served (one that came alone with
+        // _alone), waited for.
+        bool waitingVisitor(std::string& _name, bool _alone = false) const
         {
-            return tez::test::waitUntil([&] { return longestWaiting(_name); }, 120s);
+            return tez::test::waitUntil([&] { return longestWaiting(_name, _alone); }, 120s);
         }
         // Whether the pastry case has run out of what _wish takes (it gives
         // its last one, then reloads): a guest wishing it is not served.
@@ -325,17 +326,19 @@ namespace
             return cafePlay::lastMatch(log(), "gives '" + product + "' into the player's hand, ([0-9]+) left", left) &&
                    left[1] == "0";
         }
-        // The visitor seated longest of those that came in as the log tells
-        // (a café restored from its save has guests who came in before),
-        // have not paid or left yet and wish what the café has; false when
-        // none waits.
-        bool longestWaiting(std::string& _name) const
+        // The visitor seated longest of those (that came alone with _alone)
+        // that came in as the log tells (a café restored from its save has
+        // guests who came in before), have not been served, paid or left yet
+        // and wish what the café has; false when none waits.
+        bool longestWaiting(std::string& _name, bool _alone = false) const
         {
+            const std::string text = log();
             int longest = -1;
-            for (const auto& [name, v] : sVisitLog(log()).visitors)
+            for (const auto& [name, v] : sVisitLog(text).visitors)
             {
                 if (v.comesIn < 0 || v.sits < 0 || v.pays >= 0 || v.left >= 0 || v.turnedAway || v.wishesNothing ||
-                    (longest >= 0 && v.sits >= longest))
+                    (_alone && v.group != 0) || (longest >= 0 && v.sits >= longest) ||
+                    text.find(name + ".eating") != std::string::npos)
                     continue;
                 const std::vector<std::string> wishes = wishesOf(name);
                 const auto isSoldOut = [&](const std::string& _wish) { return soldOut(_wish); };
@@ -349,7 +352,8 @@ namespace
         }
 
         // A visitor served by hand: a click takes its order, the products it
-        // wished go into the hand, and clicks on it hand them over until it pays.
+        // wished go into the hand, and clicks on it hand them over until it
+        // pays (or, in a group that one of its members pays for, eats).
         void serve(const std::string& _name)
         {
             SCOPED_TRACE(_name);
@@ -362,7 +366,9 @@ namespace
             take(wishes);
             if (HasFatalFailure())
                 return;
-            ASSERT_TRUE(handOver(_name, paysLine(_name))) << log();
+            const sVisitLog::sVisitor seat = sVisitLog(log()).visitors[_name];
+            const std::string pays = paysLine(_name), eats = _name + ".eating";
+            ASSERT_TRUE(clickUntilDone(seat.x, seat.y, [&] { return logged(pays) || logged(eats); })) << log();
         }
 
         // With the tutorial pointing at the garbage a guest left, a click on
@@ -832,13 +838,14 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
         ASSERT_TRUE(waitFor("Main menu: up for '")) << log();
         ASSERT_TRUE(clickUntil(kThroughPlayX, kThroughPlayY, "Module 'game' is current")) << log();
 
-        // The first guest wishes an espresso with chocolate syrup (every
-        // guest does: a test aid) and is served it by hand.
+        // The first guest who comes alone wishes an espresso with chocolate
+        // syrup (every guest does: a test aid) and is served it by hand.
         std::string guest;
-        ASSERT_TRUE(waitingVisitor(guest)) << log();
+        ASSERT_TRUE(waitingVisitor(guest, true)) << log();
         serve(guest);
         if (HasFatalFailure())
             return;
+        ASSERT_TRUE(waitFor(paysLine(guest))) << log();
         const std::vector<sVisitLog::sPayment> payments = sVisitLog(log()).payments;
         ASSERT_EQ(1u, payments.size()) << log();
         EXPECT_EQ(std::vector<std::string>{"espresso1"}, payments[0].recipes);
