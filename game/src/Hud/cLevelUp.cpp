@@ -132,7 +132,10 @@ void cLevelUp::endTransform(tez::Bool _shown)
     {
         cGamePanel::endTransform(_shown);
         if (_shown)
+        {
+            tez::log::info("Level-up window stands");
             return;
+        }
         tez::log::info("Level-up window closed");
         if (iGameHud* hud = iGameHud::getInstance())
         {

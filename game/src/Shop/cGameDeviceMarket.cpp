@@ -253,6 +253,7 @@ void cGameDeviceMarket::endTransform(tez::Bool _shown)
         mKeepRegime = false;
         return;
     }
+    tez::log::info("Device shop: slid out");
     if (!mKeepRegime)
         if (cGameUI* hud = cGameUI::getInstance())
             hud->setGameRegime(kShopClosedRegime, false);

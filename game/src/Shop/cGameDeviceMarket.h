@@ -99,9 +99,9 @@ public:
     void showAnimated(tez::Bool _enableAfter) override;
     // Slides between the hide and the show position; no fade, no hop.
     void transform(tez::Float _k) override;
-    // After a show the keep-regime flag clears; after a hide the HUD goes
-    // back to regime 8 unless the flag is set, and the camera scroll works
-    // again.
+    // After a show the keep-regime flag clears; after a hide (which the log
+    // tells) the HUD goes back to regime 8 unless the flag is set, and the
+    // camera scroll works again.
     void endTransform(tez::Bool _shown) override;
     // The panel spans the screen's width; the shadows keep to the screen's
     // edges; the page size follows the full-screen setting; the boxes are

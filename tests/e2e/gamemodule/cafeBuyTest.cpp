@@ -20,7 +20,6 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,13 @@ namespace
     using cafePlay::CafePlay;
     using cafePlay::cPlayedCafe;
     using cafePlay::cStageShots;
+    using cafePlay::kConfirmNoAt;
+    using cafePlay::kConfirmYesAt;
+    using cafePlay::kLevelUpOk;
+    using cafePlay::kShopBuyRow;
+    using cafePlay::kShopButton;
+    using cafePlay::kShopFurnitureTab;
+    using cafePlay::shopBoxX;
 
     const int kBuySeries = 5;
     const int kBuySpeed = 12;
@@ -38,17 +44,6 @@ namespace
     // purchase raises the café to the level that unlocks the first restyle.
     const uint32_t kStartLevel = 4;
     const uint32_t kStartExperience = 395;
-
-    // Window pixels of the 1024 x 768 layout: the HUD's shop button, the
-    // furniture tab, the buy button of a box centred at x, where the yes and
-    // no buttons sit on a confirmation standing at (x, y), and the level-up
-    // window's OK button.
-    const int kBuyShopButton[2] = {968, 610};
-    const int kBuyFurnitureTab[2] = {256, 510};
-    const int kBuyRow = 720;
-    const int kYesAt[2] = {-26, -4};
-    const int kNoAt[2] = {26, -4};
-    const int kLevelUpOk[2] = {512, 548};
 
     class CafeBuy : public CafePlay
     {
@@ -97,54 +92,15 @@ namespace
         // their devices' Ids; empty when it is not shown.
         std::vector<std::string> waitForGroup(int _group, size_t _from)
         {
-            std::smatch match;
-            std::string rest;
-            if (!waitFor("Device shop: group " + std::to_string(_group) + " shows [0-9]+ boxes:([^\n]*)", _from,
-                         match, rest))
+            if (!waitFor("Device shop: group " + std::to_string(_group) + " shows", _from))
                 return {};
-            std::istringstream words(match[1].str());
-            std::vector<std::string> boxes;
-            for (std::string id; words >> id;)
-                boxes.push_back(id);
-            return boxes;
+            return cafePlay::shopBoxes(logFrom(_from), _group);
         }
 
-        // The x of the box of _id among _boxes: up to a windowed page
-        // centred, more from the strip's origin; -1 when it is not shown.
-        static int boxX(const std::vector<std::string>& _boxes, const std::string& _id)
-        {
-            const auto found = std::find(_boxes.begin(), _boxes.end(), _id);
-            if (found == _boxes.end())
-                return -1;
-            const int index = int(found - _boxes.begin()), count = int(_boxes.size());
-            if (count <= 6)
-                return 512 - (count - 1) * 75 + 150 * index;
-            return 75 + 150 * index;
-        }
-
-        // Where the confirmation named _panel came to rest after _from: its
-        // last logged place once three looks a frame apart see no new one.
+        // Where the confirmation named _panel came to rest after _from.
         bool restingPlace(const std::string& _panel, size_t _from, int& _x, int& _y)
         {
-            const std::regex stands(_panel + " panel stands at (-?[0-9]+) (-?[0-9]+)");
-            size_t seen = 0;
-            int still = 0;
-            return tez::test::waitUntil(
-                [&] {
-                    const std::string rest = logFrom(_from);
-                    size_t count = 0;
-                    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), stands); it != std::sregex_iterator();
-                         ++it)
-                    {
-                        ++count;
-                        _x = std::stoi((*it)[1]);
-                        _y = std::stoi((*it)[2]);
-                    }
-                    still = count > 0 && count == seen ? still + 1 : 0;
-                    seen = count;
-                    return still >= 3;
-                },
-                60s);
+            return cafePlay::restingPlace([&] { return logFrom(_from); }, _panel, _x, _y);
         }
 
         // Every "Test aid: money <n>" after _from, in order.
@@ -190,13 +146,13 @@ namespace
         // The machines: the espresso machine's box. The HUD may still be
         // waking up: the button is clicked until the shop shows.
         size_t at = log().size();
-        ASSERT_TRUE(clickUntil(game, kBuyShopButton[0], kBuyShopButton[1], "Device shop: group 0 shows", at))
+        ASSERT_TRUE(clickUntil(game, kShopButton[0], kShopButton[1], "Device shop: group 0 shows", at))
             << logFrom(at);
         const std::vector<std::string> machines = waitForGroup(0, at);
-        const int espressoX = boxX(machines, "espresso");
+        const int espressoX = shopBoxX(machines, "espresso");
         ASSERT_GT(espressoX, 0) << logFrom(at);
         at = log().size();
-        game.clickAt(espressoX, kBuyRow);
+        game.clickAt(espressoX, kShopBuyRow);
         ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
         int x = 0, y = 0;
         ASSERT_TRUE(restingPlace("Put-device", at, x, y)) << logFrom(at);
@@ -204,7 +160,7 @@ namespace
         const size_t placed = log().size();
         std::smatch bought;
         std::string rest;
-        game.clickAt(x + kYesAt[0], y + kYesAt[1]);
+        game.clickAt(x + kConfirmYesAt[0], y + kConfirmYesAt[1]);
         ASSERT_TRUE(waitFor("Bought 'espresso' \\(1\\) for 150 money and 0 crystals, at (cell [0-9]+ [0-9]+)", placed,
                             bought, rest))
             << logFrom(placed);
@@ -222,12 +178,12 @@ namespace
 
         // The two-seat tables: the café holds the expansion's four already.
         at = log().size();
-        ASSERT_TRUE(clickUntil(game, kBuyFurnitureTab[0], kBuyFurnitureTab[1], "Device shop: group 1 shows", at))
+        ASSERT_TRUE(clickUntil(game, kShopFurnitureTab[0], kShopFurnitureTab[1], "Device shop: group 1 shows", at))
             << logFrom(at);
         const std::vector<std::string> furniture = waitForGroup(1, at);
-        ASSERT_GT(boxX(furniture, "table2_style0"), 0) << logFrom(at);
+        ASSERT_GT(shopBoxX(furniture, "table2_style0"), 0) << logFrom(at);
         at = log().size();
-        game.clickAt(boxX(furniture, "table2_style0"), kBuyRow);
+        game.clickAt(shopBoxX(furniture, "table2_style0"), kShopBuyRow);
         ASSERT_TRUE(waitFor("The purchase of 'table2_style0' is refused: the café holds its limit of 4", at))
             << logFrom(at);
         ASSERT_TRUE(shots.keep("table_limit"));
@@ -241,16 +197,17 @@ namespace
         // The restyle of the two-seat tables, offered since the level-up:
         // the new tables stand in place of the old ones with the panel by
         // the first; no brings the old ones back and takes nothing.
-        const int styleX = boxX(furniture, "table_style_1");
+        const int styleX = shopBoxX(furniture, "table_style_1");
         ASSERT_GT(styleX, 0) << "the restyle is offered: " << logFrom(0);
         at = log().size();
-        game.clickAt(styleX, kBuyRow);
+        game.clickAt(styleX, kShopBuyRow);
         ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtontable_style_1", at)) << logFrom(at);
         ASSERT_TRUE(restingPlace("Apply-style", at, x, y)) << logFrom(at);
         ASSERT_TRUE(shots.keep("style_preview"));
         const size_t refused = log().size();
         ASSERT_TRUE(
-            clickUntil(game, x + kNoAt[0], y + kNoAt[1], "Restyle given up: [0-9]+ new pieces removed", refused))
+            clickUntil(game, x + kConfirmNoAt[0], y + kConfirmNoAt[1], "Restyle given up: [0-9]+ new pieces removed",
+                       refused))
             << logFrom(refused);
         std::smatch given;
         ASSERT_TRUE(waitFor("Restyle given up: ([0-9]+) new pieces removed", refused, given, rest));
@@ -264,21 +221,21 @@ namespace
 
         // Bought again, yes keeps the new tables for the style's price.
         at = log().size();
-        ASSERT_TRUE(clickUntil(game, kBuyShopButton[0], kBuyShopButton[1], "Device shop: group [0-9] shows", at))
+        ASSERT_TRUE(clickUntil(game, kShopButton[0], kShopButton[1], "Device shop: group [0-9] shows", at))
             << logFrom(at);
         at = log().size();
-        ASSERT_TRUE(clickUntil(game, kBuyFurnitureTab[0], kBuyFurnitureTab[1], "Device shop: group 1 shows", at))
+        ASSERT_TRUE(clickUntil(game, kShopFurnitureTab[0], kShopFurnitureTab[1], "Device shop: group 1 shows", at))
             << logFrom(at);
-        const int againX = boxX(waitForGroup(1, at), "table_style_1");
+        const int againX = shopBoxX(waitForGroup(1, at), "table_style_1");
         ASSERT_GT(againX, 0) << logFrom(at);
         at = log().size();
-        game.clickAt(againX, kBuyRow);
+        game.clickAt(againX, kShopBuyRow);
         ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtontable_style_1", at)) << logFrom(at);
         ASSERT_TRUE(restingPlace("Apply-style", at, x, y)) << logFrom(at);
         const size_t kept = log().size();
         const std::vector<int> moneyBefore = moneyAfter(0);
         ASSERT_FALSE(moneyBefore.empty()) << log();
-        ASSERT_TRUE(clickUntil(game, x + kYesAt[0], y + kYesAt[1],
+        ASSERT_TRUE(clickUntil(game, x + kConfirmYesAt[0], y + kConfirmYesAt[1],
                                "Restyle kept: " + tables + " new pieces for " + std::to_string(stylePrice) + " money",
                                kept))
             << logFrom(kept);

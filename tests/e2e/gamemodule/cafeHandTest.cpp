@@ -29,13 +29,10 @@ namespace
     using cafePlay::cPlayedCafe;
     using cafePlay::pointOf;
     using cafePlay::cStageShots;
+    using cafePlay::kDrinkFinger;
     using cafePlay::sCounters;
     using cafePlay::sVisitLog;
 
-    // The first drink finger's place in the hand ("MovingParams" of
-    // "game/ui/gamehand.xml"), in pixels of the game's 1024 x 768 window.
-    const int kDrinkFingerX = 72;
-    const int kDrinkFingerY = 708;
     // Every how many frames the played café writes a screenshot.
     const int kSeries = 20;
 
@@ -115,7 +112,7 @@ namespace
                     },
                     30s,
                     [&] {
-                        game.clickAt(kDrinkFingerX, kDrinkFingerY);
+                        game.clickAt(kDrinkFinger[0], kDrinkFinger[1]);
                         game.clickAt(x, y);
                     }))
                     << log();

@@ -1,17 +1,27 @@
-// The whole game as a new player meets it, in one windowed play under the
-// test display with real keys and clicks, its clock raised by a test aid so
-// that it runs in minutes: from an empty per-user folder the logos, a new
-// profile, the main menu and Play; the opening comics skipped; the
-// tutorial's first tips followed (the welcome, the first guest's order, the
-// espresso brewed, taken and handed over, the pastry case, the quest tip
-// that opens the first story quest's dialog); guests served by hand until
-// that quest is complete, its reward paid and the next quest in its place;
-// the day run out and the café opened again through its sign; the café left
-// through the game menu and the game ended from the main menu. Started
-// again, the café comes back as it was left: its counters, its quests and
-// the tutorial's progress. The log tells where to click (test aids that
-// only tell places); each stage keeps a screenshot
-// "playthrough-<nn>-<stage>.png" in the tests' folder.
+// The whole game as a new player meets it, in windowed plays under the test
+// display with real keys and clicks, the clock raised by a test aid so that
+// they run in minutes. The first play starts from an empty per-user folder:
+// the logos, a new profile, the main menu and Play; the opening comics
+// skipped; the tutorial's first tips followed (the welcome, the first
+// guest's order, the espresso brewed, taken and handed over, the pastry
+// case, the quest tip that opens the first story quest's dialog); guests
+// served by hand until that quest is complete, its reward paid and the next
+// quest in its place; the day run out and the café opened again through its
+// sign; a second day served by hand, after which the tutorial points at the
+// shop and a second espresso machine is bought and placed; the first
+// level-up looked at and closed; the café left through the game menu and
+// the game ended from the main menu. Started again, the café comes back as
+// it was left: its counters, its machines, its quests and the tutorial's
+// progress. The second play, "the fixture run", starts from a café raised
+// by the test to the first expansion's level with the money for it and a
+// chocolate syrup pump (hand play earns none of them in minutes, and guests
+// wish two-part recipes only from later levels, so a test aid has every
+// guest wish the espresso with syrup): the first guest served it by hand, a
+// barista hired from the staff window, the first expansion bought, a day
+// opened by the sign and run out, the game left through the menus; started
+// again, the café keeps its barista, its terrace and its counters. The log
+// tells where to click (test aids that only tell places); each stage keeps
+// a screenshot "playthrough-<nn>-<stage>.png" in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
@@ -19,10 +29,9 @@
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -43,8 +52,10 @@ namespace
     using cafePlay::sCounters;
     using cafePlay::sVisitLog;
 
-    // Every frame lasts this many times its real time in game time.
+    // Every frame lasts this many times its real time in game time: hand
+    // play keeps up with the guests; the fixture run has nobody to serve.
     const char* const kThroughPlaySpeed = "TEZ_TEST_SPEED=4";
+    const char* const kFixturePlaySpeed = "TEZ_TEST_SPEED=8";
     // Window pixels of the 1024 x 768 layouts: the game-mode question's
     // first mode, the main menu's Play and Exit, the comics' Skip, the
     // welcome tip's OK, the quest dialog's OK, the game menu's "Main menu"
@@ -58,6 +69,10 @@ namespace
     const int kThroughMenuMainX = 512, kThroughMenuMainY = 570;
     const int kThroughLeaveYesX = 422, kThroughLeaveYesY = 450;
     const int kThroughExitYesX = 422, kThroughExitYesY = 480;
+    // The HUD's staff button, and the staff window's Hire and Back.
+    const int kFixtureStaffX = 968, kFixtureStaffY = 520;
+    const int kFixtureHireX = 640, kFixtureHireY = 512;
+    const int kFixtureBackX = 512, kFixtureBackY = 622;
 
     // A story quest's saved state: its record in the café save is its Id
     // (a 4-byte length and the characters) followed by its state.
@@ -90,6 +105,35 @@ namespace
         {
             return tez::test::waitUntil([&] { return logged(_text, _times); }, _limit);
         }
+        // The log from its place _from on.
+        std::string logFrom(size_t _from) const
+        {
+            const std::string text = log();
+            return text.substr(std::min(_from, text.size()));
+        }
+
+        // The game started with _env, its window found and focused.
+        std::unique_ptr<tez::test::cProcess> start(const std::vector<std::string>& _env)
+        {
+            auto game = std::make_unique<tez::test::cProcess>(std::vector<std::string>{cafe()}, _env);
+            EXPECT_TRUE(tez::test::waitUntil([&] { return (mWindow = cafePlay::gameWindow()) != 0; }, 60s));
+            mInput = std::make_unique<tez::test::cXdotool>(mWindow);
+            mInput->focus();
+            return game;
+        }
+
+        // The logos, a key skipping each, until the main menu is current.
+        bool throughLogos() const
+        {
+            return tez::test::waitUntil(
+                [&] {
+                    if (logged("Module 'mainmenu' is current"))
+                        return true;
+                    mInput->key("space");
+                    return tez::test::waitUntil([&] { return logged("Module 'mainmenu' is current"); }, 1s);
+                },
+                60s);
+        }
 
         // Clicks the window's pixel as a hand does, moving onto it first (the
         // café picks what is under the pointer when it moves).
@@ -99,19 +143,27 @@ namespace
             mInput->moveTo(_x, _y);
             mInput->click();
         }
-        // Clicks (_x, _y) every half second until the log holds _text
-        // _times times: a window still sliding in misses a click.
-        bool clickUntil(int _x, int _y, const std::string& _text, std::chrono::milliseconds _limit = 30s,
-                        size_t _times = 1) const
+        // Clicks (_x, _y) every half second until _done() holds: a window
+        // still sliding in misses a click. A level-up window that stands in
+        // the way is answered first.
+        template <typename tDone>
+        bool clickUntilDone(int _x, int _y, tDone _done, std::chrono::milliseconds _limit = 30s)
         {
             return tez::test::waitUntil(
                 [&] {
-                    if (logged(_text, _times))
+                    if (_done())
                         return true;
+                    answerLevelUp();
                     click(_x, _y);
-                    return tez::test::waitUntil([&] { return logged(_text, _times); }, 500ms);
+                    return tez::test::waitUntil(_done, 500ms);
                 },
                 _limit);
+        }
+        // Clicks (_x, _y) until the log holds _text _times times.
+        bool clickUntil(int _x, int _y, const std::string& _text, std::chrono::milliseconds _limit = 30s,
+                        size_t _times = 1)
+        {
+            return clickUntilDone(_x, _y, [&] { return logged(_text, _times); }, _limit);
         }
 
         // The window as the player sees it now, kept as stage _number.
@@ -120,9 +172,34 @@ namespace
             std::ostringstream path;
             path << tez::test::kTestsDir << "/playthrough-" << std::setw(2) << std::setfill('0') << _number << "-"
                  << _stage << ".png";
-            const std::string command = "import -window " + std::to_string(mWindow) + " " + path.str() + " 2>/dev/null";
-            EXPECT_EQ(0, std::system(command.c_str())) << command;
+            tez::test::cProcess grab({std::string(tez::test::kTestsDir) + "/grabwindow", std::to_string(mWindow), path.str()},
+                                     {});
+            EXPECT_EQ(0, grab.wait(30s)) << "no screenshot for " << _stage;
             std::cout << "screenshot: " << path.str() << std::endl;
+        }
+
+        // A level-up window that came up is looked at once it stands (the
+        // first one kept as a stage) and closed by its OK.
+        void answerLevelUp()
+        {
+            const size_t shown = count("Level-up window shows");
+            if (shown <= count("Level-up window closed"))
+                return;
+            if (waitFor("Level-up window stands", 30s, shown) && !mLevelUpKept)
+            {
+                screenshot(kLevelUpStage, "level_up");
+                mLevelUpKept = true;
+            }
+            const auto closed = [&] { return logged("Level-up window closed", shown); };
+            EXPECT_TRUE(tez::test::waitUntil(
+                [&] {
+                    if (closed())
+                        return true;
+                    click(cafePlay::kLevelUpOk[0], cafePlay::kLevelUpOk[1]);
+                    return tez::test::waitUntil(closed, 500ms);
+                },
+                30s))
+                << log();
         }
 
         // The first visitor seated after the log's first _from characters,
@@ -161,7 +238,8 @@ namespace
         // Takes the products of _wishes into the hand as a player does: the
         // espresso machine brews at a click and a click on its output takes
         // the cup; the pastry case holds croissants (output 0) and lemon ice
-        // cream (output 1) ready to take.
+        // cream (output 1) ready to take; chocolate syrup joins a cup in the
+        // hand once the drink's finger is pressed and the pump clicked.
         void take(const std::vector<std::string>& _wishes)
         {
             for (const std::string& wish : _wishes)
@@ -171,6 +249,24 @@ namespace
                 if (const auto held = mHeld.find(wish); held != mHeld.end())
                 {
                     mHeld.erase(held);
+                    continue;
+                }
+                if (wish == "espresso1")
+                {
+                    take({"espresso"});
+                    if (HasFatalFailure())
+                        return;
+                    int x = 0, y = 0;
+                    ASSERT_TRUE(pointOf(log(), "device 'syrup_chocolate' output 0", x, y)) << log();
+                    const std::string given = "Device 'syrup_chocolate' gives";
+                    const size_t before = count(given);
+                    ASSERT_TRUE(tez::test::waitUntil(
+                        [&] {
+                            click(cafePlay::kDrinkFinger[0], cafePlay::kDrinkFinger[1]);
+                            return clickUntil(x, y, given, 1s, before + 1);
+                        },
+                        30s))
+                        << log();
                     continue;
                 }
                 const bool brews = wish == "espresso";
@@ -186,7 +282,14 @@ namespace
                 {
                     const size_t cooked = count(said + "has cooked its batch");
                     ASSERT_TRUE(clickUntil(x, y, said + "cooks", 30s, count(said + "cooks") + 1)) << log();
-                    ASSERT_TRUE(waitFor(said + "has cooked its batch", 60s, cooked + 1)) << log();
+                    // A level-up window that comes meanwhile stops the café until closed.
+                    ASSERT_TRUE(tez::test::waitUntil(
+                        [&] {
+                            answerLevelUp();
+                            return logged(said + "has cooked its batch", cooked + 1);
+                        },
+                        60s))
+                        << log();
                 }
                 ASSERT_TRUE(pointOf(log(), "device '" + device + "' output " + output, x, y)) << log();
                 ASSERT_TRUE(clickUntil(x, y, said + "gives", 30s, count(said + "gives") + 1)) << log();
@@ -206,24 +309,51 @@ namespace
             return clickUntil(seat.x, seat.y, _text);
         }
 
-        // A seated visitor that has not paid or left yet, waited for.
-        bool waitingVisitor(std::string& _name) const
+        // A seated visitor waiting to be served (one that came alone with
+        // _alone), waited for.
+        bool waitingVisitor(std::string& _name, bool _alone = false) const
         {
-            return tez::test::waitUntil(
-                [&] {
-                    for (const auto& [name, v] : sVisitLog(log()).visitors)
-                        if (v.sits >= 0 && v.pays < 0 && v.left < 0 && !v.turnedAway)
-                        {
-                            _name = name;
-                            return true;
-                        }
-                    return false;
-                },
-                120s);
+            return tez::test::waitUntil([&] { return longestWaiting(_name, _alone); }, 120s);
+        }
+        // Whether the pastry case has run out of what _wish takes (it gives
+        // its last one, then reloads): a guest wishing it is not served.
+        bool soldOut(const std::string& _wish) const
+        {
+            if (_wish == "espresso" || mHeld.count(_wish) > 0)
+                return false;
+            const std::string product = _wish == "icecream_lemon" ? "lemon_icecream" : _wish;
+            std::vector<std::string> left;
+            return cafePlay::lastMatch(log(), "gives '" + product + "' into the player's hand, ([0-9]+) left", left) &&
+                   left[1] == "0";
+        }
+        // The visitor seated longest of those (that came alone with _alone)
+        // that came in as the log tells (a café restored from its save has
+        // guests who came in before), have not been served, paid or left yet
+        // and wish what the café has; false when none waits.
+        bool longestWaiting(std::string& _name, bool _alone = false) const
+        {
+            const std::string text = log();
+            int longest = -1;
+            for (const auto& [name, v] : sVisitLog(text).visitors)
+            {
+                if (v.comesIn < 0 || v.sits < 0 || v.pays >= 0 || v.left >= 0 || v.turnedAway || v.wishesNothing ||
+                    (_alone && v.group != 0) || (longest >= 0 && v.sits >= longest) ||
+                    text.find(name + ".eating") != std::string::npos)
+                    continue;
+                const std::vector<std::string> wishes = wishesOf(name);
+                const auto isSoldOut = [&](const std::string& _wish) { return soldOut(_wish); };
+                if (std::none_of(wishes.begin(), wishes.end(), isSoldOut))
+                {
+                    longest = v.sits;
+                    _name = name;
+                }
+            }
+            return longest >= 0;
         }
 
         // A visitor served by hand: a click takes its order, the products it
-        // wished go into the hand, and clicks on it hand them over until it pays.
+        // wished go into the hand, and clicks on it hand them over until it
+        // pays (or, in a group that one of its members pays for, eats).
         void serve(const std::string& _name)
         {
             SCOPED_TRACE(_name);
@@ -236,7 +366,85 @@ namespace
             take(wishes);
             if (HasFatalFailure())
                 return;
-            ASSERT_TRUE(handOver(_name, paysLine(_name))) << log();
+            const sVisitLog::sVisitor seat = sVisitLog(log()).visitors[_name];
+            const std::string pays = paysLine(_name), eats = _name + ".eating";
+            ASSERT_TRUE(clickUntilDone(seat.x, seat.y, [&] { return logged(pays) || logged(eats); })) << log();
+        }
+
+        // With the tutorial pointing at the garbage a guest left, a click on
+        // its table (the seating nearest to where it sat) clears it.
+        void clearGarbage()
+        {
+            if (!logged("Tutorial tip 'click_garbage' shows") || logged("Tutorial tip 'click_garbage' done"))
+                return;
+            const std::string text = log();
+            std::vector<std::string> left;
+            ASSERT_TRUE(cafePlay::lastMatch(text, "Visitor '(\\w+)' leaves garbage on its seat", left)) << text;
+            const sVisitLog::sVisitor seat = sVisitLog(text).visitors[left[1]];
+            const std::regex seating("Test aid: device '(?:table|bar|sofa)\\w*' at ([0-9]+) ([0-9]+),");
+            int tableX = 0, tableY = 0;
+            long nearest = -1;
+            for (std::sregex_iterator it(text.begin(), text.end(), seating), end; it != end; ++it)
+            {
+                const int x = std::stoi((*it)[1]), y = std::stoi((*it)[2]);
+                const long distance = long(x - seat.x) * (x - seat.x) + long(y - seat.y) * (y - seat.y);
+                if (nearest < 0 || distance < nearest)
+                {
+                    nearest = distance;
+                    tableX = x;
+                    tableY = y;
+                }
+            }
+            ASSERT_GE(nearest, 0) << text;
+            ASSERT_TRUE(clickUntil(tableX, tableY, "Tutorial tip 'click_garbage' done")) << log();
+        }
+
+        // Guests served by hand, the longest seated first, until the day
+        // that was open at the log's place _from has run out and the café
+        // stands closed; garbage the tutorial points at is cleared.
+        void serveUntilClosed(size_t _from)
+        {
+            const auto closed = [&] { return logFrom(_from).find("Game regime 8") != std::string::npos; };
+            for (;;)
+            {
+                std::string name;
+                ASSERT_TRUE(tez::test::waitUntil(
+                    [&] {
+                        answerLevelUp();
+                        return closed() || longestWaiting(name) ||
+                               (logged("Tutorial tip 'click_garbage' shows") &&
+                                !logged("Tutorial tip 'click_garbage' done"));
+                    },
+                    240s))
+                    << log();
+                clearGarbage();
+                if (HasFatalFailure() || closed())
+                    return;
+                if (!name.empty())
+                    serve(name);
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+
+        // Where the sign stands once the café has closed after the log's place _from.
+        bool signAfter(size_t _from, int& _x, int& _y) const
+        {
+            return tez::test::waitUntil(
+                [&] {
+                    const std::string rest = logFrom(_from);
+                    const size_t closed = rest.find("Game regime 8");
+                    return closed != std::string::npos && pointOf(rest.substr(closed), "sign shown", _x, _y);
+                },
+                240s);
+        }
+
+        // The sign opens the café for a new day.
+        bool openWithSign(int _x, int _y)
+        {
+            const size_t from = log().size();
+            return clickUntilDone(_x, _y, [&] { return logFrom(from).find("Game regime 0") != std::string::npos; },
+                                  60s);
         }
 
         // The game menu's way back to the main menu: Escape opens the menu,
@@ -262,6 +470,45 @@ namespace
             return logged(menu, _menus + 1);
         }
 
+        // Out of the café through the game menu, then the main menu's exit
+        // question answered yes: the game ends well.
+        void leaveTheGame(tez::test::cProcess& _game, int _mainMenuStage)
+        {
+            const size_t menus = count("Main menu: up for '");
+            ASSERT_TRUE(leaveToMainMenu(count("Module 'mainmenu' is current"))) << log();
+            ASSERT_TRUE(waitFor("Main menu: up for '", 60s, menus + 1)) << log();
+            screenshot(_mainMenuStage, "back_in_main_menu");
+            ASSERT_TRUE(clickUntil(kThroughExitX, kThroughExitY, "Main menu: the exit question is asked")) << log();
+            ASSERT_TRUE(clickUntil(kThroughExitYesX, kThroughExitYesY, "Main menu: the player leaves the game"))
+                << log();
+            ASSERT_EQ(0, _game.wait(60s)) << log();
+            EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+        }
+
+        // The game started again headless with the aids _aids, its log.
+        std::string playAgain(const std::vector<std::string>& _aids = {})
+        {
+            std::filesystem::remove(userFolder() + "tez.log");
+            std::vector<std::string> variables{"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
+                                               "TEZ_HEADLESS_FRAMES=240"};
+            variables.insert(variables.end(), _aids.begin(), _aids.end());
+            EXPECT_EQ(0, tez::test::cProcess({cafe()}, variables).wait(120s)) << log();
+            return log();
+        }
+
+        // Every "Test aid: money <n>" in _text, in order.
+        static std::vector<int> moneyIn(const std::string& _text)
+        {
+            const std::regex money("Test aid: money ([0-9]+)");
+            std::vector<int> values;
+            for (auto it = std::sregex_iterator(_text.begin(), _text.end(), money); it != std::sregex_iterator(); ++it)
+                values.push_back(std::stoi((*it)[1]));
+            return values;
+        }
+
+        // The stage the first level-up window is kept as.
+        static constexpr int kLevelUpStage = 21;
+        bool mLevelUpKept = false;
         // The products taken into the hand before a guest wished them.
         std::multiset<std::string> mHeld;
         std::unique_ptr<tez::test::cXdotool> mInput;
@@ -269,30 +516,22 @@ namespace
     };
 }
 
-TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAndTheCafeComesBackAsLeft)
+TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndALevelAndTheCafeComesBackAsLeft)
 {
     const cafePlay::cGameDbText db;
+    const int machinePrice = int(cafePlay::cGameDbText::number(db.element("DeviceItem", "espresso", "Price"), "Price"));
     sCounters left{};
-    std::string leftBlob;
+    std::string leftBlob, machineCell;
     {
-        tez::test::cProcess game({cafe()}, {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", kThroughPlaySpeed,
-                                            "TEZ_TEST_SHOW_PLACES=1", "TEZ_TEST_WATCH_DAY=1"});
-        ASSERT_TRUE(tez::test::waitUntil([&] { return (mWindow = cafePlay::gameWindow()) != 0; }, 60s));
-        mInput = std::make_unique<tez::test::cXdotool>(mWindow);
-        mInput->focus();
+        const std::unique_ptr<tez::test::cProcess> game =
+            start({"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", kThroughPlaySpeed, "TEZ_TEST_SHOW_PLACES=1",
+                   "TEZ_TEST_WATCH_DAY=1"});
+        ASSERT_NE(0u, mWindow) << log();
 
         // The logos: a key skips each.
         ASSERT_TRUE(waitFor("Module 'splash' is current")) << log();
         screenshot(1, "logos");
-        ASSERT_TRUE(tez::test::waitUntil(
-            [&] {
-                if (logged("Module 'mainmenu' is current"))
-                    return true;
-                mInput->key("space");
-                return tez::test::waitUntil([&] { return logged("Module 'mainmenu' is current"); }, 1s);
-            },
-            60s))
-            << log();
+        ASSERT_TRUE(throughLogos()) << log();
 
         // Nobody has played yet: a name, then the game mode.
         ASSERT_TRUE(waitFor("the new-profile screen asks for a name")) << log();
@@ -400,70 +639,306 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAndTheCafeCo
             << log();
         screenshot(14, "first_quest_done");
 
-        // The day runs out: the café closes for arranging with its sign by the door.
-        ASSERT_TRUE(waitFor("Game regime 8", 240s)) << log();
+        // A guest left garbage on her table: the tutorial points at it, a
+        // click clears it. Guests are served until the day runs out.
+        serveUntilClosed(0);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(logged("Tutorial tip 'click_garbage' done")) << log();
+
+        // The day has run out: the café closes for arranging with its sign
+        // by the door, which the tutorial points at.
         int signX = 0, signY = 0;
-        ASSERT_TRUE(tez::test::waitUntil([&] { return pointOf(log(), "sign shown", signX, signY); }, 30s)) << log();
+        ASSERT_TRUE(signAfter(0, signX, signY)) << log();
+        EXPECT_TRUE(waitFor("Tutorial tip 'click_open' shows")) << log();
         screenshot(15, "day_over");
 
         // The sign opens the café for a new day.
-        const size_t from = log().size();
-        ASSERT_TRUE(tez::test::waitUntil(
-            [&] {
-                if (log().find("Game regime 0", from) != std::string::npos)
-                    return true;
-                click(signX, signY);
-                return tez::test::waitUntil([&] { return log().find("Game regime 0", from) != std::string::npos; }, 1s);
-            },
-            60s))
-            << log();
+        const size_t dayTwo = log().size();
+        ASSERT_TRUE(openWithSign(signX, signY)) << log();
+        EXPECT_TRUE(logged("Tutorial tip 'click_open' done")) << log();
         screenshot(16, "new_day");
 
-        // Back to the main menu through the game menu, then the exit question's Yes.
-        ASSERT_TRUE(leaveToMainMenu(count("Module 'mainmenu' is current"))) << log();
-        ASSERT_TRUE(waitFor("Main menu: up for 'Mia'", 60s, 2)) << log();
-        screenshot(20, "back_in_main_menu");
-        ASSERT_TRUE(clickUntil(kThroughExitX, kThroughExitY, "Main menu: the exit question is asked")) << log();
-        ASSERT_TRUE(clickUntil(kThroughExitYesX, kThroughExitYesY, "Main menu: the player leaves the game")) << log();
-        ASSERT_EQ(0, game.wait(60s)) << log();
-        EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+        // The second day is served by hand until it runs out.
+        serveUntilClosed(dayTwo);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(signAfter(dayTwo, signX, signY)) << log();
+        screenshot(17, "second_day_over");
 
-        // What the player earned by hand is in the save.
+        // Closed again, the tutorial points at the shop: its button slides
+        // the shop in on the machines.
+        ASSERT_TRUE(waitFor("Tutorial tip 'click_shop' shows")) << log();
+        screenshot(18, "shop_tip");
+        size_t at = log().size();
+        ASSERT_TRUE(clickUntilDone(cafePlay::kShopButton[0], cafePlay::kShopButton[1],
+                                   [&] { return logFrom(at).find("Device shop: group 0 shows") != std::string::npos; }))
+            << log();
+        EXPECT_TRUE(logged("Tutorial tip 'click_shop' done")) << log();
+        const int espressoX = cafePlay::shopBoxX(cafePlay::shopBoxes(logFrom(at), 0), "espresso");
+        ASSERT_GT(espressoX, 0) << logFrom(at);
+
+        // A second espresso machine: the café puts it on a free spot and asks.
+        at = log().size();
+        ASSERT_TRUE(clickUntil(espressoX, cafePlay::kShopBuyRow, "cDeviceBox::onBuyButtonespresso")) << logFrom(at);
+        int x = 0, y = 0;
+        ASSERT_TRUE(cafePlay::restingPlace([&] { return logFrom(at); }, "Put-device", x, y)) << logFrom(at);
+        screenshot(19, "machine_placing");
+
+        // Yes: it stands where it was put, its price (no discount runs in
+        // a new café) taken once.
+        const std::vector<int> moneyBefore = moneyIn(log());
+        ASSERT_FALSE(moneyBefore.empty()) << log();
+        at = log().size();
+        ASSERT_TRUE(clickUntil(x + cafePlay::kConfirmYesAt[0], y + cafePlay::kConfirmYesAt[1], "Bought 'espresso'"))
+            << logFrom(at);
+        std::vector<std::string> bought;
+        ASSERT_TRUE(cafePlay::lastMatch(
+            log(), "Bought 'espresso' \\(1\\) for ([0-9]+) money and 0 crystals, at (cell [0-9]+ [0-9]+)", bought))
+            << logFrom(at);
+        EXPECT_EQ(machinePrice, std::stoi(bought[1]));
+        machineCell = bought[2];
+        EXPECT_TRUE(waitFor("Tutorial tip 'buy_element' done")) << log();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return !moneyIn(logFrom(at)).empty(); }, 30s)) << logFrom(at);
+        EXPECT_EQ(moneyBefore.back() - std::stoi(bought[1]), moneyIn(logFrom(at)).front()) << "the price, once";
+        screenshot(20, "machine_bought");
+
+        // The shop slides in again after yes; its close button slides it out.
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] { return logFrom(at).find("Device shop: group") != std::string::npos; }, 30s))
+            << logFrom(at);
+        ASSERT_TRUE(clickUntil(cafePlay::kShopCloseButton[0], cafePlay::kShopCloseButton[1], "Device shop: slid out",
+                               30s, count("Device shop: slid out") + 1))
+            << logFrom(at);
+
+        // The first level-up (to level 1, the player's second) comes from
+        // the guests, the quests and the machine; the café opens until it
+        // has come and its window has been looked at and closed.
+        for (int day = 3; !logged("Level-up window shows level 1") && day < 6; ++day)
+        {
+            const size_t open = log().size();
+            ASSERT_TRUE(openWithSign(signX, signY)) << log();
+            serveUntilClosed(open);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(signAfter(open, signX, signY)) << log();
+        }
+        answerLevelUp();
+        ASSERT_TRUE(logged("Level-up window shows level 1")) << log();
+        EXPECT_TRUE(logged("Level-up window closed")) << log();
+        EXPECT_TRUE(mLevelUpKept);
+        screenshot(22, "furnished_at_level_1");
+
+        // Out through the game menu and the main menu's exit question.
+        leaveTheGame(*game, 23);
+        if (HasFatalFailure())
+            return;
+
+        // What the player earned is in the save: the guests' pay and
+        // experience, the quests' rewards, the level's money, the machine's
+        // price and its experience.
         const auto [money, experience] = cafePlay::checkPayments(db, sVisitLog(log()));
+        int questMoney = 0;
+        unsigned questExperience = 0;
+        const std::string text = log();
+        const std::regex complete("Quest '\\w+' is complete: ([0-9]+) experience, ([0-9]+) money");
+        for (std::sregex_iterator it(text.begin(), text.end(), complete), end; it != end; ++it)
+        {
+            questExperience += unsigned(std::stoul((*it)[1]));
+            questMoney += std::stoi((*it)[2]);
+        }
         leftBlob = saveBlob();
         left = cafePlay::countersOf(leftBlob);
         std::cout << "left: level " << left.level << ", experience " << left.experience << " (" << experience
-                  << " from guests), money " << left.money << " (" << money << " from guests)" << std::endl;
+                  << " from guests, " << questExperience << " from quests), money " << left.money << " (" << money
+                  << " from guests, " << questMoney << " from quests)" << std::endl;
         EXPECT_GT(money, 0);
-        // The guests' experience and the first story quest's reward.
-        EXPECT_EQ(experience + 15, left.experience);
-        std::vector<std::string> shown;
-        ASSERT_TRUE(cafePlay::lastMatch(log(), "Test aid: money ([0-9]+)", shown)) << log();
-        EXPECT_EQ(std::stoul(shown[1]), left.money) << "the money the café showed last";
-        EXPECT_GE(left.money, 300u + uint32_t(money) + 40u - 20u) << "the start, the guests' pay and the quest's reward";
+        EXPECT_EQ(1u, left.level);
+        const unsigned machineExperience =
+            unsigned(cafePlay::cGameDbText::number(db.element("DeviceItem", "espresso", "Bonus"), "Bonus"));
+        // The save counts the experience of the level reached.
+        const unsigned levelExperience =
+            unsigned(cafePlay::cGameDbText::number(db.element("Level", "1", "Exp"), "Exp"));
+        EXPECT_EQ(experience + questExperience + machineExperience, levelExperience + left.experience);
+        const std::vector<int> shown = moneyIn(log());
+        ASSERT_FALSE(shown.empty()) << log();
+        EXPECT_EQ(uint32_t(shown.back()), left.money) << "the money the café showed last";
+        const int levelMoney = int(cafePlay::cGameDbText::number(db.element("Level", "1", "Money"), "Money"));
+        EXPECT_GE(int(left.money), 300 + money + questMoney + levelMoney - machinePrice - 20)
+            << "the start, the guests' pay, the rewards and the machine";
+        EXPECT_EQ(1u, count("Bought '")) << "one purchase, paid once";
     }
 
     // Started again, the café comes back as it was left.
-    std::filesystem::remove(userFolder() + "tez.log");
-    ASSERT_EQ(0, tez::test::cProcess({cafe()}, {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
-                                                "TEZ_HEADLESS_FRAMES=240"})
-                     .wait(120s))
-        << log();
-    const std::string again = log();
+    const std::string again = playAgain();
     EXPECT_NE(std::string::npos, again.find("(restored)")) << again;
     EXPECT_EQ(std::string::npos, again.find("Comics episode 1 plays")) << "the story was seen";
-    for (const char* tip : {"welcome", "get_order", "click_cofem", "take_cup", "give_task", "see_service"})
+    for (const char* tip : {"welcome", "get_order", "click_cofem", "take_cup", "give_task", "see_service", "click_open",
+                            "click_shop", "buy_element"})
         EXPECT_EQ(std::string::npos, again.find("Tutorial tip '" + std::string(tip) + "' shows"))
             << tip << " was followed: " << again;
+    // Both machines stand, the bought one where it was put.
+    std::vector<std::string> restored;
+    ASSERT_TRUE(cafePlay::lastMatch(again, "The saved café is restored in the styles ([^\n]*)", restored)) << again;
+    size_t machines = 0;
+    for (size_t at = restored[1].find(" espresso at cell"); at != std::string::npos;
+         at = restored[1].find(" espresso at cell", at + 1))
+        ++machines;
+    EXPECT_EQ(2u, machines) << restored[1];
+    EXPECT_NE(std::string::npos, restored[1].find(" espresso at " + machineCell + ",")) << restored[1];
     // The first story quest is done and the next one is under way, as left.
     const std::string blob = saveBlob();
     EXPECT_EQ(kThroughQuestCompleted, questState(leftBlob, "story0_client_service"));
-    EXPECT_EQ(kThroughQuestActive, questState(leftBlob, "story0_first_brew"));
-    EXPECT_EQ(kThroughQuestCompleted, questState(blob, "story0_client_service"));
-    EXPECT_EQ(kThroughQuestActive, questState(blob, "story0_first_brew"));
+    for (const char* quest : {"story0_client_service", "story0_first_brew", "story0_croissants"})
+        EXPECT_EQ(questState(leftBlob, quest), questState(blob, quest)) << quest;
+    const sCounters back = cafePlay::countersOf(blob);
+    EXPECT_EQ(left.level, back.level);
+    EXPECT_EQ(left.experience, back.experience);
+    EXPECT_EQ(left.money, back.money);
+    EXPECT_EQ(std::string::npos, again.find("Error")) << again;
+}
+
+// The fixture run: a café raised past what hand play earns in minutes.
+TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndComesBackAsLeft)
+{
+    const cafePlay::cGameDbText db;
+    const int hirePrice =
+        int(cafePlay::cGameDbText::number(db.element("Personal", "barista1", "hire_price"), "hire_price"));
+    const std::string expansion = db.element("Expansion", "1", "Price");
+    const int expansionPrice = int(cafePlay::cGameDbText::number(expansion, "Price"));
+    const uint32_t expansionLevel = uint32_t(cafePlay::cGameDbText::number(expansion, "Level"));
+    ASSERT_GT(hirePrice, 0);
+    ASSERT_GT(expansionPrice, 0);
+
+    // A new café with a chocolate syrup pump, played a little, then raised
+    // to the first expansion's level (the barista's is below it) with the
+    // money for both and more.
+    ASSERT_EQ(0, play(60, "", 0, {"TEZ_TEST_DEVICE=syrup_chocolate 9 0"})) << log();
+    std::string blob = saveBlob();
+    cafePlay::setLevel(blob, expansionLevel);
+    const uint32_t experience =
+        uint32_t(cafePlay::cGameDbText::number(db.element("Level", std::to_string(expansionLevel), "Exp"), "Exp"));
+    const uint32_t startMoney = 5000;
+    std::memcpy(&blob[cafePlay::kExperienceAt], &experience, 4);
+    std::memcpy(&blob[cafePlay::kMoneyAt], &startMoney, 4);
+    setSaveBlob(blob);
+    std::filesystem::remove(userFolder() + "tez.log");
+
+    sCounters left{};
+    int freeCells = 0;
+    {
+        const std::unique_ptr<tez::test::cProcess> game =
+            start({"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", kFixturePlaySpeed, "TEZ_TEST_WATCH_DAY=1",
+                   "TEZ_TEST_SHOW_PLACES=1", "TEZ_TEST_WISH=espresso1"});
+        ASSERT_NE(0u, mWindow) << log();
+        ASSERT_TRUE(throughLogos()) << log();
+        // The profile the test made has no game mode yet.
+        ASSERT_TRUE(waitFor("the game mode is asked")) << log();
+        ASSERT_TRUE(clickUntil(kThroughGameModeX, kThroughGameModeY, "game mode 1 chosen")) << log();
+        ASSERT_TRUE(waitFor("Main menu: up for '")) << log();
+        ASSERT_TRUE(clickUntil(kThroughPlayX, kThroughPlayY, "Module 'game' is current")) << log();
+
+        // The first guest who comes alone wishes an espresso with chocolate
+        // syrup (every guest does: a test aid) and is served it by hand.
+        std::string guest;
+        ASSERT_TRUE(waitingVisitor(guest, true)) << log();
+        serve(guest);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(waitFor(paysLine(guest))) << log();
+        const std::vector<sVisitLog::sPayment> payments = sVisitLog(log()).payments;
+        ASSERT_EQ(1u, payments.size()) << log();
+        EXPECT_EQ(std::vector<std::string>{"espresso1"}, payments[0].recipes);
+        EXPECT_EQ(db.price("espresso1"), payments[0].money);
+        screenshot(29, "two_part_recipe_served");
+
+        // The day runs out; closed for arranging, the staff and the
+        // expansions are in reach.
+        int signX = 0, signY = 0;
+        ASSERT_TRUE(signAfter(0, signX, signY)) << log();
+        screenshot(30, "fixture_closed");
+
+        // The HUD's staff button opens the staff window; Hire takes the
+        // barista's price and she comes in through the entrance.
+        ASSERT_TRUE(clickUntil(kFixtureStaffX, kFixtureStaffY, "Staff window shown at tab 0")) << log();
+        screenshot(31, "staff_window");
+        size_t at = log().size();
+        const std::string hired = "Staff window: 'barista1' hired for " + std::to_string(hirePrice) + ", money left ";
+        const std::vector<int> moneyAtHire = moneyIn(log());
+        ASSERT_FALSE(moneyAtHire.empty()) << log();
+        const int afterHire = moneyAtHire.back() - hirePrice;
+        ASSERT_TRUE(clickUntil(kFixtureHireX, kFixtureHireY, hired + std::to_string(afterHire))) << log();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return !moneyIn(logFrom(at)).empty(); }, 30s)) << logFrom(at);
+        EXPECT_EQ(std::vector<int>{afterHire}, moneyIn(logFrom(at))) << "the price, once";
+        screenshot(32, "barista_hired");
+        ASSERT_TRUE(clickUntil(kFixtureBackX, kFixtureBackY, "Staff window closed")) << log();
+
+        // The side terrace's buy button asks; Yes buys it for its price and
+        // its cells join the floor.
+        std::vector<std::string> buy, cells;
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                return cafePlay::lastMatch(
+                    log(), "Test aid: expansion buy '(side_terrace[0-9]+)' shown at ([0-9]+) ([0-9]+)", buy);
+            },
+            30s))
+            << log();
+        ASSERT_TRUE(cafePlay::lastMatch(log(), "Test aid: floor free cells ([0-9]+)", cells)) << log();
+        const int freeBefore = std::stoi(cells[1]);
+        const std::vector<int> moneyBefore = moneyIn(log());
+        ASSERT_FALSE(moneyBefore.empty()) << log();
+        const int moneyAtYes = moneyBefore.back();
+        at = log().size();
+        const auto grown = [&] { return logged("Test aid: expansion 1"); };
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                click(std::stoi(buy[2]), std::stoi(buy[3]));
+                return clickUntilDone(kThroughLeaveYesX, kThroughLeaveYesY, grown, 5s);
+            },
+            60s))
+            << logFrom(at);
+        ASSERT_TRUE(tez::test::waitUntil([&] { return !moneyIn(logFrom(at)).empty(); }, 30s)) << logFrom(at);
+        EXPECT_EQ(std::vector<int>{moneyAtYes - expansionPrice}, moneyIn(logFrom(at))) << "the price, once";
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                return cafePlay::lastMatch(log(), "Test aid: floor free cells ([0-9]+)", cells) &&
+                       std::stoi(cells[1]) > freeBefore;
+            },
+            30s))
+            << log();
+        EXPECT_GE(std::stoi(cells[1]) - freeBefore, 40) << "the side terrace opens: " << logFrom(at);
+        freeCells = std::stoi(cells[1]);
+        screenshot(33, "expansion_bought");
+
+        // The sign opens the café and the barista comes to work; the day
+        // runs out and the café closes again.
+        const size_t open = log().size();
+        ASSERT_TRUE(openWithSign(signX, signY)) << log();
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] { return logFrom(open).find("Test aid: staff 'barista1' back") != std::string::npos; }, 60s))
+            << logFrom(open);
+        screenshot(34, "fixture_open");
+        ASSERT_TRUE(signAfter(open, signX, signY)) << log();
+        screenshot(35, "fixture_closed_again");
+
+        leaveTheGame(*game, 36);
+        if (HasFatalFailure())
+            return;
+        left = cafePlay::countersOf(saveBlob());
+        EXPECT_EQ(expansionLevel, left.level);
+        EXPECT_EQ(uint32_t(moneyIn(log()).back()), left.money) << "the money the café showed last";
+    }
+
+    // Started again, the café keeps its barista, its terrace and its counters.
+    const std::string again = playAgain({"TEZ_TEST_WATCH_DAY=1"});
+    EXPECT_NE(std::string::npos, again.find("(restored)")) << again;
+    EXPECT_NE(std::string::npos, again.find("Test aid: expansion 1")) << again;
+    EXPECT_NE(std::string::npos, again.find("Test aid: floor free cells " + std::to_string(freeCells))) << again;
+    EXPECT_NE(std::string::npos, again.find("Test aid: staff 'barista1'")) << again;
     const sCounters back = cafePlay::countersOf(saveBlob());
     EXPECT_EQ(left.level, back.level);
     EXPECT_EQ(left.experience, back.experience);
     EXPECT_EQ(left.money, back.money);
+    EXPECT_EQ(std::string::npos, again.find("Tutorial tip")) << "the tutorial was taught: " << again;
     EXPECT_EQ(std::string::npos, again.find("Error")) << again;
 }

@@ -24,19 +24,20 @@ namespace
     using cafePlay::CafePlay;
     using cafePlay::cPlayedCafe;
     using cafePlay::cStageShots;
+    using cafePlay::kShopButton;
+    using cafePlay::kShopCloseButton;
+    using cafePlay::kShopFurnitureTab;
 
     // Every how many frames the played café writes a screenshot.
     const int kShopSeries = 5;
     // A fifth of a second a frame: the day is over in moments.
     const int kShopSpeed = 12;
 
-    // Where the player clicks, in window pixels of the 1024 x 768 layout: the
-    // HUD's shop button, the tabs and the close button of the shown shop.
-    const int kShopButton[2] = {968, 610};
-    const int kFurnitureTab[2] = {256, 510};
+    // Where the player clicks, in window pixels of the 1024 x 768 layout
+    // (the shop button, the furniture tab and the close button are the
+    // shared ones): the other tabs of the shown shop.
     const int kDecorTab[2] = {412, 510};
     const int kMachinesTab[2] = {100, 510};
-    const int kCloseButton[2] = {996, 548};
     // The row of boxes on the shown strip, and the info button of its first
     // box while the strip starts at its origin.
     const int kBoxRow = 646;
@@ -106,7 +107,7 @@ namespace
 
         // The tabs.
         at = log().size();
-        game.clickAt(kFurnitureTab[0], kFurnitureTab[1]);
+        game.clickAt(kShopFurnitureTab[0], kShopFurnitureTab[1]);
         EXPECT_GT(waitForGroup(1, at), 0) << log();
         ASSERT_TRUE(shots.keep("furniture"));
         at = log().size();
@@ -136,7 +137,7 @@ namespace
         ASSERT_TRUE(shots.keep("dragged"));
 
         // The close button slides it out again.
-        game.clickAt(kCloseButton[0], kCloseButton[1]);
+        game.clickAt(kShopCloseButton[0], kShopCloseButton[1]);
         ASSERT_TRUE(shots.keep("closed_again"));
 
         ASSERT_EQ(0, game.close()) << log();

@@ -307,6 +307,77 @@ namespace cafePlay
         return true;
     }
 
+    // Where the player clicks to furnish the café, in window pixels of the
+    // 1024 x 768 layout: the HUD's shop button, the shop's furniture tab,
+    // close button and row of buy buttons, the yes and no buttons of a
+    // confirmation standing at (x, y) from that place, and the level-up
+    // window's OK.
+    const int kShopButton[2] = {968, 610};
+    const int kShopFurnitureTab[2] = {256, 510};
+    const int kShopCloseButton[2] = {996, 548};
+    const int kShopBuyRow = 720;
+    const int kConfirmYesAt[2] = {-26, -4};
+    const int kConfirmNoAt[2] = {26, -4};
+    const int kLevelUpOk[2] = {512, 548};
+    // The first drink finger's place in the hand ("MovingParams" of
+    // "game/ui/gamehand.xml"), pressed before a component joins the cup.
+    const int kDrinkFinger[2] = {72, 708};
+
+    // The boxes the shop's group _group shows first in _log, by their
+    // devices' Ids; empty when it does not show there.
+    inline std::vector<std::string> shopBoxes(const std::string& _log, int _group)
+    {
+        const std::regex shows("Device shop: group " + std::to_string(_group) + " shows [0-9]+ boxes:([^\n]*)");
+        std::smatch match;
+        if (!std::regex_search(_log, match, shows))
+            return {};
+        std::istringstream words(match[1].str());
+        std::vector<std::string> boxes;
+        for (std::string id; words >> id;)
+            boxes.push_back(id);
+        return boxes;
+    }
+
+    // The x of the box of _id among the shown _boxes: up to a windowed page
+    // centred, more from the strip's origin; -1 when it is not shown.
+    inline int shopBoxX(const std::vector<std::string>& _boxes, const std::string& _id)
+    {
+        const auto found = std::find(_boxes.begin(), _boxes.end(), _id);
+        if (found == _boxes.end())
+            return -1;
+        const int index = int(found - _boxes.begin()), count = int(_boxes.size());
+        if (count <= 6)
+            return 512 - (count - 1) * 75 + 150 * index;
+        return 75 + 150 * index;
+    }
+
+    // Where the confirmation named _panel ("Put-device", "Apply-style")
+    // came to rest in the log _logFrom() reads: its last logged place once
+    // three looks a frame apart see no new one.
+    template <typename tLogFrom>
+    bool restingPlace(tLogFrom _logFrom, const std::string& _panel, int& _x, int& _y)
+    {
+        const std::regex stands(_panel + " panel stands at (-?[0-9]+) (-?[0-9]+)");
+        size_t seen = 0;
+        int still = 0;
+        return tez::test::waitUntil(
+            [&] {
+                const std::string rest = _logFrom();
+                size_t count = 0;
+                for (auto it = std::sregex_iterator(rest.begin(), rest.end(), stands); it != std::sregex_iterator();
+                     ++it)
+                {
+                    ++count;
+                    _x = std::stoi((*it)[1]);
+                    _y = std::stoi((*it)[2]);
+                }
+                still = count > 0 && count == seen ? still + 1 : 0;
+                seen = count;
+                return still >= 3;
+            },
+            60s);
+    }
+
     // The screenshots the played café writes every _series frames as
     // "<stem>_series-<frame>.png": a stage keeps a whole one written after
     // it as "<stem>_<stage>.png"; the series goes with the object.

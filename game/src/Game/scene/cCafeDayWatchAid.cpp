@@ -166,7 +166,7 @@ void cCafeDayWatchAid::watchStaff()
             continue;
         const tez::Bool first = seen == mStaffShown.end();
         mStaffShown[member] = shown;
-        if (!first || !shown)
-            tez::log::info("Test aid: staff '" + member->getConfig()->mId + "' " + (shown ? "back" : "gone"));
+        tez::log::info("Test aid: staff '" + member->getConfig()->mId + "' " +
+                       (shown ? (first ? "here" : "back") : "gone"));
     }
 }

@@ -14,8 +14,9 @@
 // time the floor makes new buttons;
 // "Test aid: floor free cells <n>" when the number of free cells changes;
 // "Test aid: money <m>" when the money changes;
-// "Test aid: staff '<record Id>' gone" when a member at work leaves the
-// scene (the day is over) and "... back" when it comes again.
+// "Test aid: staff '<record Id>' here" when a member is first seen at work,
+// "... gone" when a member leaves the scene (the day is over) or is first
+// seen away, and "... back" when it comes again.
 #pragma once
 
 #include "ui/views/uiView.h"
