@@ -33,6 +33,9 @@ namespace
     const int kAwardMenuX = 972, kAwardMenuY = 52;
     const int kAwardsX = 512, kAwardsY = 378;
     const int kCloseX = 512, kCloseY = 654;
+    // The café around the panel, away from it and the HUD: the café's front
+    // below the panel, the bar right of it.
+    const cafePlay::sScreenBox kCafeAroundPanel[] = {{250, 600, 500, 90}, {810, 250, 100, 200}};
 
     class CafeAwards : public CafePlay
     {
@@ -79,6 +82,18 @@ namespace
         ASSERT_TRUE(shots.keep("menu_again"));
 
         ASSERT_EQ(0, game.close()) << log();
+        // The modal shadow darkened the café around the announcement, the
+        // café still in sight under it.
+        {
+            const Ogre::Image announced = tez::test::loadPng(shots.stage("announced"));
+            const Ogre::Image confirmed = tez::test::loadPng(shots.stage("confirmed"));
+            for (const cafePlay::sScreenBox& box : kCafeAroundPanel)
+            {
+                const float share = cafePlay::dimmedShare(announced, confirmed, box);
+                EXPECT_LT(share, cafePlay::kShadowLightest) << "darkened at " << box.left << " " << box.top;
+                EXPECT_GT(share, cafePlay::kShadowDarkest) << "in sight at " << box.left << " " << box.top;
+            }
+        }
         const cafePlay::sCounters saved = cafePlay::countersOf(saveBlob());
         EXPECT_EQ(start.money + kBronzeMoney, saved.money) << "the bronze money, paid once";
         EXPECT_EQ(start.experience + kBronzeExperience, saved.experience) << "the bronze experience, paid once";

@@ -42,6 +42,9 @@ namespace
     // screen's centre) and a blank patch of its face below the texts.
     const int kNoticeLeft = 262, kNoticeTop = 254, kNoticeWidth = 500, kNoticeHeight = 260;
     const int kNoticeFace[4] = {700, 470, 40, 30};
+    // The café around the notice, away from the card and the HUD: the front
+    // of the café below the card, the bar and its floor right of it.
+    const cafePlay::sScreenBox kCafeAroundNotice[] = {{300, 530, 400, 150}, {770, 250, 130, 200}};
 
     void setMoneyOf(std::string& _blob, uint32_t _money)
     {
@@ -214,6 +217,19 @@ namespace
                     if (!tez::test::nearColour(face, withNotice.getColourAt(size_t(x), size_t(y), 0), 0.03f))
                         ++uneven;
             EXPECT_EQ(0, uneven) << "the card is opaque";
+        }
+
+        // The modal shadow darkened the café around the notice, the café
+        // still in sight under it.
+        {
+            const Ogre::Image withNotice = tez::test::loadPng(shots.stage("notice"));
+            const Ogre::Image without = tez::test::loadPng(shots.stage("after_notice"));
+            for (const cafePlay::sScreenBox& box : kCafeAroundNotice)
+            {
+                const float share = cafePlay::dimmedShare(withNotice, without, box);
+                EXPECT_LT(share, cafePlay::kShadowLightest) << "darkened at " << box.left << " " << box.top;
+                EXPECT_GT(share, cafePlay::kShadowDarkest) << "in sight at " << box.left << " " << box.top;
+            }
         }
 
         ASSERT_EQ(0, game.close()) << log();

@@ -579,6 +579,25 @@ namespace cafePlay
         return _width > 0 && _height > 0 ? sum / float(_width * _height) : 0.0f;
     }
 
+    // A box of the 1024 x 768 window.
+    struct sScreenBox
+    {
+        int left, top, width, height;
+    };
+
+    // The brightness of _box in _shadowed as a share of its brightness in
+    // _clear: about a half where the modal shadow dims the café, 1 where
+    // nothing dims it, near 0 where the café is lost behind it.
+    inline float dimmedShare(const Ogre::Image& _shadowed, const Ogre::Image& _clear, const sScreenBox& _box)
+    {
+        const float clear = meanBrightness(_clear, _box.left, _box.top, _box.width, _box.height);
+        const float shadowed = meanBrightness(_shadowed, _box.left, _box.top, _box.width, _box.height);
+        return clear > 0.0f ? shadowed / clear : 0.0f;
+    }
+
+    // A modal window's shadow darkens the café around it, the café still in sight.
+    const float kShadowDarkest = 0.3f, kShadowLightest = 0.75f;
+
     // How many pixels of the box at (_left, _top) (on the 1024 x 768 window)
     // differ by more than _tolerance between two shots.
     inline int changedPixels(const Ogre::Image& _a, const Ogre::Image& _b, int _left, int _top, int _width,
