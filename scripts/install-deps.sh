@@ -8,7 +8,7 @@ PACKAGES=(
   libogre-1.12-dev ogre-1.12-tools libois-dev libopenal-dev libvorbis-dev libtinyxml-dev
   libx11-dev libasound2-dev zlib1g-dev libfreetype-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
-  xvfb xauth libgl1-mesa-dri xdotool
+  xvfb xauth libgl1-mesa-dri xdotool x11-utils
   clang lld
   python3
   fonts-dejavu-core

@@ -1,8 +1,10 @@
-// grabwindow <window id> <file.png>
+// grabwindow <window id | root> <file.png | ->
 //
-// Writes what the window shows now (its contents as the X server holds
-// them, the game's frame included) as an RGB PNG: the screenshot of a played
-// stage, with nothing but the X client library and zlib.
+// Writes what the window (root: the whole screen) shows now, its contents
+// as the X server holds them, the game's frame included, as an RGB PNG, or
+// with "-" as a binary PPM ("P6") on the standard output: the screenshot of
+// a played stage and the pixels a test reads, with nothing but the X client
+// library and zlib.
 // Exit status: 0 written, 1 no such window or no picture of it, 2 bad
 // arguments or no display, 3 the file could not be written.
 #include <X11/Xlib.h>
@@ -67,13 +69,14 @@ int main(int _argc, char** _argv)
 {
     if (_argc != 3)
     {
-        std::fprintf(stderr, "usage: grabwindow <window id> <file.png>\n");
+        std::fprintf(stderr, "usage: grabwindow <window id | root> <file.png | ->\n");
         return 2;
     }
-    const Window window = Window(std::strtoul(_argv[1], nullptr, 0));
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 2;
+    const std::string which = _argv[1];
+    const Window window = which == "root" ? DefaultRootWindow(display) : Window(std::strtoul(_argv[1], nullptr, 0));
     XSetErrorHandler(ignoreError);
     XWindowAttributes attributes{};
     XImage* image = nullptr;
@@ -107,6 +110,14 @@ int main(int _argc, char** _argv)
     }
     XDestroyImage(image);
     XCloseDisplay(display);
+
+    if (std::string(_argv[2]) == "-")
+    {
+        std::string ppm = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+        for (int y = 0; y < height; ++y)
+            ppm += rows.substr(size_t(y) * (1 + size_t(width) * 3) + 1, size_t(width) * 3);
+        return std::fwrite(ppm.data(), 1, ppm.size(), stdout) == ppm.size() ? 0 : 3;
+    }
 
     std::vector<Bytef> packed(compressBound(uLong(rows.size())));
     uLongf packedSize = uLongf(packed.size());

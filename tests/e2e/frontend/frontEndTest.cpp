@@ -47,6 +47,14 @@ namespace
         return text;
     }
 
+    // The command that writes what a window (0: the whole screen) shows now
+    // to _file ("-": as PPM on its output).
+    std::string grabWindow(unsigned long _window, const std::string& _file)
+    {
+        return std::string(tez::test::kTestsDir) + "/grabwindow " + (_window ? std::to_string(_window) : "root") + " " +
+               _file + " 2>/dev/null";
+    }
+
     unsigned long gameWindow()
     {
         return std::strtoul(outputOf("xdotool search --name 'Glimmerbrook Cafe' 2>/dev/null").c_str(), nullptr, 10);
@@ -81,8 +89,7 @@ namespace
     public:
         explicit cGrab(unsigned long _window)
         {
-            const std::string ppm = outputOf("import -window " + (_window ? std::to_string(_window) : "root") +
-                                             " -depth 8 ppm:- 2>/dev/null");
+            const std::string ppm = outputOf(grabWindow(_window, "-"));
             // "P6", width, height, 255, each followed by one blank, then the pixels.
             int width = 0, height = 0, depth = 0, headerSize = 0;
             if (std::sscanf(ppm.substr(0, 64).c_str(), "P6 %d %d %d%n", &width, &height, &depth, &headerSize) != 3 ||
@@ -216,8 +223,7 @@ namespace
         std::string screenshot(const std::string& _name, unsigned long _window) const
         {
             const std::string path = std::string(test::kRuntimeDir) + "/" + _name;
-            const std::string window = _window ? std::to_string(_window) : "root";
-            std::system(("import -window " + window + " " + path + " 2>/dev/null").c_str());
+            std::system(grabWindow(_window, path).c_str());
             std::cout << "screenshot: " << path << std::endl;
             return path;
         }
