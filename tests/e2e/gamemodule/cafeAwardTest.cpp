@@ -84,16 +84,7 @@ namespace
         ASSERT_EQ(0, game.close()) << log();
         // The modal shadow darkened the café around the announcement, the
         // café still in sight under it.
-        {
-            const Ogre::Image announced = tez::test::loadPng(shots.stage("announced"));
-            const Ogre::Image confirmed = tez::test::loadPng(shots.stage("confirmed"));
-            for (const cafePlay::sScreenBox& box : kCafeAroundPanel)
-            {
-                const float share = cafePlay::dimmedShare(announced, confirmed, box);
-                EXPECT_LT(share, cafePlay::kShadowLightest) << "darkened at " << box.left << " " << box.top;
-                EXPECT_GT(share, cafePlay::kShadowDarkest) << "in sight at " << box.left << " " << box.top;
-            }
-        }
+        cafePlay::expectShadowOver(shots.stage("announced"), shots.stage("confirmed"), kCafeAroundPanel);
         const cafePlay::sCounters saved = cafePlay::countersOf(saveBlob());
         EXPECT_EQ(start.money + kBronzeMoney, saved.money) << "the bronze money, paid once";
         EXPECT_EQ(start.experience + kBronzeExperience, saved.experience) << "the bronze experience, paid once";

@@ -221,16 +221,7 @@ namespace
 
         // The modal shadow darkened the café around the notice, the café
         // still in sight under it.
-        {
-            const Ogre::Image withNotice = tez::test::loadPng(shots.stage("notice"));
-            const Ogre::Image without = tez::test::loadPng(shots.stage("after_notice"));
-            for (const cafePlay::sScreenBox& box : kCafeAroundNotice)
-            {
-                const float share = cafePlay::dimmedShare(withNotice, without, box);
-                EXPECT_LT(share, cafePlay::kShadowLightest) << "darkened at " << box.left << " " << box.top;
-                EXPECT_GT(share, cafePlay::kShadowDarkest) << "in sight at " << box.left << " " << box.top;
-            }
-        }
+        cafePlay::expectShadowOver(shots.stage("notice"), shots.stage("after_notice"), kCafeAroundNotice);
 
         ASSERT_EQ(0, game.close()) << log();
         EXPECT_EQ(std::string::npos, log().find("Error")) << log();

@@ -598,6 +598,21 @@ namespace cafePlay
     // A modal window's shadow darkens the café around it, the café still in sight.
     const float kShadowDarkest = 0.3f, kShadowLightest = 0.75f;
 
+    // The modal shadow stood in _shadowed over each of _boxes, compared with
+    // the same boxes in _clear: darkened, the café still in sight under it.
+    template <size_t tCount>
+    void expectShadowOver(const std::string& _shadowed, const std::string& _clear, const sScreenBox (&_boxes)[tCount])
+    {
+        const Ogre::Image shadowed = tez::test::loadPng(_shadowed);
+        const Ogre::Image clear = tez::test::loadPng(_clear);
+        for (const sScreenBox& box : _boxes)
+        {
+            const float share = dimmedShare(shadowed, clear, box);
+            EXPECT_LT(share, kShadowLightest) << "darkened at " << box.left << " " << box.top;
+            EXPECT_GT(share, kShadowDarkest) << "in sight at " << box.left << " " << box.top;
+        }
+    }
+
     // How many pixels of the box at (_left, _top) (on the 1024 x 768 window)
     // differ by more than _tolerance between two shots.
     inline int changedPixels(const Ogre::Image& _a, const Ogre::Image& _b, int _left, int _top, int _width,
