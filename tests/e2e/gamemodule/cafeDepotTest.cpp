@@ -42,7 +42,9 @@ namespace
     class CafeDepot : public CafePlay
     {
     protected:
-        size_t lineOf(const std::string& _pattern, size_t _from, std::smatch* _match = nullptr) const
+        // The line after _from that matches _pattern; its groups (the whole
+        // match first) into _groups.
+        size_t lineOf(const std::string& _pattern, size_t _from, std::vector<std::string>* _groups = nullptr) const
         {
             const std::string text = log();
             if (_from >= text.size())
@@ -51,24 +53,24 @@ namespace
             const std::string rest = text.substr(_from);
             if (!std::regex_search(rest, m, std::regex(_pattern)))
                 return std::string::npos;
-            if (_match)
-                *_match = m;
+            if (_groups)
+                _groups->assign(m.begin(), m.end());
             return _from + size_t(m.position(0)) + 1;
         }
-        size_t waitFor(const std::string& _pattern, size_t _from, std::smatch* _match = nullptr)
+        size_t waitFor(const std::string& _pattern, size_t _from, std::vector<std::string>* _groups = nullptr)
         {
             size_t at = std::string::npos;
-            tez::test::waitUntil([&] { return (at = lineOf(_pattern, _from, _match)) != std::string::npos; }, 60s);
+            tez::test::waitUntil([&] { return (at = lineOf(_pattern, _from, _groups)) != std::string::npos; }, 60s);
             return at;
         }
         // Clicks (_x, _y) until a line matching _pattern comes after _from.
         size_t clickUntil(cPlayedCafe& _game, int _x, int _y, const std::string& _pattern, size_t _from,
-                          std::smatch* _match = nullptr)
+                          std::vector<std::string>* _groups = nullptr)
         {
             size_t at = std::string::npos;
             tez::test::waitUntil(
                 [&] {
-                    if ((at = lineOf(_pattern, _from, _match)) != std::string::npos)
+                    if ((at = lineOf(_pattern, _from, _groups)) != std::string::npos)
                         return true;
                     _game.clickAt(_x, _y);
                     return false;
@@ -117,7 +119,7 @@ namespace
         // The hide button toggles them (its first click only folds the
         // group it thinks is out), so it is clicked every three seconds and
         // the depot's button in between.
-        std::smatch depot;
+        std::vector<std::string> depot;
         size_t shown = std::string::npos;
         auto lastHide = std::chrono::steady_clock::now() - 1h;
         ASSERT_TRUE(tez::test::waitUntil(
@@ -149,7 +151,7 @@ namespace
         ASSERT_NE(std::string::npos, closed) << log();
 
         // The inventory: the roses came last, so they come first.
-        std::smatch inventory;
+        std::vector<std::string> inventory;
         const size_t listed =
             clickUntil(game, kInventoryX, kInventoryY,
                        "Inventory window shown: rose x2 at [0-9]+ [0-9]+; coffee_beans x40 at ([0-9]+) ([0-9]+);",
