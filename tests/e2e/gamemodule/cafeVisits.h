@@ -530,7 +530,9 @@ namespace cafePlay
         {
             cProcess wmclose({std::string(tez::test::kTestsDir) + "/wmclose", "Glimmerbrook Cafe", "--timeout", "20"}, {});
             EXPECT_EQ(0, wmclose.wait(30s));
-            return mGame->wait(60s);
+            // Saving and shutting down takes seconds; a sanitized build on a
+            // busy machine takes far longer.
+            return mGame->wait(180s);
         }
 
     private:
