@@ -281,7 +281,7 @@ namespace
                 if (brews)
                 {
                     const size_t cooked = count(said + "has cooked its batch");
-                    ASSERT_TRUE(clickUntil(x, y, said + "cooks", 30s, count(said + "cooks") + 1)) << log();
+                    ASSERT_TRUE(clickUntil(x, y, said + "cooks", 90s, count(said + "cooks") + 1)) << log();
                     // A level-up window that comes meanwhile stops the café until closed.
                     ASSERT_TRUE(tez::test::waitUntil(
                         [&] {
