@@ -6,6 +6,7 @@
 #include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezLog.h"
 
 const char* const cExitGame::LAYOUT = "game/ui/exitgame.xml";
 
@@ -55,6 +56,13 @@ void cExitGame::disabled()
 {
     cGamePanel::disabled();
     uiInputBinding::setKeyPress(this, &cExitGame::onKeyPressed, false);
+}
+
+void cExitGame::endTransform(tez::Bool _shown)
+{
+    cGamePanel::endTransform(_shown);
+    if (_shown)
+        tez::log::info("Leave question stands");
 }
 
 void cExitGame::onYes(tez::cView* _sender)

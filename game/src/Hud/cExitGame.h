@@ -36,6 +36,8 @@ public:
     // The panel's events, then the key handler is bound (unbound).
     void enabled() override;
     void disabled() override;
+    // Logs "Leave question stands" once it has come in.
+    void endTransform(tez::Bool _shown) override;
 
     // Button callbacks; the panel is the sender's owner (tez::ownerOf), the
     // sender itself for the key handler.

@@ -208,7 +208,13 @@ void cGameExperience::process()
         const tez::Float back = mBackBar->getCurrentValue();
         tez::Float front = mFrontBar->getCurrentValue();
         if (front == back)
+        {
+            // A full bar that stands still still levels up: a café saved
+            // before its level-up came is restored with both bars full.
+            if (!isTopLevel() && mExperience >= threshold(mLevel + 1))
+                startLevelUp();
             return;
+        }
         front += mSpeed * dt;
         if (front >= back)
         {

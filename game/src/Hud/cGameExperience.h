@@ -1,10 +1,11 @@
 // The player's experience and level, shown in the HUD: the level number, the
 // experience against the next level's threshold, and a two-layer bar whose
 // front layer runs after the back layer (the target) at a fixed speed while
-// the back layer blinks. When the bar fills, a particle effect plays and the
-// level number pulses; at the end of the pulse the threshold is taken off
-// (the surplus carries over, one level per pulse), the level rises, the
-// level-up window opens for the new level and the level-up sound plays. The
+// the back layer blinks. When the bar fills (or a restored café's bar stands
+// full), a particle effect plays and the level number pulses; at the end of
+// the pulse the threshold is taken off (the surplus carries over, one level
+// per pulse), the level rises, the level-up window opens for the new level
+// and the level-up sound plays. The
 // level indexes the level list of the game database; the threshold of level
 // i is the "Exp" of record i (the last record for any index past the end),
 // and leaving level L takes the threshold of L + 1. The last record is the

@@ -118,6 +118,7 @@ void cGameMenu::endTransform(tez::Bool _shown)
         iGameHud* hud = iGameHud::getInstance();
         if (_shown)
         {
+            tez::log::info("Game menu stands");
             if (hud)
             {
                 hud->disableInterface();

@@ -52,10 +52,11 @@ public:
     // The start of a show closes the HUD's other open panels and stops the
     // tutorial view.
     void startTransform(tez::Bool _show) override;
-    // The end of a show takes the HUD from the player, keeps the scene
-    // stopped behind the menu and hides the serving-table list. The end of a hide gives the café back (HUD,
-    // scene, tutorial view, camera scroll, the other open panels' modality)
-    // unless the exit question is up.
+    // The end of a show logs "Game menu stands", takes the HUD from the
+    // player, keeps the scene stopped behind the menu and hides the
+    // serving-table list. The end of a hide gives the café back (HUD, scene,
+    // tutorial view, camera scroll, the other open panels' modality) unless
+    // the exit question is up.
     void endTransform(tez::Bool _shown) override;
     // Shows the menu again (enabled at the end).
     void reopen() override;

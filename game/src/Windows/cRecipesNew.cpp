@@ -211,6 +211,7 @@ void cRecipesNew::onBackClick(tez::cView* /*_sender*/)
         if (!panel)
             return;
         panel->hide();
+        tez::log::info("New recipes panel closed");
         cGameUI* hud = cGameUI::getInstance();
         if (hud)
         {

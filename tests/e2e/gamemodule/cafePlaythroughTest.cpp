@@ -13,15 +13,14 @@
 // the game ended from the main menu. Started again, the café comes back as
 // it was left: its counters, its machines, its quests and the tutorial's
 // progress. The second play, "the fixture run", starts from a café raised
-// by the test to the first expansion's level with the money for it and a
-// chocolate syrup pump (hand play earns none of them in minutes, and guests
-// wish two-part recipes only from later levels, so a test aid has every
-// guest wish the espresso with syrup): the first guest served it by hand, a
+// by the test to the first expansion's level with the money for it (hand
+// play earns neither in minutes): a chocolate syrup pump bought from the
+// shop, a guest who wishes a two-part recipe with it served by hand, a
 // barista hired from the staff window, the first expansion bought, a day
 // opened by the sign and run out, the game left through the menus; started
-// again, the café keeps its barista, its terrace and its counters. The log
-// tells where to click (test aids that only tell places); each stage keeps
-// a screenshot "playthrough-<nn>-<stage>.png" in the tests' folder.
+// again, the café keeps its pump, its barista, its terrace and its counters.
+// The log tells where to click (test aids that only tell places); each
+// stage keeps a screenshot "playthrough-<nn>-<stage>.png" in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
@@ -53,7 +52,8 @@ namespace
     using cafePlay::sVisitLog;
 
     // Every frame lasts this many times its real time in game time: hand
-    // play keeps up with the guests; the fixture run has nobody to serve.
+    // play keeps up with the guests; the fixture run serves only the guest
+    // it waits for.
     const char* const kThroughPlaySpeed = "TEZ_TEST_SPEED=4";
     const char* const kFixturePlaySpeed = "TEZ_TEST_SPEED=8";
     // Window pixels of the 1024 x 768 layouts: the game-mode question's
@@ -187,7 +187,7 @@ namespace
                 return;
             if (waitFor("Level-up window stands", 30s, shown) && !mLevelUpKept)
             {
-                screenshot(kLevelUpStage, "level_up");
+                screenshot(mLevelUpStage, "level_up");
                 mLevelUpKept = true;
             }
             const auto closed = [&] { return logged("Level-up window closed", shown); };
@@ -351,6 +351,33 @@ namespace
             return longest >= 0;
         }
 
+        // A seated visitor that came alone, has not been served, paid or
+        // left yet and wishes the espresso with chocolate syrup (a two-part
+        // recipe), besides only what the pastry case still holds; false
+        // when none waits.
+        bool twoPartWaiting(std::string& _name) const
+        {
+            const std::string text = log();
+            for (const auto& [name, v] : sVisitLog(text).visitors)
+            {
+                if (v.comesIn < 0 || v.sits < 0 || v.pays >= 0 || v.left >= 0 || v.turnedAway || v.group != 0 ||
+                    text.find(name + ".eating") != std::string::npos)
+                    continue;
+                const std::vector<std::string> wishes = wishesOf(name);
+                const auto byHand = [&](const std::string& _wish) {
+                    return _wish == "espresso1" ||
+                           ((_wish == "croissant" || _wish == "icecream_lemon") && !soldOut(_wish));
+                };
+                if (std::count(wishes.begin(), wishes.end(), "espresso1") == 1 &&
+                    std::all_of(wishes.begin(), wishes.end(), byHand))
+                {
+                    _name = name;
+                    return true;
+                }
+            }
+            return false;
+        }
+
         // A visitor served by hand: a click takes its order, the products it
         // wished go into the hand, and clicks on it hand them over until it
         // pays (or, in a group that one of its members pays for, eats).
@@ -447,27 +474,21 @@ namespace
                                   60s);
         }
 
-        // The game menu's way back to the main menu: Escape opens the menu,
-        // "Main menu" asks, Yes leaves. A click the sliding menu missed is
-        // made again; Escape again if the menu never came.
+        // The game menu's way back to the main menu: Escape opens the menu
+        // (again if it never came), "Main menu" asks once the menu stands,
+        // Yes leaves once the question stands: a click on a menu still
+        // hopping in would land on a button under it.
         bool leaveToMainMenu(size_t _menus)
         {
             const std::string menu = "Module 'mainmenu' is current";
-            for (int attempt = 0; attempt < 3 && !logged(menu, _menus + 1); ++attempt)
+            const size_t stood = count("Game menu stands"), asked = count("Leave question stands");
+            for (int attempt = 0; attempt < 3 && !logged("Game menu stands", stood + 1); ++attempt)
             {
                 mInput->key("Escape");
-                tez::test::waitUntil(
-                    [&] {
-                        if (logged(menu, _menus + 1))
-                            return true;
-                        click(kThroughMenuMainX, kThroughMenuMainY);
-                        tez::test::waitUntil([&] { return logged(menu, _menus + 1); }, 500ms);
-                        click(kThroughLeaveYesX, kThroughLeaveYesY);
-                        return tez::test::waitUntil([&] { return logged(menu, _menus + 1); }, 500ms);
-                    },
-                    15s);
+                waitFor("Game menu stands", 10s, stood + 1);
             }
-            return logged(menu, _menus + 1);
+            return clickUntil(kThroughMenuMainX, kThroughMenuMainY, "Leave question stands", 30s, asked + 1) &&
+                   clickUntil(kThroughLeaveYesX, kThroughLeaveYesY, menu, 30s, _menus + 1);
         }
 
         // Out of the café through the game menu, then the main menu's exit
@@ -507,7 +528,7 @@ namespace
         }
 
         // The stage the first level-up window is kept as.
-        static constexpr int kLevelUpStage = 21;
+        int mLevelUpStage = 21;
         bool mLevelUpKept = false;
         // The products taken into the hand before a guest wished them.
         std::multiset<std::string> mHeld;
@@ -799,25 +820,31 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndA
 }
 
 // The fixture run: a café raised past what hand play earns in minutes.
-TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndComesBackAsLeft)
+TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysTheFirstExpansionAndComesBackAsLeft)
 {
     const cafePlay::cGameDbText db;
+    const int pumpPrice =
+        int(cafePlay::cGameDbText::number(db.element("DeviceItem", "syrup_chocolate", "Price"), "Price"));
     const int hirePrice =
         int(cafePlay::cGameDbText::number(db.element("Personal", "barista1", "hire_price"), "hire_price"));
     const std::string expansion = db.element("Expansion", "1", "Price");
     const int expansionPrice = int(cafePlay::cGameDbText::number(expansion, "Price"));
     const uint32_t expansionLevel = uint32_t(cafePlay::cGameDbText::number(expansion, "Level"));
+    ASSERT_GT(pumpPrice, 0);
     ASSERT_GT(hirePrice, 0);
     ASSERT_GT(expansionPrice, 0);
 
-    // A new café with a chocolate syrup pump, played a little, then raised
-    // to the first expansion's level (the barista's is below it) with the
-    // money for both and more.
-    ASSERT_EQ(0, play(60, "", 0, {"TEZ_TEST_DEVICE=syrup_chocolate 9 0"})) << log();
+    // A new café, played a little, then given the experience of every level
+    // up to the first expansion's (the pump's and the barista's are below
+    // it) and the money for all three and more: as it opens, it climbs
+    // level by level, each level-up opening what that level brings.
+    ASSERT_EQ(0, play(60)) << log();
     std::string blob = saveBlob();
-    cafePlay::setLevel(blob, expansionLevel);
-    const uint32_t experience =
-        uint32_t(cafePlay::cGameDbText::number(db.element("Level", std::to_string(expansionLevel), "Exp"), "Exp"));
+    ASSERT_EQ(0u, cafePlay::countersOf(blob).level);
+    uint32_t experience = 0;
+    for (uint32_t level = 1; level <= expansionLevel; ++level)
+        experience +=
+            uint32_t(cafePlay::cGameDbText::number(db.element("Level", std::to_string(level), "Exp"), "Exp"));
     const uint32_t startMoney = 5000;
     std::memcpy(&blob[cafePlay::kExperienceAt], &experience, 4);
     std::memcpy(&blob[cafePlay::kMoneyAt], &startMoney, 4);
@@ -826,10 +853,11 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
 
     sCounters left{};
     int freeCells = 0;
+    std::string pumpCell;
     {
-        const std::unique_ptr<tez::test::cProcess> game =
-            start({"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", kFixturePlaySpeed, "TEZ_TEST_WATCH_DAY=1",
-                   "TEZ_TEST_SHOW_PLACES=1", "TEZ_TEST_WISH=espresso1"});
+        const std::unique_ptr<tez::test::cProcess> game = start({"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
+                                                                 kFixturePlaySpeed, "TEZ_TEST_WATCH_DAY=1",
+                                                                 "TEZ_TEST_SHOW_PLACES=1"});
         ASSERT_NE(0u, mWindow) << log();
         ASSERT_TRUE(throughLogos()) << log();
         // The profile the test made has no game mode yet.
@@ -838,31 +866,115 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
         ASSERT_TRUE(waitFor("Main menu: up for '")) << log();
         ASSERT_TRUE(clickUntil(kThroughPlayX, kThroughPlayY, "Module 'game' is current")) << log();
 
-        // The first guest who comes alone wishes an espresso with chocolate
-        // syrup (every guest does: a test aid) and is served it by hand.
-        std::string guest;
-        ASSERT_TRUE(waitingVisitor(guest, true)) << log();
-        serve(guest);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(waitFor(paysLine(guest))) << log();
-        const std::vector<sVisitLog::sPayment> payments = sVisitLog(log()).payments;
-        ASSERT_EQ(1u, payments.size()) << log();
-        EXPECT_EQ(std::vector<std::string>{"espresso1"}, payments[0].recipes);
-        EXPECT_EQ(db.price("espresso1"), payments[0].money);
-        screenshot(29, "two_part_recipe_served");
+        // The café climbs to the expansion's level, each level-up window
+        // looked at and closed.
+        mLevelUpStage = 29;
+        const std::string reached = "Level-up window shows level " + std::to_string(expansionLevel);
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                answerLevelUp();
+                return logged(reached) && count("Level-up window shows") == count("Level-up window closed");
+            },
+            180s))
+            << log();
+        EXPECT_EQ(size_t(expansionLevel), count("Level-up window shows")) << "one window a level";
 
-        // The day runs out; closed for arranging, the staff and the
-        // expansions are in reach.
+        // The day runs out; closed for arranging, the shop, the staff and
+        // the expansions are in reach.
         int signX = 0, signY = 0;
         ASSERT_TRUE(signAfter(0, signX, signY)) << log();
         screenshot(30, "fixture_closed");
 
+        // The shop's machines hold the chocolate syrup pump: bought, it
+        // stands on a free spot for its price, taken once.
+        size_t at = log().size();
+        std::vector<std::string> shown;
+        ASSERT_TRUE(clickUntilDone(cafePlay::kShopButton[0], cafePlay::kShopButton[1],
+                                   [&] {
+                                       return cafePlay::lastMatch(logFrom(at), "Device shop: group ([0-9]+) shows",
+                                                                  shown);
+                                   }))
+            << log();
+        ASSERT_EQ("0", shown[1]) << "the shop opens on its machines: " << logFrom(at);
+        const std::vector<std::string> machines = cafePlay::shopBoxes(logFrom(at), 0);
+        const int pumpX = cafePlay::shopBoxX(machines, "syrup_chocolate");
+        ASSERT_GT(pumpX, 0) << logFrom(at);
+        ASSERT_LT(pumpX, 1024) << "the pump's box is in sight: " << logFrom(at);
+        const size_t shopAt = at;
+        at = log().size();
+        ASSERT_TRUE(clickUntil(pumpX, cafePlay::kShopBuyRow, "cDeviceBox::onBuyButtonsyrup_chocolate"))
+            << logFrom(shopAt);
+        int x = 0, y = 0;
+        ASSERT_TRUE(cafePlay::restingPlace([&] { return logFrom(at); }, "Put-device", x, y)) << logFrom(at);
+        const std::vector<int> moneyAtPump = moneyIn(log());
+        ASSERT_FALSE(moneyAtPump.empty()) << log();
+        at = log().size();
+        ASSERT_TRUE(
+            clickUntil(x + cafePlay::kConfirmYesAt[0], y + cafePlay::kConfirmYesAt[1], "Bought 'syrup_chocolate'"))
+            << logFrom(at);
+        std::vector<std::string> bought;
+        ASSERT_TRUE(cafePlay::lastMatch(
+            log(), "Bought 'syrup_chocolate' \\(1\\) for ([0-9]+) money and 0 crystals, at (cell [0-9]+ [0-9]+)",
+            bought))
+            << logFrom(at);
+        EXPECT_EQ(pumpPrice, std::stoi(bought[1]));
+        pumpCell = bought[2];
+        ASSERT_TRUE(tez::test::waitUntil([&] { return !moneyIn(logFrom(at)).empty(); }, 30s)) << logFrom(at);
+        EXPECT_EQ(moneyAtPump.back() - pumpPrice, moneyIn(logFrom(at)).front()) << "the price, once";
+
+        // The pump makes three recipes of the café's espresso and pastry case
+        // new: their panel takes the shop's place and tells of them until
+        // its button closes it.
+        std::vector<std::string> told;
+        ASSERT_TRUE(
+            tez::test::waitUntil([&] { return cafePlay::lastMatch(logFrom(at), "New recipes:([^\n]*)", told); }, 30s))
+            << logFrom(at);
+        EXPECT_EQ(" croissant_chocolate espresso1 icecream_lemon1", told[1]);
+        screenshot(31, "new_recipes");
+        ASSERT_TRUE(clickUntil(cafePlay::kNewRecipesBackX, cafePlay::kNewRecipesBackY[2], "New recipes panel closed"))
+            << logFrom(at);
+        screenshot(32, "pump_bought");
+
+        // Open again: with the pump in the café, a guest's drink may be
+        // the espresso with chocolate syrup. The first who comes alone
+        // wishing it is served by hand (the cup, then the pump) and pays
+        // its price; days are opened until one has.
+        std::string guest;
+        for (int day = 0; guest.empty() && day < 6; ++day)
+        {
+            const size_t open = log().size();
+            ASSERT_TRUE(openWithSign(signX, signY)) << log();
+            const auto closed = [&] { return logFrom(open).find("Game regime 8") != std::string::npos; };
+            ASSERT_TRUE(tez::test::waitUntil([&] { return twoPartWaiting(guest) || closed(); }, 240s)) << log();
+            if (!guest.empty())
+            {
+                serve(guest);
+                if (HasFatalFailure())
+                    return;
+                ASSERT_TRUE(waitFor(paysLine(guest))) << log();
+            }
+            ASSERT_TRUE(signAfter(open, signX, signY)) << log();
+        }
+        ASSERT_FALSE(guest.empty()) << "nobody wished the two-part recipe in six days: " << log();
+        const std::vector<sVisitLog::sPayment> payments = sVisitLog(log()).payments;
+        const auto paid = std::find_if(payments.begin(), payments.end(),
+                                       [&](const sVisitLog::sPayment& _payment) { return _payment.visitor == guest; });
+        ASSERT_NE(payments.end(), paid) << log();
+        std::vector<std::string> wished = wishesOf(guest), recipes = paid->recipes;
+        std::sort(wished.begin(), wished.end());
+        std::sort(recipes.begin(), recipes.end());
+        EXPECT_EQ(wished, recipes);
+        int price = 0;
+        for (const std::string& recipe : paid->recipes)
+            price += db.price(recipe);
+        EXPECT_EQ(price, paid->money);
+        screenshot(33, "two_part_recipe_served");
+
         // The HUD's staff button opens the staff window; Hire takes the
         // barista's price and she comes in through the entrance.
         ASSERT_TRUE(clickUntil(kFixtureStaffX, kFixtureStaffY, "Staff window shown at tab 0")) << log();
-        screenshot(31, "staff_window");
-        size_t at = log().size();
+        screenshot(34, "staff_window");
+        at = log().size();
         const std::string hired = "Staff window: 'barista1' hired for " + std::to_string(hirePrice) + ", money left ";
         const std::vector<int> moneyAtHire = moneyIn(log());
         ASSERT_FALSE(moneyAtHire.empty()) << log();
@@ -870,7 +982,7 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
         ASSERT_TRUE(clickUntil(kFixtureHireX, kFixtureHireY, hired + std::to_string(afterHire))) << log();
         ASSERT_TRUE(tez::test::waitUntil([&] { return !moneyIn(logFrom(at)).empty(); }, 30s)) << logFrom(at);
         EXPECT_EQ(std::vector<int>{afterHire}, moneyIn(logFrom(at))) << "the price, once";
-        screenshot(32, "barista_hired");
+        screenshot(35, "barista_hired");
         ASSERT_TRUE(clickUntil(kFixtureBackX, kFixtureBackY, "Staff window closed")) << log();
 
         // The side terrace's buy button asks; Yes buys it for its price and
@@ -908,7 +1020,7 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
             << log();
         EXPECT_GE(std::stoi(cells[1]) - freeBefore, 40) << "the side terrace opens: " << logFrom(at);
         freeCells = std::stoi(cells[1]);
-        screenshot(33, "expansion_bought");
+        screenshot(36, "expansion_bought");
 
         // The sign opens the café and the barista comes to work; the day
         // runs out and the café closes again.
@@ -917,11 +1029,11 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
         ASSERT_TRUE(tez::test::waitUntil(
             [&] { return logFrom(open).find("Test aid: staff 'barista1' back") != std::string::npos; }, 60s))
             << logFrom(open);
-        screenshot(34, "fixture_open");
+        screenshot(37, "fixture_open");
         ASSERT_TRUE(signAfter(open, signX, signY)) << log();
-        screenshot(35, "fixture_closed_again");
+        screenshot(38, "fixture_closed_again");
 
-        leaveTheGame(*game, 36);
+        leaveTheGame(*game, 39);
         if (HasFatalFailure())
             return;
         left = cafePlay::countersOf(saveBlob());
@@ -929,9 +1041,11 @@ TEST_F(Playthrough, ARaisedCafeHiresABaristaBuysTheFirstExpansionRunsADayAndCome
         EXPECT_EQ(uint32_t(moneyIn(log()).back()), left.money) << "the money the café showed last";
     }
 
-    // Started again, the café keeps its barista, its terrace and its counters.
+    // Started again, the café keeps its pump, its barista, its terrace and
+    // its counters.
     const std::string again = playAgain({"TEZ_TEST_WATCH_DAY=1"});
     EXPECT_NE(std::string::npos, again.find("(restored)")) << again;
+    EXPECT_NE(std::string::npos, again.find(" syrup_chocolate at " + pumpCell + ",")) << again;
     EXPECT_NE(std::string::npos, again.find("Test aid: expansion 1")) << again;
     EXPECT_NE(std::string::npos, again.find("Test aid: floor free cells " + std::to_string(freeCells))) << again;
     EXPECT_NE(std::string::npos, again.find("Test aid: staff 'barista1'")) << again;

@@ -40,8 +40,6 @@ namespace
     const int kSellModeX = 590, kSellModeY = 130;
     const int kDoneX = 360, kDoneY = 130;
     const int kYesX = 422, kYesY = 448;
-    // The new-recipes panel's button for one, two, three and four cards.
-    const int kPanelButtonY[] = {474, 530, 586, 530};
 
     class CafeRecipes : public CafePlay
     {
@@ -109,7 +107,7 @@ namespace
         // Its button closes it; then the book opens on the first new recipe's group.
         const size_t cards = std::min<size_t>(fresh.size(), 4);
         const std::string before = log();
-        ASSERT_TRUE(clickUntil(game, 512, kPanelButtonY[cards - 1], [&] {
+        ASSERT_TRUE(clickUntil(game, cafePlay::kNewRecipesBackX, cafePlay::kNewRecipesBackY[cards - 1], [&] {
             game.clickAt(kRecipesButtonX, kRecipesButtonY);
             return !pages().empty();
         })) << log();

@@ -322,6 +322,10 @@ namespace cafePlay
     // The first drink finger's place in the hand ("MovingParams" of
     // "game/ui/gamehand.xml"), pressed before a component joins the cup.
     const int kDrinkFinger[2] = {72, 708};
+    // The new-recipes panel's back button, its y for one, two, three and
+    // four cards.
+    const int kNewRecipesBackX = 512;
+    const int kNewRecipesBackY[] = {474, 530, 586, 530};
 
     // The boxes the shop's group _group shows first in _log, by their
     // devices' Ids; empty when it does not show there.

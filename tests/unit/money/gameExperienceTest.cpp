@@ -1,7 +1,8 @@
 // Experience and level on the ten-level test database (thresholds 0, 50, 80,
 // 100, 150, ...): the front bar running after the back bar, the level-up
-// after the pulse with the surplus carried over, several levels in a row,
-// the hold of a flying reward, and the top level.
+// after the pulse with the surplus carried over, several levels in a row, a
+// level-up saved before it came, the hold of a flying reward, and the top
+// level.
 #include "moneyFixture.h"
 
 #include "Hud/cGameExperience.h"
@@ -88,6 +89,27 @@ namespace money::test
         EXPECT_EQ(70u, mExperience->getExperience());
         EXPECT_EQ(2, levelUpSounds());
         EXPECT_FLOAT_EQ(70, mExperience->getFrontBar()->getCurrentValue());
+    }
+
+    TEST_F(cGameExperienceTest, ACafeSavedDuringALevelUpRaisesTheLevelOnceRestored)
+    {
+        // Saved while the level-up pulsed: the experience is past the
+        // threshold and both bars stand full.
+        mExperience->setLevel(2);
+        mExperience->setExperience(120);
+        frames(1, 1.0f / 64);
+        EXPECT_FLOAT_EQ(100, mExperience->getFrontBar()->getCurrentValue());
+
+        run(4.0f);
+        EXPECT_EQ(3u, mExperience->getLevel());
+        EXPECT_EQ(20u, mExperience->getExperience());
+        EXPECT_EQ(1, levelUpSounds());
+
+        // And it goes on counting: the next threshold comes as ever.
+        mExperience->addExperience(130, false);
+        run(8.0f);
+        EXPECT_EQ(4u, mExperience->getLevel());
+        EXPECT_EQ(0u, mExperience->getExperience());
     }
 
     TEST_F(cGameExperienceTest, AHeldBarWaitsUntilTheHoldIsReleased)
