@@ -336,9 +336,7 @@ namespace
             int longest = -1;
             for (const auto& [name, v] : sVisitLog(text).visitors)
             {
-                if (v.comesIn < 0 || v.sits < 0 || v.pays >= 0 || v.left >= 0 || v.turnedAway || v.wishesNothing ||
-                    (_alone && v.group != 0) || (longest >= 0 && v.sits >= longest) ||
-                    text.find(name + ".eating") != std::string::npos)
+                if (!waitsToBeServed(text, name, v, _alone) || (longest >= 0 && v.sits >= longest))
                     continue;
                 const std::vector<std::string> wishes = wishesOf(name);
                 const auto isSoldOut = [&](const std::string& _wish) { return soldOut(_wish); };
@@ -351,6 +349,16 @@ namespace
             return longest >= 0;
         }
 
+        // Whether the visitor _name of the log _text came in as the log
+        // tells (alone with _alone), sits, wishes something and has not been
+        // served, paid or left yet.
+        static bool waitsToBeServed(const std::string& _text, const std::string& _name, const sVisitLog::sVisitor& _v,
+                                    bool _alone)
+        {
+            return _v.comesIn >= 0 && _v.sits >= 0 && _v.pays < 0 && _v.left < 0 && !_v.turnedAway &&
+                   !_v.wishesNothing && !(_alone && _v.group != 0) &&
+                   _text.find(_name + ".eating") == std::string::npos;
+        }
         // A seated visitor that came alone, has not been served, paid or
         // left yet and wishes the espresso with chocolate syrup (a two-part
         // recipe), besides only what the pastry case still holds; false
@@ -360,8 +368,7 @@ namespace
             const std::string text = log();
             for (const auto& [name, v] : sVisitLog(text).visitors)
             {
-                if (v.comesIn < 0 || v.sits < 0 || v.pays >= 0 || v.left >= 0 || v.turnedAway || v.group != 0 ||
-                    text.find(name + ".eating") != std::string::npos)
+                if (!waitsToBeServed(text, name, v, true))
                     continue;
                 const std::vector<std::string> wishes = wishesOf(name);
                 const auto byHand = [&](const std::string& _wish) {
