@@ -136,11 +136,12 @@ namespace
         })) << log();
         ASSERT_TRUE(settle(shots));
         ASSERT_TRUE(shots.keep("book_again"));
+        const std::vector<std::string> again = pages().back();
         for (const std::string& entry : first)
         {
             if (entry.find('*') == std::string::npos)
                 continue;
-            for (const std::string& later : pages().back())
+            for (const std::string& later : again)
                 EXPECT_NE(entry, later) << "still new";
         }
 
