@@ -60,9 +60,16 @@ void cExitGame::disabled()
 
 void cExitGame::endTransform(tez::Bool _shown)
 {
-    cGamePanel::endTransform(_shown);
-    if (_shown)
-        tez::log::info("Leave question stands");
+    try
+    {
+        cGamePanel::endTransform(_shown);
+        if (_shown)
+            tez::log::info("Leave question stands");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cExitGame::endTransform(tez::Bool _shown)");
+    }
 }
 
 void cExitGame::onYes(tez::cView* _sender)

@@ -5,11 +5,11 @@
 // full), a particle effect plays and the level number pulses; at the end of
 // the pulse the threshold is taken off (the surplus carries over, one level
 // per pulse), the level rises, the level-up window opens for the new level
-// and the level-up sound plays. The
-// level indexes the level list of the game database; the threshold of level
-// i is the "Exp" of record i (the last record for any index past the end),
-// and leaving level L takes the threshold of L + 1. The last record is the
-// top level, where experience no longer counts.
+// and the level-up sound plays. The level indexes the level list of the game
+// database; the threshold of level i is the "Exp" of record i (the last
+// record for any index past the end), and leaving level L takes the
+// threshold of L + 1. The last record is the top level, where experience no
+// longer counts.
 //
 // Layout "game/ui/gameexperience.xml": the union's attributes and
 // sub-controls, among them a sub-picture tagged "ExpPanel" (where flying
