@@ -12,7 +12,11 @@
 // culls it by (which may hold less than the whole square) and made again as
 // one. Entities that share a scene node share one in the copy too ("node"
 // lines, numbered in order, before the entities on them), so that the camera
-// culls them together as it does in the scene.
+// culls them together as it does in the scene. Objects made in code (the
+// actors' billboard quads) are written section by section as "manual" lines:
+// the render queue they draw in, the look of their material's first pass
+// (texture, blending, depth, lighting, culling, alpha rejection) and their
+// triangles, which the copy makes again, one material for each look.
 #pragma once
 
 #include <OgreAnimationState.h>
@@ -20,11 +24,14 @@
 #include <OgreEntity.h>
 #include <OgreHardwareVertexBuffer.h>
 #include <OgreLight.h>
+#include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
 #include <OgreVertexIndexData.h>
 #include <OgreViewport.h>
 #include <fstream>
@@ -118,6 +125,79 @@ namespace benchSceneCopy
             _sub.setMaterialName(_material, Ogre::RGN_AUTODETECT);
     }
 
+    // Whether _object is drawn in _viewport at all.
+    inline bool isShown(const Ogre::MovableObject& _object, const Ogre::Viewport& _viewport)
+    {
+        return _object.isInScene() && _object.isVisible() &&
+               (_object.getVisibilityFlags() & _viewport.getVisibilityMask());
+    }
+
+    // The look of _material's first pass, as fields: texture
+    // ("-" without one), blend factors, depth write and check, lighting,
+    // hardware culling, alpha rejection.
+    inline void writeLook(std::ostream& _out, const Ogre::Material& _material)
+    {
+        const Ogre::Pass& pass = *_material.getTechnique(0)->getPass(0);
+        const std::string texture =
+            pass.getNumTextureUnitStates() > 0 ? pass.getTextureUnitState(0)->getTextureName() : "";
+        _out << (texture.empty() ? "-" : texture) << ' ' << int(pass.getSourceBlendFactor()) << ' '
+             << int(pass.getDestBlendFactor()) << ' ' << pass.getDepthWriteEnabled() << ' '
+             << pass.getDepthCheckEnabled() << ' ' << pass.getLightingEnabled() << ' '
+             << int(pass.getCullingMode()) << ' ' << int(pass.getAlphaRejectFunction()) << ' '
+             << int(pass.getAlphaRejectValue());
+    }
+
+    // The vertices (position, normal, first texture coordinates) and indices
+    // of _operation: its operation type, the vertex count and each vertex,
+    // the index count and each index.
+    inline void writeGeometry(std::ostream& _out, const Ogre::RenderOperation& _operation)
+    {
+        const Ogre::VertexData& vertices = *_operation.vertexData;
+        const Ogre::VertexDeclaration& declaration = *vertices.vertexDeclaration;
+        const Ogre::VertexElement* elements[3] = {declaration.findElementBySemantic(Ogre::VES_POSITION),
+                                                  declaration.findElementBySemantic(Ogre::VES_NORMAL),
+                                                  declaration.findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES)};
+        const float defaults[3][3] = {{0, 0, 0}, {0, 0, 1}, {0, 0, 0}};
+        const int sizes[3] = {3, 3, 2};
+        _out << int(_operation.operationType) << ' ' << vertices.vertexCount;
+        for (size_t i = 0; i < vertices.vertexCount; ++i)
+            for (int e = 0; e < 3; ++e)
+            {
+                const float* values = defaults[e];
+                std::vector<float> read;
+                if (elements[e])
+                {
+                    const Ogre::HardwareVertexBufferSharedPtr buffer =
+                        vertices.vertexBufferBinding->getBuffer(elements[e]->getSource());
+                    read.resize(size_t(sizes[e]));
+                    buffer->readData((vertices.vertexStart + i) * buffer->getVertexSize() + elements[e]->getOffset(),
+                                     read.size() * sizeof(float), read.data());
+                    values = read.data();
+                }
+                for (int v = 0; v < sizes[e]; ++v)
+                    _out << ' ' << values[v];
+            }
+        const Ogre::IndexData* indices = _operation.useIndexes ? _operation.indexData : nullptr;
+        _out << ' ' << (indices ? indices->indexCount : 0);
+        if (!indices)
+            return;
+        const Ogre::HardwareIndexBufferSharedPtr& buffer = indices->indexBuffer;
+        const size_t size = buffer->getIndexSize();
+        for (size_t i = 0; i < indices->indexCount; ++i)
+        {
+            uint32_t index = 0;
+            if (size == 2)
+            {
+                uint16_t shortIndex = 0;
+                buffer->readData((indices->indexStart + i) * size, size, &shortIndex);
+                index = shortIndex;
+            }
+            else
+                buffer->readData((indices->indexStart + i) * size, size, &index);
+            _out << ' ' << index;
+        }
+    }
+
     // Writes what _viewport shows of _manager to _path; the number of entities.
     inline int write(const std::string& _path, Ogre::SceneManager& _manager, const Ogre::Viewport& _viewport)
     {
@@ -142,13 +222,10 @@ namespace benchSceneCopy
         }
         int entities = 0;
         std::map<const Ogre::Node*, size_t> nodes;
-        for (const auto& each : _manager.getMovableObjects("Entity"))
+        // The number of _object's node, written on its first use.
+        const auto nodeOf = [&](const Ogre::MovableObject& _object)
         {
-            const auto* entity = static_cast<const Ogre::Entity*>(each.second);
-            if (!entity->isInScene() || !entity->isVisible() ||
-                !(entity->getVisibilityFlags() & _viewport.getVisibilityMask()))
-                continue;
-            const Ogre::Node* parent = entity->getParentNode();
+            const Ogre::Node* parent = _object.getParentNode();
             const auto node = nodes.emplace(parent, nodes.size());
             if (node.second)
             {
@@ -156,6 +233,14 @@ namespace benchSceneCopy
                 writePlace(out, *parent);
                 out << '\n';
             }
+            return node.first->second;
+        };
+        for (const auto& each : _manager.getMovableObjects("Entity"))
+        {
+            const auto* entity = static_cast<const Ogre::Entity*>(each.second);
+            if (!isShown(*entity, _viewport))
+                continue;
+            const size_t node = nodeOf(*entity);
             const Ogre::Mesh& mesh = *entity->getMesh();
             if (mesh.isManuallyLoaded())
             {
@@ -164,7 +249,7 @@ namespace benchSceneCopy
             }
             else
                 out << "entity " << mesh.getName();
-            out << ' ' << node.first->second;
+            out << ' ' << node;
             for (size_t i = 0; i < entity->getNumSubEntities(); ++i)
                 out << ' ' << entity->getSubEntity(i)->getMaterialName();
             if (const Ogre::AnimationStateSet* states = entity->getAllAnimationStates())
@@ -174,7 +259,83 @@ namespace benchSceneCopy
             out << '\n';
             ++entities;
         }
+        for (const auto& each : _manager.getMovableObjects("ManualObject"))
+        {
+            auto* manual = static_cast<Ogre::ManualObject*>(each.second);
+            if (!isShown(*manual, _viewport))
+                continue;
+            const size_t node = nodeOf(*manual);
+            for (Ogre::ManualObject::ManualObjectSection* section : manual->getSections())
+            {
+                out << "manual " << node << ' ' << int(manual->getRenderQueueGroup()) << ' ';
+                writeLook(out, *section->getMaterial());
+                out << ' ';
+                writeGeometry(out, *section->getRenderOperation());
+                out << '\n';
+            }
+        }
         return entities;
+    }
+
+    // The material of the look that _fields describe next (as writeLook
+    // wrote it), made once.
+    inline std::string readLook(std::istream& _fields)
+    {
+        std::string texture;
+        int source = 0, dest = 0, cull = 0, reject = 0, rejectValue = 0;
+        bool depthWrite = true, depthCheck = true, lighting = true;
+        _fields >> texture >> source >> dest >> depthWrite >> depthCheck >> lighting >> cull >> reject >> rejectValue;
+        std::ostringstream name;
+        name << "plain_look_" << texture << '_' << source << '_' << dest << '_' << depthWrite << '_' << depthCheck
+             << '_' << lighting << '_' << cull << '_' << reject << '_' << rejectValue;
+        Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+        if (!materials.resourceExists(name.str(), Ogre::RGN_DEFAULT))
+        {
+            Ogre::Pass& pass =
+                *materials.create(name.str(), Ogre::RGN_DEFAULT)->getTechnique(0)->getPass(0);
+            if (texture != "-")
+                pass.createTextureUnitState(texture);
+            pass.setSceneBlending(Ogre::SceneBlendFactor(source), Ogre::SceneBlendFactor(dest));
+            pass.setDepthWriteEnabled(depthWrite);
+            pass.setDepthCheckEnabled(depthCheck);
+            pass.setLightingEnabled(lighting);
+            pass.setCullingMode(Ogre::CullingMode(cull));
+            pass.setAlphaRejectSettings(Ogre::CompareFunction(reject), Ogre::uchar(rejectValue));
+        }
+        return name.str();
+    }
+
+    // Makes in _object the section whose geometry _fields describe next (as
+    // writeGeometry wrote it) in _material; false when the fields are cut
+    // short or an index is past the vertices.
+    inline bool readGeometry(std::istream& _fields, Ogre::ManualObject& _object, const std::string& _material)
+    {
+        int type = 0;
+        size_t vertices = 0, indices = 0;
+        if (!(_fields >> type >> vertices))
+            return false;
+        _object.begin(_material, Ogre::RenderOperation::OperationType(type));
+        for (size_t i = 0; i < vertices; ++i)
+        {
+            float v[8] = {};
+            for (float& value : v)
+                if (!(_fields >> value))
+                    return false;
+            _object.position(v[0], v[1], v[2]);
+            _object.normal(v[3], v[4], v[5]);
+            _object.textureCoord(v[6], v[7]);
+        }
+        if (!(_fields >> indices))
+            return false;
+        for (size_t i = 0; i < indices; ++i)
+        {
+            uint32_t index = 0;
+            if (!(_fields >> index) || index >= vertices)
+                return false;
+            _object.index(index);
+        }
+        _object.end();
+        return true;
     }
 
     // The animations of _entity that _fields name next, playing in a loop
@@ -199,8 +360,9 @@ namespace benchSceneCopy
 
     // Builds in _manager, seen through _viewport's camera, what _path
     // describes, the animations the entities play added to _playing; the
-    // number of entities, or -1 when the file cannot be read or an entity
-    // names no node before it.
+    // number of entities, or -1 when the file cannot be read, an entity or a
+    // made object names no node before it or a made object's geometry is
+    // broken.
     inline int read(const std::string& _path, Ogre::SceneManager& _manager, Ogre::Viewport& _viewport,
                     std::vector<Ogre::AnimationState*>& _playing)
     {
@@ -265,6 +427,19 @@ namespace benchSceneCopy
                 readAnimations(fields, *entity, _playing);
                 nodes[node]->attachObject(entity);
                 ++entities;
+            }
+            else if (kind == "manual")
+            {
+                size_t node = 0;
+                int queue = 0;
+                if (!(fields >> node >> queue) || node >= nodes.size())
+                    return -1;
+                const std::string material = readLook(fields);
+                Ogre::ManualObject* manual = _manager.createManualObject();
+                manual->setRenderQueueGroup(Ogre::uint8(queue));
+                if (!readGeometry(fields, *manual, material))
+                    return -1;
+                nodes[node]->attachObject(manual);
             }
         }
         return entities;

@@ -13,8 +13,9 @@
 // allocator alike, draw into a 1024 x 768 window and load textures without
 // mipmaps. They need a display (Xvfb) and the built packs; without a display
 // they are skipped; "batches" and "triangles" count what the last frame
-// drew, "in_view" the shown entities whose bounds the camera sees, "cpu_ms"
-// the CPU time of a frame on all the process's threads.
+// drew, "in_view" the shown entities whose bounds the camera sees,
+// "made_in_view" the same of the objects made in code, "cpu_ms" the CPU
+// time of a frame on all the process's threads.
 // SHOT=<prefix> writes each side's last frame to <prefix>_engine.png
 // or <prefix>_plain.png.
 //
@@ -320,18 +321,24 @@ namespace
         _state.counters["batches"] = double(stats.batchCount);
         _state.counters["triangles"] = double(stats.triangleCount);
         // The shown entities whose bounds the camera sees, which both sides
-        // should draw alike.
+        // should draw alike, and the same of the objects made in code (the
+        // billboards).
         const Ogre::Camera& camera = *_window.getViewport(0)->getCamera();
-        int inView = 0;
-        for (const auto& each : camera.getSceneManager()->getMovableObjects("Entity"))
+        const auto inView = [&camera](const char* _type)
         {
-            const auto* entity = static_cast<const Ogre::Entity*>(each.second);
-            inView += entity->isInScene() && entity->isVisible() &&
-                              camera.isVisible(entity->getWorldBoundingBox(true))
-                          ? 1
-                          : 0;
-        }
-        _state.counters["in_view"] = inView;
+            int count = 0;
+            for (const auto& each : camera.getSceneManager()->getMovableObjects(_type))
+            {
+                const Ogre::MovableObject& object = *each.second;
+                count += object.isInScene() && object.isVisible() &&
+                                 camera.isVisible(object.getWorldBoundingBox(true))
+                             ? 1
+                             : 0;
+            }
+            return count;
+        };
+        _state.counters["in_view"] = inView("Entity");
+        _state.counters["made_in_view"] = inView("ManualObject");
         if (const char* shot = std::getenv("SHOT"))
             _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
     }
