@@ -121,19 +121,29 @@ void cAwardInfoPanel::giveRewards()
     if (!mShownAward)
         return;
     const std::vector<sRewardInfo> rewards = mShownAward->getRewards();
+    tez::UInt paidExperience = 0;
+    tez::Int paidMoney = 0;
     for (const sRewardInfo& reward : rewards)
     {
         if (reward.mId == kExperienceReward)
         {
             if (cGameExperience* experience = cGameExperience::getInstance())
+            {
                 experience->addExperience(tez::UInt(std::max(reward.mAmount, 0)), false);
+                paidExperience += tez::UInt(std::max(reward.mAmount, 0));
+            }
         }
         else if (reward.mId == kMoneyReward)
         {
             if (cGameMoney* money = cGameMoney::getInstance())
+            {
                 money->addMoney(reward.mAmount, true);
+                paidMoney += reward.mAmount;
+            }
         }
     }
+    tez::log::info("Award panel pays " + std::to_string(paidExperience) + " experience, " +
+                   std::to_string(paidMoney) + " money");
 }
 
 void cAwardInfoPanel::s_onOkBtn(tez::cView* _btn)

@@ -45,7 +45,8 @@ public:
     // player. The panel owns the tile from now on.
     void showAward(cAward* _award);
     // Pays the shown tile's rewards: "exp" as experience, "monet" as money
-    // (which counts as money earned); other rewards are only shown.
+    // (which counts as money earned), and logs what it paid; other rewards
+    // are only shown.
     void giveRewards();
 
     // OK and exit: stops the effect, gives the HUD and the scene back and

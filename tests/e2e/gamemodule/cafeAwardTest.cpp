@@ -27,9 +27,8 @@ namespace
     // The money award's bronze threshold and rewards in the game's database.
     const int kMoneyBronze = 1000;
     const uint32_t kBronzeExperience = 20, kBronzeMoney = 100;
-    // Window pixels of the 1024 x 768 screen: the panel's OK, the HUD's menu
-    // button and the in-game menu's awards button, as their layouts place them.
-    const int kAwardOkX = 512, kAwardOkY = 516;
+    // Window pixels of the 1024 x 768 screen: the HUD's menu button and the
+    // in-game menu's awards button, as their layouts place them.
     const int kAwardMenuX = 972, kAwardMenuY = 52;
     const int kAwardsX = 512, kAwardsY = 378;
     const int kCloseX = 512, kCloseY = 654;
@@ -60,7 +59,7 @@ namespace
         ASSERT_TRUE(shots.keep("announced"));
 
         ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Award panel confirmed"); }, 30s,
-                                         [&] { game.clickAt(kAwardOkX, kAwardOkY); }))
+                                         [&] { game.clickAt(cafePlay::kAwardOk[0], cafePlay::kAwardOk[1]); }))
             << log();
         ASSERT_TRUE(shots.keep("confirmed"));
 

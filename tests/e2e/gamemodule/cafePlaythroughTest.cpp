@@ -8,8 +8,10 @@
 // served by hand until that quest is complete, its reward paid and the next
 // quest in its place; the day run out and the café opened again through its
 // sign; a second day served by hand, after which the tutorial points at the
-// shop and a second espresso machine is bought and placed; the first
-// level-up looked at and closed; the café left through the game menu and
+// shop and a second espresso machine is bought and placed; days served by
+// hand until two level-ups have been looked at and closed (the player's
+// level 2); all along, the garbage guests leave is cleared and an award
+// panel that comes up is closed; the café left through the game menu and
 // the game ended from the main menu. Started again, the café comes back as
 // it was left: its counters, its machines, its quests and the tutorial's
 // progress. The second play, "the fixture run", starts from a café raised
@@ -56,6 +58,8 @@ namespace
     // it waits for.
     const char* const kThroughPlaySpeed = "TEZ_TEST_SPEED=4";
     const char* const kFixturePlaySpeed = "TEZ_TEST_SPEED=8";
+    // The level the first play reaches by hand.
+    const uint32_t kThroughLevel = 2;
     // Window pixels of the 1024 x 768 layouts: the game-mode question's
     // first mode, the main menu's Play and Exit, the comics' Skip, the
     // welcome tip's OK, the quest dialog's OK, the game menu's "Main menu"
@@ -73,6 +77,23 @@ namespace
     const int kFixtureStaffX = 968, kFixtureStaffY = 520;
     const int kFixtureHireX = 640, kFixtureHireY = 512;
     const int kFixtureBackX = 512, kFixtureBackY = 622;
+
+    // What an award panel paid, as the log tells it.
+    const char* const kAwardPays = "Award panel pays ([0-9]+) experience, ([0-9]+) money";
+
+    // The experience and money of every line of _text that _pattern (two
+    // groups: experience, money) matches, summed.
+    std::pair<unsigned, int> rewardsIn(const std::string& _text, const std::string& _pattern)
+    {
+        const std::regex line(_pattern);
+        std::pair<unsigned, int> sum{0, 0};
+        for (std::sregex_iterator it(_text.begin(), _text.end(), line), end; it != end; ++it)
+        {
+            sum.first += unsigned(std::stoul((*it)[1]));
+            sum.second += std::stoi((*it)[2]);
+        }
+        return sum;
+    }
 
     // A story quest's saved state: its record in the café save is its Id
     // (a 4-byte length and the characters) followed by its state.
@@ -144,8 +165,8 @@ namespace
             mInput->click();
         }
         // Clicks (_x, _y) every half second until _done() holds: a window
-        // still sliding in misses a click. A level-up window that stands in
-        // the way is answered first.
+        // still sliding in misses a click. A level-up window or an award
+        // panel that stands in the way is answered first.
         template <typename tDone>
         bool clickUntilDone(int _x, int _y, tDone _done, std::chrono::milliseconds _limit = 30s)
         {
@@ -153,7 +174,7 @@ namespace
                 [&] {
                     if (_done())
                         return true;
-                    answerLevelUp();
+                    answerWindows();
                     click(_x, _y);
                     return tez::test::waitUntil(_done, 500ms);
                 },
@@ -176,6 +197,32 @@ namespace
                                      {});
             EXPECT_EQ(0, grab.wait(30s)) << "no screenshot for " << _stage;
             std::cout << "screenshot: " << path.str() << std::endl;
+        }
+
+        // The windows play brings up on its own, answered as a player does.
+        void answerWindows()
+        {
+            answerLevelUp();
+            answerAward();
+        }
+
+        // An award panel that came up (it paid its stage when it showed) is
+        // closed by its OK.
+        void answerAward()
+        {
+            const size_t reached = count("\" reaches stage ");
+            if (reached <= count("Award panel confirmed"))
+                return;
+            const auto confirmed = [&] { return logged("Award panel confirmed", reached); };
+            EXPECT_TRUE(tez::test::waitUntil(
+                [&] {
+                    if (confirmed())
+                        return true;
+                    click(cafePlay::kAwardOk[0], cafePlay::kAwardOk[1]);
+                    return tez::test::waitUntil(confirmed, 500ms);
+                },
+                30s))
+                << log();
         }
 
         // A level-up window that came up is looked at once it stands (the
@@ -282,10 +329,11 @@ namespace
                 {
                     const size_t cooked = count(said + "has cooked its batch");
                     ASSERT_TRUE(clickUntil(x, y, said + "cooks", 90s, count(said + "cooks") + 1)) << log();
-                    // A level-up window that comes meanwhile stops the café until closed.
+                    // A level-up window or an award panel that comes meanwhile
+                    // stops the café until closed.
                     ASSERT_TRUE(tez::test::waitUntil(
                         [&] {
-                            answerLevelUp();
+                            answerWindows();
                             return logged(said + "has cooked its batch", cooked + 1);
                         },
                         60s))
@@ -405,37 +453,61 @@ namespace
             ASSERT_TRUE(clickUntilDone(seat.x, seat.y, [&] { return logged(pays) || logged(eats); })) << log();
         }
 
-        // With the tutorial pointing at the garbage a guest left, a click on
-        // its table (the seating nearest to where it sat) clears it.
-        void clearGarbage()
+        // The garbage piles guests left that the player has not cleared yet.
+        size_t pilesLeft() const { return count("leaves garbage on its seat") - mPilesCleared; }
+        // The garbage piles the player's clicks have cleared: a click on a
+        // table hides one, a click on a pile clears it away.
+        size_t pilesClearedByClicks() const
         {
-            if (!logged("Tutorial tip 'click_garbage' shows") || logged("Tutorial tip 'click_garbage' done"))
-                return;
-            const std::string text = log();
-            std::vector<std::string> left;
-            ASSERT_TRUE(cafePlay::lastMatch(text, "Visitor '(\\w+)' leaves garbage on its seat", left)) << text;
-            const sVisitLog::sVisitor seat = sVisitLog(text).visitors[left[1]];
+            return count("clears away a garbage pile at the player's click") +
+                   count("is cleared away at the player's click");
+        }
+
+        // Every garbage pile a guest left is cleared as a player clears it
+        // (the tutorial points at the first): one click on its table (the
+        // seating nearest to where the guest sat; the pile on it may take
+        // the click) a pile, in the order they were left, until the café
+        // closes (_closed() holds), which takes no clicks on its tables. A
+        // guest seated at the table may stand in the way of the clicks: that
+        // pile and the ones after it wait for the next call.
+        template <typename tClosed>
+        void clearGarbage(tClosed _closed)
+        {
+            const std::regex leaves("Visitor '(\\w+)' leaves garbage on its seat");
             const std::regex seating("Test aid: device '(?:table|bar|sofa)\\w*' at ([0-9]+) ([0-9]+),");
-            int tableX = 0, tableY = 0;
-            long nearest = -1;
-            for (std::sregex_iterator it(text.begin(), text.end(), seating), end; it != end; ++it)
+            while (pilesLeft() > 0)
             {
-                const int x = std::stoi((*it)[1]), y = std::stoi((*it)[2]);
-                const long distance = long(x - seat.x) * (x - seat.x) + long(y - seat.y) * (y - seat.y);
-                if (nearest < 0 || distance < nearest)
+                const std::string text = log();
+                std::vector<std::string> guests;
+                for (std::sregex_iterator it(text.begin(), text.end(), leaves), end; it != end; ++it)
+                    guests.push_back((*it)[1]);
+                ASSERT_LT(mPilesCleared, guests.size()) << text;
+                const sVisitLog::sVisitor seat = sVisitLog(text).visitors[guests[mPilesCleared]];
+                int tableX = 0, tableY = 0;
+                long nearest = -1;
+                for (std::sregex_iterator it(text.begin(), text.end(), seating), end; it != end; ++it)
                 {
-                    nearest = distance;
-                    tableX = x;
-                    tableY = y;
+                    const int x = std::stoi((*it)[1]), y = std::stoi((*it)[2]);
+                    const long distance = long(x - seat.x) * (x - seat.x) + long(y - seat.y) * (y - seat.y);
+                    if (nearest < 0 || distance < nearest)
+                    {
+                        nearest = distance;
+                        tableX = x;
+                        tableY = y;
+                    }
                 }
+                ASSERT_GE(nearest, 0) << text;
+                const size_t cleared = pilesClearedByClicks();
+                clickUntilDone(tableX, tableY, [&] { return pilesClearedByClicks() > cleared || _closed(); }, 3s);
+                if (pilesClearedByClicks() == cleared)
+                    return;
+                ++mPilesCleared;
             }
-            ASSERT_GE(nearest, 0) << text;
-            ASSERT_TRUE(clickUntil(tableX, tableY, "Tutorial tip 'click_garbage' done")) << log();
         }
 
         // Guests served by hand, the longest seated first, until the day
         // that was open at the log's place _from has run out and the café
-        // stands closed; garbage the tutorial points at is cleared.
+        // stands closed; the garbage guests leave is cleared as it comes.
         void serveUntilClosed(size_t _from)
         {
             const auto closed = [&] { return logFrom(_from).find("Game regime 8") != std::string::npos; };
@@ -444,15 +516,17 @@ namespace
                 std::string name;
                 ASSERT_TRUE(tez::test::waitUntil(
                     [&] {
-                        answerLevelUp();
-                        return closed() || longestWaiting(name) ||
-                               (logged("Tutorial tip 'click_garbage' shows") &&
-                                !logged("Tutorial tip 'click_garbage' done"));
+                        answerWindows();
+                        return closed() || longestWaiting(name) || pilesLeft() > 0;
                     },
                     240s))
                     << log();
-                clearGarbage();
-                if (HasFatalFailure() || closed())
+                // What guests left as the café closed is cleared once it
+                // opens again.
+                if (closed())
+                    return;
+                clearGarbage(closed);
+                if (HasFatalFailure())
                     return;
                 if (!name.empty())
                     serve(name);
@@ -537,6 +611,8 @@ namespace
         // The stage the first level-up window is kept as.
         int mLevelUpStage = 21;
         bool mLevelUpKept = false;
+        // The garbage piles the player has cleared.
+        size_t mPilesCleared = 0;
         // The products taken into the hand before a guest wished them.
         std::multiset<std::string> mHeld;
         std::unique_ptr<tez::test::cXdotool> mInput;
@@ -544,7 +620,7 @@ namespace
     };
 }
 
-TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndALevelAndTheCafeComesBackAsLeft)
+TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndTwoLevelsAndTheCafeComesBackAsLeft)
 {
     const cafePlay::cGameDbText db;
     const int machinePrice = int(cafePlay::cGameDbText::number(db.element("DeviceItem", "espresso", "Price"), "Price"));
@@ -739,10 +815,10 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndA
                                30s, count("Device shop: slid out") + 1))
             << logFrom(at);
 
-        // The first level-up (to level 1, the player's second) comes from
-        // the guests, the quests and the machine; the café opens until it
-        // has come and its window has been looked at and closed.
-        for (int day = 3; !logged("Level-up window shows level 1") && day < 6; ++day)
+        // The level-ups to levels 1 and 2 come from the guests, the quests
+        // and the machine; the café opens day after day until both have come
+        // and their windows have been looked at and closed.
+        for (int day = 3; !logged("Level-up window shows level " + std::to_string(kThroughLevel)) && day < 16; ++day)
         {
             const size_t open = log().size();
             ASSERT_TRUE(openWithSign(signX, signY)) << log();
@@ -751,11 +827,12 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndA
                 return;
             ASSERT_TRUE(signAfter(open, signX, signY)) << log();
         }
-        answerLevelUp();
+        answerWindows();
         ASSERT_TRUE(logged("Level-up window shows level 1")) << log();
-        EXPECT_TRUE(logged("Level-up window closed")) << log();
+        ASSERT_TRUE(logged("Level-up window shows level " + std::to_string(kThroughLevel))) << log();
+        EXPECT_EQ(size_t(kThroughLevel), count("Level-up window closed")) << log();
         EXPECT_TRUE(mLevelUpKept);
-        screenshot(22, "furnished_at_level_1");
+        screenshot(22, "furnished_at_level_" + std::to_string(kThroughLevel));
 
         // Out through the game menu and the main menu's exit question.
         leaveTheGame(*game, 23);
@@ -763,36 +840,39 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndA
             return;
 
         // What the player earned is in the save: the guests' pay and
-        // experience, the quests' rewards, the level's money, the machine's
-        // price and its experience.
+        // experience, the quests' and awards' rewards, the levels' money, the
+        // machine's price and its experience.
         const auto [money, experience] = cafePlay::checkPayments(db, sVisitLog(log()));
-        int questMoney = 0;
-        unsigned questExperience = 0;
         const std::string text = log();
-        const std::regex complete("Quest '\\w+' is complete: ([0-9]+) experience, ([0-9]+) money");
-        for (std::sregex_iterator it(text.begin(), text.end(), complete), end; it != end; ++it)
-        {
-            questExperience += unsigned(std::stoul((*it)[1]));
-            questMoney += std::stoi((*it)[2]);
-        }
+        const auto [questExperience, questMoney] =
+            rewardsIn(text, "Quest '\\w+' is complete: ([0-9]+) experience, ([0-9]+) money");
+        const auto [awardExperience, awardMoney] = rewardsIn(text, kAwardPays);
         leftBlob = saveBlob();
         left = cafePlay::countersOf(leftBlob);
         std::cout << "left: level " << left.level << ", experience " << left.experience << " (" << experience
-                  << " from guests, " << questExperience << " from quests), money " << left.money << " (" << money
-                  << " from guests, " << questMoney << " from quests)" << std::endl;
+                  << " from guests, " << questExperience << " from quests, " << awardExperience
+                  << " from awards), money " << left.money << " (" << money << " from guests, " << questMoney
+                  << " from quests, " << awardMoney << " from awards)" << std::endl;
         EXPECT_GT(money, 0);
-        EXPECT_EQ(1u, left.level);
+        EXPECT_EQ(kThroughLevel, left.level);
         const unsigned machineExperience =
             unsigned(cafePlay::cGameDbText::number(db.element("DeviceItem", "espresso", "Bonus"), "Bonus"));
-        // The save counts the experience of the level reached.
-        const unsigned levelExperience =
-            unsigned(cafePlay::cGameDbText::number(db.element("Level", "1", "Exp"), "Exp"));
-        EXPECT_EQ(experience + questExperience + machineExperience, levelExperience + left.experience);
+        // The save counts the experience past the levels reached; each
+        // level-up paid its money.
+        unsigned levelExperience = 0;
+        int levelMoney = 0;
+        for (uint32_t level = 1; level <= kThroughLevel; ++level)
+        {
+            const std::string id = std::to_string(level);
+            levelExperience += unsigned(cafePlay::cGameDbText::number(db.element("Level", id, "Exp"), "Exp"));
+            levelMoney += int(cafePlay::cGameDbText::number(db.element("Level", id, "Money"), "Money"));
+        }
+        EXPECT_EQ(experience + questExperience + awardExperience + machineExperience,
+                  levelExperience + left.experience);
         const std::vector<int> shown = moneyIn(log());
         ASSERT_FALSE(shown.empty()) << log();
         EXPECT_EQ(uint32_t(shown.back()), left.money) << "the money the café showed last";
-        const int levelMoney = int(cafePlay::cGameDbText::number(db.element("Level", "1", "Money"), "Money"));
-        EXPECT_GE(int(left.money), 300 + money + questMoney + levelMoney - machinePrice - 20)
+        EXPECT_GE(int(left.money), 300 + money + questMoney + awardMoney + levelMoney - machinePrice - 20)
             << "the start, the guests' pay, the rewards and the machine";
         EXPECT_EQ(1u, count("Bought '")) << "one purchase, paid once";
     }
@@ -819,10 +899,13 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndA
     EXPECT_EQ(kThroughQuestCompleted, questState(leftBlob, "story0_client_service"));
     for (const char* quest : {"story0_client_service", "story0_first_brew", "story0_croissants"})
         EXPECT_EQ(questState(leftBlob, quest), questState(blob, quest)) << quest;
+    // An award stage whose count was reached as the café was left (the
+    // count is saved) is paid as soon as the café runs again.
+    const auto [awardExperience, awardMoney] = rewardsIn(again, kAwardPays);
     const sCounters back = cafePlay::countersOf(blob);
-    EXPECT_EQ(left.level, back.level);
-    EXPECT_EQ(left.experience, back.experience);
-    EXPECT_EQ(left.money, back.money);
+    EXPECT_EQ(left.level, back.level) << again;
+    EXPECT_EQ(left.experience + awardExperience, back.experience) << again;
+    EXPECT_EQ(int(left.money) + awardMoney, int(back.money)) << again;
     EXPECT_EQ(std::string::npos, again.find("Error")) << again;
 }
 
@@ -879,7 +962,7 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
         const std::string reached = "Level-up window shows level " + std::to_string(expansionLevel);
         ASSERT_TRUE(tez::test::waitUntil(
             [&] {
-                answerLevelUp();
+                answerWindows();
                 return logged(reached) && count("Level-up window shows") == count("Level-up window closed");
             },
             180s))
@@ -1056,10 +1139,11 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
     EXPECT_NE(std::string::npos, again.find("Test aid: expansion 1")) << again;
     EXPECT_NE(std::string::npos, again.find("Test aid: floor free cells " + std::to_string(freeCells))) << again;
     EXPECT_NE(std::string::npos, again.find("Test aid: staff 'barista1'")) << again;
+    const auto [awardExperience, awardMoney] = rewardsIn(again, kAwardPays);
     const sCounters back = cafePlay::countersOf(saveBlob());
-    EXPECT_EQ(left.level, back.level);
-    EXPECT_EQ(left.experience, back.experience);
-    EXPECT_EQ(left.money, back.money);
+    EXPECT_EQ(left.level, back.level) << again;
+    EXPECT_EQ(left.experience + awardExperience, back.experience) << again;
+    EXPECT_EQ(int(left.money) + awardMoney, int(back.money)) << again;
     EXPECT_EQ(std::string::npos, again.find("Tutorial tip")) << "the tutorial was taught: " << again;
     EXPECT_EQ(std::string::npos, again.find("Error")) << again;
 }

@@ -319,6 +319,8 @@ namespace cafePlay
     const int kConfirmYesAt[2] = {-26, -4};
     const int kConfirmNoAt[2] = {26, -4};
     const int kLevelUpOk[2] = {512, 548};
+    // The award panel's OK.
+    const int kAwardOk[2] = {512, 516};
     // The first drink finger's place in the hand ("MovingParams" of
     // "game/ui/gamehand.xml"), pressed before a component joins the cup.
     const int kDrinkFinger[2] = {72, 708};

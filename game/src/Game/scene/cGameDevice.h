@@ -464,7 +464,8 @@ private:
     // back, this one is picked up.
     void pickUp(iCafeHud& _hud);
     // The first visible garbage pile, in key order, hidden at once (the
-    // tutorial's garbage step finished); nothing when none is visible.
+    // tutorial's garbage step finished) and logged; nothing when none is
+    // visible.
     void hideFirstGarbagePile();
     // A click that serves from output _output (-1: the device's body).
     void serveClick(tez::Int _output);

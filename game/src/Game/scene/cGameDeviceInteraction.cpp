@@ -307,6 +307,7 @@ void cGameDevice::hideFirstGarbagePile()
     if (pile == mGarbage.end())
         return;
     pile->second->setVisible(false, false);
+    tez::log::info("Device '" + getConfigId() + "' clears away a garbage pile at the player's click");
     onGarbageClicked();
 }
 

@@ -163,7 +163,10 @@ void cGarbage::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _b
 {
     cGameActor::mousePressed(_event, _button, _info);
     if (!mIsRemoving)
+    {
         startRemoving();
+        tez::log::info("Garbage pile '" + getName() + "' is cleared away at the player's click");
+    }
     cArrowEffect::removeAllArrows();
     const sTut tip(kTutorialTip);
     if (cTutorial* tutorial = cTutorial::getInstance())

@@ -45,9 +45,9 @@ public:
     // The café actor's step; while shown, the tutorial tip and the arrows
     // (none during a removal); the removal's growth and fade, and its end.
     void process(tez::Float _seconds) override;
-    // A click: the removal starts unless one runs; every pointing arrow of
-    // the game goes, and the tutorial step "click_garbage" ends when it is
-    // the current one.
+    // A click: the removal starts (and is logged) unless one runs; every
+    // pointing arrow of the game goes, and the tutorial step "click_garbage"
+    // ends when it is the current one.
     void mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
     // A new arrow over the pile in place of the one it had.
     void showTutorialArrow() override;
