@@ -164,21 +164,28 @@ namespace
             mInput->moveTo(_x, _y);
             mInput->click();
         }
+        // Clicks (_x, _y) every half second until _done() holds, running
+        // _before() ahead of each click.
+        template <typename tDone, typename tBefore>
+        bool clickEvery(int _x, int _y, tDone _done, tBefore _before, std::chrono::milliseconds _limit)
+        {
+            return tez::test::waitUntil(
+                [&] {
+                    if (_done())
+                        return true;
+                    _before();
+                    click(_x, _y);
+                    return tez::test::waitUntil(_done, 500ms);
+                },
+                _limit);
+        }
         // Clicks (_x, _y) every half second until _done() holds: a window
         // still sliding in misses a click. A level-up window or an award
         // panel that stands in the way is answered first.
         template <typename tDone>
         bool clickUntilDone(int _x, int _y, tDone _done, std::chrono::milliseconds _limit = 30s)
         {
-            return tez::test::waitUntil(
-                [&] {
-                    if (_done())
-                        return true;
-                    answerWindows();
-                    click(_x, _y);
-                    return tez::test::waitUntil(_done, 500ms);
-                },
-                _limit);
+            return clickEvery(_x, _y, _done, [this] { answerWindows(); }, _limit);
         }
         // Clicks (_x, _y) until the log holds _text _times times.
         bool clickUntil(int _x, int _y, const std::string& _text, std::chrono::milliseconds _limit = 30s,
@@ -214,15 +221,7 @@ namespace
             if (reached <= count("Award panel confirmed"))
                 return;
             const auto confirmed = [&] { return logged("Award panel confirmed", reached); };
-            EXPECT_TRUE(tez::test::waitUntil(
-                [&] {
-                    if (confirmed())
-                        return true;
-                    click(cafePlay::kAwardOk[0], cafePlay::kAwardOk[1]);
-                    return tez::test::waitUntil(confirmed, 500ms);
-                },
-                30s))
-                << log();
+            EXPECT_TRUE(clickEvery(cafePlay::kAwardOk[0], cafePlay::kAwardOk[1], confirmed, [] {}, 30s)) << log();
         }
 
         // A level-up window that came up is looked at once it stands (the
@@ -238,15 +237,7 @@ namespace
                 mLevelUpKept = true;
             }
             const auto closed = [&] { return logged("Level-up window closed", shown); };
-            EXPECT_TRUE(tez::test::waitUntil(
-                [&] {
-                    if (closed())
-                        return true;
-                    click(cafePlay::kLevelUpOk[0], cafePlay::kLevelUpOk[1]);
-                    return tez::test::waitUntil(closed, 500ms);
-                },
-                30s))
-                << log();
+            EXPECT_TRUE(clickEvery(cafePlay::kLevelUpOk[0], cafePlay::kLevelUpOk[1], closed, [] {}, 30s)) << log();
         }
 
         // The first visitor seated after the log's first _from characters,
