@@ -91,6 +91,17 @@ namespace cafePlay
             const int whole = int(tip);
             return tip - float(whole) > 0.01f ? whole + 1 : whole;
         }
+        // The tip _tip of a visit paying _money with _atOnce products (2 or
+        // 3) handed over at once: raised by the whole of (money + tip) times
+        // the root's "HandBonus2x" or "HandBonus3x", and one more.
+        int tipAtOnce(int _money, int _tip, int _atOnce) const
+        {
+            std::smatch root;
+            if (!std::regex_search(mText, root, std::regex("<GameDb [^>]*>")))
+                return _tip;
+            const float coef = number(root.str(), _atOnce == 3 ? "HandBonus3x" : "HandBonus2x");
+            return int(float(_money + _tip) * coef) + _tip + 1;
+        }
         // The experience a satisfied visitor at _mood gives: its "ExpAmount", whole.
         unsigned experience(const std::string& _mood) const
         {
@@ -256,8 +267,8 @@ namespace cafePlay
         return counters;
     }
 
-    // Every payment is what the rule gives for its wishes and mood; the
-    // money and experience they add up to.
+    // Every payment is what the rule gives for its wishes, its mood and the
+    // products handed over at once; the money and experience they add up to.
     inline std::pair<int, unsigned> checkPayments(const cGameDbText& _db, const sVisitLog& _visits)
     {
         int money = 0;
@@ -269,8 +280,13 @@ namespace cafePlay
                 price += _db.price(recipe);
             EXPECT_GT(price, 0);
             EXPECT_EQ(price, payment.money) << "the price of its wishes";
-            EXPECT_EQ("", payment.rest) << "one recipe at a time, as wished";
-            EXPECT_EQ(_db.tip(payment.kind, payment.money, payment.mood), payment.tip) << "at mood " << payment.mood;
+            int tip = _db.tip(payment.kind, payment.money, payment.mood);
+            std::smatch atOnce;
+            if (std::regex_match(payment.rest, atOnce, std::regex(", ([23]) at once")))
+                tip = _db.tipAtOnce(payment.money, tip, std::stoi(atOnce[1]));
+            else
+                EXPECT_EQ("", payment.rest) << "one recipe at a time, or two or three at once, as wished";
+            EXPECT_EQ(tip, payment.tip) << "at mood " << payment.mood << payment.rest;
             money += payment.money + payment.tip;
         }
         unsigned experience = 0;
