@@ -2,6 +2,7 @@
 
 #include "Awards/cAwardManager.h"
 #include "Base/cFlexibleUiManager.h"
+#include "FrontEnd/cExit.h"
 #include "FrontEnd/cGameModule.h"
 #include "FrontEnd/cLogoModule.h"
 #include "FrontEnd/cMainMenu.h"
@@ -73,9 +74,16 @@ Bool cApplicationDelegate::onWindowClosing()
 {
     try
     {
-        if (!cMainMenu::getInstance())
+        if (cMainMenu::getInstance())
+        {
+            cMainMenu::showExitDialog(nullptr);
+            return false;
+        }
+        // The café asks once its exit question is made (the last load step).
+        cGameMenu* menu = cGameMenu::getInstance();
+        if (!menu || !cExit::getInstance())
             return true;
-        cMainMenu::showExitDialog(nullptr);
+        menu->showExitDialog();
         return false;
     }
     catch (...)
@@ -98,6 +106,7 @@ void cApplicationDelegate::playAtOnce()
     }
     mModules->setCurrentModule(mGameModule.get());
     mMainMenuModule->createShadow();
+    mMainMenuModule->createOptions();
 }
 
 void cApplicationDelegate::onShutdown()

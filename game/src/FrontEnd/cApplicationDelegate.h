@@ -51,8 +51,9 @@ public:
     ~cApplicationDelegate() override;
 
     void onInitialize() override;
-    // While the main menu exists it asks the exit question and the window
-    // stays (false); otherwise true.
+    // While the main menu exists, or the café runs with its game menu and
+    // exit question made, it asks the exit question and the window stays
+    // (false); otherwise true.
     tez::Bool onWindowClosing() override;
     void onShutdown() override;
     // Losing the focus pauses every sound and music and, in the running café,
@@ -93,7 +94,8 @@ private:
     // Takes the quest manager out of the sub-logics and deletes it.
     void removeQuestManager();
     // The loading screen and the game database, the last player's profile
-    // current, and the café the current module.
+    // current, the café the current module, and the screen shadow and the
+    // options panel the main menu would have made.
     void playAtOnce();
     // Opens the game menu over the running café unless it is up already or
     // the café has not started yet (the HUD's initial regime).

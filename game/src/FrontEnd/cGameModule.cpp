@@ -3,6 +3,7 @@
 #include "Awards/cAwardManager.h"
 #include "Awards/cAwardProgressWindow.h"
 #include "FrontEnd/cComics.h"
+#include "FrontEnd/cExit.h"
 #include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cRewardManager.h"
@@ -152,6 +153,8 @@ struct cGameModule::sVisit
     // The quest windows of the visit (the quest column is the HUD's).
     tOwnedView<cQuestDlg> mQuestDlg;
     tOwnedView<cQuestComplete> mQuestComplete;
+    // The application's exit question, asked when the window is to close.
+    tOwnedView<cExit> mExitDialog;
     tOwnedView<cTutorial> mTutorial;
     std::unique_ptr<cWishServingAid> mServingAid;
     tOwnedView<cStaffWatchAid> mStaffWatch;
@@ -472,6 +475,9 @@ void cGameModule::loadStep()
             break;
         case 26:
             visit.mLevelUp.reset(new cLevelUp(this));
+            break;
+        case 27:
+            visit.mExitDialog.reset(new cExit(this));
             break;
         default:
             break;

@@ -24,8 +24,9 @@
 // (hidden); 18 camera scroll; 20 recipe book and new-recipes panel (the
 // HUD's recipes and arrange buttons open the book and the arranging bar); 21
 // staff window (hidden); 22 the inventory button's opener (and, for a test
-// that asks, the depot, crystal market and inventory); 26 level-up window. The other steps
-// count for the progress bar. The running café is attached to the HUD as it
+// that asks, the depot, crystal market and inventory); 26 level-up window;
+// 27 the application's exit question (asked when the window is to close).
+// The other steps count for the progress bar. The running café is attached to the HUD as it
 // is made.
 //
 // Everything a visit makes is owned by the visit's record in one list,

@@ -52,8 +52,7 @@ void cMainMenuModule::loadStep()
             mCredits.reset(new cCredits(this));
             break;
         case 3:
-            if (!cOptions::getInstance())
-                mOptions.reset(new cOptions());
+            createOptions();
             break;
         case 4:
             mExit.reset(new cExit(this));
@@ -82,6 +81,19 @@ void cMainMenuModule::createShadow()
     catch (...)
     {
         rethrowTraced("void cMainMenuModule::createShadow()");
+    }
+}
+
+void cMainMenuModule::createOptions()
+{
+    try
+    {
+        if (!cOptions::getInstance())
+            mOptions.reset(new cOptions());
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenuModule::createOptions()");
     }
 }
 

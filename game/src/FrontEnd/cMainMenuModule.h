@@ -37,6 +37,9 @@ public:
     // to the café never loads this module, and the café's windows darken
     // the café behind them with it all the same.
     void createShadow();
+    // The options panel, when there is none yet; the café's game menu opens
+    // it as well.
+    void createOptions();
     // The backdrop, the menu and the credits are disabled, then they and the
     // exit question are discarded.
     void discardUnions() override;

@@ -1,5 +1,7 @@
 #include "cGameMenu.h"
 
+#include "FrontEnd/cExit.h"
+#include "FrontEnd/cOptions.h"
 #include "Game/cTutorial.h"
 #include "Game/cGameProfile.h"
 #include "Game/ui/cOficiantTableList.h"
@@ -7,6 +9,7 @@
 #include "Hud/cGameScroll.h"
 #include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
+#include "core/tezApplication.h"
 #include "core/tezUrlOpener.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiOwnerOf.h"
@@ -33,6 +36,7 @@ cGameMenu::cGameMenu(tez::cView* _parent)
         mContinueButton->setOnClick(onContinue);
         mSupportButton->setOnClick(onSupport);
         mMoreGamesButton->setOnClick(onMoreGames);
+        mOptionsButton->setOnClick(onOptions);
         mMainMenuButton->setOnClick(onMainMenu);
         mCloseButton->setOnClick(onContinue);
         loadLayout(LAYOUT);
@@ -129,10 +133,13 @@ void cGameMenu::endTransform(tez::Bool _shown)
                 tableList->hideAnimated();
             return;
         }
-        // The exit question and the award progress keep the café stopped;
-        // the options window will too, once the game has it.
+        // The exit question, the options and the award progress keep the
+        // café stopped.
         const cExitGame* exitGame = cExitGame::getInstance();
         if (exitGame && exitGame->isVisible())
+            return;
+        const cOptions* options = cOptions::getInstance();
+        if (options && options->isVisible())
             return;
         if (mCafeHeld && mCafeHeld())
             return;
@@ -238,5 +245,92 @@ void cGameMenu::onMainMenu(tez::cView* _sender)
     catch (...)
     {
         tez::rethrowTraced("cGameMenu::onMainMenu");
+    }
+}
+
+void cGameMenu::onOptions(tez::cView* _sender)
+{
+    try
+    {
+        cOptions* options = cOptions::getInstance();
+        if (!options)
+        {
+            tez::log::warning("The options cannot open: the game has no options window");
+            return;
+        }
+        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
+            menu->hideAnimated();
+        options->setOnClose(&cGameMenu::showAgain);
+        options->showAnimated(true);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::onOptions");
+    }
+}
+
+void cGameMenu::showAgain(cOptions*)
+{
+    if (cGameMenu* menu = getInstance())
+        menu->reopen();
+}
+
+void cGameMenu::showExitDialog()
+{
+    try
+    {
+        cExit* exit = cExit::getInstance();
+        if (!exit)
+            return;
+        if (cExitGame* exitGame = cExitGame::getInstance())
+            exitGame->hide();
+        if (cOficiantTableList* tableList = cOficiantTableList::getInstance())
+            tableList->hide();
+        iGameHud* hud = iGameHud::getInstance();
+        if (hud)
+        {
+            hud->setMenuMode(true);
+            hud->closeOpenPanels(exit);
+        }
+        hide();
+        if (hud)
+        {
+            hud->disableInterface();
+            hud->setSceneEnabled(false, nullptr);
+        }
+        exit->setOnYes(&cGameMenu::onExitDialogYes);
+        exit->setOnNo(&cGameMenu::onExitDialogNo);
+        exit->showAnimated(true);
+        tez::log::info("Game menu: the exit question is asked");
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::showExitDialog");
+    }
+}
+
+void cGameMenu::onExitDialogYes(cExit*)
+{
+    tez::log::info("Game menu: the player leaves the game");
+    if (tez::cApplication* application = tez::cApplication::getInstance())
+        application->stop();
+}
+
+void cGameMenu::onExitDialogNo(cExit* _exit)
+{
+    try
+    {
+        tez::log::info("Game menu: the player stays");
+        if (_exit)
+            _exit->hideAnimated();
+        if (iGameHud* hud = iGameHud::getInstance())
+            hud->setMenuMode(false);
+        // The menu is hidden already: its hide path only gives the café back.
+        if (cGameMenu* menu = getInstance())
+            menu->hideAnimated();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameMenu::onExitDialogNo");
     }
 }

@@ -2,9 +2,12 @@
 // for the main menu, a support page and a page of more games, and a social
 // button. It slides in over a darkened, stopped café and out again; the café
 // comes back when the menu's hide ends, unless another window the menu
-// opened (the exit question, the award progress) is still up. The awards
-// button opens the award progress window; the options button takes its
-// action once the game has that window.
+// opened (the exit question, the options, the award progress) is still up.
+// The awards button opens the award progress window, the options button the
+// options window (cOptions), after which the menu comes back. When the
+// window is about to close, the menu asks the application's exit question
+// (cExit) over the stopped café: Yes ends the program, No gives the café
+// back.
 //
 // Layout "game/ui/gamemenu.xml": the panel's attributes; the children
 // "ContinueButton", "SocialButton", "SupportButton", "MoreGamesButton",
@@ -27,6 +30,9 @@ namespace tez
     class cAnimButton;
     class cTextAnimButton;
 }
+
+class cExit;
+class cOptions;
 
 class cGameMenu : public cGamePanel, public tez::cSingleton<cGameMenu>, public iGameMenu
 {
@@ -56,7 +62,8 @@ public:
     // player, keeps the scene stopped behind the menu and hides the
     // serving-table list. The end of a hide gives the café back (HUD, scene,
     // tutorial view, camera scroll, the other open panels' modality) unless
-    // the exit question is up.
+    // the in-game exit question or the options window is visible or a
+    // window kept by keepCafeStoppedWhile is up.
     void endTransform(tez::Bool _shown) override;
     // Shows the menu again (enabled at the end).
     void reopen() override;
@@ -71,6 +78,29 @@ public:
     static void onMoreGames(tez::cView* _sender);
     // Shows the exit question, saves the café and hides the menu.
     static void onMainMenu(tez::cView* _sender);
+    // The menu slides out and the options window slides in, enabled at its
+    // end; closing it brings the menu back (showAgain). Without an options
+    // window only a warning is logged.
+    static void onOptions(tez::cView* _sender);
+    // The options window's close action: the menu shows again.
+    static void showAgain(cOptions* _options);
+
+    // The application's exit question over the running café, asked when the
+    // window is about to close: the in-game exit question and the
+    // serving-table list hide, the HUD goes into menu mode with every other
+    // open panel closed, the menu hides at once, the HUD and the scene stop
+    // and the exit question slides in, enabled at its end, its answers
+    // onExitDialogYes and onExitDialogNo. Logs "Game menu: the exit
+    // question is asked". Nothing without an exit question (cExit).
+    void showExitDialog();
+    // Yes: logs "Game menu: the player leaves the game" and ends the main
+    // loop; the application saves the café as it shuts down.
+    static void onExitDialogYes(cExit* _exit);
+    // No: logs "Game menu: the player stays", the question slides out, the
+    // HUD leaves menu mode and the café comes back through the menu's hide
+    // path (it stays stopped while the options or the award progress
+    // window is still up).
+    static void onExitDialogNo(cExit* _exit);
     // Escape acts as the continue button; every key counts as handled.
     static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
 
