@@ -457,6 +457,10 @@ namespace cafePlay
         int mSeries;
     };
 
+    // The answers of the exit question the window's close asks, where
+    // "common/exit.xml" puts them in a window of the UI's size.
+    const int kExitYesX = 422, kExitNoX = 602, kExitAnswersY = 480;
+
     // The café played in a window of its own with its tutorial taught (unless
     // _taught is false) and the tests' aids _env asks for, until closed:
     // _frames headless frames of _speed sixtieths of a second.
@@ -466,6 +470,9 @@ namespace cafePlay
         cPlayedCafe(std::vector<std::string> _env, int _speed, const std::string& _screenshot, int _series,
                     bool _taught = true)
         {
+            for (const std::string& variable : _env)
+                if (variable.rfind("XDG_DATA_HOME=", 0) == 0)
+                    mLog = variable.substr(std::strlen("XDG_DATA_HOME=")) + "/Talvory/Glimmerbrookly/tez.log";
             if (_taught)
                 _env.push_back("TEZ_TEST_TUTORIAL_TAUGHT=1");
             _env.push_back("TEZ_HEADLESS_SPEED=" + std::to_string(_speed));
@@ -547,14 +554,50 @@ namespace cafePlay
         // Waits for the game to end by itself (its frames played); its exit code.
         int wait() { return mGame->wait(120s); }
 
-        // Closes the window as its close button would; the game saves and ends.
-        int close()
+        // Closes the window as its close button would: true once the café
+        // has asked its exit question.
+        bool askToClose()
         {
+            const size_t asked = logged(kAsked);
             cProcess wmclose({std::string(tez::test::kTestsDir) + "/wmclose", "Glimmerbrook Cafe", "--timeout", "20"}, {});
             EXPECT_EQ(0, wmclose.wait(30s));
+            return tez::test::waitUntil([&] { return logged(kAsked) > asked; }, 60s);
+        }
+
+        // Clicks the window's pixel (_x, _y) until the log tells _text once
+        // more than before; false when it never does.
+        bool clickUntilLogged(int _x, int _y, const std::string& _text)
+        {
+            const size_t before = logged(_text);
+            return tez::test::waitUntil(
+                [&] {
+                    if (logged(_text) > before)
+                        return true;
+                    clickAt(_x, _y);
+                    return false;
+                },
+                60s);
+        }
+
+        // Closes the window and answers the café's exit question Yes; the
+        // game saves and ends. Its exit code, -1 when it did not end.
+        int close()
+        {
+            if (!askToClose() || !clickUntilLogged(kExitYesX, kExitAnswersY, "Game menu: the player leaves the game"))
+                return -1;
             // Saving and shutting down takes seconds; a sanitized build on a
             // busy machine takes far longer.
             return mGame->wait(180s);
+        }
+
+        // How often the game's log tells _text.
+        size_t logged(const std::string& _text) const
+        {
+            const std::string text = tez::test::readTextFile(mLog);
+            size_t found = 0;
+            for (size_t at = text.find(_text); at != std::string::npos; at = text.find(_text, at + 1))
+                ++found;
+            return found;
         }
 
     private:
@@ -579,6 +622,9 @@ namespace cafePlay
             mPointer->click();
         }
 
+        static constexpr const char* kAsked = "Game menu: the exit question is asked";
+
+        std::string mLog;
         std::unique_ptr<cProcess> mGame;
         std::unique_ptr<tez::test::cXdotool> mPointer;
         std::map<std::string, std::chrono::steady_clock::time_point> mLastClick;
