@@ -29,6 +29,7 @@
 #include "Game/scene/cStreetLight.h"
 #include "Data/sDeviceConfig.h"
 #include "Hud/cDeviceDisplays.h"
+#include "FrontEnd/cExit.h"
 #include "Hud/cExitGame.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMenu.h"
@@ -375,6 +376,9 @@ TEST_F(cGameModuleTest, EnteringLeavingAndEnteringAgainRebuildsTheCafeWithoutLea
         enterCafe();
         ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << when << "\n" << log();
         ASSERT_NE(nullptr, cGameProfile::getInstance()) << when;
+        // The café's own exit question, for the window's close.
+        ASSERT_NE(nullptr, cExit::getInstance()) << when;
+        EXPECT_EQ(cGameModule::getInstance(), cExit::getInstance()->getParent()) << when;
         EXPECT_TRUE(actors->hasActorFactory("GameDevice")) << when;
         EXPECT_TRUE(actors->hasActorFactory("GamePersonage")) << when;
         ASSERT_NE(nullptr, cGameModule::getInstance()->getScene()) << when;
@@ -390,6 +394,7 @@ TEST_F(cGameModuleTest, EnteringLeavingAndEnteringAgainRebuildsTheCafeWithoutLea
         leaveCafe();
         ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && !cGameUI::getInstance(); }))
             << when;
+        EXPECT_EQ(nullptr, cExit::getInstance()) << when;
         EXPECT_EQ(cModule::MS_INACTIVE, cGameModule::getInstance()->getState()) << when;
         EXPECT_EQ(nullptr, cGameModule::getInstance()->getScene()) << when;
         EXPECT_FALSE(actors->hasActorFactory("GameDevice")) << when;
