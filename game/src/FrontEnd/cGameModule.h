@@ -26,8 +26,8 @@
 // staff window (hidden); 22 the inventory button's opener (and, for a test
 // that asks, the depot, crystal market and inventory); 26 level-up window;
 // 27 the application's exit question (asked when the window is to close).
-// The other steps count for the progress bar. The running café is attached to the HUD as it
-// is made.
+// The other steps count for the progress bar. The running café is attached
+// to the HUD as it is made.
 //
 // Everything a visit makes is owned by the visit's record in one list,
 // whose order is the teardown order read backwards; views in it are
