@@ -43,6 +43,20 @@ cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iAr
     }
 }
 
+cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowBillboard* _billboard)
+    : tStorage(_parent), mTargetBillboard(_billboard), mArrowSerial(getSerial())
+{
+    try
+    {
+        load(_xmlFile);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, "
+                           "iArrowBillboard* _billboard)");
+    }
+}
+
 void cArrowEffect::load(const tez::String& _xmlFile)
 {
     tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(_xmlFile));
@@ -84,6 +98,8 @@ void cArrowEffect::process()
             mTargetControl->getAlignedPosition(base);
         else if (mTargetActor && mTargetActor->hasScreenPos())
             base = mTargetActor->getScreenPos();
+        else if (mTargetBillboard)
+            base = mTargetBillboard->getScreenPos();
         const tez::Float s = mPeriod > 0 ? std::sin(Ogre::Math::TWO_PI * mElapsed / mPeriod) : 0;
         setPosition(tez::cVector2(base.x + mOffset.x + mAmplitude.x * s, base.y + mOffset.y + mAmplitude.y * s));
         if (mElapsed == mTime)
@@ -124,6 +140,17 @@ void cArrowEffect::removeAllArrows()
     for (const auto& entry : live)
         entry.second->end();
     arrows().clear();
+}
+
+void cArrowEffect::endArrowsAt(const iArrowBillboard* _billboard)
+{
+    const tArrows live = arrows();
+    for (const auto& entry : live)
+        if (entry.second->mTargetBillboard == _billboard)
+        {
+            entry.second->mTargetBillboard = nullptr;
+            entry.second->end();
+        }
 }
 
 cArrowEffect::tArrows& cArrowEffect::arrows()

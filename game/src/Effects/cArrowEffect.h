@@ -1,13 +1,15 @@
-// A bobbing pointer picture that points at a control or a café actor for a
-// given time and then removes itself. It rests at the target's position on
+// A bobbing pointer picture that points at a control, a café actor or an
+// actor's billboard for a given time and then removes itself. It rests at the target's position on
 // screen plus "Offset" and bobs along "Ampl" with one cycle per "Period"
 // seconds; "Time" is its lifetime. While it points at a control, the arrow's
 // parent view carries the user word 1 (it is 0 again when the arrow ends). An
 // arrow at an actor belongs to the actor: it ends with the actor, and the
-// actor forgets it when it ends. Every live arrow is listed, so that the end
-// of a tutorial step or hint can remove them all at once.
+// actor forgets it when it ends. An arrow over a billboard ends when the
+// billboard goes. Every live arrow is listed, so that the end of a tutorial
+// step or hint can remove them all at once.
 #pragma once
 
+#include "Effects/iArrowBillboard.h"
 #include "Effects/iArrowTarget.h"
 #include "scene/sceneStorage.h"
 #include "ui/views/uiPicture.h"
@@ -29,6 +31,9 @@ public:
     // screen; it becomes the actor's tutorial arrow (one it had before is
     // discarded).
     cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowTarget* _target);
+    // An arrow under _parent, loaded from _xmlFile, standing over the
+    // billboard _billboard on screen.
+    cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowBillboard* _billboard);
 
     // The picture's frame processing, then the bob; at the end of its time
     // the arrow ends (see end).
@@ -39,6 +44,8 @@ public:
 
     // Disables, hides and ends every live arrow, oldest first; none is listed after it.
     static void removeAllArrows();
+    // Ends every live arrow over _billboard, which is going.
+    static void endArrowsAt(const iArrowBillboard* _billboard);
     static const tArrows& getArrows() { return arrows(); }
 
     tez::Float getTime() const { return mTime; }
@@ -50,6 +57,7 @@ public:
     const tez::cVector2& getOffset() const { return mOffset; }
     tez::cControl* getTargetControl() const { return mTargetControl; }
     iArrowTarget* getTargetActor() const { return mTargetActor; }
+    iArrowBillboard* getTargetBillboard() const { return mTargetBillboard; }
     // Called by the actor when it lets the arrow go: the arrow stops
     // following it and takes its leave (it is being discarded).
     void forgetTargetActor();
@@ -73,5 +81,6 @@ private:
     tez::cVector2 mOffset{0, 100};
     tez::cControl* mTargetControl = nullptr;
     iArrowTarget* mTargetActor = nullptr;
+    iArrowBillboard* mTargetBillboard = nullptr;
     uint64_t mArrowSerial = 0;
 };

@@ -675,6 +675,12 @@ void cGameModule::playComics(Int _episode)
     }
 }
 
+Bool cGameModule::isComicsVisible() const
+{
+    const cComics* comics = cComics::getInstance();
+    return comics && comics->isVisible();
+}
+
 void cGameModule::onRunFinish()
 {
     try

@@ -91,6 +91,7 @@ public:
 
     // Episode _episode of the comics (cComics) starts over the café.
     void playComics(tez::Int _episode) override;
+    tez::Bool isComicsVisible() const override;
 
 protected:
     // A visit still under way goes with the module; the application tears

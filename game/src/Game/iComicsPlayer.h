@@ -10,6 +10,8 @@ class iComicsPlayer : public tez::cSingleton<iComicsPlayer>
 public:
     // Episode _episode starts over the café, whose HUD the caller has hidden.
     virtual void playComics(tez::Int _episode) = 0;
+    // True while a comics shows over the café.
+    virtual tez::Bool isComicsVisible() const = 0;
 
 protected:
     ~iComicsPlayer() override = default;

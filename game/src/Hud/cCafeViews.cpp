@@ -3,9 +3,11 @@
 #include "Base/cMeltingIcon.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/scene/cGameActor.h"
+#include "Game/ui/cGameHand.h"
 #include "Hud/cCourierDisplays.h"
 #include "Hud/cDeviceDisplays.h"
 #include "Hud/cGameExperience.h"
+#include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "Hud/cPhoneDisplays.h"
 #include "Hud/cRestTip.h"
@@ -45,6 +47,15 @@ void cCafeViews::showMeltingIcon(const tez::String& _layout, const tez::cVector2
         const tez::cVector2& from = icon->getPosition();
         icon->setPosition(tez::cVector2(from.x + _at.x, from.y + _at.y));
     }
+}
+
+void cCafeViews::showHandBonus(const tez::cVector2& _at)
+{
+    cGameUI* hud = cGameUI::getInstance();
+    cGameHand* hand = cGameHand::getInstance();
+    const cGameMoney* money = cGameMoney::getInstance();
+    if (hud && hand && money)
+        hand->flyBonus(hud, _at, money->getMoneyPanelPos());
 }
 
 void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFile)

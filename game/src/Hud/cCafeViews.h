@@ -14,6 +14,7 @@ public:
     std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone& _phone, tez::iXml* _stateTips) override;
     std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier& _courier) override;
     void showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at) override;
+    void showHandBonus(const tez::cVector2& _at) override;
     void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override;
     std::unique_ptr<iRestTip> makeRestTip(cMusician& _musician) override;
     void pulsePlayerLevel() override;

@@ -3,7 +3,9 @@
 #include "Base/iPanelHost.h"
 #include "Base/timeToString.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/scene/cCourierManager.h"
 #include "Game/scene/cPhone.h"
+#include "Hud/cGameMoney.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -36,6 +38,12 @@ namespace
         cPhoneTip* tip = cPhoneTip::getInstance();
         if (cPhone* phone = tip ? tip->getPhone() : nullptr)
             phone->onOrderRefused();
+    }
+
+    void onReturnYes(tez::cView*)
+    {
+        if (cPhoneTip* tip = cPhoneTip::getInstance())
+            tip->callCourierBack();
     }
 
     template <typename T>
@@ -117,6 +125,7 @@ void cPhoneTip::loadXML(tez::iXml* _xml)
         tez::Float visible = 0;
         tez::fromString(visible, _xml->getAttribute("VisibleTime"));
         mCountdown.setLength(visible);
+        mReturnYesButton->setOnClick(onReturnYes);
         mReturnNoButton->setOnClick(getNoButton()->getOnClick());
         hide();
     }
@@ -224,6 +233,23 @@ void cPhoneTip::close()
     catch (...)
     {
         tez::rethrowTraced("void cPhoneTip::close()");
+    }
+}
+
+void cPhoneTip::callCourierBack()
+{
+    try
+    {
+        cCourierManager* couriers = cCourierManager::getInstance();
+        cGameMoney* money = cGameMoney::getInstance();
+        if (!couriers || !money || couriers->getDeliveryTime() <= 0.0f || money->getCrystals() < mReturnPrice)
+            return;
+        money->addCrystals(-mReturnPrice);
+        couriers->setDeliveryTime(0.0f);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cPhoneTip::callCourierBack()");
     }
 }
 

@@ -2,8 +2,9 @@
 // ("game/tips/PhoneTip.xml"): the ordered recipes with icons, texts and
 // portions, the order's price and time (mm:ss), and the Yes and No of the
 // yes/no panel to accept or decline it. It closes by itself after
-// "VisibleTime"; a question that closes unanswered is declined. One exists
-// while the café runs.
+// "VisibleTime"; a question that closes unanswered is declined. Its return
+// Yes calls the courier back at once for the return price in crystals, its
+// return No declines like No. One exists while the café runs.
 //
 // The layout is read twice: the constructor reads the yes/no part ("Text",
 // "YesButton", "NoButton", "TextMask", "CloseButton"), loadXML the tip's own
@@ -87,6 +88,10 @@ public:
     // phone has gone.
     cPhone* getPhone() const { return mPhone; }
 
+    // The return Yes: while a delivery runs and the player has the return
+    // price in crystals, the price is taken and the delivery time ends at
+    // once (the courier comes back); otherwise nothing changes.
+    void callCourierBack();
     tez::Int getReturnPrice() const { return mReturnPrice; }
     void setReturnPrice(tez::Int _price) { mReturnPrice = _price; }
 

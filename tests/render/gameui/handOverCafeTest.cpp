@@ -4,16 +4,22 @@
 // cream, each flying in from the middle of the room. The fingers slide into
 // their places at the bottom-left edge with the tray behind them, clear of
 // the HUD's buttons; the screenshot "hand_full.png" stays next to the test
-// binaries for a person to look at.
+// binaries for a person to look at. A visitor given three products at once
+// sends its bonus coin flying from where it stands to the money counter
+// ("hand_bonus.png" half-way).
 #include "Base/cLevelDepButton.h"
 #include "Data/cGameDb.h"
 #include "Data/sProductConfig.h"
 #include "Effects/cArcMoveEffect.h"
+#include "Game/cGameProfile.h"
+#include "Game/scene/cGameVisitor.h"
 #include "Game/ui/cGameFinger.h"
 #include "Game/ui/cGameHand.h"
+#include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "Hud/tHidenUI.h"
 #include "core/tezEngine.h"
+#include "ui/uiUI.h"
 #include "ui/views/uiAnimButton.h"
 #include "tezTestCafeGround.h"
 #include "tezTestPixels.h"
@@ -62,6 +68,12 @@ namespace
             return *found;
         }
 
+        // The HUD's right panel has slid away.
+        bool hudSettled() const
+        {
+            return mHud->getRightPanel()->getSlideState() == cGameUI::tSlidingPanel::SLIDE_HIDDEN;
+        }
+
         // Every finger and the tray stand still and every picture has flown in.
         bool settled() const
         {
@@ -87,7 +99,7 @@ TEST_F(HandOverCafe, TheHandHoldsADrinkWithTwoComponentsACakeAndAnIceCreamAtTheB
     if (!isStarted())
         return;
     mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
-    ASSERT_TRUE(runUntil([&] { return mHud->getRightPanel()->getSlideState() == cGameUI::tSlidingPanel::SLIDE_HIDDEN; }));
+    ASSERT_TRUE(runUntil([&] { return hudSettled(); }));
     const cWindowPixels empty = screenshot("hand_empty.png");
 
     const cVector2 room(512, 360);
@@ -132,4 +144,66 @@ TEST_F(HandOverCafe, TheHandHoldsADrinkWithTwoComponentsACakeAndAnIceCreamAtTheB
     std::ifstream log(mRun.userFolder() + "tez.log");
     for (std::string line; std::getline(log, line);)
         EXPECT_EQ(std::string::npos, line.find("Error")) << line;
+}
+
+TEST_F(HandOverCafe, ThreeProductsAtOnceSendTheBonusCoinFromTheVisitorToTheMoneyCounter)
+{
+    if (!isStarted())
+        return;
+    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+    ASSERT_TRUE(runUntil([&] { return hudSettled(); }));
+    cGameVisitor* guest = mCafe->pushVisitor("student", "BonusGuest", cGameVisitor::kNoGroup, nullptr, false);
+    ASSERT_NE(nullptr, guest);
+    guest->setArrived(true);
+    ASSERT_TRUE(mRun.frame());
+    const cVector2 start = guest->getScreenPos();
+    const cVector2 panel = mMoney->getMoneyPanelPos();
+
+    guest->setHandCount(3);
+    Int money = 0;
+    Int tip = 0;
+    guest->rewardResolve(money, tip);
+    cArcMoveEffect* flight = nullptr;
+    mHud->getChildren().forEach([&](cView* _child) {
+        if (auto* effect = dynamic_cast<cArcMoveEffect*>(_child))
+            flight = effect;
+    });
+    ASSERT_NE(nullptr, flight) << "the coin flies over the HUD";
+    const uint64_t serial = flight->getSerial();
+    EXPECT_EQ(panel, flight->getParams().mTarget);
+    EXPECT_NEAR(start.x, flight->getStart().x, 0.5);
+    EXPECT_NEAR(start.y, flight->getStart().y, 0.5);
+    EXPECT_EQ(cVector2(30, 30), flight->getSize());
+    EXPECT_GT(flight->getDeep(), mHand->getDeep()) << "over the hand";
+    ASSERT_GT(flight->getFlightTime(), 0.2f);
+
+    // Half-way it is drawn between the visitor and the money counter: held
+    // there, hiding it changes the window round it.
+    ASSERT_TRUE(runUntil([&] { return flight->getElapsed() >= flight->getFlightTime() * 0.5f; }));
+    flight->disable();
+    const cVector2 at = flight->getPosition();
+    const cVector2 path(panel.x - start.x, panel.y - start.y);
+    const Float along = ((at.x - start.x) * path.x + (at.y - start.y) * path.y) / (path.x * path.x + path.y * path.y);
+    EXPECT_GT(along, 0.2f);
+    EXPECT_LT(along, 0.8f);
+    ASSERT_TRUE(mRun.frame());
+    const cWindowPixels shown = screenshot("hand_bonus.png");
+    flight->hide();
+    ASSERT_TRUE(mRun.frame());
+    cWindowPixels hidden;
+    hidden.read(cEngine::getInstance()->getRenderWindow(), true);
+    flight->show();
+    flight->enable();
+    int changed = 0;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx)
+        {
+            const cVector2 point(at.x + Float(dx), at.y + Float(dy));
+            if (!nearColour(pixelAt(shown, point), pixelAt(hidden, point), 0.05f))
+                ++changed;
+        }
+    EXPECT_GT(changed, 200) << "of the 625 pixels round the coin";
+
+    // It lands on the money counter and goes.
+    ASSERT_TRUE(runUntil([&] { return !cUI::getAllViews().containsKey(serial); }));
 }

@@ -131,6 +131,7 @@ namespace
         std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
         std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
         void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
+        void showHandBonus(const tez::cVector2&) override {}
         void showActorArrow(cGameActor&, const String&) override {}
         std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
         void pulsePlayerLevel() override {}

@@ -26,6 +26,7 @@ namespace actor_test
         std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
         std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
         void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
+        void showHandBonus(const tez::cVector2&) override {}
         void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override
         {
             mArrows.push_back(_actor.getName() + " " + _arrowFile);

@@ -1,9 +1,12 @@
 // The phone's order dialog: the mm:ss time table, an order's slots (an entry
 // without a recipe leaves its slot empty, a fourth has none), the price and
-// time texts, a timeout that declines even after an earlier accept, and the
-// reload bar, which never counts among the HUD's open panels.
+// time texts, a timeout that declines even after an earlier accept, the
+// return buttons (Yes calls the courier back for its crystals, No declines),
+// and the reload bar, which never counts among the HUD's open panels.
 #include "Base/timeToString.h"
+#include "Game/scene/cCourierManager.h"
 #include "Game/scene/sPhoneOrder.h"
+#include "Hud/cGameMoney.h"
 #include "Hud/cPhoneTip.h"
 #include "Hud/cReloadProgress.h"
 #include "bubbleFixture.h"
@@ -152,4 +155,36 @@ TEST_F(PhoneTip, TheReloadBarIsNoOpenPanel)
     EXPECT_EQ(0u, mHost.mOpen.count(bar));
     EXPECT_FLOAT_EQ(4, bar->getBar()->getMaxValue());
     discardNow(bar);
+}
+
+TEST_F(PhoneTip, TheReturnYesCallsTheCourierBackOnlyForItsPriceInCrystals)
+{
+    cCourierManager couriers;
+    cGameMoney* money = new cGameMoney(nullptr);
+    struct sCase
+    {
+        const char* what;
+        Float delivery;
+        Int price, crystals;
+        Float deliveryAfter;
+        Int crystalsAfter;
+    } cases[] = {
+        {"paid", 40.0f, 3, 5, 0.0f, 2},
+        {"with every crystal", 40.0f, 3, 3, 0.0f, 0},
+        {"free of charge", 40.0f, 0, 0, 0.0f, 0},
+        {"too few crystals", 40.0f, 3, 2, 40.0f, 2},
+        {"no delivery runs", cCourierManager::kNoDelivery, 3, 5, cCourierManager::kNoDelivery, 5},
+        {"the delivery is over", 0.0f, 3, 5, 0.0f, 5},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        couriers.setDeliveryTime(c.delivery);
+        money->setCrystals(c.crystals);
+        mTip->setReturnPrice(c.price);
+        mTip->getReturnYesButton()->getOnClick()(mTip->getReturnYesButton());
+        EXPECT_FLOAT_EQ(c.deliveryAfter, couriers.getDeliveryTime());
+        EXPECT_EQ(c.crystalsAfter, money->getCrystals());
+    }
+    discardNow(money);
 }

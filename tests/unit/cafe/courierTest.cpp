@@ -1,5 +1,6 @@
 // Phone orders in the test café: the courier manager's queries, the phone's
-// ring cycle on the game clock, and the courier's order from the walk to the
+// ring cycle on the game clock (standing still while a comics shows), and
+// the courier's order from the walk to the
 // phone to its payment, its loss when the products do not come in time, and
 // a delivery that comes back with the café.
 //
@@ -11,6 +12,7 @@
 #include "Data/sRecipeConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
+#include "Game/iComicsPlayer.h"
 #include "Game/scene/cCourier.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
@@ -55,6 +57,16 @@ namespace cafe::test
             int mHides = 0;
             sPhoneOrder mOrder;
             cPhone* mPhone = nullptr;
+        };
+
+        // The comics player of the screens: whether a comics shows is the test's.
+        class cShownComics : public iComicsPlayer
+        {
+        public:
+            void playComics(tez::Int) override {}
+            tez::Bool isComicsVisible() const override { return mVisible; }
+
+            tez::Bool mVisible = false;
         };
 
         const tez::Int kPhoneColumn = 8;
@@ -217,6 +229,34 @@ namespace cafe::test
         EXPECT_EQ(&mPhone->getOrder(), mCouriers->getAcceptedOrder());
         mPhone->process(0.1f);
         EXPECT_FALSE(mPhone->isRinging()) << "an accepted order waits for the courier";
+    }
+
+    TEST_F(cCourierTest, WhileAComicsShowsThePhonesRingWindowAndPauseWait)
+    {
+        cShownComics comics;
+        placePhone();
+        hire();
+        play(0.1f);
+        ASSERT_TRUE(mPhone->isRinging());
+
+        // Longer than the ring window: it neither runs out nor starts a pause.
+        comics.mVisible = true;
+        const tez::Float ringLeft = mPhone->getRingTime();
+        play(20.0f);
+        EXPECT_FLOAT_EQ(ringLeft, mPhone->getRingTime());
+        EXPECT_EQ(0.0f, mCouriers->getNextOrderDelay());
+
+        // Hidden again, the window runs on and out into the pause.
+        comics.mVisible = false;
+        play(0.1f);
+        EXPECT_LT(mPhone->getRingTime(), ringLeft);
+        EXPECT_TRUE(play(15.0f, [&] { return mCouriers->getNextOrderDelay() > 0.0f; }));
+        const tez::Float pauseLeft = mCouriers->getNextOrderDelay();
+        comics.mVisible = true;
+        play(30.0f);
+        EXPECT_FLOAT_EQ(pauseLeft, mCouriers->getNextOrderDelay()) << "the pause waits too";
+        comics.mVisible = false;
+        EXPECT_TRUE(play(pauseLeft + 0.2f, [&] { return mPhone->isRinging(); })) << "and then runs out";
     }
 
     TEST_F(cCourierTest, WithoutACourierTheRingWindowStartsAgainInsteadOfGoingSilentForGood)

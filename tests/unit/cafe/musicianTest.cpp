@@ -92,6 +92,7 @@ namespace cafe::test
             std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
             void pulsePlayerLevel() override {}
             void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
+            void showHandBonus(const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
             std::unique_ptr<iRestTip> makeRestTip(cMusician&) override
             {

@@ -116,6 +116,7 @@ namespace cafe::test
             std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
             std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
             void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
+            void showHandBonus(const tez::cVector2&) override {}
             void showActorArrow(cGameActor&, const tez::String&) override {}
             std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
             void pulsePlayerLevel() override {}

@@ -1,8 +1,10 @@
 // The pointing arrow at a café actor: it follows the actor on screen, belongs
 // to the actor (a second arrow replaces the first), and neither outlives the
 // other with a reference to it: the actor forgets an arrow that ends, and an
-// actor that goes takes its arrow along.
+// actor that goes takes its arrow along. The arrow over one of an actor's
+// billboards follows the billboard, and a billboard that goes ends it.
 #include "Effects/cArrowEffect.h"
+#include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGameActor.h"
 #include "pickingTestWorld.h"
 #include "tezTestDiscard.h"
@@ -17,6 +19,7 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
 #include <cmath>
+#include <memory>
 
 using namespace tez;
 using namespace tez::test;
@@ -142,4 +145,51 @@ TEST_F(cGameActorArrowTest, RemovingAllArrowsLetsTheActorsGoOfThem)
     EXPECT_FALSE(cUI::getAllViews().containsKey(controlSerial));
     EXPECT_TRUE(mParent->getChildren().empty()) << "every arrow freed";
     destroyNow(other);
+}
+
+TEST_F(cGameActorArrowTest, TheBillboardArrowStandsOverItsBillboardUntilItsTimeIsOver)
+{
+    cBillboardAnimation billboard(mActor, 1, 50);
+    billboard.setOffset(Vector3(0, 20, 0));
+    cArrowEffect* arrow = new cArrowEffect(mParent, kArrowFile, &billboard);
+    const uint64_t serial = arrow->getSerial();
+    EXPECT_EQ(arrow->getTargetBillboard(), &billboard);
+    EXPECT_EQ(mActor->getTutorialArrow(), nullptr) << "the actor does not own it";
+    EXPECT_EQ(mParent->getUserData(), 0u) << "only an arrow at a control marks its parent";
+
+    // A full period: at rest, the offset from the billboard, not the actor.
+    run(arrow->getPeriod());
+    const cVector2 screen = billboard.getScreenPos();
+    ASSERT_GT(std::abs(screen.y - mActor->getScreenPos().y), 10.0f) << "the billboard stands apart from its actor";
+    const Float bob = 0.5f + std::abs(arrow->getAmplitude().y) * 0.05f;
+    EXPECT_NEAR(arrow->getPosition().x, screen.x + arrow->getOffset().x, 0.5);
+    EXPECT_NEAR(arrow->getPosition().y, screen.y + arrow->getOffset().y, bob);
+
+    // The billboard moves 10 units to the right: 10 pixels on the pixel camera.
+    billboard.setOffset(Vector3(10, 20, 0));
+    run(arrow->getPeriod());
+    EXPECT_NEAR(arrow->getPosition().x, screen.x + arrow->getOffset().x + 10, 0.5);
+
+    run(arrow->getTime());
+    EXPECT_TRUE(cArrowEffect::getArrows().empty());
+    EXPECT_FALSE(cUI::getAllViews().containsKey(serial)) << "freed with its last frame";
+}
+
+TEST_F(cGameActorArrowTest, ABillboardThatGoesEndsTheArrowsOverIt)
+{
+    auto billboard = std::make_unique<cBillboardAnimation>(mActor, 1, 50);
+    cBillboardAnimation other(mActor, 2, 50);
+    cArrowEffect* first = new cArrowEffect(mParent, kArrowFile, billboard.get());
+    cArrowEffect* second = new cArrowEffect(mParent, kArrowFile, billboard.get());
+    cArrowEffect* kept = new cArrowEffect(mParent, kArrowFile, &other);
+    const uint64_t serials[] = {first->getSerial(), second->getSerial()};
+    run(0.25f);
+
+    billboard.reset();
+    ASSERT_EQ(cArrowEffect::getArrows().size(), 1u);
+    EXPECT_EQ(cArrowEffect::getArrows().begin()->second, kept);
+    run(0.25f);
+    for (uint64_t serial : serials)
+        EXPECT_FALSE(cUI::getAllViews().containsKey(serial));
+    EXPECT_TRUE(kept->isOwnVisible()) << "the other billboard's arrow goes on";
 }

@@ -1,5 +1,6 @@
 #include "cBillboardAnimation.h"
 
+#include "Effects/cArrowEffect.h"
 #include "Game/scene/cGameActor.h"
 #include "Game/scene/materialTint.h"
 #include "utils/tezCallStack.h"
@@ -45,6 +46,7 @@ cBillboardAnimation::cBillboardAnimation(cGameActor* _owner, Int _index, Int _re
 
 cBillboardAnimation::~cBillboardAnimation()
 {
+    cArrowEffect::endArrowsAt(this);
     if (mObject)
     {
         Ogre::SceneManager* manager = mObject->_getManager();

@@ -17,7 +17,7 @@
 // unit 0), "Visible" (Bool, default false).
 #pragma once
 
-#include "Base/iScreenAnchor.h"
+#include "Effects/iArrowBillboard.h"
 #include "scene/scenePickInfo.h"
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
@@ -37,7 +37,7 @@ namespace tez
 
 class cGameActor;
 
-class cBillboardAnimation : public iScreenAnchor
+class cBillboardAnimation : public iArrowBillboard
 {
 public:
     // The part of a texture of _textureSize that an image of _sourceSize
@@ -47,7 +47,8 @@ public:
     // A child node of _owner's node at its origin with the (empty) quad
     // attached, drawn in render queue group _renderQueue; shown.
     cBillboardAnimation(cGameActor* _owner, tez::Int _index, tez::Int _renderQueue);
-    // Detaches and destroys the quad, removes the node and the material clone.
+    // Ends the arrows over it; detaches and destroys the quad, removes the
+    // node and the material clone.
     virtual ~cBillboardAnimation();
     cBillboardAnimation(const cBillboardAnimation&) = delete;
     cBillboardAnimation& operator=(const cBillboardAnimation&) = delete;
@@ -94,7 +95,8 @@ public:
     // The UI position of the owner's node position plus the offset, through
     // the scene's camera "Camera"; fails with the scene's error without one.
     void getScreenPos(tez::cVector2& _out) const;
-    // The same as a value, for the tips that stand over the billboard.
+    // The same as a value, for the tips and arrows that stand over the
+    // billboard.
     tez::cVector2 getScreenPos() const override;
 
     tez::Int getIndex() const { return mIndex; }

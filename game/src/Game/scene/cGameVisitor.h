@@ -278,8 +278,10 @@ public:
     // What this visitor's visit brings: _money, the price of its wishes,
     // and _tip, the customer's "TipAmount" of it, times the mood's
     // "TipAmount" and (after a substitute) "SameProductRewardCoef",
-    // rounded (roundTip), with the hand bonus; three products at once
-    // play the database's sound "give3_products_bonus".
+    // rounded (roundTip), with the hand bonus; three products at once fly
+    // their bonus picture from the visitor to the money counter
+    // (iCafeViews::showHandBonus) and play the database's sound
+    // "give3_products_bonus".
     void rewardResolve(tez::Int& _money, tez::Int& _tip) const;
     // The visitor pays: the indicator stops and the wish bubble hides; the
     // first time only, its visit (a group's: every member's) pops up over

@@ -72,10 +72,15 @@ void cGameVisitor::rewardResolve(Int& _money, Int& _tip) const
         if (mOtherProduct && db)
             tip *= db->getSameProductRewardCoef();
         _tip = handBonus(_money, roundTip(tip), mHandCount);
-        // Three products at once sound their bonus; its picture flies from
-        // the player's hand once the café has one.
+        // Three products at once fly their bonus to the money counter, while
+        // the café's views show the visitor, and sound it.
         if (mHandCount == 3)
+        {
+            iCafeViews* views = iCafeViews::getInstance();
+            if (mBubbles && views)
+                views->showHandBonus(getScreenPos());
             playHandBonusSound();
+        }
     }
     catch (...)
     {

@@ -8,6 +8,7 @@
 #include "Game/cTutorial.h"
 #include "Game/cWishGenerator.h"
 #include "Game/iCafeHud.h"
+#include "Game/iComicsPlayer.h"
 #include "Game/sTut.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cCourierManager.h"
@@ -33,6 +34,13 @@ namespace
     {
         const cGamePersonal* courier = _manager.findCourier();
         return courier && playerProgress::getMoney() >= courier->getSalary();
+    }
+
+    // A comics shows over the café.
+    tez::Bool comicsShown()
+    {
+        const iComicsPlayer* player = iComicsPlayer::getInstance();
+        return player && player->isComicsVisible();
     }
 
     void setBillboardVisible(cBillboardAnimation* _billboard, tez::Bool _visible)
@@ -179,6 +187,13 @@ void cPhone::process(tez::Float _seconds)
     try
     {
         cGameDevice::process(_seconds);
+        // The phone keeps still while a comics plays: no ring, no counting.
+        if (comicsShown())
+        {
+            if (mRingSound)
+                mRingSound->stop();
+            return;
+        }
         const cCourierManager* manager = cCourierManager::getInstance();
         const tez::Float delivery = manager ? manager->getDeliveryTime() : cCourierManager::kNoDelivery;
         if (mDisplays)

@@ -39,7 +39,8 @@ public:
     void loadXML(tez::iXml* _xml) override;
     // The device's step, then the phone's: the delivery-time tip, the ring
     // (sign, sound, billboards), and while the café is open the pause and
-    // the ring window counting down on the scaled frame time.
+    // the ring window counting down on the scaled frame time. While a comics
+    // shows, only the ring sound stops: the rest waits for the comics' end.
     void process(tez::Float _seconds) override;
     // Both billboards brighten (and go back on unhovered) besides the
     // device's hover.

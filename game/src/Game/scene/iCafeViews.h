@@ -47,6 +47,10 @@ public:
     // the HUD, which ends it if the icon has not ended first; nothing
     // without a HUD.
     virtual void showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at) = 0;
+    // The picture of three products given at once flies from the screen
+    // point _at to the money counter over the HUD. Nothing without a HUD,
+    // a hand or a money counter.
+    virtual void showHandBonus(const tez::cVector2& _at) = 0;
     // A pointing arrow from the layout _arrowFile over _actor in the HUD's
     // game view; it becomes the actor's tutorial arrow. Nothing without a HUD.
     virtual void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) = 0;

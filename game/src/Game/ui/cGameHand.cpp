@@ -1,5 +1,6 @@
 #include "Game/ui/cGameHand.h"
 
+#include "Base/cClipPicture.h"
 #include "Data/cGameDb.h"
 #include "Data/iArch.h"
 #include "Data/sProductConfig.h"
@@ -54,6 +55,9 @@ const char* const cGameHand::LAYOUT = "game/ui/gamehand.xml";
 const char* const cGameHand::HANDED_EFFECT = "game/effects/FlyPlus.xml";
 const char* const cGameHand::SUBSTITUTE_EFFECT = "game/effects/FlyMinus.xml";
 const cVector2 cGameHand::kFlightArc(0, -150);
+const char* const cGameHand::BONUS_PICTURE = "EffectProto";
+const cVector2 cGameHand::kBonusSize(30, 30);
+const cVector2 cGameHand::kBonusArc(50, 50);
 
 cGameHand::cGameHand(tez::cView* _parent) : cUnion(_parent)
 {
@@ -395,6 +399,41 @@ cArcMoveEffect* cGameHand::fly(const tez::cPicture& _look, const cVector2& _star
     prototype->disable();
     tez::discard(prototype);
     return flight;
+}
+
+void cGameHand::flyBonus(tez::cView* _parent, const cVector2& _start, const cVector2& _target)
+{
+    try
+    {
+        const cClipPicture* look = getSubPicture(BONUS_PICTURE);
+        if (!look)
+        {
+            tez::log::warning("The player's hand '" + getLayoutName() + "' has no sub-picture tagged \"" +
+                              BONUS_PICTURE + "\": three products at once fly no bonus");
+            return;
+        }
+        tez::cPicture* prototype = new tez::cPicture(this);
+        static_cast<tez::cState&>(*prototype) = *look;
+        prototype->setSize(kBonusSize);
+        prototype->show();
+        prototype->enable();
+        prototype->setDeep(getDeep() - 10);
+        prototype->setPosition(_start);
+        cArcMoveEffect::sParams params;
+        params.mPrototype = prototype;
+        params.mTarget = _target;
+        params.mSpeed = kBonusSpeed;
+        params.mArc = kBonusArc;
+        cArcMoveEffect* flight = new cArcMoveEffect(_parent, params);
+        flight->setDeep(getDeep() + 10);
+        flight->enable();
+        prototype->disable();
+        tez::discard(prototype);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameHand::flyBonus");
+    }
 }
 
 // ---- Save game -----------------------------------------------------------------------

@@ -52,6 +52,12 @@ public:
     // Every flight of a product picture: its speed and its arc.
     static constexpr tez::Float kFlightSpeed = 1800.0f;
     static const tez::cVector2 kFlightArc;
+    // The picture of three products given at once: the hand's sub-picture
+    // of this tag, flown at this size, speed and arc.
+    static const char* const BONUS_PICTURE;
+    static const tez::cVector2 kBonusSize;
+    static constexpr tez::Float kBonusSpeed = 600.0f;
+    static const tez::cVector2 kBonusArc;
     // A handed-over product flies to this many units above the customer.
     static constexpr tez::Float kHandOverRise = 90.0f;
     // The money one component earns when it makes a recipe in both the
@@ -132,6 +138,12 @@ public:
     // kFlightArc.
     cArcMoveEffect* fly(const tez::cPicture& _look, const tez::cVector2& _start, const tez::cVector2& _target,
                         tez::Bool _orient, cArcMoveEffect::fOnFinish _onFinish, void* _data) override;
+
+    // The bonus of three products given at once: a kBonusSize copy of the
+    // BONUS_PICTURE sub-picture flies under _parent from _start to _target
+    // at kBonusSpeed along kBonusArc, over the hand. Without that
+    // sub-picture it warns and nothing flies.
+    void flyBonus(tez::cView* _parent, const tez::cVector2& _start, const tez::cVector2& _target);
 
     // ---- Save game ---------------------------------------------------------------
     // The hand's section of the café save: per finger, whether it is empty
