@@ -43,9 +43,12 @@ namespace
     // (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT). With
     // TEZ_HEADLESS_SERIES=n a screenshot "<screenshot without .png>-<frame>.png" is also
     // kept after every n-th frame, and with TEZ_HEADLESS_SPEED=s every
-    // frame lasts s/60 s of game time (whole numbers from 1).
+    // frame lasts s/60 s of game time (whole numbers from 1). The log tells
+    // "Headless play: <n> frames" every kFramesTold frames: the game's own
+    // clock, by which whoever watches the play measures its waits.
     void playFrames(tez::cApplication& _app, int _frames, const char* _screenshot, int _series, int _speed)
     {
+        const int kFramesTold = 10;
         _app.run(nullptr, false);
         if (!tez::cEngine::getInstance())
             return;
@@ -58,6 +61,8 @@ namespace
             _app.processFrame(float(std::max(_speed, 1)) / 60.0f);
             if (!screenshot.empty() && _series > 0 && i % _series == 0)
                 writeScreenshot(seriesStem + "-" + std::to_string(i) + ".png");
+            if (i % kFramesTold == 0)
+                tez::log::info("Headless play: " + std::to_string(i) + " frames");
         }
         if (!screenshot.empty())
             writeScreenshot(screenshot);

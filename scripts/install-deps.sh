@@ -9,6 +9,7 @@ PACKAGES=(
   libx11-dev libasound2-dev zlib1g-dev libfreetype-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
   xvfb xauth libgl1-mesa-dri xdotool x11-utils
+  stress-ng
   clang lld
   python3
   fonts-dejavu-core

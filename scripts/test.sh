@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (window tests under a
-# private Xvfb, sound on OpenAL's null output). Exits with ctest's code.
+# Installs what is missing, builds, and runs every test (each window test under
+# an Xvfb of its own, which it starts and stops itself; sound on OpenAL's null
+# output). Exits with ctest's code.
 #   --sanitize   builds into build-sanitize/ with AddressSanitizer and
 #                UndefinedBehaviorSanitizer and runs every test there
 #   --debug      the same with a Debug build in build-debug/
@@ -17,8 +18,6 @@ esac
 bash "$root/scripts/install-deps.sh"
 BUILD_DIR="$build" bash "$root/scripts/build.sh" $mode
 
-source "$root/scripts/xvfb.sh"
-xvfb_start
 export ALSOFT_DRIVERS=null
 if [ "$mode" = "--sanitize" ]; then
   # Leaks inside the GL driver are not ours: the suppressions name only driver libraries.
@@ -33,9 +32,4 @@ if [ "$mode" = "--sanitize" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 
-set +e
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-code=$?
-set -e
-xvfb_stop
-exit $code
+exec ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

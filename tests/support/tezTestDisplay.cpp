@@ -14,9 +14,26 @@ namespace tez::test
         return display && *display ? eDisplay::READY : eDisplay::MISSING;
     }
 
+    namespace
+    {
+        std::string& displayError()
+        {
+            static std::string error;
+            return error;
+        }
+    }
+
     std::string missingDisplayMessage()
     {
-        return "this test needs an X display and DISPLAY is not set: run it through scripts/test.sh, or under "
-               "Xvfb (source scripts/xvfb.sh && xvfb_start), or set TEZ_SKIP_WINDOW_TESTS=1 to skip window tests";
+        if (!displayError().empty())
+            return "this test's own X server did not start (" + displayError() +
+                   "); set TEZ_SKIP_WINDOW_TESTS=1 to skip window tests";
+        return "this test needs an X display and DISPLAY is not set: window tests start one of their own when "
+               "Xvfb is installed; set TEZ_SKIP_WINDOW_TESTS=1 to skip window tests";
+    }
+
+    void setDisplayError(const std::string& _error)
+    {
+        displayError() = _error;
     }
 }

@@ -1,6 +1,7 @@
-// Whether a window test runs: the test script always provides a display
-// (Xvfb), so a missing one is a fault of the run, not a reason to pass. Window
-// tests are skipped only when TEZ_SKIP_WINDOW_TESTS=1 asks for it.
+// Whether a window test runs: every window-test program starts a display of
+// its own (Xvfb, support/window/tezTestOwnDisplay.cpp), so a missing one is a
+// fault of the run, not a reason to pass. Window tests are skipped only when
+// TEZ_SKIP_WINDOW_TESTS=1 asks for it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ namespace tez::test
     inline bool displayReady() { return checkDisplay() == eDisplay::READY; }
     // The failure message of a run without a display.
     std::string missingDisplayMessage();
+    // Why the program's own display could not be started, for that message.
+    void setDisplayError(const std::string& _error);
 }
 
 // In a test or a fixture's SetUp: skips the test when asked to, fails it

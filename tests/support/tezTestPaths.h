@@ -12,4 +12,6 @@ namespace tez::test
     extern const char* const kSourceDir;
     // The folder of the test binaries and test tools.
     extern const char* const kTestsDir;
+    // The files of the data set the build generated, one folder per pack.
+    extern const char* const kStagingDir;
 }

@@ -8,6 +8,7 @@
 // in-game menu's way back to the main menu, and the exit question (Escape
 // stays, Yes ends the program with status 0). Every step waits for what the
 // player would see: a log line, the window's size, pixels coming to rest.
+#include "tezTestDisplay.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
@@ -179,8 +180,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
         }
 
         std::string userFolder() const { return mHome.path() + "/Talvory/Glimmerbrookly/"; }

@@ -40,8 +40,11 @@ namespace
     const unsigned kSecondsPerSave = kSaveEvery * kKillSpeed / 60;
     // More frames than any round plays before its kill.
     const int kEndlessFrames = 1000000;
-    // A round is killed at most this long after its café came up, or while it starts.
-    const int kLongestPlayMs = 1500;
+    // A round is killed within its first frames of play (counted by the
+    // frames its log tells, ten at a time, and then up to a frame's time
+    // more, so that the kill lands anywhere in a frame), or while it starts.
+    const int kLongestPlayFrames = 90;
+    const int kLongestFrameMs = 20;
     const int kLongestStartMs = 1200;
 
     // The play time at the head of a café save; the reserved word comes first.
@@ -153,8 +156,9 @@ namespace
             // begins to write, the others at a random moment of play.
             const unsigned kind = random() % 5;
             const bool duringStart = kind == 0, asWriting = kind == 1;
+            const int frames = int(random() % kLongestPlayFrames);
             const auto delay =
-                std::chrono::milliseconds(asWriting ? 0 : random() % (duringStart ? kLongestStartMs : kLongestPlayMs));
+                std::chrono::milliseconds(asWriting ? 0 : random() % (duringStart ? kLongestStartMs : kLongestFrameMs));
             // A round killed before its log is made leaves none of its own.
             std::filesystem::remove(userFolder() + "tez.log");
             {
@@ -168,6 +172,12 @@ namespace
                 if (asWriting)
                 {
                     ASSERT_TRUE(waitForWriting(60s)) << "no save began";
+                }
+                else if (!duringStart)
+                {
+                    const auto played = [&] { return cafePlay::playedFrames(userFolder() + "tez.log"); };
+                    ASSERT_TRUE(tez::test::waitWhilePlaying([&] { return played() >= frames; }, played, frames + 1))
+                        << "the café stopped playing\n" << log();
                 }
                 std::this_thread::sleep_for(delay);
                 game.signal(SIGKILL);
@@ -209,7 +219,7 @@ namespace
         // A last start that is not killed comes up with the last round's café and ends well.
         {
             tez::test::cProcess game({cafe()}, roundEnv(60));
-            ASSERT_EQ(0, game.wait(60s)) << log();
+            ASSERT_EQ(0, cafePlay::waitForEnd(game, userFolder() + "tez.log")) << log();
         }
         const sRoundLog last(log());
         ASSERT_TRUE(saved) << "no round saved";

@@ -32,6 +32,14 @@ namespace
     // The stage with the musician's stage cell (16, 9) in the middle of its back row.
     const char* const kStage = "TEZ_TEST_DEVICE=scener 16 9";
     const char* const kPlays = "Musician 'musician1' plays '(music/band_trio_[0-9]\\.ogg)' for ([0-9]+) visitors";
+    // Where the musician stands on its stage cell, as the café tells it.
+    const char* const kOnStage = "Test aid: staff 'musician1' on 16 9 at ([0-9]+) ([0-9]+)";
+    // Game time for the band to walk in, for a performance for seated
+    // visitors (whole café days, a melody and the rest after it among them)
+    // and for a melody to end.
+    const double kWalkInSeconds = 300.0;
+    const double kPerformanceSeconds = 1800.0;
+    const double kMelodySeconds = 600.0;
 
     class CafeMusician : public CafePlay
     {
@@ -46,14 +54,16 @@ namespace
 
         // Clicks the band until the log tells of performance number _count
         // (for at least one visitor with _cheered); the last one's groups.
-        // The clicks go round the musician's point (_x, _y) and points on
+        // Each click aims at where the café last told the musician stands
+        // ((_x, _y) until it tells) and the next one waits until the game
+        // has answered it; they go round the musician's point and points on
         // the players before it: a visitor's mood bar may cover one of them.
         bool clickUntilPlaying(cPlayedCafe& _game, int _x, int _y, int _count, bool _cheered,
                                std::vector<std::string>& _plays)
         {
             static const int kAround[][2] = {{0, 0}, {0, 28}, {-30, 18}, {8, 42}};
             size_t next = 0;
-            return tez::test::waitUntil(
+            return _game.waitFor(
                 [&] {
                     const std::string text = log();
                     if (performances() >= _count && lastMatch(text, kPlays, _plays) &&
@@ -62,11 +72,15 @@ namespace
                     // A day run out leaves nobody seated to cheer: the sign opens the next.
                     if (_game.openNextDay(text))
                         return false;
-                    const int* offset = kAround[next++ % 4];
-                    _game.clickAt(_x + offset[0], _y + offset[1]);
+                    std::vector<std::string> at;
+                    const int x = lastMatch(text, kOnStage, at) ? std::stoi(at[1]) : _x;
+                    const int y = at.empty() ? _y : std::stoi(at[2]);
+                    const int* offset = kAround[next % 4];
+                    if (_game.clickAt(x + offset[0], y + offset[1]))
+                        ++next;
                     return false;
                 },
-                300s);
+                kPerformanceSeconds);
         }
     };
 
@@ -87,9 +101,8 @@ namespace
             cPlayedCafe game(variables, kBandSpeed, shots.series(), kBandSeries);
             ASSERT_TRUE(game.hasWindow()) << log();
             std::vector<std::string> at;
-            ASSERT_TRUE(tez::test::waitUntil(
-                [&] { return lastMatch(log(), "Test aid: staff 'musician1' on 16 9 at ([0-9]+) ([0-9]+) idle", at); },
-                90s))
+            ASSERT_TRUE(game.waitFor(
+                [&] { return lastMatch(log(), std::string(kOnStage) + " idle", at); }, kWalkInSeconds))
                 << log();
             x = std::stoi(at[1]);
             y = std::stoi(at[2]);
@@ -117,8 +130,8 @@ namespace
         ASSERT_TRUE(clickUntilPlaying(game, x, y, 1, false, plays)) << log();
         ASSERT_TRUE(shots.keep("restored"));
         // The melody ends and the band rests.
-        ASSERT_TRUE(tez::test::waitUntil(
-            [&] { return log().find("Musician 'musician1' rests for 45 s") != std::string::npos; }, 120s))
+        ASSERT_TRUE(game.waitFor(
+            [&] { return log().find("Musician 'musician1' rests for 45 s") != std::string::npos; }, kMelodySeconds))
             << log();
         // A click now opens the rest bubble over the musician.
         game.clickAt(x, y);

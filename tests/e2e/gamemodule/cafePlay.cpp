@@ -1,17 +1,21 @@
 #include "cafePlay.h"
 
 #include "Data/Base64.h"
+#include "tezTestDisplay.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
+#include "tezTestWait.h"
 
 #include <OgreDataStream.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace cafePlay
@@ -22,8 +26,7 @@ namespace cafePlay
 
     void CafePlay::SetUp()
     {
-        if (!std::getenv("DISPLAY"))
-            GTEST_SKIP() << "needs a display";
+        TEZ_REQUIRE_DISPLAY();
     }
 
     std::vector<std::string> CafePlay::env(int _frames) const
@@ -47,7 +50,7 @@ namespace cafePlay
         if (_series > 0)
             variables.push_back("TEZ_HEADLESS_SERIES=" + std::to_string(_series));
         tez::test::cProcess game({cafe()}, variables);
-        return game.wait(120s);
+        return waitForEnd(game, userFolder() + "tez.log");
     }
 
     std::string CafePlay::log() const
@@ -81,6 +84,34 @@ namespace cafePlay
         const size_t start = profile.find(kSaveKey) + std::strlen(kSaveKey);
         profile.replace(start, profile.find('"', start) - start, base64Encode(_blob.data(), tez::UInt(_blob.size())));
         std::ofstream(profilePath(), std::ios::trunc) << profile;
+    }
+
+    int playedFrames(const std::string& _logPath)
+    {
+        static const std::string kTold = "Headless play: ";
+        const auto toldIn = [](const std::string& _text) {
+            const size_t at = _text.rfind(kTold);
+            return at == std::string::npos ? -1 : std::atoi(_text.c_str() + at + kTold.size());
+        };
+        // The last lines are enough, unless much was logged since the last frames told.
+        std::ifstream in(_logPath, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+        const std::streamoff tail = std::min<std::streamoff>(size, 8192);
+        std::string text(size_t(tail), '\0');
+        in.seekg(size - tail);
+        in.read(text.data(), tail);
+        const int told = toldIn(text);
+        if (told >= 0 || tail == size)
+            return std::max(told, 0);
+        return std::max(toldIn(readTextFile(_logPath)), 0);
+    }
+
+    int waitForEnd(tez::test::cProcess& _game, const std::string& _logPath)
+    {
+        int code = -1;
+        tez::test::waitWhilePlaying([&] { return (code = _game.wait(0ms)) != -1; },
+                                    [&] { return playedFrames(_logPath); }, std::numeric_limits<int>::max());
+        return code;
     }
 
     std::vector<unsigned long> gameWindows()

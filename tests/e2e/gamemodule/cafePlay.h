@@ -5,6 +5,7 @@
 
 #include "tezTestImageReading.h"
 #include "tezTestLog.h"
+#include "tezTestProcess.h"
 
 #include <OgreImage.h>
 
@@ -45,6 +46,14 @@ namespace cafePlay
         static constexpr const char* kSaveKey = "\"saveData\" Val=\"";
         tez::test::cTempDir mHome;
     };
+
+    // The frames a headless play has told its log at _logPath of so far
+    // ("Headless play: <n> frames"): the game's clock; 0 before the first.
+    int playedFrames(const std::string& _logPath);
+    // Waits until _game ends, as long as it goes on playing (its log at
+    // _logPath tells of new frames within tez::test::kStallLimit); its exit
+    // code, -1 when it stopped playing and did not end.
+    int waitForEnd(tez::test::cProcess& _game, const std::string& _logPath);
 
     // The game's windows on the test display, by their title.
     std::vector<unsigned long> gameWindows();

@@ -298,19 +298,21 @@ TEST_F(CafePlay, ClickingAnEmptiedCountersMarkerRefillsItsProducts)
 
     // Played again in a window of its own, every visitor wishing an
     // espresso so that nobody empties the case again: the marker bobs
-    // around this point above the case, and clicks on it refill the case.
+    // around this point above the case (by less than half its size, so the
+    // point is on it whenever the click comes), and clicks on it refill the
+    // case; each click waits until the game has answered the one before.
     std::vector<std::string> variables = env(1000000);
     variables.push_back("TEZ_TEST_WISH=espresso");
     cafePlay::cPlayedCafe game(variables, 3, stem + "_refilled.png", 0);
     ASSERT_TRUE(game.hasWindow()) << log();
-    ASSERT_TRUE(tez::test::waitUntil(
+    ASSERT_TRUE(game.waitFor(
         [&] {
             if (log().find("Device 'icecream_case1' refills output") != std::string::npos)
                 return true;
             game.clickAt(568, 183);
             return false;
         },
-        60s))
+        300.0))
         << log();
     // Both products load, the second following the first by itself.
     const auto loaded = [&] {
@@ -321,7 +323,7 @@ TEST_F(CafePlay, ClickingAnEmptiedCountersMarkerRefillsItsProducts)
             ++count;
         return count;
     };
-    ASSERT_TRUE(tez::test::waitUntil([&] { return loaded() >= 2; }, 60s)) << log();
+    ASSERT_TRUE(game.waitFor([&] { return loaded() >= 2; }, 300.0)) << log();
     ASSERT_EQ(0, game.close()) << log();
     const std::string text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;

@@ -91,7 +91,7 @@ TEST_F(CafePlay, VisitorsServedByClicksPayAndLeaveAndANeglectedGroupLeavesInTheW
 
     const std::string stem = std::string(tez::test::kTestsDir) + "/cafe_visit";
     for (const auto& entry : std::filesystem::directory_iterator(tez::test::kTestsDir))
-        if (entry.path().filename().string().rfind("cafe_visit", 0) == 0)
+        if (entry.path().filename().string().rfind("cafe_visit-", 0) == 0)
             std::filesystem::remove(entry.path());
     // A day's draw may bring no servable visitor alone: the sign opens the next.
     std::vector<std::string> variables = env(1000000);

@@ -15,8 +15,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <gtest/gtest.h>
 #include <map>
@@ -406,10 +409,12 @@ namespace cafePlay
     class cStageShots
     {
     public:
-        // The stages kept from an earlier run go.
+        // The series of an earlier run goes; its kept stages are written
+        // over. (Other tests' stems may begin with this one: their files,
+        // maybe being written now, stay.)
         cStageShots(const std::string& _stem, int _series) : mStem(_stem), mSeries(_series)
         {
-            removeStartingWith(mStem + "_");
+            removeStartingWith(mStem + "_series-");
         }
         ~cStageShots() { removeStartingWith(mStem + "_series-"); }
         cStageShots(const cStageShots&) = delete;
@@ -421,7 +426,8 @@ namespace cafePlay
         bool keep(const std::string& _stage)
         {
             const int from = lastFrame();
-            if (!tez::test::waitUntil([&] { return lastFrame() > from + 2 * mSeries; }, 60s))
+            if (!tez::test::waitWhilePlaying([&] { return lastFrame() > from + 2 * mSeries; },
+                                             [this] { return lastFrame(); }, 3 * mSeries))
                 return false;
             const std::string kept = stage(_stage);
             std::filesystem::copy_file(frameFile(from + 2 * mSeries), kept,
@@ -463,16 +469,16 @@ namespace cafePlay
 
     // The café played in a window of its own with its tutorial taught (unless
     // _taught is false) and the tests' aids _env asks for, until closed:
-    // _frames headless frames of _speed sixtieths of a second.
+    // _frames headless frames of _speed sixtieths of a second. Its waits and
+    // clicks go by the game's clock (the frames its log tells of), so that a
+    // slow machine makes them longer, never shorter in game time.
     class cPlayedCafe
     {
     public:
         cPlayedCafe(std::vector<std::string> _env, int _speed, const std::string& _screenshot, int _series,
                     bool _taught = true)
+            : mLogPath(logPathOf(_env)), mSpeed(std::max(_speed, 1))
         {
-            for (const std::string& variable : _env)
-                if (variable.rfind("XDG_DATA_HOME=", 0) == 0)
-                    mLog = variable.substr(std::strlen("XDG_DATA_HOME=")) + "/Talvory/Glimmerbrookly/tez.log";
             if (_taught)
                 _env.push_back("TEZ_TEST_TUTORIAL_TAUGHT=1");
             _env.push_back("TEZ_HEADLESS_SPEED=" + std::to_string(_speed));
@@ -491,25 +497,47 @@ namespace cafePlay
                         return (window = candidate) != 0;
                 return false;
             };
-            if (tez::test::waitUntil(isNew, 60s))
+            // A slow start on a loaded machine is no fault; only one that never ends is.
+            if (tez::test::waitUntil(isNew, tez::test::kStallLimit))
                 mPointer = std::make_unique<tez::test::cXdotool>(window);
+            // From now on every wait of the test counts the game's time.
+            mClock = std::make_unique<tez::test::cPlayClock>([this] { return played(); });
         }
+
+        // Its clock is set while it lives: it stays where it was made.
+        cPlayedCafe(const cPlayedCafe&) = delete;
+        cPlayedCafe& operator=(const cPlayedCafe&) = delete;
 
         bool hasWindow() const { return mPointer != nullptr; }
 
-        // Clicks the visitor where it sits, at most every half second (a
-        // click takes its order, the next one serves it).
+        // The frames played so far, as the game tells them.
+        int played() const { return playedFrames(mLogPath); }
+        // The frames that make _seconds of game time.
+        int framesOf(double _seconds) const { return int(_seconds * 60.0 / mSpeed) + 1; }
+        // Waits until _done holds (true) or the game has played _seconds of
+        // game time first (false), running _step before each look.
+        bool waitFor(const std::function<bool()>& _done, double _seconds, const std::function<void()>& _step = nullptr)
+        {
+            return tez::test::waitWhilePlaying(_done, [this] { return played(); }, framesOf(_seconds), _step);
+        }
+
+        // Clicks the visitor where it sits, once the game has taken in the
+        // last click on it (a click takes its order, the next one serves it).
         void click(const std::string& _name, const sVisitLog::sVisitor& _visitor)
         {
             if (isDue(_name))
                 press(_visitor.x, _visitor.y);
         }
 
-        // Clicks the window's pixel (_x, _y), at most every half second.
-        void clickAt(int _x, int _y)
+        // Clicks the window's pixel (_x, _y), once the game has taken in the
+        // last click there.
+        // True when it clicked.
+        bool clickAt(int _x, int _y)
         {
-            if (isDue(std::to_string(_x) + " " + std::to_string(_y)))
-                press(_x, _y);
+            if (!isDue(std::to_string(_x) + " " + std::to_string(_y)))
+                return false;
+            press(_x, _y);
+            return true;
         }
 
         // With the café's day watched (TEZ_TEST_WATCH_DAY): once the day
@@ -533,7 +561,7 @@ namespace cafePlay
         {
             const auto playOn = [&] {
                 const int from = _played();
-                return tez::test::waitUntil([&] { return _played() > from; }, 30s);
+                return tez::test::waitWhilePlaying([&] { return _played() > from; }, _played, 1);
             };
             mPointer->moveTo(_x + 1, _y);
             mPointer->moveTo(_x, _y);
@@ -552,7 +580,7 @@ namespace cafePlay
         }
 
         // Waits for the game to end by itself (its frames played); its exit code.
-        int wait() { return mGame->wait(120s); }
+        int wait() { return waitForEnd(*mGame, mLogPath); }
 
         // Closes the window as its close button would: true once the café
         // has asked its exit question.
@@ -587,13 +615,13 @@ namespace cafePlay
                 return -1;
             // Saving and shutting down takes seconds; a sanitized build on a
             // busy machine takes far longer.
-            return mGame->wait(180s);
+            return mGame->wait(tez::test::kStallLimit);
         }
 
         // How often the game's log tells _text.
         size_t logged(const std::string& _text) const
         {
-            const std::string text = tez::test::readTextFile(mLog);
+            const std::string text = tez::test::readTextFile(mLogPath);
             size_t found = 0;
             for (size_t at = text.find(_text); at != std::string::npos; at = text.find(_text, at + 1))
                 ++found;
@@ -601,15 +629,29 @@ namespace cafePlay
         }
 
     private:
-        // Half a second has passed since the last click on _what.
+        // The game has played kClickFrames since the last click on _what: it
+        // has read that click's events and answered it (a click more before
+        // then would land in the same frame or undo what the first did).
         bool isDue(const std::string& _what)
         {
-            const auto now = std::chrono::steady_clock::now();
-            auto& last = mLastClick[_what];
-            if (now - last < 500ms)
+            static const int kClickFrames = 12;
+            const int now = played();
+            const auto last = mLastClick.find(_what);
+            if (last != mLastClick.end() && now - last->second < kClickFrames)
                 return false;
-            last = now;
+            mLastClick[_what] = now;
             return true;
+        }
+
+        // The game's log in the per-user folder _env names (or the test's own).
+        static std::string logPathOf(const std::vector<std::string>& _env)
+        {
+            static const std::string kHome = "XDG_DATA_HOME=";
+            std::string home = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+            for (const std::string& entry : _env)
+                if (entry.rfind(kHome, 0) == 0)
+                    home = entry.substr(kHome.size());
+            return home + "/Talvory/Glimmerbrookly/tez.log";
         }
 
         // The café picks what is under the pointer when it moves: a pointer
@@ -624,10 +666,12 @@ namespace cafePlay
 
         static constexpr const char* kAsked = "Game menu: the exit question is asked";
 
-        std::string mLog;
+        std::string mLogPath;
+        int mSpeed;
         std::unique_ptr<cProcess> mGame;
         std::unique_ptr<tez::test::cXdotool> mPointer;
-        std::map<std::string, std::chrono::steady_clock::time_point> mLastClick;
+        std::unique_ptr<tez::test::cPlayClock> mClock;
+        std::map<std::string, int> mLastClick;
     };
 
     // Sets the player's level of the café save.

@@ -1,6 +1,7 @@
 // The engine against a hostile or broken per-user folder: links where its
 // files go, and a settings file that cannot be written at shut-down.
 #include "core/tezEngine.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
 #include "tezTestProcess.h"
 
@@ -27,8 +28,7 @@ namespace
 // after a whole run, and each of the engine's files is a file of its own.
 TEST(EngineUserFolder, LinksInTheFolderAreNeverWrittenThrough)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
+    TEZ_REQUIRE_DISPLAY();
     test::cTestDelegate game("Talvory/EngineLinks");
     test::cTestEngine run(game);
     const std::string folder = run.home() + "/Talvory/EngineLinks/";
@@ -57,8 +57,7 @@ TEST(EngineUserFolder, LinksInTheFolderAreNeverWrittenThrough)
 // fails, the log says why, and the rest of the shut-down still runs.
 TEST(EngineUserFolder, AFailedSettingsSaveIsLoggedAndShutDownGoesOn)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
+    TEZ_REQUIRE_DISPLAY();
     test::cTestDelegate game("Talvory/EngineSaveFails");
     test::cTestEngine run(game);
     const std::string folder = run.home() + "/Talvory/EngineSaveFails/";

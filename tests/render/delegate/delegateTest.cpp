@@ -12,6 +12,7 @@
 #include "shell/tezWindowPump.h"
 #include "sound/tezSound.h"
 #include "tezTestDiscard.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
@@ -104,8 +105,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
             ASSERT_NO_FATAL_FAILURE(mRun.start());
         }
 
@@ -208,8 +208,7 @@ TEST_F(cDelegateTest, LosingTheFocusPausesTheSoundsAndRegainingItResumesThem)
 // screens) ends it at once, cleanly, with the settings saved.
 TEST(cDelegateProgramTest, ClosingTheWindowWithoutAMenuEndsTheProgramCleanly)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
+    TEZ_REQUIRE_DISPLAY();
     test::cTempDir home;
     const std::string userFolder = home.path() + "/Talvory/Glimmerbrookly/";
     const std::string logFile = userFolder + "tez.log";

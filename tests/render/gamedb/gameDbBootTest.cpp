@@ -3,6 +3,7 @@
 // "GameData" behind its logos, and the log holds no error and no warning.
 #include "FrontEnd/cApplicationDelegate.h"
 #include "Data/cGameDb.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
 
 #include <cstdlib>
@@ -23,8 +24,7 @@ namespace
 
 TEST(GameDbBoot, TheDatabaseBuildsFromTheShippedPacksWithACleanLog)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
+    TEZ_REQUIRE_DISPLAY();
     cApplicationDelegate game;
     tez::test::cTestEngine run(game);
     ASSERT_NO_FATAL_FAILURE(run.start());

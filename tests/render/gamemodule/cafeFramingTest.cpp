@@ -10,6 +10,7 @@
 #include "core/tezEngine.h"
 #include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
 #include "tezTestPixels.h"
 
@@ -105,8 +106,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
             // The player's saved settings choose the window's size.
             const sFraming& framing = GetParam();
             std::filesystem::create_directories(mRun.userFolder() + "common");

@@ -43,6 +43,7 @@
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
 #include "tezTestPixels.h"
 #include "tezTestProcess.h"
@@ -242,8 +243,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
             // New cafés open at once, as after their opening comics.
             sTestAids aids;
             aids.mComicsSeen = true;

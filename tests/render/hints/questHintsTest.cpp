@@ -45,6 +45,7 @@
 #include "core/tezEngine.h"
 #include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
+#include "tezTestDisplay.h"
 #include "tezTestEngine.h"
 #include "tezTestLog.h"
 #include "tezTestPixels.h"
@@ -138,8 +139,7 @@ namespace
 
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
             ASSERT_TRUE(msCafe && msCafe->mRunning) << log();
             ASSERT_NE(nullptr, cQuestDlg::getInstance());
             ASSERT_NE(nullptr, cGameDeviceMarket::getInstance());

@@ -3,6 +3,7 @@
 // out of the café, rests and flies into the money counter, whose number
 // changes only when the coin lands. The screenshots of the start, the middle
 // and the end of the flight stay next to the test binaries.
+#include "tezTestDisplay.h"
 #include "tezTestHarness.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
@@ -86,8 +87,7 @@ namespace
 
 TEST(MoneyScreens, ARewardFliesIntoTheMoneyCounterWhoseNumberChangesWhenItLands)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
+    TEZ_REQUIRE_DISPLAY();
     cTempDir home;
     const std::string prefix = std::string(kTestsDir) + "/money_reward_";
     for (const char* moment : {"start", "middle", "end"})
@@ -142,8 +142,7 @@ TEST(MoneyScreens, ARewardFliesIntoTheMoneyCounterWhoseNumberChangesWhenItLands)
 
 TEST(MoneyScreens, APopUpPlacesThePlusRightOfTheAmountAndTheTipRightOfThePlus)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display";
+    TEZ_REQUIRE_DISPLAY();
     cTempDir home;
     const std::string layout = home.path() + "/popup_layout.xml";
     std::ofstream(layout) << std::string("<Layout>") + kBackground +

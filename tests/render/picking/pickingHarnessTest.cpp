@@ -3,6 +3,7 @@
 // once with the engine's own choice (the selection buffer) and once with
 // bounding boxes. The selection pass also follows window resizes, reads the
 // window's last pixel, and shows its debug view on F8.
+#include "tezTestDisplay.h"
 #include "tezTestHarness.h"
 #include "tezTestLog.h"
 #include "tezTestProcess.h"
@@ -58,8 +59,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
             mScenePath = mHome.path() + "/picking.scene";
             std::ofstream(mScenePath) << kScene;
         }

@@ -2,6 +2,7 @@
 // real scene component: the harness lists the scene's actors, and its
 // screenshot shows the lit room. The screenshot stays next to the test
 // binaries for a person to look at.
+#include "tezTestDisplay.h"
 #include "tezTestHarness.h"
 #include "tezTestImageReading.h"
 #include "tezTestLog.h"
@@ -44,8 +45,7 @@ namespace
 
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
         }
 
         cTempDir mHome;

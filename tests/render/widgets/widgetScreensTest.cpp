@@ -3,6 +3,7 @@
 // once to a real click; the locked-button tip flips to the other side of a
 // button near the bottom edge; the modal shadow darkens the HUD but not the
 // window it stands behind. Screenshots stay next to the test binaries.
+#include "tezTestDisplay.h"
 #include "tezTestHarness.h"
 #include "tezTestXdotool.h"
 #include "tezTestLog.h"
@@ -52,8 +53,7 @@ namespace
     protected:
         void SetUp() override
         {
-            if (!std::getenv("DISPLAY"))
-                GTEST_SKIP() << "needs a display";
+            TEZ_REQUIRE_DISPLAY();
         }
 
         // Writes the layout and starts the harness on it; waits for its first

@@ -1,11 +1,15 @@
 // The two build steps: generating into the staging folder and packing folders.
+#include "cGeneratorRegistry.h"
 #include "commands.h"
 #include "fileIo.h"
+#include "generators.h"
 #include "ogreAssetEnvironment.h"
 #include "tezTestLog.h"
+#include "tezTestPaths.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -60,16 +64,38 @@ TEST(PackCommand, FailsWithoutWritingTheArchive)
     }
 }
 
+// Generating empties one folder per pack, so that nothing an earlier run
+// left lingers, and writes each generator's file there, the same bytes on
+// every run. The build generates the whole data set once (the pack tests
+// check that output); here a few generators of each pack generate again and
+// give the bytes the build staged.
 TEST(GenerateCommand, WritesOneFolderPerPackAndDropsStaleFiles)
 {
     tez::test::cTempDir temp;
     const fs::path staging = temp.path();
     writeText(staging / "engine" / "old.png", "left over from an earlier build");
+    assetgen::cGeneratorRegistry all;
+    assetgen::registerAllGenerators(all);
+    const int kPerPack = 3;
+    assetgen::cGeneratorRegistry some;
+    std::map<std::string, int> taken;
+    for (const assetgen::sGenerator& generator : all.generators())
+        if (taken[generator.pack]++ < kPerPack)
+            some.add(generator);
 
-    assetgen::generateCommand(staging);
+    some.generate(staging);
 
-    for (const char* pack : {"engine", "game", "sounds"})
+    for (const std::string& pack : assetgen::cGeneratorRegistry::packNames())
+    {
         EXPECT_TRUE(fs::is_directory(staging / pack)) << pack;
+        EXPECT_GE(taken[pack], kPerPack) << pack << " has generators to try";
+    }
     EXPECT_FALSE(fs::exists(staging / "engine" / "old.png"));
-    EXPECT_TRUE(fs::is_regular_file(staging / "engine" / "icon101.png"));
+    for (const assetgen::sGenerator& generator : some.generators())
+    {
+        const fs::path name = fs::path(generator.pack) / generator.path;
+        ASSERT_TRUE(fs::is_regular_file(staging / name)) << name;
+        EXPECT_TRUE(assetgen::readFile(staging / name) == assetgen::readFile(fs::path(tez::test::kStagingDir) / name))
+            << name << " generated other bytes than the build's";
+    }
 }

@@ -35,25 +35,30 @@ namespace
     }
 
     // What the pack must hold: every file under data/<folder> and every
-    // generated file of that pack, with its content.
+    // file a generator of that pack makes, with its content: as the build
+    // generated it into its staging folder (whether generating gives those
+    // bytes again is the generate command's test).
     std::map<std::string, std::string> expectedContent(const sPackCase& _pack)
     {
         std::map<std::string, std::string> files;
+        const auto read = [&](const std::filesystem::path& _file, const std::string& _name) {
+            const assetgen::tBytes bytes = assetgen::readFile(_file);
+            files[_name] = std::string(bytes.begin(), bytes.end());
+        };
         const std::filesystem::path authored =
             std::filesystem::path(tez::test::kSourceDir) / "data" / _pack.folder;
         if (std::filesystem::is_directory(authored))
             for (const std::string& name : assetgen::listFiles(authored))
-            {
-                const assetgen::tBytes bytes = assetgen::readFile(authored / name);
-                files[name] = std::string(bytes.begin(), bytes.end());
-            }
+                read(authored / name, name);
+        const std::filesystem::path staged = std::filesystem::path(tez::test::kStagingDir) / _pack.folder;
         assetgen::cGeneratorRegistry registry;
         assetgen::registerAllGenerators(registry);
         for (const assetgen::sGenerator& generator : registry.generators())
             if (generator.pack == _pack.folder)
             {
-                const assetgen::tBytes bytes = generator.make();
-                files[generator.path] = std::string(bytes.begin(), bytes.end());
+                EXPECT_TRUE(std::filesystem::is_regular_file(staged / generator.path))
+                    << generator.path << " was not generated";
+                read(staged / generator.path, generator.path);
             }
         return files;
     }
