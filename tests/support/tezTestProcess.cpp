@@ -2,6 +2,7 @@
 
 #include "tezTestWait.h"
 
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <signal.h>
@@ -30,10 +31,20 @@ namespace tez::test
     cProcess::cProcess(const std::vector<std::string>& _argv, const std::vector<std::string>& _env,
                        bool _captureOutput)
     {
-        // The first of two entries with one name is the one a program reads.
+        // One entry a name: a shell would read the last of two, other
+        // programs the first.
         std::vector<std::string> env = _env;
+        const auto given = [&](const char* _entry) {
+            const char* end = std::strchr(_entry, '=');
+            const std::string name(_entry, end ? size_t(end - _entry) : std::strlen(_entry));
+            for (const std::string& entry : _env)
+                if (entry.compare(0, name.size() + 1, name + "=") == 0)
+                    return true;
+            return false;
+        };
         for (char** entry = environ; *entry; ++entry)
-            env.push_back(*entry);
+            if (!given(*entry))
+                env.push_back(*entry);
         std::vector<std::string> args = _argv;
         std::vector<char*> envp = pointers(env);
         std::vector<char*> argv = pointers(args);
