@@ -1,12 +1,12 @@
 // A bobbing pointer picture that points at a control, a café actor or an
-// actor's billboard for a given time and then removes itself. It rests at the target's position on
-// screen plus "Offset" and bobs along "Ampl" with one cycle per "Period"
-// seconds; "Time" is its lifetime. While it points at a control, the arrow's
-// parent view carries the user word 1 (it is 0 again when the arrow ends). An
-// arrow at an actor belongs to the actor: it ends with the actor, and the
-// actor forgets it when it ends. An arrow over a billboard ends when the
-// billboard goes. Every live arrow is listed, so that the end of a tutorial
-// step or hint can remove them all at once.
+// actor's billboard for a given time and then removes itself. It rests at the
+// target's position on screen plus "Offset" and bobs along "Ampl" with one
+// cycle per "Period" seconds; "Time" is its lifetime. While it points at a
+// control, the arrow's parent view carries the user word 1 (it is 0 again when
+// the arrow ends). An arrow at an actor belongs to the actor: it ends with the
+// actor, and the actor forgets it when it ends. An arrow over a billboard ends
+// when the billboard goes. Every live arrow is listed, so that the end of a
+// tutorial step or hint can remove them all at once.
 #pragma once
 
 #include "Effects/iArrowBillboard.h"
