@@ -103,9 +103,33 @@ namespace
         }
 
         static const long PICTURES = 40;
-        // The panel's text is drawn too, two triangles a letter, and the
-        // frame rates in it change their length from frame to frame.
+        // The panel's text is drawn too, two triangles a letter: the frame
+        // rates in it change their length with the machine's speed, so the
+        // letters are counted with the triangles. What is left is a frame's
+        // lag between a caption and the count it is drawn in.
         static const long TEXT_NOISE = 24;
+
+        struct sCounts
+        {
+            long mBatches;
+            long mTriangles;
+            long mLetters;   // of the panel's captions
+            bool operator==(const sCounts& _other) const
+            {
+                return mBatches == _other.mBatches && mTriangles == _other.mTriangles && mLetters == _other.mLetters;
+            }
+        };
+
+        // The letters of the full panel's captions.
+        static long panelLetters()
+        {
+            long letters = 0;
+            for (const char* element : {"Core/AverageFps", "Core/CurrFps", "Core/BestFps", "Core/WorstFps",
+                                        "Core/NumTris", "Core/NumBatches"})
+                letters += long(
+                    Ogre::OverlayManager::getSingleton().getOverlayElement(element)->getCaption().asUTF8().size());
+            return letters;
+        }
 
         // The number the caption of _element ends with ("Batch Count: 12").
         static long shownCount(const char* _element)
@@ -119,14 +143,14 @@ namespace
 
         // Frames until the panel shows the same counts twice running (the UI's
         // records reach the screen a frame after they were collected).
-        std::pair<long, long> steadyCounts()
+        sCounts steadyCounts()
         {
-            std::pair<long, long> last(-1, -1), now(-2, -2);
+            sCounts last{-1, -1, -1}, now{-2, -2, -2};
             EXPECT_TRUE(waitUntil(
                 [&] {
                     last = now;
-                    now = {shownCount("Core/NumBatches"), shownCount("Core/NumTris")};
-                    return now == last && now.first >= 0;
+                    now = {shownCount("Core/NumBatches"), shownCount("Core/NumTris"), panelLetters()};
+                    return now == last && now.mBatches >= 0;
                 },
                 kWaitLimit, [this] { processFrame(); }));
             return now;
@@ -137,19 +161,21 @@ namespace
 TEST_F(UIFrameStatistics, TheDebugPanelCountsTheUIsBatchesAndTriangles)
 {
     mRoot->hide();
-    const std::pair<long, long> without = steadyCounts();
+    const sCounts without = steadyCounts();
     mRoot->show();
-    const std::pair<long, long> with = steadyCounts();
+    const sCounts with = steadyCounts();
     ASSERT_EQ(size_t(PICTURES), batcher().getBatches().size()) << "textures alternate: one batch per picture";
-    EXPECT_EQ(without.first + PICTURES, with.first) << "one batch for each picture";
-    EXPECT_NEAR(without.second + 2 * PICTURES, with.second, TEXT_NOISE) << "two triangles for each picture";
+    EXPECT_EQ(without.mBatches + PICTURES, with.mBatches) << "one batch for each picture";
+    const long textChange = 2 * (with.mLetters - without.mLetters);
+    EXPECT_NEAR(without.mTriangles + 2 * PICTURES + textChange, with.mTriangles, TEXT_NOISE)
+        << "two triangles for each picture";
 
     // A still frame draws, and counts, the same again.
     const size_t fills = batcher().getFillCount();
     processFrame();
     processFrame();
     EXPECT_EQ(fills, batcher().getFillCount());
-    EXPECT_EQ(with.first, shownCount("Core/NumBatches"));
+    EXPECT_EQ(with.mBatches, shownCount("Core/NumBatches"));
 }
 
 TEST_F(UIFrameRender, AControlDestroyedBetweenTheUIFrameAndTheDrawIsNotRead)
