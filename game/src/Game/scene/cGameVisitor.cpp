@@ -69,7 +69,7 @@ namespace
     }
 }
 
-cGameVisitor::cGameVisitor(const String& _name) : cGamePersonage(_name)
+cGameVisitor::cGameVisitor(const String& _name) : cGamePersonage(_name), mGroupInfoLabel(makeGroupInfoLabel())
 {
 }
 
@@ -231,6 +231,7 @@ void cGameVisitor::process(Float _seconds)
 {
     try
     {
+        updateGroupInfo();
         const cTutorial* tutorial = cTutorial::getInstance();
         if (tutorial && tutorial->isPaused())
         {
