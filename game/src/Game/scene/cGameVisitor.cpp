@@ -19,6 +19,7 @@
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/sActionPoint.h"
+#include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
