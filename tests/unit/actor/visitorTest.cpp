@@ -578,7 +578,8 @@ TEST_F(cGameVisitorTest, TheGroupLabelStaysHiddenUnlessItsLayoutShowsIt)
     step(0.1f);
     EXPECT_FALSE(bare->getGroupInfoLabel().isVisible());
     EXPECT_EQ("g 3 s count 2", bare->getGroupInfoLabel().getString().asUTF8()) << "it is kept all the same";
-    EXPECT_TRUE(log().contains("Error: 'common/VisitorGroupInfo.xml' is missing: visitors show no group label"));
+    EXPECT_TRUE(log().contains("Error: 'common/VisitorGroupInfo.xml' cannot be read"));
+    EXPECT_TRUE(log().contains("): visitors show no group label"));
 
     const std::string shipped = std::string(tez::test::kSourceDir) + "/data/game/" + cGameVisitor::kGroupInfoFile;
     std::ifstream file(shipped);

@@ -97,8 +97,8 @@ public:
     // The group label's layout, a text line that ships hidden.
     static const char* const kGroupInfoFile;
 
-    // Its group label comes from kGroupInfoFile; without the file the label
-    // stays hidden (an error line tells so).
+    // Its group label comes from kGroupInfoFile; when that cannot be read
+    // the label stays hidden (an error line tells so).
     explicit cGameVisitor(const tez::String& _name);
 
     tez::UInt getType() const override;
@@ -531,7 +531,7 @@ private:
     // visitor among them (with or without a record).
     std::vector<cGameVisitor*> groupWithRecords() const;
     // A text line without parent laid out from kGroupInfoFile; hidden and
-    // not laid out when the file is missing.
+    // not laid out when the file cannot be read.
     static tOwnedView<tez::cTextLine> makeGroupInfoLabel();
     // The description's parts that are lists of children.
     void loadSounds(tez::iXml& _xml);

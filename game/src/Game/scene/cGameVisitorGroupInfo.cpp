@@ -23,9 +23,10 @@ tOwnedView<tez::cTextLine> cGameVisitor::makeGroupInfoLabel()
         {
             layout = tez::cXmlManager::getXmlResource(kGroupInfoFile);
         }
-        catch (const Ogre::FileNotFoundException&)
+        catch (const Ogre::Exception& _error)
         {
-            tez::log::error("'" + tez::String(kGroupInfoFile) + "' is missing: visitors show no group label");
+            tez::log::error("'" + tez::String(kGroupInfoFile) + "' cannot be read (" + _error.getDescription() +
+                            "): visitors show no group label");
             return label;
         }
         label->loadXML(layout->getXml());
