@@ -11,5 +11,7 @@ struct sRewardInfo
     tez::String mItemId;
     tez::Float mTime = 0.0f;
 
+    // "id" and "itemId", each empty when absent; "amount" and "time", each
+    // unchanged when absent.
     void loadXML(const tez::iXml& _element);
 };

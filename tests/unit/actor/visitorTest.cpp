@@ -1,7 +1,7 @@
 // The visitor's own half: its description, the click mask of a seat, the
-// group queries over the café's visitors, its wishes and the recipes it
-// receives and eats, the entrance check that lets the next visitor in and
-// the player's click that takes its order.
+// group queries over the café's visitors and its group label, its wishes and
+// the recipes it receives and eats, the entrance check that lets the next
+// visitor in and the player's click that takes its order.
 #include "fakeCafe.h"
 #include "garbageWorld.h"
 
@@ -15,10 +15,16 @@
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/sActionPoint.h"
+#include "scene/sceneCameraActor.h"
 #include "tezTestDiscard.h"
+#include "tezTestFakeResources.h"
+#include "tezTestPaths.h"
+#include "ui/views/uiTextLine.h"
 
 #include <OgreMaterial.h>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <iterator>
 
 using namespace actor_test;
 
@@ -507,4 +513,84 @@ TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndA
     step(0.1f);
     EXPECT_THAT(mCafe.mNextVisitorAllowed, ElementsAre(true));
     tez::test::discardNow(tutorial);
+}
+
+// The group label's layout shows it here (the data set's hides it): each frame,
+// the tutorial's pause or not, it tells the group, the visitor's part in it,
+// the developer's note and the group's size, over the visitor.
+TEST_F(cGameVisitorTest, TheGroupLabelTellsTheGroupEachFrameOverTheVisitor)
+{
+    cGameDataFolder layout;
+    layout.write(cGameVisitor::kGroupInfoFile, "<GroupInfo Visible='1' Enable='1' Localized='0' Deep='40'/>");
+    layout.publish();
+    tez::cCameraActor* camera = new tez::cCameraActor("Camera");
+    mScene->addActor(camera);
+    camera->getSceneNode()->setPosition(3, 12, 14);
+    camera->getSceneNode()->lookAt(Ogre::Vector3(3, 0, 2), Ogre::Node::TS_WORLD);
+    const struct
+    {
+        UInt group;
+        bool master;
+        bool record;
+        const char* note;
+        const char* label;
+    } cases[] = {
+        {cGameVisitor::kNoGroup, true, false, "", "g 0 m "},
+        {4, true, true, "", "g 4 m count 2"},
+        {4, false, true, "", "g 4 s count 2"},
+        {7, false, false, "late ", "g 7 s late "},
+        {9, true, true, "x ", "g 9 m x count 2"},
+    };
+    int row = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        cGameVisitor* guest = visitor("Guest" + std::to_string(row), c.group, c.record, c.master);
+        guest->setCellPos(row % kColumns, 3);
+        ++row;
+        guest->groupInfoText = c.note;
+        step(0.1f);
+        const tez::cTextLine& label = guest->getGroupInfoLabel();
+        EXPECT_EQ(c.label, label.getString().asUTF8());
+        EXPECT_TRUE(label.isVisible()) << "its layout shows it";
+        EXPECT_EQ(guest->getScreenPos(), label.getPosition());
+    }
+
+    cGameVisitor* guest = mCafe.mVisitors.front();
+    cTutorial* tutorial = new cTutorial();
+    tutorial->startTip(*mDb->findTutorialItem("hold_still"), nullptr, guest, false);
+    ASSERT_TRUE(tutorial->isPaused());
+    guest->groupInfoText = "held ";
+    guest->setCellPos(4, 0);
+    step(0.1f);
+    EXPECT_EQ("g 0 m held ", guest->getGroupInfoLabel().getString().asUTF8()) << "while the tutorial holds the café";
+    EXPECT_EQ(guest->getScreenPos(), guest->getGroupInfoLabel().getPosition());
+    tutorial->stopTip(false);
+    tez::test::discardNow(tutorial);
+}
+
+// The data set's layout hides the label; without a layout it stays hidden
+// and the log says why.
+TEST_F(cGameVisitorTest, TheGroupLabelStaysHiddenUnlessItsLayoutShowsIt)
+{
+    log().clear();
+    cGameVisitor* bare = visitor("Bare", 3, true, false);
+    step(0.1f);
+    EXPECT_FALSE(bare->getGroupInfoLabel().isVisible());
+    EXPECT_EQ("g 3 s count 2", bare->getGroupInfoLabel().getString().asUTF8()) << "it is kept all the same";
+    EXPECT_TRUE(log().contains("Error: 'common/VisitorGroupInfo.xml' cannot be read"));
+    EXPECT_TRUE(log().contains("): visitors show no group label"));
+
+    const std::string shipped = std::string(tez::test::kSourceDir) + "/data/game/" + cGameVisitor::kGroupInfoFile;
+    std::ifstream file(shipped);
+    ASSERT_TRUE(file) << shipped;
+    cGameDataFolder layout;
+    layout.write(cGameVisitor::kGroupInfoFile, std::string(std::istreambuf_iterator<char>(file), {}));
+    layout.publish();
+    // Its font is not served here: the line keeps its text without it.
+    tez::test::cFakeResources resources;
+    cGameVisitor* shown = visitor("Shipped", 5, false, true);
+    step(0.1f);
+    EXPECT_FALSE(shown->getGroupInfoLabel().isVisible()) << "the data set's layout hides it";
+    EXPECT_EQ("g 5 m ", shown->getGroupInfoLabel().getString().asUTF8());
 }

@@ -19,6 +19,7 @@
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/sActionPoint.h"
+#include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -69,7 +70,7 @@ namespace
     }
 }
 
-cGameVisitor::cGameVisitor(const String& _name) : cGamePersonage(_name)
+cGameVisitor::cGameVisitor(const String& _name) : cGamePersonage(_name), mGroupInfoLabel(makeGroupInfoLabel())
 {
 }
 
@@ -231,6 +232,7 @@ void cGameVisitor::process(Float _seconds)
 {
     try
     {
+        updateGroupInfo();
         const cTutorial* tutorial = cTutorial::getInstance();
         if (tutorial && tutorial->isPaused())
         {

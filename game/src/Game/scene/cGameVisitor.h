@@ -7,6 +7,7 @@
 // and its mood.
 #pragma once
 
+#include "Base/tOwnedView.h"
 #include "Game/scene/cGamePersonage.h"
 #include "Game/scene/cServable.h"
 #include "Data/sQuestEvent.h"
@@ -16,6 +17,11 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+namespace tez
+{
+    class cTextLine;
+}
 
 class cGameOrder;
 class iVisitorBubbles;
@@ -88,6 +94,11 @@ public:
     // The click masks of a seated visitor, by seat angle.
     static constexpr tez::UInt kSeatMaskCount = 4;
 
+    // The group label's layout, a text line that ships hidden.
+    static const char* const kGroupInfoFile;
+
+    // Its group label comes from kGroupInfoFile; when that cannot be read
+    // the label stays hidden (an error line tells so).
     explicit cGameVisitor(const tez::String& _name);
 
     tez::UInt getType() const override;
@@ -103,9 +114,10 @@ public:
     // one), and last a private material. A missing animation or sound list
     // is a "Warning: " line naming the description, not a failure.
     void loadXML(tez::iXml* _xml) override;
-    // Each frame: nothing but a still animation while the tutorial holds the
-    // café; else the running task, checkNext and the café's check for a
-    // visitor just ahead, which slows this one down.
+    // Each frame: the group label first (updateGroupInfo); then nothing but
+    // a still animation while the tutorial holds the café; else the running
+    // task, checkNext and the café's check for a visitor just ahead, which
+    // slows this one down.
     void process(tez::Float _seconds) override;
     // The player's click: while the tutorial's first service tips are not
     // done only those; a visitor waiting for a table shows that bubble; one
@@ -132,6 +144,15 @@ public:
     // The visitor that came alone, or the first member of its group.
     tez::Bool isMaster() const { return mIsMaster; }
     void setMaster(tez::Bool _master) { mIsMaster = _master; }
+
+    // The group label, a developer's aid shown only when its layout shows
+    // it: "g " + the group number + " m " (master) or " s " (slave) +
+    // groupInfoText, then, with a group record, "count " + its size; it
+    // stands at the visitor's screen position (where it has one).
+    void updateGroupInfo();
+    const tez::cTextLine& getGroupInfoLabel() const { return *mGroupInfoLabel; }
+    // A note a developer appends to the group label; the visitor never sets it.
+    tez::String groupInfoText;
 
     // Whether _staff may take this visitor's group: alone always; in a group
     // unless this visitor or another of its group is served by someone else.
@@ -511,6 +532,9 @@ private:
     // The café's visitors with this group index and a group record, this
     // visitor among them (with or without a record).
     std::vector<cGameVisitor*> groupWithRecords() const;
+    // A text line without parent laid out from kGroupInfoFile; hidden and
+    // not laid out when the file cannot be read.
+    static tOwnedView<tez::cTextLine> makeGroupInfoLabel();
     // The description's parts that are lists of children.
     void loadSounds(tez::iXml& _xml);
     void loadTexture(tez::iXml& _xml);
@@ -577,4 +601,5 @@ private:
     // Accepted substitutes still to show in the wrong-wish bubble.
     std::vector<sRecipeConfig> mWrongProducts;
     tez::Float mGroupWaitTime = kGroupWaitTime;
+    tOwnedView<tez::cTextLine> mGroupInfoLabel;
 };

@@ -2,6 +2,7 @@
 
 #include "Base/playerProgress.h"
 #include "Base/timeToString.h"
+#include "Data/iArch.h"
 #include "Data/cGameDb.h"
 #include "Data/randomInt.h"
 #include "Data/sPersonalLevelConfig.h"
@@ -25,6 +26,7 @@
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
 #include "utils/tezXmlManager.h"
+#include "utils/tezXmlResource.h"
 
 #include <OgreResourceGroupManager.h>
 

@@ -83,11 +83,21 @@ namespace assetgen
                     _writer.play(kGuitar, _first + beat, 1.2, pitch, _level, -0.3);
         }
 
-        void bass(cSwingWriter& _writer, const sChord& _chord, double _first, bool _last)
+        // The bass on one and three; walking, it steps through the chord on
+        // every beat.
+        void bass(cSwingWriter& _writer, const sChord& _chord, double _first, bool _last, bool _walking)
         {
-            _writer.play(kBass, _first, _last ? 4.0 : 1.6, _chord.root, 0.55, 0.0);
-            if (!_last)
+            _writer.play(kBass, _first, _last ? 4.0 : _walking ? 0.9 : 1.6, _chord.root, 0.55, 0.0);
+            if (_last)
+                return;
+            if (!_walking)
+            {
                 _writer.play(kBass, _first + 2.0, 1.6, _chord.root + 7, 0.45, 0.0);
+                return;
+            }
+            const int steps[] = {_chord.tones[1] - 12, _chord.root + 7, _chord.tones[3] - 12};
+            for (int beat = 1; beat < kBeatsPerBar; ++beat)
+                _writer.play(kBass, _first + beat, 0.9, steps[beat - 1], 0.45, 0.0);
         }
 
         // One bar of the tune: chord tones an octave up on a rhythm drawn for
@@ -123,13 +133,13 @@ namespace assetgen
         }
     }
 
-    std::string bandMelodyFile(eBandSize _size, int _tune)
+    std::string bandMelodyFile(eBandLevel _level, int _tune)
     {
-        static const char* const sizes[] = {"solo", "duo", "trio"};
-        return std::string("music/band_") + sizes[_size] + "_" + std::to_string(_tune) + ".ogg";
+        static const char* const levels[] = {"solo", "duo", "trio", "trading", "full"};
+        return std::string("music/band_") + levels[_level] + "_" + std::to_string(_tune) + ".ogg";
     }
 
-    cWaveform composeBandMelody(eBandSize _size, int _tune)
+    cWaveform composeBandMelody(eBandLevel _level, int _tune)
     {
         if (_tune < 1 || _tune > kBandTunes)
             throw std::invalid_argument("no band tune " + std::to_string(_tune));
@@ -144,13 +154,13 @@ namespace assetgen
             const sChord& chord = chordOf(_tune, bar);
             const double first = double(bar * kBeatsPerBar);
             const bool last = bar == kBandBars - 1;
-            comp(writer, chord, first, last, _size == BAND_SOLO ? 0.2 : 0.14);
-            if (_size != BAND_SOLO)
-                bass(writer, chord, first, last);
-            if (_size == BAND_TRIO && !last)
+            comp(writer, chord, first, last, _level == BAND_SOLO ? 0.2 : 0.14);
+            if (_level != BAND_SOLO)
+                bass(writer, chord, first, last, _level == BAND_FULL);
+            if (_level >= BAND_TRIO && !last)
                 for (int beat = 0; beat < kBeatsPerBar; ++beat)
                     writer.brush(first + beat, 0.07, 0.22, beat % 2 == 1 ? 0.05 : 0.03, 0.35);
-            switch (_size)
+            switch (_level)
             {
             case BAND_SOLO:
                 tuneBar(writer, kGuitar, chord, first, last, 12, 0.38, 0.2, tune);
@@ -164,10 +174,22 @@ namespace assetgen
                 if (bar % 2 == 1 || last)
                     tuneBar(counter, kSax, chord, first, last, 0, 0.16, 0.4, line);
                 break;
+            case BAND_TRADING:
+                // The singer takes the even bars, the saxophone the odd ones;
+                // both hold the last note.
+                if (bar % 2 == 0 || last)
+                    tuneBar(writer, kVoice, chord, first, last, 12, 0.34, 0.1, tune);
+                if (bar % 2 == 1 || last)
+                    tuneBar(writer, kSax, chord, first, last, last ? 0 : 12, 0.3, 0.3, tune);
+                break;
+            case BAND_FULL:
+                tuneBar(writer, kVoice, chord, first, last, 12, 0.34, 0.1, tune);
+                tuneBar(counter, kSax, chord, first, last, 0, 0.18, 0.4, line);
+                break;
             }
         }
         cWaveform band = writer.finish(kPeak);
-        if (_size == BAND_TRIO)
+        if (_level == BAND_TRIO || _level == BAND_FULL)
         {
             const cWaveform low = counter.finish(kPeak);
             for (uint32_t channel = 0; channel < band.channels(); ++channel)
@@ -180,9 +202,9 @@ namespace assetgen
 
     void registerBandMusicGenerators(cGeneratorRegistry& _registry)
     {
-        for (eBandSize size : {BAND_SOLO, BAND_DUO, BAND_TRIO})
+        for (eBandLevel level : {BAND_SOLO, BAND_DUO, BAND_TRIO, BAND_TRADING, BAND_FULL})
             for (int tune = 1; tune <= kBandTunes; ++tune)
-                _registry.add({"sounds", bandMelodyFile(size, tune),
-                               [size, tune] { return encodeOggVorbis(composeBandMelody(size, tune), kThemeQuality); }});
+                _registry.add({"sounds", bandMelodyFile(level, tune),
+                               [level, tune] { return encodeOggVorbis(composeBandMelody(level, tune), kThemeQuality); }});
     }
 }
