@@ -268,12 +268,15 @@ namespace tez
         readStartupValue(constants, "graph", "default_mip_maps", mipMaps);
         readStartupValue(*mSettings, "graph", "vsync", vsync);
         readStartupValue(*mSettings, "graph", "fsaa", fsaa);
-        readStartupValue(*mSettings, "graph", "resolution", mResolution);
-        if (!isUsableResolution(mResolution))
+        String text;
+        readStartupValue(*mSettings, "graph", "resolution", text);
+        cVector2 saved(0, 0);   // text that is no resolution leaves it unusable
+        fromString(saved, text);
+        if (isUsableResolution(saved))
+            mResolution = saved;
+        else if (!text.empty())   // a resolution is saved, and no window can have it
         {
-            String saved;
-            mSettings->getPropertyT("graph", "resolution", saved);
-            log::warning("The saved resolution '" + saved + "' is not one a window can have; the window opens at " +
+            log::warning("The saved resolution '" + text + "' is not one a window can have; the window opens at " +
                          std::to_string(Int(DEFAULT_RESOLUTION.x)) + " " + std::to_string(Int(DEFAULT_RESOLUTION.y)));
             mResolution = DEFAULT_RESOLUTION;
             mSettings->setPropertyT("graph", "resolution", mResolution);
