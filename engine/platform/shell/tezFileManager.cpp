@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -69,6 +70,23 @@ namespace tez
             return true;
         }
 
+        // Everything left to read of the descriptor; false on a read error.
+        bool readAll(int _descriptor, String& _bytes)
+        {
+            char buffer[65536];
+            for (;;)
+            {
+                const ssize_t got = ::read(_descriptor, buffer, sizeof(buffer));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    return false;
+                if (got == 0)
+                    return true;
+                _bytes.append(buffer, size_t(got));
+            }
+        }
+
         [[noreturn]] void failWriting(const String& _path, int _error)
         {
             OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE,
@@ -118,14 +136,31 @@ namespace tez
 
     Ogre::DataStreamPtr cFileManager::openFile(const String& _path)
     {
+        // Opened without waiting and read only when it is a regular file: a
+        // named pipe or a device in its place would hold the game for ever.
         const String path = withSlashes(_path);
-        std::error_code error;
-        std::ifstream* stream =
-            fs::is_directory(path, error) ? nullptr : openStream<std::ifstream>(path, std::ios::binary);
-        if (!stream)
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
             OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot open file: " + _path,
                         "cFileManager::openFile");
-        return std::make_shared<Ogre::FileStreamDataStream>(path, stream, true);
+        struct stat status;
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        {
+            ::close(descriptor);
+            OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot open file: " + _path + " (not a regular file)",
+                        "cFileManager::openFile");
+        }
+        String bytes;
+        const Bool whole = readAll(descriptor, bytes);
+        const int readError = errno;
+        ::close(descriptor);
+        if (!whole)
+            OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND,
+                        "Cannot open file: " + _path + " (" + std::strerror(readError) + ")", "cFileManager::openFile");
+        auto stream = std::make_shared<Ogre::MemoryDataStream>(path, bytes.size(), true, true);
+        if (!bytes.empty())
+            std::memcpy(stream->getPtr(), bytes.data(), bytes.size());
+        return stream;
     }
 
     Ogre::DataStreamPtr cFileManager::createFile(const String& _path)

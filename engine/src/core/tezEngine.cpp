@@ -30,6 +30,7 @@
 #include <OgreOverlayManager.h>
 #include <OgreOverlaySystem.h>
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace tez
@@ -57,6 +58,21 @@ namespace tez
         {
             return _value ? "true" : "false";
         }
+
+        // The window's size when no usable one is saved.
+        const cVector2 DEFAULT_RESOLUTION(1024, 768);
+        // The largest side a window may have: beyond what displays and the
+        // rendering library's targets give.
+        const Float MAX_WINDOW_SIDE = 16384;
+
+        // Whole numbers of pixels from 1 to MAX_WINDOW_SIDE on both sides.
+        Bool isUsableResolution(const cVector2& _size)
+        {
+            for (Float side : {_size.x, _size.y})
+                if (!(side >= 1 && side <= MAX_WINDOW_SIDE) || side != std::floor(side))
+                    return false;
+            return true;
+        }
     }
 
     namespace
@@ -67,7 +83,7 @@ namespace tez
             "void cEngine::unregisterListener(iEngineListener *listener)", __FILE__};
     }
 
-    cEngine::cEngine() : mListeners(LISTENER_TEXTS), mResolution(1024, 768)
+    cEngine::cEngine() : mListeners(LISTENER_TEXTS), mResolution(DEFAULT_RESOLUTION)
     {
     }
 
@@ -85,86 +101,96 @@ namespace tez
 
     void cEngine::initialize(Ogre::NameValuePairList* _params)
     {
+        // The error is taken out of its handler before anything stops: the
+        // exception object may come from a plugin whose code goes with it, so
+        // it must be gone before the plugin is unloaded.
+        String failure;
         try
         {
-            tuneHeap();
-            const Ogre::NameValuePairList params = _params ? *_params : Ogre::NameValuePairList();
-
-            mFileManager = std::make_unique<cFileManager>();
-            mFileManager->setPaths(mDataFolder, mDataFolder);
-            createUserFolder(params);
-            createLog();
-
-            mRoot = std::make_unique<Ogre::Root>("", "", "");
-            mOverlaySystem = std::make_unique<Ogre::OverlaySystem>();
-            srand(static_cast<unsigned>(static_cast<uint64_t>(time(nullptr)) * 123456789ULL));
-            log::info("-*- Initialize engine version: " + VERSION.toString() + " -*-");
-
-            mPluginLoader = std::make_unique<cStaticPluginLoader>();
-            mPluginLoader->install(mRoot.get());
-
-            mXmlManager = std::make_unique<cXmlManager>();
-            mResourceManager = std::make_unique<cResourceManager>();
-            mResourceManager->initialize();
-            mSoundResources = std::make_unique<cSoundResourceManager>();
-            mMusicResources = std::make_unique<cMusicResourceManager>();
-            addResourceLocations(params);
-            loadConfiguration();
-
-            const Ogre::RenderSystemList& renderers = mRoot->getAvailableRenderers();
-            if (renderers.empty())
-                OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Can't find suitable render",
-                            "cApplication::initialize()");
-            mRoot->setRenderSystem(renderers.front());
-
-            createRenderWindow(params);
-            mInputManager = std::make_unique<cInputManager>();
-            mInputManager->initialize(mRenderWindow, mWindowPump.get());
-            registerListener(mInputManager.get());
-            createScene();
-
-            Ogre::Math::setAngleUnit(Ogre::Math::AU_DEGREE);
-            Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
-
-            mTime = std::make_unique<cTime>();
-            mSoundManager = std::make_unique<cSoundManager>(String(), mUserFolder + "openal.log");
-            mSoundManager->initialize();
-            mLogic = std::make_unique<cLogic>();
-            mLogic->initialize();
-            mPlayerProfile = std::make_unique<cPlayerProfile>();
-            if (cApplication::getInstance()->isDebug())
-                createDebug();
-            log::info("-*- Initialize Helpers -*-");
-            mRenderGridFactory = std::make_unique<cRenderGridFactory>();
-            mRoot->addMovableObjectFactory(mRenderGridFactory.get());
-
-            UInt mipMaps = 0;
-            static_cast<iConstants&>(*mConstants).getPropertyT("graph", "default_mip_maps", mipMaps);
-            Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(mipMaps);
-            mRoot->getRenderSystem()->_initRenderTargets();
-            mRoot->clearEventTimes();
+            startServices(_params);
+            return;
         }
         catch (...)
         {
-            // What started is stopped again, in reverse; the first error is the one reported.
             try
             {
                 rethrowTraced("void cEngine::initialize(NameValuePairList *params)");
             }
-            catch (...)
+            catch (const String& _trace)
             {
-                const String trace = callStack();
-                try
-                {
-                    stopServices();
-                }
-                catch (...)
-                {
-                }
-                callStack() = trace;
-                throw;
+                failure = _trace;
             }
         }
+        // What started is stopped again, in reverse; the first error is the one reported.
+        try
+        {
+            stopServices();
+        }
+        catch (...)
+        {
+        }
+        callStack() = failure;
+        throw failure;
+    }
+
+    void cEngine::startServices(Ogre::NameValuePairList* _params)
+    {
+        tuneHeap();
+        const Ogre::NameValuePairList params = _params ? *_params : Ogre::NameValuePairList();
+
+        mFileManager = std::make_unique<cFileManager>();
+        mFileManager->setPaths(mDataFolder, mDataFolder);
+        createUserFolder(params);
+        createLog();
+
+        mRoot = std::make_unique<Ogre::Root>("", "", "");
+        mOverlaySystem = std::make_unique<Ogre::OverlaySystem>();
+        srand(static_cast<unsigned>(static_cast<uint64_t>(time(nullptr)) * 123456789ULL));
+        log::info("-*- Initialize engine version: " + VERSION.toString() + " -*-");
+
+        mPluginLoader = std::make_unique<cStaticPluginLoader>();
+        mPluginLoader->install(mRoot.get());
+
+        mXmlManager = std::make_unique<cXmlManager>();
+        mResourceManager = std::make_unique<cResourceManager>();
+        mResourceManager->initialize();
+        mSoundResources = std::make_unique<cSoundResourceManager>();
+        mMusicResources = std::make_unique<cMusicResourceManager>();
+        addResourceLocations(params);
+        loadConfiguration();
+
+        const Ogre::RenderSystemList& renderers = mRoot->getAvailableRenderers();
+        if (renderers.empty())
+            OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "Can't find suitable render",
+                        "cApplication::initialize()");
+        mRoot->setRenderSystem(renderers.front());
+
+        createRenderWindow(params);
+        mInputManager = std::make_unique<cInputManager>();
+        mInputManager->initialize(mRenderWindow, mWindowPump.get());
+        registerListener(mInputManager.get());
+        createScene();
+
+        Ogre::Math::setAngleUnit(Ogre::Math::AU_DEGREE);
+        Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+
+        mTime = std::make_unique<cTime>();
+        mSoundManager = std::make_unique<cSoundManager>(String(), mUserFolder + "openal.log");
+        mSoundManager->initialize();
+        mLogic = std::make_unique<cLogic>();
+        mLogic->initialize();
+        mPlayerProfile = std::make_unique<cPlayerProfile>();
+        if (cApplication::getInstance()->isDebug())
+            createDebug();
+        log::info("-*- Initialize Helpers -*-");
+        mRenderGridFactory = std::make_unique<cRenderGridFactory>();
+        mRoot->addMovableObjectFactory(mRenderGridFactory.get());
+
+        UInt mipMaps = 0;
+        static_cast<iConstants&>(*mConstants).getPropertyT("graph", "default_mip_maps", mipMaps);
+        Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(mipMaps);
+        mRoot->getRenderSystem()->_initRenderTargets();
+        mRoot->clearEventTimes();
     }
 
     void cEngine::createLog()
@@ -242,7 +268,19 @@ namespace tez
         readStartupValue(constants, "graph", "default_mip_maps", mipMaps);
         readStartupValue(*mSettings, "graph", "vsync", vsync);
         readStartupValue(*mSettings, "graph", "fsaa", fsaa);
-        readStartupValue(*mSettings, "graph", "resolution", mResolution);
+        String text;
+        readStartupValue(*mSettings, "graph", "resolution", text);
+        cVector2 saved(0, 0);   // text that is no resolution leaves it unusable
+        fromString(saved, text);
+        if (isUsableResolution(saved))
+            mResolution = saved;
+        else if (!text.empty())   // a resolution is saved, and no window can have it
+        {
+            log::warning("The saved resolution '" + text + "' is not one a window can have; the window opens at " +
+                         std::to_string(Int(DEFAULT_RESOLUTION.x)) + " " + std::to_string(Int(DEFAULT_RESOLUTION.y)));
+            mResolution = DEFAULT_RESOLUTION;
+            mSettings->setPropertyT("graph", "resolution", mResolution);
+        }
         readStartupValue(*mSettings, "graph", "full_screen", fullScreen);
 
         Ogre::NameValuePairList windowParams = _params;

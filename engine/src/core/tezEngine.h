@@ -124,6 +124,8 @@ namespace tez
         void onWindowResized();
 
     private:
+        // Starts the services in order; an error leaves what started running.
+        void startServices(Ogre::NameValuePairList* _params);
         void createUserFolder(const Ogre::NameValuePairList& _params);
         void createLog();
         void addResourceLocations(const Ogre::NameValuePairList& _params);

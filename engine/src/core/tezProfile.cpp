@@ -5,11 +5,11 @@
 #include "tezProfileFilePair.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezConstants.h"
-#include "utils/tezFromString.h"
 #include "utils/tezLog.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 
 namespace tez
@@ -29,6 +29,48 @@ namespace tez
             return String(ID_TEXT_WIDTH - std::min(ID_TEXT_WIDTH, digits.size()), '0') + digits;
         }
 
+        // An ID as the profile files write it: decimal digits only, at most
+        // the largest ID; false, _id unchanged, for any other text.
+        Bool readId(const String& _text, ULong& _id)
+        {
+            auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+            if (_text.empty() || _text.size() > 10 || !std::all_of(_text.begin(), _text.end(), isDigit))
+                return false;
+            const unsigned long long value = std::stoull(_text);
+            if (value > std::numeric_limits<ULong>::max())
+                return false;
+            _id = ULong(value);
+            return true;
+        }
+
+        // Why a parsed header file is not a list of players; empty when it is
+        // one: the root "Profiles" with a numeric NextID and a NowPlaying of
+        // "1" or "0", each child a "Profile" with a Name and a numeric ID.
+        String headerFault(const cXml& _root)
+        {
+            ULong id = 0;
+            if (_root.getRootName() != "Profiles")
+                return "its root is '" + _root.getRootName() + "', not a list of profiles";
+            if (!readId(_root.getAttribute("NextID"), id))
+                return "its NextID '" + _root.getAttribute("NextID") + "' is not a number";
+            const String& nowPlaying = _root.getAttribute("NowPlaying");
+            if (nowPlaying != "1" && nowPlaying != "0")
+                return "its NowPlaying '" + nowPlaying + "' is neither 1 nor 0";
+            UInt index = 0;
+            for (cXml::ChildMap::const_iterator child = _root.beginChildren(); child != _root.endChildren();
+                 ++child, ++index)
+            {
+                const String entry = "its entry " + std::to_string(index + 1);
+                if (child->first != "Profile")
+                    return entry + " is '" + child->first + "', not a profile";
+                if (child->second->getAttribute("Name").empty())
+                    return entry + " names no player";
+                if (!readId(child->second->getAttribute("ID"), id))
+                    return entry + " has the ID '" + child->second->getAttribute("ID") + "', not a number";
+            }
+            return String();
+        }
+
         Bool endsWith(const String& _text, const String& _end)
         {
             return _text.size() >= _end.size() && _text.compare(_text.size() - _end.size(), _end.size(), _end) == 0;
@@ -43,11 +85,8 @@ namespace tez
             if (!endsWith(_fileName, suffix))
                 return false;
             const String digits = _fileName.substr(0, _fileName.size() - strlen(suffix));
-            auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-                return false;
             ULong id = 0;
-            if (idText(fromString(id, digits)) != digits)
+            if (!readId(digits, id) || idText(id) != digits)
                 return false;   // not the text of an ID: too long, or padded beyond 8 digits
             _id = id;
             return true;
@@ -70,13 +109,26 @@ namespace tez
         cProfileFilePair headerFiles()
         {
             const String folder = cProfile::getProfilesDir();
-            return cProfileFilePair(folder + HEADER_FILE, folder + HEADER_COPY_PREFIX + HEADER_FILE);
+            return cProfileFilePair(folder + HEADER_FILE, folder + HEADER_COPY_PREFIX + HEADER_FILE, headerFault);
         }
 
-        cProfileFilePair propertyFiles(const String& _idText)
+        // With _player, a file that is not a property file or names another
+        // player is damaged (a copy of, or a link to, another player's file).
+        cProfileFilePair propertyFiles(const String& _idText, const UTFString& _player = UTFString())
         {
             const String folder = cProfile::getProfilesDir();
-            return cProfileFilePair(folder + _idText + PROPERTY_FILE_SUFFIX, folder + _idText + PROPERTY_COPY_SUFFIX);
+            cProfileFilePair::ContentCheck check;
+            if (!_player.empty())
+                check = [player = _player.asUTF8()](const cXml& _root) {
+                    const String& named = _root.getAttribute(cProfileProperties::PLAYER_ATTRIBUTE);
+                    if (_root.getRootName() != "Props")
+                        return "its root is '" + _root.getRootName() + "', not a profile's values";
+                    if (!named.empty() && named != player)
+                        return "it is the file of the player '" + named + "', not of '" + player + "'";
+                    return String();
+                };
+            return cProfileFilePair(folder + _idText + PROPERTY_FILE_SUFFIX, folder + _idText + PROPERTY_COPY_SUFFIX,
+                                    check);
         }
 
         // The player the property file of _id names; empty text when it
@@ -185,16 +237,17 @@ namespace tez
     {
         try
         {
-            fromString(mNextID, _xmlDoc->getAttribute("NextID"));
+            readId(_xmlDoc->getAttribute("NextID"), mNextID);
             mCurrentUser = cXml::decodeUtf8(_xmlDoc->getAttribute("CurrentUser"));
-            fromString(mNowPlaying, _xmlDoc->getAttribute("NowPlaying"));
+            mNowPlaying = _xmlDoc->getAttribute("NowPlaying") == "1";
             std::map<ULong, std::vector<UTFString>> claims;   // the names of each ID, in file order
             std::set<UTFString> names;
             iXml* child = nullptr;
             for (UInt index = 0; _xmlDoc->getChild(index, child); ++index)
             {
                 ULong id = 0;
-                fromString(id, child->getAttribute("ID"));
+                if (!readId(child->getAttribute("ID"), id))
+                    continue;   // a list read from its files has none such: headerFault refuses it
                 const UTFString name = cXml::decodeUtf8(child->getAttribute("Name"));
                 if (names.insert(name).second)
                     claims[id].push_back(name);
@@ -450,7 +503,7 @@ namespace tez
 
     void cProfile::readProperties()
     {
-        cProfileFilePair files = propertyFiles(getProfileID());
+        cProfileFilePair files = propertyFiles(getProfileID(), mName);
         std::unique_ptr<cXml> document = files.read();
         if (!document)
         {

@@ -11,9 +11,16 @@
 // profile object is logged as an "Error: " line saying that progress is not
 // being saved, and the player plays on.
 //
-// Nothing is deleted because it cannot be read. A file that does not parse is
-// replaced from its copy when the copy parses; when neither does, what is
-// left of them is renamed aside (+ ".damaged") with an "Error: " line.
+// Nothing is deleted because it cannot be read. A file is damaged when it does
+// not parse, is not a regular file, or does not hold what the game writes
+// there: a header file whose root is not "Profiles", whose NextID or an
+// entry's ID is not a number, whose NowPlaying is neither "1" nor "0", or one
+// of whose entries is not a "Profile" with a Name; a property file whose root
+// is not "Props" or that names another player (a copy of, or a link to,
+// another player's file). A damaged file is replaced from its copy when the
+// copy is readable, its name replaced and never written through; when neither
+// is, what is left of them is renamed aside (+ ".damaged") with an "Error: "
+// line.
 // When neither header file can be read, the list is rebuilt from the property
 // files present: each becomes the profile of the player it names (logged as
 // recovered), else, or when an earlier file took that name, a profile named
@@ -62,7 +69,8 @@ namespace tez
         // writes the header files. False, reading nothing, when mName is empty.
         Bool load();
         // Takes NextID, CurrentUser, NowPlaying and every child's Name and ID
-        // from a parsed header file; a name met twice keeps its first ID.
+        // from a parsed header file; a name met twice keeps its first ID, an
+        // entry whose ID is not a number is passed over.
         // When several names have one ID, the file is the player's it names,
         // else the first name's; every other name gets a new ID, with a
         // warning. A file that names no player is theirs as much as the

@@ -6,8 +6,11 @@
 
 namespace tez
 {
-    cProfileFilePair::cProfileFilePair(const String& _path, const String& _copyPath)
-        : mPath(_path), mCopyPath(_copyPath)
+    // Far beyond the largest café a player can build.
+    const size_t cProfileFilePair::MAX_FILE_BYTES = 16 * 1024 * 1024;
+
+    cProfileFilePair::cProfileFilePair(const String& _path, const String& _copyPath, ContentCheck _check)
+        : mPath(_path), mCopyPath(_copyPath), mCheck(std::move(_check))
     {
     }
 
@@ -77,7 +80,7 @@ namespace tez
         return _name + "=\"" + cXml::escape(_value) + "\" ";
     }
 
-    std::unique_ptr<cXml> cProfileFilePair::parse(const String& _path, Bool& _damaged)
+    std::unique_ptr<cXml> cProfileFilePair::parse(const String& _path, Bool& _damaged) const
     {
         iFileManager& files = getFileManager();
         _damaged = files.isFileExist(_path);
@@ -85,12 +88,24 @@ namespace tez
             return nullptr;
         try
         {
-            auto document = std::make_unique<cXml>();
-            if (document->parse(files.openFile(_path), TIXML_ENCODING_UTF8))
+            Ogre::DataStreamPtr stream = files.openFile(_path);
+            if (stream->size() > MAX_FILE_BYTES)
             {
-                _damaged = false;
-                return document;
+                log::error("Profile file '" + _path + "' is damaged: it holds " + std::to_string(stream->size()) +
+                           " bytes, more than a profile file may hold (" + std::to_string(MAX_FILE_BYTES) + ")");
+                return nullptr;
             }
+            auto document = std::make_unique<cXml>();
+            if (!document->parse(stream, TIXML_ENCODING_UTF8))
+                return nullptr;
+            const String fault = mCheck ? mCheck(*document) : String();
+            if (!fault.empty())
+            {
+                log::error("Profile file '" + _path + "' is damaged: " + fault);
+                return nullptr;
+            }
+            _damaged = false;
+            return document;
         }
         catch (const Ogre::Exception& _error)
         {

@@ -2,6 +2,7 @@
 
 #include "tezProfileFilePair.h"
 #include "utils/tezFromString.h"
+#include "utils/tezLog.h"
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -47,9 +48,29 @@ namespace tez
             return valueText(_value.x) + " " + valueText(_value.y);
         }
 
-        void convert(UTFString& _res, const UTFString& _text) { _res = _text; }
+        // Whether _text is one the game writes for the type, as far as the
+        // type's reader tells: a Bool is exactly "true" or "false".
+        Bool convert(UTFString& _res, const UTFString& _text)
+        {
+            _res = _text;
+            return true;
+        }
+
+        Bool convert(Bool& _res, const UTFString& _text)
+        {
+            const String text = _text.asUTF8();
+            if (text != valueText(true) && text != valueText(false))
+                return false;
+            _res = text == valueText(true);
+            return true;
+        }
+
         template <typename T>
-        void convert(T& _res, const UTFString& _text) { fromString(_res, _text); }
+        Bool convert(T& _res, const UTFString& _text)
+        {
+            fromString(_res, _text);
+            return true;
+        }
     }
 
     const char* const cProfileProperties::PLAYER_ATTRIBUTE = "Player";
@@ -82,7 +103,9 @@ namespace tez
             if (_typeName != _type)
                 return;
             auto value = _map.getDefault();
-            convert(value, _text);
+            if (!convert(value, _text))
+                log::warning("The profile value '" + _name.asUTF8() + "' of the type " + _typeName + " reads '" +
+                             _text.asUTF8() + "', which is none of the type; it takes the default");
             _map.set(_name, value);
         });
     }

@@ -16,7 +16,9 @@ namespace tez
 
         // Converts _text to the type called _typeName (compared exactly) and
         // stores it under _name. Text that does not parse stores the type's
-        // default; a type name that is not one of the eleven stores nothing.
+        // default; a Bool reads exactly "true" or "false", any other text
+        // stores false with a warning. A type name that is not one of the
+        // eleven stores nothing.
         void setFromText(const String& _typeName, const UTFString& _name, const UTFString& _text);
         // Empties every map.
         void clear();

@@ -26,7 +26,11 @@ namespace tez
         // when _recursive; each entry is _folder + "/" + name, normalised.
         // A missing folder gives an empty list.
         virtual StringVectorPtr listFiles(const String& _folder, Bool _recursive) = 0;
-        // For reading; throws Ogre's file-not-found exception ("Cannot open file: " + name).
+        // The whole file, read into memory; only a regular file (or a link to
+        // one) is read, and it is opened without waiting, so that a named pipe
+        // or a device in its place never holds the game. Throws Ogre's
+        // file-not-found exception ("Cannot open file: " + name, followed by
+        // " (not a regular file)" for anything else that is there).
         virtual Ogre::DataStreamPtr openFile(const String& _path) = 0;
         // Creates or empties the file and opens it for writing; throws Ogre's
         // invalid-parameters exception ("Cannot create file: " + path) on failure.

@@ -34,10 +34,11 @@ namespace tez
                 Ogre::ResourceGroupManager::getSingleton().getResourceLocationList(GAME_DATA_GROUP);
             for (const Ogre::ResourceGroupManager::ResourceLocation& location : locations)
             {
-                if (!location.archive->exists(mFileName))
+                Ogre::DataStreamPtr copy = openCopy(*location.archive);
+                if (!copy)
                     continue;
                 cXml root;
-                const Bool whole = root.parse(location.archive->open(mFileName), TIXML_ENCODING_UTF8, true);
+                const Bool whole = root.parse(copy, TIXML_ENCODING_UTF8, true);
                 layers.emplace_back();
                 layers.back().read(root);
                 if (whole)
@@ -58,6 +59,19 @@ namespace tez
         {
             rethrowTraced("void cSettings::load(const String &_filename)");
         }
+    }
+
+    Bool cSettings::getPropertyT(const String& _section, const String& _name, Bool& _res)
+    {
+        String text;
+        if (!tPropertySetters::getPropertyT(_section, _name, text))
+            return false;
+        if (text == "1" || text == "0")
+            _res = text == "1";
+        else
+            log::warning("The setting '" + _name + "' of '" + _section + "' reads '" + text +
+                         "', which is neither 1 nor 0; it is not used");
+        return true;
     }
 
     void cSettings::save()
@@ -86,10 +100,37 @@ namespace tez
         return text + "</main>";
     }
 
+    Bool cSettings::isSaveFolder(const String& _location) const
+    {
+        return standardisePath(_location) == standardisePath(mSaveFolder);
+    }
+
+    Ogre::DataStreamPtr cSettings::openCopy(Ogre::Archive& _location) const
+    {
+        if (!isSaveFolder(_location.getName()))
+            return _location.exists(mFileName) ? _location.open(mFileName) : Ogre::DataStreamPtr();
+        // The saved copy is the player's file: read as the file manager reads
+        // one, so that a folder, a pipe or a device in its place is passed over.
+        const String path = standardisePath(mSaveFolder) + mFileName;
+        iFileManager& files = getFileManager();
+        if (!files.isFileExist(path))
+            return Ogre::DataStreamPtr();
+        try
+        {
+            return files.openFile(path);
+        }
+        catch (const Ogre::Exception& _error)
+        {
+            log::warning("Settings file '" + path + "' is not read, the settings of the game data are used: " +
+                         _error.getDescription());
+            return Ogre::DataStreamPtr();
+        }
+    }
+
     void cSettings::reportDamage(const String& _location) const
     {
         const String path = standardisePath(_location) + mFileName;
-        if (standardisePath(_location) != standardisePath(mSaveFolder))
+        if (!isSaveFolder(_location))
         {
             log::error("Settings file '" + path + "' is damaged; the values that could be read are kept");
             return;

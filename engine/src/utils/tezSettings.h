@@ -9,6 +9,12 @@
 
 #include "tezPropertySetters.h"
 #include "tezSingleton.h"
+#include <OgreDataStream.h>
+
+namespace Ogre
+{
+    class Archive;
+}
 
 namespace tez
 {
@@ -67,8 +73,15 @@ namespace tez
         // one of the per-user folder, say) gives the values that could be
         // read of it, and the file behind it in the game data the others; it
         // is logged and, when it is the saved file, kept aside as its name +
-        // ".damaged".
+        // ".damaged". The saved file is read only when it is a regular file:
+        // a folder, a pipe or a device in its place is passed over with a
+        // warning, and never waited on.
         void load();
+
+        using tPropertySetters::getPropertyT;
+        // The file is the player's: a Bool reads only as save() writes it,
+        // "1" or "0"; any other text keeps _res, with a warning.
+        Bool getPropertyT(const String& _section, const String& _name, Bool& _res) override;
 
         // One line: the XML declaration, "<main>", one empty element per
         // section (in name order) with its keys as attributes (in name
@@ -78,6 +91,11 @@ namespace tez
 
     private:
         String fileText() const;
+        Bool isSaveFolder(const String& _location) const;
+        // The location's copy of the file; null when it has none. The copy
+        // of the save folder must be a regular file: anything else there is
+        // passed over with a warning.
+        Ogre::DataStreamPtr openCopy(Ogre::Archive& _location) const;
         void reportDamage(const String& _location) const;
 
         String mFileName;

@@ -414,7 +414,10 @@ namespace tez
         try
         {
             if (const TiXmlElement* root = xml.RootElement())
+            {
+                mRootName = root->ValueStr();
                 readElement(*root, context);
+            }
         }
         catch (const sTooManyElements&)
         {
@@ -437,11 +440,11 @@ namespace tez
             if (attribute->NameTStr() != "copy")
                 mAttributes[attribute->NameTStr()] = attribute->ValueStr();
 
-        std::map<String, UInt> seen;
+        OverlayCursors cursors;
         for (const TiXmlNode* node = _element.FirstChild(); node; node = node->NextSibling())
         {
             if (const TiXmlElement* child = node->ToElement())
-                overlayChild(child->ValueStr(), seen[child->ValueStr()]++, _context)->readElement(*child, _context);
+                overlayChild(child->ValueStr(), cursors, _context)->readElement(*child, _context);
             else if (const TiXmlText* text = node->ToText())
                 mValue = decodeUtf8(text->ValueStr());
         }
@@ -495,26 +498,24 @@ namespace tez
         for (const AttributeMap::value_type& attribute : _source.mAttributes)
             mAttributes[attribute.first] = attribute.second;
 
-        UInt index = 0;
-        const String* previousName = nullptr;
+        OverlayCursors cursors;
         for (const ChildMap::value_type& child : _source.mChildren)
-        {
-            index = (previousName && *previousName == child.first) ? index + 1 : 0;
-            previousName = &child.first;
-            overlayChild(child.first, index, _context)->merge(*child.second, _context);
-        }
+            overlayChild(child.first, cursors, _context)->merge(*child.second, _context);
     }
 
-    cXml* cXml::overlayChild(const String& _name, UInt _index, sReadContext& _context)
+    cXml* cXml::overlayChild(const String& _name, OverlayCursors& _cursors, sReadContext& _context)
     {
-        auto range = mChildren.equal_range(_name);
-        for (UInt i = 0; range.first != range.second; ++range.first, ++i)
-            if (i == _index)
-                return range.first->second.get();
+        OverlayCursors::iterator cursor = _cursors.find(_name);
+        if (cursor == _cursors.end())
+            cursor = _cursors.emplace(_name, mChildren.lower_bound(_name)).first;
+        ChildMap::iterator& next = cursor->second;
+        if (next != mChildren.end() && next->first == _name)
+            return (next++)->second.get();
         if (++_context.elements > MAX_ELEMENTS)
             throw sTooManyElements();
-        // multimap places a new element after the existing ones of the same name.
-        cXml* child = mChildren.emplace(_name, std::make_unique<cXml>())->second.get();
+        // Just before the cursor, the first child of a greater name: after
+        // every child of this name, in constant time.
+        cXml* child = mChildren.emplace_hint(next, _name, std::make_unique<cXml>())->second.get();
         child->mDocument = mDocument;
         return child;
     }

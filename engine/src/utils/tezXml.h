@@ -1,7 +1,8 @@
 // The element tree of the game's XML files. An element keeps its attributes by
 // name, its child elements grouped by name and its text; it does not know its
 // own name, which is the key its parent holds it under, but it knows the name
-// of the document it was read from.
+// of the document it was read from. The root of a parsed document knows the
+// name of the document's root element.
 //
 // Child order is by name (byte-wise), then by the order the children were
 // added: inherited children first, then the file's own, in document order.
@@ -136,6 +137,10 @@ namespace tez
         // keeps its beginning); the result is false all the same.
         Bool parse(const Ogre::DataStreamPtr& _stream, TiXmlEncoding _encoding, Bool _keepReadable = false);
 
+        // The name of the root element of the document this element was
+        // parsed from as root; empty for any other element.
+        const String& getRootName() const { return mRootName; }
+
         // UTF-8 text as Unicode; a byte sequence that is not UTF-8 becomes U+FFFD.
         static UTFString decodeUtf8(const String& _text);
         // _text for an attribute value in quotes that reads back unchanged:
@@ -151,9 +156,16 @@ namespace tez
         void readElement(const TiXmlElement& _element, sReadContext& _context);
         void applyCopy(const String& _copy, sReadContext& _context);
         void merge(const cXml& _source, sReadContext& _context);
-        // The _index-th child named _name (from 0), added empty when missing;
-        // an element added beyond the document's limit stops its reading.
-        cXml* overlayChild(const String& _name, UInt _index, sReadContext& _context);
+        // Where the next child of each name is found while the children of
+        // one element or prototype are overlaid in order.
+        typedef std::map<String, ChildMap::iterator> OverlayCursors;
+
+        // The next child named _name of those _cursors has passed (the first
+        // of that name, then the second, ...), added empty when there is no
+        // such child; an element added beyond the document's limit stops its
+        // reading. Each call takes the same time whatever the number of
+        // children of that name.
+        cXml* overlayChild(const String& _name, OverlayCursors& _cursors, sReadContext& _context);
         const cXml* firstChild(const String& _name) const;
         // The element a "/" or "\" separated path of child names leads to, or
         // null; every element the path passes through is appended to _steps.
@@ -163,6 +175,7 @@ namespace tez
         AttributeMap mAttributes;
         ChildMap mChildren;
         UTFString mValue;
+        String mRootName;
         // Shared by every element of one document; null outside one.
         std::shared_ptr<const String> mDocument;
     };

@@ -5,6 +5,7 @@
 #include "Data/iQuestWorld.h"
 #include "Data/sQuestEvent.h"
 #include "Data/sQuestTask.h"
+#include "Data/sRecipeConfig.h"
 
 #include <cerrno>
 #include <cstdlib>

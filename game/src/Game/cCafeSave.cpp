@@ -16,6 +16,8 @@
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGameOrder.h"
+#include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
@@ -314,6 +316,7 @@ void cCafeSave::serializeCafe(iArch& _arch)
     serializeDevices(_arch);
     serializeActionPoints(_arch);
     serializePersonal(_arch);
+    restoreOrderWaiters(_arch);
     serializeVisitors(_arch);
     owner<cVisitorQueue>("entrance queue").serialize(_arch);
     serializeRecords(_arch, mCafe.mCafeRecipes, &cGameDb::findRecipe, "recipe");
@@ -520,6 +523,16 @@ void cCafeSave::serializePersonal(iArch& _arch)
             return;
         member->serialize(_arch);
     }
+}
+
+void cCafeSave::restoreOrderWaiters(iArch& _arch)
+{
+    if (!_arch.isReading() || _arch.hasFailed())
+        return;
+    for (cGameDevice* device : mCafe.mDevices)
+        if (cGameOrderTable* table = dynamic_cast<cGameOrderTable*>(device))
+            for (cGameOrder* order : table->getOrders())
+                order->restoreWaiter(mCafe.findPersonalByConfig(order->getSavedWaiter()));
 }
 
 void cCafeSave::serializeVisitors(iArch& _arch)

@@ -74,6 +74,8 @@ private:
     // The saved points replace those the restored devices made.
     void serializeActionPoints(iArch& _arch);
     void serializePersonal(iArch& _arch);
+    // Restored orders are given their waiters once the staff are restored.
+    void restoreOrderWaiters(iArch& _arch);
     void serializeVisitors(iArch& _arch);
     void serializeGeneration(iArch& _arch);
     void serializeCounters(iArch& _arch);

@@ -140,7 +140,7 @@ namespace
         EXPECT_EQ(readFile("00000001.xml"), propsFile("<prop Name=\"c\" Val=\"0\" Type=\"Int\" />"
                                                       "<prop Name=\"d\" Val=\"2\" Type=\"UInt\" />"
                                                       "<prop Name=\"e\" Val=\"1 1 1 1\" Type=\"Color\" />"
-                                                      "<prop Name=\"f\" Val=\"true\" Type=\"Bool\" />"
+                                                      "<prop Name=\"f\" Val=\"false\" Type=\"Bool\" />"
                                                       "<prop Name=\"g\" Val=\"\" Type=\"String\" />"));
     }
 

@@ -194,6 +194,31 @@ namespace
         EXPECT_THROW(mFiles.openFile(at("folder")), Ogre::FileNotFoundException);
     }
 
+    // Anything but a regular file is refused at once: a named pipe that
+    // nobody writes to would hold a reader that waits on it for ever.
+    TEST_F(FileManager, OpenFileRefusesWhatIsNotARegularFileWithoutWaiting)
+    {
+        ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0600), 0);
+        fs::create_directory(at("folder"));
+        for (const String name : {"pipe", "folder"})
+        {
+            SCOPED_TRACE(name);
+            try
+            {
+                mFiles.openFile(at(name));
+                ADD_FAILURE() << "no exception";
+            }
+            catch (const Ogre::FileNotFoundException& error)
+            {
+                EXPECT_EQ(error.getDescription(), "Cannot open file: " + at(name) + " (not a regular file)");
+            }
+        }
+        // A link to a regular file reads the file.
+        writeFile(at("real.txt"), "bytes");
+        fs::create_symlink(at("real.txt"), at("link.txt"));
+        EXPECT_EQ(mFiles.openFile(at("link.txt"))->getAsString(), "bytes");
+    }
+
     TEST_F(FileManager, CreateFileWritesAndEmptiesAnExistingFile)
     {
         writeFile(at("out.txt"), "a much longer old content");

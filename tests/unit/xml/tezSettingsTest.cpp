@@ -3,7 +3,10 @@
 #include "shell/tezFileManager.h"
 #include "utils/tezConstants.h"
 #include "utils/tezSettings.h"
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace tez::test
 {
@@ -131,7 +134,7 @@ namespace tez::test
     TEST_F(cSettingsTest, LoadAddsTheFileToWhatIsHeldAndAnyTypeMayReadAKey)
     {
         write(kSettingsFile, R"(<?xml version="1.0"?><anything ignored="x">
-  <graph vsync="true" fsaa="word" resolution="800 600"><below deep="1"/></graph>
+  <graph vsync="1" mode="windowed" fsaa="word" resolution="800 600"><below deep="1"/></graph>
   <graph fsaa="4"/>
 </anything>)");
         mount();
@@ -154,7 +157,7 @@ namespace tez::test
         EXPECT_TRUE(settings.getPropertyT("graph", "resolution", text));
         EXPECT_EQ("800 600", text);
         Int kept = 7;
-        EXPECT_TRUE(settings.getPropertyT("graph", "vsync", kept));
+        EXPECT_TRUE(settings.getPropertyT("graph", "mode", kept));
         EXPECT_EQ(7, kept);
         EXPECT_FALSE(settings.getPropertyT("below", "deep", kept));
         EXPECT_FALSE(settings.getPropertyT("anything", "ignored", text));
@@ -242,6 +245,64 @@ namespace tez::test
         EXPECT_EQ(kDeclaration + "<main><graph fsaa=\"4\" full_screen=\"1\" resolution=\"1280 720\" vsync=\"0\" />"
                                  "<sound music_volume=\"50\" sound_volume=\"40\" /></main>",
                   this->saved());
+    }
+
+    // A Bool reads only as the settings are saved: "1" or "0".
+    TEST_F(cSettingsTest, ABoolReadsOnlyAsTheSettingsAreSaved)
+    {
+        const struct
+        {
+            const char* text;
+            Bool value;
+        } cases[] = {{"1", true}, {"0", false}, {"yes!", false}, {"true", false}, {"1 ", false}, {"", false}};
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.text);
+            mLog.clear();
+            cSettings settings(kSettingsFile, saveFolder());
+            settings.setPropertyT("graph", "full_screen", String(c.text));
+            // Starts as it must not end: other text leaves it as it is.
+            Bool fullScreen = std::string(c.text) == "0";
+            EXPECT_TRUE(settings.getPropertyT("graph", "full_screen", fullScreen));
+            EXPECT_EQ(c.value, fullScreen);
+            const bool exact = std::string(c.text) == "1" || std::string(c.text) == "0";
+            EXPECT_EQ(!exact, mLog.contains("Warning: The setting 'full_screen' of 'graph' reads '" +
+                                            std::string(c.text) + "', which is neither 1 nor 0; it is not used"));
+        }
+    }
+
+    // A folder or a named pipe where the saved file belongs is passed over
+    // with a warning, never read: the game data's settings hold, and what is
+    // there stays as it is.
+    TEST_F(cSettingsTest, WhatIsNotARegularFileInPlaceOfTheSavedFileIsPassedOver)
+    {
+        write(kSettingsFile, kDeclaration + "<main><graph resolution=\"1024 768\"/></main>");
+        mount("user");
+        mount();
+        const std::string saved = saveFolder() + kSettingsFile;
+        std::filesystem::create_directories(saveFolder() + "common");
+        const struct
+        {
+            const char* kind;
+            std::function<void()> make;
+        } cases[] = {{"folder", [&] { std::filesystem::create_directory(saved); }},
+                     {"pipe", [&] { ASSERT_EQ(::mkfifo(saved.c_str(), 0600), 0); }}};
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.kind);
+            std::filesystem::remove(saved);
+            c.make();
+            mLog.clear();
+            cSettings settings(kSettingsFile, saveFolder());
+            settings.load();
+            cVector2 resolution;
+            EXPECT_TRUE(settings.getPropertyT("graph", "resolution", resolution));
+            EXPECT_EQ(cVector2(1024, 768), resolution);
+            EXPECT_TRUE(mLog.contains("Warning: Settings file '" + saved + "' is not read, the settings of the game "
+                                      "data are used: Cannot open file: " + saved + " (not a regular file)"));
+            EXPECT_EQ(std::string(c.kind) == "folder", std::filesystem::is_directory(saved));
+            EXPECT_EQ(std::string(c.kind) == "pipe", std::filesystem::is_fifo(saved));
+        }
     }
 
     // Bytes that are not UTF-8 leave a save as they came, in names and values.

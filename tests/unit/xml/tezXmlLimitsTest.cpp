@@ -4,6 +4,7 @@
 
 #include "utils/tezXml.h"
 #include "utils/tezXmlNesting.h"
+#include <chrono>
 #include <gmock/gmock.h>
 
 using ::testing::HasSubstr;
@@ -140,5 +141,42 @@ namespace tez::test
         iXml* last = nullptr;
         ASSERT_TRUE(small.getChild("l14", last));
         EXPECT_EQ(16384u, countWithAttribute(*last, "v"));
+    }
+    // Children of one name are read, and copied, each in the same time
+    // whatever their number: 45000 read and 45000 copied, near the cap, take
+    // a moment. A reader that walked every earlier child of the name for
+    // each new one took over a minute; the bound leaves room for a loaded
+    // machine.
+    TEST_F(cXmlTest, ManyChildrenOfOneNameAreReadAndCopiedInLinearTime)
+    {
+        const int count = 45000;
+        std::string text = "<r><a>";
+        for (int i = 0; i < count; ++i)
+            text += "<p v=\"" + std::to_string(i) + "\"/>";
+        text += "</a><b copy=\"a\"><p w=\"own\"/></b></r>";
+
+        const auto start = std::chrono::steady_clock::now();
+        cXml root;
+        ASSERT_TRUE(root.parse(borrowedStreamOf("many.xml", text), TIXML_ENCODING_UTF8));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+        for (const char* name : {"a", "b"})
+        {
+            SCOPED_TRACE(name);
+            iXml* element = nullptr;
+            ASSERT_TRUE(root.getChild(name, element));
+            XmlList children;
+            ASSERT_EQ(UInt(count), element->getChildren("p", children));
+            EXPECT_EQ("0", children.front()->getAttribute("v"));
+            EXPECT_EQ(std::to_string(count - 1), children.back()->getAttribute("v"));
+        }
+        // The copy's own child overlays the first of the copied ones.
+        iXml* copied = nullptr;
+        ASSERT_TRUE(root.getChild("b", copied));
+        XmlList children;
+        copied->getChildren("p", children);
+        EXPECT_EQ("own", children.front()->getAttribute("w"));
+        EXPECT_EQ("0", children.front()->getAttribute("v"));
+        EXPECT_EQ("", children[1]->getAttribute("w"));
     }
 }

@@ -370,11 +370,20 @@ void cGameOrder::serialize(iArch& _arch)
     mProduct = lookUp<sProductConfig>(product, "product", findProduct);
     for (UInt i = 0; i < kComponentCount; ++i)
         mComponents[i] = lookUp<sProductConfig>(components[i], "product", findProduct);
-    const iCafe* cafe = iCafe::getInstance();
-    mWaiter = cafe && !waiter.empty() ? cafe->findPersonalByConfig(waiter) : nullptr;
-    if (!waiter.empty() && !mWaiter)
-        tez::log::warning("the saved order's waiter '" + waiter + "' is not in the café");
+    // The staff are restored after the devices: the waiter is found then.
+    mWaiter = nullptr;
+    mSavedWaiter = waiter;
     loadModel();
+}
+
+void cGameOrder::restoreWaiter(cGamePersonal* _waiter)
+{
+    if (mSavedWaiter.empty())
+        return;
+    mWaiter = _waiter;
+    if (!mWaiter)
+        tez::log::warning("the saved order's waiter '" + mSavedWaiter + "' is not in the café");
+    mSavedWaiter.clear();
 }
 
 void cGameOrder::loadModel()

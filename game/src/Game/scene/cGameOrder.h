@@ -80,14 +80,21 @@ public:
     // The order's record of the serving table's save: recipe, product and
     // three component names, component count, ready, staff flag, the
     // waiter's staff configuration, active, dead, DeathTime, elapsed, slot.
-    // Reading is for a new order: unknown names, and a waiter the café
-    // (iCafe::findPersonalByConfig) does not have, load as none with a
-    // warning; a component count above 3, a negative or non-finite time or
+    // Reading is for a new order: unknown names load as none with a
+    // warning, and the waiter is kept as its configuration until
+    // restoreWaiter; a component count above 3, a negative or non-finite time or
     // an elapsed time past a live order's DeathTime fails the archive and
     // leaves the order unloaded; otherwise the model of the main product
     // (ready) or of "order" (cOrderModels) is loaded (its DeathTime wins),
     // the order is shown and enabled, and a dead one shows its leftovers.
     void serialize(iArch& _arch) override;
+    // The staff configuration of the waiter a restored order was saved
+    // with, until restoreWaiter; empty for any other order.
+    const tez::String& getSavedWaiter() const { return mSavedWaiter; }
+    // Gives a restored order its saved waiter once the staff are restored:
+    // _waiter is the café's member of that configuration, null when the café
+    // has none (then the order has no waiter, with a warning).
+    void restoreWaiter(cGamePersonal* _waiter);
 
     // Hides the order's own mesh and shows the leftovers.
     void showGarbage();
@@ -175,6 +182,7 @@ private:
     tez::Bool mLockedForCooking = false;
     tez::Bool mStaffFlag = false;
     cGamePersonal* mWaiter = nullptr;
+    tez::String mSavedWaiter;
     cGameVisitor* mVisitor = nullptr;
     std::unique_ptr<cBillboardAnimation> mDieAnimation;
     tez::Bool mActive = false;
