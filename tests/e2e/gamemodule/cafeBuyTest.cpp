@@ -9,7 +9,9 @@
 // was furnished, and opened, a click on the bought machine makes it cook.
 // Screenshots of each stage are kept in the tests' folder. A machine bought
 // and waiting for its yes keeps the arrange button from starting: yes then
-// pays it and it stands where it was drawn, and stays there.
+// pays it and it stands where it was drawn, and stays there. A bought
+// machine is dragged from where it appears to the middle of the floor,
+// its panel following it, and yes keeps it there.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestImageReading.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <regex>
@@ -341,8 +344,8 @@ namespace
         const int machineX = shopBoxX(waitForGroup(0, at), "espresso");
         ASSERT_GT(machineX, 0) << logFrom(at);
         at = log().size();
-        game.clickAt(machineX, kShopBuyRow);
-        ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
+        // The strip may still be sliding in: the buy button is clicked until it answers.
+        ASSERT_TRUE(clickUntil(game, machineX, kShopBuyRow, "cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
         int x = 0, y = 0;
         ASSERT_TRUE(restingPlace("Put-device", at, x, y)) << logFrom(at);
         // The panel stands by the machine, both in sight.
@@ -399,5 +402,77 @@ namespace
         EXPECT_EQ(2u, count(furnished, " espresso at cell")) << "the café's own and the bought one: " << furnished;
         EXPECT_EQ(1u, count(furnished, " at " + cell + ",")) << "no other device on its cell: " << furnished;
         EXPECT_EQ(cafePlay::countersOf(saveBlob()).money, kStartMoney - uint32_t(price));
+    }
+
+    TEST_F(CafeBuy, ABoughtMachineIsDraggedToAFreePlaceInSightAndKeptThere)
+    {
+        ASSERT_EQ(0, play(60)) << log();
+        std::string blob = saveBlob();
+        const uint32_t level = 2, experience = 160;
+        cafePlay::setLevel(blob, level);
+        std::memcpy(&blob[cafePlay::kExperienceAt], &experience, 4);
+        std::memcpy(&blob[cafePlay::kMoneyAt], &kStartMoney, 4);
+        setSaveBlob(blob);
+
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_buy_drag", kBuySeries);
+        std::vector<std::string> variables = env(1000000);
+        variables.push_back("TEZ_TEST_WATCH_DAY=1");
+        cPlayedCafe game(variables, kBuySpeed, shots.series(), kBuySeries);
+        ASSERT_TRUE(game.hasWindow()) << log();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return log().find("Game regime 8") != std::string::npos; }, 240s))
+            << log();
+        size_t at = log().size();
+        ASSERT_TRUE(clickUntil(game, kShopButton[0], kShopButton[1], "Device shop: group 0 shows", at))
+            << logFrom(at);
+        const int machineX = shopBoxX(waitForGroup(0, at), "espresso");
+        ASSERT_GT(machineX, 0) << logFrom(at);
+        at = log().size();
+        // The strip may still be sliding in: the buy button is clicked until it answers.
+        ASSERT_TRUE(clickUntil(game, machineX, kShopBuyRow, "cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
+        int x = 0, y = 0;
+        ASSERT_TRUE(restingPlace("Put-device", at, x, y)) << logFrom(at);
+        ASSERT_TRUE(shots.keep("appeared"));
+
+        const int toX = 470, toY = 400;
+        const size_t dragged = log().size();
+        // The machine is drawn just above its panel: pressed on its body and
+        // dragged to the middle of the floor, it takes its panel along. The
+        // points of the body are tried in turn until one picks the machine.
+        int movedX = 0, movedY = 0;
+        const int body[][2] = {{0, -38}, {-10, -45}, {-20, -50}};
+        bool moved = false;
+        for (const auto& point : body)
+        {
+            const size_t from = log().size();
+            ASSERT_TRUE(game.drag(x + point[0], y + point[1], toX, toY, [&] { return shots.lastFrame(); }));
+            if ((moved = logFrom(from).find("Put-device panel stands at") != std::string::npos))
+                break;
+        }
+        ASSERT_TRUE(moved) << logFrom(dragged);
+        ASSERT_TRUE(restingPlace("Put-device", dragged, movedX, movedY)) << logFrom(dragged);
+        // Down the floor toward the middle, in sight.
+        EXPECT_GT(movedY, y + 100) << "from " << x << " " << y;
+        EXPECT_LT(std::abs(movedX - toX), 120) << movedX;
+        EXPECT_LT(movedY, 768);
+        ASSERT_TRUE(shots.keep("dragged"));
+
+        // Yes keeps it there, paid.
+        const size_t placed = log().size();
+        std::smatch bought;
+        std::string rest;
+        ASSERT_TRUE(clickUntil(game, movedX + kConfirmYesAt[0], movedY + kConfirmYesAt[1], "Bought 'espresso'", placed))
+            << logFrom(placed);
+        ASSERT_TRUE(waitFor("Bought 'espresso' \\(1\\) for 150 money and 0 crystals, at (cell [0-9]+ [0-9]+)", placed,
+                            bought, rest))
+            << logFrom(placed);
+        const std::string cell = bought[1];
+        ASSERT_EQ(0, game.close()) << log();
+        EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+
+        ASSERT_EQ(0, play(60)) << log();
+        std::vector<std::string> restored;
+        ASSERT_TRUE(cafePlay::lastMatch(log(), "The saved café is restored in the styles ([^\n]*)", restored)) << log();
+        EXPECT_EQ(1u, count(restored[1], " espresso at " + cell + ",")) << restored[1];
+        EXPECT_EQ(1u, count(restored[1], " at " + cell + ",")) << "no other device on its cell: " << restored[1];
     }
 }
