@@ -3,6 +3,7 @@
 #include "core/tezEngine.h"
 #include "input/tezInputManager.h"
 #include "shell/tezShell.h"
+#include "shell/tezStopSignals.h"
 #include "shell/tezWindowPump.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -65,6 +66,9 @@ namespace tez
     {
         try
         {
+            // A logout, a shutdown or Ctrl+C ends the program as closing its
+            // window does, through the ordinary shut-down.
+            catchStopSignals();
             // The check uses the delegate's folder even when a caller passes another one.
             if (isAnotherInstanceRunning(getSharedDir()))
                 return;
@@ -198,6 +202,11 @@ namespace tez
 
     bool cApplication::frameRenderingQueued(const Ogre::FrameEvent& _event)
     {
+        if (mRunning && getStopSignal() != 0)
+        {
+            log::info("Signal " + std::to_string(getStopSignal()) + " received: the program ends");
+            mRunning = false;
+        }
         mEngine->update(_event.timeSinceLastFrame);
         if (!mEngine->getWindowPump()->hasFocus())
         {

@@ -92,6 +92,9 @@ namespace tez
         void deleteProfile(const UTFString& _name);
         // Appends every profile name, in code-unit order.
         void getNames(NAME_LIST& _names) const;
+        // Whether a write of this profile's files has failed: its progress
+        // is not being kept (the log tells why once).
+        Bool hasWriteFailed() const { return mWriteFailed; }
         // mName's ID, decimal, padded to 8 digits with "0" ("00000001").
         // Throws the item-not-found exception for a name not in the list.
         String getProfileID() const;

@@ -60,6 +60,7 @@ void cAwardInfoPanel::loadXML(tez::iXml* _xml)
         cGamePanel::loadXML(_xml);
         bindChildren(_xml, {{"OkBtn", mOkButton, REQUIRED}});
         mOkButton->setOnClick(s_onOkBtn);
+        closeOnEscape(mOkButton);
         if (!mExitButton)
             mExitButton = new tez::cAnimButton(this);
         mExitButton->setOnClick(s_onOkBtn);

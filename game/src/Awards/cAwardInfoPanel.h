@@ -1,6 +1,6 @@
 // The award panel: the announcement of a newly reached award stage. It shows
 // one window-mode tile with a particle effect and holds the HUD and the café
-// scene while it is up; OK (or the exit button) gives them back and hides
+// scene while it is up; OK (or the exit button, or Escape) gives them back and hides
 // the panel. The stage's experience and money are paid when the award
 // manager shows the tile (giveRewards), so a café left or saved with the
 // panel up keeps them.

@@ -52,6 +52,7 @@ cAwardProgressWindow::cAwardProgressWindow()
         mPercentSuffix = mProgressValueText->getString().asUTF8();
         mCancelButton->setOnClick(s_onCloseBtn);
         mExitButton->setOnClick(s_onCloseBtn);
+        closeOnEscape(mExitButton);
     }
     catch (...)
     {

@@ -1,7 +1,7 @@
 // The award progress window: a scrolling list of the six awards as
 // screen-mode tiles and the total progress (stages reached of 18) as a bar
 // and a percentage. It opens from the in-game menu and from the main menu;
-// closing it (its two buttons, or a press outside it) brings that menu back
+// closing it (its two buttons, Escape, or a press outside it) brings that menu back
 // and discards the window at the end of its hide.
 //
 // The opener builds the window when none exists, starts its animated show

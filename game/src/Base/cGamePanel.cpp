@@ -1,6 +1,8 @@
 #include "cGamePanel.h"
 
 #include "iPanelHost.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/views/uiButtonPrototype.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
@@ -14,6 +16,7 @@ cGamePanel::cGamePanel(tez::cView* _parent) : cUnion(_parent)
 
 cGamePanel::~cGamePanel()
 {
+    bindEscape(false);
     if (iPanelHost* host = iPanelHost::getInstance())
         host->removeOpenPanel(this);
 }
@@ -43,6 +46,47 @@ void cGamePanel::showAnimated(tez::Bool _enableAfter)
 {
     cUnion::showAnimated(_enableAfter);
     registerOpen();
+}
+
+void cGamePanel::enabled()
+{
+    cUnion::enabled();
+    bindEscape(mEscapeButton != nullptr);
+}
+
+void cGamePanel::disabled()
+{
+    cUnion::disabled();
+    bindEscape(false);
+}
+
+void cGamePanel::bindEscape(tez::Bool _bound)
+{
+    tez::cInputManagerUI* input = tez::cInputManagerUI::getInstance();
+    if (!input || input->isKeyPressBinded(this, &cGamePanel::onKeyPressed) == _bound)
+        return;
+    if (_bound)
+        input->bindKeyPress(this, &cGamePanel::onKeyPressed);
+    else
+        input->unbindKeyPress(this, &cGamePanel::onKeyPressed);
+}
+
+tez::Bool cGamePanel::onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event)
+{
+    try
+    {
+        const cGamePanel* panel = dynamic_cast<cGamePanel*>(_owner);
+        tez::cButtonPrototype* button = panel ? panel->mEscapeButton : nullptr;
+        if (_event.key != OIS::KC_ESCAPE || !button || !button->isEnabledInChain() || !button->isVisible())
+            return true;
+        if (tez::fOnButton click = button->getOnClick())
+            click(button);
+        return true;
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGamePanel::onKeyPressed");
+    }
 }
 
 void cGamePanel::showed()

@@ -10,6 +10,13 @@
 
 #include "cUnion.h"
 
+#include <OISKeyboard.h>
+
+namespace tez
+{
+    class cButtonPrototype;
+}
+
 class cGamePanel : public cUnion
 {
 public:
@@ -25,6 +32,10 @@ public:
     void hid() override;
     // The union's show, then joining the HUD's open panels.
     void showAnimated(tez::Bool _enableAfter) override;
+    // The union's events; a panel that closes on Escape takes the key while
+    // it is enabled.
+    void enabled() override;
+    void disabled() override;
     // The fade and the hop.
     void transform(tez::Float _k) override;
 
@@ -47,11 +58,18 @@ protected:
     void setRestPosition(const tez::cVector2& _position) { mRestPosition = _position; }
     // Derived panels that must never count among the open ones clear it.
     void setCountsAsOpen(tez::Bool _counts) { mCountsAsOpen = _counts; }
+    // A window with a back, close or OK button of its own closes on Escape
+    // as that button's click does, while the panel and the button are
+    // enabled; every key is then reported handled.
+    void closeOnEscape(tez::cButtonPrototype* _button) { mEscapeButton = _button; }
 
 private:
     void registerOpen();
+    static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
+    void bindEscape(tez::Bool _bound);
 
     tez::cVector2 mRestPosition;
     tez::Float mMaxHeight = 10;
     tez::Bool mCountsAsOpen = true;
+    tez::cButtonPrototype* mEscapeButton = nullptr;
 };

@@ -117,7 +117,14 @@ void cApplicationDelegate::onShutdown()
         // to go) was saved when it was left and has no scene any more.
         cGameProfile* cafe = cGameProfile::getInstance();
         if (cafe && mGameModule && mGameModule->getState() != cModule::MS_INACTIVE)
+        {
+            // As the game menu does before the café is left: every open
+            // panel gets its cancel first, so that a device still waiting
+            // for its yes or no is not saved with the café.
+            if (cGameUI* hud = cGameUI::getInstance())
+                hud->closeOpenPanels(nullptr);
             cafe->save();
+        }
         else if (cProfile* profile = cProfile::getInstance())
             profile->save();
         removePickStrategy();

@@ -603,6 +603,9 @@ void cGameModule::startRunning()
         hud->show();
         hud->enable();
 
+        // The quests' side of the HUD is there before the café loads: the
+        // quests restored with it fill the quest column at once.
+        mVisit->mQuestViews = std::make_unique<cQuestViews>();
         cGameProfile* cafe = cGameProfile::getInstance();
         cProfile* player = cProfile::getInstance();
         Bool newCafe = !(player && player->getBool(cGameProfile::kSavedKey));
@@ -624,7 +627,6 @@ void cGameModule::startRunning()
 
         hireTestStaff(*cafe);
         hud->showInterface();
-        mVisit->mQuestViews = std::make_unique<cQuestViews>();
         requestTestQuests();
         grantTestRewards();
 

@@ -19,11 +19,13 @@
 #include "core/tezProfile.h"
 #include "sound/tezSoundManager.h"
 #include "ui/uiScavenger.h"
+#include "ui/views/uiMultilineText.h"
 #include "ui/views/uiNewProfile.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
+#include "utils/tezStringManager.h"
 #include "utils/tezXml.h"
 
 using namespace tez;
@@ -31,6 +33,7 @@ using namespace tez;
 const char* const cMainMenu::LAYOUT = "mainmenu/mainmenu.xml";
 const char* const cMainMenu::NEW_PROFILE_LAYOUT = "mainmenu/NewProfile.xml";
 const char* const cMainMenu::GAME_MODE_QUESTION = "mainmenu/GameModeSelection.xml";
+const char* const cMainMenu::NOT_SAVING_TEXT = "System_NotSaving";
 const char* const cMainMenu::GAME_MODE_KEY = "GameMode";
 
 cMainMenu::cMainMenu(cView* _module)
@@ -102,16 +105,21 @@ void cMainMenu::showed()
     try
     {
         cUnion::showed();
-        if (cProfile::hasCurrentUser())
+        // The player named in this run counts as well when the profiles
+        // could not be written: the name is not asked for again.
+        if (cProfile::getInstance() || cProfile::hasCurrentUser())
         {
-            const UTFString name = cProfile::readCurrentUser();
-            mUserName->setString(name);
             if (!cProfile::getInstance())
-                cPlayerProfile::getInstance()->replace(name);
+                cPlayerProfile::getInstance()->replace(cProfile::readCurrentUser());
             cProfile* profile = cProfile::getInstance();
-            if (profile && profile->getUInt(GAME_MODE_KEY) != 0)
+            if (profile)
+                mUserName->setString(profile->mName);
+            if (!profile || profile->getUInt(GAME_MODE_KEY) == 0)
+            {
+                openGameModeDialog();
                 return;
-            openGameModeDialog();
+            }
+            tellIfNotSaving(*profile);
             return;
         }
         const cSelectProfile* selection = cSelectProfile::getInstance();
@@ -151,6 +159,45 @@ void cMainMenu::openNewProfile()
     screen->show();
     screen->enable();
     log::info("Main menu: the new-profile screen asks for a name");
+}
+
+void cMainMenu::tellIfNotSaving(const cProfile& _profile)
+{
+    if (!_profile.hasWriteFailed() || mToldNotSaving)
+        return;
+    mToldNotSaving = true;
+    const String folder = cProfile::getProfilesDir();
+    String text = iStringManager::getInstance()->getString(UTFString(NOT_SAVING_TEXT)).asUTF8();
+    const size_t place = text.find("{0}");
+    if (place != String::npos)
+        text.replace(place, 3, folder);
+    hide();
+    disable();
+    cYesNoPanel* message = new cYesNoPanel(cOptions::SYSTEM_MESSAGE);
+    message->getText()->setString(cXml::decodeUtf8(text), false);
+    message->setOnYes(&cMainMenu::onNotSavingOk);
+    message->show();
+    message->enable();
+    shadowAt(message->getDeep());
+    log::info("Main menu: the player is told that progress cannot be saved in " + folder);
+}
+
+void cMainMenu::onNotSavingOk(cView* _message)
+{
+    try
+    {
+        discard(_message);
+        hideShadow();
+        if (cMainMenu* menu = getInstance())
+        {
+            menu->show();
+            menu->enable();
+        }
+    }
+    catch (...)
+    {
+        rethrowTraced("void cMainMenu::onNotSavingOk(cView* _message)");
+    }
 }
 
 void cMainMenu::openGameModeDialog()

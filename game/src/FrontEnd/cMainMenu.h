@@ -4,7 +4,8 @@
 // player it opens the new-profile screen ("mainmenu/NewProfile.xml") over
 // the shadow; with a player whose "GameMode" is still 0 it asks for the mode
 // ("mainmenu/GameModeSelection.xml": Yes stores 1, No stores 2, saved at
-// once). Every window it opens hides or disables the menu and stands over
+// once). A player whose profile cannot be written is told so once, by a
+// message naming the folder, and plays on. Every window it opens hides or disables the menu and stands over
 // the shadow; closing the window brings the menu back and the shadow goes.
 // Escape and closing the program's window ask the exit question; its Yes
 // ends the program. The awards button opens the award progress window.
@@ -26,6 +27,7 @@
 
 namespace tez
 {
+    class cProfile;
     class cTextAnimButton;
     class cTextLine;
 }
@@ -42,6 +44,9 @@ public:
     static const char* const LAYOUT;
     static const char* const NEW_PROFILE_LAYOUT;
     static const char* const GAME_MODE_QUESTION;
+    // The strings key of the message that progress cannot be saved; "{0}"
+    // in it stands for the folder that cannot be written.
+    static const char* const NOT_SAVING_TEXT;
     // The profile value of the chosen game mode: 0 not chosen, 1 normal, 2
     // expert.
     static const char* const GAME_MODE_KEY;
@@ -83,6 +88,9 @@ public:
     // into the name line, the shadow goes, and the menu shows unless the
     // game mode is still to be asked.
     static void onProfileSelected();
+    // The message that progress cannot be saved answered: it goes, the menu
+    // shows and the shadow goes.
+    static void onNotSavingOk(tez::cView* _message);
     // The game-mode answers: the question goes, the mode is stored and the
     // profiles saved, the menu shows.
     static void onGameModeYes(tez::cView* _panel);
@@ -116,6 +124,11 @@ protected:
 private:
     // Hides and disables the menu and asks for the game mode.
     void openGameModeDialog();
+    // Once a run, when the player's profile cannot be written, a message
+    // over the shadow (the options' system message) tells that progress
+    // cannot be saved and in which folder; the menu waits hidden behind it
+    // and the game plays on without saving.
+    void tellIfNotSaving(const tez::cProfile& _profile);
     // The new-profile screen, shown and enabled over the shadow.
     void openNewProfile();
     void answerGameMode(tez::cView* _panel, tez::UInt _mode);
@@ -131,4 +144,5 @@ private:
     tez::cTextAnimButton* mExit;
     tez::cTextLine* mUserName;
     cYesNoPanel* mGameModeDialog = nullptr;
+    tez::Bool mToldNotSaving = false;
 };

@@ -24,6 +24,7 @@
 #include "Game/ui/cGrid.h"
 #include "Game/ui/iApplyStylePanel.h"
 #include "Game/ui/iGameDepot.h"
+#include "Game/ui/iPutDevicePanel.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Effects/cFlyMoney.h"
@@ -285,6 +286,14 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool _restoring)
             break;
         case cCafeRegime::REGIME_MOVING:
             startMovingDevices();
+            slidePauseBanner(false);
+            break;
+        case cCafeRegime::REGIME_PLACING:
+        case cCafeRegime::REGIME_SELLING:
+        case cCafeRegime::REGIME_WAREHOUSE:
+            // The banner hangs over the back of the café: it makes way
+            // while devices are placed, moved, sold or stored.
+            slidePauseBanner(false);
             break;
         case cCafeRegime::REGIME_DAY_END:
             if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
@@ -829,6 +838,20 @@ void cGameUI::setMovingActor(cGameDevice* _device)
     catch (...)
     {
         tez::rethrowTraced("cGameUI::setMovingActor");
+    }
+}
+
+void cGameUI::cancelPlacement()
+{
+    try
+    {
+        cGamePanel* panel = dynamic_cast<cGamePanel*>(iPutDevicePanel::getInstance());
+        if (panel && panel->isVisible())
+            panel->close();
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cGameUI::cancelPlacement");
     }
 }
 

@@ -140,7 +140,8 @@ public:
     void setGameRegime(tez::Int _regime, tez::Bool _restoring);
     // The regime's effects: the placement grid offers no place (hidden in 0
     // and 8); 0 the café opens (the arrange bar goes), 1 moving devices
-    // starts, 6 the day-end sound plays, 8 the café closes for arranging.
+    // starts, 6 the day-end sound plays, 8 the café closes for arranging;
+    // the pause banner, down only in 8, makes way in 1 to 4.
     void onRegimeChanged(tez::Int _regime, tez::Bool _restoring) override;
 
     // ---- The café's HUD ------------------------------------------------
@@ -234,6 +235,11 @@ public:
     // the moving with null.
     void setMovingActor(cGameDevice* _device) override;
     cGameDevice* getMovingActor() const override { return mMovingActor; }
+    // A device still waiting for the place-device panel's answer gets the
+    // panel's cancel: a bought one leaves the café unpaid, a moved one goes
+    // back home. Whatever leaves the placing behind answers it first, so
+    // that no device stays in the café neither paid nor taken back.
+    void cancelPlacement();
     // The bar of the café's arranging, which the HUD keeps from its arrange
     // button's click until the café opens (regime 0) and then drops; null
     // while there is none.

@@ -141,6 +141,13 @@ void cCloseMovingRegime::onArrangeButton(tez::cView* /*_sender*/)
         cGameUI* hud = cGameUI::getInstance();
         if (!hud || getInstance() || (tutorial && tutorial->getCurrentTip()))
             return;
+        // A bought, upgraded or restyled device waits for the player's yes
+        // or no: the arranging starts once it is answered.
+        if (hud->getGameRegime() == cCafeRegime::REGIME_PLACING)
+        {
+            tez::log::info("The arrange button waits: a device waits for its yes or no");
+            return;
+        }
         if (cLevelDepButton* arrange = hud->getMoveButton())
             arrange->hide();
         cCloseMovingRegime* bar = new cCloseMovingRegime();
@@ -164,9 +171,10 @@ void cCloseMovingRegime::onRegimeButton(tez::cView* _sender)
             return;
         _sender->disable();
         cGameUI* hud = cGameUI::getInstance();
-        // A device on its way somewhere goes back first.
-        if (hud && hud->getMovingActor())
-            hud->setMovingActor(nullptr);
+        // A device on its way somewhere is answered first: a moved one goes
+        // back home, a bought one leaves the café unpaid.
+        if (hud)
+            hud->cancelPlacement();
         cGlobalShadow* shadow = cGlobalShadow::getInstance();
         if (_sender == bar->mMoveButton)
         {
@@ -217,6 +225,7 @@ void cCloseMovingRegime::closeRegime(tez::cView* /*_sender*/)
         cGameUI* hud = cGameUI::getInstance();
         if (hud)
         {
+            hud->cancelPlacement();
             hud->enable();
             hud->setSceneEnabled(true, nullptr);
             // The café opens: the HUD drops the bar.

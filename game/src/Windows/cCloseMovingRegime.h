@@ -46,13 +46,15 @@ public:
     // filled and shown, the camera scroll, the HUD and the scene off.
     void showSellDialog(cGameDevice& _device) override;
 
-    // The HUD's arrange button: unless a tutorial tip is up or a bar
-    // exists, the button hides and a new bar, kept by the HUD, starts.
+    // The HUD's arrange button: unless a tutorial tip is up, a bar exists
+    // or a device waits for its yes or no (regime 2), the button hides and a
+    // new bar, kept by the HUD, starts.
     static void onArrangeButton(tez::cView* _sender);
     // A mode button's click (the sender): that mode starts (see the source).
     static void onRegimeButton(tez::cView* _sender);
-    // The bar's click: every device's pickable flag as it was before the
-    // bar opened, the scroll, HUD and scene on, the café open (which drops
+    // The bar's click: a device waiting for its yes or no is answered no
+    // (cGameUI::cancelPlacement), every device's pickable flag as it was
+    // before the bar opened, the scroll, HUD and scene on, the café open (which drops
     // the bar), the arrange button back and the shadow gone.
     static void closeRegime(tez::cView* _sender);
 

@@ -62,6 +62,7 @@ cRecipesNew::cRecipesNew(tez::cView* _parent)
     try
     {
         mBackButton->setOnClick(&cRecipesNew::onBackClick);
+        closeOnEscape(mBackButton);
         loadLayout(LAYOUT);
         hide();
         disable();

@@ -3,7 +3,7 @@
 // recipe list; the panel adds the new recipes to it, marks them new for the
 // recipe book and the HUD's recipes button (desserts excepted), and lays out
 // up to four cards, the cheapest, in one of four layouts chosen by their
-// number. Its back button gives the HUD and the café back and, when a
+// number. Its back button (or Escape) gives the HUD and the café back and, when a
 // recipe was marked, points an arrow at the recipes button.
 //
 // Layout "game/ui/recipesnew.xml": the panel's attributes and the children

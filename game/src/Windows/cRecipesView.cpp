@@ -57,6 +57,7 @@ cRecipesView::cRecipesView(tez::cView* _parent)
     try
     {
         mBackButton->setOnClick(&cRecipesView::onBackClick);
+        closeOnEscape(mBackButton);
         loadLayout(LAYOUT);
         hide();
         disable();

@@ -7,7 +7,7 @@
 // nothing is bought in it.
 //
 // The café module makes it, hidden; the HUD's recipes button and the quest
-// hints open it. Its back button or a press outside the book closes it;
+// hints open it. Its back button, Escape or a press outside the book closes it;
 // once hidden it gives the HUD and the scene back.
 //
 // Layout "game/ui/recipesview.xml": the panel's attributes (a sub-picture

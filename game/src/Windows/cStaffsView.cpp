@@ -27,6 +27,7 @@ cStaffsView::cStaffsView(tez::cView* _parent) : cGamePanel(_parent), mBackButton
     try
     {
         mBackButton->setOnClick(&cStaffsView::onBackClick);
+        closeOnEscape(mBackButton);
         loadLayout(LAYOUT);
     }
     catch (...)

@@ -3,7 +3,7 @@
 // for hire or hired. A tab stays locked while the café's level is below the
 // level at which its staff can be hired. A modal window: whoever opens it
 // takes the HUD and the scene from the player first; the end of its hide
-// gives them back. The back button closes it.
+// gives them back. The back button or Escape closes it.
 //
 // A tab and a page belong together when their bookmark_id values are equal,
 // and a staff record belongs to the tab with its bookmark_id. The HUD's staff

@@ -8,6 +8,8 @@
 // in-game menu's way back to the main menu, and the exit question (Escape
 // stays, Yes ends the program with status 0). Every step waits for what the
 // player would see: a log line, the window's size, pixels coming to rest.
+// A per-user folder whose profiles cannot be written: the new player is
+// told once, in a message naming the folder, and plays on.
 #include "tezTestDisplay.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
@@ -23,6 +25,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -385,4 +390,48 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     const std::string profile = test::readTextFile(userFolder() + "profiles/00000001.xml");
     EXPECT_NE(std::string::npos, profile.find("\"SoundVolume\" Val=\"" + std::to_string(sound) + "\"")) << profile;
     EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+}
+
+TEST_F(FrontEndPlay, AProfilesFolderThatCannotBeWrittenIsToldOnceAndTheCafePlaysOn)
+{
+    // The tests run as root, whom file modes do not stop: a plain file
+    // where the profiles' folder belongs keeps it from being written.
+    std::filesystem::create_directories(userFolder());
+    std::ofstream(userFolder() + "profiles") << "not a folder";
+    test::cProcess game({std::string(test::kRuntimeDir) + "/cafe"},
+                        {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_TEST_TUTORIAL_TAUGHT=1",
+                         "TEZ_TEST_COMICS_SEEN=1"});
+    ASSERT_TRUE(test::waitUntil([&] { return (mWindow = gameWindow()) != 0; }, 30s));
+    test::cXdotool input(mWindow);
+    input.focus();
+    ASSERT_TRUE(logged("Module 'splash' is current")) << log();
+    for (int press = 0; press < 8 && log().find("Module 'mainmenu' is current") == std::string::npos; ++press)
+    {
+        input.key("space");
+        test::waitUntil([&] { return log().find("Module 'mainmenu' is current") != std::string::npos; }, 2s);
+    }
+    ASSERT_TRUE(logged("the new-profile screen asks for a name")) << log();
+    input.type("Mia");
+    input.key("Return");
+    ASSERT_TRUE(logged("the game mode is asked")) << log();
+    ASSERT_TRUE(clickUntilLogged(input, 422, 468, "game mode 1 chosen")) << log();
+
+    // One message names the folder; its OK gives the main menu with the name.
+    ASSERT_TRUE(logged("Main menu: the player is told that progress cannot be saved in " + userFolder() + "profiles/"))
+        << log();
+    ASSERT_TRUE(cameToRest(mWindow, 256, 250, 512, 268));
+    screenshot("frontend_not_saving.png");
+    // The message is drawn over the middle: its light face beside the OK button.
+    EXPECT_TRUE(cGrab(mWindow).light(340, 460, 200));
+    ASSERT_TRUE(clickUntilLogged(input, 512, 452, "Main menu: up for 'Mia'")) << log();
+
+    // The café plays.
+    ASSERT_TRUE(clickUntilLogged(input, 760, 334, "Module 'game' is current")) << log();
+    ASSERT_TRUE(logged("startRunning", 1, 60s)) << log();
+    ASSERT_TRUE(test::waitUntil([&] { return cGrab(mWindow).light(MONEY_FIELD.x, MONEY_FIELD.y, 210); }));
+    screenshot("frontend_not_saving_cafe.png");
+    EXPECT_EQ(1u, count("the player is told that progress cannot be saved")) << log();
+    EXPECT_EQ(1u, count("the new-profile screen asks for a name")) << "the name is asked once: " << log();
+    game.signal(SIGTERM);
+    EXPECT_EQ(0, game.wait(60s)) << log();
 }

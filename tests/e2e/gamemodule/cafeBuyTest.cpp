@@ -7,7 +7,11 @@
 // no brings the old ones back for nothing and yes keeps the new ones for
 // the style's price, once. Saved and started again, the café stands as it
 // was furnished, and opened, a click on the bought machine makes it cook.
-// Screenshots of each stage are kept in the tests' folder.
+// Screenshots of each stage are kept in the tests' folder. A machine bought
+// and waiting for its yes keeps the arrange button from starting: yes then
+// pays it and it stands where it was drawn, and stays there. A bought
+// machine is dragged from where it appears to the middle of the floor,
+// its panel following it, and yes keeps it there.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestImageReading.h"
@@ -17,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <regex>
@@ -34,6 +39,8 @@ namespace
     using cafePlay::kLevelUpOk;
     using cafePlay::kShopBuyRow;
     using cafePlay::kShopButton;
+    // The HUD's arrange button.
+    const int kArrangeButton[2] = {720, 52};
     using cafePlay::kShopFurnitureTab;
     using cafePlay::shopBoxX;
 
@@ -306,5 +313,166 @@ namespace
         ASSERT_TRUE(openShots.keep("machine_cooks"));
         ASSERT_EQ(0, opened.close()) << logFrom(at);
         EXPECT_EQ(std::string::npos, logFrom(at).find("Error")) << logFrom(at);
+    }
+
+    TEST_F(CafeBuy, AMachineWaitingForItsYesIsPaidAndPlacedInSightWhenArrangeIsPressedFirst)
+    {
+        ASSERT_EQ(0, play(60)) << log();
+        std::string blob = saveBlob();
+        // Level 2, short of level 3 by more than the espresso machine's experience.
+        const uint32_t level = 2, experience = 160;
+        cafePlay::setLevel(blob, level);
+        std::memcpy(&blob[cafePlay::kExperienceAt], &experience, 4);
+        std::memcpy(&blob[cafePlay::kMoneyAt], &kStartMoney, 4);
+        setSaveBlob(blob);
+        const cafePlay::cGameDbText db;
+        const int price = int(cafePlay::cGameDbText::number(db.element("DeviceItem", "espresso", "Price"), "Price"));
+        ASSERT_GT(price, 0);
+
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_buy_arrange", kBuySeries);
+        std::vector<std::string> variables = env(1000000);
+        variables.push_back("TEZ_TEST_WATCH_DAY=1");
+        cPlayedCafe game(variables, kBuySpeed, shots.series(), kBuySeries);
+        ASSERT_TRUE(game.hasWindow()) << log();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return log().find("Game regime 8") != std::string::npos; }, 240s))
+            << log();
+        ASSERT_TRUE(shots.keep("before"));
+
+        size_t at = log().size();
+        ASSERT_TRUE(clickUntil(game, kShopButton[0], kShopButton[1], "Device shop: group 0 shows", at))
+            << logFrom(at);
+        const int machineX = shopBoxX(waitForGroup(0, at), "espresso");
+        ASSERT_GT(machineX, 0) << logFrom(at);
+        at = log().size();
+        // The strip may still be sliding in: the buy button is clicked until it answers.
+        ASSERT_TRUE(clickUntil(game, machineX, kShopBuyRow, "cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
+        int x = 0, y = 0;
+        ASSERT_TRUE(restingPlace("Put-device", at, x, y)) << logFrom(at);
+        // The panel stands by the machine, both in sight.
+        EXPECT_GT(x, 0);
+        EXPECT_LT(x, 1024);
+        EXPECT_GT(y, 0);
+        EXPECT_LT(y, 768);
+
+        ASSERT_TRUE(shots.keep("placing"));
+
+        // The arrange button waits while the machine waits for its answer.
+        const size_t arranged = log().size();
+        ASSERT_TRUE(clickUntil(game, kArrangeButton[0], kArrangeButton[1], "The arrange button waits", arranged))
+            << logFrom(arranged);
+        EXPECT_EQ(std::string::npos, logFrom(arranged).find("Game regime 1")) << logFrom(arranged);
+
+        // Yes: paid once, placed where it stood.
+        const size_t placed = log().size();
+        std::smatch bought;
+        std::string rest;
+        ASSERT_TRUE(clickUntil(game, x + kConfirmYesAt[0], y + kConfirmYesAt[1], "Bought 'espresso'", placed))
+            << logFrom(placed);
+        ASSERT_TRUE(waitFor("Bought 'espresso' \\(1\\) for " + std::to_string(price) +
+                                " money and 0 crystals, at (cell ([0-9]+) ([0-9]+))",
+                            placed, bought, rest))
+            << logFrom(placed);
+        const std::string cell = bought[1];
+        ASSERT_TRUE(waitFor("Test aid: money", placed)) << logFrom(placed);
+        EXPECT_EQ(std::vector<int>{int(kStartMoney) - price}, moneyAfter(placed)) << "its price, once";
+        ASSERT_TRUE(shots.keep("bought"));
+        {
+            // The "Closed for arranging" sign, which hangs over the back of
+            // the café where the machine stands, made way while it was
+            // placed and is back after yes.
+            const Ogre::Image before = tez::test::loadPng(shots.stage("before"));
+            const Ogre::Image placing = tez::test::loadPng(shots.stage("placing"));
+            const Ogre::Image after = tez::test::loadPng(shots.stage("bought"));
+            const cafePlay::sScreenBox sign = {340, 140, 340, 75};
+            EXPECT_GT(cafePlay::changedPixels(before, placing, sign.left, sign.top, sign.width, sign.height, 0.05f),
+                      sign.width * sign.height / 2);
+            EXPECT_LT(cafePlay::changedPixels(before, after, sign.left, sign.top, sign.width, sign.height, 0.05f),
+                      sign.width * sign.height / 20);
+        }
+        ASSERT_EQ(0, game.close()) << log();
+        EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+        EXPECT_EQ(1u, count(log(), "Bought '")) << log();
+
+        // Started again, it stands on its own cell, not in another device.
+        ASSERT_EQ(0, play(60)) << log();
+        std::vector<std::string> restored;
+        ASSERT_TRUE(cafePlay::lastMatch(log(), "The saved café is restored in the styles ([^\n]*)", restored)) << log();
+        const std::string furnished = restored[1];
+        EXPECT_EQ(1u, count(furnished, " espresso at " + cell + ",")) << furnished;
+        EXPECT_EQ(2u, count(furnished, " espresso at cell")) << "the café's own and the bought one: " << furnished;
+        EXPECT_EQ(1u, count(furnished, " at " + cell + ",")) << "no other device on its cell: " << furnished;
+        EXPECT_EQ(cafePlay::countersOf(saveBlob()).money, kStartMoney - uint32_t(price));
+    }
+
+    TEST_F(CafeBuy, ABoughtMachineIsDraggedToAFreePlaceInSightAndKeptThere)
+    {
+        ASSERT_EQ(0, play(60)) << log();
+        std::string blob = saveBlob();
+        const uint32_t level = 2, experience = 160;
+        cafePlay::setLevel(blob, level);
+        std::memcpy(&blob[cafePlay::kExperienceAt], &experience, 4);
+        std::memcpy(&blob[cafePlay::kMoneyAt], &kStartMoney, 4);
+        setSaveBlob(blob);
+
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_buy_drag", kBuySeries);
+        std::vector<std::string> variables = env(1000000);
+        variables.push_back("TEZ_TEST_WATCH_DAY=1");
+        cPlayedCafe game(variables, kBuySpeed, shots.series(), kBuySeries);
+        ASSERT_TRUE(game.hasWindow()) << log();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return log().find("Game regime 8") != std::string::npos; }, 240s))
+            << log();
+        size_t at = log().size();
+        ASSERT_TRUE(clickUntil(game, kShopButton[0], kShopButton[1], "Device shop: group 0 shows", at))
+            << logFrom(at);
+        const int machineX = shopBoxX(waitForGroup(0, at), "espresso");
+        ASSERT_GT(machineX, 0) << logFrom(at);
+        at = log().size();
+        // The strip may still be sliding in: the buy button is clicked until it answers.
+        ASSERT_TRUE(clickUntil(game, machineX, kShopBuyRow, "cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
+        int x = 0, y = 0;
+        ASSERT_TRUE(restingPlace("Put-device", at, x, y)) << logFrom(at);
+        ASSERT_TRUE(shots.keep("appeared"));
+
+        const int toX = 470, toY = 400;
+        const size_t dragged = log().size();
+        // The machine is drawn just above its panel: pressed on its body and
+        // dragged to the middle of the floor, it takes its panel along. The
+        // points of the body are tried in turn until one picks the machine.
+        int movedX = 0, movedY = 0;
+        const int body[][2] = {{0, -38}, {-10, -45}, {-20, -50}};
+        bool moved = false;
+        for (const auto& point : body)
+        {
+            const size_t from = log().size();
+            ASSERT_TRUE(game.drag(x + point[0], y + point[1], toX, toY, [&] { return shots.lastFrame(); }));
+            if ((moved = logFrom(from).find("Put-device panel stands at") != std::string::npos))
+                break;
+        }
+        ASSERT_TRUE(moved) << logFrom(dragged);
+        ASSERT_TRUE(restingPlace("Put-device", dragged, movedX, movedY)) << logFrom(dragged);
+        // Down the floor toward the middle, in sight.
+        EXPECT_GT(movedY, y + 100) << "from " << x << " " << y;
+        EXPECT_LT(std::abs(movedX - toX), 120) << movedX;
+        EXPECT_LT(movedY, 768);
+        ASSERT_TRUE(shots.keep("dragged"));
+
+        // Yes keeps it there, paid.
+        const size_t placed = log().size();
+        std::smatch bought;
+        std::string rest;
+        ASSERT_TRUE(clickUntil(game, movedX + kConfirmYesAt[0], movedY + kConfirmYesAt[1], "Bought 'espresso'", placed))
+            << logFrom(placed);
+        ASSERT_TRUE(waitFor("Bought 'espresso' \\(1\\) for 150 money and 0 crystals, at (cell [0-9]+ [0-9]+)", placed,
+                            bought, rest))
+            << logFrom(placed);
+        const std::string cell = bought[1];
+        ASSERT_EQ(0, game.close()) << log();
+        EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+
+        ASSERT_EQ(0, play(60)) << log();
+        std::vector<std::string> restored;
+        ASSERT_TRUE(cafePlay::lastMatch(log(), "The saved café is restored in the styles ([^\n]*)", restored)) << log();
+        EXPECT_EQ(1u, count(restored[1], " espresso at " + cell + ",")) << restored[1];
+        EXPECT_EQ(1u, count(restored[1], " at " + cell + ",")) << "no other device on its cell: " << restored[1];
     }
 }

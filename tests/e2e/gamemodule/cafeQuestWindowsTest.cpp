@@ -4,11 +4,14 @@
 // quest's button opens its dialog with one row per task and its progress;
 // buying the tasks with crystals advances the quest and completes it, and
 // the completed quest's button shrinks away while the column closes the
-// gap. Screenshots of every stage are kept.
+// gap. Started again from its save, the café shows its quests in the column
+// at once, at their places, and their buttons open their dialogs.
+// Screenshots of every stage are kept.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
 #include "tezTestWait.h"
+#include "tezTestXdotool.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -142,5 +145,42 @@ TEST_F(CafeQuestWindows, TheColumnScrollsOpensTheDialogAndClosesTheGapOfABoughtQ
                                      30s, [&] { game.clickAt(movedX, movedY); }))
         << log();
     EXPECT_EQ(0, game.close());
+    EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+}
+
+TEST_F(CafeQuestWindows, AfterARestartTheColumnShowsTheSavedQuestsAndTheirButtonsOpenThem)
+{
+    ASSERT_EQ(0, play(120, "", 0, {"TEZ_TEST_QUESTS=story0_client_service story0_tidy"})) << log();
+    const std::vector<sShownQuestButton> saved = shownQuestButtons(log());
+    ASSERT_EQ(2u, saved.size()) << log();
+
+    cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_quest_restart", kQuestSeries);
+    cPlayedCafe game(env(1000000), 1, shots.series(), kQuestSeries);
+    ASSERT_TRUE(game.hasWindow()) << log();
+    ASSERT_TRUE(tez::test::waitUntil([&] { return shownQuestButtons(log()).size() == saved.size(); }, 120s)) << log();
+    const std::vector<sShownQuestButton> shown = shownQuestButtons(log());
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        EXPECT_EQ(saved[i].id, shown[i].id);
+        EXPECT_EQ(56, shown[i].x) << shown[i].id;
+        EXPECT_EQ(kQuestFirstPlaceY + int(i) * kQuestPlaceStep, shown[i].y) << shown[i].id;
+    }
+    ASSERT_TRUE(shots.keep("column"));
+
+    // Each button, clicked at its place in the column, opens its quest.
+    tez::test::cXdotool keys(cafePlay::gameWindow());
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        const std::string opened = "Quest dialog: '" + shown[i].id + "'";
+        const int y = kQuestFirstPlaceY + int(i) * kQuestPlaceStep;
+        EXPECT_TRUE(tez::test::waitUntil([&] { return log().find(opened) != std::string::npos; }, 30s,
+                                         [&] { game.clickAt(56, y); }))
+            << log();
+        ASSERT_TRUE(shots.keep("dialog_" + std::to_string(i)));
+        keys.key("Escape");
+        ASSERT_TRUE(shots.keep("closed_" + std::to_string(i)));
+    }
+    EXPECT_EQ(0, game.close());
+    EXPECT_EQ(std::string::npos, log().find("no quest button")) << log();
     EXPECT_EQ(std::string::npos, log().find("Error")) << log();
 }

@@ -257,8 +257,9 @@ public:
     // _regime: CanBeMoved in the move (also saving its cell) and warehouse
     // regimes, a SellPrice above 0 in the sell regime, never in another.
     void setRegime(tez::Int _regime);
-    // Starts the device's move (the put-device panel opens by it, a device
-    // being placed stops being pickable, the drag is disarmed and the places
+    // Starts the device's move (the put-device panel opens by it, a bought
+    // device being placed becomes pickable so that it can be dragged, the
+    // drag is disarmed and the places
     // it may snap to are collected) or ends it (the panel closes, outside
     // the move regime the pickable flag comes back, the modal shadow hides).
     // The HUD calls it (iCafeHud::setMovingActor).

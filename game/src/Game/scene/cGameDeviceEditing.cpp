@@ -82,10 +82,12 @@ void cGameDevice::setMoving(Bool _moving)
             if (panel)
                 panel->open(*this);
             showPutDevicePanel();
+            // A bought device is placed by dragging it: it can be picked
+            // while it waits for its yes or no, whatever its own flag says.
             if (cafeRegime() == cCafeRegime::REGIME_PLACING)
             {
                 mSavedHoverable = isHoverable();
-                setHoverable(false);
+                setHoverable(true);
             }
             mIsDragging = false;
             mIsPressed = false;
