@@ -231,9 +231,10 @@ Float cGameActor::maskScale() const
     const Vector3 eye = camera.getDerivedPosition();
     const Vector3 direction = camera.getDerivedDirection();
     const Float depth = (getSceneNode()->_getDerivedPosition() - eye).dotProduct(direction);
-    // The floor's depth on the line of sight; a camera that does not look
-    // down, or an actor level with or behind it, keeps the size scale.
-    if (!(direction.y < 0) || !(depth > 0))
+    // The floor's depth on the line of sight over the actor's. A camera
+    // that draws without perspective or does not look down, or an actor
+    // level with or behind it, keeps the size scale.
+    if (camera.getProjectionType() != Ogre::PT_PERSPECTIVE || !(direction.y < 0) || !(depth > 0))
         return sizeScale;
     return sizeScale * (eye.y / -direction.y) / depth;
 }
