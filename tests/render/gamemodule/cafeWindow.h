@@ -8,7 +8,9 @@
 #include "FrontEnd/sTestAids.h"
 #include "tezTestEngine.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tez::test
 {

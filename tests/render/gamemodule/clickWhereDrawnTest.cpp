@@ -26,7 +26,6 @@
 #include <OgreCamera.h>
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreMovableObject.h>
-#include <OgreParticleSystem.h>
 #include <OgreRenderTexture.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -35,6 +34,7 @@
 #include <OgreViewport.h>
 
 #include <iomanip>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -128,7 +128,7 @@ namespace
         while (factories.hasMoreElements())
         {
             const Ogre::String type = factories.getNext()->getType();
-            if (type == Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME)
+            if (type == "ParticleSystem")
                 continue;
             for (const auto& entry : scene->getMovableObjects(type))
                 all.push_back(entry.second);
@@ -136,17 +136,25 @@ namespace
         return all;
     }
 
-    // The café object whose node holds _object, or null for the room's own.
-    cGameActor* ownerOf(const Ogre::MovableObject* _object)
+    typedef std::map<const Ogre::Node*, cGameActor*> tNodeOwners;
+
+    // The nodes of the live café objects.
+    tNodeOwners nodeOwners()
     {
-        std::map<const Ogre::Node*, cGameActor*> nodes;
+        tNodeOwners nodes;
         for (const auto& entry : cGameActor::getInstances())
             if (cGameActor* actor = cGameActor::fromInstance(entry.second))
                 nodes[actor->getSceneNode()] = actor;
+        return nodes;
+    }
+
+    // The café object whose node holds _object, or null for the room's own.
+    cGameActor* ownerOf(const Ogre::MovableObject* _object, const tNodeOwners& _nodes)
+    {
         for (const Ogre::Node* node = _object->getParentNode(); node; node = node->getParent())
         {
-            auto found = nodes.find(node);
-            if (found != nodes.end())
+            auto found = _nodes.find(node);
+            if (found != _nodes.end())
                 return found->second;
         }
         return nullptr;
@@ -168,9 +176,10 @@ namespace
         {
             const test::sWindowSize& size = GetParam();
             const tObjects all = allObjects();
+            const tNodeOwners nodes = nodeOwners();
             tObjects own, others;
             for (Ogre::MovableObject* object : all)
-                if (cGameActor* owner = ownerOf(object))
+                if (cGameActor* owner = ownerOf(object, nodes))
                     (owner == &_subject ? own : others).push_back(object);
             if (!mView)
                 mView = std::make_unique<cAloneView>(size.mWidth, size.mHeight);
