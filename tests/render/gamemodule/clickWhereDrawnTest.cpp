@@ -192,20 +192,6 @@ namespace
 
             sOutcome outcome;
             outcome.mOwnPixels = ownPixels.size();
-            {
-                float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-                for (size_t i = 0; i < drawn.size(); ++i)
-                    if (drawn[i])
-                    {
-                        const cVector2 ui = cInputManagerUI::screenToUI(
-                            cVector2(Float(i % size_t(size.mWidth)), Float(i / size_t(size.mWidth))));
-                        l = std::min(l, ui.x); r = std::max(r, ui.x); t = std::min(t, ui.y); b = std::max(b, ui.y);
-                    }
-                const cVector2 at = _subject.getScreenPos();
-                const Float k = _subject.maskScale();
-                std::cout << "DRAWNBOX " << ((l + r) / 2 - at.x) / k << " " << ((t + b) / 2 - at.y) / k << " "
-                          << (r - l) / k << " " << (b - t) / k << " scale " << k << std::endl;
-            }
             cGamePickStrategy* picking = dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy());
             if (!picking || ownPixels.empty())
                 return outcome;
@@ -248,11 +234,6 @@ TEST_P(cClickWhereDrawnTest, EveryDeviceVisitorAndStaffMemberIsPickedWhereItIsDr
     cGameProfile* cafe = cGameProfile::getInstance();
     ASSERT_NE(nullptr, cafe);
     ASSERT_NE(nullptr, dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy()));
-    {
-        const Ogre::Camera* camera = cEngine::getInstance()->getCamera();
-        std::cout << "CAMERA " << camera->getDerivedPosition() << " " << camera->getDerivedOrientation() << " fov "
-                  << camera->getFOVy().valueRadians() << " aspect " << camera->getAspectRatio() << std::endl;
-    }
 
     // The devices of the new café, where they stand.
     std::map<String, bool> seen;
