@@ -124,9 +124,10 @@ namespace
     {
         tObjects all;
         Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
-        for (const auto& factory : Ogre::Root::getSingleton().getMovableObjectFactories())
+        auto factories = Ogre::Root::getSingleton().getMovableObjectFactoryIterator();
+        while (factories.hasMoreElements())
         {
-            const Ogre::String& type = factory.first;
+            const Ogre::String type = factories.getNext()->getType();
             if (type == "ParticleSystem")
                 continue;
             for (const auto& entry : scene->getMovableObjects(type))
