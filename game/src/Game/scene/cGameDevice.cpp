@@ -236,7 +236,9 @@ tez::Bool cGameDevice::getOutputScreenPos(tez::Int _output, tez::cVector2& _at) 
 {
     if (!hasScreenPos())
         return false;
-    _at = maskCentre(getOutputMask(_output));
+    const tez::cVector2 device = getScreenPos();
+    const tez::cVector2& mask = getOutputMask(_output).mOffset;
+    _at = tez::cVector2(device.x + mask.x, device.y + mask.y);
     return true;
 }
 

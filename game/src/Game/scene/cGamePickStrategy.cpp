@@ -42,18 +42,6 @@ sPickInfo* cGamePickStrategy::getPickInfo()
 {
     try
     {
-        return pickAt(cInputManagerUI::screenToUI(iSceneHost::getInstance()->getMousePosition()));
-    }
-    catch (...)
-    {
-        rethrowTraced("cGamePickStrategy::getPickInfo");
-    }
-}
-
-sPickInfo* cGamePickStrategy::pickAt(const cVector2& _pointer)
-{
-    try
-    {
         cScene* scene = mSceneSource ? mSceneSource() : nullptr;
         if (!scene || !scene->isProcessing())
             return nullptr;
@@ -64,6 +52,7 @@ sPickInfo* cGamePickStrategy::pickAt(const cVector2& _pointer)
         Int bestIndex = 0;
 
         iSceneHost* host = iSceneHost::getInstance();
+        const cVector2 pointer = cInputManagerUI::screenToUI(host->getMousePosition());
         const Ogre::Camera& camera = *host->getCamera();
         const Vector3 eye = camera.getDerivedPosition();
         const Vector3 direction = camera.getDerivedDirection();
@@ -82,7 +71,7 @@ sPickInfo* cGamePickStrategy::pickAt(const cVector2& _pointer)
             const Float distance = toActor.squaredLength();
             if (!(distance < bestDistance || priority > bestPriority))
                 continue;
-            const Int index = actor->hitTest(_pointer);
+            const Int index = actor->hitTest(pointer);
             if (index == -1)
                 continue;
             bestActor = actor;
@@ -99,6 +88,6 @@ sPickInfo* cGamePickStrategy::pickAt(const cVector2& _pointer)
     }
     catch (...)
     {
-        rethrowTraced("cGamePickStrategy::pickAt");
+        rethrowTraced("cGamePickStrategy::getPickInfo");
     }
 }

@@ -31,16 +31,15 @@ namespace
     // visitor other than _actor covers; the mask's middle when there is none.
     tez::cVector2 clickPoint(cGameActor& _actor, const cGameActor::sClickMask& _mask)
     {
-        const tez::cVector2 middle = _actor.maskCentre(_mask);
-        const tez::Float scale = _actor.maskScale();
+        const tez::cVector2 at = _actor.getScreenPos();
+        const tez::cVector2 middle(at.x + _mask.mOffset.x, at.y + _mask.mOffset.y);
         const iCafe* cafe = iCafe::getInstance();
         if (!cafe)
             return middle;
         for (tez::Float down : kTries)
             for (tez::Float across : kTries)
             {
-                const tez::cVector2 point(middle.x + across * _mask.mSize.x * scale,
-                                          middle.y + down * _mask.mSize.y * scale);
+                const tez::cVector2 point(middle.x + across * _mask.mSize.x, middle.y + down * _mask.mSize.y);
                 if (_actor.hitTest(point) != _mask.mId)
                     continue;
                 tez::Bool covered = false;
