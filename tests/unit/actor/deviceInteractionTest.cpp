@@ -774,10 +774,10 @@ TEST_F(cDeviceInteractionTest, AMoveOpensThePutDevicePanelBesideTheDeviceAndItsE
         // The device can be picked while it moves, and once its move ended.
         bool pickableMoving, pickableAfter;
     };
-    // Placing a bought device takes it out of picking while it follows the
-    // pointer; in the move regime the flag stays as the regime set it; in
+    // A bought device being placed can be picked, so that it can be
+    // dragged; in the move regime the flag stays as the regime set it; in
     // another regime the end gives back the flag the regime saved.
-    const std::vector<sCase> cases = {{cCafeRegime::REGIME_PLACING, false, false, true},
+    const std::vector<sCase> cases = {{cCafeRegime::REGIME_PLACING, false, true, true},
                                       {cCafeRegime::REGIME_MOVING, true, false, false},
                                       {cCafeRegime::REGIME_OPEN, true, false, true}};
     for (const sCase& test : cases)

@@ -208,10 +208,11 @@ namespace gameui::test
         };
         const sRow rows[] = {
             {cCafeRegime::REGIME_OPEN, {true, true, tPanel::SLIDE_OUT, true, false, true}},
-            {cCafeRegime::REGIME_MOVING, {false, false, tPanel::SLIDE_SHOWN, false, true, true}},
-            {cCafeRegime::REGIME_PLACING, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
-            {cCafeRegime::REGIME_SELLING, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
-            {cCafeRegime::REGIME_WAREHOUSE, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
+            // The banner makes way while devices are placed, moved, sold or stored.
+            {cCafeRegime::REGIME_MOVING, {false, false, tPanel::SLIDE_SHOWN, true, false, true}},
+            {cCafeRegime::REGIME_PLACING, {false, true, tPanel::SLIDE_SHOWN, true, false, true}},
+            {cCafeRegime::REGIME_SELLING, {false, true, tPanel::SLIDE_SHOWN, true, false, true}},
+            {cCafeRegime::REGIME_WAREHOUSE, {false, true, tPanel::SLIDE_SHOWN, true, false, true}},
             {cCafeRegime::REGIME_DAY_END, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
             {cCafeRegime::REGIME_CLOSED, {false, true, tPanel::SLIDE_SHOWN, true, true, false}},
         };
