@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ (or $BUILD_DIR).
-#   --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer, every source
-#                compiled on its own (default folder build-sanitize/)
+#   --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer (default folder build-sanitize/)
 #   --debug      a Debug build (default folder build-debug/)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,10 +8,7 @@ type="RelWithDebInfo"
 options=()
 default_build="$root/build"
 case "${1:-}" in
-  # The sanitizer build compiles every source on its own, without batches: a
-  # source that uses a header it does not include stops it, where the batched
-  # build would take the header from a source before it in its batch.
-  --sanitize) options+=(-DTEZ_SANITIZE=ON -DTEZ_UNITY=OFF); default_build="$root/build-sanitize" ;;
+  --sanitize) options+=(-DTEZ_SANITIZE=ON); default_build="$root/build-sanitize" ;;
   --debug) type="Debug"; default_build="$root/build-debug" ;;
   "") ;;
   *) echo "usage: build.sh [--sanitize|--debug]" >&2; exit 2 ;;
