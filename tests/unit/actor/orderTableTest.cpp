@@ -562,6 +562,7 @@ TEST_F(cOrderTableTest, SavedOrdersComeBackOnTheirPlacesInTheSavedOrder)
     EXPECT_TRUE(cooked->isReady());
     EXPECT_TRUE(cooked->isActive());
     EXPECT_FLOAT_EQ(4.0f, cooked->getElapsedTime());
+    cooked->restoreWaiter(mCafe.findPersonalByConfig(cooked->getSavedWaiter()));
     EXPECT_EQ(dealer, cooked->getWaiter());
     EXPECT_EQ(loaded->getPlacePosition(1) + cooked->getOffset(), cooked->getPosition());
     EXPECT_EQ(mScene.get(), cooked->getScene());

@@ -343,6 +343,8 @@ TEST_F(cOrderTest, SaveRoundTripKeepsTheRecordAndTheModelsDeathTimeWins)
     EXPECT_FALSE(loaded->isDead());
     EXPECT_FLOAT_EQ(12.0f, loaded->getElapsedTime());
     EXPECT_EQ(2u, loaded->getSlot());
+    EXPECT_EQ(nullptr, loaded->getWaiter()) << "linked once the staff are restored";
+    loaded->restoreWaiter(mCafe.findPersonalByConfig(loaded->getSavedWaiter()));
     EXPECT_EQ(waiter, loaded->getWaiter()) << "found by its staff record";
     EXPECT_FLOAT_EQ(kDeathTime, loaded->getDeathTime()) << "the espresso model's DeathTime replaces the saved 45";
     EXPECT_EQ(kDeathSound, loaded->getDeathSound());
@@ -424,6 +426,8 @@ TEST_F(cOrderTest, DamagedRecordsFailAndUnknownNamesLoadAsNoneWithAWarning)
     EXPECT_EQ(nullptr, order->getComponent(0));
     EXPECT_TRUE(log().contains("Warning: the saved order names the unknown recipe 'grand_tower'"));
     EXPECT_TRUE(log().contains("'saffron'"));
+    EXPECT_EQ("waiter9", order->getSavedWaiter());
+    order->restoreWaiter(mCafe.findPersonalByConfig(order->getSavedWaiter()));
     EXPECT_EQ(nullptr, order->getWaiter());
     EXPECT_TRUE(log().contains("Warning: the saved order's waiter 'waiter9' is not in the café"));
     EXPECT_EQ(nullptr, order->getPlate()) << "without its recipe it shows the \"order\" model";
