@@ -297,9 +297,7 @@ public:
     // embed decoration takes a free point of that kind on the cell it
     // stands on; answers whether new recipes became makeable (announced
     // with _notify). With false undoes all of it around the cell the device
-    // stood on (the saved cell while devices are moved) and answers false;
-    // first every visitor holding one of its points gives up its visit
-    // (declineSeatedVisitors), so that none keeps a point that is gone.
+    // stood on (the saved cell while devices are moved) and answers false.
     // Mounting twice (or unmounting twice) changes nothing.
     virtual tez::Bool mount(tez::Bool _activate, tez::Bool _notify);
     tez::Bool isMounted() const { return mIsActivated; }
@@ -505,9 +503,6 @@ private:
     // Adds (or removes) the points of the footprint laid around _base and
     // blocks (or opens) its path cells.
     void mountCells(const sPoleCell& _base, tez::Bool _activate);
-    // Every visitor of the café whose seat is one of this device's points
-    // declines (with its group, saying so) and so frees it.
-    void declineSeatedVisitors() const;
     // One footprint cell's point (_number: its place in the footprint),
     // counted as free, with a garbage pile at a table or bar seat.
     void addPoint(iDevicePoints& _points, const sCellPoint& _key, const sGeometryCell& _cell, tez::Int _number);

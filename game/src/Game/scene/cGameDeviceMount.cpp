@@ -87,10 +87,6 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
     {
         if (_activate == mIsActivated)
             return false;
-        // Before the counters start afresh: a visitor getting up counts its
-        // seat free again on this device.
-        if (!_activate)
-            declineSeatedVisitors();
         mIsActivated = _activate;
         mFreeAP = 0;
         mFreeFlowersPoints = 0;
@@ -124,22 +120,6 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
     catch (...)
     {
         tez::rethrowTraced("cGameDevice::mount");
-    }
-}
-
-void cGameDevice::declineSeatedVisitors() const
-{
-    const iCafe* cafe = iCafe::getInstance();
-    if (!cafe)
-        return;
-    // A visitor declines with its group: the members seated here too are
-    // already up when their turn comes.
-    const std::vector<cGameVisitor*> visitors = cafe->getVisitors();
-    for (cGameVisitor* visitor : visitors)
-    {
-        const sActionPoint* seat = visitor->getActionPoint();
-        if (seat && seat->device == this)
-            visitor->decline(true);
     }
 }
 
