@@ -17,6 +17,7 @@
 #include "Windows/cInventoryWindow.h"
 #include "depotFixture.h"
 #include "ui/views/uiControl.h"
+#include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiTextLine.h"
