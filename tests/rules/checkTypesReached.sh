@@ -8,8 +8,10 @@
 #     an enumerator, a nested type), created ("new X", "X(...)", "X{...}",
 #     "X name;" by value), measured (sizeof), cast to (static_cast and
 #     dynamic_cast), taken as a base, or reached through a variable the
-#     source declares of it ("X* name" and then "name->" or "name."), or
-#     through what a method of such a variable gives ("name->get()->");
+#     source declares of it or a member its class's header declares ("X* name"
+#     and then "name->" or "name."), or through what a method of such a
+#     variable gives ("name->get()->", and a member's "f(mName->get())",
+#     which may convert the result to a base class);
 #   - a namespace named with "::";
 #   - a type alias (typedef, using) or a macro, wherever it is named;
 #   - a function of a namespace called with its namespace ("tez::f(...)").
@@ -242,8 +244,9 @@ for f in files:
         continue
     body = codes[f]
     mine = decl[f]
+    # The source's own names, with those it declares inside its functions:
+    # types, aliases, enumerators.
     own = mine["type"] | mine["opened"] | mine["alias"] | mine["macro"] | mine["function"]
-    # with what it declares inside its functions: types, aliases, enumerators.
     own |= set(definition.findall(body))
     own |= {a or b for a, b in re.findall(r'\btypedef\b[^;]*?\b(\w+)\s*;|\busing\s+(\w+)\s*=', body)}
     for listed in re.findall(r'\benum\b[^{;]*\{([^}]*)\}', body):
