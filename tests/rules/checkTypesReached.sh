@@ -13,7 +13,8 @@
 #     variable gives ("name->get()->", and a member's "f(mName->get())",
 #     which may convert the result to a base class);
 #   - a namespace named with "::";
-#   - a type alias (typedef, using) or a macro, wherever it is named;
+#   - a type alias (typedef, using), a macro or an enumerator of an enum
+#     without a scope, wherever it is named;
 #   - a function of a namespace called with its namespace ("tez::f(...)").
 # A name the source declares itself is its own. Prints each breach once per
 # source, at its first use, as "file:line: X without an include that reaches
@@ -95,7 +96,8 @@ forward = re.compile(r'^\s*(?:template\s*<[^{]*>\s*)?(?:class|struct|union|enum(
 def declarations(body):
     # Names declared at namespace scope only: what a class nests is named
     # through the class.
-    found = {"type": set(), "space": set(), "opened": set(), "alias": set(), "function": set(), "returns": {}}
+    found = {"type": set(), "space": set(), "opened": set(), "alias": set(), "function": set(), "enumerator": set(),
+             "returns": {}}
     flat = directive.sub(blank, body)
     stack, start = [], 0          # scopes: [kind, name, holds more than forward declarations]
 
@@ -137,6 +139,9 @@ def declarations(body):
                 if outer == "space":
                     found["type"].add(m.group(2))
                     content()
+                    if m.group(1) == "enum":
+                        listed = flat[i + 1:flat.find("}", i)]
+                        found["enumerator"].update(e.group(1) for e in re.finditer(r'(?:^|,)\s*(\w+)', listed))
                 stack.append(["class" if not m.group(1).startswith("enum") else "block", m.group(2), False])
             elif outer == "space" and n:
                 names = re.findall(r'\w+', n.group(1) or "")
@@ -171,7 +176,8 @@ def homes(kind):
                 where.setdefault(name, set()).add(f)
     return {name: next(iter(hs)) for name, hs in where.items() if len(hs) == 1}
 
-types, spaces, aliases, macros, functions = (homes(k) for k in ("type", "space", "alias", "macro", "function"))
+types, spaces, aliases, macros, functions, enumerators = (
+    homes(k) for k in ("type", "space", "alias", "macro", "function", "enumerator"))
 qualifiers = dict(spaces)
 qualifiers.update(types)
 qualifiers = {name: home for name, home in qualifiers.items() if not (name in types and name in spaces)}
@@ -283,19 +289,26 @@ for f in files:
                         need(result, types.get(result), start + call.start(2))
 
     # Variables of the tree's classes.
+    declared_here = set()
     for pattern in (pointer, owned, value):
         for m in pattern.finditer(flat):
             name, variable = m.group(1), m.group(2)
+            declared_here.add(variable)
             if name in types and variable not in keywords and qualifier(flat, m.start(1)) in (None, *projects):
-                through(name, variable, m.end(2), extent(flat, m.end(2)), [chained])
-    # The members its class's header declares of the tree's classes, whose
+                if re.match(r'm[A-Z]', variable):
+                    # A member of a class of the source: seen in the rest of it.
+                    through(name, variable, m.end(2), len(flat), [chained, handed])
+                else:
+                    through(name, variable, m.end(2), extent(flat, m.end(2)), [chained])
+    # The members its class's header (for a test, its fixtures': the headers
+    # of its folder it includes) declares of the tree's classes, whose
     # methods' results may also be handed on.
-    header = f[:-4] + ".h"
-    if header in decl:
+    fixtures = [h for h in direct[f] if f.startswith("tests/") and os.path.dirname(h) == os.path.dirname(f)]
+    for header in [h for h in [f[:-4] + ".h"] if h in decl] + fixtures:
         declared = directive.sub(blank, codes[header])
         for m in [*pointer.finditer(declared), *owned.finditer(declared)]:
             name, variable = m.group(1), m.group(2)
-            if name in types and variable.startswith("m"):
+            if name in types and variable.startswith("m") and variable not in declared_here:
                 through(name, variable, 0, len(flat), [chained, handed])
     # A source that takes in a library's namespace may name the library's
     # type where the tree has an alias of the same name.
@@ -306,6 +319,8 @@ for f in files:
             need(name, aliases[name], m.start())
         if name in macros:
             need(name, macros[name], m.start())
+        if name in enumerators:
+            need(name, enumerators[name], m.start())
     for m in qualified_call.finditer(flat):
         if m.group(1) in projects and m.group(1) not in types:
             need(m.group(2), functions.get(m.group(2)), m.start(2))

@@ -3,7 +3,7 @@
 # that use a name whole while only a header of another source reaches the
 # name's header (a class named with "::", reached through a variable or
 # through what a member's method gives, created by value; an alias; a
-# namespace's function; a macro). A name reached through a chain of
+# namespace's function; a macro; an enumerator). A name reached through a chain of
 # includes, named in a comment or a literal, declared in the source itself,
 # only passed on by pointer, or a library's name that the tree also has is no
 # breach.
@@ -19,7 +19,7 @@ plant() {
 # The tree's names, each declared in one header.
 plant game/src/Data/sKind.h '#pragma once' 'struct sKind' '{' '    static const int KIND_DRINK = 1;' '    int mPrice = 0;' '};'
 plant game/src/Data/kindList.h '#pragma once' '#include <vector>' 'struct sKind;' \
-  'typedef std::vector<sKind*> tKinds;' '#define KIND_COUNT 3'
+  'typedef std::vector<sKind*> tKinds;' '#define KIND_COUNT 3' 'enum eLayer { L_SIZE = 7, L_ALPHA };'
 plant engine/src/utils/tezLog.h '#pragma once' 'namespace tez' '{' '    namespace log' '    {' \
   '        void info(const char* _text);' '    }' '}'
 plant engine/src/utils/tezTypes.h '#pragma once' 'namespace tez' '{' '    typedef float Vector3;' '}'
@@ -44,7 +44,7 @@ plant game/src/Data/scoped.cpp '#include "Data/sLocal.h"' '// sKind::KIND_DRINK'
 plant game/src/Data/member.cpp '#include "Data/sLocal.h"' '' 'int price(const sKind* _kind)' '{' \
   '    return _kind->mPrice;' '}'
 plant game/src/Data/byValue.cpp '#include "Data/sLocal.h"' 'sKind kind;'
-plant game/src/Data/aliases.cpp '#include "Data/sLocal.h"' 'void count(tKinds& _kinds);' 'int all = KIND_COUNT;'
+plant game/src/Data/aliases.cpp '#include "Data/sLocal.h"' 'void count(tKinds& _kinds);' 'int all = KIND_COUNT;' 'int alpha = L_ALPHA;'
 plant game/src/Data/logged.cpp '#include "Data/sLocal.h"' 'void say() { tez::log::info("said"); }' 'tez::Vector3 right = 1.f;'
 plant game/src/Data/cScreen.cpp '#include "Data/cScreen.h"' '#include "Data/sLocal.h"' \
   'void cScreen::press() { show(mPanel->getOk()); }'
@@ -55,6 +55,7 @@ code=$?
 set -e
 expected='game/src/Data/aliases.cpp:2: tKinds without an include that reaches game/src/Data/kindList.h
 game/src/Data/aliases.cpp:3: KIND_COUNT without an include that reaches game/src/Data/kindList.h
+game/src/Data/aliases.cpp:4: L_ALPHA without an include that reaches game/src/Data/kindList.h
 game/src/Data/byValue.cpp:2: sKind without an include that reaches game/src/Data/sKind.h
 game/src/Data/cScreen.cpp:3: cButton without an include that reaches game/src/Data/cButton.h
 game/src/Data/logged.cpp:2: info without an include that reaches engine/src/utils/tezLog.h
@@ -62,7 +63,7 @@ game/src/Data/logged.cpp:2: log without an include that reaches engine/src/utils
 game/src/Data/logged.cpp:3: Vector3 without an include that reaches engine/src/utils/tezTypes.h
 game/src/Data/member.cpp:5: sKind without an include that reaches game/src/Data/sKind.h
 game/src/Data/scoped.cpp:3: sKind without an include that reaches game/src/Data/sKind.h
-types reached: 9 breach(es)'
+types reached: 10 breach(es)'
 if [ "$code" -ne 1 ] || [ "$output" != "$expected" ]; then
   printf 'exit %s, output:\n%s\n--- expected exit 1, output:\n%s\n' "$code" "$output" "$expected" >&2
   exit 1

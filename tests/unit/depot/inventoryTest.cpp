@@ -10,6 +10,7 @@
 #include "Data/sInventoryItem.h"
 #include "Data/sRewardInfo.h"
 #include "Game/cRewardManager.h"
+#include "Hud/cGameUI.h"
 #include "Windows/cGameDepot.h"
 #include "Windows/cInventoryItem.h"
 #include "Windows/cInventoryManager.h"
