@@ -11,6 +11,7 @@
 #include "Game/iCafeHud.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 
 #include <algorithm>
