@@ -8,14 +8,8 @@
 # only passed on by pointer, or a library's name that the tree also has is no
 # breach.
 set -euo pipefail
-check="$(cd "$(dirname "$0")" && pwd)/checkTypesReached.sh"
-tree="$(mktemp -d)"
-trap 'rm -rf "$tree"' EXIT
-
-plant() {
-  mkdir -p "$tree/$(dirname "$1")"
-  printf '%s\n' "${@:2}" >"$tree/$1"
-}
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/plantedTree.sh"
 # The tree's names, each declared in one header.
 plant game/src/Data/sKind.h '#pragma once' 'struct sKind' '{' '    static const int KIND_DRINK = 1;' '    int mPrice = 0;' '};'
 plant game/src/Data/kindList.h '#pragma once' '#include <vector>' 'struct sKind;' \
@@ -49,10 +43,6 @@ plant game/src/Data/logged.cpp '#include "Data/sLocal.h"' 'void say() { tez::log
 plant game/src/Data/cScreen.cpp '#include "Data/cScreen.h"' '#include "Data/sLocal.h"' \
   'void cScreen::press() { show(mPanel->getOk()); }'
 
-set +e
-output="$(bash "$check" "$tree" 2>&1)"
-code=$?
-set -e
 expected='game/src/Data/aliases.cpp:2: tKinds without an include that reaches game/src/Data/kindList.h
 game/src/Data/aliases.cpp:3: KIND_COUNT without an include that reaches game/src/Data/kindList.h
 game/src/Data/aliases.cpp:4: L_ALPHA without an include that reaches game/src/Data/kindList.h
@@ -64,8 +54,5 @@ game/src/Data/logged.cpp:3: Vector3 without an include that reaches engine/src/u
 game/src/Data/member.cpp:5: sKind without an include that reaches game/src/Data/sKind.h
 game/src/Data/scoped.cpp:3: sKind without an include that reaches game/src/Data/sKind.h
 types reached: 10 breach(es)'
-if [ "$code" -ne 1 ] || [ "$output" != "$expected" ]; then
-  printf 'exit %s, output:\n%s\n--- expected exit 1, output:\n%s\n' "$code" "$output" "$expected" >&2
-  exit 1
-fi
+expectReport "$here/checkTypesReached.sh" "$expected"
 echo "the planted breaches are reported, and nothing else"
