@@ -12,6 +12,8 @@
 #include "Game/sTut.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cDeviceTip.h"
+#include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iCafe.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/sGeometry.h"
@@ -513,6 +515,23 @@ const sTut& cGameDevice::tutorialTip(std::unique_ptr<sTut>& _handle, const char*
     return *_handle;
 }
 
+tez::Bool cGameDevice::isWishedInCafe(tez::Int _output) const
+{
+    const sProductConfig* product = outputProduct(_output);
+    const iCafe* cafe = iCafe::getInstance();
+    if (!product || !cafe)
+        return false;
+    std::vector<const sRecipeConfig*> wishes;
+    for (const cGameVisitor* visitor : cafe->getVisitors())
+    {
+        visitor->getWishList(wishes);
+        for (const sRecipeConfig* wish : wishes)
+            if (wish->mMainProduct == product)
+                return true;
+    }
+    return false;
+}
+
 void cGameDevice::offerTutorialPrompts()
 {
     if (!mConfig)
@@ -523,7 +542,9 @@ void cGameDevice::offerTutorialPrompts()
     const tez::Bool espressoMachine = mConfig->mId == "espresso" || mConfig->mId == "espresso1";
     if (espressoMachine && mReadyCount[0] > 0)
         tutorialTip(takeCup, "take_cup").showOnActor(this);
-    else if (mConfig->mId == "icecream_case1")
+    // The croissant is taught once a guest wishes one: a croissant nobody
+    // wants would only be carried about.
+    else if (mConfig->mId == "icecream_case1" && isWishedInCafe(0))
         tutorialTip(giveCruassan, "give_cruassan").showOnActor(this);
 }
 

@@ -449,7 +449,13 @@ private:
     const sRecipeConfig* cookedRecipe() const;
     void processCooking(tez::Float _seconds);
     void processLoading(tez::Float _seconds);
+    // The tips of the café's first serve at this device: "take_cup" at a
+    // teaching espresso machine holding a cup, "give_cruassan" at the pastry
+    // case while a guest wishes its croissant.
     void offerTutorialPrompts();
+    // Some visitor in the café still wishes a recipe made of output
+    // _output's product.
+    tez::Bool isWishedInCafe(tez::Int _output) const;
     // The handle of the tutorial tip _id, kept in _handle and made again
     // when the game database no longer gives it the same record.
     static const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id);
@@ -458,7 +464,8 @@ private:
     // Whether something stands between the pointer and the device's tip.
     tez::Bool isTipBlocked() const;
     // The tutorial's pause lets the click pass (finishing its tip); the
-    // serving gate of a café still learning to serve does the same.
+    // serving gate of a café still learning to serve lets the taught clicks
+    // pass, whose tips end when the brewing starts or the cup is taken.
     tez::Bool passesTutorialPause() const;
     tez::Bool passesServingGate() const;
     // The press of the move regime: the device _hud moved before goes
@@ -468,8 +475,12 @@ private:
     // tutorial's garbage step finished) and logged; nothing when none is
     // visible.
     void hideFirstGarbagePile();
-    // A click that serves from output _output (-1: the device's body).
+    // A click that serves from output _output (-1: the device's body: it
+    // starts the first empty output, or with every output stocked takes
+    // from the first that holds a portion).
     void serveClick(tez::Int _output);
+    // The first output with a product and a ready portion; -1 for none.
+    tez::Int firstTakeableOutput() const;
     // The product of output _output in the configuration; null for none.
     const sProductConfig* outputProduct(tez::Int _output) const;
     // Where a product taken from the device flies into the hand from: its
