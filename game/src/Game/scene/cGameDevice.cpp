@@ -515,6 +515,14 @@ const sTut& cGameDevice::tutorialTip(std::unique_ptr<sTut>& _handle, const char*
     return *_handle;
 }
 
+tez::Int cGameDevice::wishedOutput(tez::Bool _ready) const
+{
+    for (tez::Int output = 0; output < tez::Int(kOutputCount); ++output)
+        if ((!_ready || getReadyCount(output) > 0) && isWishedInCafe(output))
+            return output;
+    return -1;
+}
+
 tez::Bool cGameDevice::isWishedInCafe(tez::Int _output) const
 {
     const sProductConfig* product = outputProduct(_output);
@@ -542,9 +550,9 @@ void cGameDevice::offerTutorialPrompts()
     const tez::Bool espressoMachine = mConfig->mId == "espresso" || mConfig->mId == "espresso1";
     if (espressoMachine && mReadyCount[0] > 0)
         tutorialTip(takeCup, "take_cup").showOnActor(this);
-    // The croissant is taught once a guest wishes one: a croissant nobody
-    // wants would only be carried about.
-    else if (mConfig->mId == "icecream_case1" && isWishedInCafe(0))
+    // The pastry case is taught once a guest wishes something it holds:
+    // a pastry nobody wants would only be carried about.
+    else if (mConfig->mId == "icecream_case1" && wishedOutput(false) >= 0)
         tutorialTip(giveCruassan, "give_cruassan").showOnActor(this);
 }
 

@@ -451,11 +451,14 @@ private:
     void processLoading(tez::Float _seconds);
     // The tips of the café's first serve at this device: "take_cup" at a
     // teaching espresso machine holding a cup, "give_cruassan" at the pastry
-    // case while a guest wishes its croissant.
+    // case while a guest wishes something it holds.
     void offerTutorialPrompts();
     // Some visitor in the café still wishes a recipe made of output
     // _output's product.
     tez::Bool isWishedInCafe(tez::Int _output) const;
+    // The first output whose product a visitor still wishes (holding a
+    // ready portion, with _ready); -1 for none.
+    tez::Int wishedOutput(tez::Bool _ready) const;
     // The handle of the tutorial tip _id, kept in _handle and made again
     // when the game database no longer gives it the same record.
     static const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id);
@@ -476,11 +479,13 @@ private:
     // visible.
     void hideFirstGarbagePile();
     // A click that serves from output _output (-1: the device's body: it
-    // starts the first empty output, or with every output stocked takes
-    // from the first that holds a portion).
+    // starts the first empty output, or with every output stocked takes a
+    // portion, of what a visitor wishes first).
     void serveClick(tez::Int _output);
-    // The first output with a product and a ready portion; -1 for none.
-    tez::Int firstTakeableOutput() const;
+    // The output a click on the stocked body takes from: the first whose
+    // ready product a visitor wishes, else the first with a ready portion;
+    // -1 for none.
+    tez::Int takeableOutput() const;
     // The product of output _output in the configuration; null for none.
     const sProductConfig* outputProduct(tez::Int _output) const;
     // Where a product taken from the device flies into the hand from: its

@@ -341,10 +341,10 @@ void cGameDevice::serveClick(Int _output)
         while (_output < Int(kOutputCount) && !(outputProduct(_output) && getReadyCount(_output) == 0))
             ++_output;
         // Every output is stocked: a click on the device's body takes what
-        // it holds, as a click on the portion itself does.
+        // it holds, as a click on the portion itself does, a wished one first.
         if (_output == Int(kOutputCount))
         {
-            const Int ready = firstTakeableOutput();
+            const Int ready = takeableOutput();
             if (ready >= 0)
                 takeIntoHand(ready);
             return;
@@ -370,8 +370,11 @@ tez::cVector2 cGameDevice::handStartPoint() const
     return hasScreenPos() ? getScreenPos() : tez::cVector2(0, 0);
 }
 
-Int cGameDevice::firstTakeableOutput() const
+Int cGameDevice::takeableOutput() const
 {
+    const Int wished = wishedOutput(true);
+    if (wished >= 0)
+        return wished;
     for (Int output = 0; output < Int(kOutputCount); ++output)
         if (outputProduct(output) && getReadyCount(output) > 0)
             return output;
