@@ -12,8 +12,6 @@
 #include "Game/sTut.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cDeviceTip.h"
-#include "Game/scene/cGameVisitor.h"
-#include "Game/scene/iCafe.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iDeviceDisplays.h"
 #include "Game/scene/sGeometry.h"
@@ -513,31 +511,6 @@ const sTut& cGameDevice::tutorialTip(std::unique_ptr<sTut>& _handle, const char*
     if (!_handle || _handle->mTip != record)
         _handle = std::make_unique<sTut>(_id);
     return *_handle;
-}
-
-tez::Int cGameDevice::wishedOutput(tez::Bool _ready) const
-{
-    for (tez::Int output = 0; output < tez::Int(kOutputCount); ++output)
-        if ((!_ready || getReadyCount(output) > 0) && isWishedInCafe(output))
-            return output;
-    return -1;
-}
-
-tez::Bool cGameDevice::isWishedInCafe(tez::Int _output) const
-{
-    const sProductConfig* product = outputProduct(_output);
-    const iCafe* cafe = iCafe::getInstance();
-    if (!product || !cafe)
-        return false;
-    std::vector<const sRecipeConfig*> wishes;
-    for (const cGameVisitor* visitor : cafe->getVisitors())
-    {
-        visitor->getWishList(wishes);
-        for (const sRecipeConfig* wish : wishes)
-            if (wish->mMainProduct == product)
-                return true;
-    }
-    return false;
 }
 
 void cGameDevice::offerTutorialPrompts()
