@@ -449,7 +449,16 @@ private:
     const sRecipeConfig* cookedRecipe() const;
     void processCooking(tez::Float _seconds);
     void processLoading(tez::Float _seconds);
+    // The tips of the café's first serve at this device: "take_cup" at a
+    // teaching espresso machine holding a cup, "give_cruassan" at the pastry
+    // case while a guest wishes something it holds.
     void offerTutorialPrompts();
+    // Some visitor in the café still wishes a recipe made of output
+    // _output's product.
+    tez::Bool isWishedInCafe(tez::Int _output) const;
+    // The first output whose product a visitor still wishes (holding a
+    // ready portion, with _ready); -1 for none.
+    tez::Int wishedOutput(tez::Bool _ready) const;
     // The handle of the tutorial tip _id, kept in _handle and made again
     // when the game database no longer gives it the same record.
     static const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id);
@@ -458,7 +467,8 @@ private:
     // Whether something stands between the pointer and the device's tip.
     tez::Bool isTipBlocked() const;
     // The tutorial's pause lets the click pass (finishing its tip); the
-    // serving gate of a café still learning to serve does the same.
+    // serving gate of a café still learning to serve lets the taught clicks
+    // pass, whose tips end when the brewing starts or the cup is taken.
     tez::Bool passesTutorialPause() const;
     tez::Bool passesServingGate() const;
     // The press of the move regime: the device _hud moved before goes
@@ -468,8 +478,14 @@ private:
     // tutorial's garbage step finished) and logged; nothing when none is
     // visible.
     void hideFirstGarbagePile();
-    // A click that serves from output _output (-1: the device's body).
+    // A click that serves from output _output (-1: the device's body: it
+    // starts the first empty output, or with every output stocked takes a
+    // portion, of what a visitor wishes first).
     void serveClick(tez::Int _output);
+    // The output a click on the stocked body takes from: the first whose
+    // ready product a visitor wishes, else the first with a ready portion;
+    // -1 for none.
+    tez::Int takeableOutput() const;
     // The product of output _output in the configuration; null for none.
     const sProductConfig* outputProduct(tez::Int _output) const;
     // Where a product taken from the device flies into the hand from: its

@@ -241,6 +241,7 @@ void cGameVisitor::process(Float _seconds)
         }
         cGamePersonage::process(_seconds);
         processMood();
+        giveWayToTutorial();
         checkNext();
         if (iCafe* cafe = iCafe::getInstance())
             cafe->isVisitorAhead(this);
@@ -285,11 +286,11 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
         if (!giveTask.isDone())
         {
             const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
+            // The give step passes the click and ends only when the hand
+            // hands the products over (below).
             if (current && current == getOrder.mTip)
                 tutorial->finishStep(getOrder.mTip);
-            else if (current && current == giveTask.mTip)
-                tutorial->finishStep(giveTask.mTip);
-            else
+            else if (!(current && current == giveTask.mTip))
                 return;
         }
         // The visitor refused a product of the hand: its decline sounds, not its click.
