@@ -296,8 +296,9 @@ public:
     // garbage pile at every table and bar seat, and a flower, hinged or
     // embed decoration takes a free point of that kind on the cell it
     // stands on; answers whether new recipes became makeable (announced
-    // with _notify). With false undoes all of it around the cell the device
-    // stood on (the saved cell while devices are moved) and answers false.
+    // with _notify). With false first sends off (declineSeatedVisitors)
+    // every visitor seated on one of its points, so that none keeps a point
+    // that is gone, then undoes all of it (unmount) and answers false.
     // Mounting twice (or unmounting twice) changes nothing.
     virtual tez::Bool mount(tez::Bool _activate, tez::Bool _notify);
     tez::Bool isMounted() const { return mIsActivated; }
@@ -500,6 +501,15 @@ private:
     static const sPoleCell* floorCellOf(tez::Int _index);
     // The pointer's position in window pixels; (0, 0) without a scene host.
     static tez::cVector2 mousePosition();
+    // Undoes a mount around the cell the device stood on (the saved cell
+    // while devices are moved), leaving the café's visitors alone: a device
+    // going with the café's visit unmounts so. Nothing when not mounted.
+    void unmount();
+    // The four free-point counters at 0.
+    void resetFreePoints();
+    // Every visitor of the café whose seat is one of this device's points
+    // declines (with its group, saying so) and so frees it.
+    void declineSeatedVisitors() const;
     // Adds (or removes) the points of the footprint laid around _base and
     // blocks (or opens) its path cells.
     void mountCells(const sPoleCell& _base, tez::Bool _activate);
