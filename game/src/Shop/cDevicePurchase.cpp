@@ -2,9 +2,9 @@
 
 #include "Base/cGlobalShadow.h"
 #include "Data/cGameDb.h"
+#include "Data/sExpansionConfig.h"
 #include "Data/sCellPoint.h"
 #include "Data/sDeviceConfig.h"
-#include "Data/sExpansionConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
@@ -87,13 +87,6 @@ namespace
         if (tPanel* panel = tPanel::getInstance())
             panel->showAnimated(true);
         deviceShop::disable();
-    }
-
-    // The device takes the places its related devices leave it.
-    void syncRelatedDevices(cGameDevice& _device)
-    {
-        _device.clearBlockedMountCells();
-        _device.collectBlockedMountCells();
     }
 }
 
@@ -343,7 +336,7 @@ cDevicePurchase::eOutcome cDevicePurchase::place()
         hud->setGameRegime(cCafeRegime::REGIME_PLACING, false);
         hud->setMovingActor(device);
     }
-    syncRelatedDevices(*device);
+    device->syncRelatedDevices();
     std::vector<cGameDevice*> made{device};
     if (!device->findMountPlace())
         return rollBack(made);
@@ -354,7 +347,7 @@ cDevicePurchase::eOutcome cDevicePurchase::place()
         if (!extra)
             return rollBack(made);
         made.push_back(extra);
-        syncRelatedDevices(*extra);
+        extra->syncRelatedDevices();
         if (!extra->findMountPlace())
             return rollBack(made);
     }

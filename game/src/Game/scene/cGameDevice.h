@@ -376,6 +376,9 @@ public:
     // related to this one (the same configuration Id, both bar seats, both
     // table-like, or the same MountZone), in the café's order; then paints.
     void collectBlockedMountCells();
+    // Brings the device in line with the other placed devices related to it:
+    // its blocked mount cells are cleared and collected anew (and painted).
+    void syncRelatedDevices();
     const std::vector<sCellPoint>& getBlockedMountCells() const { return mBlockedMountCells; }
     // Puts the device on the first cell of the current mount area that is
     // free on the floor and where every local mount cell is in state 1 on

@@ -126,8 +126,7 @@ void cGameDevice::pickUp(iCafeHud& _hud)
     removeVisitorsFromDevice();
     mount(false, false);
     _hud.setMovingActor(this);
-    clearBlockedMountCells();
-    collectBlockedMountCells();
+    syncRelatedDevices();
 }
 
 void cGameDevice::processDrag()

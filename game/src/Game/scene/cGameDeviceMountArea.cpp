@@ -3,8 +3,8 @@
 #include "Game/scene/cGameDevice.h"
 
 #include "Data/cGameDb.h"
-#include "Data/sDeviceConfig.h"
 #include "Data/sExpansionConfig.h"
+#include "Data/sDeviceConfig.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/sGeometry.h"
@@ -169,6 +169,12 @@ void cGameDevice::collectBlockedMountCells()
     {
         tez::rethrowTraced("cGameDevice::collectBlockedMountCells");
     }
+}
+
+void cGameDevice::syncRelatedDevices()
+{
+    clearBlockedMountCells();
+    collectBlockedMountCells();
 }
 
 Bool cGameDevice::findMountPlace()
