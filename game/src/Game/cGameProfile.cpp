@@ -318,7 +318,7 @@ void cGameProfile::updateLevelConfig()
     mState.updateLevelConfig();
 }
 
-const sExpansionConfig* cGameProfile::getCurrentCafeLevelInfo() const
+const sCafeLevelInfo* cGameProfile::getCurrentCafeLevelInfo() const
 {
     const cGameDb* db = cGameDb::getInstance();
     return db ? db->getCafeLevelInfo(tez::UInt(mState.mExpansion)) : nullptr;

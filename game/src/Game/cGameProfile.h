@@ -57,7 +57,7 @@ struct sActionPoint;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
 struct sDeviceConfig;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 struct sLevelConfig;
 struct sProductConfig;
 struct sRecipeConfig;
@@ -167,7 +167,7 @@ public:
     void updateLevelConfig() override;
     const sLevelConfig* getLevelConfig() const { return mState.mLevelConfig; }
     // The expansion record at the expansion level, or null past the list.
-    const sExpansionConfig* getCurrentCafeLevelInfo() const override;
+    const sCafeLevelInfo* getCurrentCafeLevelInfo() const override;
 
     // ---- Construction --------------------------------------------------
     // The device actor of that configuration on _cell with its own id (-1:

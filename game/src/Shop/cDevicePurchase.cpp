@@ -2,7 +2,7 @@
 
 #include "Base/cGlobalShadow.h"
 #include "Data/cGameDb.h"
-#include "Data/sExpansionConfig.h"
+#include "Data/sCafeLevelInfo.h"
 #include "Data/sCellPoint.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sPoleCell.h"
@@ -151,7 +151,7 @@ tez::String cDevicePurchase::replacementId(const sDeviceConfig& _style, const sD
 tez::UInt cDevicePurchase::limitOf(const sDeviceConfig& _config, const cGameProfile& _cafe)
 {
     tez::UInt limit = _config.mMaxCount;
-    const sExpansionConfig* expansion = _cafe.getCurrentCafeLevelInfo();
+    const sCafeLevelInfo* expansion = _cafe.getCurrentCafeLevelInfo();
     if (!expansion)
         return limit;
     if (_config.mIsSofa)

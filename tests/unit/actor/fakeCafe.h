@@ -90,7 +90,7 @@ namespace actor_test
         cCafeRegime& getRegime() override { return mRegime; }
         void updateLevelConfig() override {}
         void save() override {}
-        const sExpansionConfig* getCurrentCafeLevelInfo() const override { return nullptr; }
+        const sCafeLevelInfo* getCurrentCafeLevelInfo() const override { return nullptr; }
         void setExpansion(tez::Int, tez::Bool) override {}
         void processPersonal() override {}
         const std::vector<cGameActor*>& getCompanionActors() const override { return mCompanions; }

@@ -44,7 +44,7 @@ class iCafeHud;
 struct sActionPoint;
 struct sCellPoint;
 struct sDeviceConfig;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 struct sProductConfig;
 struct sRecipeConfig;
 struct sTut;
@@ -360,7 +360,7 @@ public:
     // with fewer than two numbered areas, else the numbered areas 0 to the
     // expansion's Id, in order; empty without an expansion, or for an Id
     // past the numbered areas.
-    std::vector<sCellPoint> collectMountArea(const sExpansionConfig* _expansion) const;
+    std::vector<sCellPoint> collectMountArea(const sCafeLevelInfo* _expansion) const;
     // Paints the placement grid for this device: every cell in state 0, the
     // mount area of the café's current expansion in state 1, the blocked
     // mount cells in state 2, then the local mount cells green when every

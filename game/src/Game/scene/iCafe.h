@@ -26,7 +26,7 @@ class cGameVisitor;
 class iCafeHud;
 struct sCellPoint;
 struct sDeviceConfig;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 struct sProductConfig;
 struct sRecipeConfig;
 
@@ -88,7 +88,7 @@ public:
     // list.
     virtual tez::Int getExpansion() const = 0;
     // The expansion record at the expansion level, or null past the list.
-    virtual const sExpansionConfig* getCurrentCafeLevelInfo() const = 0;
+    virtual const sCafeLevelInfo* getCurrentCafeLevelInfo() const = 0;
     // Changes the expansion level (the same level again only with _force).
     virtual void setExpansion(tez::Int _level, tez::Bool _force) = 0;
     // The player's level.
