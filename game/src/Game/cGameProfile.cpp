@@ -106,9 +106,9 @@ const tez::Bool& cGameProfile::isNextVisitorAllowed() const
     return mGenerator->isNextVisitorAllowed();
 }
 
-void cGameProfile::setNextVisitorAllowed(const tez::Bool& _allowed)
+void cGameProfile::allowNextVisitor(const tez::Bool& _allowed)
 {
-    mGenerator->setNextVisitorAllowed(_allowed);
+    mGenerator->allowNextVisitor(_allowed);
 }
 
 const tez::Bool& cGameProfile::isPersonalAway() const

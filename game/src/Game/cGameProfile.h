@@ -113,7 +113,7 @@ public:
 
     // Flags read and written by visitors and staff.
     virtual const tez::Bool& isNextVisitorAllowed() const;
-    void setNextVisitorAllowed(const tez::Bool& _allowed) override;
+    void allowNextVisitor(const tez::Bool& _allowed) override;
     const tez::Bool& isPersonalAway() const override;
     virtual void setPersonalAway(const tez::Bool& _away);
 

@@ -124,7 +124,7 @@ namespace actor_test
 
         tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
         tez::String generateOrderName() override { return "visitor_order" + std::to_string(++mOrderNames); }
-        void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
+        void allowNextVisitor(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
 
         std::vector<cGameVisitor*> mVisitors;
         // The placed devices a test lists, in the café's order.

@@ -135,7 +135,7 @@ namespace
         const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
         tez::Bool removeVisitorActor(cGamePersonage*) override { return false; }
         cGamePersonal* findPersonalByConfig(const tez::String&) const override { return nullptr; }
-        void setNextVisitorAllowed(const tez::Bool&) override {}
+        void allowNextVisitor(const tez::Bool&) override {}
         tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
         tez::String generateOrderName() override { return tez::String(); }
         tLastWishes& getLastWishes() override { return mLastWishes; }

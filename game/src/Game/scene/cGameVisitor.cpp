@@ -263,7 +263,7 @@ void cGameVisitor::checkNext()
         if (!entrance || getPosition().distance(tez::Vector3(entrance->mX, entrance->mY, entrance->mZ)) < mEntranceDistance)
             return;
         if (cafe)
-            cafe->setNextVisitorAllowed(true);
+            cafe->allowNextVisitor(true);
         mEntrancePending = false;
     }
     catch (...)

@@ -140,7 +140,7 @@ public:
     virtual tez::Int& handHints() = 0;
     // Lets the next visitor come in (a visitor that has walked far enough
     // from the entrance), or holds it back.
-    virtual void setNextVisitorAllowed(const tez::Bool& _allowed) = 0;
+    virtual void allowNextVisitor(const tez::Bool& _allowed) = 0;
     // Slows _visitor while it walks close behind another one, and lets it
     // walk at its normal speed again when not; answers whether one is ahead.
     virtual tez::Bool isVisitorAhead(cGameVisitor* _visitor) = 0;
