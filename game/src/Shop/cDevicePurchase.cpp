@@ -254,7 +254,7 @@ cDevicePurchase::eOutcome cDevicePurchase::upgrade(cGameDevice& _parent)
     if (cGameUI* hud = cGameUI::getInstance())
         hud->setGameRegime(cCafeRegime::REGIME_PLACING, false);
     hideGrid();
-    _parent.setUpgradePreview(true, mConfig.mId);
+    _parent.setUpgrading(true, mConfig.mId);
     glideTo(_parent);
     deviceShop::slideOut();
     if (deviceShop::currentGroup() == deviceShop::kExteriorGroup)

@@ -283,7 +283,7 @@ public:
     // this device is no longer pickable. With false shows the device again,
     // closes the panel and gives the pickable flag back; the preview is the
     // panel's to keep or remove.
-    void setUpgradePreview(tez::Bool _preview, const tez::String& _configId);
+    void setUpgrading(tez::Bool _preview, const tez::String& _configId);
     tez::Bool isUpgradePreview() const { return mIsUpgradePreview; }
     // The drag: a press armed it, and five pixels of pointer travel since
     // started it.

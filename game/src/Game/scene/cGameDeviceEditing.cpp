@@ -248,7 +248,7 @@ void cGameDevice::placeUpgradePanel(const cGameDevice& _device)
     placePanel(iUpgradePanel::getInstance(), _device);
 }
 
-void cGameDevice::setUpgradePreview(Bool _preview, const tez::String& _configId)
+void cGameDevice::setUpgrading(Bool _preview, const tez::String& _configId)
 {
     try
     {
@@ -290,6 +290,6 @@ void cGameDevice::setUpgradePreview(Bool _preview, const tez::String& _configId)
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameDevice::setUpgradePreview");
+        tez::rethrowTraced("cGameDevice::setUpgrading");
     }
 }
