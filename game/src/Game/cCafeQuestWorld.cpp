@@ -60,7 +60,7 @@ tez::String cCafeQuestWorld::getCurrentStyle(tez::UInt _styleType) const
 
 tez::Bool cCafeQuestWorld::isExteriorBought(const tez::String& _id) const
 {
-    return mCafe.isDecorationBought(_id);
+    return mCafe.getDecorationSlot(_id);
 }
 
 tez::Bool cCafeQuestWorld::findStaff(const tez::String& _configId, sStaff& _staff) const

@@ -299,9 +299,9 @@ tez::Bool cGameProfile::isNewRecipe(const tez::String& _id) const
 
 // ---- Exteriors -----------------------------------------------------------
 
-tez::Bool cGameProfile::isDecorationBought(const tez::String& _id) const
+tez::Bool cGameProfile::getDecorationSlot(const tez::String& _id) const
 {
-    return mState.isDecorationBought(_id);
+    return mState.getDecorationSlot(_id);
 }
 
 void cGameProfile::setDecorationBought(const tez::String& _id)

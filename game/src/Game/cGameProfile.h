@@ -158,7 +158,7 @@ public:
 
     // ---- Exteriors -----------------------------------------------------
     // The bought flag of the first exterior with that Id; false without one.
-    tez::Bool isDecorationBought(const tez::String& _id) const;
+    tez::Bool getDecorationSlot(const tez::String& _id) const;
     // Sets the bought flag of every exterior with that Id.
     void setDecorationBought(const tez::String& _id);
 

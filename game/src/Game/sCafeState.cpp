@@ -49,7 +49,7 @@ tez::Bool sCafeState::isDeviceUpgraded(const sDeviceConfig& _config) const
     }
 }
 
-tez::Bool sCafeState::isDecorationBought(const tez::String& _id) const
+tez::Bool sCafeState::getDecorationSlot(const tez::String& _id) const
 {
     for (const std::pair<tez::String, tez::Bool>& exterior : mExteriors)
         if (exterior.first == _id)

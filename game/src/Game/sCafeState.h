@@ -53,7 +53,7 @@ struct sCafeState
     // that one's upgrade ...) is placed.
     tez::Bool isDeviceUpgraded(const sDeviceConfig& _config) const;
     // The bought flag of the first exterior with that Id; false without one.
-    tez::Bool isDecorationBought(const tez::String& _id) const;
+    tez::Bool getDecorationSlot(const tez::String& _id) const;
 
     // The player's level, 0 without a HUD.
     tez::UInt getPlayerLevel() const;
