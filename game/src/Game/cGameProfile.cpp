@@ -250,15 +250,15 @@ tez::Bool cGameProfile::checkRecipes(tez::Bool _showNew)
     return mState.checkRecipes(_showNew);
 }
 
-void cGameProfile::sortRecipes()
+void cGameProfile::sortDevicesByOrder()
 {
-    mState.sortRecipes();
+    mState.sortDevicesByOrder();
 }
 
 void cGameProfile::addCafeRecipe(const sRecipeConfig* _recipe)
 {
     mState.mCafeRecipes.push_back(_recipe);
-    mState.sortRecipes();
+    mState.sortDevicesByOrder();
 }
 
 tez::Bool cGameProfile::isRecipeOwned(const sRecipeConfig* _recipe) const

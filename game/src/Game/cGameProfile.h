@@ -146,7 +146,7 @@ public:
     // panel the list is rebuilt as without _showNew.
     tez::Bool checkRecipes(tez::Bool _showNew) override;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
-    void sortRecipes();
+    void sortDevicesByOrder();
     void addCafeRecipe(const sRecipeConfig* _recipe) override;
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;
     // Every product of the recipe is an output of a mounted device.

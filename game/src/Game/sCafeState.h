@@ -70,7 +70,7 @@ struct sCafeState
     // Every product of the recipe is an output of a mounted device.
     tez::Bool isRecipeAvailable(const sRecipeConfig& _recipe) const;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
-    void sortRecipes();
+    void sortDevicesByOrder();
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;
     // A recipe Id the database does not hold adds nothing.
     void addNewRecipe(const tez::String& _id);
