@@ -179,7 +179,7 @@ void cQuestManager::readQuest(iXml& _element, sQuest& _quest, const String& _com
     if (iXml* reminders = gamedb::child(_element, "Reminders"))
         gamedb::forEachChild(*reminders, [&](iXml& _reminder, UInt) {
             sQuestReminder reminder;
-            reminder.loadXML(_reminder);
+            loadQuestReminder(reminder, _reminder);
             _quest.mReminders.push_back(reminder);
         });
 }
