@@ -286,7 +286,7 @@ void cComics::process()
         cBack::process();
         iTime* clock = iTime::getInstance();
         const Float dt = clock ? clock->getFrameTime() : 0.0f;
-        if (!isVisible() || !isEnabledInChain() || isFrozen() || dt == 0 || mScenes.empty())
+        if (!isActive() || dt == 0 || mScenes.empty())
             return;
         sComicsScene& scene = mScenes[mCurrentScene];
         // While a change waits for the fade, the ended scene does not end

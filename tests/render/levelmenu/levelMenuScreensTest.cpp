@@ -8,13 +8,13 @@
 // of the menu, the question and the level-up window stay next to the test
 // binaries for a person to look at.
 #include "Base/cFlexibleUiManager.h"
-#include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
-#include "Game/cGameProfile.h"
+#include "Data/cPriceDiscounter.h"
+#include "Data/sCafeLevelInfo.h"
 #include "FrontEnd/cModule.h"
 #include "FrontEnd/cModuleManager.h"
-#include "Data/cPriceDiscounter.h"
-#include "Data/sExpansionConfig.h"
+#include "Game/cGameProfile.h"
+#include "Game/cTutorial.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/ui/cGameHand.h"
@@ -223,7 +223,7 @@ TEST_F(LevelMenuScreens, ADragPansTheCafeAndStopsAtTheExpansionsBounds)
     ASSERT_NE(nullptr, node);
     ASSERT_NE(cEngine::getInstance()->getSceneManager()->getRootSceneNode(), node)
         << "the scene hangs the camera on a node of its own";
-    const sExpansionConfig& bounds = *mCafe->getCurrentCafeLevelInfo();
+    const sCafeLevelInfo& bounds = *mCafe->getCurrentCafeLevelInfo();
     ASSERT_NE(0, bounds.mId);
 
     // A short drag to the left: the view moves right by the mouse coefficient.

@@ -855,7 +855,7 @@ TEST_F(cDeviceInteractionTest, AnUpgradePreviewHidesTheDeviceBehindAFullNewOneUn
     cGameDevice* brewer = device("brewer", kBrewerParts, 2, 1);
     cGameDevice* preview = nullptr;
     mCafe.mMake = [&](const String& _configId) { return preview = device(_configId.c_str(), kCaseOutputs, 0, 0); };
-    brewer->setUpgradePreview(true, "case");
+    brewer->setUpgrading(true, "case");
     ASSERT_NE(nullptr, preview);
     EXPECT_EQ(std::vector<std::string>({"case on 2 1 id -1"}), mCafe.mAsked) << "on its cell, not mounted, a free id";
     EXPECT_EQ(std::vector<cGameDevice*>({preview}), mCafe.getDevices());
@@ -874,14 +874,14 @@ TEST_F(cDeviceInteractionTest, AnUpgradePreviewHidesTheDeviceBehindAFullNewOneUn
     EXPECT_EQ(brewer->getScreenPos(), panel.mAt);
     EXPECT_FLOAT_EQ(6.0f, brewer->getCookTime());
 
-    brewer->setUpgradePreview(false, "");
+    brewer->setUpgrading(false, "");
     EXPECT_FALSE(brewer->isUpgradePreview());
     EXPECT_TRUE(brewer->isVisible());
     EXPECT_TRUE(brewer->isHoverable());
     EXPECT_EQ(nullptr, panel.mOpenFor);
 
     // A configuration the café cannot make leaves the device hidden behind nothing.
-    brewer->setUpgradePreview(true, "none");
+    brewer->setUpgrading(true, "none");
     EXPECT_FALSE(brewer->isVisible());
     EXPECT_EQ(2u, mCafe.mAsked.size());
 }

@@ -91,7 +91,7 @@ namespace actor_test
         cCafeRegime& getRegime() override { return mRegime; }
         void updateLevelConfig() override {}
         void save() override {}
-        const sExpansionConfig* getCurrentCafeLevelInfo() const override { return nullptr; }
+        const sCafeLevelInfo* getCurrentCafeLevelInfo() const override { return nullptr; }
         void setExpansion(tez::Int, tez::Bool) override {}
         void processPersonal() override {}
         const std::vector<cGameActor*>& getCompanionActors() const override { return mCompanions; }
@@ -125,7 +125,7 @@ namespace actor_test
 
         tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
         tez::String generateOrderName() override { return "visitor_order" + std::to_string(++mOrderNames); }
-        void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
+        void allowNextVisitor(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
 
         std::vector<cGameVisitor*> mVisitors;
         // The placed devices a test lists, in the café's order.

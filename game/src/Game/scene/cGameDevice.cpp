@@ -124,7 +124,9 @@ cGameDevice::cGameDevice(const cGameDevice& _other)
 
 cGameDevice::~cGameDevice()
 {
-    mount(false, false);
+    // Going with the café's visit: its visitors go with it (or have gone
+    // already), so none is sent off.
+    unmount();
 }
 
 void cGameDevice::setConfig(const sDeviceConfig* _config)

@@ -46,7 +46,7 @@ namespace
         "Thanks", "SayBye", "BadMood", "AccetWrongOrder"};
 
     // The "path" of every child of _list, in child order.
-    std::vector<String> readSoundList(tez::iXml& _list)
+    std::vector<String> loadSoundList(tez::iXml& _list)
     {
         std::vector<String> paths;
         gamedb::forEachChild(_list, [&paths](tez::iXml& _sound, UInt) {
@@ -141,12 +141,12 @@ void cGameVisitor::loadSounds(tez::iXml& _xml)
     for (size_t i = 0; i < kSoundElements.size(); ++i)
     {
         if (tez::iXml* list = gamedb::child(*sounds, kSoundElements[i]))
-            mSounds[i] = readSoundList(*list);
+            mSounds[i] = loadSoundList(*list);
         else
             descriptionWarning(_xml, String("no ") + kSoundElements[i] + " sounds");
     }
     if (tez::iXml* decline = gamedb::child(*sounds, "Decline"))
-        mDeclineSounds = readSoundList(*decline);
+        mDeclineSounds = loadSoundList(*decline);
     else
         descriptionWarning(_xml, "no Decline sounds");
 }
@@ -261,10 +261,10 @@ void cGameVisitor::checkNext()
         if (!mEntrancePending || !pole)
             return;
         const sPoleCell* entrance = pole->getCell(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
-        if (!entrance || getPosition().distance(tez::Vector3(entrance->mX, entrance->mY, entrance->mZ)) < kEntranceDistance)
+        if (!entrance || getPosition().distance(tez::Vector3(entrance->mX, entrance->mY, entrance->mZ)) < mEntranceDistance)
             return;
         if (cafe)
-            cafe->setNextVisitorAllowed(true);
+            cafe->allowNextVisitor(true);
         mEntrancePending = false;
     }
     catch (...)

@@ -186,7 +186,7 @@ public:
     // The visitor's place in the entrance queue; -1 when it holds none.
     tez::Int getQueuePlace() const { return mQueuePlace; }
     void setQueuePlace(tez::Int _place) { mQueuePlace = _place; }
-    // Once, when it has walked kEntranceDistance (or further) from the
+    // Once, when it has walked mEntranceDistance (or further) from the
     // floor's entrance cell, lets the café send in the next visitor.
     void checkNext();
     tez::Bool isEntrancePending() const { return mEntrancePending; }
@@ -603,6 +603,7 @@ private:
     tez::Bool mEntrancePending = true;
     // The wish bubble was hidden for the tutorial's arrow.
     tez::Bool mWishGaveWay = false;
+    tez::Float mEntranceDistance = kEntranceDistance;
     tez::UInt mEatIndex = 0;
     tez::Float mSpeed = 0.0f;
     tez::Float mNormalSpeed = 0.0f;
