@@ -4,6 +4,9 @@
 #include "ui/views/uiPicture.h"
 #include "utils/tezRect.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace tez;
 
 cScreenWings::cScreenWings(cControl* _backdrop)
@@ -18,8 +21,9 @@ void cScreenWings::fit(const cVector2& _topLeft, const cVector2& _bottomRight)
     const cVector2& centre = mBackdrop->getPosition();
     const cVector2& size = mBackdrop->getSize();
     const Float imageWidth = mBackdrop->getImageSize().x;
-    fitWing(*mLeft, _topLeft.x, centre.x - size.x * 0.5f, 0);
-    fitWing(*mRight, centre.x + size.x * 0.5f, _bottomRight.x, imageWidth - 1);
+    const Float inset = std::min(EDGE_INSET, std::floor(imageWidth * 0.5f));
+    fitWing(*mLeft, _topLeft.x, centre.x - size.x * 0.5f, inset);
+    fitWing(*mRight, centre.x + size.x * 0.5f, _bottomRight.x, imageWidth - 1 - inset);
 }
 
 void cScreenWings::fitWing(cPicture& _wing, Float _from, Float _to, Float _column)

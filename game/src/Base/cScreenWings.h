@@ -1,6 +1,7 @@
 // The sides of a screen wider than the layout's 4:3, filled from a backdrop:
-// two pictures left and right of the backdrop stretch its outermost column
-// of pixels out to the screen's edges, so a full-screen backdrop reaches the
+// two pictures left and right of the backdrop stretch a column of its pixels
+// near each edge (EDGE_INSET in, past a frame line on the very edge) out to
+// the screen's edges, so a full-screen backdrop reaches the
 // screen's edges instead of leaving the clear colour beside it. The wings
 // follow the screen's size each frame and are hidden where nothing is beside
 // the backdrop (a window of the layout's size).
@@ -21,6 +22,9 @@ public:
     // Under _backdrop, at its depth, drawing its picture; shown and enabled
     // with it.
     explicit cScreenWings(tez::cControl* _backdrop);
+
+    // How many image pixels in from its edge the stretched column lies.
+    static constexpr tez::Float EDGE_INSET = 4;
 
     // Fits the wings to the visible area from topLeft to bottomRight (UI
     // units).

@@ -153,8 +153,8 @@ void cMainMenu::disabled()
 
 void cMainMenu::showPlayer(cProfile& _profile)
 {
-    // The name stays inside the menu card, a tenth of it left to the edges.
-    textFit::setStringWithin(*mUserName, _profile.mName, getSize().x * 0.9f);
+    // The name stays inside the card's painted frame.
+    textFit::setStringWithin(*mUserName, _profile.mName, getSize().x * NAME_WIDTH_SHARE);
     if (cTextLine* welcome = getSubText("welcome"))
         welcome->setString(_profile.getBool(cGameProfile::kSavedKey) ? WELCOME_BACK_TEXT : WELCOME_NEW_TEXT);
 }

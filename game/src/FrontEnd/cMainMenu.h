@@ -53,6 +53,8 @@ public:
     // The welcome over the name: for a player with a café, and for a new one.
     static const char* const WELCOME_BACK_TEXT;
     static const char* const WELCOME_NEW_TEXT;
+    // The share of the menu card's width a player's name may take.
+    static constexpr tez::Float NAME_WIDTH_SHARE = 0.8f;
     static constexpr tez::UInt GAME_MODE_NORMAL = 1;
     static constexpr tez::UInt GAME_MODE_EXPERT = 2;
 

@@ -1,6 +1,6 @@
 // The wings of a backdrop on a screen wider than the layout: they reach from
-// the backdrop's edges to the screen's, draw the backdrop's outermost pixel
-// columns at its depth, and go where nothing is beside the backdrop.
+// the backdrop's edges to the screen's, draw a pixel column near each of the
+// backdrop's edges at its depth, and go where nothing is beside the backdrop.
 #include "Base/cScreenWings.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezRect.h"
@@ -56,7 +56,7 @@ namespace
         EXPECT_FLOAT_EQ(384, _wing.getPosition().y);
         EXPECT_FLOAT_EQ(10, _wing.getDeep());
         EXPECT_EQ(const_cast<cPicture&>(_backdrop).getPicture(), const_cast<cPicture&>(_wing).getPicture());
-        EXPECT_EQ(cRect(_column, 0, 1, 64), _wing.getTextureRect()) << "one column of the 64 x 64 picture";
+        EXPECT_EQ(cRect(_column, 0, 1, 64), _wing.getTextureRect()) << "one column near the edge of the 64 x 64 picture";
     }
 }
 
@@ -64,8 +64,8 @@ TEST_P(ScreenWings, ReachFromTheBackdropToTheScreensEdges)
 {
     const sWingsCase& c = GetParam();
     mWings->fit(c.topLeft, c.bottomRight);
-    expectWing(*mWings->getLeft(), c.leftWidth, -c.leftWidth, 0, *mBackdrop);
-    expectWing(*mWings->getRight(), c.rightWidth, 1024, 63, *mBackdrop);
+    expectWing(*mWings->getLeft(), c.leftWidth, -c.leftWidth, cScreenWings::EDGE_INSET, *mBackdrop);
+    expectWing(*mWings->getRight(), c.rightWidth, 1024, 63 - cScreenWings::EDGE_INSET, *mBackdrop);
 }
 
 // 1280 x 800 full screen shows the layout 1066.7 wide: 21.3 UI units each
