@@ -358,4 +358,15 @@ namespace gamedb::test
             }
         }
     }
+
+    // A recipe's "Desc" is the name on its card: a few words, not a sentence.
+    TEST_F(cDefaultDataTest, EveryRecipeHasAShortName)
+    {
+        for (const auto& [id, recipe] : db().getRecipes())
+        {
+            EXPECT_FALSE(recipe.mDesc.empty()) << id;
+            EXPECT_LE(recipe.mDesc.size(), 32u) << id << ": " << recipe.mDesc;
+            EXPECT_EQ(std::string::npos, recipe.mDesc.find_first_of(".,:")) << id << ": " << recipe.mDesc;
+        }
+    }
 }
