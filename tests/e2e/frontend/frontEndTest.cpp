@@ -381,7 +381,7 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     ASSERT_TRUE(cameToRest(mWindow, 256, 150, 512, 468));
     screenshot("frontend_game_menu.png");
     const cGrab gameMenu(mWindow);
-    ASSERT_TRUE(clickUntil(input, 512, 570, [&] { return !cGrab(mWindow).sameBox(gameMenu, 412, 440, 20, 20); }));
+    ASSERT_TRUE(clickUntil(input, 512, 442, [&] { return !cGrab(mWindow).sameBox(gameMenu, 412, 440, 20, 20); }));
     ASSERT_TRUE(cameToRest(mWindow, 256, 150, 512, 468));
     ASSERT_TRUE(clickUntilLogged(input, 422, 450, "Module 'mainmenu' is current", 2)) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'", menuUps + 1, 60s)) << log();

@@ -277,7 +277,7 @@ TEST_F(LevelMenuScreens, ADragPansTheCafeAndStopsAtTheExpansionsBounds)
     screenshot("levelmenu_dragged.png");
 }
 
-TEST_F(LevelMenuScreens, EscapeOpensTheMenuWhoseButtonsOpenTheSupportPageAndLeaveForTheMainMenu)
+TEST_F(LevelMenuScreens, EscapeOpensTheMenuWithoutAddressButtonsWhoseMainMenuButtonLeavesForTheMainMenu)
 {
     if (!isStarted())
         return;
@@ -287,12 +287,10 @@ TEST_F(LevelMenuScreens, EscapeOpensTheMenuWhoseButtonsOpenTheSupportPageAndLeav
     frames(2);
     screenshot("levelmenu_menu.png");
 
-    clickButton(mMenu->getSupportButton());
-    ASSERT_TRUE(waitFor([this] { return !mOpener.mOpened.empty(); })) << "the support button";
-    EXPECT_EQ(mMenu->getSupportUrl(), mOpener.mOpened.front());
-    EXPECT_EQ(0u, mMenu->getSupportUrl().rfind("https://", 0));
-    EXPECT_EQ(1, mOpener.mMinimised);
-    EXPECT_TRUE(mMenu->isVisible()) << "the menu stays open";
+    // The café has no support or more-games page: their buttons are not drawn.
+    EXPECT_FALSE(mMenu->getSupportButton()->isVisible());
+    EXPECT_FALSE(mMenu->getMoreGamesButton()->isVisible());
+    EXPECT_TRUE(mOpener.mOpened.empty());
 
     const String savedBefore = mProfile->getString(cGameProfile::kSaveDataKey);
     mMoney->setMoney(mMoney->getMoney() + 777, true);
