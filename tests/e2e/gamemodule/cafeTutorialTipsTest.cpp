@@ -140,6 +140,15 @@ namespace tutorial_tips_test
         ASSERT_TRUE(game.waitFor([&] { return logged("Tutorial tip 'click_cofem' done"); }, 1)) << log();
         EXPECT_LT(at("' cooks 1 at the player's click"), at("Tutorial tip 'click_cofem' done"));
 
+        // The pixels of the hand's drink finger that kept stage _stage
+        // shows changed from the empty hand of the first order.
+        const auto drinkFingerChangedOn = [&](const std::string& _stage) {
+            const Ogre::Image empty = tez::test::loadPng(shots.stage("get_order_0"));
+            const Ogre::Image shown = tez::test::loadPng(shots.stage(_stage));
+            return cafePlay::changedPixels(empty, shown, cafePlay::kDrinkFinger[0] - 20, cafePlay::kDrinkFinger[1] - 20,
+                                           40, 40, 0.1f);
+        };
+
         // The cup is ready: the arrow points at the machine again, a click
         // puts the cup into the hand, and only then is the step done.
         ASSERT_TRUE(waitForTip(game, "take_cup")) << log();
@@ -149,12 +158,7 @@ namespace tutorial_tips_test
         {
             // The hand's drink finger shows the cup where it was empty.
             ASSERT_TRUE(shots.keep("cup_in_hand"));
-            const Ogre::Image before = tez::test::loadPng(shots.stage("get_order_0"));
-            const Ogre::Image after = tez::test::loadPng(shots.stage("cup_in_hand"));
-            EXPECT_GT(cafePlay::changedPixels(before, after, cafePlay::kDrinkFinger[0] - 20,
-                                              cafePlay::kDrinkFinger[1] - 20, 40, 40, 0.1f),
-                      400)
-                << "the cup in the hand";
+            EXPECT_GT(drinkFingerChangedOn("cup_in_hand"), 400) << "the cup in the hand";
         }
 
         // The arrow points at the guest: a click hands her the espresso,
@@ -167,12 +171,7 @@ namespace tutorial_tips_test
             // looks as it did empty.
             game.waitFor([] { return false; }, 1);
             ASSERT_TRUE(shots.keep("handed_over"));
-            const Ogre::Image empty = tez::test::loadPng(shots.stage("get_order_0"));
-            const Ogre::Image handed = tez::test::loadPng(shots.stage("handed_over"));
-            EXPECT_LT(cafePlay::changedPixels(empty, handed, cafePlay::kDrinkFinger[0] - 20,
-                                              cafePlay::kDrinkFinger[1] - 20, 40, 40, 0.1f),
-                      100)
-                << "the cup went to the guest";
+            EXPECT_LT(drinkFingerChangedOn("handed_over"), 100) << "the cup went to the guest";
         }
 
         // She wished a lemon ice cream as well: the arrow points at the
