@@ -54,7 +54,7 @@ namespace
             // A new café, saved after a moment: the counters to start from.
             std::vector<std::string> first = env(60);
             first.insert(first.end(), aids.begin(), aids.end());
-            ASSERT_EQ(0, tez::test::cProcess({cafe()}, first).wait(120s)) << log();
+            ASSERT_EQ(0, playWith(first)) << log();
             const sCounters before = cafePlay::countersOf(saveBlob());
 
             cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_hand_" + _case, kSeries);
@@ -214,7 +214,7 @@ TEST_F(CafeByHand, ACupFromTheHandStandsOnTheServingTableAndComesBackWithTheCafe
     EXPECT_EQ(std::string::npos, log().find("Error")) << log();
 
     // Played again, the saved café puts the order back on its table.
-    ASSERT_EQ(0, tez::test::cProcess({cafe()}, env(60)).wait(120s)) << log();
+    ASSERT_EQ(0, playWith(env(60))) << log();
     const std::string text = log();
     EXPECT_NE(std::string::npos, text.find("cGameOrderTable::serialize add table_order")) << text;
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;

@@ -89,8 +89,7 @@ namespace
         // A new café with the stage, saved after a moment.
         std::vector<std::string> opening = env(60);
         opening.push_back(kStage);
-        tez::test::cProcess opened({cafe()}, opening);
-        ASSERT_EQ(0, opened.wait(120s)) << log();
+        ASSERT_EQ(0, playWith(opening)) << log();
 
         cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_musician", kBandSeries);
         std::vector<std::string> variables = env(1000000);

@@ -59,8 +59,7 @@ namespace
             // A new café with a serving table behind the bar.
             std::vector<std::string> opening = env(60);
             opening.push_back("TEZ_TEST_DEVICE=oficiant_table0_0 13 1");
-            tez::test::cProcess opened({cafe()}, opening);
-            ASSERT_EQ(0, opened.wait(120s)) << log();
+            ASSERT_EQ(0, playWith(opening)) << log();
         }
         std::vector<std::string> variables = env(1000000);
         variables.insert(variables.end(), {"TEZ_TEST_TUTORIAL_TAUGHT=1", "TEZ_HEADLESS_SPEED=" + std::to_string(kOrderSpeed),

@@ -49,7 +49,12 @@ namespace cafePlay
             variables.push_back("TEZ_HEADLESS_SCREENSHOT=" + _screenshot);
         if (_series > 0)
             variables.push_back("TEZ_HEADLESS_SERIES=" + std::to_string(_series));
-        tez::test::cProcess game({cafe()}, variables);
+        return playWith(variables);
+    }
+
+    int CafePlay::playWith(const std::vector<std::string>& _variables)
+    {
+        tez::test::cProcess game({cafe()}, _variables);
         return waitForEnd(game, userFolder() + "tez.log");
     }
 

@@ -32,6 +32,9 @@ namespace cafePlay
         // after every _series-th frame as well.
         int play(int _frames, const std::string& _screenshot = "", int _series = 0,
                  const std::vector<std::string>& _aids = {});
+        // One headless play in the environment _variables, waited for as
+        // long as it goes on playing; its exit code.
+        int playWith(const std::vector<std::string>& _variables);
 
         std::string userFolder() const { return mHome.path() + "/Talvory/Glimmerbrookly/"; }
         std::string log() const;

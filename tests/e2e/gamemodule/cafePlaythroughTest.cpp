@@ -319,7 +319,15 @@ namespace
                 if (brews)
                 {
                     const size_t cooked = count(said + "has cooked its batch");
-                    ASSERT_TRUE(clickUntil(x, y, said + "cooks", 90s, count(said + "cooks") + 1)) << log();
+                    const size_t cooks = count(said + "cooks"), gives = count(said + "gives");
+                    // A click that came before the last one was seen may have
+                    // left a cup brewed: the machine's body then gives it.
+                    ASSERT_TRUE(clickUntilDone(
+                        x, y, [&] { return logged(said + "cooks", cooks + 1) || logged(said + "gives", gives + 1); },
+                        90s))
+                        << log();
+                    if (logged(said + "gives", gives + 1))
+                        continue;
                     // A level-up window or an award panel that comes meanwhile
                     // stops the café until closed.
                     ASSERT_TRUE(tez::test::waitUntil(
@@ -585,7 +593,7 @@ namespace
             std::vector<std::string> variables{"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
                                                "TEZ_HEADLESS_FRAMES=240"};
             variables.insert(variables.end(), _aids.begin(), _aids.end());
-            EXPECT_EQ(0, tez::test::cProcess({cafe()}, variables).wait(120s)) << log();
+            EXPECT_EQ(0, playWith(variables)) << log();
             return log();
         }
 

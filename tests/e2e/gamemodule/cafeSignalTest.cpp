@@ -83,7 +83,7 @@ namespace
                 << log();
             EXPECT_EQ(int(before), firstNumber(log(), loadedAt)) << "it went on from the saved café";
             game.signal(signal);
-            ASSERT_EQ(0, game.wait(120s)) << log();
+            ASSERT_EQ(0, cafePlay::waitForEnd(game, userFolder() + "tez.log")) << log();
             const std::string text = log();
             EXPECT_NE(std::string::npos, text.find("Signal " + std::to_string(signal) + " received")) << text;
             EXPECT_EQ(std::string::npos, text.find("Error")) << text;

@@ -236,8 +236,7 @@ namespace
         const std::string devices = "TEZ_TEST_DEVICE=bar_chair1 5 4 bar_chair1 6 4 oficiant_table0_0 13 1";
         std::vector<std::string> opening = env(60);
         opening.push_back(devices);
-        tez::test::cProcess opened({cafe()}, opening);
-        ASSERT_EQ(0, opened.wait(120s)) << log();
+        ASSERT_EQ(0, playWith(opening)) << log();
         std::string blob = saveBlob();
         // A level whose draw sends groups as well.
         cafePlay::setLevel(blob, db.lastLevel() - 1);

@@ -7,6 +7,7 @@
 #include "Hud/cOrderTip.h"
 #include "Hud/cPersonelIcon.h"
 #include "Hud/cPhoneTip.h"
+#include "Hud/cRecipeBubble.h"
 #include "Hud/cReloadProgress.h"
 #include "Hud/cWrongWishTip.h"
 #include "bubbleFixture.h"
@@ -14,6 +15,8 @@
 #include "utils/tezXmlResource.h"
 
 #include <OgreException.h>
+
+#include <string>
 
 using namespace tez;
 using namespace tez::test;
@@ -92,6 +95,23 @@ TEST_F(BubbleLayouts, EveryShippedBubbleLoads)
     for (const std::string& line : mLog.lines())
         if (line.find("Error:") != std::string::npos && line.find("no fonts in these tests") == std::string::npos)
             ADD_FAILURE() << line;
+}
+
+// A visitor's mood clock stops while one of these bubbles stands in for its
+// mood indicator: one that never closed by itself would keep a clicked,
+// unserved guest waiting for ever, and its café from closing.
+TEST_F(BubbleLayouts, TheBubblesThatHideTheMoodCloseByThemselves)
+{
+    for (const char* layout : {"game/tips/WishTip.xml", "game/tips/WaitingTableTip.xml",
+                               "game/tips/WrongWishTip.xml", "game/tips/OrderTip.xml"})
+    {
+        SCOPED_TRACE(layout);
+        cRecipeBubble* tip = std::string(layout) == "game/tips/OrderTip.xml" ? static_cast<cRecipeBubble*>(new cOrderTip())
+                                                                             : new cWishTip();
+        ASSERT_NO_THROW(tip->loadLayout(layout));
+        EXPECT_GT(tip->getVisibleTime(), 0);
+        discardNow(tip);
+    }
 }
 
 TEST_F(BubbleLayouts, MissingPartsAreDataErrorsNamingTheFile)
