@@ -27,14 +27,17 @@
 //
 // RenderCafe/game and RenderCafe/plain: one frame of the running new café
 // (its opening comics seen and its tutorial taught, so that the café itself
-// shows and plays) busy with 30 visitors who all wish its espresso, as the game plays it (input, UI, café and
-// scene logic, render; "visitors", "walking" and "entities" count what it
-// shows), and a bare scene manager drawing the same meshes at the same
-// places, with the same materials, camera and lights, the characters playing
-// the animations they played, and the HUD's sprites over them, after
-// loading the resources the game had loaded. The café gets six tables for four more and its
-// visitors come in through its own arrival, one every ten frames (see
-// benchBusyCafe.h); five seconds after the last one, the frames are timed.
+// shows and plays) busy with 30 visitors who all wish its espresso, as the
+// game plays it (input, UI, café and scene logic, render; "visitors",
+// "walking" and "entities" count what it shows), and a bare scene manager
+// drawing the same meshes at the same places, with the same materials,
+// camera and lights, the characters playing the animations they played, and
+// the HUD's sprites over them, after loading the resources the game had
+// loaded. The café gets tables for four wherever its floor has room for one
+// and its visitors come in through its own arrival, one every ten frames
+// (see benchBusyCafe.h); five seconds after the last one, the frames are
+// timed. The HUD's particle effects cannot be copied (the copy marks them
+// "ui_special"): while one shows, the sides' counts differ by its draws.
 // The game's side writes what it draws to the file named by BENCH_SCENE,
 // which the bare side reads.
 //
