@@ -27,7 +27,7 @@
 # takes from the game's window.
 #
 # Usage: bench/run-all.sh [--quick] [--all-cores] [build folder]
-#   --quick      two rounds of short runs (a few minutes on a busy machine);
+#   --quick      two rounds of short runs (half an hour on two busy cores);
 #                the default is three rounds of longer runs
 #   --all-cores  runs on the whole machine; the default pins the run to two
 #                cores (taskset -c 0,1, LP_NUM_THREADS=2 for Mesa's software
