@@ -17,7 +17,14 @@
 // the render queue they draw in, the look of their material's first pass
 // (texture, blending, depth, lighting, culling, alpha rejection) and their
 // triangles, which the copy makes again, one material for each look.
+// The file starts with the window's vsync setting ("vsync 0" or "1"), which
+// the bare program opens its window with. The UI the engine drew over the
+// scene comes as "ui" lines (benchUiCopy writes them), each made again as
+// an object drawn in the UI's render-queue group in clip space, one render
+// priority per batch so that they draw in their order.
 #pragma once
+
+#include "ui/uiSpriteManager.h"
 
 #include <OgreAnimationState.h>
 #include <OgreCamera.h>
@@ -25,6 +32,7 @@
 #include <OgreHardwareVertexBuffer.h>
 #include <OgreLight.h>
 #include <OgreManualObject.h>
+#include <OgreRenderWindow.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
@@ -202,6 +210,8 @@ namespace benchSceneCopy
     inline int write(const std::string& _path, Ogre::SceneManager& _manager, const Ogre::Viewport& _viewport)
     {
         std::ofstream out(_path);
+        const auto* window = dynamic_cast<const Ogre::RenderWindow*>(_viewport.getTarget());
+        out << "vsync " << (window && window->isVSyncEnabled()) << '\n';
         const Ogre::Camera& camera = *_viewport.getCamera();
         const Ogre::ColourValue back = _viewport.getBackgroundColour();
         const Ogre::ColourValue ambient = _manager.getAmbientLight();
@@ -358,6 +368,90 @@ namespace benchSceneCopy
         }
     }
 
+    // The vsync setting of the window _path was written from; false when
+    // the file cannot be read.
+    inline bool readVsync(const std::string& _path)
+    {
+        std::ifstream in(_path);
+        std::string kind;
+        bool vsync = false;
+        return in >> kind >> vsync && kind == "vsync" && vsync;
+    }
+
+    // The material of a UI batch of _texture ("-" for none) drawn with the
+    // UI's _flags, made once: no lighting, depth or culling, the corners'
+    // colours, the batch's blending, clamped (or mirrored) linear sampling.
+    inline std::string uiMaterial(const std::string& _texture, unsigned _flags)
+    {
+        using namespace tez;
+        std::ostringstream name;
+        name << "plain_ui_" << _texture << '_' << _flags;
+        Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+        if (materials.resourceExists(name.str(), Ogre::RGN_DEFAULT))
+            return name.str();
+        Ogre::Pass& pass = *materials.create(name.str(), Ogre::RGN_DEFAULT)->getTechnique(0)->getPass(0);
+        pass.setLightingEnabled(false);
+        pass.setDepthCheckEnabled(false);
+        pass.setDepthWriteEnabled(false);
+        pass.setCullingMode(Ogre::CULL_NONE);
+        pass.setVertexColourTracking(Ogre::TVC_DIFFUSE);
+        if (_flags & RF_OPAQUE)
+            pass.setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ZERO);
+        else if (_flags & (RF_DEST_COLOUR | RF_DEST_COLOUR_ALT))
+            pass.setSceneBlending(Ogre::SBF_DEST_COLOUR, Ogre::SBF_SOURCE_ALPHA);
+        else if (_flags & RF_ADDITIVE)
+            pass.setSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE);
+        else if (_flags & RF_MULTIPLY)
+            pass.setSceneBlending(Ogre::SBF_ZERO, Ogre::SBF_SOURCE_COLOUR);
+        else
+            pass.setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+        if (_texture != "-")
+        {
+            Ogre::TextureUnitState* unit = pass.createTextureUnitState(_texture);
+            unit->setTextureAddressingMode((_flags & RF_MIRROR) ? Ogre::TextureUnitState::TAM_MIRROR
+                                                                : Ogre::TextureUnitState::TAM_CLAMP);
+            unit->setTextureFiltering(Ogre::FO_LINEAR, Ogre::FO_LINEAR, Ogre::FO_NONE);
+        }
+        return name.str();
+    }
+
+    // Makes the UI batch that _fields describe next (as benchUiCopy wrote
+    // it) as the _order-th object of the UI's render-queue group; false when
+    // the fields are cut short.
+    inline bool readUiBatch(std::istream& _fields, Ogre::SceneManager& _manager, Ogre::ushort _order)
+    {
+        std::string texture;
+        unsigned flags = 0;
+        size_t vertices = 0;
+        if (!(_fields >> texture >> flags >> vertices))
+            return false;
+        Ogre::ManualObject* batch = _manager.createManualObject();
+        batch->setUseIdentityProjection(true);
+        batch->setUseIdentityView(true);
+        batch->begin(uiMaterial(texture, flags), Ogre::RenderOperation::OT_TRIANGLE_LIST);
+        for (size_t i = 0; i < vertices; ++i)
+        {
+            float x = 0, y = 0, u = 0, v = 0;
+            Ogre::uint32 colour = 0;
+            if (!(_fields >> x >> y >> u >> v >> colour))
+                return false;
+            batch->position(x, y, 0);
+            batch->textureCoord(u, v);
+            // The packed colour's bytes are red, green, blue, alpha in memory.
+            const auto* bytes = reinterpret_cast<const Ogre::uint8*>(&colour);
+            batch->colour(Ogre::ColourValue(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f);
+        }
+        // Two triangles a quad, as the batcher draws them.
+        for (Ogre::uint32 quad = 0; quad < vertices / 4; ++quad)
+            for (Ogre::uint32 corner : {1, 3, 0, 1, 2, 3})
+                batch->index(quad * 4 + corner);
+        batch->end();
+        batch->setBoundingBox(Ogre::AxisAlignedBox(Ogre::AxisAlignedBox::EXTENT_INFINITE));
+        batch->setRenderQueueGroupAndPriority(tez::cSpriteManager::UI_RENDER_QUEUE, _order);
+        _manager.getRootSceneNode()->attachObject(batch);
+        return true;
+    }
+
     // Builds in _manager, seen through _viewport's camera, what _path
     // describes, the animations the entities play added to _playing; the
     // number of entities, or -1 when the file cannot be read, an entity or a
@@ -371,6 +465,7 @@ namespace benchSceneCopy
             return -1;
         Ogre::Camera& camera = *_viewport.getCamera();
         int entities = 0;
+        Ogre::ushort uiBatches = 0;
         std::vector<Ogre::SceneNode*> nodes;
         std::string line;
         while (std::getline(in, line))
@@ -441,6 +536,8 @@ namespace benchSceneCopy
                     return -1;
                 nodes[node]->attachObject(manual);
             }
+            else if (kind == "ui" && !readUiBatch(fields, _manager, uiBatches++))
+                return -1;
         }
         return entities;
     }

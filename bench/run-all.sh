@@ -2,8 +2,9 @@
 # Runs every benchmark against its limit (a bare OGRE program doing the same
 # work) or its peer (ParticleFX, Boost Graph), each side in a process of its
 # own, the sides interleaved over several rounds, with equal process settings
-# (allocator tuning, window, vsync off, textures without mipmaps), and prints
-# one table: benchmark, N, ours, peer/limit, ratio, load average.
+# (allocator tuning, window, vsync, textures without mipmaps), and prints
+# one table: benchmark, N, ours, peer/limit, ratio, load average, what each
+# side drew.
 #
 # ours and peer/limit are the medians of each side's runs; ratio is the median
 # of the per-round ratios ours / peer; load is the 1-minute load average, the
@@ -14,28 +15,57 @@
 # (the UI's still frames: rewriting the buffer every frame or writing it
 # once), each round's better one is the limit. Rows without a peer show "-".
 #
-# Usage: bench/run-all.sh [--quick] [build folder]
-#   --quick   two rounds of short runs (a few minutes on a busy machine);
-#             the default is three rounds of longer runs
+# Drawn counts: the rendered rows' sides report what their last frame drew
+# as entities/batches/triangles/textures (entities whose bounds the camera
+# sees; batches and triangles as the render system counted them; distinct
+# textures drawn). A row whose two sides drew different counts in any round
+# is marked MISMATCH, and the script then ends with status 1 after the
+# table: its timings compare different work.
+#
+# Frame rows run with vsync off on both sides (vblank_mode=0); the cold start
+# runs both sides with the game's own vsync setting, which the bare side
+# takes from the game's window.
+#
+# Usage: bench/run-all.sh [--quick] [--all-cores] [build folder]
+#   --quick      two rounds of short runs (half an hour on two busy cores);
+#                the default is three rounds of longer runs
+#   --all-cores  runs on the whole machine; the default pins the run to two
+#                cores (taskset -c 0,1, LP_NUM_THREADS=2 for Mesa's software
+#                rasteriser), as on a small CI machine
 # BENCH_ROWS=<regular expression> runs only the rows whose benchmark name it
 # matches (e.g. BENCH_ROWS='^CafeAtScale|^CafeLoadAtScale|^VisitorLogic').
 # Builds the benchmarks it needs (configuring the build folder first when it is
 # new) and starts its own Xvfb when DISPLAY is not set.
 #
 # A program joins the table through a row below: each side is a command that
-# prints "ms=<milliseconds>" (whole-program timing) or a Google Benchmark
-# filter whose real time is read from its JSON output.
+# prints "ms=<milliseconds>" (whole-program timing), and what it drew as
+# "entities=<n> batches=<n> triangles=<n> textures=<n>", or a Google Benchmark
+# filter whose real time (and counters in_view, batches, triangles, textures)
+# are read from its JSON output.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 quick=0
-if [ "${1:-}" = "--quick" ]; then quick=1; shift; fi
+all_cores=0
+arguments=("$@")
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --quick) quick=1; shift ;;
+    --all-cores) all_cores=1; shift ;;
+    *) break ;;
+  esac
+done
+# Two cores: the whole run, Xvfb and the build included, is pinned.
+if [ "$all_cores" = 0 ] && [ -z "${BENCH_PINNED:-}" ]; then
+  exec env BENCH_PINNED=1 LP_NUM_THREADS=2 taskset -c 0,1 "$0" "${arguments[@]}"
+fi
+cores="$(nproc)"
 build="$(mkdir -p "${1:-$here/../build}" && cd "${1:-$here/../build}" && pwd)"
 if [ "$quick" = 1 ]; then rounds=2; frames=60; min_time=0.1; else rounds=3; frames=200; min_time=0.5; fi
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here/.." -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-ninja -C "$build" -j3 ui_frame ui_frame_plain particles scene_frame cafe_start cafe_start_plain path_find >&2
+ninja -C "$build" -j2 ui_frame ui_frame_plain particles scene_frame cafe_start cafe_start_plain path_find >&2
 
 export ALSOFT_DRIVERS=null vblank_mode=0 LIBGL_ALWAYS_SOFTWARE=1
 if [ -z "${DISPLAY:-}" ]; then
@@ -49,10 +79,17 @@ results="$work/results"
 export BENCH_SCENE="$work/scene.txt"
 bin="$build/bench"
 
-# The value in milliseconds printed by a whole-program run.
+# The value in milliseconds printed by a whole-program run and what it drew
+# ("<entities>/<batches>/<triangles>/<textures>", "-" when it does not say).
 whole() {
-  BENCH_LAUNCH_NS="$(date +%s%N)" "$@" 2>/dev/null | sed -n 's/.*ms=\([0-9.]*\).*/\1/p' | tail -1
+  local out ms drawn
+  out="$(BENCH_LAUNCH_NS="$(date +%s%N)" "$@" 2>/dev/null || true)"
+  ms="$(sed -n 's/.*ms=\([0-9.]*\).*/\1/p' <<<"$out" | tail -1)"
+  drawn="$(sed -n 's/.*entities=\([0-9]*\) batches=\([0-9]*\) triangles=\([0-9]*\) textures=\([0-9]*\).*/\1\/\2\/\3\/\4/p' \
+    <<<"$out" | tail -1)"
+  [ -n "$ms" ] && echo "$ms ${drawn:--}"
 }
+
 
 # The real time in milliseconds of the one benchmark of a Google Benchmark
 # program that the filter selects; its JSON output stays for gbench_counter.
@@ -67,7 +104,10 @@ import json, sys
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if not b.get("error_occurred")]
 if runs:
-    print(runs[0]["real_time"] * scale[runs[0]["time_unit"]])
+    run = runs[0]
+    counts = [run.get(name) for name in ("in_view", "batches", "triangles", "textures")]
+    drawn = "/".join(str(int(c)) for c in counts) if None not in counts else "-"
+    print(run["real_time"] * scale[run["time_unit"]], drawn)
 PY
 }
 
@@ -83,13 +123,14 @@ if runs and sys.argv[2] in runs[0]:
 PY
 }
 
-# One measure of one side: appends "<row>|<N>|<side>|<round>|<ms>|<load>".
+# One measure of one side: appends "<row>|<N>|<side>|<round>|<ms>|<load>|<drawn>".
 record() {
   local row="$1" n="$2" side="$3" round="$4"; shift 4
   if [ -n "${BENCH_ROWS:-}" ] && ! [[ "$row" =~ $BENCH_ROWS ]]; then return 0; fi
-  local value
+  local value ms drawn
   value="$("$@" || true)"
-  echo "$row|$n|$side|$round|${value:-nan}|$(cut -d' ' -f1 /proc/loadavg)" >>"$results"
+  read -r ms drawn <<<"$value" || true
+  echo "$row|$n|$side|$round|${ms:-nan}|$(cut -d' ' -f1 /proc/loadavg)|${drawn:--}" >>"$results"
 }
 
 ui_row() {
@@ -134,8 +175,9 @@ for round in $(seq "$rounds"); do
   record "RenderCafe" 30 peer "$round" gbench scene_frame "RenderCafe/plain/iterations:600/real_time"
   record "RenderCafe CPU (all threads)" 30 peer "$round" gbench_counter cpu_ms 1
   # The bare start draws the first café frame that cafe_start wrote.
-  record "cafe cold start" 1 ours "$round" whole "$bin/cafe_start"
-  record "cafe cold start" 1 peer "$round" whole "$bin/cafe_start_plain"
+  # Both sides with the game's own vsync setting.
+  record "cafe cold start" 1 ours "$round" whole env -u vblank_mode "$bin/cafe_start"
+  record "cafe cold start" 1 peer "$round" whole env -u vblank_mode "$bin/cafe_start_plain"
   record "CafeModuleLoad (warm)" 1 ours "$round" gbench scene_frame "CafeModuleLoad/iterations:9/manual_time"
   for n in 100 1000 5000; do
     record "SceneLogicFrame" "$n" ours "$round" gbench scene_frame "SceneLogicFrame/$n"
@@ -161,51 +203,4 @@ for round in $(seq "$rounds"); do
   echo "round $round of $rounds done (load $(cut -d' ' -f1 /proc/loadavg))" >&2
 done
 
-python3 - "$results" <<'PY'
-import math, statistics, sys
-rows = {}
-for line in open(sys.argv[1]):
-    row, n, side, rnd, ms, load = line.strip().split("|")
-    entry = rows.setdefault((row, int(n)), {"ours": {}, "peer": {}, "load": []})
-    value = float(ms)
-    if not math.isnan(value):
-        sides = entry[side]
-        # Two peer strategies in one round: the better one is the limit.
-        sides[rnd] = min(value, sides.get(rnd, value))
-    entry["load"].append(float(load))
-
-def ms(value):
-    return f"{value:.6f}" if value < 0.01 else f"{value:.4f}" if value < 1 else f"{value:.3f}" if value < 100 else f"{value:.1f}"
-
-# The budgets: (row, N or None for every N) -> (what is held to it, limit).
-budgets = {("CafeAtScale", 60): ("ratio", 1.1), ("CafeLoadAtScale", None): ("ours", 2000.0),
-           ("VisitorLogic frame", 200): ("ours", 2.0)}
-
-def budget(row, n, ours_ms, ratio):
-    rule = budgets.get((row, n)) or budgets.get((row, None))
-    if not rule:
-        return ""
-    value = ratio if rule[0] == "ratio" else ours_ms
-    if value is None:
-        return "  budget: failed"
-    unit = "x" if rule[0] == "ratio" else " ms"
-    return f"  budget {rule[1]:g}{unit}: {'kept' if value <= rule[1] else 'MISSED'}"
-
-print(f"{'benchmark':<32} {'N':>6} {'ours ms':>10} {'peer/limit ms':>14} {'ratio':>6}  load")
-for (row, n), entry in rows.items():
-    ours, peer = entry["ours"], entry["peer"]
-    load = f"{min(entry['load']):.2f}-{max(entry['load']):.2f}"
-    if not ours:
-        print(f"{row:<32} {n:>6} {'failed':>10} {'-':>14} {'-':>6}  {load}{budget(row, n, None, None)}")
-        continue
-    ours_value = statistics.median(ours.values())
-    ours_ms = ms(ours_value)
-    if not peer:
-        print(f"{row:<32} {n:>6} {ours_ms:>10} {'-':>14} {'-':>6}  {load}{budget(row, n, ours_value, None)}")
-        continue
-    ratios = [ours[r] / peer[r] for r in ours if r in peer]
-    ratio_value = statistics.median(ratios) if ratios else None
-    ratio = f"{ratio_value:>6.3f}" if ratios else f"{'-':>6}"
-    print(f"{row:<32} {n:>6} {ours_ms:>10} {ms(statistics.median(peer.values())):>14} {ratio}  {load}"
-          f"{budget(row, n, ours_value, ratio_value)}")
-PY
+python3 "$here/benchTable.py" "$results" "$cores"

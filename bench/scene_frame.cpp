@@ -12,10 +12,10 @@
 // over several rounds, as bench/run-all.sh runs them. Both sides tune the
 // allocator alike, draw into a 1024 x 768 window and load textures without
 // mipmaps. They need a display (Xvfb) and the built packs; without a display
-// they are skipped; "batches" and "triangles" count what the last frame
-// drew, "in_view" the shown entities whose bounds the camera sees,
-// "made_in_view" the same of the objects made in code, "cpu_ms" the CPU
-// time of a frame on all the process's threads.
+// they are skipped; "in_view" (the shown entities whose bounds the camera
+// sees), "batches", "triangles" and "textures" count what the last frame
+// drew (benchDrawnCounts.h), which bench/run-all.sh compares between the
+// sides; "cpu_ms" is the CPU time of a frame on all the process's threads.
 // SHOT=<prefix> writes each side's last frame to <prefix>_engine.png
 // or <prefix>_plain.png.
 //
@@ -26,13 +26,18 @@
 // meshes and materials with the same camera and light.
 //
 // RenderCafe/game and RenderCafe/plain: one frame of the running new café
-// busy with 30 visitors, as the game plays it (input, UI, café and scene
-// logic, render; "visitors", "walking" and "entities" count what it shows),
-// and a bare scene manager drawing the same meshes at the same places, with
-// the same materials, camera and lights, the characters playing the
-// animations they played. The café gets six tables for four more and its
-// visitors come in through its own arrival, one every ten frames (see
-// benchBusyCafe.h); five seconds after the last one, the frames are timed.
+// (its opening comics seen and its tutorial taught, so that the café itself
+// shows and plays) busy with 30 visitors who all wish its espresso, as the
+// game plays it (input, UI, café and scene logic, render; "visitors",
+// "walking" and "entities" count what it shows), and a bare scene manager
+// drawing the same meshes at the same places, with the same materials,
+// camera and lights, the characters playing the animations they played, and
+// the HUD's sprites over them, after loading the resources the game had
+// loaded. The café gets tables for four wherever its floor has room for one
+// and its visitors come in through its own arrival, one every ten frames
+// (see benchBusyCafe.h); five seconds after the last one, the frames are
+// timed. The HUD's particle effects cannot be copied (the copy marks them
+// "ui_special"): while one shows, the sides' counts differ by its draws.
 // The game's side writes what it draws to the file named by BENCH_SCENE,
 // which the bare side reads.
 //
@@ -78,8 +83,10 @@
 // café frame, is bench/cafe_start.
 #include "benchBusyCafe.h"
 #include "benchCafeWalkers.h"
+#include "benchFrameCopy.h"
 #include "benchGameRun.h"
 #include "benchPlainOgre.h"
+#include "benchResourceCopy.h"
 #include "benchRuntimeFolder.h"
 #include "benchWindowFocus.h"
 #include "benchSceneCopy.h"
@@ -312,51 +319,43 @@ namespace
         return false;
     }
 
-    // What the window's last frame drew: the counters "batches" and
-    // "triangles"; with SHOT=<prefix> its picture in <prefix>_<side>.png, to
-    // compare the sides.
-    void describeLastFrame(benchmark::State& _state, const char* _side, Ogre::RenderWindow& _window)
+    // What the window's last frame drew (benchDrawnCounts): the counters
+    // "in_view", "batches", "triangles" and "textures", which both sides of
+    // a pair should show alike; with SHOT=<prefix> its picture in
+    // <prefix>_<side>.png, to compare the sides.
+    void describeLastFrame(benchmark::State& _state, const char* _side, Ogre::RenderWindow& _window,
+                           const sDrawnCounts& _drawn)
     {
-        const Ogre::RenderTarget::FrameStats& stats = _window.getStatistics();
-        _state.counters["batches"] = double(stats.batchCount);
-        _state.counters["triangles"] = double(stats.triangleCount);
-        // The shown entities whose bounds the camera sees, which both sides
-        // should draw alike, and the same of the objects made in code (the
-        // billboards).
-        const Ogre::Camera& camera = *_window.getViewport(0)->getCamera();
-        const auto inView = [&camera](const char* _type)
-        {
-            int count = 0;
-            for (const auto& each : camera.getSceneManager()->getMovableObjects(_type))
-            {
-                const Ogre::MovableObject& object = *each.second;
-                count += object.isInScene() && object.isVisible() &&
-                                 camera.isVisible(object.getWorldBoundingBox(true))
-                             ? 1
-                             : 0;
-            }
-            return count;
-        };
-        _state.counters["in_view"] = inView("Entity");
-        _state.counters["made_in_view"] = inView("ManualObject");
+        _state.counters["in_view"] = _drawn.entities;
+        _state.counters["batches"] = _drawn.batches;
+        _state.counters["triangles"] = _drawn.triangles;
+        _state.counters["textures"] = _drawn.textures;
         if (const char* shot = std::getenv("SHOT"))
             _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
     }
 
-    // Writes what the engine shows to the file named by BENCH_SCENE, if any.
+    void describeEngineFrame(benchmark::State& _state)
+    {
+        describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow(), benchEngineDrawn());
+    }
+
+    // Writes the engine's last frame to the file named by BENCH_SCENE, if any.
     void writeEngineCopy(benchmark::State& _state)
     {
-        const cEngine* engine = cEngine::getInstance();
         if (const char* scene = std::getenv("BENCH_SCENE"))
-            _state.counters["entities"] =
-                benchSceneCopy::write(scene, *engine->getSceneManager(), *engine->getViewport());
+        {
+            const sFrameCopyWritten written = benchWriteFrameCopy(scene);
+            _state.counters["entities"] = written.entities;
+            if (written.uiBatches > 0)
+                _state.counters["ui_batches"] = written.uiBatches;
+        }
     }
 
     // The copy and the description of the engine's last frame.
     void writeEngineScene(benchmark::State& _state)
     {
         writeEngineCopy(_state);
-        describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow());
+        describeEngineFrame(_state);
     }
 
     // The timed frames of a rendered benchmark, _frame each; the counter
@@ -427,7 +426,7 @@ namespace
                 walkers.frame();
             });
             _state.counters["walking"] = walkers.walking();
-            describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow());
+            describeEngineFrame(_state);
         }
         application.shutdown();
     }
@@ -447,10 +446,13 @@ namespace
             _state.SkipWithError("BENCH_SCENE names no scene written by the engine's side");
             return;
         }
-        cPlainOgre ogre("scene_frame_plain");
-        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-        groups.addResourceLocation("Data/Data.pack", "Zip", "General", true);
-        groups.initialiseAllResourceGroups();
+        cPlainOgre ogre("scene_frame_plain", benchSceneCopy::readVsync(scene));
+        ogre.addGamePacks();
+        if (benchResourceCopy::load(scene) < 0)
+        {
+            _state.SkipWithError("the resources the engine's side listed cannot be loaded");
+            return;
+        }
         Ogre::SceneManager* manager = ogre.root().createSceneManager();
         Ogre::Viewport* viewport = ogre.window()->addViewport(manager->createCamera("Plain"));
         std::vector<Ogre::AnimationState*> playing;
@@ -479,7 +481,7 @@ namespace
             _state.counters["animations"] = double(playing.size());
         if (walking > 0)
             _state.counters["walking"] = walking;
-        describeLastFrame(_state, "plain", *ogre.window());
+        describeLastFrame(_state, "plain", *ogre.window(), benchDrawn::count(*ogre.window()));
     }
     BENCHMARK(RenderPlainCopy)->Name("RenderScene1/plain")->Iterations(600)->UseRealTime()
         ->Unit(benchmark::kMillisecond);
@@ -558,18 +560,30 @@ namespace
     {
         if (!canRender(_state))
             return;
-        cGameRun cafe(true);
+        sTestAids aids;
+        aids.mComicsSeen = true;
+        aids.mTutorialTaught = true;
+        // Every visitor wishes what the new café makes, so that none walks on.
+        aids.mWish = "espresso";
+        cGameRun cafe(true, {}, aids);
         if (!cafe.frameUntilCafeRuns(1000))
         {
             _state.SkipWithError("the café did not start");
             return;
         }
-        // Six tables for four more, in the free middle and back of the room.
+        // Tables for four more wherever the room has space for one and its
+        // aisle, tried on a grid over the floor.
         cBusyCafe busy;
-        cBusyCafe::layTables("table4_style0", {{7, 12}, {11, 12}, {16, 12}, {13, 6}, {18, 7}, {21, 14}}, 2);
+        std::vector<sCellPoint> centres;
+        for (int y = 5; y <= 17; y += 3)
+            for (int x = 4; x <= 21; x += 3)
+                centres.push_back({x, y});
+        const int laid = cBusyCafe::layTables("table4_style0", centres, 1);
         if (!fillCafe(busy, kCafeVisitors, 2000, [&cafe] { cafe.frame(); }))
         {
-            _state.SkipWithError("the café did not take in its visitors");
+            const std::string why = "the café did not take in its visitors (" + std::to_string(laid) + " tables laid, " +
+                std::to_string(cGameProfile::getInstance()->getVisitors().size()) + " visitors)";
+            _state.SkipWithError(why.c_str());
             return;
         }
         // Five seconds of play: the last ones walk to their seats.

@@ -1,29 +1,37 @@
 // Whole frames of the real engine drawing a UI of N small pictures.
 //
 // The engine boots as the game boots it (UI component installed, every engine
-// service running) in a 1024 x 768 window with vsync off; N pictures of
-// 16 x 16 share one 64 x 64 texture and are spread over the window. "moving"
-// moves every picture each frame; "still" changes nothing after the first
-// frames. Prints the mean frame time of the measured frames and the peak
-// resident memory; its limit, ui_frame_plain, draws the same quads with bare
-// OGRE, and bench/run-all.sh runs both interleaved and prints the medians and
-// ratios.
+// service running, the sound at the game's default volumes playing the
+// café's music) in a 1024 x 768 window with vsync off, focused as in play
+// (the frames are timed once the engine knows its window has the focus);
+// N pictures of 16 x 16 share one 64 x 64 texture, loaded from a PNG file
+// through the engine's resource manager as the game loads its pictures, and
+// are spread over the window. "moving" moves every picture each frame;
+// "still" changes nothing after the first frames. Prints the mean frame time
+// of the measured frames and the peak resident memory, then what the last
+// frame drew; its limit, ui_frame_plain, draws the same quads with bare OGRE
+// from the same file, and bench/run-all.sh runs both interleaved and prints
+// the medians and ratios.
 //
 // Usage: ui_frame N moving|still [frames]. Needs a display (Xvfb) and the
 // built packs.
+#include "benchFrameCopy.h"
 #include "benchPeakMemory.h"
 #include "benchRuntimeFolder.h"
+#include "benchTile.h"
 #include "benchWindowFocus.h"
 #include "core/tezApplication.h"
 #include "core/tezApplicationDelegate.h"
 #include "core/tezEngine.h"
+#include "resources/tezResourceManager.h"
+#include "shell/tezWindowPump.h"
+#include "sound/tezSoundManager.h"
+#include "utils/tezGlobals.h"
 #include "ui/uiComponentUI.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiPicture.h"
 
-#include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderWindow.h>
-#include <OgreTextureManager.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +48,8 @@ using namespace tez;
 namespace
 {
     const char* const kSharedDir = "Talvory/UIFrameBench";
+    // The music the café plays.
+    const char* const kMusic = "music/cafe_theme.ogg";
     const int kWarmupFrames = 60;
 
     class cBenchDelegate : public iApplicationDelegate
@@ -72,8 +82,9 @@ namespace
         std::unique_ptr<cComponentUI> mUI;
     };
 
-    // A per-user folder of the bench's own whose settings turn vsync off; the
-    // temporary home that holds it.
+    // A per-user folder of the bench's own whose settings turn vsync off and
+    // leave the sound at the game's default volumes; the temporary home that
+    // holds it.
     std::string prepareUserFolder()
     {
         char pattern[] = "/tmp/ui_frame_XXXXXX";
@@ -92,30 +103,18 @@ namespace
         }
         std::ofstream(folder + "/settings.xml")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph full_screen=\"0\" fsaa=\"0\" "
-               "resolution=\"1024 768\" vsync=\"0\"/><sound music_volume=\"0\" sound_volume=\"0\"/></main>";
+               "resolution=\"1024 768\" vsync=\"0\"/></main>";
         return home;
     }
 
-    // A 64 x 64 tile: a warm rounded token on a transparent ground.
-    Ogre::TexturePtr makeTile()
+    // Frames until the engine knows its window has the focus, as in play;
+    // false when it does not within 100 frames (an unfocused frame sleeps).
+    bool frameUntilFocused(cApplication& _application)
     {
-        Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
-            "ui_frame_tile", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 64, 64, 0, Ogre::PF_BYTE_RGBA);
-        std::vector<Ogre::uint8> pixels(64 * 64 * 4);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-            {
-                const int dx = x - 32, dy = y - 32;
-                const bool inside = dx * dx + dy * dy < 30 * 30;
-                Ogre::uint8* p = &pixels[size_t(y * 64 + x) * 4];
-                p[0] = 196;
-                p[1] = Ogre::uint8(120 + y);
-                p[2] = 64;
-                p[3] = inside ? 255 : 0;
-            }
-        texture->getBuffer()->blitFromMemory(
-            Ogre::PixelBox(64, 64, 1, Ogre::PF_BYTE_RGBA, pixels.data()));
-        return texture;
+        const cWindowPump& pump = *cEngine::getInstance()->getWindowPump();
+        for (int i = 0; i < 100 && !pump.hasFocus(); ++i)
+            _application.processFrame(1.0f / 60);
+        return pump.hasFocus();
     }
 
     cVector2 placeOf(int _index)
@@ -145,8 +144,16 @@ int main(int _argc, char** _argv)
     cApplication application(&delegate);
     application.run(nullptr, false);
     benchFocus(cEngine::getInstance()->getRenderWindow());
+    if (!frameUntilFocused(application))
+    {
+        std::fprintf(stderr, "ui_frame: the engine's window did not get the focus\n");
+        application.shutdown();
+        return 1;
+    }
+    SoundPtr music = iSoundManager::getInstance()->createMusic(kMusic, true, true);
 
-    Ogre::TexturePtr tile = makeTile();
+    benchSaveTile(home, GAME_DATA_GROUP);
+    Ogre::ResourcePtr tile = iResourceManager::getInstance()->getTexture(kBenchTileName);
     cView* root = new cView(nullptr);
     std::vector<cPicture*> pictures;
     for (int i = 0; i < count; ++i)
@@ -184,10 +191,12 @@ int main(int _argc, char** _argv)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("engine n=%d mode=%s ms=%.4f peak_mb=%.1f\n", count, moving ? "moving" : "still",
                 seconds * 1000 / frames, benchPeakMegabytes());
+    benchEngineDrawn().print("engine");
     std::fflush(stdout);
 
     discard(root);
     tile.reset();
+    music.reset();
     application.shutdown();
     std::error_code error;
     std::filesystem::remove_all(home, error);

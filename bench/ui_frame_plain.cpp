@@ -1,21 +1,24 @@
 // The bare-OGRE peer of ui_frame: the same N quads of 16 x 16 sharing one
-// 64 x 64 texture in a 1024 x 768 window with vsync off, four vertices a
+// 64 x 64 texture (loaded from the same PNG file with the settings the
+// engine loads a picture with) in a 1024 x 768 window with vsync off, four vertices a
 // quad written into one dynamic, discardable vertex buffer over a static
 // index buffer, and drawn with one material in one call.
 // "moving" shifts the quads each frame like ui_frame does and rewrites them
 // every frame; "still" keeps them in place and, by the third argument,
 // rewrites them every frame ("rewrite") or writes them once and draws that
 // buffer again ("once"). The allocator is tuned as the engine tunes it.
-// Prints the mean frame time and the peak resident memory.
+// Prints the mean frame time and the peak resident memory, then what the
+// last frame drew.
 //
 // Usage: ui_frame_plain N moving|still [rewrite|once] [frames]. Needs a
 // display (Xvfb).
+#include "benchDrawnCounts.h"
 #include "benchPeakMemory.h"
 #include "benchPlainOgre.h"
+#include "benchTile.h"
 
 #include <OgreCamera.h>
 #include <OgreHardwareBufferManager.h>
-#include <OgreHardwarePixelBuffer.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreSceneManager.h>
@@ -27,6 +30,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -116,23 +121,13 @@ namespace
         Ogre::HardwareVertexBufferSharedPtr mBuffer;
     };
 
-    Ogre::TexturePtr makeTile()
+    // The tile from its file in a temporary folder, loaded as the engine
+    // loads a picture: 2D, no mipmaps, gamma 1, the file's pixel format.
+    Ogre::TexturePtr loadTile(const std::string& _folder)
     {
-        Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
-            "plain_tile", Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 64, 64, 0, Ogre::PF_BYTE_RGBA);
-        std::vector<Ogre::uint8> pixels(64 * 64 * 4);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-            {
-                const int dx = x - 32, dy = y - 32;
-                Ogre::uint8* p = &pixels[size_t(y * 64 + x) * 4];
-                p[0] = 196;
-                p[1] = Ogre::uint8(120 + y);
-                p[2] = 64;
-                p[3] = dx * dx + dy * dy < 30 * 30 ? 255 : 0;
-            }
-        texture->getBuffer()->blitFromMemory(Ogre::PixelBox(64, 64, 1, Ogre::PF_BYTE_RGBA, pixels.data()));
-        return texture;
+        benchSaveTile(_folder, Ogre::RGN_DEFAULT);
+        return Ogre::TextureManager::getSingleton().load(kBenchTileName, Ogre::RGN_DEFAULT, Ogre::TEX_TYPE_2D, 0,
+                                                         1.0f, Ogre::PF_UNKNOWN, false);
     }
 
     Ogre::MaterialPtr makeMaterial(const Ogre::TexturePtr& _texture)
@@ -178,7 +173,13 @@ int main(int _argc, char** _argv)
     Ogre::Viewport* viewport = ogre.window()->addViewport(camera);
     viewport->setBackgroundColour(Ogre::ColourValue(0.231f, 0.165f, 0.125f));
 
-    Ogre::TexturePtr tile = makeTile();
+    char folder[] = "/tmp/ui_frame_plain_XXXXXX";
+    if (!mkdtemp(folder))
+    {
+        std::perror("ui_frame_plain: mkdtemp");
+        return 1;
+    }
+    Ogre::TexturePtr tile = loadTile(folder);
     cQuads quads(count, makeMaterial(tile));
     manager->getRootSceneNode()->attachObject(&quads);
 
@@ -199,6 +200,15 @@ int main(int _argc, char** _argv)
     std::printf("plain n=%d mode=%s strategy=%s ms=%.4f peak_mb=%.1f\n", count, moving ? "moving" : "still",
                 once ? "once" : "rewrite", seconds * 1000 / frames, benchPeakMegabytes());
 
+    // The quads are neither entities nor objects made in code: their
+    // material's textures are named.
+    std::set<std::string> textures;
+    benchDrawn::addTextures(quads.getMaterial(), textures);
+    benchDrawn::count(*ogre.window(), textures).print("plain");
+    std::fflush(stdout);
+
     manager->getRootSceneNode()->detachObject(&quads);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
     return 0;
 }

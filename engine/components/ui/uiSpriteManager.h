@@ -73,6 +73,11 @@ namespace tez
         void setSpriteSource(iSpriteSource* _source);
         // The batches of the last draw.
         const tSpriteBatchVector& getBatches() const { return mBatches; }
+        // The vertices the batches of the last draw read (empty before the
+        // first draw); for tools that copy a drawn frame.
+        const Ogre::HardwareVertexBufferSharedPtr& getVertexBuffer() const { return mVertexBuffer; }
+        // Pixels of the UI to window pixels.
+        const Ogre::Matrix4& getWorld() const { return mMapping.getWorld(); }
         // How often the vertex buffer has been filled.
         size_t getFillCount() const { return mFillCount; }
         // Vertices the buffer holds; 0 before the first draw.
