@@ -15,7 +15,9 @@
 #include "Shop/deviceShop.h"
 #include "Shop/flyExperienceReward.h"
 #include "Shop/purchasePrice.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/views/uiOwnerOf.h"
+#include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
@@ -114,6 +116,20 @@ void cPutDevice::placeAt(const tez::cVector2& _point)
         mLoggedY = y;
         tez::log::info("Put-device panel stands at " + std::to_string(x) + " " + std::to_string(y));
     }
+}
+
+tez::Bool cPutDevice::isMouseOver()
+{
+    const tez::cInputManagerUI* input = tez::cInputManagerUI::getInstance();
+    if (!isEnabledInChain() || !input)
+        return false;
+    const tez::cTextAnimButton* no = getNoButton();
+    if (no && (no->getState() == tez::BS_HOVER || no->getState() == tez::BS_PRESSED))
+        return true;
+    tez::cTextAnimButton* yes = getYesButton();
+    if (yes && yes->pointInRect(input->getPointerPosition()))
+        return true;
+    return mDevice && mDevice->isHovered();
 }
 
 void cPutDevice::removeExtraDevices()

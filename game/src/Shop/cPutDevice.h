@@ -47,6 +47,9 @@ public:
     void open(cGameDevice& _device) override;
     void letGo() override;
     void placeAt(const tez::cVector2& _point) override;
+    // iPutDevicePanel: enabled, and the no button hovered or pressed, the
+    // pointer on the yes button, or the device under the pointer.
+    tez::Bool isMouseOver() override;
 
     // A further copy of the purchase, kept or removed with the device.
     void addExtraDevice(cGameDevice* _device) { mExtraDevices.push_back(_device); }

@@ -1,7 +1,8 @@
 // Every piece of furniture and decoration the player may move (its record's
 // CanBeMoved; a plain device that makes nothing), as the data set describes it, stood in scene1's room and drawn by the running
-// engine: a press in the middle of its drawn body picks it, and its click
-// area lies on that body, not beside it. Without a click area of its own a
+// engine: a press in the middle of its drawn body picks it, its click area
+// lies on that body, not beside it, and the panel that confirms where it is
+// put stands under it, not over it. Without a click area of its own a
 // table, a chair or a decoration could never be pressed, so never dragged.
 #include "Data/cGameDb.h"
 #include "Data/sDeviceConfig.h"
@@ -97,6 +98,8 @@ TEST_F(MovableDevicesPick, APressOnTheBodyOfEveryMovablePiecePicksIt)
         EXPECT_LE(area.bottom, drawn.bottom + kSlack);
         // Most of the body answers a press, not a corner of it.
         EXPECT_GE(mask.mSize.x * mask.mSize.y, 0.4f * drawn.getSize().x * drawn.getSize().y);
+        // The confirmation's middle is below the body: the piece stays in sight.
+        EXPECT_GT(at.y + device->getPutDialogOffset().y, drawn.bottom);
         device->setVisible(false, true);
         ++pieces;
     }
