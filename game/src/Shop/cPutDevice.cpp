@@ -1,6 +1,7 @@
 #include "cPutDevice.h"
 
 #include "Base/cGlobalShadow.h"
+#include "Base/screenMetrics.h"
 #include "Data/sDeviceConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
@@ -14,7 +15,9 @@
 #include "Hud/cGameUI.h"
 #include "Shop/deviceShop.h"
 #include "Shop/flyExperienceReward.h"
+#include "Shop/panelPlacement.h"
 #include "Shop/purchasePrice.h"
+#include "Windows/cCloseMovingRegime.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -108,8 +111,15 @@ void cPutDevice::letGo()
 
 void cPutDevice::placeAt(const tez::cVector2& _point)
 {
-    standAt(_point);
-    const tez::Int x = tez::Int(_point.x), y = tez::Int(_point.y);
+    // Seen whole: off the arranging bar and its tip, and on the screen.
+    std::vector<tez::cRect> covered;
+    if (const cCloseMovingRegime* bar = cCloseMovingRegime::getInstance())
+        covered = bar->getCoveredRects();
+    const tez::cRect screen(screenMetrics::topLeftUI(),
+                            screenMetrics::bottomRightUI(screenMetrics::getViewportSize()));
+    const tez::cVector2 at = panelPlacement::clearOf(_point, getSize(), covered, screen);
+    standAt(at);
+    const tez::Int x = tez::Int(at.x), y = tez::Int(at.y);
     if (x != mLoggedX || y != mLoggedY)
     {
         mLoggedX = x;

@@ -43,7 +43,8 @@ public:
     void close() override;
 
     // iDevicePanel: shown and enabled for _device; forgets it, disabled and
-    // hidden; stands at a point (logged when it moves).
+    // hidden; stands at a point, or below the arranging bar and its tip
+    // where it would cover them, and on the screen (logged when it moves).
     void open(cGameDevice& _device) override;
     void letGo() override;
     void placeAt(const tez::cVector2& _point) override;
