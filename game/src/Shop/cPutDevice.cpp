@@ -162,6 +162,8 @@ void cPutDevice::endMove(cGameDevice& _device, tez::Bool _backHome)
     if (_backHome)
         _device.returnToSavedCell();
     _device.mount(true, false);
+    tez::log::info("Device '" + _device.getConfigId() + (_backHome ? "' goes back to " : "' is moved to ") +
+                   _device.describeCell());
     _device.setSavedCell(_device.getCellPos());
     if (cGameUI* hud = cGameUI::getInstance())
         hud->setMovingActor(nullptr);
