@@ -1,6 +1,6 @@
 #include "panelPlacement.h"
 
-#include <algorithm>
+#include "Base/screenMetrics.h"
 
 namespace
 {
@@ -13,11 +13,6 @@ namespace
     {
         return tez::cRect(tez::cVector2(_centre.x - _half.x, _centre.y - _half.y),
                           tez::cVector2(_centre.x + _half.x, _centre.y + _half.y));
-    }
-
-    tez::Float keepBetween(tez::Float _centre, tez::Float _half, tez::Float _low, tez::Float _high)
-    {
-        return std::max(_low + _half, std::min(_centre, _high - _half));
     }
 }
 
@@ -40,7 +35,7 @@ tez::cVector2 panelPlacement::clearOf(const tez::cVector2& _point, const tez::cV
         if (!moved)
             break;
     }
-    centre.x = keepBetween(centre.x, half.x, _screen.left, _screen.right);
-    centre.y = keepBetween(centre.y, half.y, _screen.top, _screen.bottom);
+    centre.x = screenMetrics::keepBetween(centre.x, half.x, _screen.left, _screen.right);
+    centre.y = screenMetrics::keepBetween(centre.y, half.y, _screen.top, _screen.bottom);
     return centre;
 }

@@ -19,6 +19,7 @@
 #include "cafeVisits.h"
 #include "tezTestImageReading.h"
 #include "tezTestPaths.h"
+#include "tezTestProcess.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
 
@@ -310,13 +311,24 @@ namespace
             const Ogre::Image applied = tez::test::loadPng(shots.stage("style_applied"));
             EXPECT_EQ(previewX, x);
             EXPECT_EQ(previewY, y);
-            const int left = x - 100, top = y + 40, width = 200, height = 100;
-            EXPECT_GT(cafePlay::changedPixels(preview, refusedShot, left, top, width, height, 0.05f), 1000)
-                << "no took the new tables back";
-            EXPECT_GT(cafePlay::changedPixels(applied, refusedShot, left, top, width, height, 0.05f), 1000)
-                << "yes kept the new tables";
-            EXPECT_LT(cafePlay::changedPixels(applied, preview, left, top, width, height, 0.05f), 200)
-                << "the kept tables are the previewed ones";
+            // The panel stands under the first new table by the table's
+            // PutDialogOffset: the tables are drawn about the table's place
+            // above the panel, and below it, above the shop's strip.
+            std::smatch offset;
+            const std::string geometry = tez::test::readTextFile(std::string(tez::test::kSourceDir) +
+                                                                 "/data/game/game/devices/table2_style1.xml");
+            ASSERT_TRUE(std::regex_search(geometry, offset, std::regex("PutDialogOffset=\"-?[0-9.]+ (-?[0-9.]+)\"")));
+            const int place = y - int(std::stof(offset[1]));
+            const cafePlay::sScreenBox boxes[] = {{x - 120, place - 60, 240, 70}, {x - 100, y + 34, 200, 50}};
+            const auto changed = [&](const Ogre::Image& _a, const Ogre::Image& _b) {
+                int pixels = 0;
+                for (const cafePlay::sScreenBox& box : boxes)
+                    pixels += cafePlay::changedPixels(_a, _b, box.left, box.top, box.width, box.height, 0.05f);
+                return pixels;
+            };
+            EXPECT_GT(changed(preview, refusedShot), 1000) << "no took the new tables back";
+            EXPECT_GT(changed(applied, refusedShot), 1000) << "yes kept the new tables";
+            EXPECT_LT(changed(applied, preview), 200) << "the kept tables are the previewed ones";
         }
 
         ASSERT_EQ(0, game.close()) << log();
