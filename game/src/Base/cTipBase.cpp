@@ -7,8 +7,6 @@
 #include "utils/tezTime.h"
 #include "utils/tezXml.h"
 
-#include <algorithm>
-
 namespace
 {
     // One axis of the placement: the anchor coordinate moved by the offset,
@@ -22,13 +20,6 @@ namespace
             return _anchor + _offset;
         _mirrored = !(_anchor < _middle);
         return _mirrored ? _anchor - _offset : _anchor + _offset;
-    }
-
-    // A centre moved just enough that the extent of _half either side of it
-    // lies between _low and _high; the low edge wins when it cannot.
-    tez::Float keepBetween(tez::Float _centre, tez::Float _half, tez::Float _low, tez::Float _high)
-    {
-        return std::max(_low + _half, std::min(_centre, _high - _half));
     }
 }
 
@@ -82,8 +73,8 @@ void cTipBase::updatePos()
         const tez::cVector2 topLeft = screenMetrics::topLeftUI();
         const tez::cVector2 bottomRight = screenMetrics::bottomRightUI(screenMetrics::getViewportSize());
         const tez::cVector2& size = getSize();
-        setPosition(tez::cVector2(keepBetween(x, size.x / 2, topLeft.x, bottomRight.x),
-                                  keepBetween(y, size.y / 2, topLeft.y, bottomRight.y)));
+        setPosition(tez::cVector2(screenMetrics::keepBetween(x, size.x / 2, topLeft.x, bottomRight.x),
+                                  screenMetrics::keepBetween(y, size.y / 2, topLeft.y, bottomRight.y)));
     }
     catch (...)
     {

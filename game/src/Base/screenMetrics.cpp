@@ -5,6 +5,8 @@
 #include "ui/uiSpriteManager.h"
 #include "ui/views/uiControl.h"
 
+#include <algorithm>
+
 namespace screenMetrics
 {
     namespace
@@ -20,6 +22,11 @@ namespace screenMetrics
                 return (_low + _high) / 2 + (_layout - _layoutSize / 2);
             return _low + _layout;
         }
+    }
+
+    tez::Float keepBetween(tez::Float _centre, tez::Float _half, tez::Float _low, tez::Float _high)
+    {
+        return std::max(_low + _half, std::min(_centre, _high - _half));
     }
 
     tez::cVector2 getResolution()

@@ -26,5 +26,9 @@ namespace screenMetrics
     // screen-alignment bits (tez::cControl::SA_RIGHT the right edge,
     // SA_CENTER the centre line, otherwise the left edge; SA_BOTTOM,
     // SA_MIDDLE, otherwise the top edge).
+    // A centre moved just enough that the extent of _half either side of it
+    // lies between _low and _high (UI units); the low edge wins when it
+    // cannot: what keeps a tip or a panel whole on the screen.
+    tez::Float keepBetween(tez::Float _centre, tez::Float _half, tez::Float _low, tez::Float _high);
     tez::cVector2 anchor(const tez::cVector2& _layoutPoint, uint8_t _align, const tez::cVector2& _screenSize);
 }

@@ -3,6 +3,7 @@
 #include "Data/sCafeLevelInfo.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
+#include "Game/ui/iPutDevicePanel.h"
 #include "Hud/cCameraAxes.h"
 #include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
@@ -91,9 +92,13 @@ tez::Bool cGameScroll::isMouseCaptured()
     const iGameHud* hud = iGameHud::getInstance();
     if (!hud)
         return true;
+    // The confirmation of a device being put down claims a press on its
+    // buttons and on that device, which the player drags, in every regime.
+    if (iPutDevicePanel* panel = iPutDevicePanel::getInstance())
+        if (panel->isMouseOver())
+            return true;
     // Staff under the mouse would be checked before the HUD's buttons here
-    // once staff report their hover; the layout editor and the device
-    // placing confirmation would claim the mouse over themselves.
+    // once staff report their hover.
     if (hud->isHudEnabled() && hud->getGameRegime() != cCafeRegime::REGIME_MOVING)
         return hud->isMouseOn();
     if (hud->getGameRegime() == cCafeRegime::REGIME_MOVING)

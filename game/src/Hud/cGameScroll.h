@@ -75,9 +75,10 @@ public:
     void stopGlide() { mGliding = false; }
 
     // Whether the interface has the mouse, so a press must not drag the scene:
-    // with the HUD enabled and not moving devices, whether the mouse is on a
-    // HUD button; while moving devices likewise; otherwise (no HUD, or the
-    // HUD taken from the player) captured.
+    // the put-device confirmation, when the mouse is over it or its device;
+    // then, with the HUD enabled and not moving devices, whether the mouse is
+    // on a HUD button; while moving devices likewise; otherwise (no HUD, or
+    // the HUD taken from the player) captured.
     static tez::Bool isMouseCaptured();
 
     // The press handler's work once the press belongs to the scene: the

@@ -286,14 +286,16 @@ void cGameUI::onRegimeChanged(tez::Int _regime, tez::Bool _restoring)
             break;
         case cCafeRegime::REGIME_MOVING:
             startMovingDevices();
-            slidePauseBanner(false);
+            mPausePanel->jumpTo(false);
             break;
         case cCafeRegime::REGIME_PLACING:
         case cCafeRegime::REGIME_SELLING:
         case cCafeRegime::REGIME_WAREHOUSE:
-            // The banner hangs over the back of the café: it makes way
-            // while devices are placed, moved, sold or stored.
-            slidePauseBanner(false);
+            // The banner hangs over the back of the café, where the arranging
+            // bar and a bought device show: it is gone at once, not drawn
+            // over them while it slides, while devices are placed, moved,
+            // sold or stored.
+            mPausePanel->jumpTo(false);
             break;
         case cCafeRegime::REGIME_DAY_END:
             if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())

@@ -62,6 +62,13 @@ void cPausePanel::startMoving(tez::Bool _towardDestination)
     mMoving = true;
 }
 
+void cPausePanel::jumpTo(tez::Bool _towardDestination)
+{
+    mTowardDestination = _towardDestination;
+    mMoving = false;
+    setPosition(_towardDestination ? mDestinationPoint : mStartPoint);
+}
+
 void cPausePanel::process()
 {
     try

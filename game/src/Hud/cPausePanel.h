@@ -28,6 +28,9 @@ public:
     void updateLayout(const tez::cVector2& _screenSize);
     // Starts sliding toward the destination (true) or the start (false).
     void startMoving(tez::Bool _towardDestination);
+    // Stands at once on the destination (true) or the start (false), a
+    // slide under way stopped.
+    void jumpTo(tez::Bool _towardDestination);
 
     tez::Bool isMoving() const { return mMoving; }
     tez::Bool isTowardDestination() const { return mTowardDestination; }

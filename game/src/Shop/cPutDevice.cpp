@@ -1,6 +1,7 @@
 #include "cPutDevice.h"
 
 #include "Base/cGlobalShadow.h"
+#include "Base/screenMetrics.h"
 #include "Data/sDeviceConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
@@ -14,8 +15,12 @@
 #include "Hud/cGameUI.h"
 #include "Shop/deviceShop.h"
 #include "Shop/flyExperienceReward.h"
+#include "Shop/panelPlacement.h"
 #include "Shop/purchasePrice.h"
+#include "Windows/cCloseMovingRegime.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/views/uiOwnerOf.h"
+#include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
@@ -106,14 +111,35 @@ void cPutDevice::letGo()
 
 void cPutDevice::placeAt(const tez::cVector2& _point)
 {
-    standAt(_point);
-    const tez::Int x = tez::Int(_point.x), y = tez::Int(_point.y);
+    // Seen whole: off the arranging bar and its tip, and on the screen.
+    std::vector<tez::cRect> covered;
+    if (const cCloseMovingRegime* bar = cCloseMovingRegime::getInstance())
+        covered = bar->getCoveredRects();
+    const tez::cRect screen(screenMetrics::topLeftUI(),
+                            screenMetrics::bottomRightUI(screenMetrics::getViewportSize()));
+    const tez::cVector2 at = panelPlacement::clearOf(_point, getSize(), covered, screen);
+    standAt(at);
+    const tez::Int x = tez::Int(at.x), y = tez::Int(at.y);
     if (x != mLoggedX || y != mLoggedY)
     {
         mLoggedX = x;
         mLoggedY = y;
         tez::log::info("Put-device panel stands at " + std::to_string(x) + " " + std::to_string(y));
     }
+}
+
+tez::Bool cPutDevice::isMouseOver()
+{
+    const tez::cInputManagerUI* input = tez::cInputManagerUI::getInstance();
+    if (!isEnabledInChain() || !input)
+        return false;
+    const tez::cTextAnimButton* no = getNoButton();
+    if (no && (no->getState() == tez::BS_HOVER || no->getState() == tez::BS_PRESSED))
+        return true;
+    tez::cTextAnimButton* yes = getYesButton();
+    if (yes && yes->pointInRect(input->getPointerPosition()))
+        return true;
+    return mDevice && mDevice->isHovered();
 }
 
 void cPutDevice::removeExtraDevices()
@@ -136,6 +162,8 @@ void cPutDevice::endMove(cGameDevice& _device, tez::Bool _backHome)
     if (_backHome)
         _device.returnToSavedCell();
     _device.mount(true, false);
+    tez::log::info("Device '" + _device.getConfigId() + (_backHome ? "' goes back to " : "' is moved to ") +
+                   _device.describeCell());
     _device.setSavedCell(_device.getCellPos());
     if (cGameUI* hud = cGameUI::getInstance())
         hud->setMovingActor(nullptr);

@@ -43,10 +43,14 @@ public:
     void close() override;
 
     // iDevicePanel: shown and enabled for _device; forgets it, disabled and
-    // hidden; stands at a point (logged when it moves).
+    // hidden; stands at a point, or below the arranging bar and its tip
+    // where it would cover them, and on the screen (logged when it moves).
     void open(cGameDevice& _device) override;
     void letGo() override;
     void placeAt(const tez::cVector2& _point) override;
+    // iPutDevicePanel: enabled, and the no button hovered or pressed, the
+    // pointer on the yes button, or the device under the pointer.
+    tez::Bool isMouseOver() override;
 
     // A further copy of the purchase, kept or removed with the device.
     void addExtraDevice(cGameDevice* _device) { mExtraDevices.push_back(_device); }

@@ -94,6 +94,21 @@ void cCloseMovingRegime::setTipTexts(const tez::String& _name, const tez::String
         description->setString(tez::UTFString(_text), false);
 }
 
+std::vector<tez::cRect> cCloseMovingRegime::getCoveredRects() const
+{
+    std::vector<tez::cRect> covered;
+    if (!isVisible())
+        return covered;
+    for (const tez::cControl* control : {static_cast<const tez::cControl*>(this),
+                                         static_cast<const tez::cControl*>(mMoveButton),
+                                         static_cast<const tez::cControl*>(mSellButton),
+                                         static_cast<const tez::cControl*>(mWarehouseButton),
+                                         static_cast<const tez::cControl*>(mTip)})
+        if (control->isVisible())
+            covered.push_back(control->getRect());
+    return covered;
+}
+
 void cCloseMovingRegime::startRegime()
 {
     try

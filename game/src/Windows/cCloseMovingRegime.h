@@ -18,7 +18,10 @@
 #include "Base/tOwnedView.h"
 #include "Game/ui/iSellDialog.h"
 #include "ui/views/uiTextAnimButton.h"
+#include "utils/tezRect.h"
 #include "utils/tezSingleton.h"
+
+#include <vector>
 
 class cSellRemoveDialog;
 class cTipBase;
@@ -57,6 +60,11 @@ public:
     // before the bar opened, the scroll, HUD and scene on, the café open (which drops
     // the bar), the arrange button back and the shadow gone.
     static void closeRegime(tez::cView* _sender);
+
+    // Where the bar stands while it is shown: its own button, the three
+    // mode buttons and, while it shows, the tip (UI units); nothing while it
+    // is hidden. The put-device panel keeps clear of these.
+    std::vector<tez::cRect> getCoveredRects() const;
 
     tez::cTextAnimButton* getSellButton() const { return mSellButton; }
     tez::cTextAnimButton* getWarehouseButton() const { return mWarehouseButton; }

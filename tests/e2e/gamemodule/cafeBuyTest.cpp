@@ -11,11 +11,15 @@
 // and waiting for its yes keeps the arrange button from starting: yes then
 // pays it and it stands where it was drawn, and stays there. A bought
 // machine is dragged from where it appears to the middle of the floor,
-// its panel following it, and yes keeps it there.
+// its panel following it, and yes keeps it there. While the café is
+// arranged a table is pressed where it is drawn and dragged to a free
+// place; yes keeps it there, and it is there after the café is started
+// again.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestImageReading.h"
 #include "tezTestPaths.h"
+#include "tezTestProcess.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
 
@@ -42,6 +46,8 @@ namespace
     // The HUD's arrange button.
     const int kArrangeButton[2] = {720, 52};
     using cafePlay::kShopFurnitureTab;
+    // The arranging bar's own button, which ends the arranging.
+    const int kDoneArranging[2] = {360, 130};
     using cafePlay::shopBoxX;
 
     const int kBuySeries = 5;
@@ -142,6 +148,37 @@ namespace
             for (size_t pos = _text.find(_what); pos != std::string::npos; pos = _text.find(_what, pos + 1))
                 ++found;
             return found;
+        }
+
+        // The green of a table's chairs drawn in a box of a screenshot: how
+        // many pixels, and their middle. Nothing else in the café's room is
+        // that green.
+        struct sChairs
+        {
+            int pixels = 0;
+            int x = 0, y = 0;
+        };
+        static sChairs chairsIn(const Ogre::Image& _shot, const cafePlay::sScreenBox& _box)
+        {
+            sChairs chairs;
+            long sumX = 0, sumY = 0;
+            for (int y = std::max(0, _box.top); y < std::min(768, _box.top + _box.height); ++y)
+                for (int x = std::max(0, _box.left); x < std::min(1024, _box.left + _box.width); ++x)
+                {
+                    const Ogre::ColourValue c = _shot.getColourAt(size_t(x), size_t(y), 0);
+                    if (c.r < 0.4f && c.g - c.r > 0.15f && c.g - c.b > 0.05f)
+                    {
+                        ++chairs.pixels;
+                        sumX += x;
+                        sumY += y;
+                    }
+                }
+            if (chairs.pixels > 0)
+            {
+                chairs.x = int(sumX / chairs.pixels);
+                chairs.y = int(sumY / chairs.pixels);
+            }
+            return chairs;
         }
     };
 
@@ -274,13 +311,24 @@ namespace
             const Ogre::Image applied = tez::test::loadPng(shots.stage("style_applied"));
             EXPECT_EQ(previewX, x);
             EXPECT_EQ(previewY, y);
-            const int left = x - 100, top = y + 40, width = 200, height = 100;
-            EXPECT_GT(cafePlay::changedPixels(preview, refusedShot, left, top, width, height, 0.05f), 1000)
-                << "no took the new tables back";
-            EXPECT_GT(cafePlay::changedPixels(applied, refusedShot, left, top, width, height, 0.05f), 1000)
-                << "yes kept the new tables";
-            EXPECT_LT(cafePlay::changedPixels(applied, preview, left, top, width, height, 0.05f), 200)
-                << "the kept tables are the previewed ones";
+            // The panel stands under the first new table by the table's
+            // PutDialogOffset: the tables are drawn about the table's place
+            // above the panel, and below it, above the shop's strip.
+            std::smatch offset;
+            const std::string geometry = tez::test::readTextFile(std::string(tez::test::kSourceDir) +
+                                                                 "/data/game/game/devices/table2_style1.xml");
+            ASSERT_TRUE(std::regex_search(geometry, offset, std::regex("PutDialogOffset=\"-?[0-9.]+ (-?[0-9.]+)\"")));
+            const int place = y - int(std::stof(offset[1]));
+            const cafePlay::sScreenBox boxes[] = {{x - 120, place - 60, 240, 70}, {x - 100, y + 34, 200, 50}};
+            const auto changed = [&](const Ogre::Image& _a, const Ogre::Image& _b) {
+                int pixels = 0;
+                for (const cafePlay::sScreenBox& box : boxes)
+                    pixels += cafePlay::changedPixels(_a, _b, box.left, box.top, box.width, box.height, 0.05f);
+                return pixels;
+            };
+            EXPECT_GT(changed(preview, refusedShot), 1000) << "no took the new tables back";
+            EXPECT_GT(changed(applied, refusedShot), 1000) << "yes kept the new tables";
+            EXPECT_LT(changed(applied, preview), 200) << "the kept tables are the previewed ones";
         }
 
         ASSERT_EQ(0, game.close()) << log();
@@ -476,5 +524,103 @@ namespace
         ASSERT_TRUE(cafePlay::lastMatch(log(), "The saved café is restored in the styles ([^\n]*)", restored)) << log();
         EXPECT_EQ(1u, count(restored[1], " espresso at " + cell + ",")) << restored[1];
         EXPECT_EQ(1u, count(restored[1], " at " + cell + ",")) << "no other device on its cell: " << restored[1];
+    }
+
+    TEST_F(CafeBuy, ATableIsDraggedToAFreePlaceWhileArrangingAndStaysThereAfterYesAndARestart)
+    {
+        ASSERT_EQ(0, play(60)) << log();
+
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_arrange_table", kBuySeries);
+        std::vector<std::string> variables = env(1000000);
+        variables.push_back("TEZ_TEST_SHOW_PLACES=1");
+        cPlayedCafe game(variables, kBuySpeed, shots.series(), kBuySeries);
+        ASSERT_TRUE(game.hasWindow()) << log();
+        std::vector<std::string> restored;
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] { return cafePlay::lastMatch(log(), "The saved café is restored in the styles ([^\n]*)", restored); },
+            120s))
+            << log();
+        const std::string before = restored[1];
+
+        // Once a visitor sits the log tells where each table stands; the
+        // one farthest back has free floor on its left.
+        struct sTable
+        {
+            int x = 0, y = 1 << 20;
+            std::string cell;
+        } table;
+        const std::regex place("Test aid: device 'table2_style0' at ([0-9]+) ([0-9]+), (cell [0-9]+ [0-9]+)");
+        ASSERT_TRUE(tez::test::waitUntil(
+            [&] {
+                const std::string text = log();
+                for (auto it = std::sregex_iterator(text.begin(), text.end(), place); it != std::sregex_iterator(); ++it)
+                    if (std::stoi((*it)[2]) < table.y)
+                        table = {std::stoi((*it)[1]), std::stoi((*it)[2]), (*it)[3]};
+                return !table.cell.empty();
+            },
+            120s))
+            << log();
+        ASSERT_EQ(1u, count(before, " table2_style0 at " + table.cell + ",")) << before;
+
+        size_t at = log().size();
+        ASSERT_TRUE(clickUntil(game, kArrangeButton[0], kArrangeButton[1], "Game regime 1", at)) << logFrom(at);
+        const int arranged = shots.lastFrame();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= arranged + 2 * kBuySeries; }, 60s));
+        ASSERT_TRUE(shots.keep("arranging"));
+
+        // Found on the screenshot by its chairs, near where the log says it
+        // stands; pressed there and dragged a hundred pixels to the left.
+        const Ogre::Image arranging = tez::test::loadPng(shots.stage("arranging"));
+        const sChairs found = chairsIn(arranging, {table.x - 80, table.y - 40, 120, 80});
+        ASSERT_GT(found.pixels, 100) << "the table's chairs are drawn near " << table.x << " " << table.y;
+        const int bodyX = found.x, bodyY = found.y;
+        const int toX = bodyX - 100, toY = bodyY;
+        const size_t dragged = log().size();
+        ASSERT_TRUE(game.drag(bodyX, bodyY, toX, toY, [&] { return shots.lastFrame(); }));
+        int x = 0, y = 0;
+        ASSERT_TRUE(restingPlace("Put-device", dragged, x, y)) << logFrom(dragged);
+        // The panel stands under the table, in sight.
+        EXPECT_GT(y, toY) << logFrom(dragged);
+        EXPECT_LT(y, 768);
+        EXPECT_LT(std::abs(x - toX), 120) << x;
+
+        // Yes keeps it on its new cell, a free one.
+        const size_t placed = log().size();
+        std::smatch moved;
+        std::string rest;
+        ASSERT_TRUE(clickUntil(game, x + kConfirmYesAt[0], y + kConfirmYesAt[1], "Device 'table2_style0' is moved to",
+                               placed))
+            << logFrom(placed);
+        ASSERT_TRUE(waitFor("Device 'table2_style0' is moved to (cell [0-9]+ [0-9]+)", placed, moved, rest));
+        const std::string cell = moved[1];
+        EXPECT_NE(table.cell, cell) << "it left its cell";
+        EXPECT_EQ(0u, count(before, " at " + cell + ",")) << "no device stood there: " << before;
+        const int kept = shots.lastFrame();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= kept + 2 * kBuySeries; }, 60s));
+        ASSERT_TRUE(shots.keep("moved"));
+        {
+            // On the screenshot: its chairs are gone from where it was
+            // pressed and drawn where it was dropped.
+            const Ogre::Image moved = tez::test::loadPng(shots.stage("moved"));
+            const cafePlay::sScreenBox left = {bodyX - 30, bodyY - 30, 60, 60};
+            const cafePlay::sScreenBox dropped = {toX - 40, toY - 40, 80, 80};
+            EXPECT_LT(chairsIn(moved, left).pixels, chairsIn(arranging, left).pixels / 4)
+                << "the table left the place it was pressed at";
+            EXPECT_GT(chairsIn(moved, dropped).pixels, found.pixels / 2) << "the table stands where it was dropped";
+        }
+
+        // Done arranging: the café opens again and is saved as it stands.
+        at = log().size();
+        ASSERT_TRUE(clickUntil(game, kDoneArranging[0], kDoneArranging[1], "Game regime 0", at)) << logFrom(at);
+        ASSERT_EQ(0, game.close()) << log();
+        EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+
+        ASSERT_EQ(0, play(60)) << log();
+        ASSERT_TRUE(cafePlay::lastMatch(log(), "The saved café is restored in the styles ([^\n]*)", restored)) << log();
+        const std::string after = restored[1];
+        EXPECT_EQ(1u, count(after, " table2_style0 at " + cell + ",")) << after;
+        EXPECT_EQ(1u, count(after, " at " + cell + ",")) << "no other device on its cell: " << after;
+        EXPECT_EQ(0u, count(after, " at " + table.cell + ",")) << "its old cell is free: " << after;
+        EXPECT_EQ(count(before, " table2_style0 at "), count(after, " table2_style0 at ")) << after;
     }
 }

@@ -133,6 +133,12 @@ namespace device_interaction_test
         tez::cVector2 mAt{-1, -1};
     };
 
+    class cRecordingPutPanel : public cRecordingPanel<iPutDevicePanel>
+    {
+    public:
+        tez::Bool isMouseOver() override { return false; }
+    };
+
     class cRecordingUpgradePanel : public cRecordingPanel<iUpgradePanel>
     {
     public:
@@ -804,7 +810,7 @@ TEST_F(cDeviceInteractionTest, PickingUpAnotherDevicePutsTheOneMovedBeforeBackAn
 
 TEST_F(cDeviceInteractionTest, AMoveOpensThePutDevicePanelBesideTheDeviceAndItsEndClosesIt)
 {
-    cRecordingPanel<iPutDevicePanel> panel;
+    device_interaction_test::cRecordingPutPanel panel;
     mTutorial = new cTutorial();
     cGameDevice* brewer = device("brewer", kBrewerParts, 1, 1, "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>",
                                  "PutDialogOffset='10 -20'");

@@ -208,11 +208,13 @@ namespace gameui::test
         };
         const sRow rows[] = {
             {cCafeRegime::REGIME_OPEN, {true, true, tPanel::SLIDE_OUT, true, false, true}},
-            // The banner makes way while devices are placed, moved, sold or stored.
-            {cCafeRegime::REGIME_MOVING, {false, false, tPanel::SLIDE_SHOWN, true, false, true}},
-            {cCafeRegime::REGIME_PLACING, {false, true, tPanel::SLIDE_SHOWN, true, false, true}},
-            {cCafeRegime::REGIME_SELLING, {false, true, tPanel::SLIDE_SHOWN, true, false, true}},
-            {cCafeRegime::REGIME_WAREHOUSE, {false, true, tPanel::SLIDE_SHOWN, true, false, true}},
+            // The banner is gone at once while devices are placed, moved,
+            // sold or stored: it never stands over the arranging bar or a
+            // bought device.
+            {cCafeRegime::REGIME_MOVING, {false, false, tPanel::SLIDE_SHOWN, false, false, true}},
+            {cCafeRegime::REGIME_PLACING, {false, true, tPanel::SLIDE_SHOWN, false, false, true}},
+            {cCafeRegime::REGIME_SELLING, {false, true, tPanel::SLIDE_SHOWN, false, false, true}},
+            {cCafeRegime::REGIME_WAREHOUSE, {false, true, tPanel::SLIDE_SHOWN, false, false, true}},
             {cCafeRegime::REGIME_DAY_END, {false, true, tPanel::SLIDE_SHOWN, false, true, true}},
             {cCafeRegime::REGIME_CLOSED, {false, true, tPanel::SLIDE_SHOWN, true, true, false}},
         };
@@ -224,6 +226,10 @@ namespace gameui::test
             mCafe->getRegime().set(row.regime, false);
             EXPECT_EQ(row.regime, mHud->getGameRegime());
             EXPECT_EQ(row.expected, effects());
+            if (!row.expected.bannerMoving && !row.expected.bannerTowardDestination)
+            {
+                EXPECT_EQ(mHud->getPausePanel()->getStartPoint(), mHud->getPausePanel()->getPosition());
+            }
         }
     }
 

@@ -1,0 +1,41 @@
+#include "panelPlacement.h"
+
+#include "Base/screenMetrics.h"
+
+namespace
+{
+    bool overlap(const tez::cRect& _a, const tez::cRect& _b)
+    {
+        return _a.left < _b.right && _b.left < _a.right && _a.top < _b.bottom && _b.top < _a.bottom;
+    }
+
+    tez::cRect around(const tez::cVector2& _centre, const tez::cVector2& _half)
+    {
+        return tez::cRect(tez::cVector2(_centre.x - _half.x, _centre.y - _half.y),
+                          tez::cVector2(_centre.x + _half.x, _centre.y + _half.y));
+    }
+}
+
+tez::cVector2 panelPlacement::clearOf(const tez::cVector2& _point, const tez::cVector2& _size,
+                                      const std::vector<tez::cRect>& _covered, const tez::cRect& _screen)
+{
+    const tez::cVector2 half(_size.x / 2, _size.y / 2);
+    tez::cVector2 centre = _point;
+    // Moving below one area may land on another further down: each move is
+    // downward, so as many passes as areas settle it.
+    for (size_t pass = 0; pass < _covered.size(); ++pass)
+    {
+        bool moved = false;
+        for (const tez::cRect& area : _covered)
+            if (overlap(around(centre, half), area))
+            {
+                centre.y = area.bottom + half.y;
+                moved = true;
+            }
+        if (!moved)
+            break;
+    }
+    centre.x = screenMetrics::keepBetween(centre.x, half.x, _screen.left, _screen.right);
+    centre.y = screenMetrics::keepBetween(centre.y, half.y, _screen.top, _screen.bottom);
+    return centre;
+}
