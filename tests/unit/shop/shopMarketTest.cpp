@@ -285,6 +285,52 @@ namespace
         EXPECT_FALSE(scroll->isDragging());
     }
 
+    TEST_F(ShopMarket, ABoxThatSlidesUnderTheRestingPointerShowsItsTipOnlyOnceThePointerMoves)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        open(market);
+        cFakeCafe cafe = offering(*market, 3);
+        market->updateContent(cafe);
+        market->disable();
+        const cDeviceBox* box = nullptr;
+        for (const cDeviceBox* shown : market->getCurrentList())
+            if (shown->isOwnVisible() && !box)
+                box = shown;
+        ASSERT_NE(nullptr, box);
+        ASSERT_FALSE(cafe.isDeviceUnlocked(*box->getDevice())) << "a locked record";
+        const int x = int(box->getPosition().x), y = int(box->getPosition().y);
+        const auto tipIsUp = [&] { return box->getTip()->isOwnVisible(); };
+
+        // The pointer rests where the shop comes in; the shop is enabled at
+        // the end of its slide.
+        move(x, y);
+        market->enable();
+        EXPECT_EQ(tez::BS_HOVER, box->getState()) << "the box lies under the pointer";
+        frames(40);
+        EXPECT_FALSE(tipIsUp()) << "nobody pointed at the box";
+
+        // Pointing at it shows the tip.
+        move(x + 4, y);
+        frames(1);
+        EXPECT_TRUE(tipIsUp());
+        EXPECT_EQ(box->getTip(), market->getCurrentTip());
+
+        // Leaving and coming back shows it again at once; enabled anew
+        // under the pointer it waits again.
+        move(5, 5);
+        frames(40);
+        EXPECT_FALSE(tipIsUp());
+        move(x, y);
+        frames(1);
+        EXPECT_TRUE(tipIsUp());
+        market->disable();
+        box->getTip()->hide();
+        market->enable();
+        frames(40);
+        EXPECT_EQ(tez::BS_HOVER, box->getState());
+        EXPECT_FALSE(tipIsUp());
+    }
+
     TEST_F(ShopMarket, APressOutsideClosesTheShopAndEveryPressIsConsumed)
     {
         cGameDeviceMarket* market = makeMarket();
