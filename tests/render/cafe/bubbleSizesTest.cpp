@@ -1,5 +1,5 @@
 // The bubbles over the café's people and machines at the window sizes the
-// game opens at, 4:3, 16:10 and 16:9: a visitor's order bubble stands right
+// game opens at, 4:3, 16:10 and 16:9, and on the full screen: a visitor's order bubble stands right
 // over the visitor, pointing down at it, and the white cup of its icon is
 // drawn there; the espresso machine's tip stands by the machine; the mood
 // indicators of three visitors seated side by side stay apart, each whole.
@@ -38,11 +38,12 @@ namespace
     {
         UInt width;
         UInt height;
+        bool fullScreen;
     };
 
     std::ostream& operator<<(std::ostream& _out, const sSize& _size)
     {
-        return _out << _size.width << "x" << _size.height;
+        return _out << _size.width << "x" << _size.height << (_size.fullScreen ? " full screen" : "");
     }
 
     class BubbleSizes : public cCafeGroundOnlyTest, public ::testing::WithParamInterface<sSize>
@@ -53,8 +54,8 @@ namespace
             // The window opens at the player's saved resolution.
             std::filesystem::create_directories(mRun.userFolder() + "common");
             std::ofstream(mRun.userFolder() + "common/settings.xml")
-                << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph full_screen=\"0\" fsaa=\"0\" resolution=\""
-                << GetParam().width << " " << GetParam().height << "\" vsync=\"0\"/></main>";
+                << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph full_screen=\""
+                << (GetParam().fullScreen ? 1 : 0) << "\" fsaa=\"0\" resolution=\"" << GetParam().width << " " << GetParam().height << "\" vsync=\"0\"/></main>";
         }
 
         void SetUp() override
@@ -105,7 +106,7 @@ namespace
         {
             const Ogre::RenderWindow* window = cEngine::getInstance()->getRenderWindow();
             return "bubble_sizes_" + std::to_string(window->getWidth()) + "x" + std::to_string(window->getHeight())
-                   + ".png";
+                   + (window->isFullScreen() ? "_full_screen" : "") + ".png";
         }
 
         int mGuests = 0;
@@ -189,7 +190,9 @@ TEST_P(BubbleSizes, BubblesStandByTheirOwnersAndMoodsOfNeighboursStayApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, BubbleSizes,
-                         ::testing::Values(sSize{1024, 768}, sSize{1280, 800}, sSize{1920, 1080}),
+                         ::testing::Values(sSize{1024, 768, false}, sSize{1280, 800, false},
+                                           sSize{1920, 1080, false}, sSize{1920, 1080, true}),
                          [](const ::testing::TestParamInfo<sSize>& _info) {
-                             return std::to_string(_info.param.width) + "x" + std::to_string(_info.param.height);
+                             return std::to_string(_info.param.width) + "x" + std::to_string(_info.param.height)
+                                    + (_info.param.fullScreen ? "_full_screen" : "");
                          });
