@@ -56,6 +56,7 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
         loadLayout(LAYOUT);
         mExitButton->setOnClick(&cGameDeviceMarket::onExitButton);
         mScroll->setOnValueChanged(&cGameDeviceMarket::onScrollValue);
+        mScroll->setOnDrag(&cGameDeviceMarket::onScrollDrag);
         mBoxesPerPage = boxesPerPage(shopStripInput::isFullScreen());
     }
     catch (...)
@@ -438,6 +439,19 @@ void cGameDeviceMarket::onScrollValue(tez::cView* _sender, tez::Float _value)
     market->scrollTo(_value);
 }
 
+void cGameDeviceMarket::onScrollDrag(tez::cView* _sender, tez::Bool _dragging)
+{
+    const cGameDeviceMarket* market = dynamic_cast<cGameDeviceMarket*>(_sender ? _sender->getParent() : nullptr);
+    if (market && !_dragging)
+        market->logScrolled("scroll bar moved the strip");
+}
+
+void cGameDeviceMarket::logScrolled(const char* _what) const
+{
+    tez::log::info(std::string("Device shop: ") + _what + " to " + std::to_string(int(mScrollOffset))
+                   + " of " + std::to_string(int(std::max(0.0f, scrollLimit()))));
+}
+
 void cGameDeviceMarket::onTipHid(cDeviceMarketTip* _tip)
 {
     if (mCurrentTip == _tip)
@@ -539,8 +553,7 @@ tez::Bool cGameDeviceMarket::onMouseReleased(tez::cView* _owner, const OIS::Mous
 {
     cGameDeviceMarket* market = static_cast<cGameDeviceMarket*>(_owner);
     if (market->mDrag.isDragging())
-        tez::log::info("Device shop: strip dragged to " + std::to_string(int(market->mScrollOffset)) + " of "
-                       + std::to_string(int(std::max(0.0f, market->scrollLimit()))));
+        market->logScrolled("strip dragged");
     market->mDrag.release();
     return true;
 }
@@ -553,7 +566,6 @@ tez::Bool cGameDeviceMarket::onMouseMoved(tez::cView* _owner, const OIS::MouseEv
         return true;
     market->dropTip();
     market->scrollTo(tableListScroll::wheel(market->mScrollOffset, step, market->mBoxOffset));
-    tez::log::info("Device shop: wheel scrolled the strip to " + std::to_string(int(market->mScrollOffset)) + " of "
-                   + std::to_string(int(market->scrollLimit())));
+    market->logScrolled("wheel scrolled the strip");
     return true;
 }

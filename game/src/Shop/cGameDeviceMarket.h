@@ -216,6 +216,11 @@ private:
     tez::Bool isPointerOnScroll() const;
     // The scroll bar's drag moved its knob: the strip follows.
     static void onScrollValue(tez::cView* _sender, tez::Float _value);
+    // The end of a scroll bar's drag: the log tells where the strip stopped.
+    static void onScrollDrag(tez::cView* _sender, tez::Bool _dragging);
+    // The log's line on where the strip stands: "Device shop: " _what " to "
+    // the offset " of " the overflow.
+    void logScrolled(const char* _what) const;
 
     std::array<tBoxList, GROUPS> mGroups;
     tBoxList mCurrentList;

@@ -268,6 +268,7 @@ namespace
         }
         release(-500, y + 40);
         EXPECT_FALSE(scroll->isDragging());
+        EXPECT_TRUE(mLog.contains("Device shop: scroll bar moved the strip to 0 of 326"));
         move(onTrack, y);
         frames(1);
         EXPECT_FLOAT_EQ(0.0f, market->getScrollOffset()) << "the release ended the drag";
