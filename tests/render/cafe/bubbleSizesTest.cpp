@@ -1,7 +1,9 @@
 // The bubbles over the café's people and machines at the window sizes the
-// game opens at, 4:3, 16:10 and 16:9, and on the full screen: a visitor's order bubble stands right
-// over the visitor, pointing down at it, and the white cup of its icon is
-// drawn there; the espresso machine's tip stands by the machine; the mood
+// game opens at, 4:3, 16:10 and 16:9, and on the full screen: a visitor's
+// order bubble stands right over the visitor's head, pointing down at it,
+// and the white cup of its icon is drawn there; the espresso machine's tip
+// stands by the machine, each as far from its owner as the owner is drawn
+// large (the scene grows with the window's height); the mood
 // indicators of three visitors seated side by side stay apart, each whole.
 // A screenshot per size stays next to the test binaries.
 #include "Data/cGameDb.h"
@@ -100,6 +102,9 @@ namespace
             return cVector2(at.x, at.y);
         }
 
+        // Window pixels of an offset authored over the scene: the scene is
+        // drawn to the window's height, the layouts to 768.
+        static Float sceneScale() { return cEngine::getInstance()->getViewportSize().y / 768; }
         static Float scale() { return cSpriteManager::getInstance()->getScale().y; }
 
         std::string shotName() const
@@ -159,12 +164,13 @@ TEST_P(BubbleSizes, BubblesStandByTheirOwnersAndMoodsOfNeighboursStayApart)
     ASSERT_TRUE(runUntil([] { return true; }));
     cWindowPixels pixels = screenshot(shotName());
 
-    // The order bubble's pointer stands right above the visitor's feet, at
-    // the bubble's offset of the UI's size, and its cup is drawn there.
+    // The order bubble's pointer stands right above the visitor's feet, as
+    // high over them as on the layouts' own window for a visitor drawn
+    // this large, and its cup is drawn there.
     const cVector2 feet = feetOf(*guest);
     const cVector2 pointer = onWindow(order.getPosition());
     EXPECT_NEAR(feet.x, pointer.x, 2.0f) << "the bubble over the visitor";
-    EXPECT_NEAR(feet.y + order.getOffset().y * scale(), pointer.y, 2.0f) << "at its height over the feet";
+    EXPECT_NEAR(feet.y + order.getOffset().y * sceneScale(), pointer.y, 2.0f) << "over the visitor's head";
     const cVector2 cup = onWindow(order.getIcon(0)->getPosition());
     const Color cupPixel = pixels.pixel(int(cup.x), int(cup.y + 6 * scale()));
     EXPECT_GT(cupPixel.r + cupPixel.g + cupPixel.b, 1.8f) << "the white cup, not the room";
@@ -174,8 +180,8 @@ TEST_P(BubbleSizes, BubblesStandByTheirOwnersAndMoodsOfNeighboursStayApart)
     ASSERT_TRUE(machine->getOutputScreenPos(0, output));
     const cVector2 tipAt = onWindow(tip->getPosition());
     const cVector2 outputAt = onWindow(output);
-    EXPECT_NEAR(outputAt.x + tip->getOffset().x * scale(), tipAt.x, 2.0f) << "the tip by its machine";
-    EXPECT_LT(std::abs(tipAt.y - outputAt.y), (std::abs(tip->getOffset().y) + 1) * scale());
+    EXPECT_NEAR(outputAt.x + tip->getOffset().x * sceneScale(), tipAt.x, 2.0f) << "the tip by its machine";
+    EXPECT_NEAR(std::abs(tip->getOffset().y) * sceneScale(), std::abs(tipAt.y - outputAt.y), 2.0f);
 
     // No mood indicator reaches into another one.
     for (size_t a = 0; a < moods.size(); ++a)
