@@ -8,6 +8,7 @@
 #include "Game/cGameProfile.h"
 #include "Hud/cGameMoney.h"
 #include "Shop/cAMachineBox.h"
+#include "Shop/cDeviceMarketTip.h"
 #include "Shop/cGameDeviceMarket.h"
 #include "Shop/cGroupButton.h"
 #include "shopFixture.h"
