@@ -85,9 +85,16 @@ void cTipBase::updatePos()
 tez::cVector2 cTipBase::getPlacingOffset() const
 {
     const tez::cVector2 anchorSize = mAnchorControl ? mAnchorControl->getSize() : tez::cVector2();
+    const tez::cVector2 offset = !mAnchorControl && mAnchorActor ? getSceneOffset() : mOffset;
     const tez::cVector2& size = getSize();
-    return tez::cVector2(mOffset.x + mBeside.x * (anchorSize.x + size.x) / 2,
-                         mOffset.y + mBeside.y * (anchorSize.y + size.y) / 2);
+    return tez::cVector2(offset.x + mBeside.x * (anchorSize.x + size.x) / 2,
+                         offset.y + mBeside.y * (anchorSize.y + size.y) / 2);
+}
+
+tez::cVector2 cTipBase::getSceneOffset() const
+{
+    const tez::Float scale = screenMetrics::sceneScale();
+    return tez::cVector2(mOffset.x * scale, mOffset.y * scale);
 }
 
 void cTipBase::showed()

@@ -53,8 +53,13 @@ public:
     // the anchor's bottom edge, centred under it; "1 0" its left edge on the
     // anchor's right edge; "1 1" its top-left corner on the anchor's
     // bottom-right corner; "0 0" (the default) centres it on the anchor.
-    // An anchor in the scene counts as a point.
+    // An anchor in the scene counts as a point, and its offset grows with
+    // the scene (getSceneOffset).
     tez::cVector2 getPlacingOffset() const;
+    // Offset as it stands over the café scene: times the scene's scale
+    // (screenMetrics::sceneScale), so that a bubble keeps its place by its
+    // visitor or machine at every window size.
+    tez::cVector2 getSceneOffset() const;
 
     // Either anchor; with both, the control counts. Null clears.
     void setAnchor(tez::cControl* _control) { mAnchorControl = _control; }

@@ -41,6 +41,13 @@ namespace screenMetrics
         return engine && engine->getViewport() ? engine->getViewportSize() : getResolution();
     }
 
+    tez::Float sceneScale()
+    {
+        const tez::Float layoutHeight = getResolution().y;
+        const tez::Float viewHeight = toUI(getViewportSize()).y;
+        return layoutHeight > 0 && viewHeight > 0 ? viewHeight / layoutHeight : 1.0f;
+    }
+
     tez::cVector2 toUI(const tez::cVector2& _screenSize)
     {
         const tez::cSpriteManager* sprites = tez::cSpriteManager::getInstance();

@@ -21,6 +21,12 @@ namespace screenMetrics
     // The UI point at the bottom-right corner of a screen of _screenSize
     // pixels: topLeftUI() + toUI(_screenSize).
     tez::cVector2 bottomRightUI(const tez::cVector2& _screenSize);
+    // How many UI units an offset authored over the café scene (a bubble's
+    // height over a visitor's feet) takes: the scene is drawn to the
+    // viewport's height, the layouts to the resolution's, so on a viewport
+    // taller in UI units than the resolution the scene's people and machines
+    // stand larger by this factor. 1 on the layouts' own window.
+    tez::Float sceneScale();
     // A point of a layout (authored for getResolution()) kept, on a screen of
     // _screenSize pixels, at its distance to the edges _align names: the control's
     // screen-alignment bits (tez::cControl::SA_RIGHT the right edge,

@@ -1,13 +1,83 @@
 #include "Hud/cMoodTip.h"
 
 #include "Data/sCustomerMoodConfig.h"
+#include "Hud/moodStacking.h"
 #include "ui/views/uiProgressFloat.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezTime.h"
 #include "utils/tezXml.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+    // The space between two indicators, one risen above the other.
+    const tez::Float kStackGap = 2;
+
+    // The indicators alive, in the order they were made; not owned.
+    std::vector<cMoodTip*>& living()
+    {
+        static std::vector<cMoodTip*> tips;
+        return tips;
+    }
+
+    // The game's clock when the lifts were last worked out; below 0: never.
+    tez::Float gStackedAt = -1;
+}
 
 cMoodTip::cMoodTip()
     : cTipBase(nullptr), mFace(new tez::cPicture(this)), mBar(new tez::cProgressFloat(this))
 {
+    living().push_back(this);
+    gStackedAt = -1;
+}
+
+cMoodTip::~cMoodTip()
+{
+    std::vector<cMoodTip*>& tips = living();
+    tips.erase(std::remove(tips.begin(), tips.end(), this), tips.end());
+    gStackedAt = -1;
+}
+
+void cMoodTip::updatePos()
+{
+    try
+    {
+        cTipBase::updatePos();
+        mBase = getPosition();
+        restack();
+        if (mLift != 0)
+            setPosition(mBase.x, mBase.y - mLift);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("cMoodTip::updatePos");
+    }
+}
+
+void cMoodTip::restack()
+{
+    tez::iTime* time = tez::iTime::getInstance();
+    const tez::Float now = time ? time->getTotalTime() : -1;
+    if (now >= 0 && now == gStackedAt)
+        return;
+    gStackedAt = now;
+    std::vector<cMoodTip*> shown;
+    std::vector<tez::cRect> boxes;
+    for (cMoodTip* tip : living())
+    {
+        tip->mLift = 0;
+        if (!tip->isVisible())
+            continue;
+        const tez::cVector2 half(tip->getSize().x * 0.5f, tip->getSize().y * 0.5f);
+        shown.push_back(tip);
+        boxes.emplace_back(tez::cVector2(tip->mBase.x - half.x, tip->mBase.y - half.y),
+                           tez::cVector2(tip->mBase.x + half.x, tip->mBase.y + half.y));
+    }
+    const std::vector<tez::Float> lifts = moodStacking::lifts(boxes, kStackGap);
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->mLift = lifts[i];
 }
 
 void cMoodTip::loadXML(tez::iXml* _xml)

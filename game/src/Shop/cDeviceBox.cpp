@@ -135,9 +135,37 @@ void cDeviceBox::loadXML(tez::iXml* _xml)
     }
 }
 
+void cDeviceBox::process()
+{
+    tez::cAnimButton::process();
+    if (!mTipAwaitsMove || shopStripInput::pointer() == mRestingPointer)
+        return;
+    mTipAwaitsMove = false;
+    if (getState() == tez::BS_HOVER)
+        showTipOnHover();
+}
+
+void cDeviceBox::enabled()
+{
+    mEnabling = true;
+    tez::cAnimButton::enabled();
+    mEnabling = false;
+}
+
 void cDeviceBox::hovered()
 {
     tez::cAnimButton::hovered();
+    if (mEnabling)
+    {
+        mTipAwaitsMove = true;
+        mRestingPointer = shopStripInput::pointer();
+        return;
+    }
+    showTipOnHover();
+}
+
+void cDeviceBox::showTipOnHover()
+{
     // A strip held by the pointer may carry the box off the screen.
     const iShopStrip* market = getMarket();
     if (isOnScreen() && !(market && market->isPressed()))
@@ -147,6 +175,7 @@ void cDeviceBox::hovered()
 void cDeviceBox::unhovered()
 {
     tez::cAnimButton::unhovered();
+    mTipAwaitsMove = false;
     // The pointer on one of the box's own buttons still points at the box.
     if (shopStripInput::isPointerIn(getRect()))
         return;

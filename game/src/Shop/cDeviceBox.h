@@ -47,6 +47,13 @@ public:
     // up for the record and placed by the box, and the crystal and unlock
     // price labels take the crystal look.
     void loadXML(tez::iXml* _xml) override;
+    // The button's step; then the tip of a box that came under a resting
+    // pointer shows once the pointer moves.
+    void process() override;
+    // The button's event. A box enabled under the pointer (the shop sliding
+    // in under the pointer that opened it) is hovered, but its tip waits for
+    // the pointer to move: the player has not pointed at the box yet.
+    void enabled() override;
     // The button's hover, then the tip's show (enabled at its end) when the
     // whole box is on screen (isOnScreen) and the shop's strip is not held
     // by the pointer.
@@ -123,6 +130,9 @@ protected:
 private:
     // The shop's current tip or its drag keeps the box's buttons still.
     tez::Bool isMarketBusy() const;
+    // The tip's show of a hovered box, unless the box is partly off the
+    // screen or the strip is held.
+    void showTipOnHover();
     // The unlocked look: prices on the buy button.
     void showPrices(iShopCafe& _cafe);
     // The locked look: lock, level and unlock price.
@@ -151,4 +161,10 @@ private:
     tez::String mStarButtonPicture;
     tez::UTFString mUnlockTextFmt;
     cDeviceMarketTip* mTip = nullptr;
+    // The box is being enabled: a hover now comes from the enabling.
+    tez::Bool mEnabling = false;
+    // Hovered by its enabling; the tip waits for the pointer to leave
+    // mRestingPointer.
+    tez::Bool mTipAwaitsMove = false;
+    tez::cVector2 mRestingPointer;
 };

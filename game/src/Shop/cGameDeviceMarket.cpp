@@ -6,7 +6,7 @@
 #include "Data/cPriceDiscounter.h"
 #include "Data/sDeviceConfig.h"
 #include "Effects/cArrowEffect.h"
-#include "Game/ui/cBoxScroll.h"
+#include "Game/ui/tableListScroll.h"
 #include "Hud/cGameScroll.h"
 #include "Hud/cGameUI.h"
 #include "Hud/uiInputBinding.h"
@@ -19,6 +19,7 @@
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
+#include "ui/views/uiScrollBox.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezLog.h"
@@ -43,7 +44,7 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
     try
     {
         mExitButton = new tez::cAnimButton(this);
-        mScroll = new cBoxScroll(this);
+        mScroll = new tez::cScrollBox(this);
         mScrollBack = new tez::cPicture(mScroll);
         mNoPicture = new tez::cPicture(this);
         mNoText = new tez::cMultilineText(this);
@@ -54,6 +55,8 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
         }
         loadLayout(LAYOUT);
         mExitButton->setOnClick(&cGameDeviceMarket::onExitButton);
+        mScroll->setOnValueChanged(&cGameDeviceMarket::onScrollValue);
+        mScroll->setOnDrag(&cGameDeviceMarket::onScrollDrag);
         mBoxesPerPage = boxesPerPage(shopStripInput::isFullScreen());
     }
     catch (...)
@@ -139,11 +142,9 @@ void cGameDeviceMarket::process()
     {
         cGamePanel::process();
         mWasDragging = mDrag.isDragging();
-        if (!mDrag.follow(mScrollOffset))
-            return;
-        const tez::Float limit = scrollLimit();
-        mScrollOffset = limit > 0 ? std::min(mScrollOffset, limit) : 0.0f;
-        updatePos();
+        tez::Float offset = mScrollOffset;
+        if (mDrag.follow(offset))
+            scrollTo(offset);
     }
     catch (...)
     {
@@ -372,7 +373,9 @@ void cGameDeviceMarket::updatePos()
             box->setPosition(x, y);
             x += mBoxOffset;
         }
-        mScroll->showPosition(mScrollOffset, std::max(0.0f, scrollLimit()));
+        mScroll->setRange(0, std::max(0.0f, scrollLimit()));
+        mScroll->setValue(mScrollOffset);
+        mScroll->placeSlider();
     }
     catch (...)
     {
@@ -411,6 +414,42 @@ void cGameDeviceMarket::dropTip()
         return;
     tip->hide();
     tip->disable();
+}
+
+void cGameDeviceMarket::scrollTo(tez::Float _offset)
+{
+    mScrollOffset = tableListScroll::clamp(_offset, scrollLimit());
+    updatePos();
+}
+
+tez::Bool cGameDeviceMarket::isPointerOnScroll() const
+{
+    if (!mScroll->isVisible())
+        return false;
+    return shopStripInput::isPointerIn(mScroll->getRect())
+           || (mScroll->getSlider()->isVisible() && shopStripInput::isPointerIn(mScroll->getSlider()->getRect()));
+}
+
+void cGameDeviceMarket::onScrollValue(tez::cView* _sender, tez::Float _value)
+{
+    cGameDeviceMarket* market = dynamic_cast<cGameDeviceMarket*>(_sender ? _sender->getParent() : nullptr);
+    if (!market)
+        return;
+    market->dropTip();
+    market->scrollTo(_value);
+}
+
+void cGameDeviceMarket::onScrollDrag(tez::cView* _sender, tez::Bool _dragging)
+{
+    const cGameDeviceMarket* market = dynamic_cast<cGameDeviceMarket*>(_sender ? _sender->getParent() : nullptr);
+    if (market && !_dragging)
+        market->logScrolled("scroll bar moved the strip");
+}
+
+void cGameDeviceMarket::logScrolled(const char* _what) const
+{
+    tez::log::info(std::string("Device shop: ") + _what + " to " + std::to_string(int(mScrollOffset))
+                   + " of " + std::to_string(int(std::max(0.0f, scrollLimit()))));
 }
 
 void cGameDeviceMarket::onTipHid(cDeviceMarketTip* _tip)
@@ -504,7 +543,7 @@ tez::Bool cGameDeviceMarket::onMousePressed(tez::cView* _owner, const OIS::Mouse
     // Only a strip that runs past the screen's right edge can be dragged.
     const tez::Float left = market->getPosition().x - market->getSize().x * 0.5f;
     if (market->mBoxOffset * tez::Float(market->mVisibleCount) > market->getSize().x - (market->mOrigin.x + left)
-        && market->scrollLimit() > 0)
+        && market->scrollLimit() > 0 && !market->isPointerOnScroll())
         market->mDrag.press(market->mScrollOffset);
     return true;
 }
@@ -514,13 +553,19 @@ tez::Bool cGameDeviceMarket::onMouseReleased(tez::cView* _owner, const OIS::Mous
 {
     cGameDeviceMarket* market = static_cast<cGameDeviceMarket*>(_owner);
     if (market->mDrag.isDragging())
-        tez::log::info("Device shop: strip dragged to " + std::to_string(int(market->mScrollOffset)) + " of "
-                       + std::to_string(int(std::max(0.0f, market->scrollLimit()))));
+        market->logScrolled("strip dragged");
     market->mDrag.release();
     return true;
 }
 
-tez::Bool cGameDeviceMarket::onMouseMoved(tez::cView* /*_owner*/, const OIS::MouseEvent& /*_event*/)
+tez::Bool cGameDeviceMarket::onMouseMoved(tez::cView* _owner, const OIS::MouseEvent& _event)
 {
+    cGameDeviceMarket* market = static_cast<cGameDeviceMarket*>(_owner);
+    const tez::Int step = _event.state.Z.rel;
+    if (step == 0 || market->scrollLimit() <= 0 || market->getTransformState() != TRANSFORM_IDLE)
+        return true;
+    market->dropTip();
+    market->scrollTo(tableListScroll::wheel(market->mScrollOffset, step, market->mBoxOffset));
+    market->logScrolled("wheel scrolled the strip");
     return true;
 }

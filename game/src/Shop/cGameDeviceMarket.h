@@ -6,7 +6,10 @@
 // at load ("icecream_case1" excepted); each refresh lets the boxes of the
 // current group decide whether they are offered, then lays out the offered
 // ones: up to a page of them (8 full screen, 6 in a window) centred, more
-// from the strip's origin, scrolled by dragging. While the shop is enabled
+// from the strip's origin, scrolled by dragging the strip, by the mouse
+// wheel (a box a notch) or with the scroll bar under the strip (its knob
+// dragged, or a press on its track, which brings the knob there). While the
+// shop is enabled
 // it takes every mouse press, release and move; a press outside it closes
 // it. The end of its hide puts the HUD back into the closed-café arranging
 // regime unless a purchase asked to keep the regime it set.
@@ -39,9 +42,9 @@ namespace tez
     class cAnimButton;
     class cMultilineText;
     class cPicture;
+    class cScrollBox;
 }
 
-class cBoxScroll;
 class cDeviceBox;
 class cDeviceMarketTip;
 class cGroupButton;
@@ -140,6 +143,9 @@ public:
     // The box of the record named _device, searched in groups 0 to 3;
     // null when no box carries it.
     cDeviceBox* findDeviceBox(const tez::String& _device) const;
+    // Scrolls the strip to _offset, kept within 0 and the strip's overflow,
+    // and places the boxes there.
+    void scrollTo(tez::Float _offset);
     // Forgets the current tip when it is _tip.
     void onTipHid(cDeviceMarketTip* _tip) override;
     // The tip that is up: set by a box tip when it shows.
@@ -153,8 +159,10 @@ public:
     static void onExitButton(tez::cView* _sender);
     // Mouse handlers while enabled; each consumes its event. A press hides
     // the current tip; outside the shop it closes the shop, inside an
-    // overflowing strip it may start a drag. A release ends the drag (the
-    // log tells where the strip stopped).
+    // overflowing strip (off its scroll bar) it may start a drag. A release
+    // ends the drag (the log tells where the strip stopped). A move with a
+    // wheel step scrolls an overflowing strip by a box, towards its start
+    // for a step up, towards its end for a step down, and hides the tip.
     static tez::Bool onMousePressed(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
     static tez::Bool onMouseReleased(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
     static tez::Bool onMouseMoved(tez::cView* _owner, const OIS::MouseEvent& _event);
@@ -185,7 +193,7 @@ public:
     tez::UInt getBoxesPerPage() const { return mBoxesPerPage; }
     tez::cAnimButton* getExitButton() const { return mExitButton; }
     cGroupButton* getGroupButton(tez::UInt _group) const { return mGroupButtons.at(_group); }
-    cBoxScroll* getScroll() const { return mScroll; }
+    tez::cScrollBox* getScroll() const { return mScroll; }
     tez::cPicture* getNoPicture() const { return mNoPicture; }
     tez::cMultilineText* getNoText() const { return mNoText; }
 
@@ -204,6 +212,15 @@ private:
     void dropTip();
     // The farthest the strip scrolls: the shown boxes' width less the screen width.
     tez::Float scrollLimit() const;
+    // The pointer is on the shown scroll bar (its track or its knob).
+    tez::Bool isPointerOnScroll() const;
+    // The scroll bar's drag moved its knob: the strip follows.
+    static void onScrollValue(tez::cView* _sender, tez::Float _value);
+    // The end of a scroll bar's drag: the log tells where the strip stopped.
+    static void onScrollDrag(tez::cView* _sender, tez::Bool _dragging);
+    // The log's line on where the strip stands: "Device shop: " _what " to "
+    // the offset " of " the overflow.
+    void logScrolled(const char* _what) const;
 
     std::array<tBoxList, GROUPS> mGroups;
     tBoxList mCurrentList;
@@ -219,7 +236,7 @@ private:
     tez::Bool mWasDragging = false;
     cDeviceMarketTip* mCurrentTip = nullptr;
     std::array<cGroupButton*, GROUPS> mGroupButtons{};
-    cBoxScroll* mScroll = nullptr;
+    tez::cScrollBox* mScroll = nullptr;
     tez::cPicture* mScrollBack = nullptr;
     tez::cPicture* mNoPicture = nullptr;
     tez::cMultilineText* mNoText = nullptr;

@@ -3,14 +3,16 @@
 // shop button slides the shop in on the machines, where the first box's info
 // button opens its tip; the furniture and decor
 // tabs switch the strip to their records; back on the machines, which run
-// past the screen, a drag scrolls the strip within its clamps; the close
-// button slides the shop out. Screenshots of each stage are kept in the
-// tests' folder.
+// past the screen, a drag scrolls the strip within its clamps, and so do
+// the mouse wheel and the scroll bar under the strip (a press on its track,
+// then its knob dragged to the end); the close button slides the shop out.
+// Screenshots of each stage are kept in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
 #include "tezTestWait.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -42,6 +44,10 @@ namespace
     // box while the strip starts at its origin.
     const int kBoxRow = 646;
     const int kFirstInfoButton[2] = {129, 566};
+    // The scroll bar's track along the strip's bottom edge, 600 wide.
+    const int kTrackY = 760;
+    const int kTrackLeft = 212;
+    const int kTrackWidth = 600;
 
     class CafeShop : public CafePlay
     {
@@ -51,6 +57,25 @@ namespace
         {
             const std::string text = log();
             return text.substr(std::min(_from, text.size()));
+        }
+
+        // Waits for the log to tell, after its place _from, that _what
+        // moved the strip; the offset it tells, -1 when it did not.
+        int waitForScroll(const std::string& _what, size_t _from, int _limit)
+        {
+            const std::regex moved("Device shop: " + _what + " to ([0-9]+) of " + std::to_string(_limit));
+            int offset = -1;
+            tez::test::waitUntil(
+                [&] {
+                    const std::string rest = logFrom(_from);
+                    std::smatch m;
+                    if (!std::regex_search(rest, m, moved))
+                        return false;
+                    offset = std::stoi(m[1]);
+                    return true;
+                },
+                30s);
+            return offset;
         }
 
         // Waits for the shop to show group _group after the log's place
@@ -135,6 +160,40 @@ namespace
         EXPECT_LE(offset, limit);
         EXPECT_EQ(machines * 150 - 1024, limit) << "the strip's overflow";
         ASSERT_TRUE(shots.keep("dragged"));
+
+        // The wheel: a notch down moves the strip a box on, two up a box
+        // back each.
+        const struct
+        {
+            bool up;
+            int offset;
+        } notches[] = {{false, std::min(offset + 150, limit)},
+                       {true, std::min(offset + 150, limit) - 150},
+                       {true, std::max(std::min(offset + 150, limit) - 300, 0)}};
+        for (const auto& notch : notches)
+        {
+            at = log().size();
+            game.wheelAt(600, kBoxRow, notch.up);
+            EXPECT_EQ(notch.offset, waitForScroll("wheel scrolled the strip", at, limit)) << log();
+        }
+        ASSERT_TRUE(shots.keep("wheeled"));
+
+        // The scroll bar: a press on its track a quarter along brings the
+        // strip a quarter of the way; its knob dragged past the track's end
+        // takes the strip to its end.
+        const int quarter = kTrackLeft + kTrackWidth / 4;
+        at = log().size();
+        ASSERT_TRUE(game.drag(quarter, kTrackY, quarter, kTrackY, [&] { return shots.lastFrame(); })) << log();
+        const int byTrack = waitForScroll("scroll bar moved the strip", at, limit);
+        EXPECT_NEAR(limit / 4, byTrack, 3) << log();
+        ASSERT_TRUE(shots.keep("scroll_track"));
+        at = log().size();
+        const int knob = kTrackLeft + kTrackWidth * byTrack / limit;
+        ASSERT_TRUE(game.drag(knob, kTrackY, kTrackLeft + kTrackWidth + 80, kTrackY, [&] { return shots.lastFrame(); }))
+            << log();
+        EXPECT_EQ(limit, waitForScroll("scroll bar moved the strip", at, limit)) << log();
+        EXPECT_EQ(std::string::npos, logFrom(at).find("strip dragged")) << "the bar is not the strip";
+        ASSERT_TRUE(shots.keep("scroll_knob"));
 
         // The close button slides it out again.
         game.clickAt(kShopCloseButton[0], kShopCloseButton[1]);

@@ -601,6 +601,14 @@ namespace cafePlay
             return playOn();
         }
 
+        // Turns the mouse wheel a notch with the pointer on the window's
+        // pixel (_x, _y): up (button 4) or down (button 5).
+        void wheelAt(int _x, int _y, bool _up)
+        {
+            mPointer->moveTo(_x, _y);
+            mPointer->click(_up ? 4 : 5);
+        }
+
         // Waits for the game to end by itself (its frames played); its exit code.
         int wait() { return waitForEnd(*mGame, mLogPath); }
 

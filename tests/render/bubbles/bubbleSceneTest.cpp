@@ -332,6 +332,38 @@ TEST_F(BubbleScene, AVisitorShowsItsWishesOrderAndMoodInTurnAndItsStaffOverItsMo
     EXPECT_FALSE(mLog->contains("Error:"));
 }
 
+TEST_F(BubbleScene, TheHelloOfAServedVisitorGoesWhenItsOrderIsToldAndTheOrderGoesByItself)
+{
+    if (!isStarted())
+        return;
+    cGameVisitor* guest = visitor("studentka", Vector3(-5, 0, 10));
+    guest->setWishes({&recipe("espresso")}, 1);
+    cVisitorBubbles& shown = bubbles(*guest);
+    const cTipBase& hello = shown.getBubble(iVisitorBubbles::BUBBLE_HELLO);
+    const cTipBase& order = shown.getOrderTip();
+    auto up = [](const cTipBase& _tip) { return _tip.isOwnVisible() && _tip.isOwnEnabled(); };
+
+    cBarista* barista = new cBarista("barista1");
+    barista->setConfig(mDb->findPersonal("barista1"));
+    mScene->addActor(barista);
+    guest->lockService(barista);
+    guest->showHelloTip(true);
+    ASSERT_TRUE(runUntil([&] { return up(hello); })) << "the barista's greeting never showed";
+
+    // The barista takes the order: the visitor tells it, the greeting goes.
+    guest->showOrderTip();
+    ASSERT_TRUE(runUntil([&] { return up(order) && !hello.isOwnVisible(); }))
+        << "the hello stayed over the order";
+    readBack();
+    saveScreenshot("bubbles_order_told.png");
+
+    // Told, the order goes by itself and nothing stays over the visitor.
+    ASSERT_TRUE(runUntil([&] { return !order.isOwnVisible(); })) << "the order stayed up";
+    EXPECT_TRUE(guest->isOrderTipSeen());
+    EXPECT_FALSE(hello.isOwnVisible());
+    EXPECT_FALSE(mLog->contains("Error:"));
+}
+
 TEST_F(BubbleScene, AVisitorsMoodRunsDownOnItsIndicatorAndASubstituteShowsInItsPlace)
 {
     if (!isStarted())

@@ -131,4 +131,11 @@ namespace shop::test
     {
         mRouter.mouseReleased(at(_x, _y), OIS::MB_Left);
     }
+
+    void cShopTest::wheel(int _x, int _y, int _notches)
+    {
+        mState.Z.rel = _notches * 120;
+        mRouter.mouseMoved(at(_x, _y));
+        mState.Z.rel = 0;
+    }
 }

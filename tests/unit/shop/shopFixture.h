@@ -73,6 +73,8 @@ namespace shop::test
         // Whether a handler consumed the press.
         tez::Bool press(int _x, int _y);
         void release(int _x, int _y);
+        // A move at (_x, _y) carrying _notches wheel notches (up above 0).
+        void wheel(int _x, int _y, int _notches);
 
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;

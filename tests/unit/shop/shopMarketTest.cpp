@@ -1,19 +1,21 @@
 // The device shop's strip: a box for every record of a market group, the
 // boxes centred up to a page and scrolled beyond it, a drag that starts past
 // its threshold and stays within its clamps, a press outside that closes the
-// shop, the tabs, and the opening on the first group holding a new record.
+// shop, the wheel and the scroll bar, the tabs, and the opening on the first
+// group holding a new record.
 #include "Data/cGameDb.h"
 #include "Data/sDeviceConfig.h"
 #include "Game/cGameProfile.h"
-#include "Game/ui/cBoxScroll.h"
 #include "Hud/cGameMoney.h"
 #include "Shop/cAMachineBox.h"
+#include "Shop/cDeviceMarketTip.h"
 #include "Shop/cGameDeviceMarket.h"
 #include "Shop/cGroupButton.h"
 #include "shopFixture.h"
 #include "tezTestDiscard.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
+#include "ui/views/uiScrollBox.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -178,6 +180,157 @@ namespace
         frames(1);
         EXPECT_FALSE(market->isDragging());
         release(300, y);
+    }
+
+    TEST_F(ShopMarket, TheWheelScrollsTheStripABoxANotchWithinItsEnds)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        open(market);
+        cFakeCafe cafe = offering(*market, 9);
+        market->updateContent(cafe);
+        const float left = market->getPosition().x - market->getSize().x / 2;
+        const float limit = 9 * kBoxOffset - kScreen;
+        const int y = int(market->getPosition().y);
+        cDeviceBox* first = market->getCurrentList().front();
+        first->getTip()->show();
+        ASSERT_EQ(first->getTip(), market->getCurrentTip());
+
+        // Down towards the end, up towards the start; a step of several
+        // notches still moves one box.
+        const struct
+        {
+            int notches;
+            float offset;
+        } steps[] = {{-1, 150.0f}, {-1, 300.0f}, {-1, limit}, {-1, limit}, {1, limit - 150.0f}, {3, 26.0f},
+                     {1, 0.0f},    {1, 0.0f}};
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(step.offset);
+            wheel(500, y, step.notches);
+            EXPECT_FLOAT_EQ(step.offset, market->getScrollOffset());
+            EXPECT_FLOAT_EQ(left + kFirstBox - step.offset, firstShownX(*market));
+            EXPECT_FLOAT_EQ(step.offset, market->getScroll()->getValue()) << "the scroll bar follows";
+            EXPECT_FALSE(market->isPressed());
+        }
+        EXPECT_EQ(nullptr, market->getCurrentTip()) << "a wheel step takes the tip down";
+        EXPECT_FALSE(first->getTip()->isOwnVisible());
+        EXPECT_TRUE(mLog.contains("Device shop: wheel scrolled the strip to 150 of 326"));
+
+        // A plain move does not scroll; a strip that fits never does.
+        wheel(500, y, 0);
+        EXPECT_FLOAT_EQ(0.0f, market->getScrollOffset());
+        cFakeCafe fits = offering(*market, 6);
+        market->updateContent(fits);
+        const float centred = firstShownX(*market);
+        wheel(500, y, -1);
+        EXPECT_FLOAT_EQ(0.0f, market->getScrollOffset());
+        EXPECT_FLOAT_EQ(centred, firstShownX(*market));
+    }
+
+    TEST_F(ShopMarket, TheScrollBarsKnobAndTrackScrollTheStripWithoutDraggingIt)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        open(market);
+        cFakeCafe cafe = offering(*market, 9);
+        market->updateContent(cafe);
+        const float left = market->getPosition().x - market->getSize().x / 2;
+        const float limit = 9 * kBoxOffset - kScreen;
+        tez::cScrollBox* scroll = market->getScroll();
+        ASSERT_TRUE(scroll->isOwnVisible());
+        const float trackLeft = scroll->getPosition().x - scroll->getSize().x / 2;
+        const float trackLength = scroll->getSize().x;
+        const int y = int(scroll->getPosition().y);
+        // The strip's offset for the pointer at _x along the track.
+        const auto offsetAt = [&](float _x) { return limit * (_x - trackLeft) / trackLength; };
+
+        // A press on the track brings the knob there; the strip follows the
+        // pointer along the track until the release, and never scrolls past
+        // its ends.
+        const int onTrack = int(trackLeft + trackLength * 0.75f);
+        press(onTrack, y);
+        EXPECT_FALSE(market->isPressed()) << "the scroll bar is not the strip";
+        EXPECT_TRUE(scroll->isDragging());
+        frames(1);
+        EXPECT_NEAR(offsetAt(float(onTrack)), market->getScrollOffset(), 0.01f);
+        EXPECT_NEAR(left + kFirstBox - market->getScrollOffset(), firstShownX(*market), 0.01f);
+        const struct
+        {
+            int x;
+            float offset;
+        } steps[] = {{int(trackLeft) + 150, offsetAt(trackLeft + 150)}, {2000, limit}, {-500, 0.0f}};
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(step.x);
+            move(step.x, y + 40);
+            frames(1);
+            EXPECT_NEAR(step.offset, market->getScrollOffset(), 0.01f);
+            EXPECT_NEAR(left + kFirstBox - step.offset, firstShownX(*market), 0.01f);
+            EXPECT_FALSE(market->isDragging());
+        }
+        release(-500, y + 40);
+        EXPECT_FALSE(scroll->isDragging());
+        EXPECT_TRUE(mLog.contains("Device shop: scroll bar moved the strip to 0 of 326"));
+        move(onTrack, y);
+        frames(1);
+        EXPECT_FLOAT_EQ(0.0f, market->getScrollOffset()) << "the release ended the drag";
+
+        // The knob, where the strip's offset put it, drags too.
+        market->scrollTo(150.0f);
+        const tez::cVector2 knob = scroll->getSlider()->getPosition();
+        EXPECT_NEAR(trackLeft + trackLength * 150.0f / limit, knob.x, 0.01f);
+        press(int(knob.x), int(knob.y));
+        EXPECT_FALSE(market->isPressed());
+        move(int(knob.x) + 60, int(knob.y));
+        frames(1);
+        EXPECT_NEAR(offsetAt(float(int(knob.x) + 60)), market->getScrollOffset(), 0.01f);
+        release(int(knob.x) + 60, int(knob.y));
+        EXPECT_FALSE(scroll->isDragging());
+    }
+
+    TEST_F(ShopMarket, ABoxThatSlidesUnderTheRestingPointerShowsItsTipOnlyOnceThePointerMoves)
+    {
+        cGameDeviceMarket* market = makeMarket();
+        open(market);
+        cFakeCafe cafe = offering(*market, 3);
+        market->updateContent(cafe);
+        market->disable();
+        const cDeviceBox* box = nullptr;
+        for (const cDeviceBox* shown : market->getCurrentList())
+            if (shown->isOwnVisible() && !box)
+                box = shown;
+        ASSERT_NE(nullptr, box);
+        ASSERT_FALSE(cafe.isDeviceUnlocked(*box->getDevice())) << "a locked record";
+        const int x = int(box->getPosition().x), y = int(box->getPosition().y);
+        const auto tipIsUp = [&] { return box->getTip()->isOwnVisible(); };
+
+        // The pointer rests where the shop comes in; the shop is enabled at
+        // the end of its slide.
+        move(x, y);
+        market->enable();
+        EXPECT_EQ(tez::BS_HOVER, box->getState()) << "the box lies under the pointer";
+        frames(40);
+        EXPECT_FALSE(tipIsUp()) << "nobody pointed at the box";
+
+        // Pointing at it shows the tip.
+        move(x + 4, y);
+        frames(1);
+        EXPECT_TRUE(tipIsUp());
+        EXPECT_EQ(box->getTip(), market->getCurrentTip());
+
+        // Leaving and coming back shows it again at once; enabled anew
+        // under the pointer it waits again.
+        move(5, 5);
+        frames(40);
+        EXPECT_FALSE(tipIsUp());
+        move(x, y);
+        frames(1);
+        EXPECT_TRUE(tipIsUp());
+        market->disable();
+        box->getTip()->hide();
+        market->enable();
+        frames(40);
+        EXPECT_EQ(tez::BS_HOVER, box->getState());
+        EXPECT_FALSE(tipIsUp());
     }
 
     TEST_F(ShopMarket, APressOutsideClosesTheShopAndEveryPressIsConsumed)

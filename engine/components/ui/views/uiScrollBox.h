@@ -90,6 +90,12 @@ namespace tez
         void setValue(Float _value) { mValue = _value; }
         Float getMin() const { return mMin; }
         Float getMax() const { return mMax; }
+        // Only stores the range: call placeSlider to move the knob.
+        void setRange(Float _min, Float _max)
+        {
+            mMin = _min;
+            mMax = _max;
+        }
         // 0 horizontal, 1 vertical.
         Int getLayout() const { return mLayout; }
         Bool isDragging() const { return mIsDragging; }

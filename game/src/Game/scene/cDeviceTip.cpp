@@ -36,7 +36,7 @@ void cDeviceTip::updatePos()
 
 void cDeviceTip::updatePos(const tez::cVector2& _at)
 {
-    const tez::cVector2& offset = getOffset();
+    const tez::cVector2 offset = getSceneOffset();
     const tez::cVector2& size = getSize();
     bool mirrored = false;
     const tez::Float y = placeOnAxis(_at.y, offset.y, size.y, canFlipVertical(), mirrored);

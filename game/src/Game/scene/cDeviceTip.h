@@ -5,7 +5,8 @@
 // "HideTime").
 //
 // It stands next to the output it shows: at the device's screen position
-// plus that output's click-mask offset, moved by Offset away from it. With
+// plus that output's click-mask offset, moved by Offset (grown with the
+// scene, cTipBase::getSceneOffset) away from it. With
 // CanFlipVertical it stands Offset.y above that point, its picture mirrored
 // upside down, unless it would then leave the top of the screen; then it
 // stands Offset.y below, not mirrored. CanFlipHorizontal does the same

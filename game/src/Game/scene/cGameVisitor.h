@@ -330,7 +330,8 @@ public:
     // is up, or when everything has come; held back while the tutorial
     // points at another actor); without it hides.
     void showWishTip(tez::Bool _show);
-    // The order being taken shows; the mood indicator and staff icon hide.
+    // The order being taken shows; the hello bubble, the mood indicator and
+    // the staff icon hide.
     void showOrderTip();
     // With _show the mood indicator shows the time left of the mood and its
     // face (nothing while the order or wrong-wish bubble is up); without it
@@ -340,7 +341,8 @@ public:
     // other visitor's wish bubble, its mood indicator and staff icon hide);
     // without it hides.
     void showWaitingTableTip(tez::Bool _show);
-    // The hello bubble shows or hides.
+    // The hello bubble shows or hides. It shows while a staff member greets
+    // the visitor and goes when the order is told or the greeting ends.
     void showHelloTip(tez::Bool _show);
     // The callbacks of the bubbles (see iVisitorBubbles).
     void onWishTipHidden();

@@ -179,6 +179,8 @@ void cGameVisitor::showOrderTip()
         if (mood.isVisible())
             mood.hideAnimated();
         showStaffIcon(false);
+        // The greeting is over once the order is told.
+        showHelloTip(false);
         if (mReceivedCount >= mWishCount)
             return;
         showBubble(mBubbles->getBubble(iVisitorBubbles::BUBBLE_ORDER));

@@ -96,7 +96,9 @@ void cGameVisitor::endHello(cGameActor* _owner)
 {
     try
     {
-        cafeActors::runTask(visitorOf(_owner).mHaveFood ? "eating" : "make_order", _owner);
+        cGameVisitor& visitor = visitorOf(_owner);
+        visitor.showHelloTip(false);
+        cafeActors::runTask(visitor.mHaveFood ? "eating" : "make_order", _owner);
     }
     catch (...)
     {

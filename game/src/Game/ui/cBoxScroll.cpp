@@ -20,8 +20,7 @@ void cBoxScroll::unclicked()
 
 void cBoxScroll::showPosition(Float _value, Float _max)
 {
-    mMin = 0;
-    mMax = _max;
+    setRange(0, _max);
     setValue(_value);
     placeSlider();
 }
