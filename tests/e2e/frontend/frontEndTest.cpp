@@ -483,6 +483,32 @@ TEST_F(FrontEndPlay, OnA1280x800ScreenFullScreenOffGivesTheWindowWithoutTheMessa
     const sPoint mode = onScreen(422, 468), options = onScreen(760, 396), box = onScreen(410, 436);
     ASSERT_TRUE(clickUntilLogged(input, mode.x, mode.y, "game mode 1 chosen")) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'")) << log();
+
+    // The backdrop's wings go on with its brick front: the rows of the left
+    // wing are no single stretched column of pixels (whose lamp glow and
+    // mortar lines would run across it as flat bands), and they meet the
+    // backdrop at its edge without a step.
+    ASSERT_TRUE(cameToRest(mWindow, 0, 100, 107, 560));
+    screenshot("frontend_1280x800_main_menu.png", 0);
+    const cGrab menu(0);
+    const auto luminance = [&](int _x, int _y) {
+        return (menu.at(_x, _y, 0) * 299 + menu.at(_x, _y, 1) * 587 + menu.at(_x, _y, 2) * 114) / 1000;
+    };
+    int flatRows = 0, rows = 0, seam = 0;
+    // The brick front from under the sky to above the pavement: UI rows 100 to 630.
+    for (int y = onScreen(0, 100).y; y < onScreen(0, 630).y; ++y, ++rows)
+    {
+        int least = 255, most = 0;
+        for (int x = 0; x < 104; ++x)
+        {
+            least = std::min(least, luminance(x, y));
+            most = std::max(most, luminance(x, y));
+        }
+        flatRows += most - least <= 2 ? 1 : 0;
+        seam += std::abs(luminance(105, y) - luminance(108, y));
+    }
+    EXPECT_LT(flatRows, rows / 4) << "rows of the wing drawn as one stretched pixel";
+    EXPECT_LT(seam / rows, 12) << "the mean step across the backdrop's edge";
     ASSERT_TRUE(clickUntilLogged(input, options.x, options.y, "Options: open")) << log();
     ASSERT_TRUE(cameToRest(mWindow, onScreen(256, 200).x, onScreen(256, 200).y, 533, 416));
     screenshot("frontend_1280x800_options.png", 0);
