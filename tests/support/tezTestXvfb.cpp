@@ -25,18 +25,18 @@ namespace tez::test
         // How long a server may take to come up or to go on a loaded machine.
         constexpr std::chrono::milliseconds kServerLimit = 60s;
 
-        // The same server the scripts start (scripts/xvfb.sh): a screen larger
-        // than any window a test opens, 24-bit, GLX; it never resets, since a
-        // reset when the last client leaves would refuse the next one for a
-        // moment; local clients only.
-        std::vector<std::string> serverArguments(int _displayFd)
+        // The same server the scripts start (scripts/xvfb.sh): a screen of
+        // _size, 24-bit, GLX; it never resets, since a reset when the last
+        // client leaves would refuse the next one for a moment; local clients
+        // only.
+        std::vector<std::string> serverArguments(int _displayFd, const std::string& _size)
         {
-            return {"Xvfb", "-displayfd", std::to_string(_displayFd), "-screen", "0", "2560x1600x24",
+            return {"Xvfb", "-displayfd", std::to_string(_displayFd), "-screen", "0", _size + "x24",
                     "-nolisten", "tcp", "-noreset", "+extension", "GLX"};
         }
     }
 
-    cXvfb::cXvfb()
+    cXvfb::cXvfb(const std::string& _size)
     {
         int ready[2] = {-1, -1};
         if (pipe2(ready, O_CLOEXEC) != 0)
@@ -50,7 +50,7 @@ namespace tez::test
 
         // Everything the child uses is made before the fork: between fork and
         // exec a threaded parent's child may only make plain system calls.
-        std::vector<std::string> arguments = serverArguments(ready[1]);
+        std::vector<std::string> arguments = serverArguments(ready[1], _size);
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());

@@ -13,9 +13,13 @@ namespace tez::test
     class cXvfb
     {
     public:
-        // Starts the server and waits until it accepts clients; on failure
-        // display() is empty and error() tells why.
-        cXvfb();
+        // Starts the server with a screen of _size ("WIDTHxHEIGHT") and waits
+        // until it accepts clients; on failure display() is empty and error()
+        // tells why.
+        explicit cXvfb(const std::string& _size = kLargeScreen);
+
+        // A screen larger than any window a test opens.
+        static constexpr const char* kLargeScreen = "2560x1600";
         // Stops the server and reaps it.
         ~cXvfb();
 

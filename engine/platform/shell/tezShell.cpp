@@ -26,10 +26,12 @@ namespace tez
 {
     namespace
     {
-        // Caption and menu bar of a framed window, when the window manager
-        // does not tell the real frame.
-        const Float kFrameAllowanceWidth = 16;
-        const Float kFrameAllowanceHeight = 59;
+        // The frame of a captioned window when the window manager does not
+        // tell the real one: 3-pixel borders round it and a 23-pixel caption.
+        // The game's window has no menu bar, so none is counted: that would
+        // refuse a 1024 x 768 window on a 1280 x 800 screen it fits.
+        const Float kFrameAllowanceWidth = 6;
+        const Float kFrameAllowanceHeight = 29;
 
         // The window the program published; its frame extents size new windows.
         unsigned long sProgramWindow = 0;
@@ -265,6 +267,12 @@ namespace tez
         const cVector2 frame = frameSize();
         return cVector2(static_cast<Float>(static_cast<Int>(_clientSize.x + frame.x)),
                         static_cast<Float>(static_cast<Int>(_clientSize.y + frame.y)));
+    }
+
+    Bool windowFitsScreen(const cVector2& _clientSize, const cVector2& _screenSize)
+    {
+        const cVector2 outer = getWindowOuterSize(_clientSize);
+        return outer.x <= _screenSize.x && outer.y <= _screenSize.y;
     }
 
     UTFString getCommonAppDataPath()

@@ -19,11 +19,16 @@ namespace tez
     // Width and height of the default screen; (0, 0) without a display.
     cVector2 getDesktopSize();
 
-    // The outer size of a top-level window with a caption and a menu bar whose
-    // client area is _clientSize (integer parts only). The frame comes from the
-    // window manager's _NET_FRAME_EXTENTS of the program's window when it
-    // publishes them, otherwise from a fixed allowance of 16 x 59.
+    // The outer size of a captioned top-level window whose client area is
+    // _clientSize (integer parts only). The frame comes from the window
+    // manager's _NET_FRAME_EXTENTS of the program's window when it publishes
+    // them, otherwise from a fixed allowance of 6 x 29 (borders and caption).
     cVector2 getWindowOuterSize(const cVector2& _clientSize);
+
+    // Whether a captioned window with the client area _clientSize, frame
+    // included, lies within a screen of _screenSize: at most as wide and as
+    // high. A client area as large as the screen never fits.
+    Bool windowFitsScreen(const cVector2& _clientSize, const cVector2& _screenSize);
 
     // $XDG_DATA_HOME when it is an absolute path, otherwise $HOME/.local/share;
     // "/" separators, no trailing "/".

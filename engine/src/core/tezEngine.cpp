@@ -298,8 +298,7 @@ namespace tez
         readStartupValue(constants, "game", "window_title", title);
 
         mRoot->initialise(false, "OGRE Render Window");
-        if (!windowFitsDesktop())
-            fullScreen = true;
+        fullScreen = startsFullScreen(fullScreen, mResolution, getDesktopSize());
         const cVector2 size = fullScreen ? getDesktopSize() : mResolution;
         mRenderWindow = mRoot->createRenderWindow(title.asUTF8(), unsigned(size.x), unsigned(size.y),
                                                   fullScreen, &windowParams);
@@ -522,11 +521,14 @@ namespace tez
         return mRenderWindow && mFullScreen;
     }
 
+    Bool cEngine::startsFullScreen(Bool _savedFullScreen, const cVector2& _resolution, const cVector2& _desktop)
+    {
+        return _savedFullScreen || !windowFitsScreen(_resolution, _desktop);
+    }
+
     Bool cEngine::windowFitsDesktop() const
     {
-        const cVector2 outer = getWindowOuterSize(mResolution);
-        const cVector2 desktop = tez::getDesktopSize();
-        return outer.x <= desktop.x && outer.y <= desktop.y;
+        return windowFitsScreen(mResolution, tez::getDesktopSize());
     }
 
     cVector2 cEngine::getViewportSize() const

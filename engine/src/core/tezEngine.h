@@ -94,6 +94,10 @@ namespace tez
         Bool isFullScreen() const;
         // True when a captioned window of the configured resolution fits the desktop.
         Bool windowFitsDesktop() const;
+        // The mode a start opens the window in: the saved graph/full_screen
+        // (false on a first start, without saved settings), or full screen
+        // when a captioned window of _resolution does not fit _desktop.
+        static Bool startsFullScreen(Bool _savedFullScreen, const cVector2& _resolution, const cVector2& _desktop);
 
         cVector2 getViewportSize() const;
         // Width and height of the desktop the window is on; (0, 0) without a display.

@@ -21,12 +21,25 @@ void cScreenWings::fit(const cVector2& _topLeft, const cVector2& _bottomRight)
     const cVector2& centre = mBackdrop->getPosition();
     const cVector2& size = mBackdrop->getSize();
     const Float imageWidth = mBackdrop->getImageSize().x;
+    const cRect& shown = mBackdrop->getTextureRect();
+    const Float left = centre.x - size.x * 0.5f;
+    const Float right = centre.x + size.x * 0.5f;
+    // Picture pixels per UI unit across the backdrop.
+    const Float scale = size.x > 0 ? (shown.right - shown.left) / size.x : 0;
+    const Float leftNeed = std::max(0.0f, left - _topLeft.x) * scale;
+    const Float rightNeed = std::max(0.0f, _bottomRight.x - right) * scale;
     const Float inset = std::min(EDGE_INSET, std::floor(imageWidth * 0.5f));
-    fitWing(*mLeft, _topLeft.x, centre.x - size.x * 0.5f, inset);
-    fitWing(*mRight, centre.x + size.x * 0.5f, _bottomRight.x, imageWidth - 1 - inset);
+    if (shown.left >= 1)
+        fitWing(*mLeft, _topLeft.x, left, std::max(0.0f, shown.left - leftNeed), shown.left);
+    else
+        fitWing(*mLeft, _topLeft.x, left, inset, inset + 1);
+    if (imageWidth - shown.right >= 1)
+        fitWing(*mRight, right, _bottomRight.x, shown.right, std::min(imageWidth, shown.right + rightNeed));
+    else
+        fitWing(*mRight, right, _bottomRight.x, imageWidth - 1 - inset, imageWidth - inset);
 }
 
-void cScreenWings::fitWing(cPicture& _wing, Float _from, Float _to, Float _column)
+void cScreenWings::fitWing(cPicture& _wing, Float _from, Float _to, Float _columnFrom, Float _columnTo)
 {
     if (_to - _from < 0.5f)
     {
@@ -38,9 +51,10 @@ void cScreenWings::fitWing(cPicture& _wing, Float _from, Float _to, Float _colum
     const cVector2& size = mBackdrop->getSize();
     if (_wing.getPicture() != mBackdrop->getPicture())
         _wing.setPicture(mBackdrop->getPicture());
-    const cRect column(_column, 0, 1, mBackdrop->getImageSize().y);
-    if (!(_wing.getTextureRect() == column))
-        _wing.setTextureRect(column);
+    const cRect& shown = mBackdrop->getTextureRect();
+    const cRect columns(_columnFrom, shown.top, _columnTo - _columnFrom, shown.bottom - shown.top);
+    if (!(_wing.getTextureRect() == columns))
+        _wing.setTextureRect(columns);
     _wing.setSize(cVector2(_to - _from, size.y));
     const cVector2 place((_from + _to) * 0.5f, centre.y);
     if (_wing.getPosition() != place)

@@ -1,10 +1,13 @@
-// The sides of a screen wider than the layout's 4:3, filled from a backdrop:
-// two pictures left and right of the backdrop stretch a column of its pixels
-// near each edge (EDGE_INSET in, past a frame line on the very edge) out to
-// the screen's edges, so a full-screen backdrop reaches the
-// screen's edges instead of leaving the clear colour beside it. The wings
-// follow the screen's size each frame and are hidden where nothing is beside
-// the backdrop (a window of the layout's size).
+// The sides of a screen wider than the layout's 4:3, filled from a backdrop,
+// so a full-screen backdrop reaches the screen's edges instead of leaving the
+// clear colour beside it. A backdrop whose picture goes on beyond the part it
+// shows (its texture rectangle) continues there: each wing shows the picture
+// beside that part at the backdrop's scale, as far as the wing reaches, and
+// only a screen wider than the picture stretches it. A backdrop whose
+// picture has nothing beside the part it shows stretches a column of its
+// pixels near each edge (EDGE_INSET in, past a frame line on the very edge).
+// The wings follow the screen's size each frame and are hidden where nothing
+// is beside the backdrop (a window of the layout's size).
 #pragma once
 
 #include "ui/views/uiView.h"
@@ -37,9 +40,10 @@ public:
     tez::cPicture* getRight() const { return mRight; }
 
 private:
-    // One wing from _from to _to along x, drawing the backdrop's image column
-    // _column; hidden when it has no width.
-    void fitWing(tez::cPicture& _wing, tez::Float _from, tez::Float _to, tez::Float _column);
+    // One wing from _from to _to along x, drawing the picture's columns
+    // _columnFrom to _columnTo; hidden when it has no width.
+    void fitWing(tez::cPicture& _wing, tez::Float _from, tez::Float _to, tez::Float _columnFrom,
+                 tez::Float _columnTo);
 
     tez::cControl* mBackdrop;
     tez::cPicture* mLeft;

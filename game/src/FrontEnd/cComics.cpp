@@ -358,8 +358,11 @@ void cComics::onSkipButton(cView*)
     try
     {
         cComics* comics = getInstance();
-        if (comics && !comics->mScenes.empty())
-            comics->mTime = comics->mScenes[comics->mCurrentScene].mTimeShowing;
+        if (!comics || comics->mScenes.empty())
+            return;
+        log::info("Comics: Skip at " + Ogre::StringConverter::toString(comics->mTime) + " s of scene " +
+                  Ogre::StringConverter::toString(comics->mCurrentScene + 1));
+        comics->mTime = comics->mScenes[comics->mCurrentScene].mTimeShowing;
     }
     catch (...)
     {

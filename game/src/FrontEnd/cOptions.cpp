@@ -211,6 +211,7 @@ void cOptions::onFullScreen(cView*, Bool _checked)
             log::info(String("Options: ") + (_checked ? "full screen" : "in a window"));
             return;
         }
+        log::info("Options: a window would not fit the screen; full screen stays");
         panel->mFullScreen->setChecked(true);
         panel->disable();
         panel->hide();

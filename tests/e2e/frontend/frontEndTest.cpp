@@ -11,11 +11,13 @@
 // A per-user folder whose profiles cannot be written: the new player is
 // told once, in a message naming the folder, and plays on.
 #include "tezTestDisplay.h"
+#include "tezTestEnv.h"
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
+#include "tezTestXvfb.h"
 #include "utils/tezTypes.h"
 
 #include <gtest/gtest.h>
@@ -446,4 +448,81 @@ TEST_F(FrontEndPlay, AProfilesFolderThatCannotBeWrittenIsToldOnceAndTheCafePlays
     EXPECT_EQ(1u, count("the new-profile screen asks for a name")) << "the name is asked once: " << log();
     game.signal(SIGTERM);
     EXPECT_EQ(0, game.wait(60s)) << log();
+}
+
+TEST_F(FrontEndPlay, OnA1280x800ScreenFullScreenOffGivesTheWindowWithoutTheMessage)
+{
+    // A laptop's 16:10 screen of its own; every program the test starts meets it.
+    test::cXvfb laptop("1280x800");
+    ASSERT_FALSE(laptop.display().empty()) << laptop.error();
+    test::cScopedEnv display("DISPLAY", laptop.display().c_str());
+    // A returning player who left the game full screen.
+    std::filesystem::create_directories(userFolder() + "common");
+    std::ofstream(userFolder() + "common/settings.xml")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph full_screen=\"1\" fsaa=\"0\" "
+           "resolution=\"1024 768\" vsync=\"1\"/><sound music_volume=\"50\" sound_volume=\"50\"/></main>";
+
+    test::cProcess game({std::string(test::kRuntimeDir) + "/cafe"}, taughtEnv());
+    const std::unique_ptr<test::cXdotool> logos = logosInput();
+    ASSERT_TRUE(logos) << log();
+    test::cXdotool& input = *logos;
+    ASSERT_EQ("1280x800+0+0", geometryOf(mWindow).text()) << "full screen";
+    for (int press = 0; press < 8 && log().find("Module 'mainmenu' is current") == std::string::npos; ++press)
+    {
+        input.key("space");
+        test::waitUntil([&] { return log().find("Module 'mainmenu' is current") != std::string::npos; }, 2s);
+    }
+    ASSERT_TRUE(logged("the new-profile screen asks for a name")) << log();
+    input.type("Mia");
+    input.key("Return");
+    ASSERT_TRUE(logged("the game mode is asked")) << log();
+
+    // The interface fills the screen's 1066.7 x 800 middle: a UI point lies
+    // at 106.7 + x × 25/24, y × 25/24 on the screen.
+    const auto onScreen = [](int _x, int _y) { return sPoint{int(106.67 + _x * 25.0 / 24), int(_y * 25.0 / 24)}; };
+    const sPoint mode = onScreen(422, 468), options = onScreen(760, 396), box = onScreen(410, 436);
+    ASSERT_TRUE(clickUntilLogged(input, mode.x, mode.y, "game mode 1 chosen")) << log();
+    ASSERT_TRUE(logged("Main menu: up for 'Mia'")) << log();
+
+    // The backdrop's wings go on with its brick front: the rows of the left
+    // wing are no single stretched column of pixels (whose lamp glow and
+    // mortar lines would run across it as flat bands), and they meet the
+    // backdrop at its edge without a step.
+    ASSERT_TRUE(cameToRest(mWindow, 0, 100, 107, 560));
+    screenshot("frontend_1280x800_main_menu.png", 0);
+    const cGrab menu(0);
+    const auto luminance = [&](int _x, int _y) {
+        return (menu.at(_x, _y, 0) * 299 + menu.at(_x, _y, 1) * 587 + menu.at(_x, _y, 2) * 114) / 1000;
+    };
+    int flatRows = 0, rows = 0, seam = 0;
+    // The brick front from under the sky to above the pavement: UI rows 100 to 630.
+    for (int y = onScreen(0, 100).y; y < onScreen(0, 630).y; ++y, ++rows)
+    {
+        int least = 255, most = 0;
+        for (int x = 0; x < 104; ++x)
+        {
+            least = std::min(least, luminance(x, y));
+            most = std::max(most, luminance(x, y));
+        }
+        flatRows += most - least <= 2 ? 1 : 0;
+        seam += std::abs(luminance(105, y) - luminance(108, y));
+    }
+    EXPECT_LT(flatRows, rows / 4) << "rows of the wing drawn as one stretched pixel";
+    EXPECT_LT(seam / rows, 12) << "the mean step across the backdrop's edge";
+    ASSERT_TRUE(clickUntilLogged(input, options.x, options.y, "Options: open")) << log();
+    ASSERT_TRUE(cameToRest(mWindow, onScreen(256, 200).x, onScreen(256, 200).y, 533, 416));
+    screenshot("frontend_1280x800_options.png", 0);
+
+    // The box off: a 1024 x 768 window, no message that it would not fit.
+    clickAt(input, box.x, box.y);
+    ASSERT_TRUE(logged("Options: in a window")) << log();
+    EXPECT_TRUE(test::waitUntil([&] {
+        const sGeometry now = geometryOf(mWindow);
+        return now.width == 1024 && now.height == 768;
+    })) << geometryOf(mWindow).text();
+    screenshot("frontend_1280x800_windowed.png", 0);
+    EXPECT_EQ(0u, count("would not fit")) << log();
+    game.signal(SIGTERM);
+    EXPECT_EQ(0, game.wait(60s)) << log();
+    EXPECT_NE(std::string::npos, test::readTextFile(userFolder() + "common/settings.xml").find("full_screen=\"0\""));
 }

@@ -1,13 +1,15 @@
 // The opening comics of a new café as the player meets it, on the headless
 // clock, with real mouse events: the story plays over the hidden café from
 // black; Next moves on through the first scene's picture to the next scene,
-// Skip ends a scene, and after the last one the café opens (regime 0) with
+// Skip ends a scene (also one clicked in its first second), and after the
+// last one the café opens (regime 0) with
 // its HUD. A café that has seen them does not play them again. Screenshots
 // of each scene are kept in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
 #include "tezTestWait.h"
+#include "tezTestXdotool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -117,5 +119,29 @@ namespace
         EXPECT_FALSE(logged("Comics episode")) << log();
         EXPECT_TRUE(logged("Game regime 0 (restored)")) << log();
         EXPECT_FALSE(logged("Error")) << log();
+    }
+
+    // A new player who never taught the tutorial waits on the Skip button
+    // through the loading and clicks as soon as the story shows, without a
+    // move: the click skips the first scene.
+    TEST_F(CafeComics, SkipInTheFirstSecondSkipsTheScene)
+    {
+        cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_comics_skip", kComicsSeries);
+        cPlayedCafe game(withComics(), 1, shots.series(), kComicsSeries, false);
+        ASSERT_TRUE(game.hasWindow()) << log();
+        const tez::test::cXdotool pointer(cafePlay::gameWindow());
+        pointer.moveTo(kSkipX, kButtonsY);
+        ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics episode 1 plays"); }, 60s)) << log();
+        pointer.click();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics: Skip at "); }, 30s)) << log();
+        const std::string text = log();
+        const float at = std::stof(text.substr(text.find("Comics: Skip at ") + 16));
+        EXPECT_LT(at, 1.0f) << "the click came in the first second of the story";
+        ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics scene 2 of episode 1"); }, 30s)) << log();
+        // The first scene lasts eight seconds; the change waits only for the fade from black.
+        EXPECT_LT(frameOf("Comics scene 2 of episode 1") - frameOf("Comics episode 1 plays"), game.framesOf(2.0))
+            << log();
+        EXPECT_FALSE(logged("Error")) << log();
+        EXPECT_EQ(0, game.close());
     }
 }

@@ -141,7 +141,7 @@ TEST_F(cShellWindowTest, OuterSizeUsesTheFramePublishedByTheWindowManager)
     if (!readProperty32(DefaultRootWindow(outside()), "_NET_SUPPORTING_WM_CHECK").empty())
         GTEST_SKIP() << "a window manager runs on this display";
     // No window manager: the fixed allowance.
-    EXPECT_EQ(getWindowOuterSize(cVector2(800, 600)), cVector2(816, 659));
+    EXPECT_EQ(getWindowOuterSize(cVector2(800, 600)), cVector2(806, 629));
 
     cFakeWindowManager manager(outside());
     // left, right, top, bottom
@@ -150,7 +150,7 @@ TEST_F(cShellWindowTest, OuterSizeUsesTheFramePublishedByTheWindowManager)
     EXPECT_EQ(getWindowOuterSize(cVector2(800, 600)), cVector2(805, 629));
 
     manager.leave();
-    EXPECT_EQ(getWindowOuterSize(cVector2(800, 600)), cVector2(816, 659));
+    EXPECT_EQ(getWindowOuterSize(cVector2(800, 600)), cVector2(806, 629));
     XDeleteProperty(outside(), xWindow(), XInternAtom(outside(), "_NET_FRAME_EXTENTS", False));
 }
 

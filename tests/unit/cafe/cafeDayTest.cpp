@@ -79,6 +79,8 @@ namespace cafe::test
         const char* const kDayLightXml =
             "<Device DarkAlphaVal='0.8' SunsetTime='4' DawnTime='2'><entity meshFile='box.mesh'/></Device>";
         const char* const kDayPlainXml = "<Device><entity meshFile='box.mesh'/></Device>";
+        const char* const kDayClockXml =
+            "<Device><entity meshFile='box.mesh'/><Hands meshFile='box.mesh' Centre='0 22 -1.5'/></Device>";
 
         // The device's section as the café writes it.
         std::vector<uint8_t> daySaved(cGameDevice& _device)
@@ -242,30 +244,39 @@ namespace cafe::test
         dayDestroyed(light);
     }
 
-    TEST_F(cCafeDayTest, TheClockHandTurnsOnceADayAndKeepsItsAngleInTheSave)
+    TEST_F(cCafeDayTest, TheClockHandsTurnOnceADayAboutTheFaceAndKeepTheirAngleInTheSave)
     {
-        cClock* clock = dayMade<cClock>("clock", kDayPlainXml);
+        cClock* clock = dayMade<cClock>("clock", kDayClockXml);
+        const Ogre::Vector3 face(0, 22, -1.5f);
+        EXPECT_EQ(face, clock->getHandsCentre());
+        const Ogre::Quaternion placed = clock->getOrientation();
         clock->setSpeed(Ogre::Math::TWO_PI / 300.0f);
         clock->advance(1.0f);
-        // A roll clockwise, about the hand's own z axis.
-        EXPECT_NEAR(-0.020944f, clock->getOrientation().getRoll().valueRadians(), 1e-5f);
+        // A roll clockwise, about the hands' own z axis.
+        EXPECT_NEAR(-0.020944f, clock->getHandsOrientation().getRoll().valueRadians(), 1e-5f);
         clock->advance(74.0f);
-        EXPECT_NEAR(-Ogre::Math::HALF_PI, clock->getOrientation().getRoll().valueRadians(), 1e-4f);
-        const Ogre::Quaternion before = clock->getOrientation();
+        EXPECT_NEAR(-Ogre::Math::HALF_PI, clock->getHandsOrientation().getRoll().valueRadians(), 1e-4f);
+        // The face stays where the clock hangs: the device itself does not turn,
+        // and the hands turn on the face's centre.
+        EXPECT_TRUE(clock->getOrientation() == placed);
+        EXPECT_EQ(face, clock->getHandsCentre());
+        const Ogre::Quaternion before = clock->getHandsOrientation();
         const std::vector<uint8_t> bytes = daySaved(*clock);
         dayDestroyed(clock);
 
-        cClock* back = dayMade<cClock>("clock", kDayPlainXml);
+        cClock* back = dayMade<cClock>("clock", kDayClockXml);
         ASSERT_TRUE(dayRestored(*back, bytes));
-        EXPECT_TRUE(back->getOrientation().equals(before, Ogre::Radian(1e-5f)));
+        EXPECT_TRUE(back->getHandsOrientation().equals(before, Ogre::Radian(1e-5f)));
+        EXPECT_TRUE(back->getOrientation() == placed);
+        dayDestroyed(back);
 
-        // A hand that is no rotation fails the archive and keeps its own.
+        // Hands that are no rotation fail the archive and keep their own.
         std::vector<uint8_t> damaged = bytes;
         damaged[damaged.size() - 1] = 0x7f;
-        back->setOrientation(Ogre::Quaternion::IDENTITY);
-        EXPECT_FALSE(dayRestored(*back, damaged));
-        EXPECT_TRUE(back->getOrientation() == Ogre::Quaternion::IDENTITY);
-        dayDestroyed(back);
+        cClock* fresh = dayMade<cClock>("clock", kDayClockXml);
+        EXPECT_FALSE(dayRestored(*fresh, damaged));
+        EXPECT_TRUE(fresh->getHandsOrientation() == Ogre::Quaternion::IDENTITY);
+        dayDestroyed(fresh);
     }
 
     TEST_F(cCafeDayTest, EachRegimeReachesTheSignTheClockAndTheLightThroughTheHud)

@@ -74,7 +74,7 @@ TEST(cScreenTest, WithoutDisplayDesktopIsEmptyAndFrameIsTheFixedAllowance)
     cScopedEnv display("DISPLAY", nullptr);
     EXPECT_EQ(getDesktopSize(), cVector2(0, 0));
     // A window whose client area is a whole 1920 x 1080 desktop does not fit it.
-    EXPECT_EQ(getWindowOuterSize(cVector2(1920, 1080)), cVector2(1936, 1139));
-    EXPECT_EQ(getWindowOuterSize(cVector2(100.9f, 50.5f)), cVector2(116, 109));
+    EXPECT_EQ(getWindowOuterSize(cVector2(1920, 1080)), cVector2(1926, 1109));
+    EXPECT_EQ(getWindowOuterSize(cVector2(100.9f, 50.5f)), cVector2(106, 79));
     EXPECT_EQ(getScreenOrientation(), 0);
 }

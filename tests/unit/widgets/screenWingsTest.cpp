@@ -1,6 +1,7 @@
 // The wings of a backdrop on a screen wider than the layout: they reach from
-// the backdrop's edges to the screen's, draw a pixel column near each of the
-// backdrop's edges at its depth, and go where nothing is beside the backdrop.
+// the backdrop's edges to the screen's at its depth, show the picture beside
+// the part the backdrop shows when it goes on there (else a pixel column near
+// each of the backdrop's edges), and go where nothing is beside the backdrop.
 #include "Base/cScreenWings.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezRect.h"
@@ -93,4 +94,34 @@ TEST_F(ScreenWings, GoAgainWhenTheScreenNarrowsAndFollowTheBackdropsDepth)
     mWings->fit(cVector2(0, 0), cVector2(1024, 768));
     EXPECT_FALSE(mWings->getLeft()->isOwnVisible());
     EXPECT_FALSE(mWings->getRight()->isOwnVisible());
+}
+
+TEST_F(ScreenWings, ContinueAPictureThatGoesOnBesideTheShownPartAtTheBackdropsScale)
+{
+    // The 64-pixel picture shows its middle 32 columns over the 1024 units
+    // of the layout: a column is 32 units wide, and 16 columns lie either side.
+    mBackdrop->setTextureRect(cRect(16, 0, 32, 64));
+    struct sCase
+    {
+        const char* screen;
+        Float reach;      // UI units beside the backdrop, each side
+        cRect left, right; // the picture's columns each wing shows
+    };
+    const sCase cases[] = {
+        {"16:9", 128, cRect(12, 0, 4, 64), cRect(48, 0, 4, 64)},
+        {"just the picture", 512, cRect(0, 0, 16, 64), cRect(48, 0, 16, 64)},
+        {"wider than the picture", 1024, cRect(0, 0, 16, 64), cRect(48, 0, 16, 64)},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.screen);
+        mWings->fit(cVector2(-c.reach, 0), cVector2(1024 + c.reach, 768));
+        ASSERT_TRUE(mWings->getLeft()->isOwnVisible());
+        ASSERT_TRUE(mWings->getRight()->isOwnVisible());
+        EXPECT_EQ(c.left, mWings->getLeft()->getTextureRect());
+        EXPECT_EQ(c.right, mWings->getRight()->getTextureRect());
+        EXPECT_FLOAT_EQ(c.reach, mWings->getLeft()->getSize().x);
+        EXPECT_FLOAT_EQ(-c.reach * 0.5f, mWings->getLeft()->getPosition().x);
+        EXPECT_FLOAT_EQ(1024 + c.reach * 0.5f, mWings->getRight()->getPosition().x);
+    }
 }

@@ -28,14 +28,24 @@ namespace assetgen
         fill(_shape, [&_colour](double, double) { return _colour; });
     }
 
+    void cCanvas::setOrigin(double _x, double _y)
+    {
+        mOriginX = _x;
+        mOriginY = _y;
+    }
+
     void cCanvas::fill(const tShape& _shape, const tPaint& _paint)
     {
+        const double ox = mOriginX, oy = mOriginY;
+        const bool moved = ox != 0 || oy != 0;
+        const tShape shape = moved ? tShape([&_shape, ox, oy](double _x, double _y) { return _shape(_x - ox, _y - oy); })
+                                   : _shape;
         for (uint32_t y = 0; y < mHeight; ++y)
             for (uint32_t x = 0; x < mWidth; ++x)
             {
-                const float covered = coverage(_shape, x, y);
+                const float covered = coverage(shape, x, y);
                 if (covered > 0.f)
-                    blend(mPixels[size_t(y) * mWidth + x], _paint(x + 0.5, y + 0.5), covered);
+                    blend(mPixels[size_t(y) * mWidth + x], _paint(x + 0.5 - ox, y + 0.5 - oy), covered);
             }
     }
 

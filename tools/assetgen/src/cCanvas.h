@@ -23,6 +23,10 @@ namespace assetgen
 
         cCanvas(uint32_t _width, uint32_t _height);
 
+        // Where drawing coordinates (0, 0) lie on the surface, in pixels: a
+        // picture drawn for one size gains margins on a larger surface.
+        void setOrigin(double _x, double _y);
+
         void fill(const tShape& _shape, const sColour& _colour);
         // The paint is asked once per pixel, at the pixel's centre.
         void fill(const tShape& _shape, const tPaint& _paint);
@@ -42,6 +46,8 @@ namespace assetgen
 
         uint32_t mWidth;
         uint32_t mHeight;
+        double mOriginX = 0;
+        double mOriginY = 0;
         std::vector<sPremultiplied> mPixels;
     };
 }

@@ -94,7 +94,7 @@ void cCafeDayWatchAid::watchClock()
     const cClock* clock = cClock::getInstance();
     if (!clock)
         return;
-    const tez::Float angle = clock->getOrientation().getRoll().valueRadians();
+    const tez::Float angle = clock->getHandsOrientation().getRoll().valueRadians();
     const tez::Int running = clock->isRunning() ? 1 : 0;
     if (running == mClockRunning && std::fabs(angle - mClockAngle) < kClockStep)
         return;

@@ -2,8 +2,12 @@
 
 #include "Data/iArch.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezFromString.h"
+#include "utils/tezXml.h"
 
 #include <OgreQuaternion.h>
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
 #include <cmath>
@@ -13,12 +17,50 @@ cClock::cClock(const tez::String& _name) : cGameDevice(_name)
 {
 }
 
-cClock::~cClock() = default;
+cClock::~cClock()
+{
+    if (!mHands)
+        return;
+    Ogre::SceneManager* scene = mHands->getCreator();
+    mHands->detachAllObjects();
+    scene->destroyEntity(mHandsEntity);
+    scene->destroySceneNode(mHands);
+}
+
+void cClock::loadXML(tez::iXml* _xml)
+{
+    try
+    {
+        cGameDevice::loadXML(_xml);
+        tez::iXml* hands = nullptr;
+        if (mHands || !_xml->getChild("Hands", hands))
+            return;
+        Ogre::Vector3 centre = Ogre::Vector3::ZERO;
+        tez::fromString(centre, hands->getAttribute("Centre"));
+        mHandsEntity = getSceneManager()->createEntity(hands->getAttribute("meshFile"));
+        mHands = getSceneNode()->createChildSceneNode(centre);
+        mHands->attachObject(mHandsEntity);
+    }
+    catch (...)
+    {
+        tez::rethrowTraced("void cClock::loadXML(iXml* _xml)");
+    }
+}
 
 void cClock::advance(tez::Float _seconds)
 {
-    if (Ogre::SceneNode* node = getSceneNode())
-        node->roll(Ogre::Radian(-mHandSpeed * _seconds));
+    if (mHands)
+        mHands->roll(Ogre::Radian(-mHandSpeed * _seconds));
+}
+
+Ogre::Quaternion cClock::getHandsOrientation() const
+{
+    return mHands ? mHands->getOrientation() : Ogre::Quaternion::IDENTITY;
+}
+
+Ogre::Vector3 cClock::getHandsCentre() const
+{
+    return mHands ? mHands->getPosition() : Ogre::Vector3::ZERO;
 }
 
 void cClock::process(tez::Float /*_seconds*/)
@@ -39,7 +81,7 @@ void cClock::serialize(iArch& _arch)
     try
     {
         cGameDevice::serialize(_arch);
-        const Ogre::Quaternion orientation = getSceneNode() ? getOrientation() : Ogre::Quaternion::IDENTITY;
+        const Ogre::Quaternion orientation = getHandsOrientation();
         tez::Float w = orientation.w, x = orientation.x, y = orientation.y, z = orientation.z;
         _arch << w << x << y << z;
         if (!_arch.isReading() || _arch.hasFailed())
@@ -47,8 +89,8 @@ void cClock::serialize(iArch& _arch)
         const tez::Float norm = w * w + x * x + y * y + z * z;
         if (!(std::fabs(norm - 1.0f) < 1e-3f))
             return _arch.fail("the clock hand's orientation is not a rotation (norm " + std::to_string(norm) + ")");
-        if (getSceneNode())
-            setOrientation(Ogre::Quaternion(w, x, y, z));
+        if (mHands)
+            mHands->setOrientation(Ogre::Quaternion(w, x, y, z));
     }
     catch (...)
     {

@@ -610,8 +610,17 @@ namespace assetgen
                 box(m, {2.1 * std::sin(a) - 0.12, y + 2.1 * std::cos(a) - 0.12, z + 0.8},
                     {2.1 * std::sin(a) + 0.12, y + 2.1 * std::cos(a) + 0.12, z + 0.9}, WALNUT.trim);
             }
-            box(m, {-0.12, y, z + 0.9}, {0.12, y + 2.0, z + 1.0}, 0x2A1E18);
-            box(m, {0, y - 0.12, z + 0.9}, {1.4, y + 0.12, z + 1.0}, 0x2A1E18);
+            return m;
+        }
+
+        // The clock's hands about their own origin, the face's centre: the
+        // clock turns them there, in front of the face.
+        cSkinnedMesh wallClockHands()
+        {
+            cSkinnedMesh m = newCafeModel();
+            box(m, {-0.12, -0.3, 0}, {0.12, 2.0, 0.1}, 0x2A1E18);
+            box(m, {-0.3, -0.12, 0}, {1.4, 0.12, 0.1}, 0x2A1E18);
+            cylinder(m, {0, 0, 0}, {0, 0, 0.2}, 0.25, 0.25, 0xD4AF37, 10);
             return m;
         }
 
@@ -822,5 +831,6 @@ namespace assetgen
         for (const std::string& name : cafeFurnitureNames())
             addCafeModel(_registry, std::string(kCafeFurnitureFolder) + "/" + name + ".mesh",
                          [name] { return buildCafeFurniture(name); });
+        addCafeModel(_registry, std::string(kCafeFurnitureFolder) + "/clock_hands.mesh", wallClockHands);
     }
 }

@@ -226,14 +226,29 @@ namespace assetgen
             return canvas.toImage();
         }
 
+        // A backdrop's surface: the 1024x768 layout drawn in its middle, the
+        // scene going on kBackdropSide pixels either side.
+        cCanvas backdropCanvas()
+        {
+            cCanvas canvas(1024 + 2 * kBackdropSide, 768);
+            canvas.setOrigin(kBackdropSide, 0);
+            return canvas;
+        }
+
         cImage drawPreloadBack()
         {
-            cCanvas canvas(1024, 768);
+            cCanvas canvas = backdropCanvas();
             canvas.fill([](double, double) { return true; }, verticalGradient(kMocha, kEspresso, 0.0, 768.0));
-            // Beans strewn over the backdrop, the same every run.
-            for (int i = 0; i < 46; ++i)
+            // Beans strewn over the backdrop, the same every run, and over
+            // the sides beyond it as densely.
+            for (int i = 0; i < 62; ++i)
             {
-                const double x = std::fmod(i * 211.37 + 37.0, 1024.0);
+                double x = std::fmod(i * 211.37 + 37.0, 1024.0);
+                if (i >= 46)
+                {
+                    x = std::fmod(i * 211.37 + 37.0, 2.0 * kBackdropSide);
+                    x = x < kBackdropSide ? x - kBackdropSide : x + 1024.0 - kBackdropSide;
+                }
                 const double y = std::fmod(i * 137.91 + 23.0, 768.0);
                 drawBean(canvas, x, y, 14.0 + (i % 4) * 3, i * 0.9, 0.35f);
             }
@@ -293,7 +308,7 @@ namespace assetgen
 
         cImage drawMenuBack()
         {
-            cCanvas canvas(1024, 768);
+            cCanvas canvas = backdropCanvas();
             // Dusk sky and the brick front.
             canvas.fill([](double, double) { return true; }, verticalGradient(kDuskTop, kDuskLow, 0.0, 300.0));
             canvas.fill(shapes::clipY([](double, double) { return true; }, 90.0, 640.0),
@@ -302,7 +317,7 @@ namespace assetgen
             {
                 const double y = 90.0 + row * 20.0;
                 canvas.fill(shapes::clipY([](double, double) { return true; }, y, y + 2.0), withAlpha(kEspresso, 0.35f));
-                for (int col = 0; col < 22; ++col)
+                for (int col = -5; col < 26; ++col)
                 {
                     const double x = col * 50.0 + (row % 2) * 25.0;
                     canvas.fill(roundedRect(x, y, x + 2.0, y + 20.0, 0.5), withAlpha(kEspresso, 0.3f));
@@ -358,7 +373,7 @@ namespace assetgen
             // The pavement.
             canvas.fill(shapes::clipY([](double, double) { return true; }, 640.0, 768.0),
                         verticalGradient(sColour::fromRgb(0x8c7a6a), sColour::fromRgb(0x5e5046), 640.0, 768.0));
-            for (int i = 0; i < 12; ++i)
+            for (int i = -2; i < 14; ++i)
                 canvas.fill(roundedRect(i * 96.0, 690.0, i * 96.0 + 2.0, 768.0, 1.0), withAlpha(kEspresso, 0.3f));
             canvas.fill(shapes::clipY([](double, double) { return true; }, 640.0, 648.0), withAlpha(kEspresso, 0.5f));
             return canvas.toImage();
