@@ -104,15 +104,23 @@ namespace
             ASSERT_NE(kSources.end(), source) << "an order of " << _recipe << " the test cannot fetch";
             const std::string device = "Device '" + source->second.device + "' ";
             int x = 0, y = 0;
+            const size_t given = count(log(), device + "gives '");
             if (source->second.brewed)
             {
                 const size_t cooked = count(log(), device + "has cooked its batch");
                 ASSERT_TRUE(pointOf(log(), "device '" + source->second.device + "'", x, y)) << log();
-                ASSERT_TRUE(tez::test::waitUntil([&] { return count(log(), device + "has cooked its batch") > cooked; },
-                                                 60s, [&] { _game.clickAt(x, y); }))
+                // A click that came before the last one was seen may have
+                // left a cup brewed: the machine's body then gives it.
+                ASSERT_TRUE(tez::test::waitUntil(
+                    [&] {
+                        return count(log(), device + "has cooked its batch") > cooked ||
+                               count(log(), device + "gives '") > given;
+                    },
+                    60s, [&] { _game.clickAt(x, y); }))
                     << log();
+                if (count(log(), device + "gives '") > given)
+                    return;
             }
-            const size_t given = count(log(), device + "gives '");
             ASSERT_TRUE(pointOf(log(), "device '" + source->second.device + "' output " +
                                            std::to_string(source->second.output),
                                 x, y))
