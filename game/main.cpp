@@ -8,6 +8,7 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
+#include <OgreCommon.h>
 #include <OgreImage.h>
 #include <OgreRenderWindow.h>
 #include <algorithm>
@@ -46,10 +47,11 @@ namespace
     // frame lasts s/60 s of game time (whole numbers from 1). The log tells
     // "Headless play: <n> frames" every kFramesTold frames: the game's own
     // clock, by which whoever watches the play measures its waits.
-    void playFrames(tez::cApplication& _app, int _frames, const char* _screenshot, int _series, int _speed)
+    void playFrames(tez::cApplication& _app, const Ogre::NameValuePairList& _params, int _frames,
+                    const char* _screenshot, int _series, int _speed)
     {
         const int kFramesTold = 10;
-        _app.run(nullptr, false);
+        _app.run(&_params, false);
         if (!tez::cEngine::getInstance())
             return;
         const tez::String screenshot = _screenshot ? _screenshot : "";
@@ -66,6 +68,17 @@ namespace
         }
         if (!screenshot.empty())
             writeScreenshot(screenshot);
+    }
+
+    // The engine's start parameters: with TEZ_LOG_VERBOSE set to any value
+    // the log keeps its verbose lines too (the start-up timeline, the sounds
+    // played).
+    Ogre::NameValuePairList engineParameters()
+    {
+        Ogre::NameValuePairList params;
+        if (std::getenv("TEZ_LOG_VERBOSE"))
+            params["logDetail"] = "verbose";
+        return params;
     }
 
     // The environment variable _name's text; empty when it is not set.
@@ -128,6 +141,7 @@ int main()
     cApplicationDelegate gameDelegate;
     gameDelegate.setTestAids(testAidsFromEnvironment());
     tez::cApplication application(&gameDelegate);
+    const Ogre::NameValuePairList params = engineParameters();
     try
     {
         if (const char* frames = std::getenv("TEZ_HEADLESS_FRAMES"))
@@ -135,11 +149,11 @@ int main()
             gameDelegate.setPlayAtOnce(true);
             const char* series = std::getenv("TEZ_HEADLESS_SERIES");
             const char* speed = std::getenv("TEZ_HEADLESS_SPEED");
-            playFrames(application, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"),
+            playFrames(application, params, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"),
                        series ? std::atoi(series) : 0, speed ? std::atoi(speed) : 1);
         }
         else
-            application.run(nullptr, true);
+            application.run(&params, true);
         application.shutdown();
     }
     catch (const char* e)

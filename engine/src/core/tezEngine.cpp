@@ -22,6 +22,7 @@
 #include "utils/tezLog.h"
 #include "utils/tezRenderGridFactory.h"
 #include "utils/tezSettings.h"
+#include "utils/tezStartupTimeline.h"
 #include "utils/tezStringManager.h"
 #include "utils/tezTime.h"
 #include "utils/tezXmlManager.h"
@@ -141,7 +142,7 @@ namespace tez
         mFileManager = std::make_unique<cFileManager>();
         mFileManager->setPaths(mDataFolder, mDataFolder);
         createUserFolder(params);
-        createLog();
+        createLog(params);
 
         mRoot = std::make_unique<Ogre::Root>("", "", "");
         mOverlaySystem = std::make_unique<Ogre::OverlaySystem>();
@@ -157,7 +158,9 @@ namespace tez
         mSoundResources = std::make_unique<cSoundResourceManager>();
         mMusicResources = std::make_unique<cMusicResourceManager>();
         addResourceLocations(params);
+        startup::mark("packs indexed");
         loadConfiguration();
+        startup::mark("configuration parsed");
 
         const Ogre::RenderSystemList& renderers = mRoot->getAvailableRenderers();
         if (renderers.empty())
@@ -166,6 +169,7 @@ namespace tez
         mRoot->setRenderSystem(renderers.front());
 
         createRenderWindow(params);
+        startup::mark("window open");
         mInputManager = std::make_unique<cInputManager>();
         mInputManager->initialize(mRenderWindow, mWindowPump.get());
         registerListener(mInputManager.get());
@@ -173,10 +177,12 @@ namespace tez
 
         Ogre::Math::setAngleUnit(Ogre::Math::AU_DEGREE);
         Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+        startup::mark("resource scripts parsed");
 
         mTime = std::make_unique<cTime>();
         mSoundManager = std::make_unique<cSoundManager>(String(), mUserFolder + "openal.log");
         mSoundManager->initialize();
+        startup::mark("sound ready");
         mLogic = std::make_unique<cLogic>();
         mLogic->initialize();
         mPlayerProfile = std::make_unique<cPlayerProfile>();
@@ -191,16 +197,21 @@ namespace tez
         Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(mipMaps);
         mRoot->getRenderSystem()->_initRenderTargets();
         mRoot->clearEventTimes();
+        startup::mark("engine services started");
     }
 
-    void cEngine::createLog()
+    void cEngine::createLog(const Ogre::NameValuePairList& _params)
     {
         // The whole log goes to the file only: the game's console stays quiet.
         // The library opens its log following links: only a file of ours may be there.
         Bool logUsable = true;
         const String logNote = makeWayForOwnFile(mUserFolder + "tez.log", logUsable);
         mLogManager = std::make_unique<Ogre::LogManager>();
-        mLogManager->createLog(logUsable ? mUserFolder + "tez.log" : String(), true, false, !logUsable);
+        Ogre::Log* engineLog =
+            mLogManager->createLog(logUsable ? mUserFolder + "tez.log" : String(), true, false, !logUsable);
+        auto detail = _params.find("logDetail");
+        if (detail != _params.end() && detail->second == "verbose")
+            engineLog->setLogDetail(Ogre::LL_BOREME);
         if (!logNote.empty())
             log::warning(logNote);
     }

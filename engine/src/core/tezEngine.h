@@ -131,7 +131,9 @@ namespace tez
         // Starts the services in order; an error leaves what started running.
         void startServices(Ogre::NameValuePairList* _params);
         void createUserFolder(const Ogre::NameValuePairList& _params);
-        void createLog();
+        // The log "tez.log" in the per-user folder; the parameter "logDetail"
+        // "verbose" writes the verbose lines as well.
+        void createLog(const Ogre::NameValuePairList& _params);
         void addResourceLocations(const Ogre::NameValuePairList& _params);
         void loadConfiguration();
         void createRenderWindow(const Ogre::NameValuePairList& _params);

@@ -76,6 +76,7 @@
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
+#include "utils/tezStartupTimeline.h"
 #include "utils/tezXmlManager.h"
 #include "utils/tezXmlResource.h"
 
@@ -405,6 +406,7 @@ void cGameModule::loadStep()
         case 9:
             if (!visit.mScene)
                 createScene();
+            startup::mark("café scene built");
             break;
         case 10:
             createFactoriesAndRecords();

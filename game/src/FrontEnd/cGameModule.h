@@ -1,6 +1,6 @@
 // The screen module in which the café is played (resource group "game").
-// Behind the loading screen it loads its resources and then, one load step
-// per frame, builds everything a café needs: the HUD and its windows, the
+// Behind the loading screen it loads its resources and then, in load steps,
+// builds everything a café needs: the HUD and its windows, the
 // floor, the scene "game/scene/scene1.scene", the café's actor factories and
 // per-visit records, the running café and its counters. Once running it
 // restores the saved café or starts a new one, and the award manager shows

@@ -6,6 +6,7 @@
 #include "Quests/questTaskHints.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezStartupTimeline.h"
 
 using namespace tez;
 
@@ -41,6 +42,7 @@ void cLogoModule::createGameDb()
         // The task types take their hints as the database reads them.
         questHints::registerQuestTaskHints();
         mGameDb = std::make_unique<cGameDb>();
+        startup::mark("game database parsed");
     }
 }
 

@@ -1,5 +1,5 @@
 // The first screen module of the program (resource group "splash"): while it
-// loads, one step per frame, it builds the logo sequence (step 0), the
+// loads, in load steps, it builds the logo sequence (step 0), the
 // loading screen (step 1) and the game database (step 5); steps 2 to 4 and 6
 // to 8 build nothing. Once running it shows the logo sequence, which leads
 // to the main menu; when the sequence had no logo to show, the module leads

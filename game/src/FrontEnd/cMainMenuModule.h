@@ -1,5 +1,5 @@
 // The screen module between the logos and the café (resource group
-// "mainmenu"), loaded behind the loading screen one step per frame: 0 the
+// "mainmenu"), loaded behind the loading screen in load steps: 0 the
 // main menu, 1 its still backdrop, 2 the credits, 3 the options panel (only
 // the first time: it lives across modules), 4 the exit question, 5 the
 // screen shadow (when there is none); step 6 builds nothing. Running, it

@@ -3,9 +3,11 @@
 #include "FrontEnd/iPreload.h"
 #include "resources/tezResourceManager.h"
 #include "utils/tezCallStack.h"
+#include "utils/tezStartupTimeline.h"
 
 #include <OgreException.h>
 #include <algorithm>
+#include <chrono>
 
 using namespace tez;
 
@@ -48,22 +50,16 @@ void cModule::absoluteProcess()
         switch (mState)
         {
         case MS_ACTIVATED:
-            if (mShowLoadingScreen && mWaitFrames > 0)
-            {
-                --mWaitFrames;
-                return;
-            }
             mState = MS_LOADING;
             startLoading();
             break;
         case MS_LOADING:
             pollLoading();
+            if (mState == MS_LOADED)
+                runLoadSteps();
             break;
         case MS_LOADED:
-            if (mStepWiseLoading)
-                loadStep();
-            else
-                finishLoading();
+            runLoadSteps();
             break;
         default:
             break;
@@ -89,10 +85,7 @@ void cModule::activate()
     try
     {
         if (mShowLoadingScreen)
-        {
             loadingScreen().start();
-            mWaitFrames = LOADING_SCREEN_WAIT_FRAMES;
-        }
         enable();
     }
     catch (...)
@@ -149,12 +142,32 @@ void cModule::loadStep()
         loadingScreen().setProgress(progressShare(mGroupTotal + mStep, mGroupTotal + steps));
 }
 
+double cModule::stepClock() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void cModule::runLoadSteps()
+{
+    if (!mStepWiseLoading)
+    {
+        finishLoading();
+        return;
+    }
+    const double start = stepClock();
+    do
+        loadStep();
+    while (mState == MS_LOADED && stepClock() - start < STEP_BUDGET);
+}
+
 void cModule::finishLoading()
 {
     if (mState != MS_RUNNING)
     {
         mState = MS_RUNNING;
         startRunning();
+        // The frame drawn next is the module's first.
+        startup::mark("module '" + mResourceGroup + "' running");
     }
     if (mGroupListener.isRegistered())
         mGroupListener.unregister();
@@ -174,6 +187,7 @@ void cModule::pollLoading()
         return;
     if (!mGroupListener.isLoading())
     {
+        startup::mark("resource group '" + mResourceGroup + "' loaded");
         onResourcesLoaded();
         return;
     }

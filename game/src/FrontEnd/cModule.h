@@ -1,9 +1,12 @@
 // A top-level screen of the game (the splash screen, the main menu, the café).
 // A module owns one engine resource group and builds itself in two stages
 // while the loading screen shows the progress: first the group's resources
-// load in the background, then the module creates its objects one load step
-// per frame; after the last step it runs. Leaving the module tears down what
-// the steps built and unloads the group, so every visit builds afresh.
+// load in the background, then the module creates its objects in load
+// steps, as many in a frame as STEP_BUDGET allows (a slow step has a frame
+// of its own), so that the loading screen is drawn between batches and a
+// start does not count frames; after the last step it runs. Leaving the
+// module tears down what the steps built and unloads the group, so every
+// visit builds afresh.
 //
 // A module is a root view that the UI frame processes absolutely, shown or
 // not; its absolute process drives the loading machine. The view shows only
@@ -23,32 +26,36 @@ public:
     enum eModuleState
     {
         MS_INACTIVE = 0,   // not current
-        MS_ACTIVATED = 1,  // current, waiting for the loading screen to appear
+        MS_ACTIVATED = 1,  // current; asks for its resources in its first frame
         MS_LOADING = 2,    // the resource group is loading
-        MS_LOADED = 3,     // resources loaded; one load step per frame
+        MS_LOADED = 3,     // resources loaded; load steps run
         MS_RUNNING = 4
     };
 
-    // Frames a module waits after activation, with the loading screen shown,
-    // before it asks for its resources: time for the loading screen to appear.
-    static constexpr tez::Int LOADING_SCREEN_WAIT_FRAMES = 2;
+    // Seconds of load steps a frame may spend before it is drawn: a step
+    // starts only while the frame's steps have taken less (the first always
+    // runs).
+    static constexpr double STEP_BUDGET = 1.0 / 30.0;
 
     // A root view for the resource group _resourceGroup, inactive, with
     // neither the loading screen nor step-wise loading; absolutely enabled.
     explicit cModule(const tez::String& _resourceGroup);
 
     // One frame of the loading machine, after the view's own absolute
-    // process: 1 waits out the wait frames, then starts loading (2); 2
-    // follows the group's load and, once it has ended, goes to 3; 3 runs one
-    // load step, or, without step-wise loading, starts running (4).
+    // process: 1 starts loading (2); 2 follows the group's load and, once it
+    // has ended, goes to 3 and on in the same frame; 3 runs the load steps
+    // the frame's budget allows, and after the last one starts running (4),
+    // or, without step-wise loading, starts running at once. The loading
+    // screen shown on activation is drawn before any of this work: the
+    // resources load from the next frame on.
     void absoluteProcess() override;
 
     // The number of load steps; 0 here.
     virtual tez::UInt getLoadSteps();
     // Tears down what the load steps built; nothing here.
     virtual void discardUnions();
-    // Entering the module (state 1): with the loading screen, starts it and
-    // sets the wait frames; then enables the view, still hidden.
+    // Entering the module (state 1): with the loading screen, starts it;
+    // then enables the view, still hidden.
     virtual void activate();
     // Leaving the module (state 0): disables and hides the view, tears down
     // (discardUnions), stops following the group's load and unloads the group.
@@ -63,7 +70,6 @@ public:
     tez::UInt getStep() const { return mStep; }
     // The group's resource count as last seen while it loaded.
     tez::UInt getGroupTotal() const { return mGroupTotal; }
-    tez::Int getWaitFrames() const { return mWaitFrames; }
 
 protected:
     ~cModule() override;
@@ -79,6 +85,9 @@ protected:
     // moves the loading screen's bar to (total + step) / (total + steps); when
     // every step is done, it finishes loading instead.
     virtual void loadStep();
+    // The clock that measures a frame's load steps against STEP_BUDGET, in
+    // seconds from any fixed moment: the steady clock.
+    virtual double stepClock() const;
     // State 4 with startRunning (unless running already); the listener stops.
     virtual void finishLoading();
     // Resets the totals, asks for the resources, step := 0, enables.
@@ -101,8 +110,10 @@ protected:
 private:
     friend class cModuleManager;
     void setState(tez::Int _state) { mState = _state; }
+    // This frame's load steps: one, then more while STEP_BUDGET lasts, until
+    // the module runs (or is left by one of them).
+    void runLoadSteps();
 
-    tez::Int mWaitFrames = 0;
     const tez::String mResourceGroup;
     tez::Int mState = MS_INACTIVE;
     tez::UInt mStep = 0;

@@ -375,7 +375,10 @@ cGameVisitor* cCafeBuilder::addVisitor(const tez::String& _customerId, const tez
 {
     cGameVisitor* visitor = createVisitor(_customerId, _name, _visible, _cell, _groupNumber, _group);
     if (visitor)
+    {
         mCafe.mVisitors.push_back(visitor);
+        mCafe.mVisitorIndex.invalidate();
+    }
     return visitor;
 }
 
@@ -401,6 +404,7 @@ void cCafeBuilder::removeVisitor(cGameVisitor* _visitor)
                     order->setVisitor(nullptr);
         mCafe.mVisitors.erase(std::remove(mCafe.mVisitors.begin(), mCafe.mVisitors.end(), _visitor),
                               mCafe.mVisitors.end());
+        mCafe.mVisitorIndex.invalidate();
         cafeActors::discard(_visitor);
     }
     catch (...)

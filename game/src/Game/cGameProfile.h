@@ -339,6 +339,9 @@ protected:
     ~cGameProfile() override;
 
 private:
+    // Files every visitor in the visitor index, in cells of the floor grid.
+    void fileVisitors();
+
     sCafeState mState;
     // The tutorial's tip at the top level, made on first use.
     std::unique_ptr<sTut> mLastLevelTip;

@@ -12,6 +12,8 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezGlobals.h"
 
+#include <algorithm>
+
 namespace
 {
     // The direction on the floor, without height, of unit length (zero stays zero).
@@ -108,7 +110,10 @@ cGameVisitor* cGameProfile::createVisitor(const tez::String& _customerId, cGameP
         cGameVisitor* visitor =
             mBuilder->createVisitor(_customerId, _name, false, sCellPoint(), tez::UInt(-1), nullptr);
         if (visitor && _cafe)
+        {
             _cafe->mState.mVisitors.push_back(visitor);
+            _cafe->mState.mVisitorIndex.invalidate();
+        }
         return visitor;
     }
     catch (...)
@@ -176,22 +181,37 @@ tez::Bool cGameProfile::isCafeEmpty() const
     return true;
 }
 
+void cGameProfile::fileVisitors()
+{
+    const cGamePole* pole = cGamePole::getInstance();
+    const tez::Float floorCell = pole ? std::max(pole->getCellSize().x, pole->getCellSize().y) : 0.0f;
+    // Cells no smaller than the spacing: an ask looks into at most three
+    // by three of them.
+    mState.mVisitorIndex.clear(std::max(floorCell, kVisitorSpacing));
+    for (const cGameVisitor* visitor : mState.mVisitors)
+        mState.mVisitorIndex.file(visitor, visitor->getPosition());
+}
+
 tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
 {
     const tez::Vector3 direction = floorDirection(_visitor->getFacing());
     const tez::Vector3 here = _visitor->getPosition();
-    // Every visitor asks this every frame: the place tells first whether
-    // another is near enough to count, which passes over most of them
-    // before their animation and facing are looked at.
-    for (const cGameVisitor* other : mState.mVisitors)
-    {
-        if (other == _visitor)
-            continue;
-        const tez::Vector3 offset = other->getPosition() - here;
+    // Every visitor asks this every frame: only those filed near it are
+    // looked at, and of them the place tells first whether one is near
+    // enough to count, before its animation and facing are looked at.
+    if (mState.mVisitorIndex.needsFiling(_visitor))
+        fileVisitors();
+    mState.mVisitorIndex.noteAsk(_visitor, here);
+    const auto walksAhead = [&](const cGameVisitor* _other) {
+        if (_other == _visitor)
+            return false;
+        const tez::Vector3 offset = _other->getPosition() - here;
         if (offset.x * direction.x + offset.z * direction.z < 0.0f || offset.length() > kVisitorSpacing)
-            continue;
-        if (!other->isPlayingMoveAnimation() || floorDirection(other->getFacing()).dotProduct(direction) <= 0.0f)
-            continue;
+            return false;
+        return _other->isPlayingMoveAnimation() && floorDirection(_other->getFacing()).dotProduct(direction) > 0.0f;
+    };
+    if (mState.mVisitorIndex.anyNear(here, kVisitorSpacing, walksAhead))
+    {
         if (!_visitor->isSlowed())
         {
             _visitor->setCurrentSpeed(cGameVisitor::kSlowSpeed);

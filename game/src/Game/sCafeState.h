@@ -16,6 +16,7 @@
 #include "Data/cDeviceIdList.h"
 #include "Data/sPersonalSlotConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cVisitorIndex.h"
 #include "utils/tezTypes.h"
 
 #include <array>
@@ -77,6 +78,8 @@ struct sCafeState
 
     tez::UInt mComicsEpisode = 0;
     tVisitorList mVisitors;
+    // Where the visitors stand; whoever changes mVisitors invalidates it.
+    cVisitorIndex mVisitorIndex;
     tDeviceList mDevices;
     std::vector<cGameActor*> mCompanionActors;
     tDeviceConfigList mUnlockedDevices;

@@ -62,6 +62,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -410,7 +411,7 @@ TEST_F(cGameModuleTest, EnteringLeavingAndEnteringAgainRebuildsTheCafeWithoutLea
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;
 }
 
-TEST_F(cGameModuleTest, TheBarReachesOneAfterTheLastStepAndTheCafeRunsOneFrameLater)
+TEST_F(cGameModuleTest, TheBarRunsUpInBatchesOfStepsAndTheCafeRunsInTheFrameOfTheLast)
 {
     enterCafe();
     mRecordBar = true;
@@ -418,22 +419,25 @@ TEST_F(cGameModuleTest, TheBarReachesOneAfterTheLastStepAndTheCafeRunsOneFrameLa
     EXPECT_TRUE(dynamic_cast<cPreload*>(iPreload::getInstance())->isVisible()) << "the loading screen comes up";
     EXPECT_NE(nullptr, cSuggestionManager::getInstance()) << "with its hints";
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    const int runningFrame = mFrame;
     frame();
 
     // The group "game" lists no resources: the 28 steps alone move the bar,
-    // one step a frame.
-    std::vector<Float> steps;
-    for (const auto& value : mBar)
-        if (value.mShare > 0.0f && (steps.empty() || steps.back() != value.mShare))
-            steps.push_back(value.mShare);
-    ASSERT_EQ(size_t(cGameModule::LOAD_STEPS), steps.size());
-    for (size_t i = 0; i < steps.size(); ++i)
-        EXPECT_FLOAT_EQ(Float(i + 1) / Float(cGameModule::LOAD_STEPS), steps[i]) << "step " << i;
-    const sBarValue& last = mBar.back();
-    EXPECT_EQ(1.0f, last.mShare);
-    EXPECT_EQ(cModule::MS_LOADED, last.mState) << "the bar is full while the café still loads";
-    // The frame after the last step starts the café and hides the loading screen.
-    EXPECT_EQ(last.mFrame + 1, mHideFrame);
+    // as many in a frame as its budget allows. Each frame drawn behind the
+    // loading screen shows the steps done so far.
+    ASSERT_FALSE(mBar.empty());
+    Float before = 0.0f;
+    for (const sBarValue& value : mBar)
+    {
+        const Float steps = value.mShare * Float(cGameModule::LOAD_STEPS);
+        EXPECT_NEAR(std::round(steps), steps, 1e-3f) << "frame " << value.mFrame << ": a whole number of steps";
+        EXPECT_GE(value.mShare, before) << "frame " << value.mFrame;
+        EXPECT_NE(cModule::MS_RUNNING, value.mState);
+        before = value.mShare;
+    }
+    EXPECT_LE(mBar.size(), size_t(cGameModule::LOAD_STEPS) + 1) << "never more than a frame a step";
+    // The frame of the last step starts the café and hides the loading screen.
+    EXPECT_EQ(runningFrame, mHideFrame);
     EXPECT_EQ(nullptr, cSuggestionManager::getInstance()) << "the hints went with it";
 }
 

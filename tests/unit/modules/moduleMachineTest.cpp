@@ -1,4 +1,5 @@
-// The loading machine of screen modules and the module manager's switch.
+// The loading machine of screen modules: from activation to running, with
+// load steps batched into frames by the step budget.
 #include "moduleTestWorld.h"
 
 using namespace tez;
@@ -14,24 +15,37 @@ namespace modules_test
             int resources;
             UInt steps;
             bool loadingScreen;
-            // Frames in state 1 after activation before the load is requested.
-            int idleFrames;
+            // Test-clock seconds each step takes.
+            double stepSeconds;
+            // The steps worked in each frame that worked any, in order.
+            std::vector<size_t> batches;
+            // The bar at the end of each of those frames: what the loading
+            // screen draws between batches.
+            std::vector<Float> barAfterBatch;
+            // Frames from the group's end (the frame included) to running.
+            int framesToRun;
             // Every bar value after the start's 0, each run of equal values once.
             std::vector<Float> progress;
-            // Frames that begin in state 3.
-            int loadedFrames;
         };
 
         const sLoadCase LOAD_CASES[] = {
             // Resources count first: the tenth arrives with the end of the
-            // load, then the steps go on from 10/38 up to the whole bar.
-            {"TenResourcesAndTwentyEightSteps", 10, 28, true, 2, join(fractions(1, 9, 38), fractions(11, 38, 38)),
-             29},
-            // The empty group ends before the first poll: the steps alone move the bar.
-            {"StepsOnly", 0, 3, true, 2, fractions(1, 3, 3), 4},
-            {"ResourcesOnly", 2, 0, true, 2, {0.5f}, 1},
-            // Without the loading screen the load starts on the first frame.
-            {"NoLoadingScreen", 3, 2, false, 0, {}, 3},
+            // load, and the quick steps all run in that same frame.
+            {"QuickStepsAllInTheFrameTheResourcesEnd", 10, 28, true, 0.0, {28}, {1.0f}, 1,
+             join(fractions(1, 9, 38), fractions(11, 38, 38))},
+            // A hundredth of a second each: four fit in a thirtieth, and the
+            // module starts running in the frame of the last two.
+            {"StepsShareFramesWithinTheBudget", 0, 10, true, 0.01, {4, 4, 2}, {0.4f, 0.8f, 1.0f}, 3,
+             fractions(1, 10, 10)},
+            // Each step alone outlasts the budget: one a frame, and the
+            // module runs one frame after the last.
+            {"AStepOverTheBudgetHasAFrameOfItsOwn", 0, 3, true, 0.05, {1, 1, 1}, fractions(1, 3, 3), 4,
+             fractions(1, 3, 3)},
+            // Exactly the budget: the next step waits for the next frame.
+            {"AStepOfExactlyTheBudgetEndsTheBatch", 0, 2, true, 1.0 / 30.0, {1, 1}, {0.5f, 1.0f}, 3,
+             fractions(1, 2, 2)},
+            {"ResourcesOnly", 2, 0, true, 0.0, {}, {}, 1, {0.5f}},
+            {"NoLoadingScreen", 3, 2, false, 0.0, {2}, {}, 1, {}},
         };
 
         class cLoadMachine : public cModuleTest, public ::testing::WithParamInterface<sLoadCase>
@@ -39,46 +53,72 @@ namespace modules_test
         };
     }
 
-    TEST_P(cLoadMachine, GoesFromActivationToRunningAsTheBarRuns)
+    TEST_P(cLoadMachine, GoesFromActivationToRunningInBatchesOfSteps)
     {
         const sLoadCase& c = GetParam();
         declareGroup("g", c.resources);
         cTestModule* module = makeModule("g", c.steps, c.loadingScreen);
+        module->mStepSeconds = c.stepSeconds;
 
         mManager->setCurrentModule(module);
         EXPECT_EQ(cModule::MS_ACTIVATED, module->getState());
         EXPECT_FALSE(module->isVisible()) << "no frame draws the module before it runs";
         EXPECT_EQ(c.loadingScreen ? 1 : 0, mPreload.mStarts);
-        EXPECT_EQ(c.loadingScreen, mPreload.mShown);
+        EXPECT_EQ(c.loadingScreen, mPreload.mShown) << "the activating frame draws the loading screen";
+        EXPECT_FALSE(mLog.contains("Load: Resource group g"));
 
-        int idle = 0;
-        while (module->getState() == cModule::MS_ACTIVATED && idle < 10)
-        {
-            EXPECT_FALSE(mLog.contains("Load: Resource group g")) << "loading must wait for the loading screen";
-            frame();
-            ++idle;
-        }
-        EXPECT_EQ(c.idleFrames + 1, idle) << "the idle frames, then the frame that requests the load";
+        // No frame waits for nothing: the first asks for the resources.
+        frame();
         EXPECT_TRUE(mLog.contains("Load: Resource group g"));
-        EXPECT_EQ(cModule::MS_LOADING, module->getState());
+        ASSERT_EQ(cModule::MS_LOADING, module->getState());
 
-        framesUntil(*module, cModule::MS_LOADED);
-        ASSERT_EQ(cModule::MS_LOADED, module->getState());
-        int loaded = 0;
-        while (module->getState() == cModule::MS_LOADED && loaded < 100)
+        // One resource a frame (the world's resource budget); the frame of
+        // the last one ends the group's load and runs the first steps.
+        std::vector<size_t> batches;
+        std::vector<Float> bars;
+        int frames = 0;
+        int loadEnd = 0;
+        while (module->getState() != cModule::MS_RUNNING && frames < 100)
         {
             EXPECT_FALSE(module->isVisible()) << "hidden while it builds itself";
+            const size_t worked = module->mStepsWorked.size();
             frame();
-            ++loaded;
+            ++frames;
+            if (loadEnd == 0 && module->getState() != cModule::MS_LOADING)
+                loadEnd = frames;
+            EXPECT_TRUE(loadEnd > 0 || module->mStepsWorked.empty()) << "no step before the resources";
+            if (module->mStepsWorked.size() == worked)
+                continue;
+            batches.push_back(module->mStepsWorked.size() - worked);
+            if (c.loadingScreen)
+                bars.push_back(mPreload.mProgress.back());
         }
-        EXPECT_EQ(c.loadedFrames, loaded) << "one frame per step and one to finish";
+        EXPECT_EQ(std::max(c.resources, 1), loadEnd) << "frames of the resource load";
+        EXPECT_EQ(c.framesToRun, frames - loadEnd + 1);
+        EXPECT_EQ(c.batches, batches);
+        ASSERT_EQ(c.barAfterBatch.size(), bars.size());
+        for (size_t i = 0; i < bars.size(); ++i)
+            EXPECT_FLOAT_EQ(c.barAfterBatch[i], bars[i]) << "batch " << i;
+
         EXPECT_EQ(cModule::MS_RUNNING, module->getState());
         EXPECT_TRUE(module->isVisible()) << "shown from the frame it starts running in";
         EXPECT_EQ(1, module->mRunStarts);
         EXPECT_EQ(c.steps, module->getChildren().size());
         EXPECT_EQ(c.steps, module->getStep());
+        // Every step once, in order.
+        std::vector<UInt> order(c.steps);
+        for (UInt i = 0; i < c.steps; ++i)
+            order[i] = i;
+        EXPECT_EQ(order, module->mStepsWorked);
 
-        EXPECT_EQ(c.progress, progressSince(1));
+        const std::vector<Float> progress = progressSince(1);
+        ASSERT_EQ(c.progress.size(), progress.size());
+        for (size_t i = 0; i < progress.size(); ++i)
+            EXPECT_FLOAT_EQ(c.progress[i], progress[i]) << "bar value " << i;
+        if (c.loadingScreen && c.steps > 0)
+        {
+            EXPECT_EQ(1.0f, mPreload.mProgress.back()) << "the bar ends whole";
+        }
         EXPECT_EQ(c.loadingScreen ? 1 : 0, mPreload.mHides) << "running hides the loading screen";
         EXPECT_FALSE(mPreload.mShown);
         EXPECT_FALSE(hasErrors());
@@ -113,5 +153,38 @@ namespace modules_test
         EXPECT_EQ(std::vector<Float>{1.0f}, progressSince(1));
         EXPECT_EQ(1, mPreload.mHides);
         EXPECT_FALSE(hasErrors());
+    }
+
+    // A step that leaves the module (the splash screen's last logo leads to
+    // the main menu) ends the batch: no step of the left module runs after it.
+    TEST_F(cModuleTest, AStepThatLeavesTheModuleEndsTheBatch)
+    {
+        declareGroup("g", 0);
+        cTestModule* menu = makeModule("menu", 0, false);
+        class cLeavingModule : public cTestModule
+        {
+        public:
+            cLeavingModule(cModule* _next) : cTestModule("g", 5, true), mNext(_next) {}
+
+        protected:
+            void loadStep() override
+            {
+                const UInt step = getStep();
+                cTestModule::loadStep();
+                if (step == 1)
+                    cModuleManager::getInstance()->setCurrentModule(mNext);
+            }
+
+        private:
+            cModule* mNext;
+        };
+        cLeavingModule* module = new cLeavingModule(menu);
+        mManager->setCurrentModule(module);
+        framesUntil(*module, cModule::MS_INACTIVE, 10);
+        EXPECT_EQ(cModule::MS_INACTIVE, module->getState());
+        EXPECT_EQ((std::vector<UInt>{0, 1}), module->mStepsWorked);
+        EXPECT_EQ(0, module->mRunStarts);
+        EXPECT_EQ(1, module->mTeardowns);
+        EXPECT_EQ(menu, mManager->getCurrentModule());
     }
 }

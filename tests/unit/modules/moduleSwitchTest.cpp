@@ -21,6 +21,8 @@ namespace modules_test
         const Int leaveIn = GetParam();
         declareGroup("cafe", 5);
         cTestModule* cafe = makeModule("cafe", 3, true);
+        // A step a frame, so that the café can be left between its steps.
+        cafe->mStepSeconds = 1.0;
         cTestModule* menu = makeModule("menu", 0, false);
 
         mManager->setCurrentModule(cafe);
@@ -66,13 +68,10 @@ namespace modules_test
         declareGroup("cafe", 4);
         cTestModule* cafe = makeModule("cafe", 2, true);
         mManager->setCurrentModule(cafe);
-        frame();
-        EXPECT_EQ(1, cafe->getWaitFrames());
 
-        // Activated: the wait is not restarted and the loading screen not started again.
+        // Activated: the loading screen is not started again.
         mManager->setCurrentModule(cafe);
         EXPECT_EQ(cModule::MS_ACTIVATED, cafe->getState());
-        EXPECT_EQ(1, cafe->getWaitFrames());
         EXPECT_EQ(1, mPreload.mStarts);
 
         // Loading: no teardown, no unload, no new request.

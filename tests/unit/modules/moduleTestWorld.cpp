@@ -52,6 +52,7 @@ namespace modules_test
         {
             mStepsWorked.push_back(getStep());
             new cView(this);
+            mClock += mStepSeconds;
         }
         cModule::loadStep();
     }

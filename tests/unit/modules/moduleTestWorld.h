@@ -36,7 +36,8 @@ namespace modules_test
     };
 
     // A module of _steps load steps; every step builds one child view and the
-    // teardown discards them all.
+    // teardown discards them all. Its step clock is a test clock that each
+    // step worked moves on by mStepSeconds.
     class cTestModule : public cModule
     {
     public:
@@ -47,6 +48,7 @@ namespace modules_test
 
         // The step numbers worked, in order, over every visit.
         std::vector<tez::UInt> mStepsWorked;
+        double mStepSeconds = 0.0;
         int mTeardowns = 0;
         int mRunStarts = 0;
 
@@ -55,9 +57,11 @@ namespace modules_test
 
         void loadStep() override;
         void startRunning() override;
+        double stepClock() const override { return mClock; }
 
     private:
         tez::UInt mSteps;
+        double mClock = 0.0;
     };
 
     class cModuleTest : public tez::test::cUITest
