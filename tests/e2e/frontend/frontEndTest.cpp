@@ -264,6 +264,21 @@ namespace
             input->focus();
             return logged("Module 'splash' is current") ? std::move(input) : nullptr;
         }
+        // Keys through the logos to the main menu, which asks a new player
+        // for a name: _name is typed; true once the game mode is asked.
+        bool nameNewPlayer(test::cXdotool& _input, const std::string& _name)
+        {
+            for (int press = 0; press < 8 && log().find("Module 'mainmenu' is current") == std::string::npos; ++press)
+            {
+                _input.key("space");
+                test::waitUntil([&] { return log().find("Module 'mainmenu' is current") != std::string::npos; }, 2s);
+            }
+            if (!logged("the new-profile screen asks for a name"))
+                return false;
+            _input.type(_name);
+            _input.key("Return");
+            return logged("the game mode is asked");
+        }
 
         test::cTempDir mHome;
         unsigned long mWindow = 0;
@@ -419,15 +434,7 @@ TEST_F(FrontEndPlay, AProfilesFolderThatCannotBeWrittenIsToldOnceAndTheCafePlays
     const std::unique_ptr<test::cXdotool> logos = logosInput();
     ASSERT_TRUE(logos) << log();
     test::cXdotool& input = *logos;
-    for (int press = 0; press < 8 && log().find("Module 'mainmenu' is current") == std::string::npos; ++press)
-    {
-        input.key("space");
-        test::waitUntil([&] { return log().find("Module 'mainmenu' is current") != std::string::npos; }, 2s);
-    }
-    ASSERT_TRUE(logged("the new-profile screen asks for a name")) << log();
-    input.type("Mia");
-    input.key("Return");
-    ASSERT_TRUE(logged("the game mode is asked")) << log();
+    ASSERT_TRUE(nameNewPlayer(input, "Mia")) << log();
     ASSERT_TRUE(clickUntilLogged(input, 422, 468, "game mode 1 chosen")) << log();
 
     // One message names the folder; its OK gives the main menu with the name.
@@ -467,15 +474,7 @@ TEST_F(FrontEndPlay, OnA1280x800ScreenFullScreenOffGivesTheWindowWithoutTheMessa
     ASSERT_TRUE(logos) << log();
     test::cXdotool& input = *logos;
     ASSERT_EQ("1280x800+0+0", geometryOf(mWindow).text()) << "full screen";
-    for (int press = 0; press < 8 && log().find("Module 'mainmenu' is current") == std::string::npos; ++press)
-    {
-        input.key("space");
-        test::waitUntil([&] { return log().find("Module 'mainmenu' is current") != std::string::npos; }, 2s);
-    }
-    ASSERT_TRUE(logged("the new-profile screen asks for a name")) << log();
-    input.type("Mia");
-    input.key("Return");
-    ASSERT_TRUE(logged("the game mode is asked")) << log();
+    ASSERT_TRUE(nameNewPlayer(input, "Mia")) << log();
 
     // The interface fills the screen's 1066.7 x 800 middle: a UI point lies
     // at 106.7 + x × 25/24, y × 25/24 on the screen.
