@@ -36,7 +36,8 @@ struct sTestAids
     tez::Bool mComicsSeen = false;
     // TEZ_TEST_WATCH_DAY: the log tells the café's day as it goes: the sign,
     // the street light, the clock, the expansion buttons, the floor's free
-    // cells and the money (cCafeDayWatchAid).
+    // cells and the money (cCafeDayWatchAid), and where its staff stand
+    // (cStaffWatchAid).
     tez::Bool mWatchDay = false;
     // TEZ_TEST_AWARD: "<award type> <amount>": every café, once loaded, adds
     // the amount to that award's counter, as if played that far.
