@@ -99,6 +99,7 @@ namespace
         std::vector<std::string> variables = env(1000000);
         variables.push_back("TEZ_TEST_HIRE=musician1:2");
         variables.push_back("TEZ_TEST_WATCH_DAY=1");
+        variables.push_back("TEZ_LOG_VERBOSE=1");
         int x = 0, y = 0;
         {
             cPlayedCafe game(variables, kBandSpeed, shots.series(), kBandSeries);
@@ -127,6 +128,7 @@ namespace
         std::filesystem::remove(userFolder() + "tez.log");
         std::vector<std::string> again = env(1000000);
         again.push_back("TEZ_TEST_WATCH_DAY=1");
+        again.push_back("TEZ_LOG_VERBOSE=1");
         cPlayedCafe game(again, kBandSpeed, shots.series(), kBandSeries);
         ASSERT_TRUE(game.hasWindow()) << log();
         std::vector<std::string> plays;
