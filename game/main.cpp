@@ -44,7 +44,9 @@ namespace
     // (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT). With
     // TEZ_HEADLESS_SERIES=n a screenshot "<screenshot without .png>-<frame>.png" is also
     // kept after every n-th frame, and with TEZ_HEADLESS_SPEED=s every
-    // frame lasts s/60 s of game time (whole numbers from 1). The log tells
+    // frame lasts s/60 s of game time (whole numbers from 1); with
+    // TEZ_HEADLESS_FROM_LOGOS set to any value the play begins at the logos
+    // as a player's does, not in the café. The log tells
     // "Headless play: <n> frames" every kFramesTold frames: the game's own
     // clock, by which whoever watches the play measures its waits.
     void playFrames(tez::cApplication& _app, const Ogre::NameValuePairList& _params, int _frames,
@@ -146,7 +148,7 @@ int main()
     {
         if (const char* frames = std::getenv("TEZ_HEADLESS_FRAMES"))
         {
-            gameDelegate.setPlayAtOnce(true);
+            gameDelegate.setPlayAtOnce(std::getenv("TEZ_HEADLESS_FROM_LOGOS") == nullptr);
             const char* series = std::getenv("TEZ_HEADLESS_SERIES");
             const char* speed = std::getenv("TEZ_HEADLESS_SPEED");
             playFrames(application, params, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"),
