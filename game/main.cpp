@@ -103,11 +103,10 @@ namespace
     // counts towards an award as the café opens, and TEZ_TEST_QUESTS begins
     // story quests at once; TEZ_TEST_DEPOT makes the depot, crystal market
     // and inventory and TEZ_TEST_REWARD grants rewards as the café opens;
-    // TEZ_TEST_SPEED (a number above 0) makes every frame of a windowed play
-    // last that many times its real time; TEZ_TEST_SAVE_EVERY saves the
-    // café every n frames, TEZ_TEST_LARGEST_CAFE opens it at the top level
-    // with every expansion, TEZ_TEST_SOAK_WATCH tells its frame times and
-    // longest visits (sTestAids).
+    // TEZ_TEST_SAVE_EVERY saves the café every n frames,
+    // TEZ_TEST_LARGEST_CAFE opens it at the top level with every
+    // expansion, TEZ_TEST_SOAK_WATCH tells its frame times and longest
+    // visits (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -124,9 +123,6 @@ namespace
         aids.mQuests = environment("TEZ_TEST_QUESTS");
         aids.mDepot = std::getenv("TEZ_TEST_DEPOT") != nullptr;
         aids.mRewards = environment("TEZ_TEST_REWARD");
-        const float speed = std::strtof(environment("TEZ_TEST_SPEED").c_str(), nullptr);
-        if (speed > 0.0f)
-            aids.mSpeed = speed;
         aids.mSaveEvery = tez::UInt(std::max(0, std::atoi(environment("TEZ_TEST_SAVE_EVERY").c_str())));
         aids.mLargestCafe = std::getenv("TEZ_TEST_LARGEST_CAFE") != nullptr;
         aids.mSoakWatch = tez::UInt(std::max(0, std::atoi(environment("TEZ_TEST_SOAK_WATCH").c_str())));
