@@ -30,7 +30,7 @@ namespace benchParticleCopy
 {
     // One draw call of the kit: its blend codes (PyroGraphics::eBlend), its
     // texture (null for none) and four vertices a quad.
-    struct sDraw
+    struct sParticleDraw
     {
         int source = PyroParticles::PyroGraphics::BLEND_SOURCE_ALPHA;
         int dest = PyroParticles::PyroGraphics::BLEND_ONE_MINUS_SOURCE_ALPHA;
@@ -100,7 +100,7 @@ namespace benchParticleCopy
                 return -1;
             if (_quads == 0)
                 return 0;
-            sDraw draw;
+            sParticleDraw draw;
             draw.source = mSource;
             draw.dest = mDest;
             draw.texture = mTexture;
@@ -114,18 +114,18 @@ namespace benchParticleCopy
         }
         uint32_t getMaxQuads() const override { return mMaxQuads; }
 
-        const std::vector<sDraw>& draws() const { return mDraws; }
+        const std::vector<sParticleDraw>& draws() const { return mDraws; }
 
     private:
         uint32_t mMaxQuads;
         int mSource = PyroParticles::PyroGraphics::BLEND_SOURCE_ALPHA;
         int mDest = PyroParticles::PyroGraphics::BLEND_ONE_MINUS_SOURCE_ALPHA;
         Ogre::TexturePtr mTexture;
-        std::vector<sDraw> mDraws;
+        std::vector<sParticleDraw> mDraws;
     };
 
     // The draws _effect makes when it draws now; none without the kit.
-    inline std::vector<sDraw> record(tez::iSelfRenderable& _effect)
+    inline std::vector<sParticleDraw> record(tez::iSelfRenderable& _effect)
     {
         tez::cPyroRoot* root = tez::cPyroRoot::getInstance();
         PyroParticles::cPyroLibrary* library = root ? root->getLibrary() : nullptr;

@@ -43,7 +43,7 @@ namespace benchUiCopy
             if (batch.texture && !batch.isSpecial())
                 names.insert(textureName(batch.texture));
             if (batch.selfRenderable)
-                for (const benchParticleCopy::sDraw& draw : benchParticleCopy::record(*batch.selfRenderable))
+                for (const benchParticleCopy::sParticleDraw& draw : benchParticleCopy::record(*batch.selfRenderable))
                     if (draw.texture)
                         names.insert(draw.texture->getName());
         }
@@ -81,7 +81,7 @@ namespace benchUiCopy
         {
             if (batch.selfRenderable)
             {
-                for (const benchParticleCopy::sDraw& draw : benchParticleCopy::record(*batch.selfRenderable))
+                for (const benchParticleCopy::sParticleDraw& draw : benchParticleCopy::record(*batch.selfRenderable))
                 {
                     benchParticleCopy::writePicture(_out, draw.texture, pictures);
                     _out << "ui_particles " << (draw.texture ? draw.texture->getName() : "-") << ' ' << draw.source
