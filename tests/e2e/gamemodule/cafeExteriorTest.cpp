@@ -1,6 +1,6 @@
 // The exterior shop in the played café, with real clicks on the headless
 // clock. The HUD's exterior button slides the shop in with the café's facade
-// above it; hovering a box previews its element on the facade; the flower
+// above it; its six boxes fit the strip, so the wheel leaves it still; hovering a box previews its element on the facade; the flower
 // boxes are bought through the confirmation and charged once, the painted
 // sign the player cannot pay for is refused, and the bought flower boxes are
 // in the saved café and stay there through the next visit. Screenshots of
@@ -124,6 +124,15 @@ namespace
         tez::test::cXdotool pointer(cafePlay::gameWindow());
         pointer.moveTo(512, 200);
         ASSERT_TRUE(shots.keep("shown"));
+
+        // The shop never lists more than six boxes, which fit the strip: a
+        // wheel notch either way over them leaves the strip where it stands.
+        at = log().size();
+        game.wheelAt(kFlowerBoxesX, kBoxIconY, false);
+        game.wheelAt(kFlowerBoxesX, kBoxIconY, true);
+        ASSERT_TRUE(waitFor("Exterior shop previews", at)) << "the pointer reached the boxes\n" << logFrom(at);
+        EXPECT_EQ(std::string::npos, logFrom(at).find("scrolled the strip")) << logFrom(at);
+        pointer.moveTo(512, 200);
 
         // Hovering the flower boxes shows them on the facade.
         at = log().size();
