@@ -40,6 +40,7 @@ namespace
     const int kFlowerBoxesX = 437;
     // Once the flower boxes are bought five boxes are centred.
     const int kSignX = 362;
+    const int kBoxStep = 150;
     const int kBoxIconY = 634;
     const int kExteriorBuyY = 720;
     const int kExteriorYes[2] = {427, 392};
@@ -125,15 +126,6 @@ namespace
         pointer.moveTo(512, 200);
         ASSERT_TRUE(shots.keep("shown"));
 
-        // The shop never lists more than six boxes, which fit the strip: a
-        // wheel notch either way over them leaves the strip where it stands.
-        at = log().size();
-        game.wheelAt(kFlowerBoxesX, kBoxIconY, false);
-        game.wheelAt(kFlowerBoxesX, kBoxIconY, true);
-        ASSERT_TRUE(waitFor("Exterior shop previews", at)) << "the pointer reached the boxes\n" << logFrom(at);
-        EXPECT_EQ(std::string::npos, logFrom(at).find("scrolled the strip")) << logFrom(at);
-        pointer.moveTo(512, 200);
-
         // Hovering the flower boxes shows them on the facade.
         at = log().size();
         pointer.moveTo(kFlowerBoxesX, kBoxIconY);
@@ -165,6 +157,15 @@ namespace
         ASSERT_TRUE(waitFor("Exterior shop: signboard1 refused, unaffordable", at)) << logFrom(at);
         ASSERT_TRUE(shots.keep("refused"));
         EXPECT_EQ(std::string::npos, logFrom(at).find("Exterior purchase asks about")) << logFrom(at);
+
+        // The shop never lists more than six boxes, which fit the strip: a
+        // wheel notch either way over the next box leaves the strip where it
+        // stands.
+        at = log().size();
+        game.wheelAt(kSignX + kBoxStep, kBoxIconY, false);
+        game.wheelAt(kSignX + kBoxStep, kBoxIconY, true);
+        ASSERT_TRUE(waitFor("Exterior shop previews", at)) << "the pointer reached the boxes\n" << logFrom(at);
+        EXPECT_EQ(std::string::npos, logFrom(at).find("scrolled the strip")) << logFrom(at);
 
         ASSERT_EQ(0, game.close()) << log();
         EXPECT_EQ(std::string::npos, log().find("Error")) << log();
