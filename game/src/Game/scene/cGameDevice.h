@@ -21,6 +21,7 @@
 #include "Game/scene/iOutputAnchor.h"
 #include "Game/scene/iPointDevice.h"
 #include "Game/ui/sGridPlace.h"
+#include "utils/tezRect.h"
 
 #include <array>
 #include <list>
@@ -269,6 +270,10 @@ public:
     void returnToSavedCell();
     // The pickable flag as an edit regime or a preview found it.
     tez::Bool getSavedHoverable() const { return mSavedHoverable; }
+    // Where the device is drawn on the screen (UI units): its scene node's
+    // world box, with everything hung on it, through the camera; a point at
+    // its foot when the box is empty.
+    tez::cRect getBodyOnScreen() const;
     // The put-device panel stands by the device (plus PutDialogOffset); the
     // tutorial then offers its tip "buy_element" pointing at the device.
     void showPutDevicePanel();
