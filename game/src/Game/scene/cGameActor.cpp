@@ -13,6 +13,7 @@
 #include "scene/sceneHost.h"
 #include "scene/sceneScene.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/uiScreenMapping.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -163,9 +164,10 @@ Int cGameActor::hitTestMask(const sClickMask& _mask, const cVector2& _point) con
 {
     if (!hasScreenPos())
         return -1;
-    const cVector2 screen = getScreenPos();
-    const cVector2 centre(screen.x + _mask.mOffset.x, screen.y + _mask.mOffset.y);
-    const cVector2 half(_mask.mSize.x * 0.5f, _mask.mSize.y * 0.5f);
+    const Float scale = maskScale();
+    const cVector2 size(_mask.mSize.x * scale, _mask.mSize.y * scale);
+    const cVector2 centre = maskCentre(_mask);
+    const cVector2 half(size.x * 0.5f, size.y * 0.5f);
     const Float dx = _point.x - centre.x;
     const Float dy = _point.y - centre.y;
     if (!(-half.x <= dx && dx <= half.x && -half.y <= dy && dy <= half.y))
@@ -175,8 +177,8 @@ Int cGameActor::hitTestMask(const sClickMask& _mask, const cVector2& _point) con
     const cMask& bits = *_mask.mMask;
     if (bits.getWidth() == 0 || bits.getHeight() == 0)
         return -1;
-    const UInt column = maskIndex(bits.getWidth(), dx + half.x, _mask.mSize.x);
-    const UInt row = maskIndex(bits.getHeight(), dy + half.y, _mask.mSize.y);
+    const UInt column = maskIndex(bits.getWidth(), dx + half.x, size.x);
+    const UInt row = maskIndex(bits.getHeight(), dy + half.y, size.y);
     return bits.isSet(column, row) ? _mask.mId : -1;
 }
 
@@ -214,6 +216,34 @@ cVector2 cGameActor::worldToUI(const Vector3& _position) const
     {
         rethrowTraced("cGameActor::worldToUI");
     }
+}
+
+Float cGameActor::maskScale() const
+{
+    const cCameraActor* cameraActor = findCamera();
+    if (!cameraActor)
+        return 1;
+    const Float viewHeight = iSceneHost::getInstance()->getViewportSize().y;
+    const Float uiHeight =
+        cInputManagerUI::screenToUI(cVector2(0, viewHeight)).y - cInputManagerUI::screenToUI(cVector2(0, 0)).y;
+    const Float sizeScale = uiHeight / cScreenMapping::LAYOUT_RESOLUTION.y;
+    const Ogre::Camera& camera = *cameraActor->getCamera();
+    const Vector3 eye = camera.getDerivedPosition();
+    const Vector3 direction = camera.getDerivedDirection();
+    const Float depth = (getSceneNode()->_getDerivedPosition() - eye).dotProduct(direction);
+    // The floor's depth on the line of sight over the actor's. A camera
+    // that draws without perspective or does not look down, or an actor
+    // level with or behind it, keeps the size scale.
+    if (camera.getProjectionType() != Ogre::PT_PERSPECTIVE || !(direction.y < 0) || !(depth > 0))
+        return sizeScale;
+    return sizeScale * (eye.y / -direction.y) / depth;
+}
+
+cVector2 cGameActor::maskCentre(const sClickMask& _mask) const
+{
+    const cVector2 screen = getScreenPos();
+    const Float scale = maskScale();
+    return cVector2(screen.x + _mask.mOffset.x * scale, screen.y + _mask.mOffset.y * scale);
 }
 
 cCameraActor* cGameActor::findCamera() const

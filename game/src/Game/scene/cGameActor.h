@@ -71,8 +71,8 @@ public:
 
     // The index of the part under _point (UI units), or -1 when the point
     // misses the actor. Here: the click mask's id when _point lies in the
-    // mask's box around the screen position (edges included) and, with a
-    // mask resource, on a set bit of it. An actor without a screen position
+    // mask's box around the screen position (edges included; its offset and
+    // size times maskScale) and, with a mask resource, on a set bit of it. An actor without a screen position
     // is never hit.
     virtual tez::Int hitTest(const tez::cVector2& _point);
 
@@ -86,6 +86,17 @@ public:
     // A world position projected through the scene's camera "Camera", in UI
     // units; fails like getScreenPos.
     tez::cVector2 worldToUI(const tez::Vector3& _position) const;
+    // UI units per unit of a click mask's offset and size here. Click masks
+    // are measured on the café drawn in a view LAYOUT_RESOLUTION high (768
+    // UI units), at the depth of the floor point the view centres on (y = 0
+    // on the camera's line of sight). A window of another height draws the
+    // café, and so the mask, larger or smaller in UI units (a full screen
+    // maps its height to 768), and an actor nearer the camera than that
+    // point is drawn larger, one farther away smaller. 1 without a camera.
+    tez::Float maskScale() const;
+    // The middle of _mask's box on screen, in UI units: the screen position
+    // plus the mask's offset times maskScale.
+    tez::cVector2 maskCentre(const sClickMask& _mask) const;
 
     // Reads "Mask", "MaskOffset", "MaskSize" and "MaskId" into _mask; an
     // absent offset, size or id keeps its value. A "Mask" name other than the

@@ -236,9 +236,7 @@ tez::Bool cGameDevice::getOutputScreenPos(tez::Int _output, tez::cVector2& _at) 
 {
     if (!hasScreenPos())
         return false;
-    const tez::cVector2 device = getScreenPos();
-    const tez::cVector2& mask = getOutputMask(_output).mOffset;
-    _at = tez::cVector2(device.x + mask.x, device.y + mask.y);
+    _at = maskCentre(getOutputMask(_output));
     return true;
 }
 

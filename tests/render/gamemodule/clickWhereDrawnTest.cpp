@@ -1,0 +1,289 @@
+// A click lands where a thing is drawn: in the game's own café, at the window
+// sizes a player picks, every device kind of the data set, every visitor
+// kind and every staff member is drawn alone (the rest of the scene hidden)
+// into an off-screen view of the café's camera, and the pixels it draws that
+// no other café object draws are its own. A sample of those pixels is picked
+// through the game's pick strategy: nearly all of them must name that object.
+// Devices stand where the new café has them, the other kinds one after the
+// other on the same free cells; the people stand in the middle of the room.
+#include "cafeWindow.h"
+#include "Data/cGameDb.h"
+#include "Data/sCellPoint.h"
+#include "Data/sCustomerConfig.h"
+#include "Data/sDeviceConfig.h"
+#include "Data/sPersonalConfig.h"
+#include "Game/cGameProfile.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGamePickStrategy.h"
+#include "Game/scene/cGameVisitor.h"
+#include "core/tezEngine.h"
+#include "scene/picking/pickManager.h"
+#include "scene/scenePickInfo.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/uiSpriteManager.h"
+
+#include <OgreCamera.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreMovableObject.h>
+#include <OgreRenderTexture.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+using namespace tez;
+
+namespace
+{
+    // The only visibility flag the off-screen view draws.
+    const Ogre::uint32 kAloneFlag = 1u << 29;
+    // Pixels picked per object, at most, and the share that must name it.
+    const size_t kSamples = 200;
+    const Float kShare = 0.95f;
+    // Fewer own pixels than this: the object is hidden behind others there.
+    const size_t kLeastPixels = 30;
+    // Where the devices the new café does not have stand, one at a time, and
+    // where the people stand.
+    const sCellPoint kDeviceCell{9, 9};
+    const sCellPoint kPersonCell{9, 12};
+
+    typedef std::vector<Ogre::MovableObject*> tObjects;
+
+    // The café's camera drawing chosen objects alone, off screen, at the window's size.
+    class cAloneView
+    {
+    public:
+        cAloneView(int _width, int _height) : mWidth(_width), mHeight(_height)
+        {
+            mTexture = Ogre::TextureManager::getSingleton().createManual(
+                "ClickWhereDrawnTex", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D,
+                Ogre::uint(_width), Ogre::uint(_height), 0, Ogre::PF_BYTE_RGBA, Ogre::TU_RENDERTARGET);
+            mTarget = mTexture->getBuffer()->getRenderTarget();
+            mTarget->setAutoUpdated(false);
+            Ogre::Viewport* viewport = mTarget->addViewport(cEngine::getInstance()->getCamera());
+            viewport->setVisibilityMask(kAloneFlag);
+            viewport->setOverlaysEnabled(false);
+            viewport->setSkiesEnabled(false);
+            viewport->setShadowsEnabled(false);
+            viewport->setBackgroundColour(Ogre::ColourValue(1, 0, 1, 1));
+            mPixels.resize(size_t(_width) * size_t(_height) * 4);
+        }
+        ~cAloneView() { Ogre::TextureManager::getSingleton().remove(mTexture); }
+
+        // Which pixels _objects draw with nothing else drawn; _all: every
+        // object of the scene, whose flags are put back afterwards.
+        std::vector<bool> draw(const tObjects& _objects, const tObjects& _all)
+        {
+            std::vector<Ogre::uint32> flags;
+            for (Ogre::MovableObject* object : _all)
+            {
+                flags.push_back(object->getVisibilityFlags());
+                object->setVisibilityFlags(0);
+            }
+            for (Ogre::MovableObject* object : _objects)
+                object->setVisibilityFlags(kAloneFlag);
+            Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
+            const Ogre::SceneManager::SpecialCaseRenderQueueMode mode = scene->getSpecialCaseRenderQueueMode();
+            scene->setSpecialCaseRenderQueueMode(Ogre::SceneManager::SCRQM_EXCLUDE);
+            scene->addSpecialCaseRenderQueue(cSpriteManager::UI_RENDER_QUEUE);
+            mTarget->update(false);
+            scene->removeSpecialCaseRenderQueue(cSpriteManager::UI_RENDER_QUEUE);
+            scene->setSpecialCaseRenderQueueMode(mode);
+            for (size_t i = 0; i < _all.size(); ++i)
+                _all[i]->setVisibilityFlags(flags[i]);
+
+            const Ogre::PixelBox box(Ogre::uint32(mWidth), Ogre::uint32(mHeight), 1, Ogre::PF_BYTE_RGBA,
+                                     mPixels.data());
+            mTarget->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_AUTO);
+            std::vector<bool> drawn(size_t(mWidth) * size_t(mHeight));
+            for (size_t i = 0; i < drawn.size(); ++i)
+            {
+                const uint8_t* pixel = &mPixels[i * 4];
+                drawn[i] = !(pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 255);
+            }
+            return drawn;
+        }
+
+    private:
+        int mWidth, mHeight;
+        Ogre::TexturePtr mTexture;
+        Ogre::RenderTexture* mTarget = nullptr;
+        std::vector<uint8_t> mPixels;
+    };
+
+    // Every object of the scene but particles (steam and sparkles come and go).
+    tObjects allObjects()
+    {
+        tObjects all;
+        Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
+        auto factories = Ogre::Root::getSingleton().getMovableObjectFactoryIterator();
+        while (factories.hasMoreElements())
+        {
+            const Ogre::String type = factories.getNext()->getType();
+            if (type == "ParticleSystem")
+                continue;
+            for (const auto& entry : scene->getMovableObjects(type))
+                all.push_back(entry.second);
+        }
+        return all;
+    }
+
+    typedef std::map<const Ogre::Node*, cGameActor*> tNodeOwners;
+
+    // The nodes of the live café objects.
+    tNodeOwners nodeOwners()
+    {
+        tNodeOwners nodes;
+        for (const auto& entry : cGameActor::getInstances())
+            if (cGameActor* actor = cGameActor::fromInstance(entry.second))
+                nodes[actor->getSceneNode()] = actor;
+        return nodes;
+    }
+
+    // The café object whose node holds _object, or null for the room's own.
+    cGameActor* ownerOf(const Ogre::MovableObject* _object, const tNodeOwners& _nodes)
+    {
+        for (const Ogre::Node* node = _object->getParentNode(); node; node = node->getParent())
+        {
+            auto found = _nodes.find(node);
+            if (found != _nodes.end())
+                return found->second;
+        }
+        return nullptr;
+    }
+
+    struct sOutcome
+    {
+        size_t mOwnPixels = 0;
+        size_t mPicked = 0;
+        size_t mRight = 0;
+    };
+
+    class cClickWhereDrawnTest : public test::cCafeWindowTest
+    {
+    protected:
+        // Draws _subject alone and everything else of the café, and picks a
+        // sample of the pixels only _subject draws.
+        sOutcome measure(cGameActor& _subject)
+        {
+            const test::sWindowSize& size = GetParam();
+            const tObjects all = allObjects();
+            const tNodeOwners nodes = nodeOwners();
+            tObjects own, others;
+            for (Ogre::MovableObject* object : all)
+                if (cGameActor* owner = ownerOf(object, nodes))
+                    (owner == &_subject ? own : others).push_back(object);
+            if (!mView)
+                mView = std::make_unique<cAloneView>(size.mWidth, size.mHeight);
+            const std::vector<bool> drawn = mView->draw(own, all);
+            const std::vector<bool> covered = mView->draw(others, all);
+            std::vector<size_t> ownPixels;
+            for (size_t i = 0; i < drawn.size(); ++i)
+                if (drawn[i] && !covered[i])
+                    ownPixels.push_back(i);
+
+            sOutcome outcome;
+            outcome.mOwnPixels = ownPixels.size();
+            cGamePickStrategy* picking = dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy());
+            if (!picking || ownPixels.empty())
+                return outcome;
+            const size_t step = std::max<size_t>(1, ownPixels.size() / kSamples);
+            for (size_t k = step / 2; k < ownPixels.size(); k += step)
+            {
+                const size_t i = ownPixels[k];
+                const cVector2 pixel(Float(i % size_t(size.mWidth)) + 0.5f, Float(i / size_t(size.mWidth)) + 0.5f);
+                const sPickInfo* picked = picking->pickAt(cInputManagerUI::screenToUI(pixel));
+                ++outcome.mPicked;
+                outcome.mRight += picked && picked->mActor == &_subject ? 1 : 0;
+            }
+            return outcome;
+        }
+
+        // Measures _subject under _name and notes how it fared.
+        void check(const String& _name, cGameActor& _subject)
+        {
+            const sOutcome outcome = measure(_subject);
+            std::ostringstream line;
+            line << std::left << std::setw(22) << _name << " own pixels " << std::setw(7) << outcome.mOwnPixels
+                 << " picked " << outcome.mRight << " of " << outcome.mPicked;
+            mReport << line.str() << "\n";
+            if (outcome.mOwnPixels < kLeastPixels)
+                return;
+            EXPECT_GE(Float(outcome.mRight), kShare * Float(outcome.mPicked)) << line.str();
+        }
+
+        std::unique_ptr<cAloneView> mView;
+        std::ostringstream mReport;
+    };
+}
+
+TEST_P(cClickWhereDrawnTest, EveryDeviceVisitorAndStaffMemberIsPickedWhereItIsDrawn)
+{
+    sTestAids aids;
+    aids.mComicsSeen = true;
+    aids.mTutorialTaught = true;
+    ASSERT_NO_FATAL_FAILURE(openCafe(aids));
+    cGameProfile* cafe = cGameProfile::getInstance();
+    ASSERT_NE(nullptr, cafe);
+    ASSERT_NE(nullptr, dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy()));
+
+    // The devices of the new café, where they stand.
+    std::map<String, bool> seen;
+    for (cGameDevice* device : cafe->getDevices())
+    {
+        seen[device->getConfigId()] = true;
+        if (device->isHoverable() && device->isVisible())
+            check(device->getConfigId(), *device);
+    }
+    // Every other device kind, one at a time on the same cells.
+    for (const sDeviceConfig* config : cGameDb::getInstance()->getDeviceOrder())
+    {
+        if (seen[config->mId])
+            continue;
+        cGameDevice* device = cafe->createBaseDevice(config->mId, kDeviceCell, false, -1);
+        ASSERT_NE(nullptr, device) << config->mId;
+        cafe->addDevice(kDeviceCell, device);
+        if (device->isHoverable() && device->isVisible())
+            check(config->mId, *device);
+        cafe->removeDevice(device);
+        ASSERT_TRUE(mRun.frame());
+    }
+    // Every visitor kind, standing.
+    for (const auto& entry : cGameDb::getInstance()->getCustomers())
+    {
+        cGameVisitor* visitor = cafe->createVisitor(entry.first, cafe, "picked_" + entry.first);
+        ASSERT_NE(nullptr, visitor) << entry.first;
+        visitor->setCellPos(kPersonCell.mX, kPersonCell.mY);
+        visitor->setVisible(true, true);
+        check("visitor " + entry.first, *visitor);
+        visitor->setVisible(false, true);
+        cafe->removeVisitor(visitor);
+        ASSERT_TRUE(mRun.frame());
+    }
+    // Every staff member, standing.
+    for (const auto& entry : cGameDb::getInstance()->getPersonals())
+    {
+        cGamePersonal* member = cafe->findPersonalByConfig(entry.first);
+        ASSERT_NE(nullptr, member) << entry.first;
+        cafe->addPersonalToScene(entry.first);
+        member->setCellPos(kPersonCell.mX, kPersonCell.mY);
+        member->setVisible(true, true);
+        check("staff " + entry.first, *member);
+        cafe->removePersonalFromScene(entry.first);
+        ASSERT_TRUE(mRun.frame());
+    }
+    std::cout << mReport.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, cClickWhereDrawnTest,
+                         ::testing::Values(test::sWindowSize{1024, 768}, test::sWindowSize{1280, 800},
+                                           test::sWindowSize{1920, 1080}),
+                         test::windowSizeName);

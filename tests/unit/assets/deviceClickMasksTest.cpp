@@ -1,0 +1,90 @@
+// The devices' click masks against their models: every device that can be
+// picked and stands as a model of its own names the mask made from that
+// model and places its box where the model is drawn; the mask file is in
+// the engine's format and its bits outline the model, not its whole box.
+#include "attributeNumbers.h"
+#include "generators/cafeFurnitureGenerator.h"
+#include "generators/deviceClickMaskGenerator.h"
+#include "tezTestPaths.h"
+
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <tinyxml.h>
+
+using namespace assetgen;
+
+namespace
+{
+    const std::string kDevices = std::string(tez::test::kSourceDir) + "/data/game/game/devices/";
+
+    std::string text(double _x, double _y)
+    {
+        std::ostringstream out;
+        out << _x << " " << _y;
+        return out.str();
+    }
+
+    bool same(const char* _attribute, double _x, double _y)
+    {
+        const std::vector<double> values = attributeNumbers(_attribute);
+        return values.size() == 2 && std::fabs(values[0] - _x) < 1e-6 && std::fabs(values[1] - _y) < 1e-6;
+    }
+}
+
+TEST(DeviceClickMasks, EveryPickableModelNamesTheMaskOfItsOutlineInTheBoxItIsDrawnIn)
+{
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kDevices))
+    {
+        TiXmlDocument document(entry.path().string());
+        ASSERT_TRUE(document.LoadFile()) << entry.path();
+        const TiXmlElement* root = document.RootElement();
+        const TiXmlElement* entity = root->FirstChildElement("entity");
+        const char* hoverable = root->Attribute("Hoverable");
+        if (!entity || !hoverable || std::string(hoverable) != "true")
+            continue;
+        const std::string mesh = entity->Attribute("meshFile");
+        const std::string folder = std::string(kCafeFurnitureFolder) + "/";
+        if (mesh.compare(0, folder.size(), folder) != 0)
+            continue;
+        const std::string model = mesh.substr(folder.size(), mesh.size() - folder.size() - 5);
+        SCOPED_TRACE(entry.path().filename().string());
+        const sClickMaskArt mask = deviceClickMask(buildCafeFurniture(model));
+        const char* name = root->Attribute("Mask");
+        EXPECT_EQ(std::string(kDeviceClickMaskFolder) + "/" + model + ".mask", name ? name : "");
+        EXPECT_TRUE(same(root->Attribute("MaskOffset"), mask.offsetX, mask.offsetY))
+            << "MaskOffset=\"" << text(mask.offsetX, mask.offsetY) << "\"";
+        EXPECT_TRUE(same(root->Attribute("MaskSize"), mask.width, mask.height))
+            << "MaskSize=\"" << text(mask.width, mask.height) << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
+TEST(DeviceClickMasks, TheMaskOutlinesTheModelInTheEnginesFormat)
+{
+    // The espresso machine: a cabinet with a machine on it, narrower than the cabinet.
+    const sClickMaskArt mask = deviceClickMask(buildCafeFurniture("espresso1"));
+    ASSERT_GT(mask.columns, 10u);
+    ASSERT_GT(mask.rows, 10u);
+    EXPECT_EQ(mask.width + 1, mask.columns);
+    EXPECT_EQ(mask.height + 1, mask.rows);
+    size_t set = 0;
+    for (bool bit : mask.bits)
+        set += bit ? 1 : 0;
+    EXPECT_GT(set, mask.bits.size() / 3);
+    EXPECT_LT(set, mask.bits.size());
+    // The box's corners lie outside the outline, its middle inside.
+    EXPECT_FALSE(mask.isSet(0, 0));
+    EXPECT_TRUE(mask.isSet(mask.columns / 2, mask.rows / 2));
+
+    const tBytes file = maskFile(mask);
+    ASSERT_EQ(8 + (mask.bits.size() + 7) / 8, file.size());
+    EXPECT_EQ("MASK", std::string(file.begin(), file.begin() + 4));
+    EXPECT_EQ(mask.columns, uint32_t(file[4] | file[5] << 8));
+    EXPECT_EQ(mask.rows, uint32_t(file[6] | file[7] << 8));
+    for (size_t i = 0; i < mask.bits.size(); ++i)
+        ASSERT_EQ(mask.bits[i], bool(file[8 + i / 8] & (0x80 >> (i % 8)))) << "bit " << i;
+}
