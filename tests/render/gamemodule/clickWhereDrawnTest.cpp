@@ -124,10 +124,9 @@ namespace
     {
         tObjects all;
         Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
-        auto factories = Ogre::Root::getSingleton().getMovableObjectFactoryIterator();
-        while (factories.hasMoreElements())
+        for (const auto& factory : Ogre::Root::getSingleton().getMovableObjectFactories())
         {
-            const Ogre::String type = factories.getNext()->getType();
+            const Ogre::String& type = factory.first;
             if (type == "ParticleSystem")
                 continue;
             for (const auto& entry : scene->getMovableObjects(type))

@@ -17,7 +17,7 @@ using namespace assetgen;
 
 namespace
 {
-    const std::string kDevices = std::string(tez::test::kSourceDir) + "/data/game/game/devices/";
+    const std::string kGeometryFolder = std::string(tez::test::kSourceDir) + "/data/game/game/devices/";
 
     std::string text(double _x, double _y)
     {
@@ -36,7 +36,7 @@ namespace
 TEST(DeviceClickMasks, EveryPickableModelNamesTheMaskOfItsOutlineInTheBoxItIsDrawnIn)
 {
     int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(kDevices))
+    for (const auto& entry : std::filesystem::directory_iterator(kGeometryFolder))
     {
         TiXmlDocument document(entry.path().string());
         ASSERT_TRUE(document.LoadFile()) << entry.path();
