@@ -169,6 +169,13 @@ namespace
     class cClickWhereDrawnTest : public test::cCafeWindowTest
     {
     protected:
+        // The off-screen view's texture goes before the engine that made it.
+        void TearDown() override
+        {
+            mView.reset();
+            test::cCafeWindowTest::TearDown();
+        }
+
         // Draws _subject alone and everything else of the café, and picks a
         // sample of the pixels only _subject draws.
         sOutcome measure(cGameActor& _subject)
