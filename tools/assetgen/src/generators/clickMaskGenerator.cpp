@@ -1,0 +1,226 @@
+#include "generators/clickMaskGenerator.h"
+
+#include "generators/cafeExpansionGenerator.h"
+#include "generators/cafeFigureGenerator.h"
+#include "generators/cafeFurnitureGenerator.h"
+#include "generators/personageShadowGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace assetgen
+{
+    namespace
+    {
+        // The café camera of "game/scene/scene1.scene": its place, its turn
+        // (w, x, y, z) and its vertical field of view in radians; the café
+        // steps it back along its line of sight by kBackOff as it opens.
+        const sVector3 kScenePlace{57.65, 65.26, 57.65};
+        const double kTurn[4] = {0.873545, -0.300786, 0.361834, 0.12459};
+        const double kFieldOfView = 0.78;
+        const double kBackOff = 100.0;
+        // The height of the view the masks are measured in (UI units).
+        const double kViewHeight = 768.0;
+        // Where on the view the outlines are taken: the model stands on the
+        // floor point under these UI points (from the view's middle), the
+        // middle and around it where the room's furniture stands.
+        const double kAcross[] = {-120.0, 0.0, 120.0};
+        const double kDown[] = {-150.0, 0.0};
+        // How far the outline is widened, in UI units.
+        const double kMargin = 1.0;
+        // The turns a person's outline is taken at, and the corners of the
+        // floor blob under it.
+        const int kFigureTurns = 8;
+        const int kBlobCorners = 24;
+        const double kPi = 3.14159265358979323846;
+
+        sVector3 turned(const sVector3& _v)
+        {
+            const double w = kTurn[0];
+            const sVector3 u{kTurn[1], kTurn[2], kTurn[3]};
+            return u * (2.0 * u.dot(_v)) + _v * (w * w - u.dot(u)) + u.cross(_v) * (2.0 * w);
+        }
+
+        struct sProjector
+        {
+            sVector3 right = turned({1, 0, 0});
+            sVector3 up = turned({0, 1, 0});
+            sVector3 forward = turned({0, 0, -1});
+            sVector3 eye = kScenePlace - forward * kBackOff;
+            double scale = kViewHeight * 0.5 / std::tan(kFieldOfView * 0.5);
+
+            double depth(const sVector3& _point) const { return (_point - eye).dot(forward); }
+            // A world point on screen in UI units, y down, from the view's middle.
+            void project(const sVector3& _point, double& _x, double& _y) const
+            {
+                const sVector3 d = _point - eye;
+                _x = scale * d.dot(right) / depth(_point);
+                _y = -scale * d.dot(up) / depth(_point);
+            }
+            // The floor point (y = 0) seen at UI point (_x, _y) from the view's middle.
+            sVector3 floorAt(double _x, double _y) const
+            {
+                const sVector3 ray = forward + right * (_x / scale) - up * (_y / scale);
+                return eye + ray * (eye.y / -ray.y);
+            }
+        };
+
+        struct sFlat
+        {
+            double x[3], y[3];
+        };
+
+        bool inside(const sFlat& _t, double _x, double _y)
+        {
+            bool negative = false, positive = false;
+            for (int i = 0; i < 3; ++i)
+            {
+                const int j = (i + 1) % 3;
+                const double side = (_t.x[j] - _t.x[i]) * (_y - _t.y[i]) - (_t.y[j] - _t.y[i]) * (_x - _t.x[i]);
+                negative = negative || side < 0;
+                positive = positive || side > 0;
+            }
+            return !(negative && positive);
+        }
+    }
+
+    namespace
+    {
+        typedef std::function<void(const sVector3 (&_corners)[3])> tTriangleVisit;
+        typedef std::function<void(const tTriangleVisit&)> tShape;
+
+        void visitModel(const cSkinnedMesh& _model, const tTriangleVisit& _visit)
+        {
+            _model.forEachLitTriangle([&](const sVector3(&_corners)[3], const sColour&) { _visit(_corners); });
+        }
+
+        // The mask of the triangles _shape visits: the union of their
+        // outlines standing on the floor points under kAcross x kDown.
+        sClickMaskArt outlineMask(const tShape& _shape)
+        {
+            const sProjector view;
+            const double middleDepth = view.depth(view.floorAt(0.0, 0.0));
+            std::vector<sFlat> outline;
+            double left = std::numeric_limits<double>::max(), right = -left, top = left, bottom = -left;
+            for (double across : kAcross)
+                for (double down : kDown)
+                {
+                    // Measured as if at the depth of the view's middle.
+                    const sVector3 place = view.floorAt(across, down);
+                    const double toMiddleDepth = view.depth(place) / middleDepth;
+                    double anchorX = 0, anchorY = 0;
+                    view.project(place, anchorX, anchorY);
+                    _shape([&](const sVector3(&_corners)[3]) {
+                        sFlat flat;
+                        for (int i = 0; i < 3; ++i)
+                        {
+                            view.project(place + _corners[i], flat.x[i], flat.y[i]);
+                            flat.x[i] = (flat.x[i] - anchorX) * toMiddleDepth;
+                            flat.y[i] = (flat.y[i] - anchorY) * toMiddleDepth;
+                            left = std::min(left, flat.x[i]);
+                            right = std::max(right, flat.x[i]);
+                            top = std::min(top, flat.y[i]);
+                            bottom = std::max(bottom, flat.y[i]);
+                        }
+                        outline.push_back(flat);
+                    });
+                }
+
+            sClickMaskArt mask;
+            if (outline.empty())
+                return mask;
+            left = std::floor(left - kMargin);
+            top = std::floor(top - kMargin);
+            right = std::ceil(right + kMargin);
+            bottom = std::ceil(bottom + kMargin);
+            mask.width = right - left;
+            mask.height = bottom - top;
+            mask.offsetX = (left + right) * 0.5;
+            mask.offsetY = (top + bottom) * 0.5;
+            mask.columns = uint32_t(mask.width) + 1;
+            mask.rows = uint32_t(mask.height) + 1;
+            std::vector<bool> drawn(size_t(mask.columns) * mask.rows, false);
+            for (const sFlat& t : outline)
+            {
+                const double minX = std::min({t.x[0], t.x[1], t.x[2]}) - left;
+                const double maxX = std::max({t.x[0], t.x[1], t.x[2]}) - left;
+                const double minY = std::min({t.y[0], t.y[1], t.y[2]}) - top;
+                const double maxY = std::max({t.y[0], t.y[1], t.y[2]}) - top;
+                for (uint32_t row = uint32_t(std::max(0.0, std::floor(minY))); row <= uint32_t(std::ceil(maxY)) && row < mask.rows; ++row)
+                    for (uint32_t column = uint32_t(std::max(0.0, std::floor(minX)));
+                         column <= uint32_t(std::ceil(maxX)) && column < mask.columns; ++column)
+                        if (inside(t, left + column, top + row))
+                            drawn[size_t(row) * mask.columns + column] = true;
+            }
+            // Widened by a unit: a bit is set when it or a neighbour is drawn.
+            mask.bits.assign(drawn.size(), false);
+            for (uint32_t row = 0; row < mask.rows; ++row)
+                for (uint32_t column = 0; column < mask.columns; ++column)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                        {
+                            const int64_t x = int64_t(column) + dx, y = int64_t(row) + dy;
+                            if (x >= 0 && y >= 0 && x < int64_t(mask.columns) && y < int64_t(mask.rows) &&
+                                drawn[size_t(y) * mask.columns + size_t(x)])
+                                mask.bits[size_t(row) * mask.columns + column] = true;
+                        }
+            return mask;
+        }
+    }
+
+    sClickMaskArt deviceClickMask(const cSkinnedMesh& _model)
+    {
+        return outlineMask([&](const tTriangleVisit& _visit) { visitModel(_model, _visit); });
+    }
+
+    sClickMaskArt figureClickMask(const std::string& _kind)
+    {
+        const cSkinnedMesh figure = buildCafeFigure(_kind);
+        return outlineMask([&](const tTriangleVisit& _visit) {
+            for (int turn = 0; turn < kFigureTurns; ++turn)
+            {
+                cSkinnedMesh turned = figure;
+                turned.turnAboutVertical(2.0 * kPi * turn / kFigureTurns);
+                visitModel(turned, _visit);
+            }
+            for (int i = 0; i < kBlobCorners; ++i)
+            {
+                const double from = 2.0 * kPi * i / kBlobCorners, to = 2.0 * kPi * (i + 1) / kBlobCorners;
+                const double r = kPersonageShadowRadius;
+                const sVector3 corners[3] = {
+                    {0.0, 0.0, 0.0}, {r * std::cos(from), 0.0, r * std::sin(from)}, {r * std::cos(to), 0.0, r * std::sin(to)}};
+                _visit(corners);
+            }
+        });
+    }
+
+    tBytes maskFile(const sClickMaskArt& _mask)
+    {
+        tBytes bytes{'M', 'A', 'S', 'K'};
+        for (uint32_t extent : {_mask.columns, _mask.rows})
+        {
+            bytes.push_back(uint8_t(extent & 0xFF));
+            bytes.push_back(uint8_t(extent >> 8));
+        }
+        const size_t count = size_t(_mask.columns) * _mask.rows;
+        bytes.resize(bytes.size() + (count + 7) / 8, 0);
+        for (size_t i = 0; i < count; ++i)
+            if (_mask.bits[i])
+                bytes[8 + i / 8] |= uint8_t(0x80 >> (i % 8));
+        return bytes;
+    }
+
+    void registerClickMaskGenerators(cGeneratorRegistry& _registry)
+    {
+        const std::vector<std::string> expansions = cafeExpansionNames();
+        for (const std::string& name : cafeFurnitureNames())
+            if (std::find(expansions.begin(), expansions.end(), name) == expansions.end())
+                _registry.add({"game", std::string(kDeviceClickMaskFolder) + "/" + name + ".mask",
+                               [name] { return maskFile(deviceClickMask(buildCafeFurniture(name))); }});
+        for (const std::string& kind : cafeFigureKinds())
+            _registry.add({"game", std::string(kFigureClickMaskFolder) + "/" + kind + ".mask",
+                           [kind] { return maskFile(figureClickMask(kind)); }});
+    }
+}
