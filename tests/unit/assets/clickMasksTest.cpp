@@ -91,13 +91,18 @@ TEST(ClickMasks, EveryVisitorAndStaffMemberStandingNamesTheMaskOfItsFigure)
 
 TEST(ClickMasks, AFiguresMaskHoldsItTurnedEveryWayAndTheBlobUnderIt)
 {
-    // Wider than the figure seen from the front, and reaching below its
-    // feet (the node's projection) for the blob on the floor.
+    // Reaching below its feet (the node's projection) for the blob on the
+    // floor, and as wide at the waist seen from the side as from the front.
     const sClickMaskArt mask = figureClickMask("grandma");
     EXPECT_GT(mask.offsetY + mask.height / 2, 3.0);
     EXPECT_LT(mask.offsetY - mask.height / 2, -60.0);
-    EXPECT_TRUE(mask.isSet(mask.columns / 2, mask.rows - 3));
-    EXPECT_FALSE(mask.isSet(0, 0));
+    const uint32_t feetColumn = uint32_t(mask.width / 2 - mask.offsetX);
+    const uint32_t feetRow = uint32_t(mask.height / 2 - mask.offsetY);
+    const uint32_t middle = sClickMaskArt::kMiddleView;
+    EXPECT_TRUE(mask.isSet(feetColumn, feetRow + 3, middle));
+    EXPECT_TRUE(mask.isSet(feetColumn - 10, feetRow - 30, middle));
+    EXPECT_TRUE(mask.isSet(feetColumn + 10, feetRow - 30, middle));
+    EXPECT_FALSE(mask.isSet(0, 0, middle));
 }
 
 TEST(ClickMasks, TheMaskOutlinesTheModelInTheEnginesFormat)
@@ -108,20 +113,33 @@ TEST(ClickMasks, TheMaskOutlinesTheModelInTheEnginesFormat)
     ASSERT_GT(mask.rows, 10u);
     EXPECT_EQ(mask.width + 1, mask.columns);
     EXPECT_EQ(mask.height + 1, mask.rows);
-    size_t set = 0;
-    for (bool bit : mask.bits)
-        set += bit ? 1 : 0;
-    EXPECT_GT(set, mask.bits.size() / 3);
-    EXPECT_LT(set, mask.bits.size());
+    ASSERT_EQ(25u, mask.views);
+    ASSERT_EQ(size_t(mask.columns) * mask.rows * mask.views, mask.bits.size());
+    // Each view outlines the model, smaller than the box that holds them all;
+    // the corner views see it from other sides than the middle one.
+    const size_t perView = size_t(mask.columns) * mask.rows;
+    std::vector<size_t> set(mask.views, 0);
+    for (size_t i = 0; i < mask.bits.size(); ++i)
+        set[i / perView] += mask.bits[i] ? 1 : 0;
+    for (uint32_t view = 0; view < mask.views; ++view)
+    {
+        EXPECT_GT(set[view], perView / 4) << "view " << view;
+        EXPECT_LT(set[view], perView) << "view " << view;
+    }
+    const auto viewBits = [&](uint32_t _view) {
+        return std::vector<bool>(mask.bits.begin() + _view * perView, mask.bits.begin() + (_view + 1) * perView);
+    };
+    EXPECT_NE(viewBits(0), viewBits(sClickMaskArt::kMiddleView));
+    EXPECT_NE(viewBits(mask.views - 1), viewBits(sClickMaskArt::kMiddleView));
     // The box's corners lie outside the outline, its middle inside.
-    EXPECT_FALSE(mask.isSet(0, 0));
-    EXPECT_TRUE(mask.isSet(mask.columns / 2, mask.rows / 2));
+    EXPECT_FALSE(mask.isSet(0, 0, sClickMaskArt::kMiddleView));
+    EXPECT_TRUE(mask.isSet(mask.columns / 2, mask.rows / 2, sClickMaskArt::kMiddleView));
 
     const tBytes file = maskFile(mask);
     ASSERT_EQ(8 + (mask.bits.size() + 7) / 8, file.size());
     EXPECT_EQ("MASK", std::string(file.begin(), file.begin() + 4));
     EXPECT_EQ(mask.columns, uint32_t(file[4] | file[5] << 8));
-    EXPECT_EQ(mask.rows, uint32_t(file[6] | file[7] << 8));
+    EXPECT_EQ(mask.rows * mask.views, uint32_t(file[6] | file[7] << 8));
     for (size_t i = 0; i < mask.bits.size(); ++i)
         ASSERT_EQ(mask.bits[i], bool(file[8 + i / 8] & (0x80 >> (i % 8)))) << "bit " << i;
 }

@@ -72,8 +72,13 @@ public:
     // The index of the part under _point (UI units), or -1 when the point
     // misses the actor. Here: the click mask's id when _point lies in the
     // mask's box around the screen position (edges included; its offset and
-    // size times maskScale) and, with a mask resource, on a set bit of it. An actor without a screen position
-    // is never hit.
+    // size times maskScale) and, with a mask resource, on a set bit of it.
+    // A generated mask resource holds a view of its model for each point of
+    // a grid over the view (5 x 5 points 200 UI units across and 100 down
+    // apart around its middle, in a view 768 high; row by row, one view
+    // under the other, each as many rows as the box is units high, plus
+    // one): the view nearest to where the actor stands on screen is tested. An actor without a screen
+    // position is never hit.
     virtual tez::Int hitTest(const tez::cVector2& _point);
 
     // Whether the actor has a place on screen: it belongs to a scene whose
@@ -248,6 +253,9 @@ private:
     friend class cActorTaskManager;
 
     tez::cCameraActor* findCamera() const;
+    // The view of a generated click mask drawn nearest to where the actor
+    // stands on screen (see hitTest).
+    tez::UInt maskView() const;
     // The task as runTask starts it: the record with this actor as owner,
     // marked active, then its start handler.
     void startTask(const sActorTask& _task);

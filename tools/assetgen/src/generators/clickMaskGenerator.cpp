@@ -24,10 +24,10 @@ namespace assetgen
         // The height of the view the masks are measured in (UI units).
         const double kViewHeight = 768.0;
         // Where on the view the outlines are taken: the model stands on the
-        // floor point under these UI points (from the view's middle), the
-        // middle and around it where the room's furniture stands.
-        const double kAcross[] = {-120.0, 0.0, 120.0};
-        const double kDown[] = {-150.0, 0.0};
+        // floor point under these UI points (from the view's middle), one
+        // view of the mask each (cGameActor reads them in this order).
+        const double kAcross[] = {-400.0, -200.0, 0.0, 200.0, 400.0};
+        const double kDown[] = {-200.0, -100.0, 0.0, 100.0, 200.0};
         // How far the outline is widened, in UI units.
         const double kMargin = 1.0;
         // The turns a person's outline is taken at, and the corners of the
@@ -96,40 +96,86 @@ namespace assetgen
             _model.forEachLitTriangle([&](const sVector3(&_corners)[3], const sColour&) { _visit(_corners); });
         }
 
-        // The mask of the triangles _shape visits: the union of their
-        // outlines standing on the floor points under kAcross x kDown.
+        // The outline of the triangles _shape visits standing on the floor
+        // point under the UI point (_across, _down), measured as if at the
+        // depth of the view's middle.
+        std::vector<sFlat> outlineAt(const sProjector& _view, double _across, double _down, const tShape& _shape)
+        {
+            const sVector3 place = _view.floorAt(_across, _down);
+            const double toMiddleDepth = _view.depth(place) / _view.depth(_view.floorAt(0.0, 0.0));
+            double anchorX = 0, anchorY = 0;
+            _view.project(place, anchorX, anchorY);
+            std::vector<sFlat> outline;
+            _shape([&](const sVector3(&_corners)[3]) {
+                sFlat flat;
+                for (int i = 0; i < 3; ++i)
+                {
+                    _view.project(place + _corners[i], flat.x[i], flat.y[i]);
+                    flat.x[i] = (flat.x[i] - anchorX) * toMiddleDepth;
+                    flat.y[i] = (flat.y[i] - anchorY) * toMiddleDepth;
+                }
+                outline.push_back(flat);
+            });
+            return outline;
+        }
+
+        // The bits of _outline in a box of _columns x _rows whose top left
+        // corner is (_left, _top), widened by a unit: a bit is set when it
+        // or a neighbour is drawn.
+        std::vector<bool> rasterise(const std::vector<sFlat>& _outline, double _left, double _top, uint32_t _columns,
+                                    uint32_t _rows)
+        {
+            std::vector<bool> drawn(size_t(_columns) * _rows, false);
+            for (const sFlat& t : _outline)
+            {
+                const double minX = std::min({t.x[0], t.x[1], t.x[2]}) - _left;
+                const double maxX = std::max({t.x[0], t.x[1], t.x[2]}) - _left;
+                const double minY = std::min({t.y[0], t.y[1], t.y[2]}) - _top;
+                const double maxY = std::max({t.y[0], t.y[1], t.y[2]}) - _top;
+                for (uint32_t row = uint32_t(std::max(0.0, std::floor(minY))); row <= uint32_t(std::ceil(maxY)) && row < _rows;
+                     ++row)
+                    for (uint32_t column = uint32_t(std::max(0.0, std::floor(minX)));
+                         column <= uint32_t(std::ceil(maxX)) && column < _columns; ++column)
+                        if (inside(t, _left + column, _top + row))
+                            drawn[size_t(row) * _columns + column] = true;
+            }
+            std::vector<bool> bits(drawn.size(), false);
+            for (uint32_t row = 0; row < _rows; ++row)
+                for (uint32_t column = 0; column < _columns; ++column)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                        {
+                            const int64_t x = int64_t(column) + dx, y = int64_t(row) + dy;
+                            if (x >= 0 && y >= 0 && x < int64_t(_columns) && y < int64_t(_rows) &&
+                                drawn[size_t(y) * _columns + size_t(x)])
+                                bits[size_t(row) * _columns + column] = true;
+                        }
+            return bits;
+        }
+
+        // The mask of the triangles _shape visits: one view for each floor
+        // point under kDown x kAcross, in one box that holds them all.
         sClickMaskArt outlineMask(const tShape& _shape)
         {
             const sProjector view;
-            const double middleDepth = view.depth(view.floorAt(0.0, 0.0));
-            std::vector<sFlat> outline;
+            std::vector<std::vector<sFlat>> outlines;
             double left = std::numeric_limits<double>::max(), right = -left, top = left, bottom = -left;
-            for (double across : kAcross)
-                for (double down : kDown)
+            for (double down : kDown)
+                for (double across : kAcross)
                 {
-                    // Measured as if at the depth of the view's middle.
-                    const sVector3 place = view.floorAt(across, down);
-                    const double toMiddleDepth = view.depth(place) / middleDepth;
-                    double anchorX = 0, anchorY = 0;
-                    view.project(place, anchorX, anchorY);
-                    _shape([&](const sVector3(&_corners)[3]) {
-                        sFlat flat;
+                    outlines.push_back(outlineAt(view, across, down, _shape));
+                    for (const sFlat& t : outlines.back())
                         for (int i = 0; i < 3; ++i)
                         {
-                            view.project(place + _corners[i], flat.x[i], flat.y[i]);
-                            flat.x[i] = (flat.x[i] - anchorX) * toMiddleDepth;
-                            flat.y[i] = (flat.y[i] - anchorY) * toMiddleDepth;
-                            left = std::min(left, flat.x[i]);
-                            right = std::max(right, flat.x[i]);
-                            top = std::min(top, flat.y[i]);
-                            bottom = std::max(bottom, flat.y[i]);
+                            left = std::min(left, t.x[i]);
+                            right = std::max(right, t.x[i]);
+                            top = std::min(top, t.y[i]);
+                            bottom = std::max(bottom, t.y[i]);
                         }
-                        outline.push_back(flat);
-                    });
                 }
 
             sClickMaskArt mask;
-            if (outline.empty())
+            if (outlines.front().empty())
                 return mask;
             left = std::floor(left - kMargin);
             top = std::floor(top - kMargin);
@@ -141,31 +187,12 @@ namespace assetgen
             mask.offsetY = (top + bottom) * 0.5;
             mask.columns = uint32_t(mask.width) + 1;
             mask.rows = uint32_t(mask.height) + 1;
-            std::vector<bool> drawn(size_t(mask.columns) * mask.rows, false);
-            for (const sFlat& t : outline)
+            mask.views = uint32_t(outlines.size());
+            for (const std::vector<sFlat>& outline : outlines)
             {
-                const double minX = std::min({t.x[0], t.x[1], t.x[2]}) - left;
-                const double maxX = std::max({t.x[0], t.x[1], t.x[2]}) - left;
-                const double minY = std::min({t.y[0], t.y[1], t.y[2]}) - top;
-                const double maxY = std::max({t.y[0], t.y[1], t.y[2]}) - top;
-                for (uint32_t row = uint32_t(std::max(0.0, std::floor(minY))); row <= uint32_t(std::ceil(maxY)) && row < mask.rows; ++row)
-                    for (uint32_t column = uint32_t(std::max(0.0, std::floor(minX)));
-                         column <= uint32_t(std::ceil(maxX)) && column < mask.columns; ++column)
-                        if (inside(t, left + column, top + row))
-                            drawn[size_t(row) * mask.columns + column] = true;
+                const std::vector<bool> bits = rasterise(outline, left, top, mask.columns, mask.rows);
+                mask.bits.insert(mask.bits.end(), bits.begin(), bits.end());
             }
-            // Widened by a unit: a bit is set when it or a neighbour is drawn.
-            mask.bits.assign(drawn.size(), false);
-            for (uint32_t row = 0; row < mask.rows; ++row)
-                for (uint32_t column = 0; column < mask.columns; ++column)
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
-                        {
-                            const int64_t x = int64_t(column) + dx, y = int64_t(row) + dy;
-                            if (x >= 0 && y >= 0 && x < int64_t(mask.columns) && y < int64_t(mask.rows) &&
-                                drawn[size_t(y) * mask.columns + size_t(x)])
-                                mask.bits[size_t(row) * mask.columns + column] = true;
-                        }
             return mask;
         }
     }
@@ -199,12 +226,12 @@ namespace assetgen
     tBytes maskFile(const sClickMaskArt& _mask)
     {
         tBytes bytes{'M', 'A', 'S', 'K'};
-        for (uint32_t extent : {_mask.columns, _mask.rows})
+        for (uint32_t extent : {_mask.columns, _mask.rows * _mask.views})
         {
             bytes.push_back(uint8_t(extent & 0xFF));
             bytes.push_back(uint8_t(extent >> 8));
         }
-        const size_t count = size_t(_mask.columns) * _mask.rows;
+        const size_t count = _mask.bits.size();
         bytes.resize(bytes.size() + (count + 7) / 8, 0);
         for (size_t i = 0; i < count; ++i)
             if (_mask.bits[i])

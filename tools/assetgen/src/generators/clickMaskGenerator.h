@@ -4,11 +4,13 @@
 // stepped back as the café does) in a view 768 UI units high, at the depth
 // of the floor point the view centres on, as one bit per UI unit. The game
 // scales a mask by that depth over its actor's (cGameActor::maskScale). A
-// model is seen a little from another side away from the view's middle: the
-// mask is the union of its outlines standing in the middle and around it,
-// where the room's furniture is drawn, widened by a unit all round. A wider
-// span would take clicks from the neighbours drawn next to a model, a
-// narrower one miss the edges of a model drawn away from the middle.
+// model is seen a little from another side away from the view's middle, so
+// the mask holds one view of it for each point of a grid over the view
+// (5 x 5, 200 UI units across and 100 down apart), each its outline standing
+// there, widened by a unit all round, in one box that holds them all; the
+// game tests the view nearest to where the model is drawn. A single outline
+// for the whole view would either take clicks from the neighbours drawn next
+// to a model or miss the edges of a model drawn away from the middle.
 //
 // A person turns every way while it stands and walks, and a dark blob lies
 // on the floor under it: its standing mask is the union of its outlines
@@ -39,18 +41,25 @@ namespace assetgen
         // units (whole and half units).
         double offsetX = 0.0, offsetY = 0.0;
         double width = 0.0, height = 0.0;
-        // Bits row by row, (columns - 1) x (rows - 1) spanning the box.
-        uint32_t columns = 0, rows = 0;
+        // Bits row by row, (columns - 1) x (rows - 1) spanning the box, for
+        // each view one after the other, the views row by row of the grid
+        // from its top left.
+        uint32_t columns = 0, rows = 0, views = 0;
         std::vector<bool> bits;
 
-        bool isSet(uint32_t _column, uint32_t _row) const { return bits[size_t(_row) * columns + _column]; }
+        static const uint32_t kMiddleView = 12;
+        bool isSet(uint32_t _column, uint32_t _row, uint32_t _view) const
+        {
+            return bits[(size_t(_view) * rows + _row) * columns + _column];
+        }
     };
 
     sClickMaskArt deviceClickMask(const cSkinnedMesh& _model);
     // The standing mask of a customer or staff kind (cafeFigureKinds).
     sClickMaskArt figureClickMask(const std::string& _kind);
-    // "MASK", the width and height as 16-bit little-endian numbers, then the
-    // bits row by row, the most significant bit of a byte first.
+    // "MASK", the width and the height of all views as 16-bit little-endian
+    // numbers, then the bits row by row, the most significant bit of a byte
+    // first.
     tBytes maskFile(const sClickMaskArt& _mask);
 
     // A mask for every café model but the expansions' screens and rubbish,
