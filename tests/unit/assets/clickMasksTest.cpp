@@ -113,7 +113,7 @@ TEST(ClickMasks, TheMaskOutlinesTheModelInTheEnginesFormat)
     ASSERT_GT(mask.rows, 10u);
     EXPECT_EQ(mask.width + 1, mask.columns);
     EXPECT_EQ(mask.height + 1, mask.rows);
-    ASSERT_EQ(25u, mask.views);
+    ASSERT_EQ(81u, mask.views);
     ASSERT_EQ(size_t(mask.columns) * mask.rows * mask.views, mask.bits.size());
     // Each view outlines the model, smaller than the box that holds them all;
     // the corner views see it from other sides than the middle one.

@@ -140,11 +140,11 @@ TEST_F(cGameActorTest, MaskBitsDecideInsideTheBox)
 
 TEST_F(cGameActorTest, AMaskOfViewsIsTestedInTheViewNearestToWhereTheActorStands)
 {
-    // 25 views of a box 40 x 1 units (2 rows each); the actor stands in the
-    // middle of the view, whose view is the 13th (row 2, column 2 of the grid).
+    // 81 views of a box 40 x 1 units (2 rows each); the actor stands in the
+    // middle of the view, whose view is the 41st (row 4, column 4 of the grid).
     cButtonResources resources;
-    resources.addMask(makeMask("middle.mask", 4, 50, [](UInt, UInt _y) { return _y / 2 == 12; }));
-    resources.addMask(makeMask("corner.mask", 4, 50, [](UInt, UInt _y) { return _y / 2 == 0; }));
+    resources.addMask(makeMask("middle.mask", 4, 162, [](UInt, UInt _y) { return _y / 2 == 40; }));
+    resources.addMask(makeMask("corner.mask", 4, 162, [](UInt, UInt _y) { return _y / 2 == 0; }));
     load(kPixelCamera);
     cGameActor* middle = addGameActor("<node name='Middle' Mask='middle.mask' MaskSize='40 1' MaskId='1'/>");
     cGameActor* corner = addGameActor("<node name='Corner' Mask='corner.mask' MaskSize='40 1' MaskId='1'/>");

@@ -69,8 +69,8 @@ namespace
     // The points a generated click mask's views are drawn at, in UI units
     // from the middle of a view LAYOUT_RESOLUTION high (as assetgen draws
     // them), and how many views such a mask holds.
-    const Float kMaskViewsAcross[] = {-400, -200, 0, 200, 400};
-    const Float kMaskViewsDown[] = {-200, -100, 0, 100, 200};
+    const Float kMaskViewsAcross[] = {-400, -300, -200, -100, 0, 100, 200, 300, 400};
+    const Float kMaskViewsDown[] = {-200, -150, -100, -50, 0, 50, 100, 150, 200};
     const UInt kAcrossCount = UInt(sizeof(kMaskViewsAcross) / sizeof(kMaskViewsAcross[0]));
     const UInt kMaskViews = kAcrossCount * UInt(sizeof(kMaskViewsDown) / sizeof(kMaskViewsDown[0]));
 

@@ -74,7 +74,7 @@ public:
     // mask's box around the screen position (edges included; its offset and
     // size times maskScale) and, with a mask resource, on a set bit of it.
     // A generated mask resource holds a view of its model for each point of
-    // a grid over the view (5 x 5 points 200 UI units across and 100 down
+    // a grid over the view (9 x 9 points 100 UI units across and 50 down
     // apart around its middle, in a view 768 high; row by row, one view
     // under the other, each as many rows as the box is units high, plus
     // one): the view nearest to where the actor stands on screen is tested. An actor without a screen

@@ -26,8 +26,8 @@ namespace assetgen
         // Where on the view the outlines are taken: the model stands on the
         // floor point under these UI points (from the view's middle), one
         // view of the mask each (cGameActor reads them in this order).
-        const double kAcross[] = {-400.0, -200.0, 0.0, 200.0, 400.0};
-        const double kDown[] = {-200.0, -100.0, 0.0, 100.0, 200.0};
+        const double kAcross[] = {-400.0, -300.0, -200.0, -100.0, 0.0, 100.0, 200.0, 300.0, 400.0};
+        const double kDown[] = {-200.0, -150.0, -100.0, -50.0, 0.0, 50.0, 100.0, 150.0, 200.0};
         // How far the outline is widened, in UI units.
         const double kMargin = 1.0;
         // The turns a person's outline is taken at, and the corners of the

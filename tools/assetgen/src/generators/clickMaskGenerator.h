@@ -6,7 +6,7 @@
 // scales a mask by that depth over its actor's (cGameActor::maskScale). A
 // model is seen a little from another side away from the view's middle, so
 // the mask holds one view of it for each point of a grid over the view
-// (5 x 5, 200 UI units across and 100 down apart), each its outline standing
+// (9 x 9, 100 UI units across and 50 down apart), each its outline standing
 // there, widened by a unit all round, in one box that holds them all; the
 // game tests the view nearest to where the model is drawn. A single outline
 // for the whole view would either take clicks from the neighbours drawn next
@@ -47,7 +47,7 @@ namespace assetgen
         uint32_t columns = 0, rows = 0, views = 0;
         std::vector<bool> bits;
 
-        static const uint32_t kMiddleView = 12;
+        static const uint32_t kMiddleView = 40;
         bool isSet(uint32_t _column, uint32_t _row, uint32_t _view) const
         {
             return bits[(size_t(_view) * rows + _row) * columns + _column];
