@@ -3,14 +3,8 @@
 # breach by file and line, and leaves alone what the rules allow (system
 # headers inside engine/platform/ and in the harnesses, a commented include).
 set -euo pipefail
-check="$(cd "$(dirname "$0")" && pwd)/checkIncludes.sh"
-tree="$(mktemp -d)"
-trap 'rm -rf "$tree"' EXIT
-
-plant() {
-  mkdir -p "$tree/$(dirname "$1")"
-  printf '%s\n' "${@:2}" >"$tree/$1"
-}
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/plantedTree.sh"
 plant engine/src/utils/tezBad.cpp '#include "tezBad.h"' '' '#include "../core/tezEngine.h"' '  #  include <unistd.h>'
 plant engine/src/utils/tezFine.cpp '#include <cstdlib>' '// #include <unistd.h>' '#include "utils/tezLog.h"'
 plant game/src/Game/cBad.h '#pragma once' '#include <X11/Xlib.h>' '#include <sys/stat.h>'
@@ -19,18 +13,11 @@ plant tests/unit/fineTest.cpp '#include <unistd.h>' '#include <fcntl.h>'
 plant tests/unit/badTest.cpp '#include <pwd.h>' '#include "../support/tezTestLog.h"'
 plant tools/gen/fine.cpp '#include <sys/wait.h>'
 
-set +e
-output="$(bash "$check" "$tree" 2>&1)"
-code=$?
-set -e
 expected='engine/src/utils/tezBad.cpp:3: quoted include through "..": #include "../core/tezEngine.h"
 engine/src/utils/tezBad.cpp:4: system header only engine/platform/ may include: #  include <unistd.h>
 game/src/Game/cBad.h:2: system header only engine/platform/ may include: #include <X11/Xlib.h>
 game/src/Game/cBad.h:3: system header only engine/platform/ may include: #include <sys/stat.h>
 tests/unit/badTest.cpp:2: quoted include through "..": #include "../support/tezTestLog.h"
 include rules: 5 breach(es)'
-if [ "$code" -ne 1 ] || [ "$output" != "$expected" ]; then
-  printf 'exit %s, output:\n%s\n--- expected exit 1, output:\n%s\n' "$code" "$output" "$expected" >&2
-  exit 1
-fi
+expectReport "$here/checkIncludes.sh" "$expected"
 echo "the planted breaches are reported, and nothing else"

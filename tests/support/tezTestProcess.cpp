@@ -2,6 +2,8 @@
 
 #include "tezTestWait.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -17,6 +20,9 @@ namespace tez::test
 {
     namespace
     {
+        // How often a refused start is tried, a wait doubling from 0.1 s between.
+        const int kSpawnAttempts = 5;
+
         // Pointers into the strings, ending with the null an exec call expects.
         std::vector<char*> pointers(std::vector<std::string>& _strings)
         {
@@ -63,7 +69,17 @@ namespace tez::test
             }
             posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         }
-        if (posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        // A loaded machine may refuse a process for a moment (EAGAIN), and a
+        // program just written may still be open for writing (ETXTBSY).
+        int refused = 0;
+        for (int attempt = 0; attempt < kSpawnAttempts; ++attempt)
+        {
+            refused = posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data());
+            if (refused != EAGAIN && refused != ETXTBSY)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100 << attempt));
+        }
+        if (refused != 0)
             mPid = -1;
         posix_spawn_file_actions_destroy(&actions);
         if (_captureOutput)

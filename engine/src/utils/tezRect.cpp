@@ -1,5 +1,7 @@
 #include "tezRect.h"
 
+#include <algorithm>
+
 namespace tez
 {
     cRect::cRect(const cVector2& _leftTop, const cVector2& _rightBottom)
@@ -55,5 +57,16 @@ namespace tez
     {
         return sIntRect{static_cast<Int>(left), static_cast<Int>(top), static_cast<Int>(right),
                         static_cast<Int>(bottom)};
+    }
+
+    bool cRect::isEmpty() const
+    {
+        return right <= left || bottom <= top;
+    }
+
+    cRect intersectRect(const cRect& _a, const cRect& _b)
+    {
+        return cRect(cVector2(std::max(_a.left, _b.left), std::max(_a.top, _b.top)),
+                     cVector2(std::min(_a.right, _b.right), std::min(_a.bottom, _b.bottom)));
     }
 }

@@ -47,5 +47,11 @@ namespace tez
         cVector2 getCenter() const;
         // Each edge truncated towards zero.
         sIntRect toIntRect() const;
+        // No area: right <= left or bottom <= top.
+        bool isEmpty() const;
     };
+
+    // The part two rectangles share: left and top the larger of theirs,
+    // right and bottom the smaller; empty when they do not overlap.
+    cRect intersectRect(const cRect& _a, const cRect& _b);
 }

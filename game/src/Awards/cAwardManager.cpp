@@ -8,6 +8,7 @@
 #include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
 #include "ui/uiScavenger.h"
+#include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezLog.h"

@@ -138,7 +138,7 @@ tez::String cAwardProgressWindow::percentText(tez::Int _stages)
     return written.substr(0, written.find('.'));
 }
 
-tez::Bool cAwardProgressWindow::isPointInside(const tez::cVector2& _point) const
+tez::Bool cAwardProgressWindow::isMouseInside(const tez::cVector2& _point) const
 {
     const tez::cVector2& centre = getPosition();
     const tez::cVector2& size = getSize();
@@ -184,7 +184,7 @@ void cAwardProgressWindow::s_onPressOutside(const tez::cVector2& _pointer)
     try
     {
         cAwardProgressWindow* window = getInstance();
-        if (window && !window->isPointInside(_pointer))
+        if (window && !window->isMouseInside(_pointer))
             window->closeAnimated();
     }
     catch (...)

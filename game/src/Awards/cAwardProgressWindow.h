@@ -62,7 +62,7 @@ public:
     static tez::String percentText(tez::Int _stages);
     // Whether _point (UI units) lies in the window's rectangle, edges
     // included.
-    tez::Bool isPointInside(const tez::cVector2& _point) const;
+    tez::Bool isMouseInside(const tez::cVector2& _point) const;
 
     // The buttons: starts the hide, then brings the menu back: the in-game
     // menu (slid in again) with the camera scroll, or the main menu with

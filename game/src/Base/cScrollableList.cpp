@@ -266,10 +266,7 @@ void cScrollableList::updateItemsVisibility()
         const tez::cControl* control = asControl(item);
         if (!control)
             continue;
-        const tez::cRect rect = control->getRect();
-        const bool overlaps = std::min(mask.right, rect.right) > std::max(mask.left, rect.left) &&
-                              std::min(mask.bottom, rect.bottom) > std::max(mask.top, rect.top);
-        item->setVisible(overlaps);
+        item->setVisible(!tez::intersectRect(mask, control->getRect()).isEmpty());
     }
 }
 

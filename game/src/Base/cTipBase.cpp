@@ -7,6 +7,8 @@
 #include "utils/tezTime.h"
 #include "utils/tezXml.h"
 
+#include <algorithm>
+
 namespace
 {
     // One axis of the placement: the anchor coordinate moved by the offset,
@@ -20,6 +22,13 @@ namespace
             return _anchor + _offset;
         _mirrored = !(_anchor < _middle);
         return _mirrored ? _anchor - _offset : _anchor + _offset;
+    }
+
+    // A centre moved just enough that the extent of _half either side of it
+    // lies between _low and _high; the low edge wins when it cannot.
+    tez::Float keepBetween(tez::Float _centre, tez::Float _half, tez::Float _low, tez::Float _high)
+    {
+        return std::max(_low + _half, std::min(_centre, _high - _half));
     }
 }
 
@@ -69,7 +78,12 @@ void cTipBase::updatePos()
             placeOnAxis(anchor.x, offset.x, resolution.x / 2, mCanFlipHorizontal, mirrored, decided);
         if (decided)
             setInverceX(mirrored);
-        setPosition(tez::cVector2(x, y));
+        // The whole tip stays on the screen, also next to an anchor at its edge.
+        const tez::cVector2 topLeft = screenMetrics::topLeftUI();
+        const tez::cVector2 bottomRight = screenMetrics::bottomRightUI(screenMetrics::getViewportSize());
+        const tez::cVector2& size = getSize();
+        setPosition(tez::cVector2(keepBetween(x, size.x / 2, topLeft.x, bottomRight.x),
+                                  keepBetween(y, size.y / 2, topLeft.y, bottomRight.y)));
     }
     catch (...)
     {

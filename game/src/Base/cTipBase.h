@@ -4,7 +4,7 @@
 // rectangle, moved by "Offset" from there.
 // When allowed it flips to the other side of the anchor once the anchor lies
 // in the lower (right) half of the screen, mirroring its picture so that its
-// pointer still faces the anchor. It can follow a moving anchor every frame
+// pointer still faces the anchor; it never sticks out of the screen. It can follow a moving anchor every frame
 // ("AutoPos"), wait "Delay" seconds before its show transform starts, and hide
 // itself "AutoHideTime" seconds after it became enabled.
 //
@@ -44,7 +44,8 @@ public:
 
     // Places the tip's centre at the anchor point plus the placing offset,
     // flipped and mirrored by the anchor's halves of the configured
-    // resolution when allowed. The anchor point: the anchor control's
+    // resolution when allowed, then moved just inside the screen's visible
+    // area where it would stick out. The anchor point: the anchor control's
     // aligned position, else the anchor's screen position, else (0, 0).
     virtual void updatePos();
     // Offset plus, on each axis, Beside times half the sum of the anchor

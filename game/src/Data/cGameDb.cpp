@@ -393,7 +393,7 @@ void cGameDb::loadExpansions(tez::iXml& _root)
     tez::iXml* expansions = gamedb::child(_root, "Expansions");
     if (!expansions)
         return;
-    mExpansions.assign(expansions->getChildCount(), sExpansionConfig());
+    mExpansions.assign(expansions->getChildCount(), sCafeLevelInfo());
     gamedb::forEachChild(*expansions, [&](tez::iXml& _element, tez::UInt _index) {
         mExpansions[_index].loadXML(_element);
     });
@@ -550,7 +550,7 @@ const sLevelConfig* cGameDb::getLevelConfig(tez::UInt _level) const
     return _level < mLevels.size() ? &mLevels[_level] : &mLevels.back();
 }
 
-const sExpansionConfig* cGameDb::getCafeLevelInfo(tez::UInt _index) const
+const sCafeLevelInfo* cGameDb::getCafeLevelInfo(tez::UInt _index) const
 {
     return _index < mExpansions.size() ? &mExpansions[_index] : nullptr;
 }

@@ -12,13 +12,14 @@
 // database.
 #pragma once
 
+#include "Data/iQuestRecords.h"
 #include "Data/iRecordFinder.h"
+#include "Data/sCafeLevelInfo.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
 #include "Data/sCustomerMoodConfig.h"
 #include "Data/sDepotProductConfig.h"
 #include "Data/sDeviceConfig.h"
-#include "Data/sExpansionConfig.h"
 #include "Data/sExterierConfig.h"
 #include "Data/sLevelConfig.h"
 #include "Data/sMoneyMarketOffer.h"
@@ -30,7 +31,6 @@
 #include "Data/sRecipeConfig.h"
 #include "Data/sRewardConfig.h"
 #include "Data/sRewardInfo.h"
-#include "Data/iQuestRecords.h"
 #include "Data/sTaskConfig.h"
 #include "Data/sTutorialTip.h"
 #include "Data/sWishConfig.h"
@@ -93,7 +93,7 @@ public:
     const sLevelConfig* getLevelConfig(tez::UInt _level) const;
     tez::UInt getLevelCount() const override { return tez::UInt(mLevels.size()); }
     // The expansion at an index, or null past the end.
-    const sExpansionConfig* getCafeLevelInfo(tez::UInt _index) const;
+    const sCafeLevelInfo* getCafeLevelInfo(tez::UInt _index) const;
     // The level of a staff kind (0 to 3) at an index, or null past the end;
     // another kind logs "Error: Unknown personal type" and gives null.
     const sPersonalLevelConfig* getPersonalLevelConfig(tez::UInt _level, tez::Int _kind) const;
@@ -133,7 +133,7 @@ public:
     const tQuestItemMap& getQuestItems() const { return mQuestItems; }
     const std::map<tez::String, sTutorialTip>& getTutorialItems() const { return mTutorialItems; }
     const std::vector<sLevelConfig>& getLevels() const { return mLevels; }
-    const std::vector<sExpansionConfig>& getExpansions() const { return mExpansions; }
+    const std::vector<sCafeLevelInfo>& getExpansions() const { return mExpansions; }
     const std::vector<tez::Int>& getCafeRating() const { return mCafeRating; }
     tez::Int getPresentDays() const { return mPresentDays; }
     const std::vector<tPresent>& getDailyPresents() const { return mDailyPresents; }
@@ -201,7 +201,7 @@ private:
     std::array<std::vector<sPersonalLevelConfig>, sPersonalConfig::KIND_COUNT> mPersonalLevels;
     tQuestItemMap mQuestItems;
     std::map<tez::String, sTutorialTip> mTutorialItems;
-    std::vector<sExpansionConfig> mExpansions;
+    std::vector<sCafeLevelInfo> mExpansions;
     std::vector<tez::Int> mCafeRating;
     tez::Int mPresentDays = 0;
     std::vector<tPresent> mDailyPresents;

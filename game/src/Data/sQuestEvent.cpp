@@ -1,7 +1,7 @@
 #include "Data/sQuestEvent.h"
 
+#include "Data/sCafeLevelInfo.h"
 #include "Data/sDeviceConfig.h"
-#include "Data/sExpansionConfig.h"
 #include "Data/sExterierConfig.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sRecipeConfig.h"
@@ -26,7 +26,7 @@ sQuestEvent::sQuestEvent(const sPersonalConfig* _staff) : sQuestEvent(recordEven
 
 sQuestEvent::sQuestEvent(const sExterierConfig* _exterior) : sQuestEvent(recordEvent(_exterior)) {}
 
-sQuestEvent::sQuestEvent(const sExpansionConfig* _expansion)
+sQuestEvent::sQuestEvent(const sCafeLevelInfo* _expansion)
 {
     if (_expansion)
         *this = number(tez::UInt(_expansion->mLevel));

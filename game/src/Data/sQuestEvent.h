@@ -11,7 +11,7 @@
 #include <cstddef>
 
 struct sDeviceConfig;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 struct sExterierConfig;
 struct sPersonalConfig;
 struct sRecipeConfig;
@@ -27,7 +27,7 @@ struct sQuestEvent
     sQuestEvent(const sPersonalConfig* _staff);
     sQuestEvent(const sExterierConfig* _exterior);
     // The expansion's Level as the number.
-    sQuestEvent(const sExpansionConfig* _expansion);
+    sQuestEvent(const sCafeLevelInfo* _expansion);
 
     // An event about a text (an Id).
     static sQuestEvent text(const tez::String& _id);

@@ -2,12 +2,12 @@
 
 #include "Data/gameDbXml.h"
 
-void sQuestReminder::loadXML(tez::iXml& _element)
+void loadQuestReminder(sQuestReminder& _reminder, tez::iXml& _element)
 {
-    gamedb::read(_element, "Type", mType);
-    gamedb::read(_element, "Time", mTime);
-    gamedb::read(_element, "ActivateOnce", mActivateOnce);
-    gamedb::readText(_element, "ItemId", mItemId);
-    gamedb::read(_element, "Money", mMoney);
-    gamedb::read(_element, "ActionTime", mActionTime);
+    gamedb::read(_element, "Type", _reminder.mType);
+    gamedb::read(_element, "Time", _reminder.mTime);
+    gamedb::read(_element, "ActivateOnce", _reminder.mActivateOnce);
+    gamedb::readText(_element, "ItemId", _reminder.mItemId);
+    gamedb::read(_element, "Money", _reminder.mMoney);
+    gamedb::read(_element, "ActionTime", _reminder.mActionTime);
 }

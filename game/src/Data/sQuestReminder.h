@@ -28,7 +28,8 @@ struct sQuestReminder
     tez::Bool mActivateOnce = false;
     tez::String mItemId;
     tez::UInt mMoney = 0;
-
-    // "Type", "Time", "ActivateOnce", "ItemId", "Money", "ActionTime".
-    void loadXML(tez::iXml& _element);
 };
+
+// Reads _element's "Type", "Time", "ActivateOnce", "ItemId", "Money" and
+// "ActionTime" into _reminder.
+void loadQuestReminder(sQuestReminder& _reminder, tez::iXml& _element);

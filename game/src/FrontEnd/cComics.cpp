@@ -7,7 +7,6 @@
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
-#include "core/tezEngine.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -192,21 +191,26 @@ void cComics::loadScene(iXml* _scene, sComicsScene& _out)
 
 void cComics::loadSideBars(iXml* _xml)
 {
-    const cVector2 viewport = screenMetrics::getViewportSize();
-    const cEngine* engine = cEngine::getInstance();
-    cVector2 desktop = engine ? engine->getDesktopSize() : viewport;
-    desktop.x = std::max(desktop.x, viewport.x);
-    const cVector2 size((desktop.x - viewport.x) * 0.5f, desktop.y);
+    // The bars cover what the screen shows beside the layout: nothing in a
+    // window of the layout's size, the sides of a wider full screen.
+    const cVector2 topLeft = screenMetrics::topLeftUI();
+    const cVector2 bottomRight = screenMetrics::bottomRightUI(screenMetrics::getViewportSize());
+    const Float layoutWidth = screenMetrics::getResolution().x;
+    const Float height = bottomRight.y - topLeft.y;
+    const Float middle = (topLeft.y + bottomRight.y) * 0.5f;
     mLeftBar = new cPicture(this);
     mRightBar = new cPicture(this);
     for (cPicture* bar : {mLeftBar, mRightBar})
     {
         bar->show();
         bar->setColor(Color(0, 0, 0, 1));
-        bar->setSize(size);
     }
-    mLeftBar->setPosition(-size.x * 0.5f, size.y * 0.5f);
-    mRightBar->setPosition(viewport.x + size.x * 0.5f, size.y * 0.5f);
+    const Float leftWidth = std::max(0.0f, -topLeft.x);
+    const Float rightWidth = std::max(0.0f, bottomRight.x - layoutWidth);
+    mLeftBar->setSize(cVector2(leftWidth, height));
+    mLeftBar->setPosition(-leftWidth * 0.5f, middle);
+    mRightBar->setSize(cVector2(rightWidth, height));
+    mRightBar->setPosition(layoutWidth + rightWidth * 0.5f, middle);
     Float deep = 0;
     fromString(deep, _xml->getAttribute("Deep"));
     mLeftBar->setDeep(deep);
@@ -286,7 +290,7 @@ void cComics::process()
         cBack::process();
         iTime* clock = iTime::getInstance();
         const Float dt = clock ? clock->getFrameTime() : 0.0f;
-        if (!isVisible() || !isEnabledInChain() || isFrozen() || dt == 0 || mScenes.empty())
+        if (!isActive() || dt == 0 || mScenes.empty())
             return;
         sComicsScene& scene = mScenes[mCurrentScene];
         // While a change waits for the fade, the ended scene does not end

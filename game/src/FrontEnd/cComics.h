@@ -62,7 +62,8 @@ public:
     // opaque fade. A second comics raises "Object already exist.".
     explicit cComics(tez::Int _episode);
 
-    // See the layout above; then the two black side bars beside the viewport.
+    // See the layout above; then the two black side bars over what a wider
+    // screen shows beside the layout.
     void loadXML(tez::iXml* _xml) override;
     // Starts playing: the fade clears, the comics shows, the HUD, the money
     // and experience counters and the game-menu button hide.

@@ -104,7 +104,7 @@ public:
             T::process();
             tez::iTime* time = tez::iTime::getInstance();
             const tez::Float dt = time ? time->getFrameTime() : 0.0f;
-            if (!mRunning || dt == 0 || !isActive())
+            if (!mRunning || dt == 0 || !T::isActive())
                 return;
             if (mFadeSpeed != 0)
             {
@@ -155,12 +155,6 @@ protected:
 private:
     // The fade-out of an item without one: gone in a frame.
     static constexpr tez::Float kVanishSpeed = -10000.0f;
-
-    // Visible and processed up to the root, and not frozen.
-    tez::Bool isActive()
-    {
-        return T::isVisible() && T::isEnabledInChain() && !T::isFrozen();
-    }
 
     tez::Float mTimeShow = 0;
     tez::Float mTimeShowing = 0;

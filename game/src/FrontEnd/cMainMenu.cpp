@@ -3,6 +3,7 @@
 #include "Awards/cAwardManager.h"
 #include "Awards/cAwardProgressWindow.h"
 #include "Base/cGlobalShadow.h"
+#include "Base/textFit.h"
 #include "FrontEnd/cAmbientMusic.h"
 #include "FrontEnd/cCredits.h"
 #include "FrontEnd/cExit.h"
@@ -35,6 +36,8 @@ const char* const cMainMenu::NEW_PROFILE_LAYOUT = "mainmenu/NewProfile.xml";
 const char* const cMainMenu::GAME_MODE_QUESTION = "mainmenu/GameModeSelection.xml";
 const char* const cMainMenu::NOT_SAVING_TEXT = "System_NotSaving";
 const char* const cMainMenu::GAME_MODE_KEY = "GameMode";
+const char* const cMainMenu::WELCOME_BACK_TEXT = "MainMenu_Welcome";
+const char* const cMainMenu::WELCOME_NEW_TEXT = "MainMenu_WelcomeNew";
 
 cMainMenu::cMainMenu(cView* _module)
     : cUnion(_module),
@@ -113,7 +116,7 @@ void cMainMenu::showed()
                 cPlayerProfile::getInstance()->replace(cProfile::readCurrentUser());
             cProfile* profile = cProfile::getInstance();
             if (profile)
-                mUserName->setString(profile->mName);
+                showPlayer(*profile);
             if (!profile || profile->getUInt(GAME_MODE_KEY) == 0)
             {
                 openGameModeDialog();
@@ -146,6 +149,14 @@ void cMainMenu::disabled()
 {
     cUnion::disabled();
     uiInputBinding::setKeyPress(this, &cMainMenu::onKeyPress, false);
+}
+
+void cMainMenu::showPlayer(cProfile& _profile)
+{
+    // The name stays inside the card's painted frame.
+    textFit::setStringWithin(*mUserName, _profile.mName, getSize().x * NAME_WIDTH_SHARE);
+    if (cTextLine* welcome = getSubText("welcome"))
+        welcome->setString(_profile.getBool(cGameProfile::kSavedKey) ? WELCOME_BACK_TEXT : WELCOME_NEW_TEXT);
 }
 
 void cMainMenu::openNewProfile()
@@ -244,7 +255,7 @@ void cMainMenu::onProfileSelected()
             selection->hide();
             selection->disable();
         }
-        menu->mUserName->setString(profile->mName);
+        menu->showPlayer(*profile);
         hideShadow();
         if (mode != 0)
         {

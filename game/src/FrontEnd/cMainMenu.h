@@ -50,6 +50,11 @@ public:
     // The profile value of the chosen game mode: 0 not chosen, 1 normal, 2
     // expert.
     static const char* const GAME_MODE_KEY;
+    // The welcome over the name: for a player with a café, and for a new one.
+    static const char* const WELCOME_BACK_TEXT;
+    static const char* const WELCOME_NEW_TEXT;
+    // The share of the menu card's width a player's name may take.
+    static constexpr tez::Float NAME_WIDTH_SHARE = 0.8f;
     static constexpr tez::UInt GAME_MODE_NORMAL = 1;
     static constexpr tez::UInt GAME_MODE_EXPERT = 2;
 
@@ -122,6 +127,9 @@ protected:
     ~cMainMenu() override;
 
 private:
+    // The player's name in the name line, cut to the menu's width, under
+    // the welcome: "back" only for a player whose café was saved.
+    void showPlayer(tez::cProfile& _profile);
     // Hides and disables the menu and asks for the game mode.
     void openGameModeDialog();
     // Once a run, when the player's profile cannot be written, a message

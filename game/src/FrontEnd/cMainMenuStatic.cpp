@@ -1,5 +1,6 @@
 #include "cMainMenuStatic.h"
 
+#include "Base/cScreenWings.h"
 #include "utils/tezCallStack.h"
 
 const char* const cMainMenuStatic::LAYOUT = "mainmenu/mainmenustatic.xml";
@@ -9,6 +10,7 @@ cMainMenuStatic::cMainMenuStatic(tez::cView* _module) : cUnion(_module)
     try
     {
         loadLayout(LAYOUT);
+        new cScreenWings(this);
     }
     catch (...)
     {

@@ -1,6 +1,7 @@
 // The main menu's still backdrop, from "mainmenu/mainmenustatic.xml" (the
 // union's attributes and lists). Its layout's "Visible" and "Enable" decide
-// whether it shows; it has no behaviour of its own.
+// whether it shows; on a screen wider than the layout its edges stretch out
+// to the screen's sides (cScreenWings).
 #pragma once
 
 #include "Base/cUnion.h"

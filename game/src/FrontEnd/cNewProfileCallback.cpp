@@ -20,10 +20,10 @@ tez::UInt settingsVolumePercent(const char* _key)
 
 void installNewProfileCallback()
 {
-    tez::cProfile::mNewProfileCallback = &applySettingsVolumes;
+    tez::cProfile::mNewProfileCallback = &applySoundSettings;
 }
 
-void applySettingsVolumes()
+void applySoundSettings()
 {
     const tez::Float soundVolume = tez::Float(settingsVolumePercent("sound_volume")) / 100.0f;
     const tez::Float musicVolume = tez::Float(settingsVolumePercent("music_volume")) / 100.0f;

@@ -12,7 +12,7 @@ void installNewProfileCallback();
 
 // The callback itself: reads both settings, then sets the sound volume and
 // the music volume of the sound service, when there is one.
-void applySettingsVolumes();
+void applySoundSettings();
 
 // The user setting "sound"/_key ("sound_volume" or "music_volume") in whole
 // percent; 50 when it is missing.

@@ -1,5 +1,6 @@
 #include "cPreload.h"
 
+#include "Base/cScreenWings.h"
 #include "FrontEnd/cSuggestionManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiProgressFloat.h"
@@ -15,6 +16,7 @@ cPreload::cPreload() : cUnion(nullptr), mBar(new cProgressFloat(this))
     try
     {
         loadLayout(LAYOUT);
+        new cScreenWings(this);
     }
     catch (...)
     {

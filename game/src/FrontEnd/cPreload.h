@@ -1,7 +1,9 @@
 // The game's loading screen: a composite picture from "common/preload.xml"
 // (its pictures and texts) with a progress bar (the child "Float", whose
 // maximum the layout sets to 1) and, while it is up, the rotating hints of a
-// cSuggestionManager made afresh for every loading.
+// cSuggestionManager made afresh for every loading. On a screen wider than
+// the layout its backdrop's edges stretch out to the screen's sides
+// (cScreenWings).
 //
 // The splash module makes it once; it is a root view that lives for the rest
 // of the run, hidden between loadings, and every module that uses the

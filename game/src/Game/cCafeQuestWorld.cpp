@@ -60,7 +60,7 @@ tez::String cCafeQuestWorld::getCurrentStyle(tez::UInt _styleType) const
 
 tez::Bool cCafeQuestWorld::isExteriorBought(const tez::String& _id) const
 {
-    return mCafe.isDecorationBought(_id);
+    return mCafe.getDecorationSlot(_id);
 }
 
 tez::Bool cCafeQuestWorld::findStaff(const tez::String& _configId, sStaff& _staff) const
@@ -78,7 +78,7 @@ tez::Bool cCafeQuestWorld::findStaff(const tez::String& _configId, sStaff& _staf
 tez::UInt cCafeQuestWorld::getExpansionLevel() const
 {
     const cGameDb* db = cGameDb::getInstance();
-    const sExpansionConfig* expansion = db && mCafe.mExpansion >= 0 ? db->getCafeLevelInfo(tez::UInt(mCafe.mExpansion))
+    const sCafeLevelInfo* expansion = db && mCafe.mExpansion >= 0 ? db->getCafeLevelInfo(tez::UInt(mCafe.mExpansion))
                                                                     : nullptr;
     return expansion ? notBelowZero(expansion->mLevel) : 0u;
 }

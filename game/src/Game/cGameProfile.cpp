@@ -106,9 +106,9 @@ const tez::Bool& cGameProfile::isNextVisitorAllowed() const
     return mGenerator->isNextVisitorAllowed();
 }
 
-void cGameProfile::setNextVisitorAllowed(const tez::Bool& _allowed)
+void cGameProfile::allowNextVisitor(const tez::Bool& _allowed)
 {
-    mGenerator->setNextVisitorAllowed(_allowed);
+    mGenerator->allowNextVisitor(_allowed);
 }
 
 const tez::Bool& cGameProfile::isPersonalAway() const
@@ -250,15 +250,15 @@ tez::Bool cGameProfile::checkRecipes(tez::Bool _showNew)
     return mState.checkRecipes(_showNew);
 }
 
-void cGameProfile::sortRecipes()
+void cGameProfile::sortDevicesByOrder()
 {
-    mState.sortRecipes();
+    mState.sortDevicesByOrder();
 }
 
 void cGameProfile::addCafeRecipe(const sRecipeConfig* _recipe)
 {
     mState.mCafeRecipes.push_back(_recipe);
-    mState.sortRecipes();
+    mState.sortDevicesByOrder();
 }
 
 tez::Bool cGameProfile::isRecipeOwned(const sRecipeConfig* _recipe) const
@@ -299,9 +299,9 @@ tez::Bool cGameProfile::isNewRecipe(const tez::String& _id) const
 
 // ---- Exteriors -----------------------------------------------------------
 
-tez::Bool cGameProfile::isDecorationBought(const tez::String& _id) const
+tez::Bool cGameProfile::getDecorationSlot(const tez::String& _id) const
 {
-    return mState.isDecorationBought(_id);
+    return mState.getDecorationSlot(_id);
 }
 
 void cGameProfile::setDecorationBought(const tez::String& _id)
@@ -318,7 +318,7 @@ void cGameProfile::updateLevelConfig()
     mState.updateLevelConfig();
 }
 
-const sExpansionConfig* cGameProfile::getCurrentCafeLevelInfo() const
+const sCafeLevelInfo* cGameProfile::getCurrentCafeLevelInfo() const
 {
     const cGameDb* db = cGameDb::getInstance();
     return db ? db->getCafeLevelInfo(tez::UInt(mState.mExpansion)) : nullptr;

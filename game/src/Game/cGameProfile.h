@@ -57,7 +57,7 @@ struct sActionPoint;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
 struct sDeviceConfig;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 struct sLevelConfig;
 struct sProductConfig;
 struct sRecipeConfig;
@@ -113,7 +113,7 @@ public:
 
     // Flags read and written by visitors and staff.
     virtual const tez::Bool& isNextVisitorAllowed() const;
-    void setNextVisitorAllowed(const tez::Bool& _allowed) override;
+    void allowNextVisitor(const tez::Bool& _allowed) override;
     const tez::Bool& isPersonalAway() const override;
     virtual void setPersonalAway(const tez::Bool& _away);
 
@@ -146,7 +146,7 @@ public:
     // panel the list is rebuilt as without _showNew.
     tez::Bool checkRecipes(tez::Bool _showNew) override;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
-    void sortRecipes();
+    void sortDevicesByOrder();
     void addCafeRecipe(const sRecipeConfig* _recipe) override;
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;
     // Every product of the recipe is an output of a mounted device.
@@ -158,7 +158,7 @@ public:
 
     // ---- Exteriors -----------------------------------------------------
     // The bought flag of the first exterior with that Id; false without one.
-    tez::Bool isDecorationBought(const tez::String& _id) const;
+    tez::Bool getDecorationSlot(const tez::String& _id) const;
     // Sets the bought flag of every exterior with that Id.
     void setDecorationBought(const tez::String& _id);
 
@@ -167,7 +167,7 @@ public:
     void updateLevelConfig() override;
     const sLevelConfig* getLevelConfig() const { return mState.mLevelConfig; }
     // The expansion record at the expansion level, or null past the list.
-    const sExpansionConfig* getCurrentCafeLevelInfo() const override;
+    const sCafeLevelInfo* getCurrentCafeLevelInfo() const override;
 
     // ---- Construction --------------------------------------------------
     // The device actor of that configuration on _cell with its own id (-1:

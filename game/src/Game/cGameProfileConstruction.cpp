@@ -4,6 +4,8 @@
 // spacing.
 #include "Game/cGameProfile.h"
 
+#include "Data/sDeviceConfig.h"
+#include "Data/sPersonalConfig.h"
 #include "Game/cCafeBuilder.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/scene/cGameDevice.h"

@@ -106,6 +106,13 @@ namespace
                 _quest.mRewards.push_back(reward);
             });
     }
+
+    // The quest a completed one asks for: "Type", then "Id".
+    void loadNextQuest(std::pair<Int, String>& _next, iXml& _element)
+    {
+        gamedb::read(_element, "Type", _next.first);
+        gamedb::readText(_element, "Id", _next.second);
+    }
 }
 
 const char* const cQuestManager::kQuestsFile = "game/quests.xml";
@@ -166,16 +173,13 @@ void cQuestManager::readQuest(iXml& _element, sQuest& _quest, const String& _com
     if (!reads.mChildren)
         return;
     if (iXml* next = gamedb::child(_element, "NextQuest"))
-    {
-        gamedb::read(*next, "Type", _quest.mNextQuest.first);
-        gamedb::readText(*next, "Id", _quest.mNextQuest.second);
-    }
+        loadNextQuest(_quest.mNextQuest, *next);
     readTasks(_element, _quest);
     readRewards(_element, _quest);
     if (iXml* reminders = gamedb::child(_element, "Reminders"))
         gamedb::forEachChild(*reminders, [&](iXml& _reminder, UInt) {
             sQuestReminder reminder;
-            reminder.loadXML(_reminder);
+            loadQuestReminder(reminder, _reminder);
             _quest.mReminders.push_back(reminder);
         });
 }

@@ -72,7 +72,7 @@ public:
                  tez::UInt _memberIndex, tez::UInt _compositionIndex, tez::UInt _groupNumber);
 
     const tez::Bool& isNextVisitorAllowed() const { return mNextVisitorAllowed; }
-    void setNextVisitorAllowed(tez::Bool _allowed) { mNextVisitorAllowed = _allowed; }
+    void allowNextVisitor(tez::Bool _allowed) { mNextVisitorAllowed = _allowed; }
     tez::Float getNextVisitorCountdown() const { return mNextVisitorCountdown; }
     tez::Float getDayTime() const { return mDayTime; }
     const sCustomerGroupConfig* getPendingGroup() const { return mPendingGroup; }

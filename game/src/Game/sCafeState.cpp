@@ -49,7 +49,7 @@ tez::Bool sCafeState::isDeviceUpgraded(const sDeviceConfig& _config) const
     }
 }
 
-tez::Bool sCafeState::isDecorationBought(const tez::String& _id) const
+tez::Bool sCafeState::getDecorationSlot(const tez::String& _id) const
 {
     for (const std::pair<tez::String, tez::Bool>& exterior : mExteriors)
         if (exterior.first == _id)
@@ -77,7 +77,7 @@ tez::Bool sCafeState::checkRecipes(tez::Bool _showNew)
             {
                 if (!panel->update(mCafeRecipes))
                     return false;
-                sortRecipes();
+                sortDevicesByOrder();
                 panel->open();
                 return true;
             }
@@ -88,7 +88,7 @@ tez::Bool sCafeState::checkRecipes(tez::Bool _showNew)
         for (const auto& entry : db->getRecipes())
             if (isRecipeAvailable(entry.second))
                 mCafeRecipes.push_back(&entry.second);
-        sortRecipes();
+        sortDevicesByOrder();
         return false;
     }
     catch (...)
@@ -106,7 +106,7 @@ tez::Bool sCafeState::isRecipeAvailable(const sRecipeConfig& _recipe) const
     return ::isRecipeAvailable(_recipe, mounted);
 }
 
-void sCafeState::sortRecipes()
+void sCafeState::sortDevicesByOrder()
 {
     std::stable_sort(mCafeRecipes.begin(), mCafeRecipes.end(),
                      [](const sRecipeConfig* _a, const sRecipeConfig* _b) { return _a->mCost < _b->mCost; });

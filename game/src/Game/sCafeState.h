@@ -53,7 +53,7 @@ struct sCafeState
     // that one's upgrade ...) is placed.
     tez::Bool isDeviceUpgraded(const sDeviceConfig& _config) const;
     // The bought flag of the first exterior with that Id; false without one.
-    tez::Bool isDecorationBought(const tez::String& _id) const;
+    tez::Bool getDecorationSlot(const tez::String& _id) const;
 
     // The player's level, 0 without a HUD.
     tez::UInt getPlayerLevel() const;
@@ -70,7 +70,7 @@ struct sCafeState
     // Every product of the recipe is an output of a mounted device.
     tez::Bool isRecipeAvailable(const sRecipeConfig& _recipe) const;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
-    void sortRecipes();
+    void sortDevicesByOrder();
     tez::Bool isRecipeOwned(const sRecipeConfig* _recipe) const;
     // A recipe Id the database does not hold adds nothing.
     void addNewRecipe(const tez::String& _id);

@@ -13,13 +13,13 @@ cDeviceDisplays::cDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) : 
 {
     try
     {
-        mBar.reset(new cReloadProgress());
-        mBar->getBar()->setMaxValue(_loadSpeed);
+        mReloadProgress.reset(new cReloadProgress());
+        mReloadProgress->getBar()->setMaxValue(_loadSpeed);
         endReload();
         // A root view: the device may outlive the HUD when the café is taken down.
-        mMarker.reset(new cNoProductTip("game/tips/DeviceNoProduct.xml", nullptr));
-        mMarker->hide();
-        mMarker->disable();
+        mNoProductTip.reset(new cNoProductTip("game/tips/DeviceNoProduct.xml", nullptr));
+        mNoProductTip->hide();
+        mNoProductTip->disable();
     }
     catch (...)
     {
@@ -38,12 +38,12 @@ void cDeviceDisplays::showEmptyOutput(tez::Int _output)
                                              ? config->mOutputs[size_t(_output)]
                                              : nullptr;
         cBillboardAnimation* display = mDevice.getItemsAnimation(0);
-        mMarker->setup(&mDevice, display, _output, product ? product->mDepotProduct : nullptr);
-        mMarker->setOffset(mDevice.getNoProductOffset());
+        mNoProductTip->setup(&mDevice, display, _output, product ? product->mDepotProduct : nullptr);
+        mNoProductTip->setOffset(mDevice.getNoProductOffset());
         if (!display)
-            mMarker->setActorAnchor(&mDevice);
-        mMarker->show();
-        mMarker->enable();
+            mNoProductTip->setActorAnchor(&mDevice);
+        mNoProductTip->show();
+        mNoProductTip->enable();
     }
     catch (...)
     {
@@ -53,15 +53,15 @@ void cDeviceDisplays::showEmptyOutput(tez::Int _output)
 
 void cDeviceDisplays::hideEmptyOutput(tez::Int _output)
 {
-    if (mMarker->getOutput() != _output)
+    if (mNoProductTip->getOutput() != _output)
         return;
-    mMarker->hide();
-    mMarker->disable();
+    mNoProductTip->hide();
+    mNoProductTip->disable();
 }
 
 tez::Bool cDeviceDisplays::isEmptyOutputShown() const
 {
-    return mMarker->isVisible();
+    return mNoProductTip->isVisible();
 }
 
 void cDeviceDisplays::placeBar()
@@ -70,7 +70,7 @@ void cDeviceDisplays::placeBar()
         return;
     const tez::cVector2 device = mDevice.getScreenPos();
     const tez::cVector2& offset = mDevice.getReloadProgressOffset();
-    mBar->setPosition(tez::cVector2(device.x + offset.x, device.y + offset.y));
+    mReloadProgress->setPosition(tez::cVector2(device.x + offset.x, device.y + offset.y));
 }
 
 void cDeviceDisplays::startReload()
@@ -78,8 +78,8 @@ void cDeviceDisplays::startReload()
     try
     {
         showReload(0);
-        mBar->show();
-        mBar->enable();
+        mReloadProgress->show();
+        mReloadProgress->enable();
     }
     catch (...)
     {
@@ -91,7 +91,7 @@ void cDeviceDisplays::showReload(tez::Float _elapsed)
 {
     try
     {
-        tez::cProgressFloat* bar = mBar->getBar();
+        tez::cProgressFloat* bar = mReloadProgress->getBar();
         bar->setCurrentValue(_elapsed);
         bar->progressChanged();
         placeBar();
@@ -104,8 +104,8 @@ void cDeviceDisplays::showReload(tez::Float _elapsed)
 
 void cDeviceDisplays::endReload()
 {
-    mBar->hide();
-    mBar->disable();
-    mBar->getBar()->setCurrentValue(0);
-    mBar->getBar()->progressChanged();
+    mReloadProgress->hide();
+    mReloadProgress->disable();
+    mReloadProgress->getBar()->setCurrentValue(0);
+    mReloadProgress->getBar()->progressChanged();
 }

@@ -35,13 +35,13 @@ public:
     // The bar hidden, disabled and emptied.
     void endReload() override;
 
-    cReloadProgress& getBar() const { return *mBar; }
-    cNoProductTip& getMarker() const { return *mMarker; }
+    cReloadProgress& getBar() const { return *mReloadProgress; }
+    cNoProductTip& getMarker() const { return *mNoProductTip; }
 
 private:
     void placeBar();
 
     cGameDevice& mDevice;
-    tOwnedView<cReloadProgress> mBar;
-    tOwnedView<cNoProductTip> mMarker;
+    tOwnedView<cReloadProgress> mReloadProgress;
+    tOwnedView<cNoProductTip> mNoProductTip;
 };

@@ -67,6 +67,8 @@ void cGameMenu::loadXML(tez::iXml* _xml)
                             {"Exit", mCloseButton, OPTIONAL}});
         mSupportUrl = _xml->getAttribute("SupportUrl");
         mMoreGamesUrl = _xml->getAttribute("MoreGamesUrl");
+        hideIfUnaddressed(mSupportButton, mSupportUrl);
+        hideIfUnaddressed(mMoreGamesButton, mMoreGamesUrl);
         tez::iXml* restart = nullptr;
         if (_xml->getChild("RestartButton", restart))
         {
@@ -191,6 +193,14 @@ tez::Bool cGameMenu::onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _even
     if (_event.key == OIS::KC_ESCAPE)
         onContinue(_owner);
     return true;
+}
+
+void cGameMenu::hideIfUnaddressed(tez::cView* _button, const tez::String& _url)
+{
+    if (!_url.empty())
+        return;
+    _button->hide();
+    _button->disable();
 }
 
 void cGameMenu::openAddress(const tez::String& _url)

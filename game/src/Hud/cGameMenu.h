@@ -14,7 +14,9 @@
 // "OptionsButton", "AwardsButton", "RandomCafe" (the main-menu button), "Exit"
 // (the close button) and an optional "RestartButton" (only "ContinueButton"
 // and "RandomCafe" are required); the attributes
-// "SupportUrl" and "MoreGamesUrl" (https addresses, see tez::iUrlOpener).
+// "SupportUrl" and "MoreGamesUrl" (https addresses, see tez::iUrlOpener); a
+// button whose address the layout leaves out is hidden, having nothing to
+// open.
 #pragma once
 
 #include <functional>
@@ -48,7 +50,8 @@ public:
     explicit cGameMenu(tez::cView* _parent);
 
     // The panel's attributes; each button's element when present (a missing
-    // one leaves the button as made); the two addresses; a "RestartButton"
+    // one leaves the button as made); the two addresses (a button without
+    // one hides); a "RestartButton"
     // element makes the restart button (it does nothing when clicked).
     void loadXML(tez::iXml* _xml) override;
     // The panel's events; enabling also stops the scene behind the menu and
@@ -127,6 +130,8 @@ protected:
 private:
     // Opens _url through the desktop's opener, then minimises the window.
     static void openAddress(const tez::String& _url);
+    // An address button without an address: hidden and disabled.
+    static void hideIfUnaddressed(tez::cView* _button, const tez::String& _url);
 
     tez::cTextAnimButton* mContinueButton;
     tez::cTextAnimButton* mSocialButton;

@@ -66,7 +66,7 @@ void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
     setPosition(screenMetrics::topLeftUI());
 }
 
-void cGameMoney::refreshExpansionPrices()
+void cGameMoney::onUpdateMoney()
 {
     iGameDepot* depot = iGameDepot::getInstance();
     if (depot && depot->isShown())
@@ -83,7 +83,7 @@ void cGameMoney::setMoney(tez::Int _value, tez::Bool _refreshText)
     mMoney = std::max(_value, 0);
     if (_refreshText)
         updateText();
-    refreshExpansionPrices();
+    onUpdateMoney();
 }
 
 void cGameMoney::addMoney(tez::Int _delta, tez::Bool _refreshText)
@@ -92,7 +92,7 @@ void cGameMoney::addMoney(tez::Int _delta, tez::Bool _refreshText)
     mMoney = tez::Int(std::clamp<int64_t>(sum, 0, std::numeric_limits<tez::Int>::max()));
     if (_refreshText)
         updateText();
-    refreshExpansionPrices();
+    onUpdateMoney();
     if (_delta != 0)
         if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
             sound->playSound(mCashierSound);

@@ -93,7 +93,7 @@ protected:
 private:
     // The prices of the depot and the device shop, while they are shown, and of the café's
     // expansion spots grey out or light up.
-    static void refreshExpansionPrices();
+    static void onUpdateMoney();
 
     tez::cTextLine* mMoneyText = nullptr;
     tez::cTextLine* mCrystalText = nullptr;

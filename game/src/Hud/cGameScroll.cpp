@@ -1,8 +1,8 @@
 #include "cGameScroll.h"
 
+#include "Data/sCafeLevelInfo.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
-#include "Data/sExpansionConfig.h"
 #include "Hud/cCameraAxes.h"
 #include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
@@ -74,7 +74,7 @@ Ogre::SceneNode* cGameScroll::getCameraNode() const
     return mCamera ? mCamera->getParentSceneNode() : nullptr;
 }
 
-const sExpansionConfig* cGameScroll::currentExpansion()
+const sCafeLevelInfo* cGameScroll::currentExpansion()
 {
     const cGameProfile* cafe = cGameProfile::getInstance();
     return cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
@@ -82,7 +82,7 @@ const sExpansionConfig* cGameScroll::currentExpansion()
 
 tez::Bool cGameScroll::canScroll()
 {
-    const sExpansionConfig* expansion = currentExpansion();
+    const sCafeLevelInfo* expansion = currentExpansion();
     return expansion && expansion->mId != 0;
 }
 
@@ -162,7 +162,7 @@ tez::Bool cGameScroll::isBeyondDeadZone(const tez::cVector2& _offset, tez::Float
     return _scale * _scale * (_offset.x * _offset.x + _offset.y * _offset.y) >= _distance * _distance;
 }
 
-void cGameScroll::clampToBounds(Ogre::Vector3& _axes, const sExpansionConfig& _expansion)
+void cGameScroll::clampToBounds(Ogre::Vector3& _axes, const sCafeLevelInfo& _expansion)
 {
     const tez::Float x1 = _expansion.mLeftUp.x;
     const tez::Float y1 = _expansion.mLeftUp.y;
@@ -210,7 +210,7 @@ void cGameScroll::updateDrag(const tez::cVector2& _point)
     coords.x -= offset.x * mMouseCoef.x;
     coords.y += offset.y * mMouseCoef.y;
     // The layout editor, once it exists, lifts the bounds while it is open.
-    if (const sExpansionConfig* expansion = currentExpansion())
+    if (const sCafeLevelInfo* expansion = currentExpansion())
         clampToBounds(coords, *expansion);
     Ogre::Vector3 position;
     if (cameraPositionFor(axes, coords, distance, position))
@@ -251,7 +251,7 @@ tez::Bool cGameScroll::computeCameraTarget(Ogre::Vector3& _point) const
     Ogre::Vector3 coords = axes.toAxes(floor);
     coords.x -= 1;
     coords.y += 1;
-    if (const sExpansionConfig* expansion = currentExpansion())
+    if (const sCafeLevelInfo* expansion = currentExpansion())
         clampToBounds(coords, *expansion);
     return cameraPositionFor(axes, coords, distance, _point);
 }

@@ -32,7 +32,7 @@ namespace Ogre
 }
 
 class cCameraAxes;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 
 class cGameScroll : public tez::cView, public tez::cSingleton<cGameScroll>
 {
@@ -97,7 +97,7 @@ public:
     // the dead zone of _distance pixels.
     static tez::Bool isBeyondDeadZone(const tez::cVector2& _offset, tez::Float _scale, tez::Float _distance);
     // Clamps camera-axis coordinates into an expansion's rectangle.
-    static void clampToBounds(Ogre::Vector3& _axes, const sExpansionConfig& _expansion);
+    static void clampToBounds(Ogre::Vector3& _axes, const sCafeLevelInfo& _expansion);
 
     tez::Bool isDragging() const { return mDragging; }
     tez::Bool isDragStarted() const { return mDragStarted; }
@@ -116,7 +116,7 @@ private:
     static tez::Bool onMousePressed(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
     static tez::Bool onMouseReleased(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
     // The expansion the café stands in; null without a running café.
-    static const sExpansionConfig* currentExpansion();
+    static const sCafeLevelInfo* currentExpansion();
     // Whether the café scrolls at all (an expansion other than Id 0).
     static tez::Bool canScroll();
     // How far the camera at _position stands back from the floor along the

@@ -6,6 +6,7 @@
 #include "Hud/cNoProductTip.h"
 #include "Hud/cOrderTip.h"
 #include "Windows/cPersonalFiredPanel.h"
+#include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 

@@ -28,15 +28,6 @@ namespace
         return _inner.left >= _outer.left && _inner.top >= _outer.top && _inner.right <= _outer.right &&
                _inner.bottom <= _outer.bottom;
     }
-
-    Bool overlaps(const cRect& _a, const cRect& _b)
-    {
-        const Float left = std::max(_a.left, _b.left);
-        const Float right = std::min(_a.right, _b.right);
-        const Float top = std::max(_a.top, _b.top);
-        const Float bottom = std::min(_a.bottom, _b.bottom);
-        return right > left && bottom > top;
-    }
 }
 
 cQuestButtonsPanel::cQuestButtonsPanel(cView* _parent)
@@ -390,7 +381,7 @@ void cQuestButtonsPanel::updateVisibility()
     const cRect window = getRect();
     for (cQuestButtonView* button : mButtons)
     {
-        if (!overlaps(button->getRect(), window))
+        if (intersectRect(button->getRect(), window).isEmpty())
             button->hide();
         else if (!button->isOwnVisible())
             button->show();

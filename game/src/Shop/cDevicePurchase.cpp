@@ -2,9 +2,9 @@
 
 #include "Base/cGlobalShadow.h"
 #include "Data/cGameDb.h"
+#include "Data/sCafeLevelInfo.h"
 #include "Data/sCellPoint.h"
 #include "Data/sDeviceConfig.h"
-#include "Data/sExpansionConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
@@ -88,13 +88,6 @@ namespace
             panel->showAnimated(true);
         deviceShop::disable();
     }
-
-    // The device takes the places its related devices leave it.
-    void syncRelatedDevices(cGameDevice& _device)
-    {
-        _device.clearBlockedMountCells();
-        _device.collectBlockedMountCells();
-    }
 }
 
 cDevicePurchase::cDevicePurchase(cGameProfile& _cafe, const sDeviceConfig& _config)
@@ -158,7 +151,7 @@ tez::String cDevicePurchase::replacementId(const sDeviceConfig& _style, const sD
 tez::UInt cDevicePurchase::limitOf(const sDeviceConfig& _config, const cGameProfile& _cafe)
 {
     tez::UInt limit = _config.mMaxCount;
-    const sExpansionConfig* expansion = _cafe.getCurrentCafeLevelInfo();
+    const sCafeLevelInfo* expansion = _cafe.getCurrentCafeLevelInfo();
     if (!expansion)
         return limit;
     if (_config.mIsSofa)
@@ -261,7 +254,7 @@ cDevicePurchase::eOutcome cDevicePurchase::upgrade(cGameDevice& _parent)
     if (cGameUI* hud = cGameUI::getInstance())
         hud->setGameRegime(cCafeRegime::REGIME_PLACING, false);
     hideGrid();
-    _parent.setUpgradePreview(true, mConfig.mId);
+    _parent.setUpgrading(true, mConfig.mId);
     glideTo(_parent);
     deviceShop::slideOut();
     if (deviceShop::currentGroup() == deviceShop::kExteriorGroup)
@@ -343,7 +336,7 @@ cDevicePurchase::eOutcome cDevicePurchase::place()
         hud->setGameRegime(cCafeRegime::REGIME_PLACING, false);
         hud->setMovingActor(device);
     }
-    syncRelatedDevices(*device);
+    device->syncRelatedDevices();
     std::vector<cGameDevice*> made{device};
     if (!device->findMountPlace())
         return rollBack(made);
@@ -354,7 +347,7 @@ cDevicePurchase::eOutcome cDevicePurchase::place()
         if (!extra)
             return rollBack(made);
         made.push_back(extra);
-        syncRelatedDevices(*extra);
+        extra->syncRelatedDevices();
         if (!extra->findMountPlace())
             return rollBack(made);
     }

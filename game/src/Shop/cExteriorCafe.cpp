@@ -8,7 +8,7 @@
 tez::Bool cExteriorCafe::isOwned(const tez::String& _id) const
 {
     const cGameProfile* cafe = cGameProfile::getInstance();
-    return cafe && cafe->isDecorationBought(_id);
+    return cafe && cafe->getDecorationSlot(_id);
 }
 
 tez::UInt cExteriorCafe::getLevel() const

@@ -66,7 +66,7 @@ void cUpgradeDevice::cancel()
 {
     hide();
     if (mOldDevice)
-        mOldDevice->setUpgradePreview(false, tez::String());
+        mOldDevice->setUpgrading(false, tez::String());
     else
         letGo();
     if (mNewDevice)
@@ -101,7 +101,7 @@ void cUpgradeDevice::confirm()
         return;
     }
     hide();
-    oldDevice->setUpgradePreview(false, tez::String());
+    oldDevice->setUpgrading(false, tez::String());
     arrangeClosedCafe();
     if (mOldConfigId.find("oficiant_table") != tez::String::npos)
     {

@@ -3,7 +3,7 @@
 // decides. Yes replaces it, and every other placed device of its record, by
 // the upgrade for one price; no removes the preview and shows the old device
 // again. The device itself opens the panel (iUpgradePanel, through
-// cGameDevice::setUpgradePreview) and gives it the preview.
+// cGameDevice::setUpgrading) and gives it the preview.
 //
 // Layout "game/ui/upgradedevice.xml": the confirmation's.
 #pragma once

@@ -232,7 +232,7 @@ void cEditorUI::markCell(Bool _alternate)
     try
     {
         cGrid* grid = cGrid::getInstance();
-        if (!grid || grid->getHighlighted() < 0 || isMouseOver() || mMode == 0)
+        if (!grid || grid->getHoveredCell() < 0 || isMouseOver() || mMode == 0)
             return;
         Int value = cGrid::kFree | cGrid::kHighlighted;
         if (_alternate)
@@ -245,7 +245,7 @@ void cEditorUI::markCell(Bool _alternate)
             value = cGrid::kMarked;
         else
             value = cGrid::kMarked | cGrid::kHighlighted;
-        grid->setCell(grid->getHighlighted(), value);
+        grid->setCell(grid->getHoveredCell(), value);
         mClicked = true;
     }
     catch (...)

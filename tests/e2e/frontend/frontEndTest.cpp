@@ -245,6 +245,24 @@ namespace
             return true;
         }
 
+        // A played game's environment: the test's per-user folder, no
+        // sound, the tutorial taught and the comics seen.
+        std::vector<std::string> taughtEnv() const
+        {
+            return {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_TEST_TUTORIAL_TAUGHT=1",
+                    "TEZ_TEST_COMICS_SEEN=1"};
+        }
+        // Once the game's window stands and shows the logos: the window's
+        // input, focused; nullptr when either never comes.
+        std::unique_ptr<test::cXdotool> logosInput()
+        {
+            if (!test::waitUntil([&] { return (mWindow = gameWindow()) != 0; }, 30s))
+                return nullptr;
+            auto input = std::make_unique<test::cXdotool>(mWindow);
+            input->focus();
+            return logged("Module 'splash' is current") ? std::move(input) : nullptr;
+        }
+
         test::cTempDir mHome;
         unsigned long mWindow = 0;
     };
@@ -252,13 +270,10 @@ namespace
 
 TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuestion)
 {
-    test::cProcess game({std::string(test::kRuntimeDir) + "/cafe"},
-                        {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_TEST_TUTORIAL_TAUGHT=1",
-                         "TEZ_TEST_COMICS_SEEN=1"});
-    ASSERT_TRUE(test::waitUntil([&] { return (mWindow = gameWindow()) != 0; }, 30s));
-    test::cXdotool input(mWindow);
-    input.focus();
-    ASSERT_TRUE(logged("Module 'splash' is current")) << log();
+    test::cProcess game({std::string(test::kRuntimeDir) + "/cafe"}, taughtEnv());
+    const std::unique_ptr<test::cXdotool> logos = logosInput();
+    ASSERT_TRUE(logos) << log();
+    test::cXdotool& input = *logos;
 
     // The logos: a key skips each.
     ASSERT_TRUE(test::waitUntil([&] { return log().find("Loading resource group 'splash'") != std::string::npos ||
@@ -366,7 +381,7 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     ASSERT_TRUE(cameToRest(mWindow, 256, 150, 512, 468));
     screenshot("frontend_game_menu.png");
     const cGrab gameMenu(mWindow);
-    ASSERT_TRUE(clickUntil(input, 512, 570, [&] { return !cGrab(mWindow).sameBox(gameMenu, 412, 440, 20, 20); }));
+    ASSERT_TRUE(clickUntil(input, 512, 442, [&] { return !cGrab(mWindow).sameBox(gameMenu, 412, 440, 20, 20); }));
     ASSERT_TRUE(cameToRest(mWindow, 256, 150, 512, 468));
     ASSERT_TRUE(clickUntilLogged(input, 422, 450, "Module 'mainmenu' is current", 2)) << log();
     ASSERT_TRUE(logged("Main menu: up for 'Mia'", menuUps + 1, 60s)) << log();
@@ -398,13 +413,10 @@ TEST_F(FrontEndPlay, AProfilesFolderThatCannotBeWrittenIsToldOnceAndTheCafePlays
     // where the profiles' folder belongs keeps it from being written.
     std::filesystem::create_directories(userFolder());
     std::ofstream(userFolder() + "profiles") << "not a folder";
-    test::cProcess game({std::string(test::kRuntimeDir) + "/cafe"},
-                        {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_TEST_TUTORIAL_TAUGHT=1",
-                         "TEZ_TEST_COMICS_SEEN=1"});
-    ASSERT_TRUE(test::waitUntil([&] { return (mWindow = gameWindow()) != 0; }, 30s));
-    test::cXdotool input(mWindow);
-    input.focus();
-    ASSERT_TRUE(logged("Module 'splash' is current")) << log();
+    test::cProcess game({std::string(test::kRuntimeDir) + "/cafe"}, taughtEnv());
+    const std::unique_ptr<test::cXdotool> logos = logosInput();
+    ASSERT_TRUE(logos) << log();
+    test::cXdotool& input = *logos;
     for (int press = 0; press < 8 && log().find("Module 'mainmenu' is current") == std::string::npos; ++press)
     {
         input.key("space");

@@ -55,6 +55,21 @@ namespace
     class CafeBuy : public CafePlay
     {
     protected:
+        // A new café saved at level 2, short of level 3 by more than the
+        // espresso machine's experience, with the start's money.
+        bool openAtLevelTwo()
+        {
+            if (play(60) != 0)
+                return false;
+            std::string blob = saveBlob();
+            const uint32_t level = 2, experience = 160;
+            cafePlay::setLevel(blob, level);
+            std::memcpy(&blob[cafePlay::kExperienceAt], &experience, 4);
+            std::memcpy(&blob[cafePlay::kMoneyAt], &kStartMoney, 4);
+            setSaveBlob(blob);
+            return true;
+        }
+
         std::string logFrom(size_t _from) const
         {
             const std::string text = log();
@@ -317,14 +332,7 @@ namespace
 
     TEST_F(CafeBuy, AMachineWaitingForItsYesIsPaidAndPlacedInSightWhenArrangeIsPressedFirst)
     {
-        ASSERT_EQ(0, play(60)) << log();
-        std::string blob = saveBlob();
-        // Level 2, short of level 3 by more than the espresso machine's experience.
-        const uint32_t level = 2, experience = 160;
-        cafePlay::setLevel(blob, level);
-        std::memcpy(&blob[cafePlay::kExperienceAt], &experience, 4);
-        std::memcpy(&blob[cafePlay::kMoneyAt], &kStartMoney, 4);
-        setSaveBlob(blob);
+        ASSERT_TRUE(openAtLevelTwo()) << log();
         const cafePlay::cGameDbText db;
         const int price = int(cafePlay::cGameDbText::number(db.element("DeviceItem", "espresso", "Price"), "Price"));
         ASSERT_GT(price, 0);
@@ -406,13 +414,7 @@ namespace
 
     TEST_F(CafeBuy, ABoughtMachineIsDraggedToAFreePlaceInSightAndKeptThere)
     {
-        ASSERT_EQ(0, play(60)) << log();
-        std::string blob = saveBlob();
-        const uint32_t level = 2, experience = 160;
-        cafePlay::setLevel(blob, level);
-        std::memcpy(&blob[cafePlay::kExperienceAt], &experience, 4);
-        std::memcpy(&blob[cafePlay::kMoneyAt], &kStartMoney, 4);
-        setSaveBlob(blob);
+        ASSERT_TRUE(openAtLevelTwo()) << log();
 
         cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_buy_drag", kBuySeries);
         std::vector<std::string> variables = env(1000000);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -28,11 +29,37 @@ namespace
     const int kNextX = 880;
     const int kSkipX = 144;
     const int kButtonsY = 700;
+    // How far into a scene its screenshot is kept and Next or Skip is
+    // clicked: its captions are up, and it has more than a second of its
+    // eight left (a scene at kComicsSpeed lasts 240 frames).
+    const int kIntoScene = 150;
 
     class CafeComics : public CafePlay
     {
     protected:
         bool logged(const std::string& _text) const { return log().find(_text) != std::string::npos; }
+
+        // The frame at which the log told _text first: the frames it told
+        // last before it (-1 when it has not told _text). A scene's time
+        // counts from there, however late the test reads the log.
+        int frameOf(const std::string& _text) const
+        {
+            static const std::string kTold = "Headless play: ";
+            const std::string text = log();
+            const size_t at = text.find(_text);
+            if (at == std::string::npos)
+                return -1;
+            const size_t told = text.rfind(kTold, at);
+            return told == std::string::npos ? 0 : std::atoi(text.c_str() + told + kTold.size());
+        }
+
+        // Waits until the series has a screenshot _frames after the frame
+        // at which the log told _text.
+        bool waitIntoScene(const cStageShots& _shots, const std::string& _text, int _frames) const
+        {
+            const int start = frameOf(_text);
+            return start >= 0 && tez::test::waitUntil([&] { return _shots.lastFrame() >= start + _frames; }, 60s);
+        }
 
         // The environment without the aid that skips the comics.
         std::vector<std::string> withComics() const
@@ -53,23 +80,20 @@ namespace
             EXPECT_FALSE(logged("Game regime 0")) << "the café waits for its story";
 
             // The first scene: its panel and both captions, then Next.
-            const int from = shots.lastFrame();
-            ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= from + 150; }, 60s));
+            ASSERT_TRUE(waitIntoScene(shots, "Comics episode 1 plays", kIntoScene));
             ASSERT_TRUE(shots.keep("dream"));
             EXPECT_FALSE(logged("Comics scene 2")) << "a scene lasts its time";
             game.clickAt(kNextX, kButtonsY);
             ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics scene 2 of episode 1"); }, 30s)) << log();
 
             // The second scene, then Skip.
-            const int second = shots.lastFrame();
-            ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= second + 200; }, 60s));
+            ASSERT_TRUE(waitIntoScene(shots, "Comics scene 2 of episode 1", kIntoScene));
             ASSERT_TRUE(shots.keep("empty_room"));
             game.clickAt(kSkipX, kButtonsY);
             ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics scene 3 of episode 1"); }, 30s)) << log();
 
             // The third, skipped as well: the comics end and the café opens.
-            const int third = shots.lastFrame();
-            ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() >= third + 200; }, 60s));
+            ASSERT_TRUE(waitIntoScene(shots, "Comics scene 3 of episode 1", kIntoScene));
             ASSERT_TRUE(shots.keep("opening_day"));
             EXPECT_FALSE(logged("Game regime 0"));
             game.clickAt(kSkipX, kButtonsY);

@@ -56,13 +56,15 @@ namespace
         // (for at least one visitor with _cheered); the last one's groups.
         // Each click aims at where the café last told the musician stands
         // ((_x, _y) until it tells) and the next one waits until the game
-        // has answered it; they go round the musician's point and points on
-        // the players before it: a visitor's mood bar may cover one of them.
+        // has answered it; they go round points over the musician's body
+        // (its click mask is 35 by 93 about that point): a visitor seated
+        // before the stage, or a mood bar, may cover some of them.
         bool clickUntilPlaying(cPlayedCafe& _game, int _x, int _y, int _count, bool _cheered,
                                std::vector<std::string>& _plays)
         {
-            static const int kAround[][2] = {{0, 0}, {0, 28}, {-30, 18}, {8, 42}};
-            size_t next = 0;
+            static const std::vector<cPlayedCafe::sOffset> kBody = {
+                {0, 0},   {12, -30}, {-12, 30}, {12, 10},  {-12, -10}, {0, -30},
+                {12, 30}, {-12, 10}, {0, 20},   {12, -10}, {-12, -30}, {0, -15}};
             return _game.waitFor(
                 [&] {
                     const std::string text = log();
@@ -75,9 +77,7 @@ namespace
                     std::vector<std::string> at;
                     const int x = lastMatch(text, kOnStage, at) ? std::stoi(at[1]) : _x;
                     const int y = at.empty() ? _y : std::stoi(at[2]);
-                    const int* offset = kAround[next % 4];
-                    if (_game.clickAt(x + offset[0], y + offset[1]))
-                        ++next;
+                    _game.clickAround(x, y, kBody);
                     return false;
                 },
                 kPerformanceSeconds);

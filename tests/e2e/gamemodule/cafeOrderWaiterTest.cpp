@@ -54,6 +54,7 @@ namespace
 
     TEST_F(CafeOrderWaiter, ASavedOrderKeepsItsWaiterAndIsDeliveredAfterARestart)
     {
+        const tez::test::cPlayClock clock = playClock();
         {
             // A new café with a serving table behind the bar.
             std::vector<std::string> opening = env(60);

@@ -58,6 +58,11 @@ namespace cafePlay
         return readTextFile(userFolder() + "tez.log");
     }
 
+    tez::test::cPlayClock CafePlay::playClock() const
+    {
+        return tez::test::cPlayClock([this] { return playedFrames(userFolder() + "tez.log"); });
+    }
+
     std::string CafePlay::profiles() const
     {
         std::string text;

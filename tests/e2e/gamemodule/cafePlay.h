@@ -6,6 +6,7 @@
 #include "tezTestImageReading.h"
 #include "tezTestLog.h"
 #include "tezTestProcess.h"
+#include "tezTestWait.h"
 
 #include <OgreImage.h>
 
@@ -34,6 +35,10 @@ namespace cafePlay
 
         std::string userFolder() const { return mHome.path() + "/Talvory/Glimmerbrookly/"; }
         std::string log() const;
+        // The clock of the headless play that writes this test's log: while
+        // it lives, the test's waits count that play's frames, so a loaded
+        // machine makes them longer, never shorter in game time.
+        tez::test::cPlayClock playClock() const;
 
         // Every profile file's text.
         std::string profiles() const;

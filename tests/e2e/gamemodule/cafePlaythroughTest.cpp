@@ -70,7 +70,7 @@ namespace
     const int kThroughSkipX = 144, kThroughSkipY = 700;
     const int kThroughTipOkX = 512, kThroughTipOkY = 446;
     const int kThroughDialogOkX = 512, kThroughDialogOkY = 662;
-    const int kThroughMenuMainX = 512, kThroughMenuMainY = 570;
+    const int kThroughMenuMainX = 512, kThroughMenuMainY = 442;
     const int kThroughLeaveYesX = 422, kThroughLeaveYesY = 450;
     const int kThroughExitYesX = 422, kThroughExitYesY = 480;
     // The HUD's staff button, and the staff window's Hire and Back.

@@ -58,6 +58,7 @@ namespace
     TEST_F(CafeSignal, TermIntAndHupEndThePlayAsLeavingDoesAndTheCaféComesBackAsLeft)
     {
         ASSERT_EQ(0, play(60)) << log();
+        const tez::test::cPlayClock clock = playClock();
         const std::regex loadedAt("Test aid: café loaded at ([0-9]+) s of play");
         const std::regex visitorAt("comes in [^\n]* at ([0-9]+) s of play");
         for (int signal : {SIGTERM, SIGINT, SIGHUP})

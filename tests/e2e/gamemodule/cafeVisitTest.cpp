@@ -221,7 +221,7 @@ TEST_F(CafePlay, ThreeMinutesOfAnUnservedCafeLetVisitorsComeAndGo)
     const std::string shot = std::string(tez::test::kTestsDir) + "/cafe_three_minutes.png";
     variables.push_back("TEZ_HEADLESS_SCREENSHOT=" + shot);
     cProcess game({cafe()}, variables);
-    ASSERT_EQ(0, game.wait(280s)) << log();
+    ASSERT_EQ(0, cafePlay::waitForEnd(game, userFolder() + "tez.log")) << log();
     std::cout << "screenshot: " << shot << std::endl;
     const std::string text = log();
     EXPECT_EQ(std::string::npos, text.find("Error")) << text;

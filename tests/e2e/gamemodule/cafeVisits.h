@@ -543,13 +543,35 @@ namespace cafePlay
         // With the café's day watched (TEZ_TEST_WATCH_DAY): once the day
         // has run out and the café stands closed ("Game regime 8" last in
         // _log), clicks its sign to open the next day; true while closed.
+        // The sign's point may lie under something else that answers
+        // clicks: the clicks go round the points of its body in turn.
         bool openNextDay(const std::string& _log)
         {
+            static const std::vector<sOffset> kSignBody = {{0, 0}, {0, 12}, {-6, 18}, {0, -12}, {6, 6}};
             std::vector<std::string> regime, sign;
             if (!lastMatch(_log, "Game regime ([0-9]+)", regime) || regime[1] != "8")
                 return false;
             if (lastMatch(_log.substr(_log.rfind("Game regime 8")), "Test aid: sign shown at ([0-9]+) ([0-9]+)", sign))
-                clickAt(std::stoi(sign[1]), std::stoi(sign[2]));
+                clickAround(std::stoi(sign[1]), std::stoi(sign[2]), kSignBody);
+            return true;
+        }
+
+        // A point relative to a target's point.
+        struct sOffset
+        {
+            int x, y;
+        };
+        // Clicks the next of _offsets round the window's pixel (_x, _y)
+        // (see clickAt): a target partly covered by another (a seated
+        // visitor, a mood bar) still takes one of the clicks. True when it
+        // clicked.
+        bool clickAround(int _x, int _y, const std::vector<sOffset>& _offsets)
+        {
+            size_t& next = mNextOffset[&_offsets];
+            const sOffset& offset = _offsets[next % _offsets.size()];
+            if (!clickAt(_x + offset.x, _y + offset.y))
+                return false;
+            ++next;
             return true;
         }
 
@@ -672,6 +694,7 @@ namespace cafePlay
         std::unique_ptr<tez::test::cXdotool> mPointer;
         std::unique_ptr<tez::test::cPlayClock> mClock;
         std::map<std::string, int> mLastClick;
+        std::map<const std::vector<sOffset>*, size_t> mNextOffset;
     };
 
     // Sets the player's level of the café save.

@@ -125,8 +125,7 @@ TEST_F(GridRender, StoolsPlacedAtTheBarShowTheirAreaGreenAndTakenCellsRed)
 
     mGrid->show();
     mGrid->disable();
-    moved->clearBlockedMountCells();
-    moved->collectBlockedMountCells();
+    moved->syncRelatedDevices();
     EXPECT_EQ(cGrid::kFree, mGrid->getState(mGrid->getCellIndex(4, 4)));
     EXPECT_EQ(cGrid::kTaken, mGrid->getState(mGrid->getCellIndex(6, 4)));
     EXPECT_GT(greenOverRed(colourAfterFrame(free)), greenOverRed(floorFree) + 0.1f) << "the stools' area shows green";
@@ -142,7 +141,7 @@ TEST_F(GridRender, StoolsPlacedAtTheBarShowTheirAreaGreenAndTakenCellsRed)
     const Ogre::Vector2 under = pixelNear(kStoolCells[3]);
     pointer.moveTo(int(under.x), int(under.y));
     const Int highlighted = mGrid->getCellIndex(kStoolCells[3].mX, kStoolCells[3].mY);
-    ASSERT_TRUE(framesUntil([&] { return mGrid->getHighlighted() == highlighted; }))
+    ASSERT_TRUE(framesUntil([&] { return mGrid->getHoveredCell() == highlighted; }))
         << "the highlight never followed the pointer";
     EXPECT_EQ(cGrid::kFree | cGrid::kHighlighted, mGrid->getState(highlighted));
     screenshot("grid_stool_invalid.png");

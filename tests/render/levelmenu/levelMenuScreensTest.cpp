@@ -8,13 +8,13 @@
 // of the menu, the question and the level-up window stay next to the test
 // binaries for a person to look at.
 #include "Base/cFlexibleUiManager.h"
-#include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
-#include "Game/cGameProfile.h"
+#include "Data/cPriceDiscounter.h"
+#include "Data/sCafeLevelInfo.h"
 #include "FrontEnd/cModule.h"
 #include "FrontEnd/cModuleManager.h"
-#include "Data/cPriceDiscounter.h"
-#include "Data/sExpansionConfig.h"
+#include "Game/cGameProfile.h"
+#include "Game/cTutorial.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/ui/cGameHand.h"
@@ -223,7 +223,7 @@ TEST_F(LevelMenuScreens, ADragPansTheCafeAndStopsAtTheExpansionsBounds)
     ASSERT_NE(nullptr, node);
     ASSERT_NE(cEngine::getInstance()->getSceneManager()->getRootSceneNode(), node)
         << "the scene hangs the camera on a node of its own";
-    const sExpansionConfig& bounds = *mCafe->getCurrentCafeLevelInfo();
+    const sCafeLevelInfo& bounds = *mCafe->getCurrentCafeLevelInfo();
     ASSERT_NE(0, bounds.mId);
 
     // A short drag to the left: the view moves right by the mouse coefficient.
@@ -277,7 +277,7 @@ TEST_F(LevelMenuScreens, ADragPansTheCafeAndStopsAtTheExpansionsBounds)
     screenshot("levelmenu_dragged.png");
 }
 
-TEST_F(LevelMenuScreens, EscapeOpensTheMenuWhoseButtonsOpenTheSupportPageAndLeaveForTheMainMenu)
+TEST_F(LevelMenuScreens, EscapeOpensTheMenuWithoutAddressButtonsWhoseMainMenuButtonLeavesForTheMainMenu)
 {
     if (!isStarted())
         return;
@@ -287,12 +287,10 @@ TEST_F(LevelMenuScreens, EscapeOpensTheMenuWhoseButtonsOpenTheSupportPageAndLeav
     frames(2);
     screenshot("levelmenu_menu.png");
 
-    clickButton(mMenu->getSupportButton());
-    ASSERT_TRUE(waitFor([this] { return !mOpener.mOpened.empty(); })) << "the support button";
-    EXPECT_EQ(mMenu->getSupportUrl(), mOpener.mOpened.front());
-    EXPECT_EQ(0u, mMenu->getSupportUrl().rfind("https://", 0));
-    EXPECT_EQ(1, mOpener.mMinimised);
-    EXPECT_TRUE(mMenu->isVisible()) << "the menu stays open";
+    // The café has no support or more-games page: their buttons are not drawn.
+    EXPECT_FALSE(mMenu->getSupportButton()->isVisible());
+    EXPECT_FALSE(mMenu->getMoreGamesButton()->isVisible());
+    EXPECT_TRUE(mOpener.mOpened.empty());
 
     const String savedBefore = mProfile->getString(cGameProfile::kSaveDataKey);
     mMoney->setMoney(mMoney->getMoney() + 777, true);

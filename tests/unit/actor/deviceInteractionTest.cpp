@@ -534,12 +534,14 @@ TEST_F(cDeviceInteractionTest, TheTutorialLetsOnlyTheClicksItTeachesPass)
                                       {"icecream_case1", "click_hand", true, true, true},
                                       {"espresso1", "click_hand", true, false, false},
                                       {"brewer", "hold", true, false, false},
+                                      // The brewing starts: the brew step is done; no
+                                      // cup came into the hand: the cup step stays up.
                                       {"espresso1", "click_cofem", false, true, true},
-                                      {"espresso1", "take_cup", false, true, true},
+                                      {"espresso1", "take_cup", false, true, false},
                                       // A new café's machine is taught as well.
                                       {"espresso", "component_order", true, true, true},
                                       {"espresso", "click_cofem", false, true, true},
-                                      {"espresso", "take_cup", false, true, true},
+                                      {"espresso", "take_cup", false, true, false},
                                       {"espresso", "click_hand", true, false, false},
                                       {"icecream_case1", "give_cruassan", false, true, false},
                                       {"brewer", "click_cofem", false, false, false},
@@ -554,6 +556,47 @@ TEST_F(cDeviceInteractionTest, TheTutorialLetsOnlyTheClicksItTeachesPass)
         press(*machine, 0);
         EXPECT_EQ(test.passes, machine->isCooking() || machine->isLoading());
         EXPECT_EQ(test.finishes, mTutorial->getCurrentTip() == nullptr);
+    }
+}
+
+TEST_F(cDeviceInteractionTest, TheCupStepEndsWhenTheCupIsInTheHandAndAClickOnTheStockedMachineTakesIt)
+{
+    struct sCase
+    {
+        const char* name;
+        // Cups ready on the machine; the drink finger already full.
+        UInt ready;
+        bool handFull;
+        // The hand holds the machine's cup afterwards; the step is done.
+        bool taken;
+        bool done;
+    };
+    const std::vector<sCase> cases = {
+        {"a cup ready: the body's click takes it and ends the step", 1, false, true, true},
+        {"no cup yet: the click brews, the step stays up", 0, false, false, false},
+        {"the drink finger is full: nothing is taken, the step stays up", 1, true, false, false}};
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        cGameDevice* machine = device("espresso", kBrewerParts, 1 + int(mIds % 4), 0);
+        tez::test::discardNow(mHand);
+        mHand = nullptr;
+        hand();
+        if (test.handFull)
+        {
+            // A café that serves fills the finger from the machine's output.
+            startTip("other", true);
+            machine->setReadyCount(0, 1, false);
+            press(*machine, 1);
+            ASSERT_NE(nullptr, mHand->getFinger(0)->getMainProduct());
+        }
+        machine->setReadyCount(0, test.ready, false);
+        startTip("take_cup", false);
+        press(*machine, 0);
+        EXPECT_EQ(test.taken ? test.ready - 1 : test.ready, machine->getReadyCount(0));
+        EXPECT_EQ(test.taken || test.handFull, mHand->getFinger(0)->getMainProduct() != nullptr);
+        EXPECT_EQ(test.done, tez::test::tipDone(*mTutorial, "take_cup"));
+        EXPECT_EQ(!test.done, mTutorial->getCurrentTip() != nullptr);
     }
 }
 
@@ -812,7 +855,7 @@ TEST_F(cDeviceInteractionTest, AnUpgradePreviewHidesTheDeviceBehindAFullNewOneUn
     cGameDevice* brewer = device("brewer", kBrewerParts, 2, 1);
     cGameDevice* preview = nullptr;
     mCafe.mMake = [&](const String& _configId) { return preview = device(_configId.c_str(), kCaseOutputs, 0, 0); };
-    brewer->setUpgradePreview(true, "case");
+    brewer->setUpgrading(true, "case");
     ASSERT_NE(nullptr, preview);
     EXPECT_EQ(std::vector<std::string>({"case on 2 1 id -1"}), mCafe.mAsked) << "on its cell, not mounted, a free id";
     EXPECT_EQ(std::vector<cGameDevice*>({preview}), mCafe.getDevices());
@@ -831,14 +874,14 @@ TEST_F(cDeviceInteractionTest, AnUpgradePreviewHidesTheDeviceBehindAFullNewOneUn
     EXPECT_EQ(brewer->getScreenPos(), panel.mAt);
     EXPECT_FLOAT_EQ(6.0f, brewer->getCookTime());
 
-    brewer->setUpgradePreview(false, "");
+    brewer->setUpgrading(false, "");
     EXPECT_FALSE(brewer->isUpgradePreview());
     EXPECT_TRUE(brewer->isVisible());
     EXPECT_TRUE(brewer->isHoverable());
     EXPECT_EQ(nullptr, panel.mOpenFor);
 
     // A configuration the café cannot make leaves the device hidden behind nothing.
-    brewer->setUpgradePreview(true, "none");
+    brewer->setUpgrading(true, "none");
     EXPECT_FALSE(brewer->isVisible());
     EXPECT_EQ(2u, mCafe.mAsked.size());
 }

@@ -5,8 +5,8 @@
 // the open café.
 #include "gridWorld.h"
 
+#include "Data/sCafeLevelInfo.h"
 #include "Data/sDeviceConfig.h"
-#include "Data/sExpansionConfig.h"
 #include "Game/scene/cGameDevice.h"
 
 #include <memory>
@@ -262,7 +262,7 @@ TEST_F(cDeviceMountAreaTest, TheMountAreaGrowsWithTheExpansionsThroughTheNumbere
 {
     const tCells plain{{0, 0}};
     const std::vector<tCells> numbered{{{1, 0}}, {{2, 0}, {3, 0}}, {{4, 0}}};
-    sExpansionConfig expansion;
+    sCafeLevelInfo expansion;
     const struct
     {
         const char* what;

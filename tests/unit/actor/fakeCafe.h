@@ -11,6 +11,7 @@
 #include "Game/iCafeHud.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ namespace actor_test
         cCafeRegime& getRegime() override { return mRegime; }
         void updateLevelConfig() override {}
         void save() override {}
-        const sExpansionConfig* getCurrentCafeLevelInfo() const override { return nullptr; }
+        const sCafeLevelInfo* getCurrentCafeLevelInfo() const override { return nullptr; }
         void setExpansion(tez::Int, tez::Bool) override {}
         void processPersonal() override {}
         const std::vector<cGameActor*>& getCompanionActors() const override { return mCompanions; }
@@ -124,7 +125,7 @@ namespace actor_test
 
         tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
         tez::String generateOrderName() override { return "visitor_order" + std::to_string(++mOrderNames); }
-        void setNextVisitorAllowed(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
+        void allowNextVisitor(const tez::Bool& _allowed) override { mNextVisitorAllowed.push_back(_allowed); }
 
         std::vector<cGameVisitor*> mVisitors;
         // The placed devices a test lists, in the café's order.

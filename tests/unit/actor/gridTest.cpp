@@ -52,7 +52,7 @@ TEST_F(cGridTest, AFreshGridLiesOverTheFloorEveryCellFreeAndDrawnOnlyWhileShown)
     for (Int index = 0; index < kColumns * kRows; ++index)
         EXPECT_EQ(cGrid::kFree, placement.getState(index)) << index;
     EXPECT_EQ(cells(kFreeColour), drawnCells());
-    EXPECT_EQ(-1, placement.getHighlighted());
+    EXPECT_EQ(-1, placement.getHoveredCell());
     EXPECT_FALSE(log().contains("Warning")) << "the grid lies over the floor";
 
     tez::cRenderGrid& overlay = *placement.getRenderGrid();
@@ -231,13 +231,13 @@ TEST_F(cGridTest, TheCellUnderTheMouseShowsInItsHighColourAndOnlyTwoCellsChangeP
     cGrid& placement = grid();
     placement.setCell(9, cGrid::kTaken);
     mouseAt(pixelOf(middleOf(2, 1)));
-    EXPECT_EQ(8, placement.getHighlighted());
+    EXPECT_EQ(8, placement.getHoveredCell());
     EXPECT_EQ(0x81, placement.getState(8));
     const std::vector<uint32_t> before = drawnCells();
     EXPECT_EQ(cells(kFreeColour, {{8, kFreeHighColour}, {9, kTakenColour}}), before);
 
     mouseAt(pixelOf(middleOf(3, 1)));
-    EXPECT_EQ(9, placement.getHighlighted());
+    EXPECT_EQ(9, placement.getHoveredCell());
     EXPECT_EQ(cGrid::kFree, placement.getState(8));
     EXPECT_EQ(0x82, placement.getState(9)) << "the state keeps its low bits";
     const std::vector<uint32_t> after = drawnCells();
@@ -249,7 +249,7 @@ TEST_F(cGridTest, TheCellUnderTheMouseShowsInItsHighColourAndOnlyTwoCellsChangeP
 
     // Off the grid the highlight goes.
     mouseAt(pixelOf(Vector3(7, 0, 1.5f)));
-    EXPECT_EQ(-1, placement.getHighlighted());
+    EXPECT_EQ(-1, placement.getHoveredCell());
     EXPECT_EQ(cGrid::kTaken, placement.getState(9));
     EXPECT_EQ(cells(kFreeColour, {{9, kTakenColour}}), drawnCells());
 
@@ -257,7 +257,7 @@ TEST_F(cGridTest, TheCellUnderTheMouseShowsInItsHighColourAndOnlyTwoCellsChangeP
     mouseAt(pixelOf(middleOf(0, 3)));
     lookUp();
     mouseAt(tez::cVector2(512, 384));
-    EXPECT_EQ(18, placement.getHighlighted());
+    EXPECT_EQ(18, placement.getHoveredCell());
     EXPECT_EQ(0x81, placement.getState(18));
 }
 
@@ -266,11 +266,11 @@ TEST_F(cGridTest, ResettingAllCellsKeepsTheHighlightedIndexUntilTheMouseMoves)
     cGrid& placement = grid();
     mouseAt(pixelOf(middleOf(2, 1)));
     placement.setAllCells(cGrid::kNoPlace);
-    EXPECT_EQ(8, placement.getHighlighted());
+    EXPECT_EQ(8, placement.getHoveredCell());
     EXPECT_EQ(cells(kHiddenColour), drawnCells());
 
     mouseAt(pixelOf(middleOf(2, 2)));
-    EXPECT_EQ(14, placement.getHighlighted());
+    EXPECT_EQ(14, placement.getHoveredCell());
     EXPECT_EQ(cGrid::kNoPlace, placement.getState(8));
     EXPECT_EQ(cells(kHiddenColour, {{14, kHiddenHighColour}}), drawnCells());
 }

@@ -4,6 +4,7 @@
 #include "fakeCafe.h"
 #include "garbageWorld.h"
 
+#include "Base/cTipBase.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"

@@ -14,6 +14,7 @@
 #include "tezTestTutorial.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
+#include "Game/scene/iPlayerHand.h"
 #include "Game/scene/sActionPoint.h"
 #include "scene/sceneCameraActor.h"
 #include "tezTestDiscard.h"
@@ -474,6 +475,22 @@ TEST_F(cGameVisitorTest, DeclineSendsTheWholeGroupOutFreesEverySeatAndSaysSoForE
     EXPECT_EQ(2u, mSound.mPlayed.size()) << "without its sound";
 }
 
+namespace
+{
+    // A hand that takes every offer.
+    class cHandingHand : public iPlayerHand
+    {
+    public:
+        tez::Bool acquire(cServable&, tez::Bool& _refused) override
+        {
+            _refused = false;
+            ++mOffers;
+            return true;
+        }
+        int mOffers = 0;
+    };
+}
+
 TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndAPausingTipHoldsTheVisitor)
 {
     cTutorial* tutorial = new cTutorial();
@@ -497,10 +514,19 @@ TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndA
     EXPECT_TRUE(tez::test::tipDone(*tutorial, "get_order"));
     EXPECT_TRUE(guest->isOrderTaken()) << "the click that ends the step goes on";
 
+    // The give step ends only when the hand hands something over: an empty
+    // hand's click leaves it up.
     start("give_task");
     click(*guest);
-    EXPECT_TRUE(tez::test::tipDone(*tutorial, "give_task"));
+    EXPECT_FALSE(tez::test::tipDone(*tutorial, "give_task")) << "nothing was handed over";
+    EXPECT_EQ(tutorial->getCurrentTip(), mDb->findTutorialItem("give_task"));
     EXPECT_THAT(mSound.mPlayed, ElementsAre("click.wav"));
+    {
+        cHandingHand hand;
+        click(*guest);
+        EXPECT_EQ(1, hand.mOffers);
+        EXPECT_TRUE(tez::test::tipDone(*tutorial, "give_task"));
+    }
 
     // A pausing tip: no click, no task, no entrance check.
     start("hold_still");

@@ -140,7 +140,7 @@ namespace awards::test
         const tez::cVector2 centre = window->getPosition();
         const tez::cVector2 size = window->getSize();
         const tez::cVector2 corner(centre.x + size.x / 2, centre.y + size.y / 2);
-        EXPECT_TRUE(window->isPointInside(corner));
+        EXPECT_TRUE(window->isMouseInside(corner));
 
         cAwardProgressWindow::s_onPressOutside(centre);
         frames(64);

@@ -132,10 +132,10 @@ namespace cafe::test
     TEST_F(cCafeTest, ExteriorsAreReadFromTheFirstAndSetOnEveryMatch)
     {
         mCafe->initDefault();
-        EXPECT_TRUE(mCafe->isDecorationBought("awning"));
-        EXPECT_FALSE(mCafe->isDecorationBought("lantern"));
-        EXPECT_FALSE(mCafe->isDecorationBought("fountain"));
+        EXPECT_TRUE(mCafe->getDecorationSlot("awning"));
+        EXPECT_FALSE(mCafe->getDecorationSlot("lantern"));
+        EXPECT_FALSE(mCafe->getDecorationSlot("fountain"));
         mCafe->setDecorationBought("lantern");
-        EXPECT_TRUE(mCafe->isDecorationBought("lantern"));
+        EXPECT_TRUE(mCafe->getDecorationSlot("lantern"));
     }
 }

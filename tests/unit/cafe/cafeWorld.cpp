@@ -96,6 +96,7 @@ namespace cafe::test
       <DeviceItem Id="table2" Geometry="test/seat2.xml"/>
       <DeviceItem Id="table4" Geometry="test/seat4.xml"/>
       <DeviceItem Id="bar_chair" Geometry="test/bar.xml"/>
+      <DeviceItem Id="bud_vase" IsFlowers="true" AccessLevel="9" Geometry="test/plain.xml"/>
     </Furniture>
     <Environment>
       <DeviceItem Id="machine_shadow" AccessLevel="9" Geometry="test/plain.xml"/>

@@ -17,6 +17,7 @@
 //   level 4: nobody
 //   level 5: studentka only
 // Day 100 s at every level, arrivals 10 to 20 s apart.
+// The flower decoration "bud_vase" (level 9) stands on a table's flower point.
 // The floor's default layer: coffee_machine on (2, 3), an Id the database
 // does not hold, table2 on (6, 5). The serving table "oficiant_table_big"
 // holds three orders on places a unit apart; the order files and the order

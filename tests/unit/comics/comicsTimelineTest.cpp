@@ -3,6 +3,7 @@
 // changes behind the fade, and frames in which no time passes.
 #include "comicsFixture.h"
 
+#include "ui/uiScavenger.h"
 #include "ui/views/uiControl.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"

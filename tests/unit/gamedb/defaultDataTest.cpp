@@ -340,4 +340,33 @@ namespace gamedb::test
                                         device->mPrice <= db().getStartMoney());
         EXPECT_TRUE(affordable);
     }
+
+    // The shop lists every record of the device lists; one it can ever offer
+    // (a count above 0) opens at a level a player can reach, and the props
+    // the café places by itself are never on sale.
+    TEST_F(cDefaultDataTest, EveryDeviceTheShopCanOfferOpensAtAReachableLevel)
+    {
+        for (const sDeviceConfig* device : db().getDeviceOrder())
+        {
+            if (device->mMaxCount > 0)
+            {
+                EXPECT_LE(device->mAccessLevel, db().getMaxLevel()) << device->mId;
+            }
+            if (device->mId.rfind("expansion_", 0) == 0)
+            {
+                EXPECT_EQ(0u, device->mMaxCount) << device->mId << " is the café's own, never sold";
+            }
+        }
+    }
+
+    // A recipe's "Desc" is the name on its card: a few words, not a sentence.
+    TEST_F(cDefaultDataTest, EveryRecipeHasAShortName)
+    {
+        for (const auto& [id, recipe] : db().getRecipes())
+        {
+            EXPECT_FALSE(recipe.mDesc.empty()) << id;
+            EXPECT_LE(recipe.mDesc.size(), 32u) << id << ": " << recipe.mDesc;
+            EXPECT_EQ(std::string::npos, recipe.mDesc.find_first_of(".,:")) << id << ": " << recipe.mDesc;
+        }
+    }
 }

@@ -8,12 +8,15 @@
 #include "Base/cLevelDepButton.h"
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
+#include "Game/scene/cGameDevice.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMenu.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
+#include "Hud/tHidenUI.h"
 #include "tezTestDiscard.h"
 #include "ui/views/uiAnimButton.h"
+#include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
 
 namespace gameui::test

@@ -5,6 +5,7 @@
 #include "tezTestTutorial.h"
 
 #include "Base/cExpandButton.h"
+#include "Base/cExperienceDependentButton.h"
 #include "Base/cLevelDepButton.h"
 #include "Game/cTutorial.h"
 #include "Hud/cGameUI.h"

@@ -10,6 +10,7 @@
 #include "Game/cTutorial.h"
 #include "Hud/cGameUI.h"
 #include "ui/views/uiAnimButton.h"
+#include "ui/views/uiTextAnimButton.h"
 
 namespace gameui::test
 {

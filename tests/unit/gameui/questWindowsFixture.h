@@ -9,6 +9,7 @@
 
 #include "Data/sQuest.h"
 #include "Game/cQuestManager.h"
+#include "Hud/cGameUI.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cQuestViews.h"
 #include "Quests/cQuestButtonView.h"

@@ -108,14 +108,16 @@ namespace levelmenu::test
     TEST_F(GameMenu, ReadsItsLayout)
     {
         EXPECT_FALSE(mMenu->isVisible());
-        EXPECT_EQ("https://support.example.com/cafe", mMenu->getSupportUrl());
-        EXPECT_TRUE(tez::iUrlOpener::isAcceptedUrl(mMenu->getMoreGamesUrl())) << mMenu->getMoreGamesUrl();
         EXPECT_EQ(nullptr, mMenu->getRestartButton()) << "the café has no restart";
         for (tez::cView* button : std::initializer_list<tez::cView*>{
                  mMenu->getContinueButton(), mMenu->getOptionsButton(), mMenu->getAwardsButton(),
-                 mMenu->getSupportButton(), mMenu->getMoreGamesButton(), mMenu->getMainMenuButton(),
-                 mMenu->getCloseButton(), mExit->getYesButton(), mExit->getNoButton()})
+                 mMenu->getMainMenuButton(), mMenu->getCloseButton(), mExit->getYesButton(), mExit->getNoButton()})
             EXPECT_TRUE(button->isOwnVisible() && button->isOwnEnabled()) << "every button is in the layout";
+        // The café has no support or more-games page: nothing to open, no button.
+        EXPECT_TRUE(mMenu->getSupportUrl().empty());
+        EXPECT_TRUE(mMenu->getMoreGamesUrl().empty());
+        for (tez::cView* button : {mMenu->getSupportButton(), mMenu->getMoreGamesButton()})
+            EXPECT_FALSE(button->isOwnVisible() || button->isOwnEnabled()) << "a button without an address hides";
         EXPECT_FALSE(mMenu->getSocialButton()->isOwnVisible()) << "the café has no social network";
         EXPECT_GT(mExit->getDeep(), mMenu->getDeep()) << "the question stands over the menu";
     }
@@ -140,6 +142,14 @@ namespace levelmenu::test
 
     TEST_F(GameMenu, TheAddressButtonsOpenTheLayoutsAddressesAndMinimiseTheWindow)
     {
+        const std::unique_ptr<tez::cXml> layout = tez::test::layout(
+            "<GameMenu Position='512 384' Size='384 512' SupportUrl='https://support.example.com/cafe'"
+            " MoreGamesUrl='https://games.example.com/more'>"
+            "<SupportButton Visible='1' Enable='1' Position='512 506' Size='248 62'/>"
+            "<MoreGamesButton Visible='1' Enable='1' Position='512 570' Size='248 62'/></GameMenu>");
+        mMenu->loadXML(layout.get());
+        EXPECT_TRUE(mMenu->getSupportButton()->isOwnVisible());
+        EXPECT_TRUE(mMenu->getMoreGamesButton()->isOwnVisible());
         mMenu->showAnimated(true);
         run(1);
         cGameMenu::onSupport(mMenu->getSupportButton());

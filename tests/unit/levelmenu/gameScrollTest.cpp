@@ -3,7 +3,7 @@
 // does not scroll, a view along the floor, a glide without duration).
 #include "levelMenuFixture.h"
 
-#include "Data/sExpansionConfig.h"
+#include "Data/sCafeLevelInfo.h"
 #include "Hud/cCameraAxes.h"
 #include "Hud/cGameScroll.h"
 
@@ -65,7 +65,7 @@ namespace levelmenu::test
 
     TEST(GameScrollBounds, CameraAxisCoordinatesAreClampedToTheExpansion)
     {
-        sExpansionConfig expansion;
+        sCafeLevelInfo expansion;
         expansion.mLeftUp = tez::cVector2(-4, 3);
         expansion.mRightDown = tez::cVector2(4, -3);
         const struct

@@ -16,6 +16,7 @@
 #include "Hud/cLevelUpAward.h"
 #include "Hud/cLevelUpAwardTip.h"
 #include "ui/views/uiMultilineText.h"
+#include "ui/views/uiTextAnimButton.h"
 
 #include <OgreMath.h>
 #include <set>

@@ -2,6 +2,7 @@
 // refuses those that are not finite or out of their range, and curves, colour
 // tracks and shape frames stay finite and within their keys at any time.
 #include "pyroException.h"
+#include "pyroMeanings.h"
 #include "pyroReader.h"
 #include "pyroSamples.h"
 #include "pyroWriter.h"

@@ -297,6 +297,29 @@ TEST_F(cUITest, FreezeReachesTheWholeSubtree)
     EXPECT_FALSE(grandchild->isFrozen());
 }
 
+TEST_F(cUITest, ActiveMeansVisibleEnabledInTheChainAndNotFrozen)
+{
+    cView* root = new cView(nullptr);
+    cView* child = new cView(root);
+    for (cView* view : {root, child})
+    {
+        view->show();
+        view->enable();
+    }
+    EXPECT_TRUE(child->isActive());
+    root->hide();
+    EXPECT_FALSE(child->isActive()) << "a hidden parent";
+    root->show();
+    root->disable();
+    EXPECT_FALSE(child->isActive()) << "a disabled parent";
+    root->enable();
+    child->freeze();
+    EXPECT_FALSE(child->isActive()) << "frozen";
+    EXPECT_TRUE(root->isActive());
+    child->unfreeze();
+    EXPECT_TRUE(child->isActive());
+}
+
 TEST_F(cUITest, WalksVisitViewsInCreationOrder)
 {
     std::vector<cProbeView*> views;

@@ -69,6 +69,36 @@ namespace
         EXPECT_TRUE(r != cRect(cVector2(1, 2), cVector2(3, 0)));
     }
 
+    TEST(Rect, IntersectionKeepsTheSharedPart)
+    {
+        const cRect window(cVector2(0, 0), cVector2(100, 50));
+        const struct
+        {
+            const char* what;
+            cRect other;
+            cRect shared;
+            bool empty;
+        } cases[] = {
+            {"inside", cRect(cVector2(10, 10), cVector2(20, 20)), cRect(cVector2(10, 10), cVector2(20, 20)), false},
+            {"over the top-left corner", cRect(cVector2(-10, -5), cVector2(30, 20)),
+             cRect(cVector2(0, 0), cVector2(30, 20)), false},
+            {"over the right edge", cRect(cVector2(90, 10), cVector2(120, 40)), cRect(cVector2(90, 10), cVector2(100, 40)),
+             false},
+            {"touching the right edge", cRect(cVector2(100, 10), cVector2(120, 40)),
+             cRect(cVector2(100, 10), cVector2(100, 40)), true},
+            {"below", cRect(cVector2(10, 60), cVector2(20, 70)), cRect(cVector2(10, 60), cVector2(20, 50)), true},
+        };
+        for (const auto& c : cases)
+        {
+            const cRect shared = intersectRect(window, c.other);
+            EXPECT_EQ(c.shared, shared) << c.what;
+            EXPECT_EQ(c.shared, intersectRect(c.other, window)) << c.what << ", either way round";
+            EXPECT_EQ(c.empty, shared.isEmpty()) << c.what;
+        }
+        EXPECT_FALSE(window.isEmpty());
+        EXPECT_TRUE(cRect().isEmpty());
+    }
+
     TEST(Rect, ToIntRectTruncatesTowardsZero)
     {
         const sIntRect i = cRect(cVector2(1.9f, -1.9f), cVector2(2.5f, -0.5f)).toIntRect();

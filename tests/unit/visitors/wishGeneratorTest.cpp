@@ -108,7 +108,7 @@ namespace
         cCafeRegime& getRegime() override { return mRegime; }
         void updateLevelConfig() override {}
         void save() override {}
-        const sExpansionConfig* getCurrentCafeLevelInfo() const override { return nullptr; }
+        const sCafeLevelInfo* getCurrentCafeLevelInfo() const override { return nullptr; }
         void setExpansion(tez::Int, tez::Bool) override {}
         void processPersonal() override {}
         const std::vector<cGameActor*>& getCompanionActors() const override { return mCompanions; }
@@ -135,7 +135,7 @@ namespace
         const std::vector<cGameVisitor*>& getVisitors() const override { return mVisitors; }
         tez::Bool removeVisitorActor(cGamePersonage*) override { return false; }
         cGamePersonal* findPersonalByConfig(const tez::String&) const override { return nullptr; }
-        void setNextVisitorAllowed(const tez::Bool&) override {}
+        void allowNextVisitor(const tez::Bool&) override {}
         tez::Bool isVisitorAhead(cGameVisitor*) override { return false; }
         tez::String generateOrderName() override { return tez::String(); }
         tLastWishes& getLastWishes() override { return mLastWishes; }

@@ -54,7 +54,7 @@ TEST_F(Tip, FlipsToTheFarSideOfAnAnchorInTheLowerOrRightHalf)
         {"CanFlipHorizontal='1' Offset='80 0'", {900, 200}, {820, 200}, true, false},
         {"CanFlipHorizontal='1' Offset='80 0'", {512, 200}, {432, 200}, true, false},
         {"CanFlipVertical='1' CanFlipHorizontal='1' Offset='80 -60'", {900, 100}, {820, 40}, true, false},
-        {"CanFlipVertical='1' CanFlipHorizontal='1' Offset='80 -60'", {100, 700}, {180, 760}, false, true},
+        {"CanFlipVertical='1' CanFlipHorizontal='1' Offset='80 -60'", {100, 700}, {180, 748}, false, true},  // kept on screen
         {"Offset='80 -60'", {900, 700}, {980, 640}, false, false},
     };
     for (const sCase& test : cases)
@@ -110,6 +110,34 @@ TEST_F(Tip, BesideLaysTheTipAgainstASideOrCornerOfItsAnchor)
     EXPECT_EQ(cVector2(700, 320), t->getPosition());
 }
 
+TEST_F(Tip, StaysInsideTheScreenNextToAnAnchorAtItsEdge)
+{
+    // An 80 x 40 tip on the 1024 x 768 screen of the tests.
+    struct sCase
+    {
+        const char* attributes;
+        cVector2 anchor;
+        cVector2 expected;
+    };
+    const std::vector<sCase> cases = {
+        {"Offset='60 0'", {1000, 300}, {984, 300}},   // the right edge
+        {"Offset='-60 0'", {20, 300}, {40, 300}},     // the left edge
+        {"Offset='0 -40'", {500, 10}, {500, 20}},     // the top
+        {"Offset='0 40'", {500, 760}, {500, 748}},    // the bottom
+        {"Offset='60 40'", {1020, 760}, {984, 748}},  // a corner
+        {"Offset='60 0'", {500, 300}, {560, 300}},    // inside: untouched
+    };
+    for (const sCase& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.attributes) + " at " + std::to_string(test.anchor.x));
+        cTipBase* t = tip(test.attributes);
+        t->setAnchor(anchorAt(test.anchor.x, test.anchor.y));
+        t->updatePos();
+        EXPECT_NEAR(test.expected.x, t->getPosition().x, 1e-3f);
+        EXPECT_NEAR(test.expected.y, t->getPosition().y, 1e-3f);
+    }
+}
+
 TEST_F(Tip, WithoutAFlipTheMirrorIsLeftAlone)
 {
     cTipBase* t = tip("Offset='0 -60' InverceY='1' InverceX='1'");
@@ -132,9 +160,9 @@ TEST_F(Tip, AnchorsInTheSceneAndNoAnchorAtAll)
     t->updatePos();
     EXPECT_EQ(cVector2(110, 40), t->getPosition()) << "the control counts over the actor";
 
-    cTipBase* loose = tip("CanFlipVertical='1' Offset='10 60'");
+    cTipBase* loose = tip("CanFlipVertical='1' Offset='50 60'");
     loose->updatePos();
-    EXPECT_EQ(cVector2(10, 60), loose->getPosition()) << "from the screen origin, its upper half";
+    EXPECT_EQ(cVector2(50, 60), loose->getPosition()) << "from the screen origin, its upper half";
 }
 
 TEST_F(Tip, ChildrenFollowThePlacement)

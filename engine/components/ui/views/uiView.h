@@ -134,6 +134,8 @@ namespace tez
         Bool isEnabledInChain() const { return mEnabled && mParentEnabled; }
         Bool isAbsoluteEnabledInChain() const { return mAbsoluteEnabled && mParentAbsoluteEnabled; }
         Bool isBeingDiscarded() const { return mTransparencyState == TS_FADE_OUT_DISCARD; }
+        // Visible and enabled in the chain, and not frozen.
+        Bool isActive() { return isVisible() && isEnabledInChain() && !isFrozen(); }
         // The transparency of the root of this view's tree.
         Float getRootTransparency() const;
 

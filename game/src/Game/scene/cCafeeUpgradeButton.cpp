@@ -1,6 +1,5 @@
 #include "Game/scene/cCafeeUpgradeButton.h"
 
-#include "Game/scene/iCafe.h"
 #include "Base/cExperienceDependentButton.h"
 #include "Base/cGamePanelYesNo.h"
 #include "Base/cGamePrice.h"
@@ -8,14 +7,15 @@
 #include "Base/playerProgress.h"
 #include "Data/cGameDb.h"
 #include "Data/gameDbXml.h"
+#include "Data/sCafeLevelInfo.h"
 #include "Data/sCellPoint.h"
-#include "Data/sExpansionConfig.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/cCafeRegime.h"
 #include "Game/iCafeHud.h"
 #include "Game/iQuestEvents.h"
 #include "Game/playDbSound.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/iCafe.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/ui/iDeviceMarket.h"
 #include "scene/particles/pyroEffect.h"
@@ -68,11 +68,11 @@ tez::UInt cCafeeUpgradeButton::getType() const
     return TYPE_UPGRADE_BUTTON;
 }
 
-const sExpansionConfig* cCafeeUpgradeButton::nextExpansion()
+const sCafeLevelInfo* cCafeeUpgradeButton::nextExpansion()
 {
     const iCafe* cafe = iCafe::getInstance();
     const cGameDb* db = cGameDb::getInstance();
-    const sExpansionConfig* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
+    const sCafeLevelInfo* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
     if (!db || !current || current->mId < 0)
         return nullptr;
     return db->getCafeLevelInfo(tez::UInt(current->mId + 1));
@@ -175,7 +175,7 @@ void cCafeeUpgradeButton::update()
     {
         if (!mPrice)
             return;
-        const sExpansionConfig* next = nextExpansion();
+        const sCafeLevelInfo* next = nextExpansion();
         if (!next)
         {
             mPrice->hide();
@@ -255,7 +255,7 @@ void cCafeeUpgradeButton::onBuyPressed(tez::cView* /*_sender*/)
         if (market && market->isShown())
             return;
         cArrowEffect::removeAllArrows();
-        const sExpansionConfig* next = nextExpansion();
+        const sCafeLevelInfo* next = nextExpansion();
         if (!next || next->mLevel > playerProgress::getLevel())
             return;
         cGamePanelYesNo* panel = new cGamePanelYesNo(kQuestionLayout);
@@ -295,7 +295,7 @@ void cCafeeUpgradeButton::onSelectYes(cGamePanelYesNo* _panel)
     {
         tez::discard(_panel);
         // The money or the level may have changed while the question was up.
-        const sExpansionConfig* next = nextExpansion();
+        const sCafeLevelInfo* next = nextExpansion();
         if (!next)
             return;
         if (next->mLevel > playerProgress::getLevel() || next->mPrice > playerProgress::getMoney())
@@ -335,7 +335,7 @@ void cCafeeUpgradeButton::hideThrashObject()
         }
         // The effects end themselves; this button goes with the next step.
         mEffects.clear();
-        const sExpansionConfig* next = nextExpansion();
+        const sCafeLevelInfo* next = nextExpansion();
         iCafe* cafe = iCafe::getInstance();
         if (!next || !cafe)
             return;

@@ -26,7 +26,7 @@ class cExperienceDependentButton;
 class cGameDevice;
 class cGamePanelYesNo;
 class cGamePrice;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 
 namespace tez
 {
@@ -86,7 +86,7 @@ public:
     static void onSelectNo(cGamePanelYesNo* _panel);
     // The expansion after the café's current one; null when the café is
     // fully expanded or runs no more.
-    static const sExpansionConfig* nextExpansion();
+    static const sCafeLevelInfo* nextExpansion();
 
     cGamePrice* getPrice() const { return mPrice; }
     cExperienceDependentButton* getBuyButton() const { return mBuyButton; }

@@ -27,7 +27,7 @@ namespace
     const tez::cVector2 kPaymentOffset(0.0f, -100.0f);
 }
 
-cCourier::cCourier(const tez::String& _name) : cGamePersonal(_name), mMachine(this)
+cCourier::cCourier(const tez::String& _name) : cGamePersonal(_name), mStateMachine(this)
 {
 }
 
@@ -63,7 +63,7 @@ void cCourier::process(tez::Float _seconds)
         const cTutorial* tutorial = cTutorial::getInstance();
         if (tutorial && tutorial->getCurrentTip())
             return;
-        mMachine.update(_seconds);
+        mStateMachine.update(_seconds);
         cGamePersonal::process(_seconds);
         const tez::Int regime = personageStates::regime();
         if (regime == cCafeRegime::REGIME_OPEN || regime == cCafeRegime::REGIME_DAY_END)
@@ -87,24 +87,24 @@ tez::Bool cCourier::checkJob()
             {
                 manager->setOrderTaken(true);
                 tez::log::info(personageStates::who(*this) + " takes the phone order");
-                mMachine.switchState(std::make_unique<cPersonageStateProcessWaitOrder<cCourier>>(this));
+                mStateMachine.switchState(std::make_unique<cPersonageStateProcessWaitOrder<cCourier>>(this));
                 return true;
             }
         }
         const sPoleCell* home = getHomeCell();
-        if (!mMachine.getCurrent() && home && getCellPos() != home)
+        if (!mStateMachine.getCurrent() && home && getCellPos() != home)
         {
             iCafe* cafe = iCafe::getInstance();
             if (cafe && cafe->keepPersonalApart(this))
                 return true;
             if (mDisplays)
                 mDisplays->hideWaitTip();
-            mMachine.pushState(std::make_unique<cPersonageStateMove<cCourier>>(this, home));
+            mStateMachine.pushState(std::make_unique<cPersonageStateMove<cCourier>>(this, home));
             return true;
         }
-        if (mMachine.getCurrent())
+        if (mStateMachine.getCurrent())
             return false;
-        mMachine.pushState(std::make_unique<cPersonageStateIdle<cCourier>>(this, 0.0f));
+        mStateMachine.pushState(std::make_unique<cPersonageStateIdle<cCourier>>(this, 0.0f));
         return false;
     }
     catch (...)
@@ -136,7 +136,7 @@ void cCourier::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _b
 void cCourier::goOut()
 {
     setRapid(true);
-    mMachine.pushState(std::make_unique<cPersonageStateMoveOut<cCourier>>(this));
+    mStateMachine.pushState(std::make_unique<cPersonageStateMoveOut<cCourier>>(this));
 }
 
 void cCourier::onRemovedFromScene()
@@ -144,7 +144,7 @@ void cCourier::onRemovedFromScene()
     cGamePersonal::onRemovedFromScene();
     const cCourierManager* manager = cCourierManager::getInstance();
     const tez::Bool delivering = manager && manager->getDeliveryTime() != cCourierManager::kNoDelivery;
-    mMachine.switchState(nullptr);
+    mStateMachine.switchState(nullptr);
     if (manager && manager->isOrderTaken())
         finishOrder(delivering);
     if (mDisplays)
@@ -185,7 +185,7 @@ void cCourier::serialize(iArch& _arch)
         setVisible(false, true);
         manager->setDeliveryTime(delivery);
         manager->setOrderTaken(true);
-        mMachine.switchState(std::make_unique<cPersonageStateProcessDeliverOrder<cCourier>>(this));
+        mStateMachine.switchState(std::make_unique<cPersonageStateProcessDeliverOrder<cCourier>>(this));
     }
     catch (...)
     {

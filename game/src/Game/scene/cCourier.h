@@ -91,7 +91,7 @@ public:
     // hear "deliver_xxx".
     void payOrder();
 
-    cActorStateMachine<cCourier>& getMachine() { return mMachine; }
+    cActorStateMachine<cCourier>& getMachine() { return mStateMachine; }
     tez::Float getRedTime() const { return mRedTime; }
     const tez::String& getBagMesh() const { return mBagMesh; }
     const tez::String& getBagMaterial() const { return mBagMaterial; }
@@ -102,7 +102,7 @@ protected:
     ~cCourier() override;
 
 private:
-    cActorStateMachine<cCourier> mMachine;
+    cActorStateMachine<cCourier> mStateMachine;
     tez::Float mRedTime = kDefaultRedTime;
     sPhoneOrder* mCurrentOrder = nullptr;
     // The order record a loaded delivery pays from.

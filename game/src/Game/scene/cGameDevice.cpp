@@ -124,7 +124,9 @@ cGameDevice::cGameDevice(const cGameDevice& _other)
 
 cGameDevice::~cGameDevice()
 {
-    mount(false, false);
+    // Going with the café's visit: its visitors go with it (or have gone
+    // already), so none is sent off.
+    unmount();
 }
 
 void cGameDevice::setConfig(const sDeviceConfig* _config)
@@ -521,7 +523,9 @@ void cGameDevice::offerTutorialPrompts()
     const tez::Bool espressoMachine = mConfig->mId == "espresso" || mConfig->mId == "espresso1";
     if (espressoMachine && mReadyCount[0] > 0)
         tutorialTip(takeCup, "take_cup").showOnActor(this);
-    else if (mConfig->mId == "icecream_case1")
+    // The pastry case is taught once a guest wishes something it holds:
+    // a pastry nobody wants would only be carried about.
+    else if (mConfig->mId == "icecream_case1" && wishedOutput(false) >= 0)
         tutorialTip(giveCruassan, "give_cruassan").showOnActor(this);
 }
 

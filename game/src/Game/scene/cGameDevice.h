@@ -44,7 +44,7 @@ class iCafeHud;
 struct sActionPoint;
 struct sCellPoint;
 struct sDeviceConfig;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 struct sProductConfig;
 struct sRecipeConfig;
 struct sTut;
@@ -283,7 +283,7 @@ public:
     // this device is no longer pickable. With false shows the device again,
     // closes the panel and gives the pickable flag back; the preview is the
     // panel's to keep or remove.
-    void setUpgradePreview(tez::Bool _preview, const tez::String& _configId);
+    void setUpgrading(tez::Bool _preview, const tez::String& _configId);
     tez::Bool isUpgradePreview() const { return mIsUpgradePreview; }
     // The drag: a press armed it, and five pixels of pointer travel since
     // started it.
@@ -296,8 +296,9 @@ public:
     // garbage pile at every table and bar seat, and a flower, hinged or
     // embed decoration takes a free point of that kind on the cell it
     // stands on; answers whether new recipes became makeable (announced
-    // with _notify). With false undoes all of it around the cell the device
-    // stood on (the saved cell while devices are moved) and answers false.
+    // with _notify). With false first sends off (declineSeatedVisitors)
+    // every visitor seated on one of its points, so that none keeps a point
+    // that is gone, then undoes all of it (unmount) and answers false.
     // Mounting twice (or unmounting twice) changes nothing.
     virtual tez::Bool mount(tez::Bool _activate, tez::Bool _notify);
     tez::Bool isMounted() const { return mIsActivated; }
@@ -359,7 +360,7 @@ public:
     // with fewer than two numbered areas, else the numbered areas 0 to the
     // expansion's Id, in order; empty without an expansion, or for an Id
     // past the numbered areas.
-    std::vector<sCellPoint> collectMountArea(const sExpansionConfig* _expansion) const;
+    std::vector<sCellPoint> collectMountArea(const sCafeLevelInfo* _expansion) const;
     // Paints the placement grid for this device: every cell in state 0, the
     // mount area of the café's current expansion in state 1, the blocked
     // mount cells in state 2, then the local mount cells green when every
@@ -375,6 +376,9 @@ public:
     // related to this one (the same configuration Id, both bar seats, both
     // table-like, or the same MountZone), in the café's order; then paints.
     void collectBlockedMountCells();
+    // Brings the device in line with the other placed devices related to it:
+    // its blocked mount cells are cleared and collected anew (and painted).
+    void syncRelatedDevices();
     const std::vector<sCellPoint>& getBlockedMountCells() const { return mBlockedMountCells; }
     // Puts the device on the first cell of the current mount area that is
     // free on the floor and where every local mount cell is in state 1 on
@@ -449,7 +453,16 @@ private:
     const sRecipeConfig* cookedRecipe() const;
     void processCooking(tez::Float _seconds);
     void processLoading(tez::Float _seconds);
+    // The tips of the café's first serve at this device: "take_cup" at a
+    // teaching espresso machine holding a cup, "give_cruassan" at the pastry
+    // case while a guest wishes something it holds.
     void offerTutorialPrompts();
+    // Some visitor in the café still wishes a recipe made of output
+    // _output's product.
+    tez::Bool isWishedInCafe(tez::Int _output) const;
+    // The first output whose product a visitor still wishes (holding a
+    // ready portion, with _ready); -1 for none.
+    tez::Int wishedOutput(tez::Bool _ready) const;
     // The handle of the tutorial tip _id, kept in _handle and made again
     // when the game database no longer gives it the same record.
     static const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id);
@@ -458,7 +471,8 @@ private:
     // Whether something stands between the pointer and the device's tip.
     tez::Bool isTipBlocked() const;
     // The tutorial's pause lets the click pass (finishing its tip); the
-    // serving gate of a café still learning to serve does the same.
+    // serving gate of a café still learning to serve lets the taught clicks
+    // pass, whose tips end when the brewing starts or the cup is taken.
     tez::Bool passesTutorialPause() const;
     tez::Bool passesServingGate() const;
     // The press of the move regime: the device _hud moved before goes
@@ -468,8 +482,14 @@ private:
     // tutorial's garbage step finished) and logged; nothing when none is
     // visible.
     void hideFirstGarbagePile();
-    // A click that serves from output _output (-1: the device's body).
+    // A click that serves from output _output (-1: the device's body: it
+    // starts the first empty output, or with every output stocked takes a
+    // portion, of what a visitor wishes first).
     void serveClick(tez::Int _output);
+    // The output a click on the stocked body takes from: the first whose
+    // ready product a visitor wishes, else the first with a ready portion;
+    // -1 for none.
+    tez::Int takeableOutput() const;
     // The product of output _output in the configuration; null for none.
     const sProductConfig* outputProduct(tez::Int _output) const;
     // Where a product taken from the device flies into the hand from: its
@@ -500,6 +520,15 @@ private:
     static const sPoleCell* floorCellOf(tez::Int _index);
     // The pointer's position in window pixels; (0, 0) without a scene host.
     static tez::cVector2 mousePosition();
+    // Undoes a mount around the cell the device stood on (the saved cell
+    // while devices are moved), leaving the café's visitors alone: a device
+    // going with the café's visit unmounts so. Nothing when not mounted.
+    void unmount();
+    // The four free-point counters at 0.
+    void resetFreePoints();
+    // Every visitor of the café whose seat is one of this device's points
+    // declines (with its group, saying so) and so frees it.
+    void declineSeatedVisitors() const;
     // Adds (or removes) the points of the footprint laid around _base and
     // blocks (or opens) its path cells.
     void mountCells(const sPoleCell& _base, tez::Bool _activate);

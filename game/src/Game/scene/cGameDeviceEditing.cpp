@@ -126,8 +126,7 @@ void cGameDevice::pickUp(iCafeHud& _hud)
     removeVisitorsFromDevice();
     mount(false, false);
     _hud.setMovingActor(this);
-    clearBlockedMountCells();
-    collectBlockedMountCells();
+    syncRelatedDevices();
 }
 
 void cGameDevice::processDrag()
@@ -249,7 +248,7 @@ void cGameDevice::placeUpgradePanel(const cGameDevice& _device)
     placePanel(iUpgradePanel::getInstance(), _device);
 }
 
-void cGameDevice::setUpgradePreview(Bool _preview, const tez::String& _configId)
+void cGameDevice::setUpgrading(Bool _preview, const tez::String& _configId)
 {
     try
     {
@@ -291,6 +290,6 @@ void cGameDevice::setUpgradePreview(Bool _preview, const tez::String& _configId)
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameDevice::setUpgradePreview");
+        tez::rethrowTraced("cGameDevice::setUpgrading");
     }
 }

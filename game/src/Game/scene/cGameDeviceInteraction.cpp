@@ -63,10 +63,12 @@ namespace
                                          {"icecream_case1", "click_hand", true},
                                          {"tea_machine1", "click_hand", true}};
     // While the café is still learning to serve ("give_task" not done).
-    const sTaughtClick kServingGateClicks[] = {{"espresso", "click_cofem", true},
-                                               {"espresso1", "click_cofem", true},
-                                               {"espresso", "take_cup", true},
-                                               {"espresso1", "take_cup", true},
+    // These tips end on what the click does, not on the click: the brewing
+    // starts, the cup goes into the hand (finishTaughtStep).
+    const sTaughtClick kServingGateClicks[] = {{"espresso", "click_cofem", false},
+                                               {"espresso1", "click_cofem", false},
+                                               {"espresso", "take_cup", false},
+                                               {"espresso1", "take_cup", false},
                                                {"icecream_case1", "give_cruassan", false}};
 
     // Whether one of _clicks lets the device _configId's click through; a
@@ -86,6 +88,21 @@ namespace
             return true;
         }
         return false;
+    }
+
+    // The new café's espresso machine or its twin, on which the first
+    // serve is taught.
+    bool isTeachingMachine(const tez::String& _configId)
+    {
+        return _configId == "espresso" || _configId == "espresso1";
+    }
+
+    // The tip _id ends when it is the current one: what it asked has been done.
+    void finishTaughtStep(const char* _id)
+    {
+        if (cTutorial* tutorial = cTutorial::getInstance())
+            if (isCurrentTip(*tutorial, _id))
+                tutorial->finishStep(sTut(_id).mTip);
     }
 }
 
@@ -323,14 +340,23 @@ void cGameDevice::serveClick(Int _output)
         _output = 0;
         while (_output < Int(kOutputCount) && !(outputProduct(_output) && getReadyCount(_output) == 0))
             ++_output;
+        // Every output is stocked: a click on the device's body takes what
+        // it holds, as a click on the portion itself does, a wished one first.
         if (_output == Int(kOutputCount))
+        {
+            const Int ready = takeableOutput();
+            if (ready >= 0)
+                takeIntoHand(ready);
             return;
+        }
     }
     if (isCookingDevice())
     {
         tez::log::info("Device '" + getConfigId() + "' cooks " + std::to_string(mConfig->mOutputCount) +
                        " at the player's click, at " + describeCell());
         startCooking(mConfig->mOutputCount);
+        if (isTeachingMachine(getConfigId()))
+            finishTaughtStep("click_cofem");
     }
     else if (usesLoading())
         loadAtPlayersClick(_output);
@@ -344,6 +370,17 @@ tez::cVector2 cGameDevice::handStartPoint() const
     return hasScreenPos() ? getScreenPos() : tez::cVector2(0, 0);
 }
 
+Int cGameDevice::takeableOutput() const
+{
+    const Int wished = wishedOutput(true);
+    if (wished >= 0)
+        return wished;
+    for (Int output = 0; output < Int(kOutputCount); ++output)
+        if (outputProduct(output) && getReadyCount(output) > 0)
+            return output;
+    return -1;
+}
+
 void cGameDevice::takeIntoHand(Int _output)
 {
     cGameHand* hand = cGameHand::getInstance();
@@ -354,10 +391,10 @@ void cGameDevice::takeIntoHand(Int _output)
     setReadyCount(_output, getReadyCount(_output) - 1, false);
     tez::log::info("Device '" + getConfigId() + "' gives '" + product->mId + "' into the player's hand, " +
                    std::to_string(getReadyCount(_output)) + " left");
+    if (isTeachingMachine(getConfigId()))
+        finishTaughtStep("take_cup");
     if (getConfigId() == "icecream_case1")
-        if (cTutorial* tutorial = cTutorial::getInstance())
-            if (isCurrentTip(*tutorial, "give_cruassan"))
-                tutorial->finishStep(sTut("give_cruassan").mTip);
+        finishTaughtStep("give_cruassan");
 }
 
 void cGameDevice::supplyIntoHand(Int _output)
@@ -377,9 +414,7 @@ void cGameDevice::supplyIntoHand(Int _output)
 
 void cGameDevice::onGarbageClicked()
 {
-    if (cTutorial* tutorial = cTutorial::getInstance())
-        if (isCurrentTip(*tutorial, "click_garbage"))
-            tutorial->finishStep(sTut("click_garbage").mTip);
+    finishTaughtStep("click_garbage");
 }
 
 void cGameDevice::showComponentBonus()

@@ -87,29 +87,19 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
     {
         if (_activate == mIsActivated)
             return false;
-        mIsActivated = _activate;
-        mFreeAP = 0;
-        mFreeFlowersPoints = 0;
-        mFreeHingedPoints = 0;
-        mFreeEmbedPoints = 0;
-        // Unmounting while devices are moved works around the cell the device
-        // stood on (when it was saved): its own cell has followed the mouse.
-        // Without the floor (gone before its last devices) its cells, and the
-        // points it owns, are gone: nothing is left to block or free.
-        const sPoleCell* base = !cGamePole::getInstance()                           ? nullptr
-                                : !_activate && cafeIsMovingDevices() && mSavedCell ? mSavedCell
-                                                                                    : getCellPos();
         if (!_activate)
         {
-            if (base)
-            {
-                mountCells(*base, false);
-                freeHostPoint(base, hostRoleOf(mConfig));
-            }
-            mHostPoint = nullptr;
-            destroyGarbage();
+            // Before the counters start afresh: a visitor getting up counts
+            // its seat free again on this device.
+            declineSeatedVisitors();
+            unmount();
             return false;
         }
+        mIsActivated = true;
+        resetFreePoints();
+        // Without the floor (gone before its last devices) there is nothing
+        // to block or take.
+        const sPoleCell* base = cGamePole::getInstance() ? getCellPos() : nullptr;
         if (!base)
             return false;
         mountCells(*base, true);
@@ -120,6 +110,52 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
     catch (...)
     {
         tez::rethrowTraced("cGameDevice::mount");
+    }
+}
+
+void cGameDevice::unmount()
+{
+    if (!mIsActivated)
+        return;
+    mIsActivated = false;
+    resetFreePoints();
+    // Unmounting while devices are moved works around the cell the device
+    // stood on (when it was saved): its own cell has followed the mouse.
+    // Without the floor (gone before its last devices) its cells, and the
+    // points it owns, are gone: nothing is left to open or free.
+    const sPoleCell* base = !cGamePole::getInstance()                ? nullptr
+                            : cafeIsMovingDevices() && mSavedCell ? mSavedCell
+                                                                  : getCellPos();
+    if (base)
+    {
+        mountCells(*base, false);
+        freeHostPoint(base, hostRoleOf(mConfig));
+    }
+    mHostPoint = nullptr;
+    destroyGarbage();
+}
+
+void cGameDevice::resetFreePoints()
+{
+    mFreeAP = 0;
+    mFreeFlowersPoints = 0;
+    mFreeHingedPoints = 0;
+    mFreeEmbedPoints = 0;
+}
+
+void cGameDevice::declineSeatedVisitors() const
+{
+    const iCafe* cafe = iCafe::getInstance();
+    if (!cafe)
+        return;
+    // A visitor declines with its group: the members seated here too are
+    // already up when their turn comes.
+    const std::vector<cGameVisitor*> visitors = cafe->getVisitors();
+    for (cGameVisitor* visitor : visitors)
+    {
+        const sActionPoint* seat = visitor->getActionPoint();
+        if (seat && seat->device == this)
+            visitor->decline(true);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "Game/scene/cGameDevice.h"
 
 #include "Data/cGameDb.h"
+#include "Data/sCafeLevelInfo.h"
 #include "Data/sDeviceConfig.h"
-#include "Data/sExpansionConfig.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/sGeometry.h"
@@ -30,7 +30,7 @@ namespace
 
     // The café's current expansion; null without a café or database, or for
     // an index outside the database's list.
-    const sExpansionConfig* currentExpansion()
+    const sCafeLevelInfo* currentExpansion()
     {
         const iCafe* cafe = iCafe::getInstance();
         const cGameDb* db = cGameDb::getInstance();
@@ -84,7 +84,7 @@ std::vector<sCellPoint> cGameDevice::getMountArea(UInt _index) const
     return mConfig->mMountAreas[_index];
 }
 
-std::vector<sCellPoint> cGameDevice::collectMountArea(const sExpansionConfig* _expansion) const
+std::vector<sCellPoint> cGameDevice::collectMountArea(const sCafeLevelInfo* _expansion) const
 {
     if (!mConfig)
         return {};
@@ -169,6 +169,12 @@ void cGameDevice::collectBlockedMountCells()
     {
         tez::rethrowTraced("cGameDevice::collectBlockedMountCells");
     }
+}
+
+void cGameDevice::syncRelatedDevices()
+{
+    clearBlockedMountCells();
+    collectBlockedMountCells();
 }
 
 Bool cGameDevice::findMountPlace()

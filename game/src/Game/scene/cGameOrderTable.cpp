@@ -71,7 +71,7 @@ namespace
     }
 }
 
-cGameOrderTable::cGameOrderTable(const String& _name) : cGameDevice(_name), tInstanceHolder<cGameOrderTable>(this)
+cGameOrderTable::cGameOrderTable(const String& _name) : cGameDevice(_name), cInstanceHolder<cGameOrderTable>(this)
 {
 }
 
@@ -89,7 +89,7 @@ cGameOrderTable::~cGameOrderTable()
 
 cGameOrderTable* cGameOrderTable::getCurrent()
 {
-    typedef tInstanceHolder<cGameOrderTable> tHolder;
+    typedef cInstanceHolder<cGameOrderTable> tHolder;
     const tHolder::tInstanceList& tables = tHolder::getInstances();
     const auto mounted = std::find_if(tables.rbegin(), tables.rend(),
                                       [](const cGameOrderTable* _table) { return _table->isMounted(); });

@@ -14,13 +14,13 @@
 // "OutputCount" orders (its device configuration), and never more than it
 // has offsets. An order's slot is its place; no two orders share a place.
 //
-// Every live table is listed (tInstanceHolder); the current serving table,
+// Every live table is listed (cInstanceHolder); the current serving table,
 // which staff, the list window and the hand use, is the most recently made
 // mounted one, or the most recently made one while none is mounted.
 #pragma once
 
 #include "Game/scene/cGameDevice.h"
-#include "Game/scene/tInstanceHolder.h"
+#include "Game/scene/cInstanceHolder.h"
 
 #include <vector>
 
@@ -30,7 +30,7 @@ class cGameVisitor;
 struct sProductConfig;
 struct sRecipeConfig;
 
-class cGameOrderTable : public cGameDevice, public tInstanceHolder<cGameOrderTable>
+class cGameOrderTable : public cGameDevice, public cInstanceHolder<cGameOrderTable>
 {
 public:
     static constexpr tez::UInt TYPE_ORDER_TABLE = 39;

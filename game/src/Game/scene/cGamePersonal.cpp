@@ -16,6 +16,7 @@
 #include "utils/tezFromString.h"
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
+#include "utils/tezXmlResource.h"
 
 #include <OgreMath.h>
 #include <OgreResourceGroupManager.h>

@@ -46,7 +46,7 @@ namespace
         "Thanks", "SayBye", "BadMood", "AccetWrongOrder"};
 
     // The "path" of every child of _list, in child order.
-    std::vector<String> readSoundList(tez::iXml& _list)
+    std::vector<String> loadSoundList(tez::iXml& _list)
     {
         std::vector<String> paths;
         gamedb::forEachChild(_list, [&paths](tez::iXml& _sound, UInt) {
@@ -141,12 +141,12 @@ void cGameVisitor::loadSounds(tez::iXml& _xml)
     for (size_t i = 0; i < kSoundElements.size(); ++i)
     {
         if (tez::iXml* list = gamedb::child(*sounds, kSoundElements[i]))
-            mSounds[i] = readSoundList(*list);
+            mSounds[i] = loadSoundList(*list);
         else
             descriptionWarning(_xml, String("no ") + kSoundElements[i] + " sounds");
     }
     if (tez::iXml* decline = gamedb::child(*sounds, "Decline"))
-        mDeclineSounds = readSoundList(*decline);
+        mDeclineSounds = loadSoundList(*decline);
     else
         descriptionWarning(_xml, "no Decline sounds");
 }
@@ -241,6 +241,7 @@ void cGameVisitor::process(Float _seconds)
         }
         cGamePersonage::process(_seconds);
         processMood();
+        giveWayToTutorial();
         checkNext();
         if (iCafe* cafe = iCafe::getInstance())
             cafe->isVisitorAhead(this);
@@ -260,10 +261,10 @@ void cGameVisitor::checkNext()
         if (!mEntrancePending || !pole)
             return;
         const sPoleCell* entrance = pole->getCell(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
-        if (!entrance || getPosition().distance(tez::Vector3(entrance->mX, entrance->mY, entrance->mZ)) < kEntranceDistance)
+        if (!entrance || getPosition().distance(tez::Vector3(entrance->mX, entrance->mY, entrance->mZ)) < mEntranceDistance)
             return;
         if (cafe)
-            cafe->setNextVisitorAllowed(true);
+            cafe->allowNextVisitor(true);
         mEntrancePending = false;
     }
     catch (...)
@@ -285,11 +286,11 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
         if (!giveTask.isDone())
         {
             const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
+            // The give step passes the click and ends only when the hand
+            // hands the products over (below).
             if (current && current == getOrder.mTip)
                 tutorial->finishStep(getOrder.mTip);
-            else if (current && current == giveTask.mTip)
-                tutorial->finishStep(giveTask.mTip);
-            else
+            else if (!(current && current == giveTask.mTip))
                 return;
         }
         // The visitor refused a product of the hand: its decline sounds, not its click.

@@ -186,7 +186,7 @@ public:
     // The visitor's place in the entrance queue; -1 when it holds none.
     tez::Int getQueuePlace() const { return mQueuePlace; }
     void setQueuePlace(tez::Int _place) { mQueuePlace = _place; }
-    // Once, when it has walked kEntranceDistance (or further) from the
+    // Once, when it has walked mEntranceDistance (or further) from the
     // floor's entrance cell, lets the café send in the next visitor.
     void checkNext();
     tez::Bool isEntrancePending() const { return mEntrancePending; }
@@ -327,7 +327,8 @@ public:
     // ---- Bubbles -------------------------------------------------------
     // With _show the wish bubble shows the wishes not yet received (every
     // other visitor's hides; nothing while the order or wrong-wish bubble
-    // is up, or when everything has come); without it hides.
+    // is up, or when everything has come; held back while the tutorial
+    // points at another actor); without it hides.
     void showWishTip(tez::Bool _show);
     // The order being taken shows; the mood indicator and staff icon hide.
     void showOrderTip();
@@ -544,6 +545,12 @@ private:
     tez::Bool isOrderOrWrongWishUp() const;
     // Every other visitor of the café hides its wish bubble.
     void hideOtherWishTips() const;
+    // A current tutorial tip points at another café actor (a device the
+    // player is to click): the wish bubble must not stand over it.
+    tez::Bool isTutorialPointingElsewhere() const;
+    // Each frame: the wish bubble steps aside while the tutorial points
+    // elsewhere and comes back once it no longer does.
+    void giveWayToTutorial();
     // The staff icon shows or hides.
     void showStaffIcon(tez::Bool _show) const;
     // A stage length drawn from the customer's "StageWaitTime", and its minimum.
@@ -594,6 +601,9 @@ private:
     tez::Bool mIsLeaving = false;
     tez::Bool mIsMaster = true;
     tez::Bool mEntrancePending = true;
+    // The wish bubble was hidden for the tutorial's arrow.
+    tez::Bool mWishGaveWay = false;
+    tez::Float mEntranceDistance = kEntranceDistance;
     tez::UInt mEatIndex = 0;
     tez::Float mSpeed = 0.0f;
     tez::Float mNormalSpeed = 0.0f;

@@ -2,6 +2,8 @@
 // order being taken, its mood and the icon of the staff member serving it,
 // each through the bubbles the café's views made for it (none without them).
 #include "Base/cTipBase.h"
+#include "Data/sTutorialTip.h"
+#include "Game/cTutorial.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iVisitorBubbles.h"
@@ -78,6 +80,11 @@ void cGameVisitor::showWishTip(Bool _show)
         hideOtherWishTips();
         if (mReceivedCount >= mWishCount)
             return;
+        if (isTutorialPointingElsewhere())
+        {
+            mWishGaveWay = true;
+            return;
+        }
         showBubble(wish);
         mBubbles->setRecipes(iVisitorBubbles::BUBBLE_WISH, mWishes.data(), mWishCount, mReceived.data(),
                              mReceivedCount);
@@ -85,6 +92,35 @@ void cGameVisitor::showWishTip(Bool _show)
     catch (...)
     {
         tez::rethrowTraced("cGameVisitor::showWishTip");
+    }
+}
+
+Bool cGameVisitor::isTutorialPointingElsewhere() const
+{
+    const cTutorial* tutorial = cTutorial::getInstance();
+    if (!tutorial || !tutorial->getCurrentTip() || !tutorial->getCurrentTip()->mHasArrow)
+        return false;
+    const cGameActor* target = tutorial->getTargetActor();
+    return target && target != this;
+}
+
+void cGameVisitor::giveWayToTutorial()
+{
+    if (!mBubbles)
+        return;
+    cTipBase& wish = mBubbles->getBubble(iVisitorBubbles::BUBBLE_WISH);
+    if (isTutorialPointingElsewhere())
+    {
+        if (wish.isOwnVisible() && wish.isOwnEnabled())
+        {
+            wish.hideAnimated();
+            mWishGaveWay = true;
+        }
+    }
+    else if (mWishGaveWay)
+    {
+        mWishGaveWay = false;
+        showWishTip(!mIsSatisfied);
     }
 }
 

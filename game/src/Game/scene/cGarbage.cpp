@@ -12,6 +12,7 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <OgreEntity.h>

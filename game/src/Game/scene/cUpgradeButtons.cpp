@@ -1,7 +1,7 @@
 #include "Game/scene/cUpgradeButtons.h"
 
 #include "Data/cGameDb.h"
-#include "Data/sExpansionConfig.h"
+#include "Data/sCafeLevelInfo.h"
 #include "Game/cafeActors.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
 #include "Game/scene/cGameDevice.h"
@@ -67,11 +67,11 @@ void cUpgradeButtons::recreateUpgradeButtons()
         removeUpgradeButtons();
         iCafe* cafe = iCafe::getInstance();
         const cGameDb* db = cGameDb::getInstance();
-        const sExpansionConfig* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
+        const sCafeLevelInfo* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
         // Only a café standing on its floor, in its scene, has spots.
         if (!db || !current || current->mId < 0 || !cGamePole::getInstance() || !cafe->getScene())
             return;
-        const sExpansionConfig* next = db->getCafeLevelInfo(tez::UInt(current->mId + 1));
+        const sCafeLevelInfo* next = db->getCafeLevelInfo(tez::UInt(current->mId + 1));
         if (!next)
             return;
         tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kSpotsFile);

@@ -26,7 +26,7 @@ class cGameVisitor;
 class iCafeHud;
 struct sCellPoint;
 struct sDeviceConfig;
-struct sExpansionConfig;
+struct sCafeLevelInfo;
 struct sProductConfig;
 struct sRecipeConfig;
 
@@ -88,7 +88,7 @@ public:
     // list.
     virtual tez::Int getExpansion() const = 0;
     // The expansion record at the expansion level, or null past the list.
-    virtual const sExpansionConfig* getCurrentCafeLevelInfo() const = 0;
+    virtual const sCafeLevelInfo* getCurrentCafeLevelInfo() const = 0;
     // Changes the expansion level (the same level again only with _force).
     virtual void setExpansion(tez::Int _level, tez::Bool _force) = 0;
     // The player's level.
@@ -140,7 +140,7 @@ public:
     virtual tez::Int& handHints() = 0;
     // Lets the next visitor come in (a visitor that has walked far enough
     // from the entrance), or holds it back.
-    virtual void setNextVisitorAllowed(const tez::Bool& _allowed) = 0;
+    virtual void allowNextVisitor(const tez::Bool& _allowed) = 0;
     // Slows _visitor while it walks close behind another one, and lets it
     // walk at its normal speed again when not; answers whether one is ahead.
     virtual tez::Bool isVisitorAhead(cGameVisitor* _visitor) = 0;

@@ -42,6 +42,19 @@ namespace
             sound->playSound(_path);
     }
 
+    // The parameters of _prototype's flight from where it stands to _target
+    // at _speed along _arc.
+    cArcMoveEffect::sParams arcFlight(tez::cPicture* _prototype, const cVector2& _target, Float _speed,
+                                      const cVector2& _arc)
+    {
+        cArcMoveEffect::sParams params;
+        params.mPrototype = _prototype;
+        params.mTarget = _target;
+        params.mSpeed = _speed;
+        params.mArc = _arc;
+        return params;
+    }
+
     // One finger's entry of the hand's save.
     struct sSavedFinger
     {
@@ -387,11 +400,7 @@ cArcMoveEffect* cGameHand::fly(const tez::cPicture& _look, const cVector2& _star
     prototype->setSize(_look.getSize());
     prototype->setDeep(_look.getDeep());
     prototype->setPosition(_start);
-    cArcMoveEffect::sParams params;
-    params.mPrototype = prototype;
-    params.mTarget = _target;
-    params.mSpeed = kFlightSpeed;
-    params.mArc = kFlightArc;
+    cArcMoveEffect::sParams params = arcFlight(prototype, _target, kFlightSpeed, kFlightArc);
     params.mOrient = _orient;
     params.mOnFinish = _onFinish;
     params.mUserData = _data;
@@ -419,12 +428,8 @@ void cGameHand::flyBonus(tez::cView* _parent, const cVector2& _start, const cVec
         prototype->enable();
         prototype->setDeep(getDeep() - 10);
         prototype->setPosition(_start);
-        cArcMoveEffect::sParams params;
-        params.mPrototype = prototype;
-        params.mTarget = _target;
-        params.mSpeed = kBonusSpeed;
-        params.mArc = kBonusArc;
-        cArcMoveEffect* flight = new cArcMoveEffect(_parent, params);
+        cArcMoveEffect* flight =
+            new cArcMoveEffect(_parent, arcFlight(prototype, _target, kBonusSpeed, kBonusArc));
         flight->setDeep(getDeep() + 10);
         flight->enable();
         prototype->disable();

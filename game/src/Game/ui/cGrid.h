@@ -97,7 +97,7 @@ public:
     // The colour a cell of _state is painted in.
     const tez::Color& getStateColor(tez::Int _state) const;
     // The cell under the mouse, -1 for none.
-    tez::Int getHighlighted() const { return mHighlighted; }
+    tez::Int getHoveredCell() const { return mHighlighted; }
 
     const tez::Vector3& getOrg() const { return mOrg; }
     const tez::cVector2& getCellSize() const { return mCellSize; }

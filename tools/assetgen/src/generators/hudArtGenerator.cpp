@@ -111,20 +111,26 @@ namespace assetgen
 
         // The tutorial's arrow: it stands up and right of what it shows and
         // points down-left at it (mirrored for the other sides), a little
-        // larger than the café's arrow so it reads over a busy room.
+        // larger than the café's arrow so it reads over a busy room. Its tip
+        // sits in the picture's lower-left corner, which the tutorial brings
+        // onto the spot it shows at the near end of each swing.
         cImage drawTutorialArrow()
         {
             cCanvas canvas(80, 80);
             const double quarter = std::atan(1.0);
-            const tOutline arrow = turned(
-                [](double _outset) -> tShape { return shifted(arrowOutline()(_outset), 8.0, 9.0); }, quarter, 40.0,
-                40.0);
+            // Turned about the middle the tip would stand 18 pixels in from
+            // either edge: the whole arrow moves into the corner.
+            const auto intoCorner = [quarter](const tOutline& _outline) -> tOutline {
+                const tOutline upright = turned(_outline, quarter, 40.0, 40.0);
+                return [upright](double _outset) { return shifted(upright(_outset), -16.0, 16.0); };
+            };
+            const tOutline arrow =
+                intoCorner([](double _outset) -> tShape { return shifted(arrowOutline()(_outset), 8.0, 9.0); });
             softShadow(canvas, arrow, 1.0, 2.0, 3.0, kShadow);
             canvas.fill(arrow(2.5), kEspresso);
-            canvas.fill(arrow(0.0), verticalGradient(kHoneyLight, kHoneyDark, 6.0, 74.0));
-            const tOutline gleam = turned(
-                [](double _outset) -> tShape { return roundedRect(32.0 - _outset, 16.0, 39.0 + _outset, 39.0, 3.0); },
-                quarter, 40.0, 40.0);
+            canvas.fill(arrow(0.0), verticalGradient(kHoneyLight, kHoneyDark, 22.0, 78.0));
+            const tOutline gleam = intoCorner(
+                [](double _outset) -> tShape { return roundedRect(32.0 - _outset, 16.0, 39.0 + _outset, 39.0, 3.0); });
             canvas.fill(gleam(0.0), withAlpha(kFoam, 0.5f));
             return canvas.toImage();
         }

@@ -8,7 +8,7 @@
 #include <vector>
 
 template <typename T>
-class tInstanceHolder
+class cInstanceHolder
 {
 public:
     typedef std::vector<T*> tInstanceList;
@@ -18,13 +18,13 @@ public:
     // The most recently constructed live object, or null.
     static T* getLatest() { return instances().empty() ? nullptr : instances().back(); }
 
-    tInstanceHolder(const tInstanceHolder&) = delete;
-    tInstanceHolder& operator=(const tInstanceHolder&) = delete;
+    cInstanceHolder(const cInstanceHolder&) = delete;
+    cInstanceHolder& operator=(const cInstanceHolder&) = delete;
 
 protected:
     // _self: the object that derives from the holder (its `this`).
-    explicit tInstanceHolder(T* _self) : mSelf(_self) { instances().push_back(mSelf); }
-    ~tInstanceHolder()
+    explicit cInstanceHolder(T* _self) : mSelf(_self) { instances().push_back(mSelf); }
+    ~cInstanceHolder()
     {
         tInstanceList& list = instances();
         list.erase(std::remove(list.begin(), list.end(), mSelf), list.end());

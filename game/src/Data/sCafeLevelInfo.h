@@ -5,7 +5,7 @@
 #include "utils/tezVector2.h"
 #include "utils/tezXml.h"
 
-struct sExpansionConfig
+struct sCafeLevelInfo
 {
     tez::Int mId = 0;
     tez::Int mLevel = 0;

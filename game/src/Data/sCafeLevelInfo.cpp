@@ -1,8 +1,8 @@
-#include "Data/sExpansionConfig.h"
+#include "Data/sCafeLevelInfo.h"
 
 #include "Data/gameDbXml.h"
 
-void sExpansionConfig::loadXML(const tez::iXml& _element)
+void sCafeLevelInfo::loadXML(const tez::iXml& _element)
 {
     using gamedb::read;
     read(_element, "Id", mId);
