@@ -164,6 +164,8 @@ namespace
         size_t mOwnPixels = 0;
         size_t mPicked = 0;
         size_t mRight = 0;
+        // The wrong answers: "none" or the name of the object picked instead.
+        std::map<String, size_t> mWrong;
     };
 
     class cClickWhereDrawnTest : public test::cCafeWindowTest
@@ -208,7 +210,10 @@ namespace
                 const cVector2 pixel(Float(i % size_t(size.mWidth)) + 0.5f, Float(i / size_t(size.mWidth)) + 0.5f);
                 const sPickInfo* picked = picking->pickAt(cInputManagerUI::screenToUI(pixel));
                 ++outcome.mPicked;
-                outcome.mRight += picked && picked->mActor == &_subject ? 1 : 0;
+                if (picked && picked->mActor == &_subject)
+                    ++outcome.mRight;
+                else
+                    ++outcome.mWrong[picked && picked->mActor ? picked->mActor->getName() : String("none")];
             }
             return outcome;
         }
@@ -220,6 +225,8 @@ namespace
             std::ostringstream line;
             line << std::left << std::setw(22) << _name << " own pixels " << std::setw(7) << outcome.mOwnPixels
                  << " picked " << outcome.mRight << " of " << outcome.mPicked;
+            for (const auto& wrong : outcome.mWrong)
+                line << ", " << wrong.second << " " << wrong.first;
             mReport << line.str() << "\n";
             if (outcome.mOwnPixels < kLeastPixels)
                 return;

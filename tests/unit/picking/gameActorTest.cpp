@@ -138,7 +138,7 @@ TEST_F(cGameActorTest, MaskBitsDecideInsideTheBox)
     EXPECT_EQ(actor->hitTest(cVector2(533, 384)), -1);   // outside the box
 }
 
-TEST_F(cGameActorTest, AMaskOfViewsIsTestedInTheViewNearestToWhereTheActorStands)
+TEST_F(cGameActorTest, AMaskOfViewsIsTestedInTheViewsAroundWhereTheActorStands)
 {
     // 81 views of a box 40 x 1 units (2 rows each); the actor stands in the
     // middle of the view, whose view is the 41st (row 4, column 4 of the grid).

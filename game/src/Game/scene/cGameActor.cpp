@@ -6,6 +6,7 @@
 #include "Effects/cArrowEffect.h"
 #include "Game/scene/cellArchive.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/clickMaskViews.h"
 #include "Game/scene/logic/iActorTasks.h"
 #include "Game/scene/materialTint.h"
 #include "resources/tezResourceManager.h"
@@ -66,30 +67,12 @@ namespace
         return cell;
     }
 
-    // The points a generated click mask's views are drawn at, in UI units
-    // from the middle of a view LAYOUT_RESOLUTION high (as assetgen draws
-    // them), and how many views such a mask holds.
-    const Float kMaskViewsAcross[] = {-400, -300, -200, -100, 0, 100, 200, 300, 400};
-    const Float kMaskViewsDown[] = {-200, -150, -100, -50, 0, 50, 100, 150, 200};
-    const UInt kAcrossCount = UInt(sizeof(kMaskViewsAcross) / sizeof(kMaskViewsAcross[0]));
-    const UInt kMaskViews = kAcrossCount * UInt(sizeof(kMaskViewsDown) / sizeof(kMaskViewsDown[0]));
-
-    // The index of the point of _points nearest to _value.
-    template <size_t N> UInt nearest(const Float (&_points)[N], Float _value)
-    {
-        UInt best = 0;
-        for (UInt i = 1; i < N; ++i)
-            if (std::fabs(_points[i] - _value) < std::fabs(_points[best] - _value))
-                best = i;
-        return best;
-    }
-
-    // How many views _bits holds for a box _height units high: kMaskViews
-    // when it is that many views of _height + 1 rows, else 1.
+    // How many views _bits holds for a box _height units high:
+    // kClickMaskViews when it is that many views of _height + 1 rows, else 1.
     UInt maskViewCount(const cMask& _bits, Float _height)
     {
         const UInt rows = UInt(std::lround(_height)) + 1;
-        return _bits.getHeight() == rows * kMaskViews ? kMaskViews : 1;
+        return _bits.getHeight() == rows * kClickMaskViews ? kClickMaskViews : 1;
     }
 
     // UI units per unit of a view LAYOUT_RESOLUTION high: the viewport's height in UI units over it.
@@ -101,14 +84,18 @@ namespace
         return uiHeight / cScreenMapping::LAYOUT_RESOLUTION.y;
     }
 
-    // The bit column (or row) of a mask _extent bits wide that a point _offset
-    // into a box _size long falls on: the bits lie on the box's edges and
-    // evenly between them, and each stands for the stretch nearest to it.
+    // Where a point _offset into a box _size long falls along a mask _extent
+    // bits wide, in bits: the bits lie on the box's edges and evenly between.
+    Float maskPlace(UInt _extent, Float _offset, Float _size)
+    {
+        return _size > 0 ? Float(_extent - 1) * _offset / _size : 0.0f;
+    }
+
+    // The bit column (or row) a point _offset into a box _size long falls
+    // on: each bit stands for the stretch nearest to it.
     UInt maskIndex(UInt _extent, Float _offset, Float _size)
     {
-        if (_size <= 0)
-            return 0;
-        const Float scaled = std::max(0.0f, Float(_extent - 1) * _offset / _size + 0.5f);
+        const Float scaled = std::max(0.0f, maskPlace(_extent, _offset, _size) + 0.5f);
         return std::min(_extent - 1, UInt(scaled));
     }
 }
@@ -215,9 +202,13 @@ Int cGameActor::hitTestMask(const sClickMask& _mask, const cVector2& _point) con
         return -1;
     const UInt views = maskViewCount(bits, _mask.mSize.y);
     const UInt rows = bits.getHeight() / views;
-    const UInt view = views > 1 ? maskView() : 0;
+    if (views > 1)
+        return isOnClickMaskViews(bits, rows, maskViewPlace(), maskPlace(bits.getWidth(), dx + half.x, size.x),
+                                  maskPlace(rows, dy + half.y, size.y))
+                   ? _mask.mId
+                   : -1;
     const UInt column = maskIndex(bits.getWidth(), dx + half.x, size.x);
-    const UInt row = view * rows + maskIndex(rows, dy + half.y, size.y);
+    const UInt row = maskIndex(rows, dy + half.y, size.y);
     return bits.isSet(column, row) ? _mask.mId : -1;
 }
 
@@ -282,17 +273,15 @@ cVector2 cGameActor::maskCentre(const sClickMask& _mask) const
     return cVector2(screen.x + _mask.mOffset.x * scale, screen.y + _mask.mOffset.y * scale);
 }
 
-UInt cGameActor::maskView() const
+sClickMaskViewPlace cGameActor::maskViewPlace() const
 {
     const cVector2 viewSize = iSceneHost::getInstance()->getViewportSize();
     const cVector2 middle = cInputManagerUI::screenToUI(cVector2(viewSize.x * 0.5f, viewSize.y * 0.5f));
     const cVector2 screen = getScreenPos();
     const Float scale = layoutScale();
     if (!(scale > 0))
-        return kMaskViews / 2;
-    const UInt across = nearest(kMaskViewsAcross, (screen.x - middle.x) / scale);
-    const UInt down = nearest(kMaskViewsDown, (screen.y - middle.y) / scale);
-    return down * kAcrossCount + across;
+        return sClickMaskViewPlace();
+    return clickMaskViewPlace(cVector2((screen.x - middle.x) / scale, (screen.y - middle.y) / scale));
 }
 
 cCameraActor* cGameActor::findCamera() const

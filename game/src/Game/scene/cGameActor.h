@@ -19,6 +19,7 @@
 #pragma once
 
 #include "Effects/iArrowTarget.h"
+#include "Game/scene/clickMaskViews.h"
 #include "Game/scene/logic/sActorTask.h"
 #include "Game/scene/sGeometry.h"
 #include "scene/sceneEntityActor.h"
@@ -74,11 +75,9 @@ public:
     // mask's box around the screen position (edges included; its offset and
     // size times maskScale) and, with a mask resource, on a set bit of it.
     // A generated mask resource holds a view of its model for each point of
-    // a grid over the view (9 x 9 points 100 UI units across and 50 down
-    // apart around its middle, in a view 768 high; row by row, one view
-    // under the other, each as many rows as the box is units high, plus
-    // one): the view nearest to where the actor stands on screen is tested. An actor without a screen
-    // position is never hit.
+    // a grid over the view (clickMaskViews.h; each view as many rows as the
+    // box is units high, plus one): the views around where the actor stands
+    // on screen are blended. An actor without a screen position is never hit.
     virtual tez::Int hitTest(const tez::cVector2& _point);
 
     // Whether the actor has a place on screen: it belongs to a scene whose
@@ -253,9 +252,9 @@ private:
     friend class cActorTaskManager;
 
     tez::cCameraActor* findCamera() const;
-    // The view of a generated click mask drawn nearest to where the actor
-    // stands on screen (see hitTest).
-    tez::UInt maskView() const;
+    // Where the actor stands on the grid of a generated click mask's views
+    // (see hitTest).
+    sClickMaskViewPlace maskViewPlace() const;
     // The task as runTask starts it: the record with this actor as owner,
     // marked active, then its start handler.
     void startTask(const sActorTask& _task);

@@ -28,7 +28,7 @@ namespace assetgen
         // view of the mask each (cGameActor reads them in this order).
         const double kAcross[] = {-400.0, -300.0, -200.0, -100.0, 0.0, 100.0, 200.0, 300.0, 400.0};
         const double kDown[] = {-200.0, -150.0, -100.0, -50.0, 0.0, 50.0, 100.0, 150.0, 200.0};
-        // How far the outline is widened, in UI units.
+        // The room left around the outlines in the box, in UI units.
         const double kMargin = 1.0;
         // The turns a person's outline is taken at, and the corners of the
         // floor blob under it.
@@ -72,17 +72,30 @@ namespace assetgen
             double x[3], y[3];
         };
 
-        bool inside(const sFlat& _t, double _x, double _y)
+        // Whether triangle _t reaches into the square of half side _half
+        // around (_x, _y): no axis of the square or side of the triangle
+        // separates them.
+        bool reaches(const sFlat& _t, double _x, double _y, double _half)
         {
-            bool negative = false, positive = false;
+            if (std::max({_t.x[0], _t.x[1], _t.x[2]}) < _x - _half || std::min({_t.x[0], _t.x[1], _t.x[2]}) > _x + _half ||
+                std::max({_t.y[0], _t.y[1], _t.y[2]}) < _y - _half || std::min({_t.y[0], _t.y[1], _t.y[2]}) > _y + _half)
+                return false;
+            const double area = (_t.x[1] - _t.x[0]) * (_t.y[2] - _t.y[0]) - (_t.y[1] - _t.y[0]) * (_t.x[2] - _t.x[0]);
             for (int i = 0; i < 3; ++i)
             {
                 const int j = (i + 1) % 3;
-                const double side = (_t.x[j] - _t.x[i]) * (_y - _t.y[i]) - (_t.y[j] - _t.y[i]) * (_x - _t.x[i]);
-                negative = negative || side < 0;
-                positive = positive || side > 0;
+                // The side's outward normal and how far the square reaches along it.
+                double nx = _t.y[j] - _t.y[i], ny = _t.x[i] - _t.x[j];
+                if (area < 0)
+                {
+                    nx = -nx;
+                    ny = -ny;
+                }
+                const double nearest = nx * (_x - _t.x[i]) + ny * (_y - _t.y[i]) - _half * (std::fabs(nx) + std::fabs(ny));
+                if (nearest > 0)
+                    return false;
             }
-            return !(negative && positive);
+            return true;
         }
     }
 
@@ -120,12 +133,15 @@ namespace assetgen
         }
 
         // The bits of _outline in a box of _columns x _rows whose top left
-        // corner is (_left, _top), widened by a unit: a bit is set when it
-        // or a neighbour is drawn.
+        // corner is (_left, _top): a bit is set when the outline reaches into
+        // the stretch it stands for (a unit square around its point), so that
+        // thin parts keep their bits, and the outline the game finds half way
+        // between set and clear bits lies less than a unit outside the
+        // model's own, taking next to no clicks from its neighbours.
         std::vector<bool> rasterise(const std::vector<sFlat>& _outline, double _left, double _top, uint32_t _columns,
                                     uint32_t _rows)
         {
-            std::vector<bool> drawn(size_t(_columns) * _rows, false);
+            std::vector<bool> bits(size_t(_columns) * _rows, false);
             for (const sFlat& t : _outline)
             {
                 const double minX = std::min({t.x[0], t.x[1], t.x[2]}) - _left;
@@ -136,20 +152,9 @@ namespace assetgen
                      ++row)
                     for (uint32_t column = uint32_t(std::max(0.0, std::floor(minX)));
                          column <= uint32_t(std::ceil(maxX)) && column < _columns; ++column)
-                        if (inside(t, _left + column, _top + row))
-                            drawn[size_t(row) * _columns + column] = true;
+                        if (reaches(t, _left + column, _top + row, 0.5))
+                            bits[size_t(row) * _columns + column] = true;
             }
-            std::vector<bool> bits(drawn.size(), false);
-            for (uint32_t row = 0; row < _rows; ++row)
-                for (uint32_t column = 0; column < _columns; ++column)
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx)
-                        {
-                            const int64_t x = int64_t(column) + dx, y = int64_t(row) + dy;
-                            if (x >= 0 && y >= 0 && x < int64_t(_columns) && y < int64_t(_rows) &&
-                                drawn[size_t(y) * _columns + size_t(x)])
-                                bits[size_t(row) * _columns + column] = true;
-                        }
             return bits;
         }
 

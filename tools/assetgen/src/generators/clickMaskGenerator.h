@@ -7,8 +7,9 @@
 // model is seen a little from another side away from the view's middle, so
 // the mask holds one view of it for each point of a grid over the view
 // (9 x 9, 100 UI units across and 50 down apart), each its outline standing
-// there, widened by a unit all round, in one box that holds them all; the
-// game tests the view nearest to where the model is drawn. A single outline
+// there (a bit set where its point is drawn), in one box that holds them all
+// with a unit to spare all round; the game blends the views around where the
+// model is drawn (clickMaskViews.h). A single outline
 // for the whole view would either take clicks from the neighbours drawn next
 // to a model or miss the edges of a model drawn away from the middle.
 //
