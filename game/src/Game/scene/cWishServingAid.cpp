@@ -31,15 +31,16 @@ namespace
     // visitor other than _actor covers; the mask's middle when there is none.
     tez::cVector2 clickPoint(cGameActor& _actor, const cGameActor::sClickMask& _mask)
     {
-        const tez::cVector2 at = _actor.getScreenPos();
-        const tez::cVector2 middle(at.x + _mask.mOffset.x, at.y + _mask.mOffset.y);
+        const tez::cVector2 middle = _actor.maskCentre(_mask);
+        const tez::Float scale = _actor.maskScale();
         const iCafe* cafe = iCafe::getInstance();
         if (!cafe)
             return middle;
         for (tez::Float down : kTries)
             for (tez::Float across : kTries)
             {
-                const tez::cVector2 point(middle.x + across * _mask.mSize.x, middle.y + down * _mask.mSize.y);
+                const tez::cVector2 point(middle.x + across * _mask.mSize.x * scale,
+                                          middle.y + down * _mask.mSize.y * scale);
                 if (_actor.hitTest(point) != _mask.mId)
                     continue;
                 tez::Bool covered = false;
