@@ -143,3 +143,20 @@ TEST(ClickMasks, TheMaskOutlinesTheModelInTheEnginesFormat)
     for (size_t i = 0; i < mask.bits.size(); ++i)
         ASSERT_EQ(mask.bits[i], bool(file[8 + i / 8] & (0x80 >> (i % 8)))) << "bit " << i;
 }
+
+TEST(ClickMasks, TheFloorBetweenATablesStemAndItsChairsPicksTheTableButNotBeyondItsOutline)
+{
+    // A round table on one stem with a chair at each end: pressed in the
+    // middle of the group, a hand's width beside the stem under the top,
+    // where the floor shows between the stem and a chair.
+    const sClickMaskArt mask = deviceClickMask(buildCafeFurniture("table2_style0"));
+    const uint32_t middle = sClickMaskArt::kMiddleView;
+    const uint32_t nodeColumn = uint32_t(std::lround(mask.width / 2 - mask.offsetX));
+    const uint32_t nodeRow = uint32_t(std::lround(mask.height / 2 - mask.offsetY));
+    for (uint32_t across : {3u, 5u})
+        EXPECT_TRUE(mask.isSet(nodeColumn + across, nodeRow - 17, middle)) << across;
+    // The box's corners stay off it.
+    for (uint32_t column : {0u, mask.columns - 1})
+        for (uint32_t row : {0u, mask.rows - 1})
+            EXPECT_FALSE(mask.isSet(column, row, middle)) << column << " " << row;
+}

@@ -30,6 +30,10 @@ namespace assetgen
         const double kDown[] = {-200.0, -150.0, -100.0, -50.0, 0.0, 50.0, 100.0, 150.0, 200.0};
         // The room left around the outlines in the box, in UI units.
         const double kMargin = 1.0;
+        // Gaps between the parts of a model narrower than twice this (UI
+        // units) take its clicks: the floor seen between a table's stem and
+        // its chairs, between a person's legs.
+        const int kGapRadius = 6;
         // The turns a person's outline is taken at, and the corners of the
         // floor blob under it.
         const int kFigureTurns = 8;
@@ -158,6 +162,57 @@ namespace assetgen
             return bits;
         }
 
+        // _bits (_columns x _rows) with every bit within _radius of a bit of
+        // _value that borders one of the other value set to _value.
+        std::vector<bool> spread(const std::vector<bool>& _bits, uint32_t _columns, uint32_t _rows, bool _value,
+                                 int _radius)
+        {
+            std::vector<bool> out = _bits;
+            const auto at = [&](int _column, int _row) { return _bits[size_t(_row) * _columns + size_t(_column)]; };
+            for (int row = 0; row < int(_rows); ++row)
+                for (int column = 0; column < int(_columns); ++column)
+                {
+                    if (at(column, row) != _value)
+                        continue;
+                    const bool borders = (column > 0 && at(column - 1, row) != _value) ||
+                                         (column + 1 < int(_columns) && at(column + 1, row) != _value) ||
+                                         (row > 0 && at(column, row - 1) != _value) ||
+                                         (row + 1 < int(_rows) && at(column, row + 1) != _value);
+                    if (!borders)
+                        continue;
+                    for (int dy = -_radius; dy <= _radius; ++dy)
+                        for (int dx = -_radius; dx <= _radius; ++dx)
+                        {
+                            const int x = column + dx, y = row + dy;
+                            if (dx * dx + dy * dy <= _radius * _radius && x >= 0 && y >= 0 && x < int(_columns) &&
+                                y < int(_rows))
+                                out[size_t(y) * _columns + size_t(x)] = _value;
+                        }
+                }
+            return out;
+        }
+
+        // _bits (_columns x _rows) with the gaps narrower than twice
+        // kGapRadius between its set bits set: the bits every disc of that
+        // radius around them reaches a set bit from (a closing). It never
+        // reaches past the outline's outer edge.
+        std::vector<bool> closeGaps(const std::vector<bool>& _bits, uint32_t _columns, uint32_t _rows)
+        {
+            const uint32_t pad = uint32_t(kGapRadius);
+            const uint32_t columns = _columns + 2 * pad, rows = _rows + 2 * pad;
+            std::vector<bool> padded(size_t(columns) * rows, false);
+            for (uint32_t row = 0; row < _rows; ++row)
+                for (uint32_t column = 0; column < _columns; ++column)
+                    padded[size_t(row + pad) * columns + column + pad] = _bits[size_t(row) * _columns + column];
+            const std::vector<bool> closed =
+                spread(spread(padded, columns, rows, true, kGapRadius), columns, rows, false, kGapRadius);
+            std::vector<bool> bits(_bits.size());
+            for (uint32_t row = 0; row < _rows; ++row)
+                for (uint32_t column = 0; column < _columns; ++column)
+                    bits[size_t(row) * _columns + column] = closed[size_t(row + pad) * columns + column + pad];
+            return bits;
+        }
+
         // The mask of the triangles _shape visits: one view for each floor
         // point under kDown x kAcross, in one box that holds them all.
         sClickMaskArt outlineMask(const tShape& _shape)
@@ -195,7 +250,8 @@ namespace assetgen
             mask.views = uint32_t(outlines.size());
             for (const std::vector<sFlat>& outline : outlines)
             {
-                const std::vector<bool> bits = rasterise(outline, left, top, mask.columns, mask.rows);
+                const std::vector<bool> bits = closeGaps(rasterise(outline, left, top, mask.columns, mask.rows),
+                                                         mask.columns, mask.rows);
                 mask.bits.insert(mask.bits.end(), bits.begin(), bits.end());
             }
             return mask;
