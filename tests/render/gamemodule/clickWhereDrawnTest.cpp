@@ -4,7 +4,8 @@
 // into an off-screen view of the café's camera, and the pixels it draws that
 // no other café object draws are its own. A sample of those pixels is picked
 // through the game's pick strategy: nearly all of them must name that object.
-// A device's ready portions pick that output of it where they are drawn.
+// A device's ready portions pick that output of it where they are drawn, and
+// a garbage pile left on a table picks the pile where it is seen on it.
 // Devices stand where the new café has them, the other kinds one after the
 // other on the same free cells; the people stand in the middle of the room.
 #include "cafeWindow.h"
@@ -18,6 +19,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePickStrategy.h"
+#include "Game/scene/cGarbage.h"
 #include "Game/scene/cGameVisitor.h"
 #include "core/tezEngine.h"
 #include "scene/picking/pickManager.h"
@@ -59,6 +61,8 @@ namespace
     const sCellPoint kPersonCell{9, 12};
 
     typedef std::vector<Ogre::MovableObject*> tObjects;
+    // The background's colour: no object drawn there.
+    const uint32_t kNothing = 0xFF00FF;
 
     // The café's camera drawing chosen objects alone, off screen, at the window's size.
     class cAloneView
@@ -81,9 +85,10 @@ namespace
         }
         ~cAloneView() { Ogre::TextureManager::getSingleton().remove(mTexture); }
 
-        // Which pixels _objects draw with nothing else drawn; _all: every
-        // object of the scene, whose flags are put back afterwards.
-        std::vector<bool> draw(const tObjects& _objects, const tObjects& _all)
+        // The colour of every pixel _objects draw with nothing else drawn
+        // (kNothing where none does); _all: every object of the scene, whose
+        // flags are put back afterwards.
+        std::vector<uint32_t> draw(const tObjects& _objects, const tObjects& _all)
         {
             std::vector<Ogre::uint32> flags;
             for (Ogre::MovableObject* object : _all)
@@ -106,13 +111,13 @@ namespace
             const Ogre::PixelBox box(Ogre::uint32(mWidth), Ogre::uint32(mHeight), 1, Ogre::PF_BYTE_RGBA,
                                      mPixels.data());
             mTarget->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_AUTO);
-            std::vector<bool> drawn(size_t(mWidth) * size_t(mHeight));
-            for (size_t i = 0; i < drawn.size(); ++i)
+            std::vector<uint32_t> colours(size_t(mWidth) * size_t(mHeight));
+            for (size_t i = 0; i < colours.size(); ++i)
             {
                 const uint8_t* pixel = &mPixels[i * 4];
-                drawn[i] = !(pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 255);
+                colours[i] = uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
             }
-            return drawn;
+            return colours;
         }
 
     private:
@@ -182,19 +187,29 @@ namespace
         }
 
         // Draws _own alone and _others, and picks a sample of the pixels
-        // only _own draws: right when the pick names _subject (and, unless
-        // _part is -1, that part of it).
-        sOutcome measure(const tObjects& _own, const tObjects& _others, cGameActor& _subject, Int _part)
+        // only _own draws (_inFront: the pixels where _own is seen in front
+        // of the others, for a thing that takes its clicks before them):
+        // right when the pick names _subject (and, unless _part is -1, that
+        // part of it).
+        sOutcome measure(const tObjects& _own, const tObjects& _others, cGameActor& _subject, Int _part,
+                         Bool _inFront = false)
         {
             const test::sWindowSize& size = GetParam();
             const tObjects all = allObjects();
             if (!mView)
                 mView = std::make_unique<cAloneView>(size.mWidth, size.mHeight);
-            const std::vector<bool> drawn = mView->draw(_own, all);
-            const std::vector<bool> covered = mView->draw(_others, all);
+            const std::vector<uint32_t> drawn = mView->draw(_own, all);
+            const std::vector<uint32_t> covered = mView->draw(_others, all);
+            std::vector<uint32_t> together;
+            if (_inFront)
+            {
+                tObjects both = _own;
+                both.insert(both.end(), _others.begin(), _others.end());
+                together = mView->draw(both, all);
+            }
             std::vector<size_t> ownPixels;
             for (size_t i = 0; i < drawn.size(); ++i)
-                if (drawn[i] && !covered[i])
+                if (drawn[i] != kNothing && (_inFront ? together[i] != covered[i] : covered[i] == kNothing))
                     ownPixels.push_back(i);
 
             sOutcome outcome;
@@ -242,12 +257,13 @@ namespace
             EXPECT_GE(Float(_outcome.mRight), kShare * Float(_outcome.mPicked)) << line.str();
         }
 
-        // Measures _subject under _name: its pixels must pick it.
-        void check(const String& _name, cGameActor& _subject)
+        // Measures _subject under _name: its pixels (_inFront: seen in
+        // front of the others) must pick it.
+        void check(const String& _name, cGameActor& _subject, Bool _inFront = false)
         {
             tObjects own, others;
             split(_subject, own, others);
-            note(_name, measure(own, others, _subject, -1));
+            note(_name, measure(own, others, _subject, -1, _inFront));
         }
 
         // Shows every portion of _device ready: the pixels of a portion that
@@ -340,6 +356,16 @@ TEST_P(cClickWhereDrawnTest, EveryDeviceVisitorAndStaffMemberIsPickedWhereItIsDr
     ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
     cGameProfile* cafe = cGameProfile::getInstance();
     forEachDevice([&](const String& _name, cGameDevice& _device) { check(_name, _device); });
+    // The garbage pile at every seat of the new café, one at a time, where
+    // it is seen on its table: a click on it clears it, before the table.
+    for (cGameDevice* device : cafe->getDevices())
+        for (const auto& pile : device->getGarbage())
+        {
+            device->makeGarbage(pile.first);
+            ASSERT_TRUE(mRun.frame());
+            check(device->getConfigId() + " garbage " + std::to_string(pile.first), *pile.second, true);
+            pile.second->setVisible(false, false);
+        }
     // Every visitor kind, standing.
     for (const auto& entry : cGameDb::getInstance()->getCustomers())
     {
