@@ -9,7 +9,10 @@
 // (9 x 9, 100 UI units across and 50 down apart), each its outline standing
 // there (a bit set where its point is drawn), in one box that holds them all
 // with a unit to spare all round; the game blends the views around where the
-// model is drawn (clickMaskViews.h). A single outline
+// model is drawn (clickMaskViews.h). Each outline has the gaps between the
+// model's parts narrower than 12 units filled (the floor seen between a
+// table's stem and its chairs, between a person's legs), never reaching past
+// its outer edge. A single outline
 // for the whole view would either take clicks from the neighbours drawn next
 // to a model or miss the edges of a model drawn away from the middle.
 //
