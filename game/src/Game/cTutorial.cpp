@@ -344,7 +344,7 @@ void cTutorial::showCurrentTip()
     if (mTargetButton)
         mAnchor = mTargetButton->getPosition();
     else if (mTargetActor && mTargetActor->hasScreenPos())
-        mAnchor = mTargetActor->maskCentre(mTargetActor->getMask());
+        mAnchor = mTargetActor->clickTarget();
     mWindow = new cTutorialWindow(this);
     mWindow->setOnClosed(&cTutorial::onWindowClosed);
     try
@@ -398,8 +398,7 @@ void cTutorial::placeArrow(tez::Float _dt)
     }
     else if (mTargetActor && mTargetActor->hasScreenPos())
     {
-        // Where the player clicks the actor: the middle of its click mask.
-        const tez::cVector2 screen = mTargetActor->maskCentre(mTargetActor->getMask());
+        const tez::cVector2 screen = mTargetActor->clickTarget();
         mAnchor = tez::cVector2(screen.x + mArrowOffset.x, screen.y + mArrowOffset.y);
         const tez::cVector2 size = mArrow->getSize();
         placement = tutorialArrow::atActor(mAnchor, tez::cVector2(size.x / 2, size.y / 2), mArrowRadius,

@@ -273,6 +273,11 @@ cVector2 cGameActor::maskCentre(const sClickMask& _mask) const
     return cVector2(screen.x + _mask.mOffset.x * scale, screen.y + _mask.mOffset.y * scale);
 }
 
+cVector2 cGameActor::clickTarget() const
+{
+    return maskCentre(mMask);
+}
+
 sClickMaskViewPlace cGameActor::maskViewPlace() const
 {
     const cVector2 viewSize = iSceneHost::getInstance()->getViewportSize();

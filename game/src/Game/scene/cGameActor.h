@@ -101,6 +101,9 @@ public:
     // The middle of _mask's box on screen, in UI units: the screen position
     // plus the mask's offset times maskScale.
     tez::cVector2 maskCentre(const sClickMask& _mask) const;
+    // Where the player clicks the actor, which a tutorial arrow points at:
+    // the middle of its click mask.
+    virtual tez::cVector2 clickTarget() const;
 
     // Reads "Mask", "MaskOffset", "MaskSize" and "MaskId" into _mask; an
     // absent offset, size or id keeps its value. A "Mask" name other than the

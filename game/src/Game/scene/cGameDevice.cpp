@@ -242,6 +242,12 @@ tez::Bool cGameDevice::getOutputScreenPos(tez::Int _output, tez::cVector2& _at) 
     return true;
 }
 
+tez::cVector2 cGameDevice::clickTarget() const
+{
+    const tez::Int wished = wishedOutput(true);
+    return wished >= 0 ? maskCentre(getOutputMask(wished)) : cGameDecor::clickTarget();
+}
+
 tez::Int cGameDevice::hitTest(const tez::cVector2& _point)
 {
     tez::Int best = -1;

@@ -133,6 +133,10 @@ public:
     // and their boxes overlap), by its mask id; else the device's own mask's
     // answer.
     tez::Int hitTest(const tez::cVector2& _point) override;
+    // The middle of the first output holding a ready portion a guest
+    // wishes, which a click there hands over; else that of the device's
+    // own mask (its portions may stand over that middle).
+    tez::cVector2 clickTarget() const override;
     // The tip that shows an output's product, or null (no "Tip" element, or
     // loaded without the café's views).
     cDeviceTip* getTip() const { return mTip.get(); }
