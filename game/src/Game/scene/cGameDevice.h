@@ -129,9 +129,15 @@ public:
     // any other index.
     const sClickMask& getOutputMask(tez::Int _output) const;
     tez::Bool getOutputScreenPos(tez::Int _output, tez::cVector2& _at) const override;
-    // The first output billboard whose mask takes _point, by its mask id;
-    // else the device's own mask's answer.
+    // Of the output billboards whose masks take _point, the one whose mask's
+    // middle lies nearest to it (the portions of a case stand close together
+    // and their boxes overlap), by its mask id; else the device's own mask's
+    // answer.
     tez::Int hitTest(const tez::cVector2& _point) override;
+    // The middle of the first output holding a ready portion a guest
+    // wishes, which a click there hands over; else that of the device's
+    // own mask (its portions may stand over that middle).
+    tez::cVector2 clickTarget() const override;
     // The tip that shows an output's product, or null (no "Tip" element, or
     // loaded without the café's views).
     cDeviceTip* getTip() const { return mTip.get(); }
