@@ -52,8 +52,10 @@ namespace
 
     const int kBuySeries = 5;
     const int kBuySpeed = 12;
-    // Green pixels that tell the put-device panel's yes button is drawn.
-    const int kYesPixels = 150;
+    // Green pixels that tell the put-device panel's yes button is drawn: the
+    // darker part of its green, which the lighting and the hover change (150
+    // was seen where it was drawn whole).
+    const int kYesPixels = 80;
     const uint32_t kStartMoney = 5000;
     // A level short of the fifth by the espresso machine's experience: its
     // purchase raises the café to the level that unlocks the first restyle.
