@@ -258,9 +258,11 @@ TEST_F(CafePlay, AVisitSavedMidWayResumesAndEnds)
     std::string waiting;
     sVisitLog::sVisitor seat;
     {
-        cServedCafe cafe(env(2400), 1, mHome.path() + "/first.png", 0);
+        // The draw may send visitors that wish nothing this café makes
+        // first: the play goes on until one sits down and orders.
+        cServedCafe cafe(env(1000000), 1, mHome.path() + "/first.png", 0);
         ASSERT_TRUE(cafe.hasWindow()) << log();
-        // The first visitor's order is taken; then the play runs out.
+        // The first visitor's order is taken; then the player leaves.
         ASSERT_TRUE(tez::test::waitUntil(
             [&] { return !waiting.empty() && log().find(waiting + ".hello") != std::string::npos; }, 60s, [&] {
                 const std::string text = log();
@@ -276,8 +278,8 @@ TEST_F(CafePlay, AVisitSavedMidWayResumesAndEnds)
                     }
             }))
             << log();
-        // The play runs out and saves the café.
-        ASSERT_EQ(0, cafe.wait()) << log();
+        // Leaving saves the café as it stands.
+        ASSERT_EQ(0, cafe.close()) << log();
     }
     std::string text = log();
     const sVisitLog first(text);
