@@ -43,6 +43,7 @@ namespace tez
         viewport->setShadowsEnabled(false);
         viewport->setBackgroundColour(Ogre::ColourValue(1, 0, 1, 1));
         mPixels.resize(size_t(_width) * size_t(_height) * 4);
+        mColours.resize(size_t(_width) * size_t(_height));
     }
 
     cAloneView::~cAloneView()
@@ -50,17 +51,17 @@ namespace tez
         Ogre::TextureManager::getSingleton().remove(mTexture);
     }
 
-    std::vector<uint32_t> cAloneView::draw(const tObjects& _objects)
+    const std::vector<uint32_t>& cAloneView::draw(const tObjects& _objects)
     {
         return render(_objects, false);
     }
 
-    std::vector<uint32_t> cAloneView::drawInterface()
+    const std::vector<uint32_t>& cAloneView::drawInterface()
     {
         return render({}, true);
     }
 
-    std::vector<uint32_t> cAloneView::render(const tObjects& _objects, Bool _interface)
+    const std::vector<uint32_t>& cAloneView::render(const tObjects& _objects, Bool _interface)
     {
         const tObjects all = sceneObjects();
         std::vector<Ogre::uint32> flags;
@@ -90,13 +91,12 @@ namespace tez
 
         const Ogre::PixelBox box(Ogre::uint32(mWidth), Ogre::uint32(mHeight), 1, Ogre::PF_BYTE_RGBA, mPixels.data());
         mTarget->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_AUTO);
-        std::vector<uint32_t> colours(size_t(mWidth) * size_t(mHeight));
-        for (size_t i = 0; i < colours.size(); ++i)
+        for (size_t i = 0; i < mColours.size(); ++i)
         {
             const uint8_t* pixel = &mPixels[i * 4];
-            colours[i] = uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
+            mColours[i] = uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
         }
-        return colours;
+        return mColours;
     }
 
     cAloneView::tObjects cAloneView::sceneObjects()

@@ -40,11 +40,12 @@ namespace tez
 
         // The colour of every pixel, rows top first, that _objects draw with
         // no other object of the scene and no interface drawn (NOTHING where
-        // none does). Every object's visibility flags are put back after.
-        std::vector<uint32_t> draw(const tObjects& _objects);
+        // none does), held until the next draw. Every object's visibility
+        // flags are put back after.
+        const std::vector<uint32_t>& draw(const tObjects& _objects);
         // The same with the interface's render queue alone: the pixels the
         // interface covers the scene with.
-        std::vector<uint32_t> drawInterface();
+        const std::vector<uint32_t>& drawInterface();
 
         // Every object of the scene manager but particle systems (steam and
         // sparkles come and go).
@@ -53,11 +54,12 @@ namespace tez
     private:
         // Renders with only _objects shown, the interface's render queue
         // left out unless _interface; reads the pixels.
-        std::vector<uint32_t> render(const tObjects& _objects, Bool _interface);
+        const std::vector<uint32_t>& render(const tObjects& _objects, Bool _interface);
 
         Int mWidth, mHeight;
         Ogre::TexturePtr mTexture;
         Ogre::RenderTexture* mTarget = nullptr;
         std::vector<uint8_t> mPixels;
+        std::vector<uint32_t> mColours;
     };
 }

@@ -4,19 +4,24 @@
 // pixels at the window sizes a player picks. A device's portion is placed
 // where it is drawn ready, on its device's body; the portions go back to how
 // they were once measured. A visitor that steps in front of a device takes
-// the device's place from it.
+// the device's place from it; a crowd of visitors is placed each where it
+// is seen.
 #include "cafeWindow.h"
 #include "Data/cGameDb.h"
 #include "Data/sCellPoint.h"
+#include "Data/sPoleCell.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cDrawnPlaces.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "scene/sceneAloneView.h"
 
 #include <OgreMovableObject.h>
 
+#include <chrono>
+#include <iostream>
 #include <set>
 #include <vector>
 
@@ -31,6 +36,7 @@ namespace
     const sCellPoint kBeforeMachine{4, 1};
     const Int kRowsBefore = 4;
     const Int kMargin = 2;
+    const size_t kCrowd = 30;
 
     class cDrawnPlacesTest : public test::cCafeWindowTest
     {
@@ -208,6 +214,59 @@ TEST_P(cDrawnPlacesTest, AVisitorInFrontOfAMachineTakesItsPlaceFromIt)
 
     visitor->setVisible(false, true);
     cafe->removeVisitor(visitor);
+    ASSERT_TRUE(mRun.frame());
+}
+
+// Thirty visitors standing about the room, some in front of others: each
+// one seen is placed on pixels only it draws. The time the places take is
+// printed: the aid takes it each time a visitor sits.
+TEST_P(cDrawnPlacesTest, ACrowdOfThirtyVisitorsIsPlacedWhereEachIsSeen)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
+    cGameProfile* cafe = cGameProfile::getInstance();
+    const cGamePole* pole = cGamePole::getInstance();
+    ASSERT_NE(nullptr, pole);
+    const auto& kinds = cGameDb::getInstance()->getCustomers();
+    std::vector<cGameVisitor*> crowd;
+    auto kind = kinds.begin();
+    for (Int row = 1; row < pole->getCellCountY() && crowd.size() < kCrowd; row += 2)
+        for (Int column = 1; column < pole->getCellCountX() && crowd.size() < kCrowd; column += 2)
+        {
+            const sPoleCell* cell = pole->getCell(column, row);
+            if (!cell || cell->mState != sPoleCell::STATE_FREE)
+                continue;
+            cGameVisitor* visitor = cafe->createVisitor(kind->first, cafe, "crowd" + std::to_string(crowd.size()));
+            ASSERT_NE(nullptr, visitor);
+            visitor->setCellPos(column, row);
+            visitor->setVisible(true, true);
+            crowd.push_back(visitor);
+            if (++kind == kinds.end())
+                kind = kinds.begin();
+        }
+    ASSERT_EQ(kCrowd, crowd.size());
+    ASSERT_TRUE(mRun.frame());
+
+    const auto began = std::chrono::steady_clock::now();
+    const cDrawnPlaces places;
+    const auto took = std::chrono::steady_clock::now() - began;
+    std::cout << "places of " << places.drawnCount() << " things found in "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms" << std::endl;
+    size_t seen = 0;
+    for (cGameVisitor* visitor : crowd)
+    {
+        cVector2 place;
+        if (!places.placeOf(*visitor, place))
+            continue;
+        ++seen;
+        expectPlacedAlone(visitor->getName(), *visitor, place);
+    }
+    // Most stand clear enough of the others to be seen.
+    EXPECT_GT(seen, kCrowd / 2);
+    for (cGameVisitor* visitor : crowd)
+    {
+        visitor->setVisible(false, true);
+        cafe->removeVisitor(visitor);
+    }
     ASSERT_TRUE(mRun.frame());
 }
 

@@ -102,7 +102,7 @@ cDrawnPlaces::cDrawnPlaces()
     for (size_t thing = 0; thing < things.size(); ++thing)
     {
         sBox box{mWidth, mHeight, -1, -1};
-        const std::vector<uint32_t> drawn = view.draw(things[thing]);
+        const std::vector<uint32_t>& drawn = view.draw(things[thing]);
         for (size_t i = 0; i < pixels; ++i)
         {
             if (drawn[i] == tez::cAloneView::NOTHING)
@@ -116,7 +116,7 @@ cDrawnPlaces::cDrawnPlaces()
         }
         mBoxes.push_back(box);
     }
-    const std::vector<uint32_t> interface = view.drawInterface();
+    const std::vector<uint32_t>& interface = view.drawInterface();
     for (size_t i = 0; i < pixels; ++i)
         if (interface[i] != tez::cAloneView::NOTHING)
             mCount[i] = kCovered;
