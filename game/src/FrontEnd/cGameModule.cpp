@@ -307,7 +307,7 @@ void cGameModule::hireTestStaff(cGameProfile& _cafe)
     }
     if (!mVisit->mStaffWatch)
     {
-        mVisit->mStaffWatch.reset(new cStaffWatchAid());
+        mVisit->mStaffWatch.reset(new cStaffWatchAid(mTestAids.mShowPlaces));
         mVisit->mStaffWatch->show();
         mVisit->mStaffWatch->enable();
     }

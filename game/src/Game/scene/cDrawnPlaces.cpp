@@ -5,12 +5,14 @@
 #include "Game/scene/cGameDevice.h"
 #include "scene/sceneAloneView.h"
 #include "scene/sceneHost.h"
+#include "utils/tezLog.h"
 
 #include <OgreMovableObject.h>
 #include <OgreNode.h>
 #include <OgreSceneNode.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace
@@ -45,6 +47,17 @@ namespace
         tez::Bool mWasVisible;
         tez::UInt mFrame;
     };
+
+    void tellPlace(const tez::String& _what, tez::Bool _found, const tez::cVector2& _point, const tez::String& _after)
+    {
+        if (!_found)
+        {
+            tez::log::info("Test aid: " + _what + " out of sight");
+            return;
+        }
+        tez::log::info("Test aid: " + _what + " at " + std::to_string(tez::Int(std::lround(_point.x))) + " " +
+                       std::to_string(tez::Int(std::lround(_point.y))) + _after);
+    }
 
     tez::Bool isDrawn(const Ogre::MovableObject& _object)
     {
@@ -132,6 +145,21 @@ tez::Bool cDrawnPlaces::placeOfPortion(const cGameDevice& _device, tez::Int _out
 {
     const auto found = mPortions.find({&_device, _output});
     return found != mPortions.end() && placeOf(found->second, _point);
+}
+
+void cDrawnPlaces::tell(const tez::String& _what, const cGameActor& _actor, const tez::String& _after) const
+{
+    tez::cVector2 point;
+    const tez::Bool found = placeOf(_actor, point);
+    tellPlace(_what, found, point, _after);
+}
+
+void cDrawnPlaces::tellPortion(const tez::String& _what, const cGameDevice& _device, tez::Int _output,
+                               const tez::String& _after) const
+{
+    tez::cVector2 point;
+    const tez::Bool found = placeOfPortion(_device, _output, point);
+    tellPlace(_what, found, point, _after);
 }
 
 tez::Bool cDrawnPlaces::placeOf(size_t _thing, tez::cVector2& _point) const

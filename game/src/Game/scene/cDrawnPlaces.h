@@ -41,6 +41,12 @@ public:
     // The place of _device's portion _output shown ready; false when it has
     // no such portion or none of its pixels is its own.
     tez::Bool placeOfPortion(const cGameDevice& _device, tez::Int _output, tez::cVector2& _point) const;
+    // Tells the log where _actor's body is seen: "Test aid: <_what> at <x>
+    // <y><_after>" (window pixels), or "Test aid: <_what> out of sight".
+    void tell(const tez::String& _what, const cGameActor& _actor, const tez::String& _after = "") const;
+    // The same for _device's portion _output.
+    void tellPortion(const tez::String& _what, const cGameDevice& _device, tez::Int _output,
+                     const tez::String& _after = "") const;
     // How many things were drawn.
     size_t drawnCount() const { return mBoxes.size(); }
 

@@ -15,7 +15,6 @@
 
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -25,20 +24,6 @@ namespace
     {
         const sActionPoint* seat = _visitor.getActionPoint();
         return seat && seat->occupied == sActionPoint::SEATED;
-    }
-
-    // "Test aid: <what> at <x> <y><after>", the point in whole pixels; "Test
-    // aid: <what> is not seen" when _found is false.
-    void logPoint(const tez::String& _what, tez::Bool _found, const tez::cVector2& _point,
-                  const tez::String& _after = "")
-    {
-        if (!_found)
-        {
-            tez::log::info("Test aid: " + _what + " is not seen");
-            return;
-        }
-        tez::log::info("Test aid: " + _what + " at " + std::to_string(tez::Int(std::lround(_point.x))) + " " +
-                       std::to_string(tez::Int(std::lround(_point.y))) + _after);
     }
 
     // The café's devices that stand on screen, by configuration Id and cell,
@@ -61,12 +46,10 @@ namespace
                 continue;
             const tez::String name = "device '" + device->getConfigId() + "'";
             const tez::String cell = ", " + device->describeCell();
-            tez::cVector2 point;
-            logPoint(name, _places.placeOf(*device, point), point, cell);
+            _places.tell(name, *device, cell);
             for (tez::Int output = 0; output < tez::Int(cGameDevice::kOutputCount); ++output)
                 if (device->getItemsAnimation(output))
-                    logPoint(name + " output " + std::to_string(output),
-                             _places.placeOfPortion(*device, output, point), point, cell);
+                    _places.tellPortion(name + " output " + std::to_string(output), *device, output, cell);
         }
     }
 }
@@ -123,13 +106,12 @@ void cWishServingAid::onSeated(cGameVisitor& _visitor) const
         if (devices != mDevicesLogged)
             logDevices(*cafe, places);
         mDevicesLogged = devices;
-        tez::cVector2 point;
         for (cGameVisitor* visitor : seated)
             if (visitor->hasScreenPos())
-                logPoint("visitor '" + visitor->getName() + "' sits", places.placeOf(*visitor, point), point);
+                places.tell("visitor '" + visitor->getName() + "' sits", *visitor);
         for (cGamePersonal* member : cafe->getPersonalOnScene())
             if (member->getConfig() && member->isVisible() && member->hasScreenPos())
-                logPoint("staff '" + member->getConfig()->mId + "'", places.placeOf(*member, point), point);
+                places.tell("staff '" + member->getConfig()->mId + "' stands", *member);
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
         tez::log::info("Test aid: places of " + std::to_string(places.drawnCount()) + " things found in " +
                        std::to_string(took.count()) + " ms");

@@ -34,10 +34,10 @@ public:
     // '<configuration Id>' at <x> <y>, cell <column> <row>" (such a point of
     // its body) and "Test aid: device '<configuration Id>' output <i> at <x>
     // <y>, cell <column> <row>" for each portion, as it is seen ready. Then
-    // "Test aid: staff '<staff Id>' at <x> <y>" for each staff member on
-    // the floor. A thing none of whose pixels is its own is told as "Test
-    // aid: <what> is not seen"; last "Test aid: places of <n> things found
-    // in <ms> ms".
+    // "Test aid: staff '<staff Id>' stands at <x> <y>" for each staff
+    // member on the floor. A thing none of whose pixels is its own is told
+    // as "Test aid: <what> out of sight"; last "Test aid: places of <n>
+    // things found in <ms> ms".
     void onSeated(cGameVisitor& _visitor) const override;
     tez::Bool serves() const override { return mServes; }
     // Hands _visitor each wish not yet received (cServable::giveRecipe) and
