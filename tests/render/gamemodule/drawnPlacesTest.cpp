@@ -13,6 +13,7 @@
 #include "Game/cGameProfile.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cDrawnPlaces.h"
+#include "Game/scene/cGameActor.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
