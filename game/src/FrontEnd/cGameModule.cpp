@@ -244,7 +244,8 @@ void cGameModule::applyTestAids(sVisit& _visit) const
             for (const auto& tip : db->getTutorialItems())
                 _visit.mTutorial->setDone(tip.second, true);
     if (mTestAids.mServeWishes || mTestAids.mShowPlaces || !mTestAids.mWish.empty())
-        _visit.mServingAid = std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mWish);
+        _visit.mServingAid = std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mShowPlaces,
+                                                               mTestAids.mWish);
     if (mTestAids.mWatchDay)
     {
         _visit.mDayWatch.reset(new cCafeDayWatchAid());
@@ -306,7 +307,7 @@ void cGameModule::hireTestStaff(cGameProfile& _cafe)
     }
     if (!mVisit->mStaffWatch)
     {
-        mVisit->mStaffWatch.reset(new cStaffWatchAid());
+        mVisit->mStaffWatch.reset(new cStaffWatchAid(mTestAids.mShowPlaces));
         mVisit->mStaffWatch->show();
         mVisit->mStaffWatch->enable();
     }

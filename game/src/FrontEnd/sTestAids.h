@@ -10,8 +10,9 @@ struct sTestAids
     // TEZ_TEST_SERVE_WISHES: the click on a visitor whose order the player
     // took serves it what it wished (cWishServingAid).
     tez::Bool mServeWishes = false;
-    // TEZ_TEST_SHOW_PLACES: the log tells where the seated visitors and the
-    // devices can be clicked, and the player's hand serves (cWishServingAid).
+    // TEZ_TEST_SHOW_PLACES: the log tells where the seated visitors, the
+    // staff and the devices are seen (cWishServingAid), for the clicks of a
+    // test; the player's hand serves.
     tez::Bool mShowPlaces = false;
     // TEZ_TEST_WISH: the Ids of the recipes (up to three, separated by
     // blanks) every customer wishes.

@@ -5,8 +5,9 @@
 // one by one (brewed at the espresso machine, taken from the pastry case).
 // It sets off with the delivery; the café closed while it is away and
 // played again, it comes back and pays the order's price into the money.
-// An order accepted and never handed over is lost: the courier walks home. The log tells where the phone, the devices and the courier can
-// be clicked (test aids) and what the phone and the courier do. Screenshots
+// An order accepted and never handed over is lost: the courier walks home.
+// The log tells where the phone, the devices and the courier are seen
+// (test aids) and what the phone and the courier do. Screenshots
 // of each stage are kept in the tests' folder.
 #include "cafePlay.h"
 #include "cafeVisits.h"
@@ -157,12 +158,15 @@ namespace
             price = std::stoi(offer[1]);
             EXPECT_GT(price, 0);
 
-            // At the phone, it takes each portion from the player's hand.
+            // At the phone, it takes each portion from the player's hand,
+            // clicked where it is seen standing there.
             std::vector<std::string> at;
-            const std::string atPhone = "Test aid: staff 'courier1' on " + std::string(kAtPhone) + " at ([0-9]+) ([0-9]+)";
-            ASSERT_TRUE(tez::test::waitUntil([&] { return lastMatch(log(), atPhone, at); }, 60s)) << log();
+            const std::string atPhone = "Test aid: staff 'courier1' on " + std::string(kAtPhone) +
+                                        " at [0-9]+ [0-9]+.*\n[0-9:]+: Test aid: staff 'courier1' stands at ([0-9]+) ([0-9]+)";
+            ASSERT_TRUE(tez::test::waitUntil([&] { return lastMatch(log(), atPhone, at); }, 60s))
+                << log();
             ASSERT_TRUE(shots.keep("waiting"));
-            const int courierX = std::stoi(at[1]), courierY = std::stoi(at[2]) - 30;
+            const int courierX = std::stoi(at[1]), courierY = std::stoi(at[2]);
             for (const auto& [recipe, portions] : order)
                 for (int portion = 0; portion < portions; ++portion)
                 {

@@ -1,8 +1,8 @@
 // The café played by hand under the test display, on the headless clock,
 // with real clicks as a player makes them: every customer wishes one recipe
 // (a test aid), the log tells where the seated visitors and the devices'
-// outputs can be clicked (a test aid), and the player's own hand carries
-// the products. A click takes the order, a click on the espresso machine
+// outputs are seen, each drawn alone off screen (a test aid), and the
+// player's own hand carries the products. A click takes the order, a click on the espresso machine
 // starts a batch, a click on its output takes the cup into the hand, a
 // component joins it from its device after the drink finger is pressed, and
 // a click on the visitor hands the recipe over; the visitor pays, eats and

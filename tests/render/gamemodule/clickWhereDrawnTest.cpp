@@ -16,26 +16,18 @@
 #include "Data/sPersonalConfig.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cBillboardAnimation.h"
+#include "Game/scene/cDrawnPlaces.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePickStrategy.h"
 #include "Game/scene/cGarbage.h"
 #include "Game/scene/cGameVisitor.h"
-#include "core/tezEngine.h"
 #include "scene/picking/pickManager.h"
+#include "scene/sceneAloneView.h"
 #include "scene/scenePickInfo.h"
 #include "ui/input/uiInputManager.h"
-#include "ui/uiSpriteManager.h"
 
-#include <OgreCamera.h>
-#include <OgreHardwarePixelBuffer.h>
 #include <OgreMovableObject.h>
-#include <OgreRenderTexture.h>
-#include <OgreRoot.h>
-#include <OgreSceneManager.h>
-#include <OgreSceneNode.h>
-#include <OgreTextureManager.h>
-#include <OgreViewport.h>
 
 #include <functional>
 #include <iomanip>
@@ -48,8 +40,6 @@ using namespace tez;
 
 namespace
 {
-    // The only visibility flag the off-screen view draws.
-    const Ogre::uint32 kAloneFlag = 1u << 29;
     // Pixels picked per object, at most, and the share that must name it.
     const size_t kSamples = 200;
     const Float kShare = 0.95f;
@@ -60,112 +50,7 @@ namespace
     const sCellPoint kDeviceCell{9, 9};
     const sCellPoint kPersonCell{9, 12};
 
-    typedef std::vector<Ogre::MovableObject*> tObjects;
-    // The background's colour: no object drawn there.
-    const uint32_t kNothing = 0xFF00FF;
-
-    // The café's camera drawing chosen objects alone, off screen, at the window's size.
-    class cAloneView
-    {
-    public:
-        cAloneView(int _width, int _height) : mWidth(_width), mHeight(_height)
-        {
-            mTexture = Ogre::TextureManager::getSingleton().createManual(
-                "ClickWhereDrawnTex", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D,
-                Ogre::uint(_width), Ogre::uint(_height), 0, Ogre::PF_BYTE_RGBA, Ogre::TU_RENDERTARGET);
-            mTarget = mTexture->getBuffer()->getRenderTarget();
-            mTarget->setAutoUpdated(false);
-            Ogre::Viewport* viewport = mTarget->addViewport(cEngine::getInstance()->getCamera());
-            viewport->setVisibilityMask(kAloneFlag);
-            viewport->setOverlaysEnabled(false);
-            viewport->setSkiesEnabled(false);
-            viewport->setShadowsEnabled(false);
-            viewport->setBackgroundColour(Ogre::ColourValue(1, 0, 1, 1));
-            mPixels.resize(size_t(_width) * size_t(_height) * 4);
-        }
-        ~cAloneView() { Ogre::TextureManager::getSingleton().remove(mTexture); }
-
-        // The colour of every pixel _objects draw with nothing else drawn
-        // (kNothing where none does); _all: every object of the scene, whose
-        // flags are put back afterwards.
-        std::vector<uint32_t> draw(const tObjects& _objects, const tObjects& _all)
-        {
-            std::vector<Ogre::uint32> flags;
-            for (Ogre::MovableObject* object : _all)
-            {
-                flags.push_back(object->getVisibilityFlags());
-                object->setVisibilityFlags(0);
-            }
-            for (Ogre::MovableObject* object : _objects)
-                object->setVisibilityFlags(kAloneFlag);
-            Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
-            const Ogre::SceneManager::SpecialCaseRenderQueueMode mode = scene->getSpecialCaseRenderQueueMode();
-            scene->setSpecialCaseRenderQueueMode(Ogre::SceneManager::SCRQM_EXCLUDE);
-            scene->addSpecialCaseRenderQueue(cSpriteManager::UI_RENDER_QUEUE);
-            mTarget->update(false);
-            scene->removeSpecialCaseRenderQueue(cSpriteManager::UI_RENDER_QUEUE);
-            scene->setSpecialCaseRenderQueueMode(mode);
-            for (size_t i = 0; i < _all.size(); ++i)
-                _all[i]->setVisibilityFlags(flags[i]);
-
-            const Ogre::PixelBox box(Ogre::uint32(mWidth), Ogre::uint32(mHeight), 1, Ogre::PF_BYTE_RGBA,
-                                     mPixels.data());
-            mTarget->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_AUTO);
-            std::vector<uint32_t> colours(size_t(mWidth) * size_t(mHeight));
-            for (size_t i = 0; i < colours.size(); ++i)
-            {
-                const uint8_t* pixel = &mPixels[i * 4];
-                colours[i] = uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
-            }
-            return colours;
-        }
-
-    private:
-        int mWidth, mHeight;
-        Ogre::TexturePtr mTexture;
-        Ogre::RenderTexture* mTarget = nullptr;
-        std::vector<uint8_t> mPixels;
-    };
-
-    // Every object of the scene but particles (steam and sparkles come and go).
-    tObjects allObjects()
-    {
-        tObjects all;
-        Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
-        for (const auto& factory : Ogre::Root::getSingleton().getMovableObjectFactories())
-        {
-            const Ogre::String& type = factory.first;
-            if (type == "ParticleSystem")
-                continue;
-            for (const auto& entry : scene->getMovableObjects(type))
-                all.push_back(entry.second);
-        }
-        return all;
-    }
-
-    typedef std::map<const Ogre::Node*, cGameActor*> tNodeOwners;
-
-    // The nodes of the live café objects.
-    tNodeOwners nodeOwners()
-    {
-        tNodeOwners nodes;
-        for (const auto& entry : cGameActor::getInstances())
-            if (cGameActor* actor = cGameActor::fromInstance(entry.second))
-                nodes[actor->getSceneNode()] = actor;
-        return nodes;
-    }
-
-    // The café object whose node holds _object, or null for the room's own.
-    cGameActor* ownerOf(const Ogre::MovableObject* _object, const tNodeOwners& _nodes)
-    {
-        for (const Ogre::Node* node = _object->getParentNode(); node; node = node->getParent())
-        {
-            auto found = _nodes.find(node);
-            if (found != _nodes.end())
-                return found->second;
-        }
-        return nullptr;
-    }
+    typedef cAloneView::tObjects tObjects;
 
     struct sOutcome
     {
@@ -195,21 +80,21 @@ namespace
                          Bool _inFront = false)
         {
             const test::sWindowSize& size = GetParam();
-            const tObjects all = allObjects();
             if (!mView)
                 mView = std::make_unique<cAloneView>(size.mWidth, size.mHeight);
-            const std::vector<uint32_t> drawn = mView->draw(_own, all);
-            const std::vector<uint32_t> covered = mView->draw(_others, all);
+            const std::vector<uint32_t> drawn = mView->draw(_own);
+            const std::vector<uint32_t> covered = mView->draw(_others);
             std::vector<uint32_t> together;
             if (_inFront)
             {
                 tObjects both = _own;
                 both.insert(both.end(), _others.begin(), _others.end());
-                together = mView->draw(both, all);
+                together = mView->draw(both);
             }
             std::vector<size_t> ownPixels;
             for (size_t i = 0; i < drawn.size(); ++i)
-                if (drawn[i] != kNothing && (_inFront ? together[i] != covered[i] : covered[i] == kNothing))
+                if (drawn[i] != cAloneView::NOTHING &&
+                    (_inFront ? together[i] != covered[i] : covered[i] == cAloneView::NOTHING))
                     ownPixels.push_back(i);
 
             sOutcome outcome;
@@ -237,9 +122,9 @@ namespace
         // The objects _subject draws and those the other café objects draw.
         static void split(cGameActor& _subject, tObjects& _own, tObjects& _others)
         {
-            const tNodeOwners nodes = nodeOwners();
-            for (Ogre::MovableObject* object : allObjects())
-                if (cGameActor* owner = ownerOf(object, nodes))
+            const cDrawnPlaces::tNodeOwners nodes = cDrawnPlaces::nodeOwners();
+            for (Ogre::MovableObject* object : cAloneView::sceneObjects())
+                if (cGameActor* owner = cDrawnPlaces::ownerOf(object, nodes))
                     (owner == &_subject ? _own : _others).push_back(object);
         }
 

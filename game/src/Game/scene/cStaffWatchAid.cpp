@@ -4,6 +4,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Effects/cSalaryEffect.h"
 #include "Data/sPoleCell.h"
+#include "Game/scene/cDrawnPlaces.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
@@ -23,7 +24,7 @@ namespace
     }
 }
 
-cStaffWatchAid::cStaffWatchAid() : tez::cView(nullptr)
+cStaffWatchAid::cStaffWatchAid(tez::Bool _showsPlaces) : tez::cView(nullptr), mShowsPlaces(_showsPlaces)
 {
 }
 
@@ -51,6 +52,8 @@ void cStaffWatchAid::process()
                        " " + std::to_string(seen.mCell->mRow) + " at " +
                        pixels(member->maskCentre(member->getMask())) +
                        (seen.mIdle ? " idle" : ""));
+        if (mShowsPlaces)
+            cDrawnPlaces().tell("staff '" + member->getConfig()->mId + "' stands", *member);
         if (first)
             logDropCell(*member);
     }

@@ -9,6 +9,10 @@
 // rows in front of the member's home cell where a test may put it down, and
 // where it would be pressed standing there:
 // "Test aid: staff '<record Id>' drop cell <column> <row> at <x> <y>".
+// With the places shown (TEZ_TEST_SHOW_PLACES), each such line is followed
+// by where the member is seen (cDrawnPlaces), for a test's click:
+// "Test aid: staff '<record Id>' stands at <x> <y>" or "... stands out of
+// sight".
 // Each payday it tells the money left after it and how many salaries fly
 // off the player's hand: "Test aid: staff '<record Id>' payday, money <m>,
 // salaries flying <n>".
@@ -24,7 +28,8 @@ struct sPoleCell;
 class cStaffWatchAid : public tez::cView
 {
 public:
-    cStaffWatchAid();
+    // With _showsPlaces, where a member is seen follows each place told.
+    explicit cStaffWatchAid(tez::Bool _showsPlaces);
 
     void process() override;
 
@@ -41,5 +46,6 @@ private:
     void logDropCell(cGamePersonal& _member) const;
     void logPayday(const cGamePersonal& _member) const;
 
+    tez::Bool mShowsPlaces;
     std::map<const cGamePersonal*, sSeen> mSeen;
 };

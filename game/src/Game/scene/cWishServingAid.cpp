@@ -2,126 +2,60 @@
 
 #include "Data/cGameDb.h"
 #include "Data/sRecipeConfig.h"
+#include "Data/sPersonalConfig.h"
+#include "Game/scene/cDrawnPlaces.h"
 #include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/sActionPoint.h"
 #include "utils/tezCallStack.h"
 
-#include <algorithm>
-#include <array>
-#include <sstream>
 #include "utils/tezLog.h"
 
-#include <cmath>
+#include <array>
+#include <chrono>
+#include <sstream>
 #include <vector>
 
 namespace
 {
-    // Where in the click mask's box to try, as fractions of its size from
-    // its middle, and how far around a tried point (UI units) the mask must
-    // pick too: a point on the edge of a thin part (a table leg) would miss
-    // once rounded to a whole pixel.
-    const tez::Float kTryStep = 0.05f;
-    const tez::Int kTrySteps = 9;
-    const tez::Float kMargin = 2.0f;
-
     tez::Bool isSeated(const cGameVisitor& _visitor)
     {
         const sActionPoint* seat = _visitor.getActionPoint();
         return seat && seat->occupied == sActionPoint::SEATED;
     }
 
-    // Whether _point picks the mask _mask of _actor and no visitor other than
-    // _actor covers it.
-    tez::Bool picksAlone(cGameActor& _actor, const cGameActor::sClickMask& _mask, const tez::cVector2& _point,
-                         const iCafe& _cafe)
-    {
-        if (_actor.hitTest(_point) != _mask.mId)
-            return false;
-        for (cGameVisitor* other : _cafe.getVisitors())
-            if (other != &_actor && other->hitTest(_point) != -1)
-                return false;
-        return true;
-    }
-
-    // A whole-pixel point of _actor's click mask _mask that picks the mask's
-    // id, and so do the points kMargin around it, with no visitor other than
-    // _actor covering them: the one nearest the mask's middle; the mask's
-    // middle when there is none.
-    tez::cVector2 clickPoint(cGameActor& _actor, const cGameActor::sClickMask& _mask)
-    {
-        const tez::cVector2 middle = _actor.maskCentre(_mask);
-        const tez::Float scale = _actor.maskScale();
-        const iCafe* cafe = iCafe::getInstance();
-        if (!cafe)
-            return middle;
-        std::vector<tez::cVector2> tries;
-        for (tez::Int down = -kTrySteps; down <= kTrySteps; ++down)
-            for (tez::Int across = -kTrySteps; across <= kTrySteps; ++across)
-                tries.emplace_back(std::round(middle.x + kTryStep * tez::Float(across) * _mask.mSize.x * scale),
-                                   std::round(middle.y + kTryStep * tez::Float(down) * _mask.mSize.y * scale));
-        const auto away = [&](const tez::cVector2& _point) {
-            return (_point.x - middle.x) * (_point.x - middle.x) + (_point.y - middle.y) * (_point.y - middle.y);
-        };
-        std::stable_sort(tries.begin(), tries.end(),
-                         [&](const tez::cVector2& _a, const tez::cVector2& _b) { return away(_a) < away(_b); });
-        const tez::Float margin = kMargin * scale;
-        for (const tez::cVector2& point : tries)
-        {
-            const tez::cVector2 around[] = {point,
-                                            {point.x - margin, point.y},
-                                            {point.x + margin, point.y},
-                                            {point.x, point.y - margin},
-                                            {point.x, point.y + margin}};
-            if (std::all_of(std::begin(around), std::end(around),
-                            [&](const tez::cVector2& _at) { return picksAlone(_actor, _mask, _at, *cafe); }))
-                return point;
-        }
-        return middle;
-    }
-
-    // "Test aid: <what> at <x> <y><after>", the point in whole pixels.
-    void logPoint(const tez::String& _what, const tez::cVector2& _point, const tez::String& _after = "")
-    {
-        tez::log::info("Test aid: " + _what + " at " + std::to_string(tez::Int(std::lround(_point.x))) + " " +
-                       std::to_string(tez::Int(std::lround(_point.y))) + _after);
-    }
-
     // The café's devices that stand on screen, by configuration Id and cell,
     // as one text that changes when one of them is added, moved or removed.
-    tez::String devicesOnScreen()
+    tez::String devicesOnScreen(const iCafe& _cafe)
     {
         tez::String shown;
-        if (const iCafe* cafe = iCafe::getInstance())
-            for (cGameDevice* device : cafe->getDevices())
-                if (device->hasScreenPos())
-                    shown += device->getConfigId() + " at " + device->describeCell() + "\n";
+        for (cGameDevice* device : _cafe.getDevices())
+            if (device->hasScreenPos())
+                shown += device->getConfigId() + " at " + device->describeCell() + "\n";
         return shown;
     }
 
-    // Every device's body and output billboards, as onSeated tells them.
-    void logDevices()
+    // Every device's body and ready portions, as onSeated tells them.
+    void logDevices(const iCafe& _cafe, const cDrawnPlaces& _places)
     {
-        const iCafe* cafe = iCafe::getInstance();
-        if (!cafe)
-            return;
-        for (cGameDevice* device : cafe->getDevices())
+        for (cGameDevice* device : _cafe.getDevices())
         {
             if (!device->hasScreenPos())
                 continue;
             const tez::String name = "device '" + device->getConfigId() + "'";
             const tez::String cell = ", " + device->describeCell();
-            logPoint(name, clickPoint(*device, device->getMask()), cell);
+            _places.tell(name, *device, cell);
             for (tez::Int output = 0; output < tez::Int(cGameDevice::kOutputCount); ++output)
                 if (device->getItemsAnimation(output))
-                    logPoint(name + " output " + std::to_string(output),
-                             clickPoint(*device, device->getOutputMask(output)), cell);
+                    _places.tellPortion(name + " output " + std::to_string(output), *device, output, cell);
         }
     }
 }
 
-cWishServingAid::cWishServingAid(tez::Bool _serves, const tez::String& _wish) : mServes(_serves), mWish(_wish)
+cWishServingAid::cWishServingAid(tez::Bool _serves, tez::Bool _showsPlaces, const tez::String& _wish)
+    : mServes(_serves), mShowsPlaces(_serves || _showsPlaces), mWish(_wish)
 {
 }
 
@@ -159,18 +93,28 @@ void cWishServingAid::onSeated(cGameVisitor& _visitor) const
 {
     try
     {
+        const iCafe* cafe = iCafe::getInstance();
+        if (!mShowsPlaces || !cafe)
+            return;
+        const auto began = std::chrono::steady_clock::now();
+        const cDrawnPlaces places;
         std::vector<cGameVisitor*> seated{&_visitor};
-        if (const iCafe* cafe = iCafe::getInstance())
-            for (cGameVisitor* visitor : cafe->getVisitors())
-                if (visitor != &_visitor && isSeated(*visitor))
-                    seated.push_back(visitor);
-        const tez::String devices = devicesOnScreen();
+        for (cGameVisitor* visitor : cafe->getVisitors())
+            if (visitor != &_visitor && isSeated(*visitor))
+                seated.push_back(visitor);
+        const tez::String devices = devicesOnScreen(*cafe);
         if (devices != mDevicesLogged)
-            logDevices();
+            logDevices(*cafe, places);
         mDevicesLogged = devices;
         for (cGameVisitor* visitor : seated)
             if (visitor->hasScreenPos())
-                logPoint("visitor '" + visitor->getName() + "' sits", clickPoint(*visitor, visitor->getMask()));
+                places.tell("visitor '" + visitor->getName() + "' sits", *visitor);
+        for (cGamePersonal* member : cafe->getPersonalOnScene())
+            if (member->getConfig() && member->isVisible() && member->hasScreenPos())
+                places.tell("staff '" + member->getConfig()->mId + "' stands", *member);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+        tez::log::info("Test aid: places of " + std::to_string(places.drawnCount()) + " things found in " +
+                       std::to_string(took.count()) + " ms");
     }
     catch (...)
     {
