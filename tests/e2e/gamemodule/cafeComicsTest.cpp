@@ -128,7 +128,7 @@ namespace
     // pointer that came to rest over the window while it loaded, so the
     // Skip is never pressed; until the game takes it, this test would fail
     // by chance.
-    TEST_F(CafeComics, DISABLED_SkipInTheFirstSecondSkipsTheScene)
+    TEST_F(CafeComics, SkipInTheFirstSecondSkipsTheScene)
     {
         cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_comics_skip", kComicsSeries);
         cPlayedCafe game(withComics(), 1, shots.series(), kComicsSeries, false);

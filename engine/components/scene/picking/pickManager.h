@@ -59,6 +59,10 @@ namespace tez
         void update(Float _seconds);
         // The strategy's pick record, or null without a strategy.
         sPickInfo* getPickInfo();
+        // The strategy's pick record under the scene host's mouse as it is
+        // now: the strategy updates first (a frame's update may have looked
+        // at an older mouse). Null without a strategy.
+        sPickInfo* pickNow();
 
         cPickStrategy* getStrategy() const { return mStrategy; }
         Bool isCustomStrategy() const { return mCustom; }
