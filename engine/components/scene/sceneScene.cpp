@@ -9,6 +9,7 @@
 #include "scenePickFlags.h"
 #include "sceneSceneLogic.h"
 #include "sceneXmlValues.h"
+#include "utils/tezLog.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezXml.h"
 
@@ -314,10 +315,15 @@ namespace tez
         }
     }
 
-    Bool cScene::onMousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
+    Bool cScene::onMousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, sPickInfo* _picked)
     {
+        // The last move may have hovered another point, or the scene may have
+        // changed under a resting pointer since.
+        if (_picked != mHoverPickInfo)
+            changeHover(_event, _picked);
         if (!mInputPressPickInfo && mHoverPickInfo)
         {
+            log::verbose("Scene '" + mName + "': " + mHoverPickInfo->mActor->getFullName() + " pressed");
             mInputPressPickInfo = mHoverPickInfo;
             mInputPressPickInfo->mActor->mousePressed(_event, _button, *mInputPressPickInfo);
         }
@@ -344,12 +350,17 @@ namespace tez
             mHoverPickInfo->mActor->mouseMoved(_event, *mHoverPickInfo);
             return true;
         }
+        changeHover(_event, _picked);
+        return true;
+    }
+
+    void cScene::changeHover(const OIS::MouseEvent& _event, sPickInfo* _picked)
+    {
         sPickInfo* previous = mHoverPickInfo;
         if (previous && previous->mActor && previous->mActor->isHovered())
             previous->mActor->unhovered(_event, *previous);
         mHoverPickInfo = _picked;
         if (_picked)
             _picked->mActor->hovered(_event, *_picked);
-        return true;
     }
 }

@@ -90,9 +90,11 @@ namespace tez
         // mouse ray are tagged.
         void process(Float _seconds);
 
-        // The hovered actor, if any, becomes the pressed one and gets
-        // mousePressed. Always true.
-        Bool onMousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
+        // _picked is the pick record under the press, or null: the hover
+        // goes there first (as onMouseMoved changes it), whatever moves came
+        // before. Then the hovered actor, if any, becomes the pressed one
+        // and gets mousePressed, unless a press is under way. Always true.
+        Bool onMousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, sPickInfo* _picked);
         // The actor the press began on gets mouseReleased, wherever the mouse
         // is. Always true.
         Bool onMouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
@@ -110,6 +112,8 @@ namespace tez
         void loadEnvironment(iXml& _environment);
         void resetTags();
         void tagObjectsUnderMouse();
+        // Unhovered to the hovered actor (if it still is), hovered to _picked's.
+        void changeHover(const OIS::MouseEvent& _event, sPickInfo* _picked);
 
         String mName;
         ActorMap mActors;

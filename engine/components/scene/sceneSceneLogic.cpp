@@ -116,13 +116,14 @@ namespace tez
 
     bool cSceneLogic::mouseMoved(const OIS::MouseEvent& _event)
     {
-        sPickInfo* picked = mPickManager->getPickInfo();
+        sPickInfo* picked = mPickManager->pickNow();
         return forEachProcessingScene([&](cScene& _scene) { return _scene.onMouseMoved(_event, picked); });
     }
 
     bool cSceneLogic::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
     {
-        return forEachProcessingScene([&](cScene& _scene) { return _scene.onMousePressed(_event, _button); });
+        sPickInfo* picked = mPickManager->pickNow();
+        return forEachProcessingScene([&](cScene& _scene) { return _scene.onMousePressed(_event, _button, picked); });
     }
 
     bool cSceneLogic::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)

@@ -3,7 +3,7 @@
 // order the scenes were switched on, and then the pick manager updates its
 // strategy. It owns the actor manager and the pick manager, and hands the
 // mouse events of the engine's input service to the processing scenes, moves
-// with the pick record under the mouse.
+// and presses with the pick record under the mouse at the event.
 //
 // A scene switched on during a frame waits among the arrivals: it is
 // processed, and receives mouse events, from the next frame on.
@@ -62,9 +62,11 @@ namespace tez
         // Every processing scene forgets its tags of the objects on _node.
         void _untagObjectsOf(const Ogre::SceneNode* _node);
 
-        // Each calls the scenes' handler of the same name (a move with the
-        // pick manager's record); the result is true when any scene used the
-        // event.
+        // Each calls the scenes' handler of the same name; a move and a press
+        // with the pick manager's record picked now, at the event's point (the
+        // engine's logic, which holds the host's mouse, hears every mouse
+        // event before the scenes). The result is true when any scene used
+        // the event.
         bool mouseMoved(const OIS::MouseEvent& _event) override;
         bool mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button) override;
         bool mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button) override;

@@ -50,12 +50,24 @@ namespace tez
         return mVisible;
     }
 
-    Bool cWindowPointer::getPositionInWindow(Int& _x, Int& _y) const
+    Bool cWindowPointer::query(Int& _screenX, Int& _screenY, Int& _windowX, Int& _windowY) const
     {
         Window root, child;
         int rootX, rootY, x, y;
         unsigned int buttons;
         if (!XQueryPointer(mDisplay, mXWindow, &root, &child, &rootX, &rootY, &x, &y, &buttons))
+            return false;
+        _screenX = rootX;
+        _screenY = rootY;
+        _windowX = x;
+        _windowY = y;
+        return true;
+    }
+
+    Bool cWindowPointer::getPositionInWindow(Int& _x, Int& _y) const
+    {
+        Int screenX, screenY, x, y;
+        if (!query(screenX, screenY, x, y))
             return false;
         unsigned int width, height, depth;
         int left, top;
@@ -65,5 +77,20 @@ namespace tez
         _x = x;
         _y = y;
         return true;
+    }
+
+    Bool cWindowPointer::getPositionOnScreen(Int& _x, Int& _y) const
+    {
+        Int windowX, windowY;
+        return query(_x, _y, windowX, windowY);
+    }
+
+    void cWindowPointer::moveOnScreen(Int _x, Int _y)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(mDisplay, mXWindow, &attributes))
+            return;
+        XWarpPointer(mDisplay, None, attributes.root, 0, 0, 0, 0, _x, _y);
+        XFlush(mDisplay);
     }
 }

@@ -98,6 +98,22 @@ namespace tez
             return params;
         }
 
+        // The X11 mouse's reference point: it puts the pointer on this pixel
+        // of the window as it opens, and then adds to its position each
+        // move's distance from the pixel of the move before.
+        const Int MOUSE_REFERENCE = 6;
+
+        // The device an event came from, to name in an event made from it.
+        OIS::Object* deviceOf(const OIS::EventArg& _event)
+        {
+            return const_cast<OIS::Object*>(_event.device);
+        }
+
+        String pixelText(Int _x, Int _y)
+        {
+            return std::to_string(_x) + " " + std::to_string(_y);
+        }
+
         // The mouse state a touch stands for: the touch's axes, no button held,
         // the input library's default 50 x 50 area.
         OIS::MouseState toMouseState(const OIS::MultiTouchState& _touch)
@@ -140,43 +156,86 @@ namespace tez
         mInputSystem = OIS::InputManager::createInputSystem(params);
         log::info("\t use ois version: " + mInputSystem->getVersionName());
 
-        mMouse = openDevice<OIS::Mouse>(*mInputSystem, OIS::OISMouse, this, MOUSE_DEVICE);
+        openMouse();
         mKeyboard = openDevice<OIS::Keyboard>(*mInputSystem, OIS::OISKeyboard, this, KEYBOARD_DEVICE);
         mMultiTouch = openDevice<OIS::MultiTouch>(*mInputSystem, OIS::OISMultiTouch, this, MULTI_TOUCH_DEVICE);
-        if (mMouse)
-            mPointer = new cWindowPointer(mWindow);
-
         windowResized(mWindow);
-        syncPointerPosition();
     }
 
-    void cInputManager::syncPointerPosition()
+    void cInputManager::openMouse()
     {
-        // The X11 mouse starts counting from zero while it puts the pointer at a
-        // few pixels into the window, and then adds up movements: its position
-        // keeps that first offset. Taking the real position while the pointer is
-        // over the window removes it for good.
-        Int x = 0, y = 0;
-        if (!mMouse || !mPointer->getPositionInWindow(x, y))
+        mPointer = new cWindowPointer(mWindow);
+        Int screenX = 0, screenY = 0;
+        const Bool placed = mPointer->getPositionOnScreen(screenX, screenY);
+        mMouse = openDevice<OIS::Mouse>(*mInputSystem, OIS::OISMouse, this, MOUSE_DEVICE);
+        if (!mMouse)
+        {
+            delete mPointer;
+            mPointer = nullptr;
             return;
+        }
+        // The mouse starts at zero, not at its reference point: from there on
+        // its position is the pixel of the last move, as each move adds the
+        // distance from the one before.
         OIS::MouseState& state = const_cast<OIS::MouseState&>(mMouse->getMouseState());
-        state.X.abs = x;
-        state.Y.abs = y;
+        state.X.abs = MOUSE_REFERENCE;
+        state.Y.abs = MOUSE_REFERENCE;
+        // The mouse took the player's pointer to its reference point: it goes
+        // back, unless someone moved it on meanwhile. Over the window, the
+        // way back is a move the mouse hears.
+        Int x = 0, y = 0;
+        if (placed && mPointer->getPositionInWindow(x, y) && x == MOUSE_REFERENCE && y == MOUSE_REFERENCE)
+            mPointer->moveOnScreen(screenX, screenY);
+        // The window may still be placed or mapped round a resting pointer.
+        mWindowChanged = true;
     }
 
     void cInputManager::capture()
     {
         if (mMouse)
         {
+            if (mWindowChanged)
+                followRestingPointer();
             mMouse->capture();
-            if (mPointerSyncPending)
-                syncPointerPosition();
-            mPointerSyncPending = false;
         }
         if (mKeyboard)
             mKeyboard->capture();
         if (mMultiTouch)
             mMultiTouch->capture();
+    }
+
+    void cInputManager::followRestingPointer()
+    {
+        mWindowChanged = false;
+        Int x = 0, y = 0;
+        if (!mPointer->getPositionInWindow(x, y))
+            return;
+        const OIS::MouseState told = atPointer(mMouse->getMouseState());
+        if (x == told.X.abs && y == told.Y.abs)
+            return;
+        // The window moved round the pointer: no move of the mouse tells of it.
+        mResting = true;
+        mRestingX = x;
+        mRestingY = y;
+        OIS::MouseState moved = told;
+        moved.X.abs = x;
+        moved.Y.abs = y;
+        moved.X.rel = x - told.X.abs;
+        moved.Y.rel = y - told.Y.abs;
+        moved.Z.rel = 0;
+        log::verbose("Input: the pointer rests at " + pixelText(x, y) + " of the changed window");
+        dispatchMoved(OIS::MouseEvent(mMouse, moved));
+    }
+
+    OIS::MouseState cInputManager::atPointer(const OIS::MouseState& _state) const
+    {
+        OIS::MouseState state = _state;
+        if (mResting)
+        {
+            state.X.abs = mRestingX;
+            state.Y.abs = mRestingY;
+        }
+        return state;
     }
 
     void cInputManager::shutdown()
@@ -304,11 +363,17 @@ namespace tez
         const OIS::MouseState& state = mMouse->getMouseState();
         state.width = int(width);
         state.height = int(height);
+        mWindowChanged = true;
+    }
+
+    void cInputManager::windowMoved(Ogre::RenderWindow*)
+    {
+        mWindowChanged = true;
     }
 
     void cInputManager::windowFocusChange(Ogre::RenderWindow*)
     {
-        mPointerSyncPending = true;
+        mWindowChanged = true;
     }
 
     void cInputManager::onFullScreenChanged(Bool)
@@ -331,22 +396,54 @@ namespace tez
 
     bool cInputManager::mouseMoved(const OIS::MouseEvent& _event)
     {
-        mMouseListeners.forEach([&](OIS::MouseListener& _listener) { _listener.mouseMoved(_event); });
+        // A move of the mouse device (not a wheel turn alone) tells the pixel again.
+        if (_event.state.X.rel != 0 || _event.state.Y.rel != 0)
+            mResting = false;
+        const OIS::MouseState state = atPointer(_event.state);
+        dispatchMoved(OIS::MouseEvent(deviceOf(_event), state));
         return true;
     }
 
     bool cInputManager::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
     {
-        mMouseListeners.forEach(
-            [&](OIS::MouseListener& _listener) { _listener.mousePressed(_event, _button); });
+        const OIS::MouseState state = atPointer(_event.state);
+        logPress(state, _button);
+        dispatchPressed(OIS::MouseEvent(deviceOf(_event), state), _button);
         return true;
     }
 
     bool cInputManager::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
     {
+        const OIS::MouseState state = atPointer(_event.state);
+        dispatchReleased(OIS::MouseEvent(deviceOf(_event), state), _button);
+        return true;
+    }
+
+    void cInputManager::logPress(const OIS::MouseState& _state, OIS::MouseButtonID _button) const
+    {
+        String text = "Input: button " + std::to_string(int(_button)) + " pressed at " +
+                      pixelText(_state.X.abs, _state.Y.abs);
+        Int x = 0, y = 0;
+        if (mPointer && mPointer->getPositionInWindow(x, y))
+            text += " (the pointer is at " + pixelText(x, y) + ")";
+        log::verbose(text);
+    }
+
+    void cInputManager::dispatchMoved(const OIS::MouseEvent& _event)
+    {
+        mMouseListeners.forEach([&](OIS::MouseListener& _listener) { _listener.mouseMoved(_event); });
+    }
+
+    void cInputManager::dispatchPressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
+    {
+        mMouseListeners.forEach(
+            [&](OIS::MouseListener& _listener) { _listener.mousePressed(_event, _button); });
+    }
+
+    void cInputManager::dispatchReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
+    {
         mMouseListeners.forEach(
             [&](OIS::MouseListener& _listener) { _listener.mouseReleased(_event, _button); });
-        return true;
     }
 
     bool cInputManager::touchMoved(const OIS::MultiTouchEvent& _event)
@@ -354,7 +451,8 @@ namespace tez
         mMultiTouchListeners.forEach(
             [&](OIS::MultiTouchListener& _listener) { _listener.touchMoved(_event); });
         const OIS::MouseState state = toMouseState(_event.state);
-        return mouseMoved(OIS::MouseEvent(nullptr, state));
+        dispatchMoved(OIS::MouseEvent(nullptr, state));
+        return true;
     }
 
     bool cInputManager::touchPressed(const OIS::MultiTouchEvent& _event)
@@ -362,7 +460,8 @@ namespace tez
         mMultiTouchListeners.forEach(
             [&](OIS::MultiTouchListener& _listener) { _listener.touchPressed(_event); });
         const OIS::MouseState state = toMouseState(_event.state);
-        return mousePressed(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+        dispatchPressed(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+        return true;
     }
 
     bool cInputManager::touchReleased(const OIS::MultiTouchEvent& _event)
@@ -370,7 +469,8 @@ namespace tez
         mMultiTouchListeners.forEach(
             [&](OIS::MultiTouchListener& _listener) { _listener.touchReleased(_event); });
         const OIS::MouseState state = toMouseState(_event.state);
-        return mouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+        dispatchReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+        return true;
     }
 
     bool cInputManager::touchCancelled(const OIS::MultiTouchEvent& _event)

@@ -70,13 +70,16 @@ namespace tez
         ~cInputManager() override;
 
         // Opens the devices on _window (buffered, neither grabbed nor hidden),
-        // logging each one, sets the mouse area to the window and corrects the
-        // pointer position. When the engine runs, also listens to its window
-        // pump and its full-screen changes.
-        // _pump (may be null) reports the window's focus and pointer changes.
+        // logging each one, and sets the mouse area to the window. The
+        // player's pointer stays where it was. When the engine runs, also
+        // listens to its window pump and its full-screen changes.
+        // _pump (may be null) reports the window's moves, resizes and focus changes.
         void initialize(Ogre::RenderWindow* _window, cWindowPump* _pump);
         // Polls the mouse, then the keyboard, then the multi-touch device; their
-        // events reach the listeners before this returns.
+        // events reach the listeners before this returns. After the window
+        // changed (opened, moved, resized, focused), a pointer resting over it
+        // is looked up first: when the window's pixel under it differs from
+        // the last one told, the listeners get a move there.
         void capture();
         // Closes the devices and stops listening to the engine. Key, mouse or
         // multi-touch listeners still registered are logged as errors; shut-down
@@ -99,19 +102,24 @@ namespace tez
         void setCursorVisible(Bool _visible) override;
         Bool isCursorVisible() const override;
 
-        // Window events. Moves, close requests (allowed) and closing need nothing.
-        // A resize makes the mouse area the window's size.
+        // Window events. Close requests (allowed) and closing need nothing.
+        // A resize makes the mouse area the window's size. A move, a resize
+        // and a focus change have the next poll look up a resting pointer.
+        void windowMoved(Ogre::RenderWindow* _window) override;
         void windowResized(Ogre::RenderWindow* _window) override;
-        // The pointer position is corrected after the next mouse poll.
         void windowFocusChange(Ogre::RenderWindow* _window) override;
 
-        // The window has a new size: the mouse area follows.
+        // The window has a new size: the mouse area follows, and the next
+        // poll looks up a resting pointer.
         void onFullScreenChanged(Bool _fullScreen) override;
 
         // Device events: each goes to every listener of its kind (a copy of the
-        // list taken first), results ignored; all return true. Touch events then
-        // go to the mouse listeners as moves, left presses and left releases with
-        // a 50 x 50 mouse state that names no device; a cancelled touch does not.
+        // list taken first), results ignored; all return true. A mouse event
+        // carries the window's pixel under the pointer when it happened; a
+        // move of the mouse device also ends a resting pointer's look-up.
+        // Touch events then go to the mouse listeners as moves, left presses
+        // and left releases with a 50 x 50 mouse state that names no device; a
+        // cancelled touch does not.
         bool keyPressed(const OIS::KeyEvent& _event) override;
         bool keyReleased(const OIS::KeyEvent& _event) override;
         bool mouseMoved(const OIS::MouseEvent& _event) override;
@@ -124,8 +132,18 @@ namespace tez
 
     private:
         void createDevices();
+        // Opens the mouse and its window pointer, the pointer left where it was.
+        void openMouse();
         void destroyDevices();
-        void syncPointerPosition();
+        // After a window change: a move to the resting pointer's pixel, when
+        // it is over the window and not the pixel last told.
+        void followRestingPointer();
+        // _state with the resting pointer's pixel while there is one.
+        OIS::MouseState atPointer(const OIS::MouseState& _state) const;
+        void logPress(const OIS::MouseState& _state, OIS::MouseButtonID _button) const;
+        void dispatchMoved(const OIS::MouseEvent& _event);
+        void dispatchPressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
+        void dispatchReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
         void logLeftoverListeners() const;
 
         OIS::InputManager* mInputSystem = nullptr;
@@ -140,7 +158,13 @@ namespace tez
 
         // Cursor and pointer position over the window; lives with the mouse.
         cWindowPointer* mPointer = nullptr;
-        Bool mPointerSyncPending = false;
+        // The window changed since the last look at the pointer.
+        Bool mWindowChanged = false;
+        // The window's pixel under a pointer that rested while the window
+        // changed round it, until the mouse device moves again.
+        Bool mResting = false;
+        Int mRestingX = 0;
+        Int mRestingY = 0;
         // The engine listened to, if one ran at initialisation.
         cWindowPump* mPump = nullptr;
     };

@@ -1,6 +1,8 @@
 // The input manager on a real GL window under the test display: pointer moves,
 // clicks and key presses made with xdotool reach two listeners in registration
-// order, at the window pixel they were made at; the mouse area follows resizes.
+// order, at the window pixel they were made at; the mouse area follows resizes;
+// a pointer resting over the window as the input opens, or as the window moves
+// round it, is told where it is and stays there.
 #include "input/tezInputManager.h"
 #include "shell/tezWindowPump.h"
 #include "tezTestDisplay.h"
@@ -120,6 +122,37 @@ namespace
                        scout.mMouseCalls.back().y == _y;
             }));
             msInput->unregisterMouseListener(&scout);
+        }
+
+        // Opens the input anew, as a game starting under a resting pointer does.
+        static void reopenInput()
+        {
+            msInput->shutdown();
+            delete msInput;
+            msInput = new cInputManager();
+            msInput->initialize(msWindow, msPump);
+        }
+
+        // The window's pixel under the real pointer.
+        static std::pair<int, int> realPointer()
+        {
+            Window root, child;
+            int rootX, rootY, x, y;
+            unsigned int buttons;
+            XQueryPointer(xDisplay(), xWindow(), &root, &child, &rootX, &rootY, &x, &y, &buttons);
+            return {x, y};
+        }
+
+        // Moves the window by (_dx, _dy) on the screen. The pump tells of
+        // the moves of a window manager's frame; the test display has none,
+        // so the test tells the input of the move as the pump would.
+        static void moveWindowBy(int _dx, int _dy)
+        {
+            XWindowAttributes attributes;
+            XGetWindowAttributes(xDisplay(), xWindow(), &attributes);
+            XMoveWindow(xDisplay(), xWindow(), attributes.x + _dx, attributes.y + _dy);
+            XSync(xDisplay(), False);
+            msInput->windowMoved(msWindow);
         }
 
         static void runFrames(int _count)
@@ -246,6 +279,47 @@ TEST_F(InputWindowTest, MouseAreaFollowsTheWindowSize)
     XResizeWindow(xDisplay(), xWindow(), 640, 480);
     XSync(xDisplay(), False);
     EXPECT_TRUE(runFramesUntil([] { return msWindow->getWidth() == 640; }));
+    msInput->unregisterMouseListener(&mA);
+}
+
+TEST_F(InputWindowTest, APointerRestingAsTheInputOpensStaysAndPressesWhereItIs)
+{
+    placePointer(200, 150);
+    reopenInput();
+    EXPECT_EQ(std::make_pair(200, 150), realPointer()) << "the pointer was taken away";
+    msInput->registerMouseListener(&mA);
+    msXdotool->click(1);
+    ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+    for (const test::sMouseCall& call : mA.mMouseCalls)
+    {
+        EXPECT_EQ(200, call.x) << call.what;
+        EXPECT_EQ(150, call.y) << call.what;
+    }
+    EXPECT_TRUE(hasLine(mJournal, "A:mousePressed 0"));
+    msInput->unregisterMouseListener(&mA);
+}
+
+TEST_F(InputWindowTest, AWindowMovedRoundARestingPointerTellsItsNewPixel)
+{
+    placePointer(100, 100);
+    msInput->registerMouseListener(&mA);
+
+    moveWindowBy(30, 20);
+    ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); })) << "no move was told";
+    EXPECT_EQ("mouseMoved", mA.mMouseCalls.back().what);
+    EXPECT_EQ(70, mA.mMouseCalls.back().x);
+    EXPECT_EQ(80, mA.mMouseCalls.back().y);
+    msXdotool->click(1);
+    ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+    EXPECT_EQ(70, mA.mMouseCalls.back().x) << "a press without a move is where the pointer is";
+    EXPECT_EQ(80, mA.mMouseCalls.back().y);
+    // The next move is told where it lands, without an offset.
+    msXdotool->moveTo(300, 200);
+    ASSERT_TRUE(runFramesUntil([&] { return mA.mMouseCalls.back().x != 70; }));
+    EXPECT_EQ(300, mA.mMouseCalls.back().x);
+    EXPECT_EQ(200, mA.mMouseCalls.back().y);
+
+    moveWindowBy(-30, -20);
     msInput->unregisterMouseListener(&mA);
 }
 

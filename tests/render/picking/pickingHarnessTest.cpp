@@ -152,6 +152,9 @@ TEST_F(PickingHarness, F8ShowsTheSelectionPass)
     start({"--probe", std::to_string(kPanel.x), std::to_string(kPanel.y)});
     mHarness->focus();
     ASSERT_FALSE(mHarness->waitForLine("selection debug off").empty());
+    // The pointer stays where it rested as the harness started: over nothing
+    // the pass draws no object under the probe.
+    mHarness->input().moveTo(kNothing.x, kNothing.y);
     mHarness->input().key("F8");
     ASSERT_FALSE(mHarness->waitForLine("selection debug on").empty());
     // The panel shows the selection pass: its black background, and the
@@ -179,6 +182,7 @@ TEST_F(PickingHarness, TheSelectionPassFollowsAResizedWindow)
     mHarness->input().resize(800, 600);
     EXPECT_FALSE(mHarness->waitForLine("selection 320 240").empty()) << "0.4 of 800 x 600";
     mHarness->focus();
+    mHarness->input().moveTo(kNothing.x, kNothing.y);
     mHarness->input().key("F8");
     ASSERT_FALSE(mHarness->waitForLine("selection debug on").empty());
     const sRgb panel = stopAndReadPixels().at({movedPanel.x, movedPanel.y});

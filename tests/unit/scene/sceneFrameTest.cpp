@@ -5,6 +5,8 @@
 // (tests/render/scene).
 #include "tezTestSceneWorld.h"
 
+#include "scene/picking/pickManager.h"
+#include "scene/picking/pickStrategy.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneEntityActor.h"
 #include "scene/scenePickFlags.h"
@@ -14,16 +16,47 @@
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
 #include <algorithm>
+#include <map>
+#include <utility>
 
 using namespace tez;
 using namespace tez::test;
 
 namespace
 {
+    // The record the test put on the host's mouse position, looked up only
+    // when the strategy updates, as the engine's own strategies do.
+    class cSpotStrategy : public cPickStrategy
+    {
+    public:
+        explicit cSpotStrategy(const cHeadlessSceneHost& _host) : mHost(_host) {}
+        Bool isSupported() override { return true; }
+        void update(Float) override
+        {
+            const auto spot = mSpots.find({mHost.mMouse.x, mHost.mMouse.y});
+            mPicked = spot == mSpots.end() ? nullptr : spot->second;
+        }
+        sPickInfo* getPickInfo() override { return mPicked; }
+
+        std::map<std::pair<Float, Float>, sPickInfo*> mSpots;
+
+    private:
+        const cHeadlessSceneHost& mHost;
+        sPickInfo* mPicked = nullptr;
+    };
+
     class cSceneFrameTest : public cSceneTest
     {
     protected:
         cSceneFrameTest() { mScene->setProcessing(true); }
+
+        // The host's mouse goes to (_x, _y), as the engine's logic puts it
+        // there before the scenes hear the event, and the event is made.
+        const OIS::MouseEvent& pointAt(int _x, int _y)
+        {
+            mHost.mMouse = cVector2(Float(_x), Float(_y));
+            return mouseAt(_x, _y);
+        }
 
         // The pick record an object carries, or null (a value of another type: null too).
         static sPickInfo* pickInfoOf(const Ogre::UserObjectBindings& _bindings)
@@ -62,6 +95,9 @@ TEST_F(cSceneFrameTest, ActorsJoinTheProcessingNextFrame)
 TEST_F(cSceneFrameTest, ScenesJoinTheLogicNextFrame)
 {
     cProbeActor* probe = addProbe("Probe");
+    cSpotStrategy spots(mHost);
+    spots.mSpots[{0, 0}] = &probe->getPickInfo();
+    mLogic.getPickManager()->setCustomStrategy(&spots);
     EXPECT_TRUE(mScene->isProcessing());
     EXPECT_TRUE(mScene->onMouseMoved(mouseAt(0, 0), &probe->getPickInfo()));
     probe->mEvents.clear();
@@ -161,9 +197,10 @@ TEST_F(cSceneFrameTest, HoverPressReleaseAndMove)
     EXPECT_TRUE(mScene->onMouseMoved(mouseAt(2, 2), &cup->getPickInfo()));
     EXPECT_EQ(1, cup->count("moved"));
 
-    EXPECT_TRUE(mScene->onMousePressed(mouseAt(2, 2), OIS::MB_Left));
+    EXPECT_TRUE(mScene->onMousePressed(mouseAt(2, 2), OIS::MB_Left, &cup->getPickInfo()));
     EXPECT_TRUE(cup->isPressed());
-    EXPECT_TRUE(mScene->onMousePressed(mouseAt(2, 2), OIS::MB_Right)) << "a second press is not sent";
+    EXPECT_TRUE(mScene->onMousePressed(mouseAt(2, 2), OIS::MB_Right, &cup->getPickInfo()))
+        << "a second press is not sent";
     EXPECT_EQ(1, cup->count("pressed"));
 
     // Over the plate while pressed: the hover moves, the press stays with the cup.
@@ -182,12 +219,46 @@ TEST_F(cSceneFrameTest, HoverPressReleaseAndMove)
     EXPECT_EQ(nullptr, mScene->getHoverPickInfo());
 }
 
+// Moves and presses reach the actor under their own point: a frame's pick
+// looked at an older mouse, and a pointer may come to rest on an actor (or
+// the scene change under it) without a move the scenes heard there.
+TEST_F(cSceneFrameTest, MovesAndPressesPickAtTheirOwnPoint)
+{
+    cProbeActor* cup = addProbe("Cup");
+    cProbeActor* plate = addProbe("Plate");
+    cSpotStrategy spots(mHost);
+    spots.mSpots[{1, 1}] = &cup->getPickInfo();
+    spots.mSpots[{5, 5}] = &plate->getPickInfo();
+    mLogic.getPickManager()->setCustomStrategy(&spots);
+    frame();  // its pick looks at (0, 0): nothing
+    cup->mEvents.clear();
+    plate->mEvents.clear();
+
+    mLogic.mouseMoved(pointAt(1, 1));
+    EXPECT_EQ((std::vector<std::string>{"hovered Cup"}), cup->mEvents);
+
+    // Pressed on the plate with no move there.
+    mLogic.mousePressed(pointAt(5, 5), OIS::MB_Left);
+    EXPECT_EQ((std::vector<std::string>{"hovered Cup", "unhovered Cup"}), cup->mEvents);
+    EXPECT_EQ((std::vector<std::string>{"hovered Plate", "pressed Plate"}), plate->mEvents);
+    mLogic.mouseReleased(pointAt(5, 5), OIS::MB_Left);
+    EXPECT_FALSE(plate->isPressed());
+
+    // The plate went away from under the resting pointer: a press there presses nothing.
+    spots.mSpots.erase({5, 5});
+    mLogic.mousePressed(pointAt(5, 5), OIS::MB_Left);
+    EXPECT_EQ(nullptr, mScene->getHoverPickInfo());
+    EXPECT_EQ(nullptr, mScene->getPressPickInfo());
+    EXPECT_EQ(1, plate->count("pressed"));
+    EXPECT_EQ(1, plate->count("unhovered"));
+}
+
 TEST_F(cSceneFrameTest, RemovingTheHoveredActorClearsTheRecordsSilently)
 {
     cProbeActor* cup = addProbe("Cup");
     frame();
     mScene->onMouseMoved(mouseAt(1, 1), &cup->getPickInfo());
-    mScene->onMousePressed(mouseAt(1, 1), OIS::MB_Left);
+    mScene->onMousePressed(mouseAt(1, 1), OIS::MB_Left, &cup->getPickInfo());
     cup->mEvents.clear();
     mScene->removeActor(cup);
     EXPECT_EQ(nullptr, mScene->getHoverPickInfo());
@@ -204,7 +275,7 @@ TEST_F(cSceneFrameTest, SwitchingProcessingOffForgetsAPress)
     cProbeActor* cup = addProbe("Cup");
     frame();
     mScene->onMouseMoved(mouseAt(1, 1), &cup->getPickInfo());
-    mScene->onMousePressed(mouseAt(1, 1), OIS::MB_Left);
+    mScene->onMousePressed(mouseAt(1, 1), OIS::MB_Left, &cup->getPickInfo());
     mScene->setProcessing(false);
     EXPECT_FALSE(cup->isPressed());
     EXPECT_EQ(nullptr, mScene->getPressPickInfo());
@@ -223,7 +294,7 @@ TEST_F(cSceneFrameTest, InjectInputPassesEventsToTheParentWithTheChildsRecord)
     table->mEvents.clear();
     cup->mEvents.clear();
     mScene->onMouseMoved(mouseAt(1, 1), &cup->getPickInfo());
-    mScene->onMousePressed(mouseAt(1, 1), OIS::MB_Left);
+    mScene->onMousePressed(mouseAt(1, 1), OIS::MB_Left, &cup->getPickInfo());
     mScene->onMouseReleased(mouseAt(1, 1), OIS::MB_Left);
     EXPECT_EQ((std::vector<std::string>{"hovered Table/Cup", "pressed Table/Cup", "released Table/Cup"}),
               table->mEvents);

@@ -91,4 +91,10 @@ namespace tez
     {
         return mStrategy ? mStrategy->getPickInfo() : nullptr;
     }
+
+    sPickInfo* cPickManager::pickNow()
+    {
+        update(0);
+        return getPickInfo();
+    }
 }

@@ -1,6 +1,7 @@
 // Which actor's pick record lies under the mouse: the pick manager holds the
-// one pick strategy in use, updates it once per frame after the scenes, and
-// hands its result to the scenes' mouse handling. The scene logic creates,
+// one pick strategy in use, updates it once per frame after the scenes and at
+// every mouse move and press, and hands its result to the scenes' mouse
+// handling. The scene logic creates,
 // initialises and shuts it down.
 //
 // The engine brings its own strategies (the built-in ones: the selection
@@ -59,6 +60,10 @@ namespace tez
         void update(Float _seconds);
         // The strategy's pick record, or null without a strategy.
         sPickInfo* getPickInfo();
+        // The strategy's pick record under the scene host's mouse as it is
+        // now: the strategy updates first (a frame's update may have looked
+        // at an older mouse). Null without a strategy.
+        sPickInfo* pickNow();
 
         cPickStrategy* getStrategy() const { return mStrategy; }
         Bool isCustomStrategy() const { return mCustom; }

@@ -1,7 +1,8 @@
 // One way of finding the actor under the mouse. The pick manager holds one
 // strategy at a time: it activates it, updates it once per frame after every
-// scene was processed, asks it for the pick record under the mouse on every
-// mouse move, and deactivates it when another takes its place.
+// scene was processed, updates it again and asks it for the pick record under
+// the mouse on every mouse move and press, and deactivates it when another
+// takes its place.
 #pragma once
 
 #include "utils/tezTypes.h"
