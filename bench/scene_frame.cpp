@@ -36,8 +36,8 @@
 // loaded. The café gets tables for four wherever its floor has room for one
 // and its visitors come in through its own arrival, one every ten frames
 // (see benchBusyCafe.h); five seconds after the last one, the frames are
-// timed. The HUD's particle effects cannot be copied (the copy marks them
-// "ui_special"): while one shows, the sides' counts differ by its draws.
+// timed. The HUD's particle effects are copied as the quads they drew, with
+// their textures and blending.
 // The game's side writes what it draws to the file named by BENCH_SCENE,
 // which the bare side reads.
 //
