@@ -2,8 +2,8 @@
 // (a self-drawn UI record) draws once more through a device that records,
 // in place of drawing, each call the particle kit makes: the blending, the
 // texture and the quads' vertices, one entry per draw call as the kit's own
-// device would have made it. The kit's library takes the recorder for that
-// one draw and its own device back afterwards. Its textures are written as
+// device would have made it. The kit's library takes the recorder for those
+// draws and its own device back afterwards. Its textures are written as
 // their pixels, so that a bare program can make the same textures.
 #pragma once
 
@@ -114,7 +114,13 @@ namespace benchParticleCopy
         }
         uint32_t getMaxQuads() const override { return mMaxQuads; }
 
-        const std::vector<sParticleDraw>& draws() const { return mDraws; }
+        // The draws recorded since the last call.
+        std::vector<sParticleDraw> takeDraws()
+        {
+            std::vector<sParticleDraw> taken;
+            taken.swap(mDraws);
+            return taken;
+        }
 
     private:
         uint32_t mMaxQuads;
@@ -124,22 +130,47 @@ namespace benchParticleCopy
         std::vector<sParticleDraw> mDraws;
     };
 
-    // The draws _effect makes when it draws now; none without the kit.
-    inline std::vector<sParticleDraw> record(tez::iSelfRenderable& _effect)
+    // While it lives, the kit draws through a recorder in place of its own
+    // device, which it takes back afterwards (one swap for all the effects
+    // of a frame: the swap makes the kit's vertex buffer again).
+    class cRecording
     {
-        tez::cPyroRoot* root = tez::cPyroRoot::getInstance();
-        PyroParticles::cPyroLibrary* library = root ? root->getLibrary() : nullptr;
-        PyroParticles::PyroGraphics::IDevice* own = library ? library->getDevice() : nullptr;
-        if (!own)
-            return {};
-        cRecordingDevice recorder(own->getMaxQuads());
-        library->done();
-        library->init(recorder);
-        _effect.render();
-        library->done();
-        library->init(*own);
-        return recorder.draws();
-    }
+    public:
+        cRecording()
+        {
+            tez::cPyroRoot* root = tez::cPyroRoot::getInstance();
+            mLibrary = root ? root->getLibrary() : nullptr;
+            mOwn = mLibrary ? mLibrary->getDevice() : nullptr;
+            if (!mOwn)
+                return;
+            mRecorder = std::make_unique<cRecordingDevice>(mOwn->getMaxQuads());
+            mLibrary->done();
+            mLibrary->init(*mRecorder);
+        }
+        ~cRecording()
+        {
+            if (!mOwn)
+                return;
+            mLibrary->done();
+            mLibrary->init(*mOwn);
+        }
+        cRecording(const cRecording&) = delete;
+        cRecording& operator=(const cRecording&) = delete;
+
+        // The draws _effect makes when it draws now; none without the kit.
+        std::vector<sParticleDraw> record(tez::iSelfRenderable& _effect)
+        {
+            if (!mRecorder)
+                return {};
+            _effect.render();
+            return mRecorder->takeDraws();
+        }
+
+    private:
+        PyroParticles::cPyroLibrary* mLibrary = nullptr;
+        PyroParticles::PyroGraphics::IDevice* mOwn = nullptr;
+        std::unique_ptr<cRecordingDevice> mRecorder;
+    };
 
     // Writes _texture as "picture <name> <width> <height> <pixels>", its
     // pixels A8R8G8B8 in hexadecimal, row by row, unless _written names it

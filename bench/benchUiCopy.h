@@ -8,12 +8,16 @@
 // one "ui_particles" line a call, with the call's texture, its blend codes,
 // its vertex count and its vertices as above. A mesh drawn inside the UI
 // cannot be copied; it is written as a "ui_special" line so that the copy
-// is known to lack it.
+// is known to lack it. The copy is of the UI as the window drew it, taken
+// as the window's draw ends (cDrawnUi), before the engine's update moves
+// the effects on.
 #pragma once
 
 #include "benchParticleCopy.h"
 #include "ui/uiSpriteManager.h"
 
+#include <OgreRenderTarget.h>
+#include <OgreRenderTargetListener.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 #include <ostream>
@@ -31,21 +35,61 @@ namespace benchUiCopy
         return texture ? texture->getName() : "-";
     }
 
-    // The textures the UI's last frame drew, its particle effects' included.
-    inline std::set<std::string> textures()
+    // The UI as the window drew it: the batches of its draw and, beside
+    // each, the draws of its particle effect (none for other batches).
+    struct sDrawnUi
     {
-        std::set<std::string> names;
+        tez::tSpriteBatchVector batches;
+        std::vector<std::vector<benchParticleCopy::sParticleDraw>> particles;
+    };
+
+    // The UI's last draw as it stands now. Taken right after the window drew
+    // it (cDrawnUi), it is what the window shows: the engine's update, which
+    // follows the draw, moves the effects on and may let one go.
+    inline sDrawnUi take()
+    {
+        sDrawnUi drawn;
         const tez::cSpriteManager* sprites = tez::cSpriteManager::getInstance();
         if (!sprites)
-            return names;
-        for (const tez::sSpriteBatch& batch : sprites->getBatches())
+            return drawn;
+        drawn.batches = sprites->getBatches();
+        benchParticleCopy::cRecording recording;
+        for (const tez::sSpriteBatch& batch : drawn.batches)
+            drawn.particles.push_back(batch.selfRenderable ? recording.record(*batch.selfRenderable)
+                                                           : std::vector<benchParticleCopy::sParticleDraw>());
+        return drawn;
+    }
+
+    // Takes the UI each time _window has drawn, for as long as it lives.
+    class cDrawnUi : public Ogre::RenderTargetListener
+    {
+    public:
+        explicit cDrawnUi(Ogre::RenderTarget& _window) : mWindow(_window) { mWindow.addListener(this); }
+        ~cDrawnUi() override { mWindow.removeListener(this); }
+        cDrawnUi(const cDrawnUi&) = delete;
+        cDrawnUi& operator=(const cDrawnUi&) = delete;
+
+        void postRenderTargetUpdate(const Ogre::RenderTargetEvent&) override { mDrawn = take(); }
+        // The UI of the window's last draw since this began to listen.
+        const sDrawnUi& drawn() const { return mDrawn; }
+
+    private:
+        Ogre::RenderTarget& mWindow;
+        sDrawnUi mDrawn;
+    };
+
+    // The textures _drawn drew, its particle effects' included.
+    inline std::set<std::string> textures(const sDrawnUi& _drawn)
+    {
+        std::set<std::string> names;
+        for (size_t i = 0; i < _drawn.batches.size(); ++i)
         {
+            const tez::sSpriteBatch& batch = _drawn.batches[i];
             if (batch.texture && !batch.isSpecial())
                 names.insert(textureName(batch.texture));
-            if (batch.selfRenderable)
-                for (const benchParticleCopy::sParticleDraw& draw : benchParticleCopy::record(*batch.selfRenderable))
-                    if (draw.texture)
-                        names.insert(draw.texture->getName());
+            for (const benchParticleCopy::sParticleDraw& draw : _drawn.particles[i])
+                if (draw.texture)
+                    names.insert(draw.texture->getName());
         }
         return names;
     }
@@ -67,8 +111,9 @@ namespace benchUiCopy
         _out << '\n';
     }
 
-    // Writes the UI's last frame in _viewport; the number of draw calls written.
-    inline int write(std::ostream& _out, const Ogre::Viewport& _viewport)
+    // Writes _drawn, the UI's last draw, in _viewport; the number of draw
+    // calls written.
+    inline int write(std::ostream& _out, const Ogre::Viewport& _viewport, const sDrawnUi& _drawn)
     {
         const tez::cSpriteManager* sprites = tez::cSpriteManager::getInstance();
         if (!sprites || !sprites->getVertexBuffer())
@@ -77,11 +122,12 @@ namespace benchUiCopy
         const Ogre::Matrix4& world = sprites->getWorld();
         int written = 0;
         std::vector<std::string> pictures;
-        for (const tez::sSpriteBatch& batch : sprites->getBatches())
+        for (size_t i = 0; i < _drawn.batches.size(); ++i)
         {
+            const tez::sSpriteBatch& batch = _drawn.batches[i];
             if (batch.selfRenderable)
             {
-                for (const benchParticleCopy::sParticleDraw& draw : benchParticleCopy::record(*batch.selfRenderable))
+                for (const benchParticleCopy::sParticleDraw& draw : _drawn.particles[i])
                 {
                     benchParticleCopy::writePicture(_out, draw.texture, pictures);
                     _out << "ui_particles " << (draw.texture ? draw.texture->getName() : "-") << ' ' << draw.source
@@ -96,6 +142,8 @@ namespace benchUiCopy
                 _out << "ui_special\n";
                 continue;
             }
+            // The batcher writes its buffer only as it draws: until the next
+            // draw it holds the vertices of _drawn.
             std::vector<tez::sSpriteVertex> vertices(batch.vertexCount);
             sprites->getVertexBuffer()->readData(size_t(batch.firstVertex) * sizeof(tez::sSpriteVertex),
                                                  vertices.size() * sizeof(tez::sSpriteVertex), vertices.data());

@@ -1,7 +1,8 @@
 // The benchmarks' copy of a drawn UI takes its particle effects along: each
 // draw call the kit made becomes a "ui_particles" line with the call's
 // texture, blending and vertices, the texture a "picture" line, and a bare
-// scene manager built from the copy draws the same picture.
+// scene manager built from the copy draws the same picture. The copy is of
+// the draw the window made, whatever the effect does after it.
 #include "benchSceneCopy.h"
 #include "benchUiCopy.h"
 #include "pyroRenderFixture.h"
@@ -54,12 +55,20 @@ namespace tez::test
         effect->start(true, 0, nullptr, nullptr);
         for (int i = 0; i < 3; ++i)
             frame();
-        renderAndRead();
+        benchUiCopy::sDrawnUi drawn;
+        {
+            benchUiCopy::cDrawnUi listener(*cEngine::getInstance()->getRenderWindow());
+            renderAndRead();
+            drawn = listener.drawn();
+        }
         ASSERT_TRUE(nearColour(COPIED_RED, pixel(300, 200))) << "the engine draws the effect";
+        // After the draw, as the engine's update may, the effect loses its
+        // particles: the copy still holds the quad the window showed.
+        effect->reset();
 
         Ogre::Viewport& viewport = *cEngine::getInstance()->getViewport();
         std::ostringstream copy;
-        benchUiCopy::write(copy, viewport);
+        EXPECT_EQ(1, benchUiCopy::write(copy, viewport, drawn));
         const std::vector<std::string> draws = copyLinesOf(copy.str(), "ui_particles");
         const std::vector<std::string> pictures = copyLinesOf(copy.str(), "picture");
         ASSERT_EQ(1u, draws.size()) << copy.str();
