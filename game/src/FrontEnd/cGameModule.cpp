@@ -244,7 +244,8 @@ void cGameModule::applyTestAids(sVisit& _visit) const
             for (const auto& tip : db->getTutorialItems())
                 _visit.mTutorial->setDone(tip.second, true);
     if (mTestAids.mServeWishes || mTestAids.mShowPlaces || !mTestAids.mWish.empty())
-        _visit.mServingAid = std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mWish);
+        _visit.mServingAid =
+            std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mShowPlaces, mTestAids.mWish);
     if (mTestAids.mWatchDay)
     {
         _visit.mDayWatch.reset(new cCafeDayWatchAid());

@@ -121,7 +121,8 @@ namespace
     }
 }
 
-cWishServingAid::cWishServingAid(tez::Bool _serves, const tez::String& _wish) : mServes(_serves), mWish(_wish)
+cWishServingAid::cWishServingAid(tez::Bool _serves, tez::Bool _showsPlaces, const tez::String& _wish)
+    : mServes(_serves), mTellsPlaces(_serves || _showsPlaces), mWish(_wish)
 {
 }
 
@@ -159,6 +160,11 @@ void cWishServingAid::onSeated(cGameVisitor& _visitor) const
 {
     try
     {
+        // Each seat tells every seated visitor's place, a search over its
+        // mask against every other visitor's: work only the tests that click
+        // may ask for.
+        if (!mTellsPlaces)
+            return;
         std::vector<cGameVisitor*> seated{&_visitor};
         if (const iCafe* cafe = iCafe::getInstance())
             for (cGameVisitor* visitor : cafe->getVisitors())

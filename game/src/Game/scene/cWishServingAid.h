@@ -1,9 +1,9 @@
 // A test aid, never a game feature: it exists only when a test asks for it
 // (TEZ_TEST_SERVE_WISHES, TEZ_TEST_SHOW_PLACES or TEZ_TEST_WISH, read by the
-// program's entry point). It tells the log where to click: each seated
-// visitor as visitors sit down, and the devices' bodies and outputs as the
-// first one sits and as one sits after the devices changed. It may make
-// every customer wish given recipes. Serving, it stands in for the player's
+// program's entry point). Serving or showing places, it tells the log where
+// to click: each seated visitor as visitors sit down, and the devices'
+// bodies and outputs as the first one sits and as one sits after the devices
+// changed. It may make every customer wish given recipes. Serving, it stands in for the player's
 // hand: a click on a visitor whose order the player has taken hands it
 // every recipe it still wishes through its servable face, the call the hand
 // and the staff make, so that the rest of the visit runs as the game runs
@@ -16,15 +16,16 @@
 class cWishServingAid : public iServingAid
 {
 public:
-    // Serving with _serves; with recipe Ids _wish (up to three, separated by
-    // blanks) every customer wishes those recipes (none: as drawn).
-    cWishServingAid(tez::Bool _serves, const tez::String& _wish);
+    // Serving with _serves, telling the places to click with _serves or
+    // _showsPlaces; with recipe Ids _wish (up to three, separated by blanks)
+    // every customer wishes those recipes (none: as drawn).
+    cWishServingAid(tez::Bool _serves, tez::Bool _showsPlaces, const tez::String& _wish);
 
     // The wished recipes become _visitor's wishes; an Id the database does
     // not hold is logged as an error once and changes nothing.
     void onWishesDrawn(cGameVisitor& _visitor) const override;
-    // For every visitor of the café that sits on its seat (_visitor among
-    // them): "Test aid: visitor '<name>' sits at <x> <y>", a whole pixel of
+    // Nothing unless the aid tells the places to click. Then, for every
+    // visitor of the café that sits on its seat (_visitor among them): "Test aid: visitor '<name>' sits at <x> <y>", a whole pixel of
     // the game window nearest its click mask's middle that picks it, as do
     // the pixels two UI units around it, and that no other visitor's mask
     // covers (the mask's middle when there is none). The first time,
@@ -41,6 +42,7 @@ public:
 
 private:
     tez::Bool mServes;
+    tez::Bool mTellsPlaces;
     tez::String mWish;
     // The devices on screen the log last told, by Id and cell.
     mutable tez::String mDevicesLogged;
