@@ -19,21 +19,32 @@ struct sFrameCopyWritten
     int uiBatches = 0;
 };
 
-inline sFrameCopyWritten benchWriteFrameCopy(const std::string& _path)
+// Draws a frame by calling _frame (one frame of the engine) and gives back
+// its UI as the window drew it.
+template <typename tFrame>
+benchUiCopy::sDrawnUi benchDrawFrame(tFrame _frame)
+{
+    benchUiCopy::cDrawnUi drawn(*tez::cEngine::getInstance()->getRenderWindow());
+    _frame();
+    return drawn.drawn();
+}
+
+// Writes the engine's last frame, _ui its UI (benchDrawFrame), to _path.
+inline sFrameCopyWritten benchWriteFrameCopy(const std::string& _path, const benchUiCopy::sDrawnUi& _ui)
 {
     const tez::cEngine& engine = *tez::cEngine::getInstance();
     sFrameCopyWritten written;
     written.entities = benchSceneCopy::write(_path, *engine.getSceneManager(), *engine.getViewport());
     {
         std::ofstream out(_path, std::ios::app);
-        written.uiBatches = benchUiCopy::write(out, *engine.getViewport());
+        written.uiBatches = benchUiCopy::write(out, *engine.getViewport(), _ui);
     }
     benchResourceCopy::write(_path);
     return written;
 }
 
-// What the engine's last frame drew, its UI's textures included.
-inline sDrawnCounts benchEngineDrawn()
+// What the engine's last frame drew, the textures of its UI _ui included.
+inline sDrawnCounts benchEngineDrawn(const benchUiCopy::sDrawnUi& _ui)
 {
-    return benchDrawn::count(*tez::cEngine::getInstance()->getRenderWindow(), benchUiCopy::textures());
+    return benchDrawn::count(*tez::cEngine::getInstance()->getRenderWindow(), benchUiCopy::textures(_ui));
 }

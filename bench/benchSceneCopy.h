@@ -19,11 +19,14 @@
 // triangles, which the copy makes again, one material for each look.
 // The file starts with the window's vsync setting ("vsync 0" or "1"), which
 // the bare program opens its window with. The UI the engine drew over the
-// scene comes as "ui" lines (benchUiCopy writes them), each made again as
-// an object drawn in the UI's render-queue group in clip space, one render
-// priority per batch so that they draw in their order.
+// scene comes as "ui" and "ui_particles" lines (benchUiCopy writes them),
+// each made again as an object drawn in the UI's render-queue group in clip
+// space, one render priority per draw so that they draw in their order, and
+// the particles' textures as "picture" lines, made again from their pixels.
 #pragma once
 
+#include "benchParticleCopy.h"
+#include "scene/particles/pyroGraphicsDeviceOgre.h"
 #include "ui/uiSpriteManager.h"
 
 #include <OgreAnimationState.h>
@@ -378,57 +381,84 @@ namespace benchSceneCopy
         return in >> kind >> vsync && kind == "vsync" && vsync;
     }
 
-    // The material of a UI batch of _texture ("-" for none) drawn with the
-    // UI's _flags, made once: no lighting, depth or culling, the corners'
-    // colours, the batch's blending, clamped (or mirrored) linear sampling.
-    inline std::string uiMaterial(const std::string& _texture, unsigned _flags)
+    // A material for UI draws named _name, made once by _make (given its
+    // pass) unless it exists: no lighting, depth or culling, the corners'
+    // colours, linear sampling of _texture ("-" for none) without mipmaps,
+    // clamped or mirrored.
+    template <typename tMake>
+    std::string uiMaterialNamed(const std::string& _name, const std::string& _texture, bool _mirror, tMake _make)
     {
-        using namespace tez;
-        std::ostringstream name;
-        name << "plain_ui_" << _texture << '_' << _flags;
         Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
-        if (materials.resourceExists(name.str(), Ogre::RGN_DEFAULT))
-            return name.str();
-        Ogre::Pass& pass = *materials.create(name.str(), Ogre::RGN_DEFAULT)->getTechnique(0)->getPass(0);
+        if (materials.resourceExists(_name, Ogre::RGN_DEFAULT))
+            return _name;
+        Ogre::Pass& pass = *materials.create(_name, Ogre::RGN_DEFAULT)->getTechnique(0)->getPass(0);
         pass.setLightingEnabled(false);
         pass.setDepthCheckEnabled(false);
         pass.setDepthWriteEnabled(false);
         pass.setCullingMode(Ogre::CULL_NONE);
         pass.setVertexColourTracking(Ogre::TVC_DIFFUSE);
-        if (_flags & RF_OPAQUE)
-            pass.setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ZERO);
-        else if (_flags & (RF_DEST_COLOUR | RF_DEST_COLOUR_ALT))
-            pass.setSceneBlending(Ogre::SBF_DEST_COLOUR, Ogre::SBF_SOURCE_ALPHA);
-        else if (_flags & RF_ADDITIVE)
-            pass.setSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE);
-        else if (_flags & RF_MULTIPLY)
-            pass.setSceneBlending(Ogre::SBF_ZERO, Ogre::SBF_SOURCE_COLOUR);
-        else
-            pass.setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+        _make(pass);
         if (_texture != "-")
         {
             Ogre::TextureUnitState* unit = pass.createTextureUnitState(_texture);
-            unit->setTextureAddressingMode((_flags & RF_MIRROR) ? Ogre::TextureUnitState::TAM_MIRROR
-                                                                : Ogre::TextureUnitState::TAM_CLAMP);
+            unit->setTextureAddressingMode(_mirror ? Ogre::TextureUnitState::TAM_MIRROR
+                                                   : Ogre::TextureUnitState::TAM_CLAMP);
             unit->setTextureFiltering(Ogre::FO_LINEAR, Ogre::FO_LINEAR, Ogre::FO_NONE);
         }
-        return name.str();
+        return _name;
     }
 
-    // Makes the UI batch that _fields describe next (as benchUiCopy wrote
-    // it) as the _order-th object of the UI's render-queue group; false when
-    // the fields are cut short.
-    inline bool readUiBatch(std::istream& _fields, Ogre::SceneManager& _manager, Ogre::ushort _order)
+    // The material of a UI batch of _texture drawn with the UI's _flags.
+    inline std::string uiMaterial(const std::string& _texture, unsigned _flags)
     {
-        std::string texture;
-        unsigned flags = 0;
+        using namespace tez;
+        std::ostringstream name;
+        name << "plain_ui_" << _texture << '_' << _flags;
+        return uiMaterialNamed(name.str(), _texture, (_flags & RF_MIRROR) != 0, [_flags](Ogre::Pass& _pass) {
+            if (_flags & RF_OPAQUE)
+                _pass.setSceneBlending(Ogre::SBF_ONE, Ogre::SBF_ZERO);
+            else if (_flags & (RF_DEST_COLOUR | RF_DEST_COLOUR_ALT))
+                _pass.setSceneBlending(Ogre::SBF_DEST_COLOUR, Ogre::SBF_SOURCE_ALPHA);
+            else if (_flags & RF_ADDITIVE)
+                _pass.setSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE);
+            else if (_flags & RF_MULTIPLY)
+                _pass.setSceneBlending(Ogre::SBF_ZERO, Ogre::SBF_SOURCE_COLOUR);
+            else
+                _pass.setSceneBlending(Ogre::SBT_TRANSPARENT_ALPHA);
+        });
+    }
+
+    // The material of a particle draw of _texture with the particle kit's
+    // blend codes _source and _dest; empty when a code is unknown.
+    inline std::string particleMaterial(const std::string& _texture, int _source, int _dest)
+    {
+        Ogre::SceneBlendFactor source = Ogre::SBF_ONE, dest = Ogre::SBF_ZERO;
+        if (!PyroParticles::CGraphicsDevice_Ogre::blendFactor(_source, source) ||
+            !PyroParticles::CGraphicsDevice_Ogre::blendFactor(_dest, dest))
+            return {};
+        std::ostringstream name;
+        name << "plain_particles_" << _texture << '_' << _source << '_' << _dest;
+        return uiMaterialNamed(name.str(), _texture, false, [source, dest](Ogre::Pass& _pass) {
+            _pass.setSceneBlending(source, dest);
+            // The kit never writes the window's alpha.
+            _pass.setColourWriteEnabled(true, true, true, false);
+        });
+    }
+
+    // Makes the quads that _fields describe next (a vertex count, then each
+    // vertex as benchUiCopy wrote it), drawn with _material, two triangles a
+    // quad from the quad's corners _corners, as the _order-th object of the
+    // UI's render-queue group; false when the fields are cut short.
+    inline bool readUiQuads(std::istream& _fields, Ogre::SceneManager& _manager, Ogre::ushort _order,
+                            const std::string& _material, const Ogre::uint32 (&_corners)[6])
+    {
         size_t vertices = 0;
-        if (!(_fields >> texture >> flags >> vertices))
+        if (!(_fields >> vertices))
             return false;
         Ogre::ManualObject* batch = _manager.createManualObject();
         batch->setUseIdentityProjection(true);
         batch->setUseIdentityView(true);
-        batch->begin(uiMaterial(texture, flags), Ogre::RenderOperation::OT_TRIANGLE_LIST);
+        batch->begin(_material, Ogre::RenderOperation::OT_TRIANGLE_LIST);
         for (size_t i = 0; i < vertices; ++i)
         {
             float x = 0, y = 0, u = 0, v = 0;
@@ -441,15 +471,39 @@ namespace benchSceneCopy
             const auto* bytes = reinterpret_cast<const Ogre::uint8*>(&colour);
             batch->colour(Ogre::ColourValue(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f);
         }
-        // Two triangles a quad, as the batcher draws them.
         for (Ogre::uint32 quad = 0; quad < vertices / 4; ++quad)
-            for (Ogre::uint32 corner : {1, 3, 0, 1, 2, 3})
+            for (Ogre::uint32 corner : _corners)
                 batch->index(quad * 4 + corner);
         batch->end();
         batch->setBoundingBox(Ogre::AxisAlignedBox(Ogre::AxisAlignedBox::EXTENT_INFINITE));
         batch->setRenderQueueGroupAndPriority(tez::cSpriteManager::UI_RENDER_QUEUE, _order);
         _manager.getRootSceneNode()->attachObject(batch);
         return true;
+    }
+
+    // Makes the UI batch or particle draw that _fields describe after the
+    // line's mark _kind ("ui" or "ui_particles"); false when the fields are
+    // cut short or name an unknown blending.
+    inline bool readUiDraw(const std::string& _kind, std::istream& _fields, Ogre::SceneManager& _manager,
+                           Ogre::ushort _order)
+    {
+        // The corners of a quad's two triangles as the sprite batcher and
+        // the particle kit draw them.
+        static const Ogre::uint32 spriteCorners[6] = {1, 3, 0, 1, 2, 3};
+        static const Ogre::uint32 particleCorners[6] = {0, 2, 3, 0, 1, 2};
+        std::string texture;
+        if (!(_fields >> texture))
+            return false;
+        if (_kind == "ui")
+        {
+            unsigned flags = 0;
+            return _fields >> flags && readUiQuads(_fields, _manager, _order, uiMaterial(texture, flags), spriteCorners);
+        }
+        int source = 0, dest = 0;
+        if (!(_fields >> source >> dest))
+            return false;
+        const std::string material = particleMaterial(texture, source, dest);
+        return !material.empty() && readUiQuads(_fields, _manager, _order, material, particleCorners);
     }
 
     // Builds in _manager, seen through _viewport's camera, what _path
@@ -536,7 +590,9 @@ namespace benchSceneCopy
                     return -1;
                 nodes[node]->attachObject(manual);
             }
-            else if (kind == "ui" && !readUiBatch(fields, _manager, uiBatches++))
+            else if ((kind == "ui" || kind == "ui_particles") && !readUiDraw(kind, fields, _manager, uiBatches++))
+                return -1;
+            else if (kind == "picture" && !benchParticleCopy::readPicture(fields, Ogre::RGN_DEFAULT))
                 return -1;
         }
         return entities;

@@ -36,11 +36,11 @@ int main()
         std::fprintf(stderr, "cafe_start: the café did not start\n");
         return 1;
     }
-    game.frame();
+    const benchUiCopy::sDrawnUi ui = benchDrawFrame([&game] { game.frame(); });
     std::printf("cafe_start ms=%.1f\n", benchSecondsSinceLaunch() * 1000);
-    benchEngineDrawn().print("cafe_start");
+    benchEngineDrawn(ui).print("cafe_start");
     std::fflush(stdout);
     if (const char* scene = std::getenv("BENCH_SCENE"))
-        benchWriteFrameCopy(scene);
+        benchWriteFrameCopy(scene, ui);
     return 0;
 }

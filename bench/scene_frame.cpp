@@ -36,8 +36,8 @@
 // loaded. The café gets tables for four wherever its floor has room for one
 // and its visitors come in through its own arrival, one every ten frames
 // (see benchBusyCafe.h); five seconds after the last one, the frames are
-// timed. The HUD's particle effects cannot be copied (the copy marks them
-// "ui_special"): while one shows, the sides' counts differ by its draws.
+// timed. The HUD's particle effects are copied as the quads they drew, with
+// their textures and blending.
 // The game's side writes what it draws to the file named by BENCH_SCENE,
 // which the bare side reads.
 //
@@ -334,28 +334,33 @@ namespace
             _window.writeContentsToFile(std::string(shot) + "_" + _side + ".png");
     }
 
-    void describeEngineFrame(benchmark::State& _state)
+    // The description of the engine's last frame, _ui its UI.
+    void describeEngineFrame(benchmark::State& _state, const benchUiCopy::sDrawnUi& _ui)
     {
-        describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow(), benchEngineDrawn());
+        describeLastFrame(_state, "engine", *cEngine::getInstance()->getRenderWindow(), benchEngineDrawn(_ui));
     }
 
-    // Writes the engine's last frame to the file named by BENCH_SCENE, if any.
-    void writeEngineCopy(benchmark::State& _state)
+    // Writes the engine's last frame, _ui its UI, to the file named by
+    // BENCH_SCENE, if any.
+    void writeEngineCopy(benchmark::State& _state, const benchUiCopy::sDrawnUi& _ui)
     {
         if (const char* scene = std::getenv("BENCH_SCENE"))
         {
-            const sFrameCopyWritten written = benchWriteFrameCopy(scene);
+            const sFrameCopyWritten written = benchWriteFrameCopy(scene, _ui);
             _state.counters["entities"] = written.entities;
             if (written.uiBatches > 0)
                 _state.counters["ui_batches"] = written.uiBatches;
         }
     }
 
-    // The copy and the description of the engine's last frame.
-    void writeEngineScene(benchmark::State& _state)
+    // One more frame by _frame, after the timed ones: its copy and its
+    // description, taken as the window drew it.
+    template <typename tFrame>
+    void writeEngineScene(benchmark::State& _state, tFrame _frame)
     {
-        writeEngineCopy(_state);
-        describeEngineFrame(_state);
+        const benchUiCopy::sDrawnUi ui = benchDrawFrame(_frame);
+        writeEngineCopy(_state, ui);
+        describeEngineFrame(_state, ui);
     }
 
     // The timed frames of a rendered benchmark, _frame each; the counter
@@ -389,8 +394,9 @@ namespace
         cBenchDelegate delegate;
         cApplication application(&delegate);
         startWarm(application);
-        timeFrames(_state, [&application] { application.processFrame(1.0f / 60); });
-        writeEngineScene(_state);
+        const auto frame = [&application] { application.processFrame(1.0f / 60); };
+        timeFrames(_state, frame);
+        writeEngineScene(_state, frame);
         application.shutdown();
     }
     BENCHMARK(RenderScene1Engine)->Name("RenderScene1/engine")->Iterations(600)->UseRealTime()
@@ -407,7 +413,7 @@ namespace
         cApplication application(&delegate);
         startWarm(application);
         // The scene's copy before the walkers join it; theirs follows.
-        writeEngineCopy(_state);
+        writeEngineCopy(_state, benchDrawFrame([&application] { application.processFrame(1.0f / 60); }));
         {
             cCafeWalkers walkers(delegate.scene(), kWalkers);
             if (const char* scene = std::getenv("BENCH_SCENE"))
@@ -415,18 +421,16 @@ namespace
                 std::ofstream out(scene, std::ios::app);
                 walkers.write(out);
             }
+            const auto frame = [&application, &walkers]
+            {
+                application.processFrame(1.0f / 60);
+                walkers.frame();
+            };
             for (int i = 0; i < 30; ++i)
-            {
-                application.processFrame(1.0f / 60);
-                walkers.frame();
-            }
-            timeFrames(_state, [&application, &walkers]
-            {
-                application.processFrame(1.0f / 60);
-                walkers.frame();
-            });
+                frame();
+            timeFrames(_state, frame);
             _state.counters["walking"] = walkers.walking();
-            describeEngineFrame(_state);
+            describeEngineFrame(_state, benchDrawFrame(frame));
         }
         application.shutdown();
     }
@@ -589,8 +593,9 @@ namespace
         // Five seconds of play: the last ones walk to their seats.
         for (int i = 0; i < 300; ++i)
             cafe.frame();
-        timeFrames(_state, [&cafe] { cafe.frame(); });
-        writeEngineScene(_state);
+        const auto frame = [&cafe] { cafe.frame(); };
+        timeFrames(_state, frame);
+        writeEngineScene(_state, frame);
         _state.counters["visitors"] = double(cGameProfile::getInstance()->getVisitors().size());
         _state.counters["walking"] = walkingVisitors();
         _state.counters["devices"] = double(cGameProfile::getInstance()->getDevices().size());
@@ -767,7 +772,7 @@ namespace
         for (int i = 0; i < 30; ++i)
             frame();
         timeFrames(_state, frame);
-        writeEngineScene(_state);
+        writeEngineScene(_state, frame);
         countScaleCafe(_state, working);
     }
     BENCHMARK(CafeAtScaleGame)->Name("CafeAtScale/game")->Arg(10)->Arg(30)->Arg(60)->Arg(100)->Arg(200)

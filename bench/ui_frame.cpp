@@ -191,7 +191,7 @@ int main(int _argc, char** _argv)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("engine n=%d mode=%s ms=%.4f peak_mb=%.1f\n", count, moving ? "moving" : "still",
                 seconds * 1000 / frames, benchPeakMegabytes());
-    benchEngineDrawn().print("engine");
+    benchEngineDrawn(benchDrawFrame(step)).print("engine");
     std::fflush(stdout);
 
     discard(root);

@@ -36,10 +36,11 @@ except (OSError, subprocess.CalledProcessError):
 files = sorted(f for f in files if f.endswith((".h", ".cpp")) and os.path.isfile(f))
 known = set(files)
 # The include roots: the game's and the engine's layer folders, the particle
-# format's library, which is its own root, the tests' support and the asset
-# generator's sources.
+# format's library, which is its own root, the tests' support, the
+# benchmarks' headers (the particle tests check their frame copy) and the
+# asset generator's sources.
 roots = ["game/src", "engine/src", "engine/components", "engine/platform", "engine/components/scene/particles/format",
-         "tests/support", "tests/support/counting", "tests", "tests/unit", "tools/assetgen/src"]
+         "tests/support", "tests/support/counting", "tests", "tests/unit", "bench", "tools/assetgen/src"]
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 comment = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 raw = re.compile(r'R"([^(\s]*)\(.*?\)\1"', re.S)

@@ -22,11 +22,20 @@ namespace tez
         // pages fault in on every frame. Blocks below this size come from the
         // heap and are reused.
         const int MMAP_THRESHOLD = 32 * 1024 * 1024;
+        // The pad alone does not keep the heap: whenever a freed block leaves
+        // more than the trim threshold free at the top, the allocator gives
+        // back all but the pad, and a frame whose driver buffers end above
+        // the pad faults them in again. The engine's UI of 50 000 moving
+        // pictures (bench/ui_frame) took some 270 page faults a frame
+        // that way while its bare peer took none; with the top kept up to
+        // this size, neither takes any after its first frames.
+        const int TRIM_THRESHOLD = 128 * 1024 * 1024;
     }
 
     void tuneHeap()
     {
         mallopt(M_TOP_PAD, TOP_PAD);
         mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
+        mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
     }
 }
