@@ -35,8 +35,10 @@
 #include "Game/ui/cOficiantTableList.h"
 #include "Game/cPersonalTaskManager.h"
 #include "Game/cQuestManager.h"
+#include "Game/ui/iDeviceMarket.h"
 #include "Game/ui/cTableHandOver.h"
 #include "Base/cExperienceDependentButton.h"
+#include "Base/tLazyView.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
@@ -148,8 +150,10 @@ struct cGameModule::sVisit
 
     // What the quests see of the HUD, while the café runs.
     std::unique_ptr<cQuestViews> mQuestViews;
-    tOwnedView<cGameDeviceMarket> mDeviceMarket;
-    tOwnedView<cExteriorShop> mExteriorShop;
+    // The shops and windows the first café frame does not show are made on
+    // their first use.
+    tLazyView<cGameDeviceMarket, iDeviceMarket> mDeviceMarket;
+    tLazyView<cExteriorShop> mExteriorShop;
     std::unique_ptr<sQuestSession> mQuestSession;
     // The quest windows of the visit (the quest column is the HUD's).
     tOwnedView<cQuestDlg> mQuestDlg;
@@ -171,8 +175,8 @@ struct cGameModule::sVisit
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
     tOwnedView<cRecipesNew> mRecipesNew;
-    tOwnedView<cRecipesView> mRecipesView;
-    tOwnedView<cStaffsView> mStaffs;
+    tLazyView<cRecipesView> mRecipesView;
+    tLazyView<cStaffsView> mStaffs;
     // The depot, the crystal market and the inventory, which nothing in the
     // game makes: only a test asks for them (TEZ_TEST_DEPOT).
     tOwnedView<cGameDepot> mDepot;
@@ -420,8 +424,8 @@ void cGameModule::loadStep()
             break;
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
-            visit.mDeviceMarket.reset(new cGameDeviceMarket(this));
-            visit.mExteriorShop.reset(new cExteriorShop(this));
+            visit.mDeviceMarket.setMaker([this] { return new cGameDeviceMarket(this); });
+            visit.mExteriorShop.setMaker([this] { return new cExteriorShop(this); });
             visit.mHud->getExteriorShopButton()->setOnClick(&cExteriorShop::onExteriorShopButton);
             break;
         case 14:
@@ -452,16 +456,19 @@ void cGameModule::loadStep()
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
             break;
         case 20:
-            visit.mRecipesView.reset(new cRecipesView(this));
+            visit.mRecipesView.setMaker([this] { return new cRecipesView(this); });
             visit.mRecipesNew.reset(new cRecipesNew(this));
             visit.mHud->getRecipesButton()->setOnClick(&cRecipesView::onRecipesButton);
             visit.mHud->getMoveButton()->setOnClick(&cCloseMovingRegime::onArrangeButton);
             break;
         case 21:
-            visit.mStaffs.reset(new cStaffsView(this));
+            visit.mStaffs.setMaker([this] {
+                cStaffsView* window = new cStaffsView(this);
+                window->hide();
+                window->disable();
+                return window;
+            });
             visit.mHud->getPersonnelButton()->setOnClick(&cStaffsView::onPersonnelButton);
-            visit.mStaffs->hide();
-            visit.mStaffs->disable();
             break;
         case 22:
             visit.mHud->getInventoryButton()->setOnClick(&cInventoryManager::onInventoryButton);

@@ -36,6 +36,7 @@
 #include "Hud/cPausePanel.h"
 #include "Hud/loadHudLayout.h"
 #include "Hud/tHidenUI.h"
+#include "Base/tLazyAccess.h"
 #include "Game/ui/iDeviceMarket.h"
 #include "Quests/cQuestButtonsPanel.h"
 #include "scene/sceneScene.h"
@@ -899,7 +900,7 @@ void cGameUI::onShop(tez::cView* /*_sender*/)
         if (panel && panel->isVisible())
             panel->close();
     }
-    cGamePanel* market = dynamic_cast<cGamePanel*>(iDeviceMarket::getInstance());
+    cGamePanel* market = dynamic_cast<cGamePanel*>(tLazyAccess<iDeviceMarket>::obtain());
     if (!market)
         return;
     if (cGameScroll* scroll = cGameScroll::getInstance())

@@ -2,6 +2,7 @@
 
 #include "Base/cTipPanel.h"
 #include "Base/screenMetrics.h"
+#include "Base/tLazyAccess.h"
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/sExterierConfig.h"
@@ -436,8 +437,10 @@ void cExteriorShop::onExteriorShopButton(tez::cView* /*_sender*/)
     try
     {
         const cTutorial* tutorial = cTutorial::getInstance();
-        cExteriorShop* shop = getInstance();
-        if (!shop || (tutorial && tutorial->getCurrentTip()))
+        if (tutorial && tutorial->getCurrentTip())
+            return;
+        cExteriorShop* shop = tLazyAccess<cExteriorShop>::obtain();
+        if (!shop)
             return;
         if (cGameUI* hud = cGameUI::getInstance())
             hud->enableWindowButtons(false);
