@@ -156,8 +156,8 @@ struct cGameModule::sVisit
     tLazyView<cExteriorShop> mExteriorShop;
     std::unique_ptr<sQuestSession> mQuestSession;
     // The quest windows of the visit (the quest column is the HUD's).
-    tOwnedView<cQuestDlg> mQuestDlg;
-    tOwnedView<cQuestComplete> mQuestComplete;
+    tLazyView<cQuestDlg> mQuestDlg;
+    tLazyView<cQuestComplete> mQuestComplete;
     // The application's exit question, asked when the window is to close.
     tOwnedView<cExit> mExitDialog;
     tOwnedView<cTutorial> mTutorial;
@@ -430,8 +430,8 @@ void cGameModule::loadStep()
             break;
         case 14:
             visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
-            visit.mQuestDlg.reset(new cQuestDlg());
-            visit.mQuestComplete.reset(new cQuestComplete(this));
+            visit.mQuestDlg.setMaker([] { return new cQuestDlg(); });
+            visit.mQuestComplete.setMaker([this] { return new cQuestComplete(this); });
             break;
         case 15:
             // Hidden unless its layout shows it.
