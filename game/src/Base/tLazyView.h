@@ -27,9 +27,10 @@ public:
     // raises "Object already exist.".
     void setMaker(tMaker _make)
     {
-        mMake = std::move(_make);
         tLazyAccess<T>::publish([this] { return get(); });
         (tLazyAccess<tFaces>::publish([this]() -> tFaces* { return get(); }), ...);
+        // Only an owner that was let answer may make the window.
+        mMake = std::move(_make);
     }
 
     // The window, made now when it was not; null without a maker.
