@@ -173,6 +173,7 @@ void cExteriorShop::showed()
     try
     {
         cGamePanel::showed();
+        mShown = true;
         updateContent();
         updatePos();
         mDrag.release();
@@ -188,6 +189,11 @@ void cExteriorShop::hid()
     try
     {
         cGamePanel::hid();
+        // Only the hide of a shown shop; the hidden one its making hides
+        // leaves the HUD as it stands.
+        if (!mShown)
+            return;
+        mShown = false;
         if (cGameUI* hud = cGameUI::getInstance())
             hud->enableInterface();
     }

@@ -11,6 +11,7 @@
 #include "Shop/cGameDeviceMarket.h"
 #include "Shop/deviceShop.h"
 #include "shopFixture.h"
+#include "ui/views/uiPicture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -67,6 +68,23 @@ namespace
         EXPECT_EQ(static_cast<iDeviceMarket*>(shop), iDeviceMarket::getInstance());
         deviceShop::reopen();
         EXPECT_EQ(shop, mShop->find()) << "made once";
+    }
+
+    TEST_F(ShopOnFirstUse, MakingTheShopInTheMiddleOfAGameRemovesNoArrowAndShowsNoBoxYet)
+    {
+        // An arrow a tutorial step or a hint has just put up elsewhere.
+        tez::cPicture* button = new tez::cPicture(mRoot);
+        new cArrowEffect(mRoot, "game/tutorial/interfaceArrow.xml", button);
+        ASSERT_EQ(1u, cArrowEffect::getArrows().size());
+
+        cGameDeviceMarket* shop = tLazyAccess<cGameDeviceMarket>::obtain();
+        ASSERT_NE(nullptr, shop);
+        ASSERT_EQ(1u, cArrowEffect::getArrows().size());
+        EXPECT_EQ(button, cArrowEffect::getArrows().begin()->second->getTargetControl());
+        EXPECT_EQ(0u, shop->getCurrentGroup());
+        for (tez::UInt group = 0; group < cGameDeviceMarket::GROUPS; ++group)
+            for (const cDeviceBox* box : shop->getGroup(group))
+                EXPECT_FALSE(box->isOwnVisible()) << box->getDevice()->mId << ": laid out only as the shop shows";
     }
 
     TEST_F(ShopOnFirstUse, ARulePanelsHelpMakesTheShopAndPointsAtTheBoxOnTheFurnitureGroup)
