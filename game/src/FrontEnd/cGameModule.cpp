@@ -30,6 +30,7 @@
 #include "Game/scene/cStaffWatchAid.h"
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/scene/iServingTableList.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
 #include "Game/ui/cOficiantTableList.h"
@@ -150,8 +151,8 @@ struct cGameModule::sVisit
 
     // What the quests see of the HUD, while the café runs.
     std::unique_ptr<cQuestViews> mQuestViews;
-    // The shops and windows the first café frame does not show are made on
-    // their first use.
+    // The shops. Like every tLazyView here, a window the first café frame
+    // does not show: made on its first use, not at load.
     tLazyView<cGameDeviceMarket, iDeviceMarket> mDeviceMarket;
     tLazyView<cExteriorShop> mExteriorShop;
     std::unique_ptr<sQuestSession> mQuestSession;
@@ -182,7 +183,7 @@ struct cGameModule::sVisit
     tOwnedView<cGameDepot> mDepot;
     tOwnedView<cCrystalMarket> mCrystalMarket;
     std::unique_ptr<cInventoryManager> mInventory;
-    tOwnedView<cOficiantTableList> mTableList;
+    tLazyView<cOficiantTableList, iServingTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
     std::unique_ptr<cOrderModels> mOrderModels;
@@ -480,7 +481,7 @@ void cGameModule::loadStep()
             }
             break;
         case 23:
-            visit.mTableList.reset(new cOficiantTableList(this));
+            visit.mTableList.setMaker([this] { return new cOficiantTableList(this); });
             break;
         case 26:
             visit.mLevelUp.reset(new cLevelUp(this));
