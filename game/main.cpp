@@ -44,7 +44,9 @@ namespace
     // (TEZ_HEADLESS_FRAMES, TEZ_HEADLESS_SCREENSHOT). With
     // TEZ_HEADLESS_SERIES=n a screenshot "<screenshot without .png>-<frame>.png" is also
     // kept after every n-th frame, and with TEZ_HEADLESS_SPEED=s every
-    // frame lasts s/60 s of game time (whole numbers from 1). The log tells
+    // frame lasts s/60 s of game time (whole numbers from 1); with
+    // TEZ_HEADLESS_FROM_LOGOS set to any value the play begins at the logos
+    // as a player's does, not in the café. The log tells
     // "Headless play: <n> frames" every kFramesTold frames: the game's own
     // clock, by which whoever watches the play measures its waits.
     void playFrames(tez::cApplication& _app, const Ogre::NameValuePairList& _params, int _frames,
@@ -101,11 +103,10 @@ namespace
     // counts towards an award as the café opens, and TEZ_TEST_QUESTS begins
     // story quests at once; TEZ_TEST_DEPOT makes the depot, crystal market
     // and inventory and TEZ_TEST_REWARD grants rewards as the café opens;
-    // TEZ_TEST_SPEED (a number above 0) makes every frame of a windowed play
-    // last that many times its real time; TEZ_TEST_SAVE_EVERY saves the
-    // café every n frames, TEZ_TEST_LARGEST_CAFE opens it at the top level
-    // with every expansion, TEZ_TEST_SOAK_WATCH tells its frame times and
-    // longest visits (sTestAids).
+    // TEZ_TEST_SAVE_EVERY saves the café every n frames,
+    // TEZ_TEST_LARGEST_CAFE opens it at the top level with every
+    // expansion, TEZ_TEST_SOAK_WATCH tells its frame times and longest
+    // visits (sTestAids).
     sTestAids testAidsFromEnvironment()
     {
         sTestAids aids;
@@ -122,9 +123,6 @@ namespace
         aids.mQuests = environment("TEZ_TEST_QUESTS");
         aids.mDepot = std::getenv("TEZ_TEST_DEPOT") != nullptr;
         aids.mRewards = environment("TEZ_TEST_REWARD");
-        const float speed = std::strtof(environment("TEZ_TEST_SPEED").c_str(), nullptr);
-        if (speed > 0.0f)
-            aids.mSpeed = speed;
         aids.mSaveEvery = tez::UInt(std::max(0, std::atoi(environment("TEZ_TEST_SAVE_EVERY").c_str())));
         aids.mLargestCafe = std::getenv("TEZ_TEST_LARGEST_CAFE") != nullptr;
         aids.mSoakWatch = tez::UInt(std::max(0, std::atoi(environment("TEZ_TEST_SOAK_WATCH").c_str())));
@@ -146,7 +144,7 @@ int main()
     {
         if (const char* frames = std::getenv("TEZ_HEADLESS_FRAMES"))
         {
-            gameDelegate.setPlayAtOnce(true);
+            gameDelegate.setPlayAtOnce(std::getenv("TEZ_HEADLESS_FROM_LOGOS") == nullptr);
             const char* series = std::getenv("TEZ_HEADLESS_SERIES");
             const char* speed = std::getenv("TEZ_HEADLESS_SPEED");
             playFrames(application, params, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"),

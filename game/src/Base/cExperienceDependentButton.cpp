@@ -144,7 +144,11 @@ void cExperienceDependentButton::hovered()
             mLevelTip->showAnimated(true);
         }
         else if (!isMoneyReached())
+        {
+            // Placed now: the HUD may have moved the button since its load.
+            mNoMoneyTip->updatePos();
             mNoMoneyTip->showAnimated(true);
+        }
     }
     catch (...)
     {

@@ -42,7 +42,7 @@ public:
     // The release only while unlocked.
     void unclicked() override;
     // The hover; then the level tip below the level, the no-money tip when
-    // only the money is short.
+    // only the money is short, either placed by the button where it stands.
     void hovered() override;
     // The unhover; both tips hide.
     void unhovered() override;

@@ -27,7 +27,6 @@
 #include "ui/uiComponentUI.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
-#include "utils/tezTime.h"
 
 using namespace tez;
 
@@ -42,7 +41,6 @@ void cApplicationDelegate::onInitialize()
     try
     {
         installComponents();
-        iTime::getInstance()->setTimeSpeed(mTestAids.mSpeed);
         cEngine::getInstance()->setWindowIcon(getIconId());
         mFlexibleUi = std::make_unique<cFlexibleUiManager>();
         cEngine::getInstance()->registerListener(mFlexibleUi.get());

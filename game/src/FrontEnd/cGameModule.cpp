@@ -285,7 +285,8 @@ void cGameModule::openLargestCafe(cGameProfile& _cafe) const
 
 void cGameModule::hireTestStaff(cGameProfile& _cafe)
 {
-    if (mTestAids.mHire.empty())
+    // A watched day tells where the staff stand too, hired by the test or not.
+    if (mTestAids.mHire.empty() && !mTestAids.mWatchDay)
         return;
     std::istringstream ids(mTestAids.mHire);
     for (String word; ids >> word;)

@@ -36,7 +36,8 @@ struct sTestAids
     tez::Bool mComicsSeen = false;
     // TEZ_TEST_WATCH_DAY: the log tells the café's day as it goes: the sign,
     // the street light, the clock, the expansion buttons, the floor's free
-    // cells and the money (cCafeDayWatchAid).
+    // cells and the money (cCafeDayWatchAid), and where its staff stand
+    // (cStaffWatchAid).
     tez::Bool mWatchDay = false;
     // TEZ_TEST_AWARD: "<award type> <amount>": every café, once loaded, adds
     // the amount to that award's counter, as if played that far.
@@ -52,10 +53,6 @@ struct sTestAids
     // TEZ_TEST_REWARD: rewards "<reward id>:<item id>:<amount>", separated
     // by blanks, that every café grants as it opens, as a quest does.
     tez::String mRewards;
-    // TEZ_TEST_SPEED: every frame of a windowed play lasts that many times
-    // its real time in game time (1: as a player plays), so a test plays
-    // the whole game from the logos on in minutes.
-    tez::Float mSpeed = 1.0f;
     // TEZ_TEST_SAVE_EVERY: the café is saved every that many frames and
     // the log tells the play time of each save (cCafeSaveAid); 0: never.
     tez::UInt mSaveEvery = 0;

@@ -344,7 +344,7 @@ void cTutorial::showCurrentTip()
     if (mTargetButton)
         mAnchor = mTargetButton->getPosition();
     else if (mTargetActor && mTargetActor->hasScreenPos())
-        mAnchor = mTargetActor->getScreenPos();
+        mAnchor = mTargetActor->clickTarget();
     mWindow = new cTutorialWindow(this);
     mWindow->setOnClosed(&cTutorial::onWindowClosed);
     try
@@ -398,7 +398,7 @@ void cTutorial::placeArrow(tez::Float _dt)
     }
     else if (mTargetActor && mTargetActor->hasScreenPos())
     {
-        const tez::cVector2 screen = mTargetActor->getScreenPos();
+        const tez::cVector2 screen = mTargetActor->clickTarget();
         mAnchor = tez::cVector2(screen.x + mArrowOffset.x, screen.y + mArrowOffset.y);
         const tez::cVector2 size = mArrow->getSize();
         placement = tutorialArrow::atActor(mAnchor, tez::cVector2(size.x / 2, size.y / 2), mArrowRadius,

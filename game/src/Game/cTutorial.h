@@ -3,9 +3,9 @@
 // player has done what it asked; the tutorial remembers which tips are done
 // (a tip is taught once per café, the set goes into the café save) and shows
 // the current one: after the tip's Delay its window opens, with a bobbing
-// arrow at a HUD button or a café actor, or a darkening shadow; a tip with
-// Pause takes the HUD from the player and holds every café actor still until
-// it ends.
+// arrow at a HUD button or at the middle of a café actor's click mask, or a
+// darkening shadow; a tip with Pause takes the HUD from the player and holds
+// every café actor still until it ends.
 //
 // A root view, processed while enabled; the café module makes it before the
 // HUD and the game menu and the cut-scenes disable it while they are up. Its

@@ -11,12 +11,14 @@
 
 namespace
 {
-    // A bubble loaded from _layout, anchored to the visitor, hidden and disabled.
+    // A bubble loaded from _layout under _holder, anchored to the visitor,
+    // hidden and disabled.
     template <typename T>
-    tOwnedView<T> makeBubble(const tez::String& _layout, cGameVisitor& _visitor)
+    tOwnedView<T> makeBubble(const tez::String& _layout, cGameVisitor& _visitor, tez::cView& _holder)
     {
         tOwnedView<T> bubble(new T());
         bubble->loadLayout(_layout);
+        bubble->setParent(&_holder);
         bubble->setAnchor(static_cast<iScreenAnchor*>(&_visitor));
         bubble->hide();
         bubble->disable();
@@ -57,16 +59,20 @@ cVisitorBubbles::cVisitorBubbles(cGameVisitor& _visitor)
 {
     try
     {
-        mMoodTip = makeBubble<cMoodTip>("game/tips/MoodTip.xml", _visitor);
+        mHolder.reset(new tez::cView(nullptr));
+        mHolder->show();
+        mHolder->enable();
+        mHolder->absoluteEnable();
+        mMoodTip = makeBubble<cMoodTip>("game/tips/MoodTip.xml", _visitor, *mHolder);
         mMoodTip->setOnShow(&onMoodTipShown);
-        mWishTip = makeBubble<cWishTip>("game/tips/WishTip.xml", _visitor);
+        mWishTip = makeBubble<cWishTip>("game/tips/WishTip.xml", _visitor, *mHolder);
         mWishTip->setOnHide(&onWishTipHidden);
-        mHelloTip = makeBubble<cWishTip>("game/tips/HelloTip.xml", _visitor);
-        mOrderTip = makeBubble<cOrderTip>("game/tips/OrderTip.xml", _visitor);
+        mHelloTip = makeBubble<cWishTip>("game/tips/HelloTip.xml", _visitor, *mHolder);
+        mOrderTip = makeBubble<cOrderTip>("game/tips/OrderTip.xml", _visitor, *mHolder);
         mOrderTip->setOnHide(&onOrderTipHidden);
-        mWrongWishTip = makeBubble<cWrongWishTip>("game/tips/WrongWishTip.xml", _visitor);
+        mWrongWishTip = makeBubble<cWrongWishTip>("game/tips/WrongWishTip.xml", _visitor, *mHolder);
         mWrongWishTip->setOnHide(&onWrongWishTipHidden);
-        mWaitingTableTip = makeBubble<cWishTip>("game/tips/WaitingTableTip.xml", _visitor);
+        mWaitingTableTip = makeBubble<cWishTip>("game/tips/WaitingTableTip.xml", _visitor, *mHolder);
         mWaitingTableTip->setOnHide(&onWishTipHidden);
     }
     catch (...)
@@ -177,4 +183,14 @@ void cVisitorBubbles::showStaffIcon(const cGamePersonal& _member)
     {
         tez::rethrowTraced("cVisitorBubbles::showStaffIcon");
     }
+}
+
+void cVisitorBubbles::setShown(tez::Bool _shown)
+{
+    mHolder->setVisible(_shown);
+}
+
+tez::Bool cVisitorBubbles::isShown() const
+{
+    return mHolder->isOwnVisible();
 }

@@ -5,7 +5,8 @@
 // ("game/tips/MoodTip.xml"), each anchored to the visitor and hidden until
 // the visitor shows it, and the icon of the staff member serving it over
 // the mood. Their callbacks reach the visitor (iVisitorBubbles). They go
-// with the visitor.
+// with the visitor. All of them hang under one plain root view, which hides
+// them together with the visitor and keeps each bubble's own state.
 #pragma once
 
 #include "Base/tOwnedView.h"
@@ -35,12 +36,17 @@ public:
     tez::Bool isMoodBarShown() const override;
     void hideMoodBar() override;
     void showStaffIcon(const cGamePersonal& _member) override;
+    void setShown(tez::Bool _shown) override;
+    tez::Bool isShown() const;
 
     cWishTip& getWishTip() const { return *mWishTip; }
     cOrderTip& getOrderTip() const { return *mOrderTip; }
     cMoodTip& getMoodIndicator() const { return *mMoodTip; }
 
 private:
+    // The root of every bubble: shown, enabled and absolutely enabled, so
+    // that only its visibility tells on the bubbles. Made first, it goes last.
+    tOwnedView<tez::cView> mHolder;
     tOwnedView<cMoodTip> mMoodTip;
     tOwnedView<cWishTip> mWishTip;
     tOwnedView<cWishTip> mHelloTip;

@@ -90,7 +90,7 @@ void cApplyStyleConfirmation::letGo()
     hide();
 }
 
-void cApplyStyleConfirmation::placeAt(const tez::cVector2& _point)
+void cApplyStyleConfirmation::placeAt(const tez::cVector2& _point, const tez::cRect& /*_body*/)
 {
     standAt(_point);
     const tez::Int x = tez::Int(_point.x), y = tez::Int(_point.y);

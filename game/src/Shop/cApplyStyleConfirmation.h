@@ -45,7 +45,7 @@ public:
     // when it moves).
     void open(cGameDevice& _device) override;
     void letGo() override;
-    void placeAt(const tez::cVector2& _point) override;
+    void placeAt(const tez::cVector2& _point, const tez::cRect& _body) override;
 
     // The purchase's preview: a placed piece hidden for the restyle, and
     // its replacement in the new style, in the order they were made.

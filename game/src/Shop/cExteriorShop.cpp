@@ -11,7 +11,7 @@
 #include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
 #include "Game/scene/cUpgradeButtons.h"
-#include "Game/ui/cBoxScroll.h"
+#include "Game/ui/tableListScroll.h"
 #include "Hud/cGameScroll.h"
 #include "Hud/cGameUI.h"
 #include "Hud/uiInputBinding.h"
@@ -25,6 +25,7 @@
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiPicture.h"
+#include "ui/views/uiScrollBox.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -51,13 +52,11 @@ namespace
     }
 }
 
-cExteriorShop::cExteriorShop(tez::cView* _parent) : cGamePanel(_parent)
+cExteriorShop::cExteriorShop(tez::cView* _parent) : cGamePanel(_parent), mScroll(this)
 {
     try
     {
         mExitButton = new tez::cAnimButton(this);
-        mScroll = new cBoxScroll(this);
-        mScrollBack = new tez::cPicture(mScroll);
         mNoPicture = new tez::cPicture(this);
         mNoText = new tez::cMultilineText(this);
         mExteriorView = new cExteriorView(_parent);
@@ -101,8 +100,8 @@ void cExteriorShop::loadXML(tez::iXml* _xml)
     {
         cGamePanel::loadXML(_xml);
         bindChildren(_xml, {{"ExitButton", mExitButton, REQUIRED},
-                            {"Scroll", mScroll, OPTIONAL},
-                            {"ScrollBack", mScrollBack, OPTIONAL},
+                            {"Scroll", mScroll.getBar(), OPTIONAL},
+                            {"ScrollBack", mScroll.getBack(), OPTIONAL},
                             {"NoPicture", mNoPicture, OPTIONAL},
                             {"NoText", mNoText, OPTIONAL},
                             {"Tip", mTip, REQUIRED}});
@@ -155,12 +154,9 @@ void cExteriorShop::process()
         const tez::cVector2 at = shopStripInput::pointer();
         if (mPreviewItem && !shopStripInput::contains(mPreviewItem->getRect(), at))
             hideItemTip();
-        if (!mDrag.follow(mScrollOffset))
-            return;
-        const tez::Float limit = scrollLimit();
-        if (limit > 0 && limit < mScrollOffset)
-            mScrollOffset = limit;
-        updatePos();
+        tez::Float offset = mScrollOffset;
+        if (mDrag.follow(offset))
+            scrollTo(offset);
     }
     catch (...)
     {
@@ -298,7 +294,6 @@ void cExteriorShop::updateContent()
         }
         mExteriorView->updateContent();
         updatePos();
-        mScroll->setVisible(scrollLimit() > 0);
         mNoPicture->setVisible(mListedCount == 0);
         mNoText->setVisible(mListedCount == 0);
         tez::log::info("Exterior shop lists " + std::to_string(mListedCount) + " boxes");
@@ -327,12 +322,31 @@ void cExteriorShop::updatePos()
             item->setPosition(x, y);
             x += mBoxOffset;
         }
-        mScroll->showPosition(mScrollOffset, std::max(0.0f, scrollLimit()));
+        mScroll.place(mScrollOffset, scrollLimit());
     }
     catch (...)
     {
         tez::rethrowTraced("cExteriorShop::updatePos");
     }
+}
+
+void cExteriorShop::scrollTo(tez::Float _offset)
+{
+    mScrollOffset = tableListScroll::clamp(_offset, scrollLimit());
+    updatePos();
+}
+
+void cExteriorShop::scrollStripTo(tez::Float _offset)
+{
+    if (mPreviewItem)
+        hideItemTip();
+    scrollTo(_offset);
+}
+
+void cExteriorShop::logScrolled(const char* _what) const
+{
+    tez::log::info(std::string("Exterior shop: ") + _what + " to " + std::to_string(int(mScrollOffset)) + " of "
+                   + std::to_string(int(std::max(0.0f, scrollLimit()))));
 }
 
 tez::Bool cExteriorShop::isShown() const
@@ -474,7 +488,7 @@ tez::Bool cExteriorShop::onMousePressed(tez::cView* _owner, const OIS::MouseEven
     if (shop->mTip->isVisible())
         shop->mTip->hideAnimated();
     const tez::Float left = shop->getPosition().x - shop->getSize().x * 0.5f;
-    if (shop->isPointerOver()
+    if (shop->isPointerOver() && !shop->mScroll.isPointerOn()
         && shop->mBoxOffset * tez::Float(shop->mListedCount) > shop->getSize().x - (shop->mOrigin.x + left))
     {
         shop->mDrag.press(shop->mScrollOffset);
@@ -487,12 +501,20 @@ tez::Bool cExteriorShop::onMouseReleased(tez::cView* _owner, const OIS::MouseEve
 {
     cExteriorShop* shop = static_cast<cExteriorShop*>(_owner);
     if (shop->mDrag.isDragging())
-        tez::log::info("Exterior shop: strip dragged to " + std::to_string(int(shop->mScrollOffset)));
+        shop->logScrolled("strip dragged");
     shop->mDrag.release();
     return true;
 }
 
-tez::Bool cExteriorShop::onMouseMoved(tez::cView* /*_owner*/, const OIS::MouseEvent& /*_event*/)
+tez::Bool cExteriorShop::onMouseMoved(tez::cView* _owner, const OIS::MouseEvent& _event)
 {
+    cExteriorShop* shop = static_cast<cExteriorShop*>(_owner);
+    tez::Float to = 0;
+    if (shop->getTransformState() != TRANSFORM_IDLE
+        || !cShopStripScroll::wheel(_event.state.Z.rel, shop->mScrollOffset, shop->mBoxOffset, shop->scrollLimit(),
+                                    to))
+        return true;
+    shop->scrollStripTo(to);
+    shop->logScrolled("wheel scrolled the strip");
     return true;
 }

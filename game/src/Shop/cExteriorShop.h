@@ -6,7 +6,8 @@
 // locked ones with the level they need, available ones with their prices
 // less the active discounts. Up to a page of boxes (8 full screen, 6 in a
 // window) are centred; more start at the strip's origin and scroll by
-// dragging. While the shop is shown the exterior view (cExteriorView) draws
+// dragging the strip, by the mouse wheel (a box a notch) or with the scroll
+// bar under the strip (cShopStripScroll). While the shop is shown the exterior view (cExteriorView) draws
 // the facade above it; hovering a box previews its element there and shows
 // a tip with its experience and description; the buy button opens the
 // purchase confirmation (cConfirmDialog).
@@ -26,6 +27,7 @@
 #include "Game/ui/iExteriorShop.h"
 #include "Shop/cShopStripDrag.h"
 #include "Shop/cShopStripLayout.h"
+#include "Shop/cShopStripScroll.h"
 #include "Shop/iExteriorShopOwner.h"
 #include "utils/tezSingleton.h"
 
@@ -37,9 +39,9 @@ namespace tez
     class cAnimButton;
     class cMultilineText;
     class cPicture;
+    class cScrollBox;
 }
 
-class cBoxScroll;
 class cConfirmDialog;
 class cExteriorShopItem;
 class cExteriorView;
@@ -49,7 +51,8 @@ class cExteriorShop : public cGamePanel,
                       public tez::cSingleton<cExteriorShop>,
                       public cFlexibleUiItem,
                       public iExteriorShop,
-                      public iExteriorShopOwner
+                      public iExteriorShopOwner,
+                      public iShopStripScroller
 {
 public:
     using tez::cSingleton<cExteriorShop>::getInstance;
@@ -109,9 +112,17 @@ public:
     // text while there are none. The log tells how many boxes are listed.
     void updateContent() override;
     // Places the listed boxes: up to a page of them centred on the screen,
-    // more from the origin less the scroll offset; the scroll indicator
-    // follows the offset.
+    // more from the origin less the scroll offset; the scroll bar follows
+    // the offset.
     void updatePos();
+    // The strip at _offset, within 0 and its overflow, its boxes placed.
+    void scrollTo(tez::Float _offset);
+    // The scroll bar or the wheel moved the strip: the preview and its tip
+    // go, the strip follows.
+    void scrollStripTo(tez::Float _offset) override;
+    // The log's line on where the strip stands: "Exterior shop: " _what
+    // " to " the offset " of " the overflow.
+    void logScrolled(const char* _what) const override;
     // The box of the exterior named _id, first in list order; null when no
     // box carries it.
     cExteriorShopItem* findItem(const tez::String& _id) const;
@@ -142,8 +153,10 @@ public:
     // The close button's click: the shop slides out.
     static void onExitButton(tez::cView* _sender);
     // Mouse handlers while enabled; each consumes its event. A press hides
-    // the tip and, over an overflowing strip, may start a drag; a release
-    // ends it.
+    // the tip and, over an overflowing strip (off its scroll bar), may start
+    // a drag; a release ends it (the log tells where the strip stopped). A
+    // move with a wheel step scrolls an overflowing strip by a box, towards
+    // its start for a step up, towards its end for a step down.
     static tez::Bool onMousePressed(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
     static tez::Bool onMouseReleased(tez::cView* _owner, const OIS::MouseEvent& _event, OIS::MouseButtonID _button);
     static tez::Bool onMouseMoved(tez::cView* _owner, const OIS::MouseEvent& _event);
@@ -164,7 +177,7 @@ public:
     const tez::String& getExpString() const { return mExpString; }
     tez::cAnimButton* getExitButton() const { return mExitButton; }
     cTipPanel* getTip() const { return mTip; }
-    cBoxScroll* getScroll() const { return mScroll; }
+    tez::cScrollBox* getScroll() const { return mScroll.getBar(); }
     tez::cPicture* getNoPicture() const { return mNoPicture; }
     tez::cMultilineText* getNoText() const { return mNoText; }
     cExteriorView* getExteriorView() const { return mExteriorView; }
@@ -194,8 +207,7 @@ private:
     cShopStripDrag mDrag;
     cTipPanel* mTip = nullptr;
     cExteriorShopItem* mPreviewItem = nullptr;
-    cBoxScroll* mScroll = nullptr;
-    tez::cPicture* mScrollBack = nullptr;
+    cShopStripScroll mScroll;
     tez::cPicture* mNoPicture = nullptr;
     tez::cMultilineText* mNoText = nullptr;
     cExteriorView* mExteriorView = nullptr;

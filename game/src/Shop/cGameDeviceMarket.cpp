@@ -39,13 +39,11 @@ namespace
     constexpr tez::Int kShopClosedRegime = 8;
 }
 
-cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
+cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent), mScroll(this)
 {
     try
     {
         mExitButton = new tez::cAnimButton(this);
-        mScroll = new tez::cScrollBox(this);
-        mScrollBack = new tez::cPicture(mScroll);
         mNoPicture = new tez::cPicture(this);
         mNoText = new tez::cMultilineText(this);
         for (tez::UInt group = 0; group < GROUPS; ++group)
@@ -55,8 +53,6 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent)
         }
         loadLayout(LAYOUT);
         mExitButton->setOnClick(&cGameDeviceMarket::onExitButton);
-        mScroll->setOnValueChanged(&cGameDeviceMarket::onScrollValue);
-        mScroll->setOnDrag(&cGameDeviceMarket::onScrollDrag);
         mBoxesPerPage = boxesPerPage(shopStripInput::isFullScreen());
     }
     catch (...)
@@ -88,8 +84,8 @@ void cGameDeviceMarket::loadXML(tez::iXml* _xml)
     {
         cGamePanel::loadXML(_xml);
         bindChildren(_xml, {{"ExitButton", mExitButton, REQUIRED},
-                            {"Scroll", mScroll, OPTIONAL},
-                            {"ScrollBack", mScrollBack, OPTIONAL},
+                            {"Scroll", mScroll.getBar(), OPTIONAL},
+                            {"ScrollBack", mScroll.getBack(), OPTIONAL},
                             {"NoPicture", mNoPicture, OPTIONAL},
                             {"NoText", mNoText, OPTIONAL},
                             {GROUP_ELEMENTS[0], mGroupButtons[0], REQUIRED},
@@ -333,7 +329,6 @@ void cGameDeviceMarket::updateContent(iShopCafe& _cafe)
         }
         mVisibleCount = shown;
         updatePos();
-        mScroll->setVisible(scrollLimit() > 0);
         mNoPicture->setVisible(shown == 0);
         mNoText->setVisible(shown == 0);
         tez::log::info("Device shop: group " + std::to_string(mCurrentGroup) + " shows " + std::to_string(shown)
@@ -384,9 +379,7 @@ void cGameDeviceMarket::updatePos()
             box->setPosition(x, y);
             x += mBoxOffset;
         }
-        mScroll->setRange(0, std::max(0.0f, scrollLimit()));
-        mScroll->setValue(mScrollOffset);
-        mScroll->placeSlider();
+        mScroll.place(mScrollOffset, scrollLimit());
     }
     catch (...)
     {
@@ -433,28 +426,10 @@ void cGameDeviceMarket::scrollTo(tez::Float _offset)
     updatePos();
 }
 
-tez::Bool cGameDeviceMarket::isPointerOnScroll() const
+void cGameDeviceMarket::scrollStripTo(tez::Float _offset)
 {
-    if (!mScroll->isVisible())
-        return false;
-    return shopStripInput::isPointerIn(mScroll->getRect())
-           || (mScroll->getSlider()->isVisible() && shopStripInput::isPointerIn(mScroll->getSlider()->getRect()));
-}
-
-void cGameDeviceMarket::onScrollValue(tez::cView* _sender, tez::Float _value)
-{
-    cGameDeviceMarket* market = dynamic_cast<cGameDeviceMarket*>(_sender ? _sender->getParent() : nullptr);
-    if (!market)
-        return;
-    market->dropTip();
-    market->scrollTo(_value);
-}
-
-void cGameDeviceMarket::onScrollDrag(tez::cView* _sender, tez::Bool _dragging)
-{
-    const cGameDeviceMarket* market = dynamic_cast<cGameDeviceMarket*>(_sender ? _sender->getParent() : nullptr);
-    if (market && !_dragging)
-        market->logScrolled("scroll bar moved the strip");
+    dropTip();
+    scrollTo(_offset);
 }
 
 void cGameDeviceMarket::logScrolled(const char* _what) const
@@ -554,7 +529,7 @@ tez::Bool cGameDeviceMarket::onMousePressed(tez::cView* _owner, const OIS::Mouse
     // Only a strip that runs past the screen's right edge can be dragged.
     const tez::Float left = market->getPosition().x - market->getSize().x * 0.5f;
     if (market->mBoxOffset * tez::Float(market->mVisibleCount) > market->getSize().x - (market->mOrigin.x + left)
-        && market->scrollLimit() > 0 && !market->isPointerOnScroll())
+        && market->scrollLimit() > 0 && !market->mScroll.isPointerOn())
         market->mDrag.press(market->mScrollOffset);
     return true;
 }
@@ -572,11 +547,12 @@ tez::Bool cGameDeviceMarket::onMouseReleased(tez::cView* _owner, const OIS::Mous
 tez::Bool cGameDeviceMarket::onMouseMoved(tez::cView* _owner, const OIS::MouseEvent& _event)
 {
     cGameDeviceMarket* market = static_cast<cGameDeviceMarket*>(_owner);
-    const tez::Int step = _event.state.Z.rel;
-    if (step == 0 || market->scrollLimit() <= 0 || market->getTransformState() != TRANSFORM_IDLE)
+    tez::Float to = 0;
+    if (market->getTransformState() != TRANSFORM_IDLE
+        || !cShopStripScroll::wheel(_event.state.Z.rel, market->mScrollOffset, market->mBoxOffset,
+                                    market->scrollLimit(), to))
         return true;
-    market->dropTip();
-    market->scrollTo(tableListScroll::wheel(market->mScrollOffset, step, market->mBoxOffset));
+    market->scrollStripTo(to);
     market->logScrolled("wheel scrolled the strip");
     return true;
 }

@@ -30,6 +30,7 @@
 #include "Game/ui/iDeviceMarket.h"
 #include "Shop/cShopStripDrag.h"
 #include "Shop/cShopStripLayout.h"
+#include "Shop/cShopStripScroll.h"
 #include "Shop/iShopStrip.h"
 #include "utils/tezSingleton.h"
 
@@ -54,7 +55,8 @@ class cGameDeviceMarket : public cGamePanel,
                           public tez::cSingleton<cGameDeviceMarket>,
                           public cFlexibleUiItem,
                           public iDeviceMarket,
-                          public iShopStrip
+                          public iShopStrip,
+                          public iShopStripScroller
 {
 public:
     using tez::cSingleton<cGameDeviceMarket>::getInstance;
@@ -196,7 +198,7 @@ public:
     tez::UInt getBoxesPerPage() const { return mBoxesPerPage; }
     tez::cAnimButton* getExitButton() const { return mExitButton; }
     cGroupButton* getGroupButton(tez::UInt _group) const { return mGroupButtons.at(_group); }
-    tez::cScrollBox* getScroll() const { return mScroll; }
+    tez::cScrollBox* getScroll() const { return mScroll.getBar(); }
     tez::cPicture* getNoPicture() const { return mNoPicture; }
     tez::cMultilineText* getNoText() const { return mNoText; }
 
@@ -215,15 +217,11 @@ private:
     void dropTip();
     // The farthest the strip scrolls: the shown boxes' width less the screen width.
     tez::Float scrollLimit() const;
-    // The pointer is on the shown scroll bar (its track or its knob).
-    tez::Bool isPointerOnScroll() const;
-    // The scroll bar's drag moved its knob: the strip follows.
-    static void onScrollValue(tez::cView* _sender, tez::Float _value);
-    // The end of a scroll bar's drag: the log tells where the strip stopped.
-    static void onScrollDrag(tez::cView* _sender, tez::Bool _dragging);
+    // The scroll bar moved the strip: the tip goes, the strip follows.
+    void scrollStripTo(tez::Float _offset) override;
     // The log's line on where the strip stands: "Device shop: " _what " to "
     // the offset " of " the overflow.
-    void logScrolled(const char* _what) const;
+    void logScrolled(const char* _what) const override;
 
     std::array<tBoxList, GROUPS> mGroups;
     tBoxList mCurrentList;
@@ -241,8 +239,7 @@ private:
     tez::Bool mWasDragging = false;
     cDeviceMarketTip* mCurrentTip = nullptr;
     std::array<cGroupButton*, GROUPS> mGroupButtons{};
-    tez::cScrollBox* mScroll = nullptr;
-    tez::cPicture* mScrollBack = nullptr;
+    cShopStripScroll mScroll;
     tez::cPicture* mNoPicture = nullptr;
     tez::cMultilineText* mNoText = nullptr;
     tez::UInt mBoxesPerPage = BOXES_PER_PAGE_WINDOWED;

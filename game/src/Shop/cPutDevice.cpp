@@ -109,15 +109,16 @@ void cPutDevice::letGo()
     hide();
 }
 
-void cPutDevice::placeAt(const tez::cVector2& _point)
+void cPutDevice::placeAt(const tez::cVector2& _point, const tez::cRect& _body)
 {
-    // Seen whole: off the arranging bar and its tip, and on the screen.
+    // Seen whole beside the device: off its body, the arranging bar and its
+    // tip, and on the screen.
     std::vector<tez::cRect> covered;
     if (const cCloseMovingRegime* bar = cCloseMovingRegime::getInstance())
         covered = bar->getCoveredRects();
     const tez::cRect screen(screenMetrics::topLeftUI(),
                             screenMetrics::bottomRightUI(screenMetrics::getViewportSize()));
-    const tez::cVector2 at = panelPlacement::clearOf(_point, getSize(), covered, screen);
+    const tez::cVector2 at = panelPlacement::besideBody(_point, getSize(), _body, covered, screen);
     standAt(at);
     const tez::Int x = tez::Int(at.x), y = tez::Int(at.y);
     if (x != mLoggedX || y != mLoggedY)

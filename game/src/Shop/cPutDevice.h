@@ -43,11 +43,12 @@ public:
     void close() override;
 
     // iDevicePanel: shown and enabled for _device; forgets it, disabled and
-    // hidden; stands at a point, or below the arranging bar and its tip
-    // where it would cover them, and on the screen (logged when it moves).
+    // hidden; stands at a point by the device, or next to the device's body
+    // where the point would cover it (panelPlacement::besideBody), off the
+    // arranging bar and its tip, and on the screen (logged when it moves).
     void open(cGameDevice& _device) override;
     void letGo() override;
-    void placeAt(const tez::cVector2& _point) override;
+    void placeAt(const tez::cVector2& _point, const tez::cRect& _body) override;
     // iPutDevicePanel: enabled, and the no button hovered or pressed, the
     // pointer on the yes button, or the device under the pointer.
     tez::Bool isMouseOver() override;

@@ -57,7 +57,7 @@ void cUpgradeDevice::letGo()
     hide();
 }
 
-void cUpgradeDevice::placeAt(const tez::cVector2& _point)
+void cUpgradeDevice::placeAt(const tez::cVector2& _point, const tez::cRect& /*_body*/)
 {
     standAt(_point);
 }

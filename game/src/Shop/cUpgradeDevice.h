@@ -35,7 +35,7 @@ public:
     void open(cGameDevice& _device) override;
     void setPreview(cGameDevice& _preview) override;
     void letGo() override;
-    void placeAt(const tez::cVector2& _point) override;
+    void placeAt(const tez::cVector2& _point, const tez::cRect& _body) override;
 
     // Every other placed device of the old device's record (the old one
     // already gone) becomes a mounted device of the new one's record on its

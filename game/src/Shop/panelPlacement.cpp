@@ -2,11 +2,19 @@
 
 #include "Base/screenMetrics.h"
 
+#include <algorithm>
+
 namespace
 {
     bool overlap(const tez::cRect& _a, const tez::cRect& _b)
     {
         return _a.left < _b.right && _b.left < _a.right && _a.top < _b.bottom && _b.top < _a.bottom;
+    }
+
+    bool inside(const tez::cRect& _inner, const tez::cRect& _outer)
+    {
+        return _outer.left <= _inner.left && _inner.right <= _outer.right && _outer.top <= _inner.top
+               && _inner.bottom <= _outer.bottom;
     }
 
     tez::cRect around(const tez::cVector2& _centre, const tez::cVector2& _half)
@@ -38,4 +46,29 @@ tez::cVector2 panelPlacement::clearOf(const tez::cVector2& _point, const tez::cV
     centre.x = screenMetrics::keepBetween(centre.x, half.x, _screen.left, _screen.right);
     centre.y = screenMetrics::keepBetween(centre.y, half.y, _screen.top, _screen.bottom);
     return centre;
+}
+
+tez::cVector2 panelPlacement::besideBody(const tez::cVector2& _point, const tez::cVector2& _size,
+                                         const tez::cRect& _body, const std::vector<tez::cRect>& _covered,
+                                         const tez::cRect& _screen)
+{
+    const tez::cVector2 half(_size.x / 2, _size.y / 2);
+    const tez::cVector2 middle((_body.left + _body.right) / 2, (_body.top + _body.bottom) / 2);
+    const tez::cVector2 places[] = {
+        _point,
+        tez::cVector2(middle.x, _body.bottom + kBodyGap + half.y),
+        tez::cVector2(middle.x, _body.top - kBodyGap - half.y),
+        tez::cVector2(_body.right + kBodyGap + half.x, middle.y),
+        tez::cVector2(_body.left - kBodyGap - half.x, middle.y),
+    };
+    for (const tez::cVector2& place : places)
+    {
+        const tez::cRect panel = around(place, half);
+        if (!inside(panel, _screen) || overlap(panel, _body))
+            continue;
+        if (std::none_of(_covered.begin(), _covered.end(),
+                         [&panel](const tez::cRect& _area) { return overlap(panel, _area); }))
+            return place;
+    }
+    return clearOf(_point, _size, _covered, _screen);
 }

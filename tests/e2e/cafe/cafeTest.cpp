@@ -3,8 +3,8 @@
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
+#include "tezTestWait.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +13,6 @@
 
 namespace
 {
-    using namespace std::chrono_literals;
     using tez::test::cProcess;
     using tez::test::readTextFile;
     using tez::test::waitForText;
@@ -61,22 +60,22 @@ TEST_F(CafeTest, RunsAsASingleInstanceAndClosesOnACloseRequest)
     const std::string log = userFolder() + "tez.log";
     cProcess game({cafe()}, env());
     ASSERT_TRUE(game.started());
-    ASSERT_TRUE(waitForText(log, "-*- Initialize main loop -*-", 60s)) << readTextFile(log);
+    ASSERT_TRUE(waitForText(log, "-*- Initialize main loop -*-", tez::test::kStallLimit)) << readTextFile(log);
     EXPECT_NE(std::string::npos, readTextFile(log).find("-*- Initialize engine version: 0.1.0 (cantoravelin) rev. 0 -*-"));
 
     // The first copy goes on writing (its screen loads as it shows); a
     // second start would begin the log anew or add an engine start of its own.
     const std::string before = readTextFile(log);
     cProcess second({cafe()}, env());
-    EXPECT_EQ(0, second.wait(20s)) << "a second start must end at once";
+    EXPECT_EQ(0, second.wait(tez::test::kStallLimit)) << "a second start must end at once";
     const std::string after = readTextFile(log);
     EXPECT_EQ(before, after.substr(0, before.size())) << "a second start must not touch the log";
     const std::string engineStart = "-*- Initialize engine version:";
     EXPECT_EQ(after.find(engineStart), after.rfind(engineStart)) << "one engine start in the log";
 
     cProcess close({std::string(tez::test::kTestsDir) + "/wmclose", windowTitle(), "--timeout", "20"}, {});
-    EXPECT_EQ(0, close.wait(30s));
-    EXPECT_EQ(0, game.wait(30s));
+    EXPECT_EQ(0, close.wait(tez::test::kStallLimit));
+    EXPECT_EQ(0, game.wait(tez::test::kStallLimit));
     const std::string text = readTextFile(log);
     EXPECT_NE(std::string::npos, text.find("-*- Shutdown main loop -*-"));
     EXPECT_NE(std::string::npos, text.find("-*- Shutdown engine -*-"));
@@ -92,7 +91,7 @@ TEST_F(CafeTest, OpensAtTheSavedResolution)
     const std::string shot = mHome.path() + "/shot.png";
     cProcess game({cafe()}, {"XDG_DATA_HOME=" + mHome.path(), "TEZ_HEADLESS_FRAMES=3",
                              "TEZ_HEADLESS_SCREENSHOT=" + shot});
-    EXPECT_EQ(0, game.wait(60s)) << readTextFile(userFolder() + "tez.log");
+    EXPECT_EQ(0, game.wait(tez::test::kStallLimit)) << readTextFile(userFolder() + "tez.log");
     EXPECT_EQ(std::make_pair(800u, 600u), pngSize(shot));
 }
 
@@ -103,7 +102,7 @@ TEST_F(CafeTest, AFatalErrorIsTracedAndEndsWithAFailureCode)
     fs::copy_file(cafe(), bare.path() + "/cafe");
     fs::permissions(bare.path() + "/cafe", fs::perms::owner_all);
     cProcess game({bare.path() + "/cafe"}, env());
-    EXPECT_NE(0, game.wait(60s));
+    EXPECT_NE(0, game.wait(tez::test::kStallLimit));
     const std::string text = readTextFile(userFolder() + "tez.log");
     EXPECT_NE(std::string::npos, text.find("Call stack: \n")) << text;
     EXPECT_NE(std::string::npos, text.find("\"Restart game please\""));
@@ -128,7 +127,7 @@ TEST_F(CafeTest, KeepsTheConsoleQuietAndTheWholeLogInTheFile)
         const std::string command = "exec env ALSOFT_DRIVERS=" + std::string(c.drivers) + " '" + cafe() + "' >'" +
                                     console + "' 2>&1";
         cProcess game({"/bin/sh", "-c", command}, {"XDG_DATA_HOME=" + mHome.path(), "TEZ_HEADLESS_FRAMES=3"});
-        ASSERT_EQ(0, game.wait(60s)) << readTextFile(console);
+        ASSERT_EQ(0, game.wait(tez::test::kStallLimit)) << readTextFile(console);
         EXPECT_EQ("", readTextFile(console));
         const std::string log = readTextFile(userFolder() + "tez.log");
         EXPECT_NE(std::string::npos, log.find("-*- Shutdown engine -*-"));

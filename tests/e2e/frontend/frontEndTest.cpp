@@ -258,7 +258,7 @@ namespace
         // input, focused; nullptr when either never comes.
         std::unique_ptr<test::cXdotool> logosInput()
         {
-            if (!test::waitUntil([&] { return (mWindow = gameWindow()) != 0; }, 30s))
+            if (!test::waitUntil([&] { return (mWindow = gameWindow()) != 0; }, test::kStallLimit))
                 return nullptr;
             auto input = std::make_unique<test::cXdotool>(mWindow);
             input->focus();
@@ -413,7 +413,7 @@ TEST_F(FrontEndPlay, FromTheLogosThroughTheMainMenuAndTheCafeBackToTheExitQuesti
     input.key("Escape");
     ASSERT_TRUE(logged("Main menu: the exit question is asked", 2)) << log();
     ASSERT_TRUE(clickUntilLogged(input, 422, 480, "Main menu: the player leaves the game")) << log();
-    EXPECT_EQ(0, game.wait(30s));
+    EXPECT_EQ(0, game.wait(test::kStallLimit));
 
     // The window the player went back to is the one the next start opens.
     EXPECT_NE(std::string::npos,
@@ -454,7 +454,7 @@ TEST_F(FrontEndPlay, AProfilesFolderThatCannotBeWrittenIsToldOnceAndTheCafePlays
     EXPECT_EQ(1u, count("the player is told that progress cannot be saved")) << log();
     EXPECT_EQ(1u, count("the new-profile screen asks for a name")) << "the name is asked once: " << log();
     game.signal(SIGTERM);
-    EXPECT_EQ(0, game.wait(60s)) << log();
+    EXPECT_EQ(0, game.wait(test::kStallLimit)) << log();
 }
 
 TEST_F(FrontEndPlay, OnA1280x800ScreenFullScreenOffGivesTheWindowWithoutTheMessage)
@@ -522,6 +522,6 @@ TEST_F(FrontEndPlay, OnA1280x800ScreenFullScreenOffGivesTheWindowWithoutTheMessa
     screenshot("frontend_1280x800_windowed.png", 0);
     EXPECT_EQ(0u, count("would not fit")) << log();
     game.signal(SIGTERM);
-    EXPECT_EQ(0, game.wait(60s)) << log();
+    EXPECT_EQ(0, game.wait(test::kStallLimit)) << log();
     EXPECT_NE(std::string::npos, test::readTextFile(userFolder() + "common/settings.xml").find("full_screen=\"0\""));
 }

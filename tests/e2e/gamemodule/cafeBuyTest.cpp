@@ -52,6 +52,10 @@ namespace
 
     const int kBuySeries = 5;
     const int kBuySpeed = 12;
+    // Green pixels that tell the put-device panel's yes button is drawn: the
+    // darker part of its green, which the lighting and the hover change (150
+    // was seen where it was drawn whole).
+    const int kYesPixels = 80;
     const uint32_t kStartMoney = 5000;
     // A level short of the fifth by the espresso machine's experience: its
     // purchase raises the café to the level that unlocks the first restyle.
@@ -158,6 +162,13 @@ namespace
             int pixels = 0;
             int x = 0, y = 0;
         };
+        // The green of the put-device panel's yes button, which is the
+        // chairs' green, drawn about where the panel standing at (_x, _y)
+        // holds it.
+        static sChairs yesButtonAt(const Ogre::Image& _shot, int _x, int _y)
+        {
+            return chairsIn(_shot, {_x + kConfirmYesAt[0] - 20, _y + kConfirmYesAt[1] - 20, 40, 40});
+        }
         static sChairs chairsIn(const Ogre::Image& _shot, const cafePlay::sScreenBox& _box)
         {
             sChairs chairs;
@@ -482,14 +493,18 @@ namespace
         int x = 0, y = 0;
         ASSERT_TRUE(restingPlace("Put-device", at, x, y)) << logFrom(at);
         ASSERT_TRUE(shots.keep("appeared"));
+        // The panel's green yes is drawn where the panel stands.
+        const sChairs appeared = yesButtonAt(tez::test::loadPng(shots.stage("appeared")), x, y);
+        ASSERT_GT(appeared.pixels, kYesPixels) << "no yes button drawn by " << x << " " << y;
 
         const int toX = 470, toY = 400;
         const size_t dragged = log().size();
-        // The machine is drawn just above its panel: pressed on its body and
-        // dragged to the middle of the floor, it takes its panel along. The
-        // points of the body are tried in turn until one picks the machine.
+        // The panel stands below the machine, clear of its body: pressed on
+        // the body above the panel and dragged to the middle of the floor, the
+        // machine takes its panel along. The points of the body are tried in
+        // turn until one picks the machine.
         int movedX = 0, movedY = 0;
-        const int body[][2] = {{0, -38}, {-10, -45}, {-20, -50}};
+        const int body[][2] = {{0, -55}, {0, -70}, {-10, -85}, {10, -60}};
         bool moved = false;
         for (const auto& point : body)
         {
@@ -505,12 +520,14 @@ namespace
         EXPECT_LT(std::abs(movedX - toX), 120) << movedX;
         EXPECT_LT(movedY, 768);
         ASSERT_TRUE(shots.keep("dragged"));
+        const sChairs yes = yesButtonAt(tez::test::loadPng(shots.stage("dragged")), movedX, movedY);
+        ASSERT_GT(yes.pixels, kYesPixels) << "no yes button drawn by " << movedX << " " << movedY;
 
         // Yes keeps it there, paid.
         const size_t placed = log().size();
         std::smatch bought;
         std::string rest;
-        ASSERT_TRUE(clickUntil(game, movedX + kConfirmYesAt[0], movedY + kConfirmYesAt[1], "Bought 'espresso'", placed))
+        ASSERT_TRUE(clickUntil(game, yes.x, yes.y, "Bought 'espresso'", placed))
             << logFrom(placed);
         ASSERT_TRUE(waitFor("Bought 'espresso' \\(1\\) for 150 money and 0 crystals, at (cell [0-9]+ [0-9]+)", placed,
                             bought, rest))

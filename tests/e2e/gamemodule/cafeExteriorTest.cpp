@@ -1,6 +1,6 @@
 // The exterior shop in the played café, with real clicks on the headless
 // clock. The HUD's exterior button slides the shop in with the café's facade
-// above it; hovering a box previews its element on the facade; the flower
+// above it; its six boxes fit the strip, so the wheel leaves it still; hovering a box previews its element on the facade; the flower
 // boxes are bought through the confirmation and charged once, the painted
 // sign the player cannot pay for is refused, and the bought flower boxes are
 // in the saved café and stay there through the next visit. Screenshots of
@@ -40,6 +40,7 @@ namespace
     const int kFlowerBoxesX = 437;
     // Once the flower boxes are bought five boxes are centred.
     const int kSignX = 362;
+    const int kBoxStep = 150;
     const int kBoxIconY = 634;
     const int kExteriorBuyY = 720;
     const int kExteriorYes[2] = {427, 392};
@@ -156,6 +157,15 @@ namespace
         ASSERT_TRUE(waitFor("Exterior shop: signboard1 refused, unaffordable", at)) << logFrom(at);
         ASSERT_TRUE(shots.keep("refused"));
         EXPECT_EQ(std::string::npos, logFrom(at).find("Exterior purchase asks about")) << logFrom(at);
+
+        // The shop never lists more than six boxes, which fit the strip: a
+        // wheel notch either way over the next box leaves the strip where it
+        // stands.
+        at = log().size();
+        game.wheelAt(kSignX + kBoxStep, kBoxIconY, false);
+        game.wheelAt(kSignX + kBoxStep, kBoxIconY, true);
+        ASSERT_TRUE(waitFor("Exterior shop previews", at)) << "the pointer reached the boxes\n" << logFrom(at);
+        EXPECT_EQ(std::string::npos, logFrom(at).find("scrolled the strip")) << logFrom(at);
 
         ASSERT_EQ(0, game.close()) << log();
         EXPECT_EQ(std::string::npos, log().find("Error")) << log();

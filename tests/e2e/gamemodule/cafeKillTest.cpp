@@ -101,17 +101,19 @@ namespace
 
         // Waits until a save starts to write its temporary file in the
         // profiles' folder (woken by the folder's change itself, to kill
-        // the writer in the middle); false when none does before the deadline.
-        bool waitForWriting(std::chrono::milliseconds _timeout) const
+        // the writer in the middle); false when none does before the
+        // deadline. The wait takes in the café's start, which a loaded
+        // machine makes slow: only a start that never ends meets it.
+        bool waitForWriting() const
         {
             const std::string folder = userFolder() + "profiles";
-            if (!tez::test::waitUntil([&] { return std::filesystem::exists(folder); }, _timeout))
+            if (!tez::test::waitUntil([&] { return std::filesystem::exists(folder); }, tez::test::kStallLimit))
                 return false;
             const int watch = ::inotify_init1(IN_CLOEXEC);
             if (watch < 0)
                 return false;
             bool writing = false;
-            const auto deadline = std::chrono::steady_clock::now() + _timeout;
+            const auto deadline = std::chrono::steady_clock::now() + tez::test::kStallLimit;
             if (::inotify_add_watch(watch, folder.c_str(), IN_CREATE) >= 0)
                 while (!writing && std::chrono::steady_clock::now() < deadline)
                 {
@@ -167,11 +169,12 @@ namespace
                 if (duringStart)
                     ++startKills;
                 else
-                    ASSERT_TRUE(tez::test::waitForText(userFolder() + "tez.log", "Test aid: café loaded at", 60s))
+                    ASSERT_TRUE(tez::test::waitForText(userFolder() + "tez.log", "Test aid: café loaded at",
+                                                       tez::test::kStallLimit))
                         << "the café did not come up\n" << log();
                 if (asWriting)
                 {
-                    ASSERT_TRUE(waitForWriting(60s)) << "no save began";
+                    ASSERT_TRUE(waitForWriting()) << "no save began";
                 }
                 else if (!duringStart)
                 {
@@ -181,7 +184,7 @@ namespace
                 }
                 std::this_thread::sleep_for(delay);
                 game.signal(SIGKILL);
-                ASSERT_EQ(128 + SIGKILL, game.wait(10s));
+                ASSERT_EQ(128 + SIGKILL, game.wait(tez::test::kStallLimit));
             }
             const std::string text = log();
             ASSERT_EQ(std::string::npos, text.find("cannot be loaded")) << text;

@@ -40,6 +40,9 @@ namespace
     const double kWalkInSeconds = 300.0;
     const double kPerformanceSeconds = 1800.0;
     const double kMelodySeconds = 600.0;
+    // What a failure tells first: the band, the café's day, its money and
+    // the shop (the whole log may be cut where it is read).
+    const char* const kStory = "Musician|staff 'musician1'|Game regime|Test aid: money|Test aid: sign|Device shop: slid|Error";
 
     class CafeMusician : public CafePlay
     {
@@ -55,7 +58,8 @@ namespace
         // Clicks the band until the log tells of performance number _count
         // (for at least one visitor with _cheered); the last one's groups.
         // Each click aims at where the café last told the musician stands
-        // ((_x, _y) until it tells) and the next one waits until the game
+        // ((_x, _y) until it tells: the watched day tells where the staff
+        // stand, in a café played again too) and the next one waits until the game
         // has answered it; they go round points over the musician's body
         // (its click mask is 35 by 93 about that point): a visitor seated
         // before the stage, or a mood bar, may cover some of them.
@@ -95,6 +99,7 @@ namespace
         std::vector<std::string> variables = env(1000000);
         variables.push_back("TEZ_TEST_HIRE=musician1:2");
         variables.push_back("TEZ_TEST_WATCH_DAY=1");
+        variables.push_back("TEZ_LOG_VERBOSE=1");
         int x = 0, y = 0;
         {
             cPlayedCafe game(variables, kBandSpeed, shots.series(), kBandSeries);
@@ -110,7 +115,7 @@ namespace
             // The first melody for seated visitors: their mood and a tip; the
             // café closed in the middle of it.
             std::vector<std::string> plays;
-            ASSERT_TRUE(clickUntilPlaying(game, x, y, 1, true, plays)) << log();
+            ASSERT_TRUE(clickUntilPlaying(game, x, y, 1, true, plays)) << cafePlay::linesMatching(log(), kStory);
             std::cout << "the band plays " << plays[1] << " for " << plays[2] << " visitors" << std::endl;
             ASSERT_TRUE(shots.keep("playing"));
             ASSERT_EQ(std::string::npos, log().find("Musician 'musician1' rests")) << "still playing";
@@ -123,10 +128,13 @@ namespace
         std::filesystem::remove(userFolder() + "tez.log");
         std::vector<std::string> again = env(1000000);
         again.push_back("TEZ_TEST_WATCH_DAY=1");
+        again.push_back("TEZ_LOG_VERBOSE=1");
         cPlayedCafe game(again, kBandSpeed, shots.series(), kBandSeries);
         ASSERT_TRUE(game.hasWindow()) << log();
         std::vector<std::string> plays;
-        ASSERT_TRUE(clickUntilPlaying(game, x, y, 1, false, plays)) << log();
+        ASSERT_TRUE(clickUntilPlaying(game, x, y, 1, false, plays))
+            << "first play:\n" << cafePlay::linesMatching(first, kStory) << "played again:\n"
+            << cafePlay::linesMatching(log(), kStory);
         ASSERT_TRUE(shots.keep("restored"));
         // The melody ends and the band rests.
         ASSERT_TRUE(game.waitFor(

@@ -1,6 +1,7 @@
 // The whole game as a new player meets it, in windowed plays under the test
-// display with real keys and clicks, the clock raised by a test aid so that
-// they run in minutes. The first play starts from an empty per-user folder:
+// display with real keys and clicks, on the headless clock from the logos on
+// (every frame a set stretch of game time, so that they run in minutes and a
+// slow machine makes them longer, never different). The first play starts from an empty per-user folder:
 // the logos, a new profile, the main menu and Play; the opening comics
 // skipped; the tutorial's first tips followed (the welcome, the first
 // guest's order, the espresso brewed, taken and handed over, the pastry
@@ -53,11 +54,12 @@ namespace
     using cafePlay::sCounters;
     using cafePlay::sVisitLog;
 
-    // Every frame lasts this many times its real time in game time: hand
+    // Every frame lasts this many sixtieths of a second of game time: hand
     // play keeps up with the guests; the fixture run serves only the guest
-    // it waits for.
-    const char* const kThroughPlaySpeed = "TEZ_TEST_SPEED=4";
-    const char* const kFixturePlaySpeed = "TEZ_TEST_SPEED=8";
+    // it waits for. (The walkers skip a frame longer than 0.2 s of play: a
+    // frame of real time raised by a speed would stop them on a slow machine.)
+    const char* const kThroughPlaySpeed = "TEZ_HEADLESS_SPEED=4";
+    const char* const kFixturePlaySpeed = "TEZ_HEADLESS_SPEED=8";
     // The level the first play reaches by hand.
     const uint32_t kThroughLevel = 2;
     // Window pixels of the 1024 x 768 layouts: the game-mode question's
@@ -133,11 +135,18 @@ namespace
             return text.substr(std::min(_from, text.size()));
         }
 
-        // The game started with _env, its window found and focused.
-        std::unique_ptr<tez::test::cProcess> start(const std::vector<std::string>& _env)
+        // The game started with _env from its logos on the headless clock,
+        // its window found and focused; until it has ended (leaveTheGame),
+        // every wait of the test counts the frames it plays.
+        std::unique_ptr<tez::test::cProcess> start(std::vector<std::string> _env)
         {
+            _env.insert(_env.end(), {"TEZ_HEADLESS_FRAMES=2000000000", "TEZ_HEADLESS_FROM_LOGOS=1"});
             auto game = std::make_unique<tez::test::cProcess>(std::vector<std::string>{cafe()}, _env);
-            EXPECT_TRUE(tez::test::waitUntil([&] { return (mWindow = cafePlay::gameWindow()) != 0; }, 60s));
+            // A slow start on a loaded machine is no fault; only one that never ends is.
+            EXPECT_TRUE(tez::test::waitUntil([&] { return (mWindow = cafePlay::gameWindow()) != 0; },
+                                             tez::test::kStallLimit));
+            mClock = std::make_unique<tez::test::cPlayClock>(
+                [this] { return cafePlay::playedFrames(userFolder() + "tez.log"); });
             mInput = std::make_unique<tez::test::cXdotool>(mWindow);
             mInput->focus();
             return game;
@@ -582,7 +591,8 @@ namespace
             ASSERT_TRUE(clickUntil(kThroughExitX, kThroughExitY, "Main menu: the exit question is asked")) << log();
             ASSERT_TRUE(clickUntil(kThroughExitYesX, kThroughExitYesY, "Main menu: the player leaves the game"))
                 << log();
-            ASSERT_EQ(0, _game.wait(60s)) << log();
+            ASSERT_EQ(0, cafePlay::waitForEnd(_game, userFolder() + "tez.log")) << log();
+            mClock.reset();
             EXPECT_EQ(std::string::npos, log().find("Error")) << log();
         }
 
@@ -616,6 +626,8 @@ namespace
         std::multiset<std::string> mHeld;
         std::unique_ptr<tez::test::cXdotool> mInput;
         unsigned long mWindow = 0;
+        // The clock of the windowed play while it runs.
+        std::unique_ptr<tez::test::cPlayClock> mClock;
     };
 }
 

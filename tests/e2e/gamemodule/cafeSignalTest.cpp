@@ -60,7 +60,6 @@ namespace
         ASSERT_EQ(0, play(60)) << log();
         const tez::test::cPlayClock clock = playClock();
         const std::regex loadedAt("Test aid: café loaded at ([0-9]+) s of play");
-        const std::regex visitorAt("comes in [^\n]* at ([0-9]+) s of play");
         for (int signal : {SIGTERM, SIGINT, SIGHUP})
         {
             SCOPED_TRACE("signal " + std::to_string(signal));
@@ -70,17 +69,12 @@ namespace
             tez::test::cProcess game({cafe()}, endless());
             ASSERT_TRUE(game.started());
             ASSERT_TRUE(tez::test::waitForText(userFolder() + "tez.log", "Test aid: café loaded at", 120s)) << log();
-            // The café plays on past its last save: a visitor comes in late enough.
-            ASSERT_TRUE(tez::test::waitUntil(
-                [&] {
-                    const std::string text = log();
-                    int last = -1;
-                    for (std::sregex_iterator it(text.begin(), text.end(), visitorAt), end; it != end; ++it)
-                        last = std::stoi((*it)[1]);
-                    return last >= kPlayedSeconds;
-                },
-                120s))
-                << log();
+            // The café plays on past its last save, counted by its own
+            // frames: no visitor need come, as none does once its day has
+            // run out.
+            const auto played = [&] { return cafePlay::playedFrames(userFolder() + "tez.log"); };
+            const int playedTo = played() + kPlayedSeconds * 60 / kSignalSpeed;
+            ASSERT_TRUE(tez::test::waitUntil([&] { return played() >= playedTo; }, 120s)) << log();
             EXPECT_EQ(int(before), firstNumber(log(), loadedAt)) << "it went on from the saved café";
             game.signal(signal);
             ASSERT_EQ(0, cafePlay::waitForEnd(game, userFolder() + "tez.log")) << log();

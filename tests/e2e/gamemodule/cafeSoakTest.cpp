@@ -9,7 +9,6 @@
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <string>
@@ -18,7 +17,6 @@
 
 namespace
 {
-    using namespace std::chrono_literals;
     using cafePlay::CafePlay;
 
     // Nine minutes of play at a fifth of a second a frame: the memory has
@@ -39,7 +37,9 @@ namespace
         command.insert(command.end(), _arguments.begin(), _arguments.end());
         tez::test::cProcess soak(command, {}, true);
         EXPECT_TRUE(soak.started());
-        _status = soak.wait(600s);
+        // Nine minutes of play take long on a loaded machine: the wait goes
+        // on while the soaked game tells of new frames.
+        _status = cafePlay::waitForEnd(soak, _out + "/home/Talvory/Glimmerbrookly/tez.log");
         std::string report;
         char buffer[4096];
         for (ssize_t got; (got = ::read(soak.output(), buffer, sizeof(buffer))) > 0;)

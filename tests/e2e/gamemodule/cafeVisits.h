@@ -315,6 +315,27 @@ namespace cafePlay
         return found;
     }
 
+    // The lines of the log that match _pattern, in order, a line that says
+    // what the one before it said (its time aside) left out: a failure's
+    // story short enough to be read where the whole log is cut.
+    inline std::string linesMatching(const std::string& _log, const std::string& _pattern)
+    {
+        const std::regex line(_pattern);
+        std::istringstream lines(_log);
+        std::string story, said;
+        for (std::string text; std::getline(lines, text);)
+        {
+            if (!std::regex_search(text, line))
+                continue;
+            const size_t stamp = text.find(": ");
+            const std::string saying = stamp == std::string::npos ? text : text.substr(stamp + 2);
+            if (saying != said)
+                story += text + "\n";
+            said = saying;
+        }
+        return story;
+    }
+
     // The last point the log gives for "Test aid: <_what> at <x> <y>".
     inline bool pointOf(const std::string& _log, const std::string& _what, int& _x, int& _y)
     {

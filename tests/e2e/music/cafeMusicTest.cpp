@@ -4,16 +4,14 @@
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestProcess.h"
+#include "tezTestWait.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace
 {
-    using namespace std::chrono_literals;
-
     // Log lines that report a failure of the sound service or of a sound file.
     std::vector<std::string> soundErrors(const std::string& _log)
     {
@@ -53,7 +51,7 @@ TEST_F(CafeMusicTest, PlaysTheCafeThemeWithoutASoundError)
     tez::test::cProcess game({std::string(tez::test::kRuntimeDir) + "/cafe"},
                              {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_HEADLESS_FRAMES=120"});
     ASSERT_TRUE(game.started());
-    ASSERT_EQ(0, game.wait(90s)) << log();
+    ASSERT_EQ(0, game.wait(tez::test::kStallLimit)) << log();
 
     const std::string text = log();
     EXPECT_NE(std::string::npos, text.find("-*- Initialize Sound manager -*-")) << text;

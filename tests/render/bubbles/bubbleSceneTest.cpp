@@ -28,6 +28,7 @@
 #include "scene/sceneScene.h"
 #include "tezTestDiscard.h"
 #include "tezTestUiRender.h"
+#include "ui/uiUI.h"
 #include "ui/views/uiProgressFloat.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezXmlManager.h"
@@ -399,5 +400,50 @@ TEST_F(BubbleScene, AVisitorsMoodRunsDownOnItsIndicatorAndASubstituteShowsInItsP
     const tez::Float stopped = guest->getMoodTimer();
     ASSERT_TRUE(settle());
     EXPECT_FLOAT_EQ(stopped, guest->getMoodTimer()) << "a stopped mood rests";
+    EXPECT_FALSE(mLog->contains("Error:"));
+}
+
+TEST_F(BubbleScene, AHiddenVisitorsBubblesAreNotDrawnAndComeBackWithIt)
+{
+    if (!isStarted())
+        return;
+    cGameVisitor* guest = visitor("studentka", Vector3(-5, 0, 10));
+    guest->setWishes({&recipe("cappuccino"), &recipe("cheesecake")}, 2);
+    cVisitorBubbles& shown = bubbles(*guest);
+    cTipBase& wishes = shown.getWishTip();
+    cMoodTip& mood = shown.getMoodIndicator();
+    const cTipBase& order = shown.getOrderTip();
+    auto drawn = [](const cControl& _control) { return cUI::getDrawSet().contains(&_control); };
+
+    guest->showWishTip(true);
+    guest->startMood();
+    ASSERT_TRUE(runUntil([&] { return wishes.isOwnEnabled() && shown.isMoodBarShown(); }))
+        << "the wishes and the mood never showed";
+    ASSERT_TRUE(drawn(wishes));
+    ASSERT_TRUE(drawn(mood));
+
+    // Hidden (the café being arranged): nothing of it is drawn, and neither
+    // its mood nor its bubbles' own states move while it is away.
+    guest->setVisible(false, true);
+    const tez::Float moodLeft = guest->getMoodTimer();
+    ASSERT_TRUE(settle());
+    for (const cTipBase* tip : std::vector<const cTipBase*>{&wishes, &mood, &order})
+    {
+        EXPECT_FALSE(tip->isVisible());
+        EXPECT_FALSE(drawn(*tip));
+    }
+    EXPECT_FALSE(drawn(*mood.getBar())) << "the mood bar goes with its indicator";
+    EXPECT_TRUE(wishes.isOwnVisible()) << "the wishes wait for the visitor";
+    EXPECT_TRUE(mood.isOwnVisible());
+    EXPECT_FALSE(order.isOwnVisible());
+    EXPECT_FLOAT_EQ(moodLeft, guest->getMoodTimer()) << "an unseen mood does not run down";
+    EXPECT_FALSE(guest->isOrderTipSeen()) << "no bubble callback ran";
+
+    // Back: the same bubbles as before, the order still hidden.
+    guest->setVisible(true, true);
+    ASSERT_TRUE(runUntil([&] { return drawn(wishes) && drawn(mood) && shown.isMoodBarShown(); }))
+        << "the bubbles did not come back with the visitor";
+    EXPECT_FALSE(drawn(order));
+    ASSERT_TRUE(runUntil([&] { return guest->getMoodTimer() < moodLeft - 0.1f; })) << "the mood runs again";
     EXPECT_FALSE(mLog->contains("Error:"));
 }

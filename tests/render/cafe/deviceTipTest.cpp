@@ -91,9 +91,7 @@ TEST_F(DeviceTip, TheEspressoTipFollowsItsMachineAndFlipsAtTheTopEdge)
         machine->setPosition(machine->getPosition() + Vector3(0, 1.5f, 0));
         ASSERT_TRUE(mRun.frame());
         ++frames;
-        const cVector2 device = machine->getScreenPos();
-        const cVector2& mask = machine->getOutputMask(0).mOffset;
-        const cVector2 at(device.x + mask.x, device.y + mask.y);
+        const cVector2 at = machine->maskCentre(machine->getOutputMask(0));
         cVector2 output;
         ASSERT_TRUE(machine->getOutputScreenPos(0, output));
         ASSERT_EQ(at, output);

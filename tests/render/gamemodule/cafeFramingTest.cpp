@@ -3,15 +3,8 @@
 // café's camera) stands whole in the view and fills most of its width, and
 // around it the view shows the café's surroundings, not one flat colour. The
 // screenshots stay next to the test binaries for a person to look at.
-#include "FrontEnd/cApplicationDelegate.h"
-#include "FrontEnd/cGameModule.h"
-#include "Data/cGameDb.h"
-#include "FrontEnd/cModuleManager.h"
+#include "cafeWindow.h"
 #include "core/tezEngine.h"
-#include "core/tezPlayerProfile.h"
-#include "core/tezProfile.h"
-#include "tezTestDisplay.h"
-#include "tezTestEngine.h"
 #include "tezTestPixels.h"
 
 #include <OgreCamera.h>
@@ -21,26 +14,17 @@
 #include <OgreSceneManager.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 using namespace tez;
 
 namespace
 {
-    struct sFraming
+    // The least share of the view's width the room spans at that size.
+    Float minWidthShare(const test::sWindowSize& _size)
     {
-        int mWidth;
-        int mHeight;
-        // The least share of the view's width the room spans.
-        Float mMinWidthShare;
-    };
-
-    std::ostream& operator<<(std::ostream& _out, const sFraming& _framing)
-    {
-        return _out << _framing.mWidth << "x" << _framing.mHeight;
+        return _size.mWidth >= 1920 ? 0.5f : 0.6f;
     }
 
     // The room's box on screen, in pixels from the top-left.
@@ -101,52 +85,18 @@ namespace
         return outside ? Float(commonest) / Float(outside) : 1.0f;
     }
 
-    class cCafeFramingTest : public ::testing::TestWithParam<sFraming>
+    class cCafeFramingTest : public test::cCafeWindowTest
     {
-    protected:
-        void SetUp() override
-        {
-            TEZ_REQUIRE_DISPLAY();
-            // The player's saved settings choose the window's size.
-            const sFraming& framing = GetParam();
-            std::filesystem::create_directories(mRun.userFolder() + "common");
-            std::ofstream(mRun.userFolder() + "common/settings.xml")
-                << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><main><graph full_screen=\"0\" fsaa=\"0\" resolution=\""
-                << framing.mWidth << " " << framing.mHeight << "\" vsync=\"0\"/></main>";
-            // The café as it opens after its opening comics.
-            sTestAids aids;
-            aids.mComicsSeen = true;
-            mGame.setTestAids(aids);
-            ASSERT_NO_FATAL_FAILURE(mRun.start());
-        }
-
-        void TearDown() override
-        {
-            if (cModuleManager* modules = cModuleManager::getInstance())
-                modules->setCurrentModule(nullptr);
-            mRun.shutdown();
-        }
-
-        test::cScopedEnv mSilentAudio{"ALSOFT_DRIVERS", "null"};
-        cApplicationDelegate mGame;
-        test::cTestEngine mRun{mGame};
     };
 }
 
 TEST_P(cCafeFramingTest, TheRoomFillsMostOfTheViewAmidItsSurroundings)
 {
-    const sFraming& framing = GetParam();
-    // The splash screen has built the game database behind its logos.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!cGameDb::getInstance() && std::chrono::steady_clock::now() < end)
-        ASSERT_TRUE(mRun.frame());
-    if (!cProfile::getInstance())
-        cPlayerProfile::getInstance()->replace(UTFString("Tester"));
-    cModuleManager::getInstance()->setCurrentModule(cGameModule::getInstance());
-    while (cGameModule::getInstance()->getState() != cModule::MS_RUNNING && std::chrono::steady_clock::now() < end)
-        ASSERT_TRUE(mRun.frame());
-    ASSERT_EQ(cModule::MS_RUNNING, cGameModule::getInstance()->getState());
-    ASSERT_TRUE(mRun.frame());
+    const test::sWindowSize& framing = GetParam();
+    // The café as it opens after its opening comics.
+    sTestAids aids;
+    aids.mComicsSeen = true;
+    ASSERT_NO_FATAL_FAILURE(openCafe(aids));
 
     test::cWindowPixels pixels;
     pixels.read(cEngine::getInstance()->getRenderWindow(), true);
@@ -161,14 +111,12 @@ TEST_P(cCafeFramingTest, TheRoomFillsMostOfTheViewAmidItsSurroundings)
     EXPECT_GE(room.mTop, 0.0f);
     EXPECT_LE(room.mRight, Float(framing.mWidth));
     EXPECT_LE(room.mBottom, Float(framing.mHeight));
-    EXPECT_GE((room.mRight - room.mLeft) / Float(framing.mWidth), framing.mMinWidthShare)
+    EXPECT_GE((room.mRight - room.mLeft) / Float(framing.mWidth), minWidthShare(framing))
         << "the room spans " << room.mLeft << " to " << room.mRight;
     EXPECT_LT(commonestColourShareOutside(pixels, room), 0.2f) << "a flat colour around the room";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, cCafeFramingTest,
-                         ::testing::Values(sFraming{1024, 768, 0.6f}, sFraming{1280, 800, 0.6f},
-                                           sFraming{1280, 1024, 0.6f}, sFraming{1920, 1080, 0.5f}),
-                         [](const ::testing::TestParamInfo<sFraming>& _info) {
-                             return std::to_string(_info.param.mWidth) + "x" + std::to_string(_info.param.mHeight);
-                         });
+                         ::testing::Values(test::sWindowSize{1024, 768}, test::sWindowSize{1280, 800},
+                                           test::sWindowSize{1280, 1024}, test::sWindowSize{1920, 1080}),
+                         test::windowSizeName);

@@ -144,6 +144,9 @@ TEST_P(ArrangeLayout, TheBarItsTipThePanelAndTheBannerAreNeverDrawnOverEachOther
         mHud->setMovingActor(device);
         ASSERT_TRUE(mPut->isVisible());
         expectClear(device->getConfigId());
+        const cRect body = device->getBodyOnScreen();
+        EXPECT_FALSE(arrangeOverlap(mPut->getRect(), body))
+            << device->getConfigId() << ": the panel " << text(mPut->getRect()) << " covers the body " << text(body);
         mHud->setMovingActor(nullptr);
         ++picked;
     }
@@ -157,7 +160,7 @@ TEST_P(ArrangeLayout, TheBarItsTipThePanelAndTheBannerAreNeverDrawnOverEachOther
     mPut->show();
     for (const cVector2& at : wanted)
     {
-        mPut->placeAt(at);
+        mPut->placeAt(at, cRect());
         expectClear("wanted at " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)));
     }
 

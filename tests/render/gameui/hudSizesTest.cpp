@@ -1,9 +1,14 @@
 // The HUD over the café at the window sizes the game opens at, 4:3, 5:4 and
 // 16:10 or 16:9: every button of the HUD lies wholly inside the window at its
 // corner (the menu group along the top right, the recipe book at the bottom
-// right, the counters at the top left). A screenshot per size stays next to
-// the test binaries.
+// right, the counters at the top left), and every tip the HUD shows on a
+// hover stays whole in the window. A screenshot per size stays next to the
+// test binaries.
+#include "Base/cExperienceDependentButton.h"
 #include "Base/cFlexibleUiManager.h"
+#include "Base/cTipBase.h"
+#include "Base/cTipButton.h"
+#include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
@@ -113,6 +118,19 @@ namespace
             std::cout << "screenshot: " << pixels.save(_name) << std::endl;
         }
 
+        // _tip, shown by a hover, lies wholly inside the window.
+        void expectWhole(const cTipBase& _tip, const char* _what)
+        {
+            ASSERT_TRUE(runUntil([&] { return _tip.isVisible(); })) << _what << ": no tip";
+            mRun.frame();
+            const cVector2 size = viewport();
+            const cRect rect = onScreen(_tip.getRect());
+            EXPECT_GE(rect.left, -0.5f) << _what;
+            EXPECT_GE(rect.top, -0.5f) << _what;
+            EXPECT_LE(rect.right, size.x + 0.5f) << _what;
+            EXPECT_LE(rect.bottom, size.y + 0.5f) << _what;
+        }
+
         static std::string shotName(const cVector2& _size)
         {
             return "hud_size_" + std::to_string(int(_size.x)) + "x" + std::to_string(int(_size.y)) + ".png";
@@ -127,6 +145,50 @@ TEST_P(HudSizes, EveryButtonKeepsToItsCorner)
     // A window that does not fit the desktop opens on the full screen.
     mRun.frame();
     expectAnchored(shotName(viewport()));
+}
+
+TEST_P(HudSizes, EveryTipOfTheHudStaysWholeInTheWindow)
+{
+    if (!isStarted())
+        return;
+    // The closed café: the right-hand buttons slide in and come to rest.
+    mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+    cControl* const settling = mHud->getPersonnelButton();
+    cVector2 before(-1, -1);
+    ASSERT_TRUE(runUntil([&] {
+        const cVector2 now = settling->getPosition();
+        const bool still = settling->isVisible() && now.x == before.x && now.y == before.y;
+        before = now;
+        return still;
+    })) << "the buttons never came to rest";
+    // The right-hand buttons a player meets locked, then short of money.
+    for (const auto& locked : {std::make_pair(mHud->getExteriorShopButton(), "exterior shop"),
+                               std::make_pair(mHud->getPersonnelButton(), "staff")})
+    {
+        cExperienceDependentButton* button = locked.first;
+        ASSERT_NE(nullptr, button) << locked.second;
+        ASSERT_TRUE(button->isVisible()) << locked.second;
+        button->setRequiredLevel(99);
+        button->hovered();
+        expectWhole(*button->getLevelTip(), locked.second);
+        button->unhovered();
+        button->setRequiredLevel(0);
+        button->setRequiredMoney(1 << 30);
+        button->hovered();
+        expectWhole(*button->getNoMoneyTip(), locked.second);
+        button->unhovered();
+    }
+    // The counters' tips.
+    for (const auto& counter : {std::make_pair(mMoney->getMoneyTip(), "money"),
+                                std::make_pair(mMoney->getCrystalTip(), "crystals"),
+                                std::make_pair(mExperience->getLevelTip(), "level"),
+                                std::make_pair(mExperience->getExpTip(), "experience")})
+    {
+        ASSERT_NE(nullptr, counter.first) << counter.second;
+        counter.first->hovered();
+        expectWhole(*counter.first->getTip(), counter.second);
+        counter.first->unhovered();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HudSizes,

@@ -127,7 +127,7 @@ namespace device_interaction_test
     public:
         void open(cGameDevice& _device) override { mOpenFor = &_device; }
         void letGo() override { mOpenFor = nullptr; }
-        void placeAt(const tez::cVector2& _point) override { mAt = _point; }
+        void placeAt(const tez::cVector2& _point, const tez::cRect& /*_body*/) override { mAt = _point; }
 
         cGameDevice* mOpenFor = nullptr;
         tez::cVector2 mAt{-1, -1};

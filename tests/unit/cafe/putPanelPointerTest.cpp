@@ -53,7 +53,7 @@ namespace purchase_test
         mCafe->getRegime().set(cCafeRegime::REGIME_MOVING, false);
         kit->mount(false, false);
         mHud->setMovingActor(kit);
-        mPut->placeAt(tez::cVector2(300, 400));
+        mPut->placeAt(tez::cVector2(300, 400), tez::cRect());
         const tez::cVector2 yes = middleOf(*mPut->getYesButton());
         const tez::cVector2 away(700, 200);
 

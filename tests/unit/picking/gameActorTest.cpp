@@ -129,12 +129,29 @@ TEST_F(cGameActorTest, MaskBitsDecideInsideTheBox)
     frame();
 
     ASSERT_TRUE(actor->getMask().mMask);
-    // The box spans x 492..532 and y 374..394; bit column = trunc(3 * (x - 492) / 40).
+    // The box spans x 492..532 and y 374..394; the bits lie on its edges and
+    // evenly between: bit column = the nearest to 3 * (x - 492) / 40.
     EXPECT_EQ(actor->hitTest(cVector2(492, 374)), 2);
-    EXPECT_EQ(actor->hitTest(cVector2(518, 394)), 2);    // 3 * 26 / 40 = 1.95: column 1
-    EXPECT_EQ(actor->hitTest(cVector2(519, 384)), -1);   // 3 * 27 / 40 = 2.03: column 2
+    EXPECT_EQ(actor->hitTest(cVector2(511, 394)), 2);    // 3 * 19 / 40 = 1.425: column 1
+    EXPECT_EQ(actor->hitTest(cVector2(512, 384)), -1);   // 3 * 20 / 40 = 1.5: column 2
     EXPECT_EQ(actor->hitTest(cVector2(532, 394)), -1);   // the last bit, not past it
     EXPECT_EQ(actor->hitTest(cVector2(533, 384)), -1);   // outside the box
+}
+
+TEST_F(cGameActorTest, AMaskOfViewsIsTestedInTheViewsAroundWhereTheActorStands)
+{
+    // 81 views of a box 40 x 1 units (2 rows each); the actor stands in the
+    // middle of the view, whose view is the 41st (row 4, column 4 of the grid).
+    cButtonResources resources;
+    resources.addMask(makeMask("middle.mask", 4, 162, [](UInt, UInt _y) { return _y / 2 == 40; }));
+    resources.addMask(makeMask("corner.mask", 4, 162, [](UInt, UInt _y) { return _y / 2 == 0; }));
+    load(kPixelCamera);
+    cGameActor* middle = addGameActor("<node name='Middle' Mask='middle.mask' MaskSize='40 1' MaskId='1'/>");
+    cGameActor* corner = addGameActor("<node name='Corner' Mask='corner.mask' MaskSize='40 1' MaskId='1'/>");
+    frame();
+
+    EXPECT_EQ(middle->hitTest(cVector2(500, 384)), 1);
+    EXPECT_EQ(corner->hitTest(cVector2(500, 384)), -1);
 }
 
 TEST_F(cGameActorTest, WithoutACameraNothingIsHit)

@@ -20,6 +20,7 @@
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "ui/views/uiPicture.h"
+#include "ui/views/uiScrollBox.h"
 #include "ui/views/uiTextLine.h"
 
 #include <OISKeyboard.h>
@@ -441,5 +442,75 @@ namespace
             EXPECT_EQ(enabled, mRouter.isMouseReleaseBinded(shop, &cExteriorShop::onMouseReleased));
             EXPECT_EQ(enabled, mRouter.isMouseMoveBinded(shop, &cExteriorShop::onMouseMoved));
         }
+    }
+
+    // Six more first steps the shop lists from level 0: with the shipped ones
+    // the strip runs past the screen.
+    void addExteriors(cGameDb& _db)
+    {
+        std::string xml = "<GameDb><ExterierList>";
+        for (int i = 0; i < 6; ++i)
+            xml += "<Exterier Id='extra" + std::to_string(i)
+                   + "' Name='Extra' Desc='More' Price='10' CrysltalPrice='0' Upgrade='1' UnlockPrice='0'"
+                     " AccessLevel='0' MaxCount='1' IsShownBought='true' Exp='0' isBoughtOnstart='0'"
+                     " ShownInShop='true'><Icon Picture='blank.png' Size='100 100'/></Exterier>";
+        xml += "</ExterierList></GameDb>";
+        _db.loadXML(*tez::test::layout(xml));
+    }
+
+    TEST_F(ExteriorShopWindow, AnOverflowingStripScrollsByTheWheelAndByTheScrollBarWithoutADrag)
+    {
+        addExteriors(*mDb);
+        cExteriorShop* shop = new cExteriorShop(mRoot);
+        shop->show();
+        shop->enable();
+        const tez::Float box = shop->getBoxOffset();
+        const tez::Float limit = box * tez::Float(shop->getListedCount()) - shopStripInput::screenWidth();
+        ASSERT_GT(limit, 2 * box) << shop->getListedCount() << " boxes";
+        tez::cScrollBox* bar = shop->getScroll();
+        ASSERT_TRUE(bar->isOwnVisible()) << "the bar shows under an overflowing strip";
+        const int y = int(shop->getPosition().y);
+
+        // Down towards the end, up towards the start, a box a step however
+        // many notches it carries; never past either end.
+        const struct
+        {
+            int notches;
+            float offset;
+        } steps[] = {{-1, box}, {-1, 2 * box}, {3, box}, {1, 0.0f}, {1, 0.0f}, {-1, box}};
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(step.offset);
+            wheel(500, y, step.notches);
+            EXPECT_FLOAT_EQ(step.offset, shop->getScrollOffset());
+            EXPECT_FLOAT_EQ(step.offset, bar->getValue()) << "the bar follows";
+            EXPECT_FALSE(shop->isPressed());
+        }
+        for (int i = 0; i * box < limit + box; ++i)
+            wheel(500, y, -1);
+        EXPECT_FLOAT_EQ(limit, shop->getScrollOffset());
+        const std::string wheeled = "Exterior shop: wheel scrolled the strip to " + std::to_string(int(box)) + " of "
+                                    + std::to_string(int(limit));
+        EXPECT_TRUE(mLog.contains(wheeled)) << wheeled;
+
+        // A press on the track brings the strip there and holds the bar,
+        // not the strip; the bar's drag ends at the release.
+        const float trackLeft = bar->getPosition().x - bar->getSize().x / 2;
+        const float trackLength = bar->getSize().x;
+        const int onTrack = int(trackLeft + trackLength / 4);
+        const int trackY = int(bar->getPosition().y);
+        frames(1);
+        press(onTrack, trackY);
+        EXPECT_FALSE(shop->isPressed()) << "the scroll bar is not the strip";
+        EXPECT_TRUE(bar->isDragging());
+        frames(1);
+        EXPECT_NEAR(limit * (float(onTrack) - trackLeft) / trackLength, shop->getScrollOffset(), 0.01f);
+        move(-500, trackY + 40);
+        frames(1);
+        EXPECT_FLOAT_EQ(0.0f, shop->getScrollOffset()) << "never before its start";
+        EXPECT_FALSE(shop->isDragging());
+        release(-500, trackY + 40);
+        EXPECT_FALSE(bar->isDragging());
+        EXPECT_TRUE(mLog.contains("Exterior shop: scroll bar moved the strip to 0 of " + std::to_string(int(limit))));
     }
 }

@@ -11,6 +11,7 @@
 #include "generators/comicsArtGenerator.h"
 #include "generators/debugOverlayGenerator.h"
 #include "generators/depotArtGenerator.h"
+#include "generators/clickMaskGenerator.h"
 #include "generators/deviceIconGenerator.h"
 #include "generators/devicePortionsGenerator.h"
 #include "generators/eatingPropsGenerator.h"
@@ -84,6 +85,7 @@ namespace assetgen
         registerShopArtGenerators(_registry);
         registerExteriorArtGenerators(_registry);
         registerDeviceIconGenerators(_registry);
+        registerClickMaskGenerators(_registry);
         registerConfirmationArtGenerators(_registry);
         registerAwardArtGenerators(_registry);
         registerRewardIconGenerators(_registry);

@@ -40,9 +40,7 @@ namespace
     // The point to press on a device: its place on screen and its mask's.
     tez::String pressPoint(const cGameActor& _actor)
     {
-        const tez::cVector2 at = _actor.getScreenPos();
-        const tez::cVector2& offset = _actor.getMask().mOffset;
-        return pixels(tez::cVector2(at.x + offset.x, at.y + offset.y));
+        return pixels(_actor.maskCentre(_actor.getMask()));
     }
 }
 

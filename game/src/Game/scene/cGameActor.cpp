@@ -6,6 +6,7 @@
 #include "Effects/cArrowEffect.h"
 #include "Game/scene/cellArchive.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/clickMaskViews.h"
 #include "Game/scene/logic/iActorTasks.h"
 #include "Game/scene/materialTint.h"
 #include "resources/tezResourceManager.h"
@@ -13,6 +14,7 @@
 #include "scene/sceneHost.h"
 #include "scene/sceneScene.h"
 #include "ui/input/uiInputManager.h"
+#include "ui/uiScreenMapping.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -65,13 +67,35 @@ namespace
         return cell;
     }
 
-    // The bit column (or row) of a mask _extent bits wide that a point _offset
-    // into a box _size long falls on.
+    // How many views _bits holds for a box _height units high:
+    // kClickMaskViews when it is that many views of _height + 1 rows, else 1.
+    UInt maskViewCount(const cMask& _bits, Float _height)
+    {
+        const UInt rows = UInt(std::lround(_height)) + 1;
+        return _bits.getHeight() == rows * kClickMaskViews ? kClickMaskViews : 1;
+    }
+
+    // UI units per unit of a view LAYOUT_RESOLUTION high: the viewport's height in UI units over it.
+    Float layoutScale()
+    {
+        const Float viewHeight = iSceneHost::getInstance()->getViewportSize().y;
+        const Float uiHeight =
+            cInputManagerUI::screenToUI(cVector2(0, viewHeight)).y - cInputManagerUI::screenToUI(cVector2(0, 0)).y;
+        return uiHeight / cScreenMapping::LAYOUT_RESOLUTION.y;
+    }
+
+    // Where a point _offset into a box _size long falls along a mask _extent
+    // bits wide, in bits: the bits lie on the box's edges and evenly between.
+    Float maskPlace(UInt _extent, Float _offset, Float _size)
+    {
+        return _size > 0 ? Float(_extent - 1) * _offset / _size : 0.0f;
+    }
+
+    // The bit column (or row) a point _offset into a box _size long falls
+    // on: each bit stands for the stretch nearest to it.
     UInt maskIndex(UInt _extent, Float _offset, Float _size)
     {
-        if (_size <= 0)
-            return 0;
-        const Float scaled = std::max(0.0f, Float(_extent - 1) * _offset / _size);
+        const Float scaled = std::max(0.0f, maskPlace(_extent, _offset, _size) + 0.5f);
         return std::min(_extent - 1, UInt(scaled));
     }
 }
@@ -163,9 +187,10 @@ Int cGameActor::hitTestMask(const sClickMask& _mask, const cVector2& _point) con
 {
     if (!hasScreenPos())
         return -1;
-    const cVector2 screen = getScreenPos();
-    const cVector2 centre(screen.x + _mask.mOffset.x, screen.y + _mask.mOffset.y);
-    const cVector2 half(_mask.mSize.x * 0.5f, _mask.mSize.y * 0.5f);
+    const Float scale = maskScale();
+    const cVector2 size(_mask.mSize.x * scale, _mask.mSize.y * scale);
+    const cVector2 centre = maskCentre(_mask);
+    const cVector2 half(size.x * 0.5f, size.y * 0.5f);
     const Float dx = _point.x - centre.x;
     const Float dy = _point.y - centre.y;
     if (!(-half.x <= dx && dx <= half.x && -half.y <= dy && dy <= half.y))
@@ -175,8 +200,15 @@ Int cGameActor::hitTestMask(const sClickMask& _mask, const cVector2& _point) con
     const cMask& bits = *_mask.mMask;
     if (bits.getWidth() == 0 || bits.getHeight() == 0)
         return -1;
-    const UInt column = maskIndex(bits.getWidth(), dx + half.x, _mask.mSize.x);
-    const UInt row = maskIndex(bits.getHeight(), dy + half.y, _mask.mSize.y);
+    const UInt views = maskViewCount(bits, _mask.mSize.y);
+    const UInt rows = bits.getHeight() / views;
+    if (views > 1)
+        return isOnClickMaskViews(bits, rows, maskViewPlace(), maskPlace(bits.getWidth(), dx + half.x, size.x),
+                                  maskPlace(rows, dy + half.y, size.y))
+                   ? _mask.mId
+                   : -1;
+    const UInt column = maskIndex(bits.getWidth(), dx + half.x, size.x);
+    const UInt row = maskIndex(rows, dy + half.y, size.y);
     return bits.isSet(column, row) ? _mask.mId : -1;
 }
 
@@ -214,6 +246,47 @@ cVector2 cGameActor::worldToUI(const Vector3& _position) const
     {
         rethrowTraced("cGameActor::worldToUI");
     }
+}
+
+Float cGameActor::maskScale() const
+{
+    const cCameraActor* cameraActor = findCamera();
+    if (!cameraActor)
+        return 1;
+    const Float sizeScale = layoutScale();
+    const Ogre::Camera& camera = *cameraActor->getCamera();
+    const Vector3 eye = camera.getDerivedPosition();
+    const Vector3 direction = camera.getDerivedDirection();
+    const Float depth = (getSceneNode()->_getDerivedPosition() - eye).dotProduct(direction);
+    // The floor's depth on the line of sight over the actor's. A camera
+    // that draws without perspective or does not look down, or an actor
+    // level with or behind it, keeps the size scale.
+    if (camera.getProjectionType() != Ogre::PT_PERSPECTIVE || !(direction.y < 0) || !(depth > 0))
+        return sizeScale;
+    return sizeScale * (eye.y / -direction.y) / depth;
+}
+
+cVector2 cGameActor::maskCentre(const sClickMask& _mask) const
+{
+    const cVector2 screen = getScreenPos();
+    const Float scale = maskScale();
+    return cVector2(screen.x + _mask.mOffset.x * scale, screen.y + _mask.mOffset.y * scale);
+}
+
+cVector2 cGameActor::clickTarget() const
+{
+    return maskCentre(mMask);
+}
+
+sClickMaskViewPlace cGameActor::maskViewPlace() const
+{
+    const cVector2 viewSize = iSceneHost::getInstance()->getViewportSize();
+    const cVector2 middle = cInputManagerUI::screenToUI(cVector2(viewSize.x * 0.5f, viewSize.y * 0.5f));
+    const cVector2 screen = getScreenPos();
+    const Float scale = layoutScale();
+    if (!(scale > 0))
+        return sClickMaskViewPlace();
+    return clickMaskViewPlace(cVector2((screen.x - middle.x) / scale, (screen.y - middle.y) / scale));
 }
 
 cCameraActor* cGameActor::findCamera() const

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "Effects/iArrowTarget.h"
+#include "Game/scene/clickMaskViews.h"
 #include "Game/scene/logic/sActorTask.h"
 #include "Game/scene/sGeometry.h"
 #include "scene/sceneEntityActor.h"
@@ -71,9 +72,12 @@ public:
 
     // The index of the part under _point (UI units), or -1 when the point
     // misses the actor. Here: the click mask's id when _point lies in the
-    // mask's box around the screen position (edges included) and, with a
-    // mask resource, on a set bit of it. An actor without a screen position
-    // is never hit.
+    // mask's box around the screen position (edges included; its offset and
+    // size times maskScale) and, with a mask resource, on a set bit of it.
+    // A generated mask resource holds a view of its model for each point of
+    // a grid over the view (clickMaskViews.h; each view as many rows as the
+    // box is units high, plus one): the views around where the actor stands
+    // on screen are blended. An actor without a screen position is never hit.
     virtual tez::Int hitTest(const tez::cVector2& _point);
 
     // Whether the actor has a place on screen: it belongs to a scene whose
@@ -86,6 +90,20 @@ public:
     // A world position projected through the scene's camera "Camera", in UI
     // units; fails like getScreenPos.
     tez::cVector2 worldToUI(const tez::Vector3& _position) const;
+    // UI units per unit of a click mask's offset and size here. Click masks
+    // are measured on the café drawn in a view LAYOUT_RESOLUTION high (768
+    // UI units), at the depth of the floor point the view centres on (y = 0
+    // on the camera's line of sight). A window of another height draws the
+    // café, and so the mask, larger or smaller in UI units (a full screen
+    // maps its height to 768), and an actor nearer the camera than that
+    // point is drawn larger, one farther away smaller. 1 without a camera.
+    tez::Float maskScale() const;
+    // The middle of _mask's box on screen, in UI units: the screen position
+    // plus the mask's offset times maskScale.
+    tez::cVector2 maskCentre(const sClickMask& _mask) const;
+    // Where the player clicks the actor, which a tutorial arrow points at:
+    // the middle of its click mask.
+    virtual tez::cVector2 clickTarget() const;
 
     // Reads "Mask", "MaskOffset", "MaskSize" and "MaskId" into _mask; an
     // absent offset, size or id keeps its value. A "Mask" name other than the
@@ -237,6 +255,9 @@ private:
     friend class cActorTaskManager;
 
     tez::cCameraActor* findCamera() const;
+    // Where the actor stands on the grid of a generated click mask's views
+    // (see hitTest).
+    sClickMaskViewPlace maskViewPlace() const;
     // The task as runTask starts it: the record with this actor as owner,
     // marked active, then its start handler.
     void startTask(const sActorTask& _task);

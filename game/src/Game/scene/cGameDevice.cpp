@@ -238,23 +238,37 @@ tez::Bool cGameDevice::getOutputScreenPos(tez::Int _output, tez::cVector2& _at) 
 {
     if (!hasScreenPos())
         return false;
-    const tez::cVector2 device = getScreenPos();
-    const tez::cVector2& mask = getOutputMask(_output).mOffset;
-    _at = tez::cVector2(device.x + mask.x, device.y + mask.y);
+    _at = maskCentre(getOutputMask(_output));
     return true;
+}
+
+tez::cVector2 cGameDevice::clickTarget() const
+{
+    const tez::Int wished = wishedOutput(true);
+    return wished >= 0 ? maskCentre(getOutputMask(wished)) : cGameDecor::clickTarget();
 }
 
 tez::Int cGameDevice::hitTest(const tez::cVector2& _point)
 {
+    tez::Int best = -1;
+    tez::Float bestDistance = 0;
     for (tez::UInt output = 0; output < kOutputCount; ++output)
     {
         if (!mItemsAnimations[output])
             continue;
         const tez::Int hit = hitTestMask(mOutputMasks[output], _point);
-        if (hit != -1)
-            return hit;
+        if (hit == -1)
+            continue;
+        const tez::cVector2 centre = maskCentre(mOutputMasks[output]);
+        const tez::Float dx = _point.x - centre.x, dy = _point.y - centre.y;
+        const tez::Float distance = dx * dx + dy * dy;
+        if (best == -1 || distance < bestDistance)
+        {
+            best = hit;
+            bestDistance = distance;
+        }
     }
-    return cGameDecor::hitTest(_point);
+    return best != -1 ? best : cGameDecor::hitTest(_point);
 }
 
 const tez::String& cGameDevice::getConfigId() const

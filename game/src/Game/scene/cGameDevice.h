@@ -21,6 +21,7 @@
 #include "Game/scene/iOutputAnchor.h"
 #include "Game/scene/iPointDevice.h"
 #include "Game/ui/sGridPlace.h"
+#include "utils/tezRect.h"
 
 #include <array>
 #include <list>
@@ -128,9 +129,15 @@ public:
     // any other index.
     const sClickMask& getOutputMask(tez::Int _output) const;
     tez::Bool getOutputScreenPos(tez::Int _output, tez::cVector2& _at) const override;
-    // The first output billboard whose mask takes _point, by its mask id;
-    // else the device's own mask's answer.
+    // Of the output billboards whose masks take _point, the one whose mask's
+    // middle lies nearest to it (the portions of a case stand close together
+    // and their boxes overlap), by its mask id; else the device's own mask's
+    // answer.
     tez::Int hitTest(const tez::cVector2& _point) override;
+    // The middle of the first output holding a ready portion a guest
+    // wishes, which a click there hands over; else that of the device's
+    // own mask (its portions may stand over that middle).
+    tez::cVector2 clickTarget() const override;
     // The tip that shows an output's product, or null (no "Tip" element, or
     // loaded without the café's views).
     cDeviceTip* getTip() const { return mTip.get(); }
@@ -269,6 +276,10 @@ public:
     void returnToSavedCell();
     // The pickable flag as an edit regime or a preview found it.
     tez::Bool getSavedHoverable() const { return mSavedHoverable; }
+    // Where the device is drawn on the screen (UI units): its scene node's
+    // world box, with everything hung on it, through the camera; a point at
+    // its foot when the box is empty.
+    tez::cRect getBodyOnScreen() const;
     // The put-device panel stands by the device (plus PutDialogOffset); the
     // tutorial then offers its tip "buy_element" pointing at the device.
     void showPutDevicePanel();

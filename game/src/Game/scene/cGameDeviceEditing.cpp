@@ -20,6 +20,10 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
+#include <OgreAxisAlignedBox.h>
+#include <OgreSceneNode.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -32,14 +36,15 @@ namespace
     // Pointer travel (squared window pixels) after a press that starts a drag.
     const Float kDragThreshold = 25.0f;
 
-    // _panel, when there is one, stands by _device plus its PutDialogOffset.
+    // _panel, when there is one, stands by _device plus its PutDialogOffset,
+    // told where the device is drawn.
     void placePanel(iDevicePanel* _panel, const cGameDevice& _device)
     {
         if (!_panel || !_device.hasScreenPos())
             return;
         const tez::cVector2 at = _device.getScreenPos();
         const tez::cVector2& offset = _device.getPutDialogOffset();
-        _panel->placeAt(tez::cVector2(at.x + offset.x, at.y + offset.y));
+        _panel->placeAt(tez::cVector2(at.x + offset.x, at.y + offset.y), _device.getBodyOnScreen());
     }
 }
 
@@ -47,6 +52,24 @@ tez::cVector2 cGameDevice::mousePosition()
 {
     const tez::iSceneHost* host = tez::iSceneHost::getInstance();
     return host ? host->getMousePosition() : tez::cVector2(0, 0);
+}
+
+tez::cRect cGameDevice::getBodyOnScreen() const
+{
+    const tez::cVector2 foot = getScreenPos();
+    const Ogre::AxisAlignedBox& box = getSceneNode()->_getWorldAABB();
+    if (!box.isFinite())
+        return tez::cRect(foot, foot);
+    tez::cRect body(foot, foot);
+    for (const Ogre::Vector3& corner : box.getAllCorners())
+    {
+        const tez::cVector2 at = worldToUI(corner);
+        body.left = std::min(body.left, at.x);
+        body.right = std::max(body.right, at.x);
+        body.top = std::min(body.top, at.y);
+        body.bottom = std::max(body.bottom, at.y);
+    }
+    return body;
 }
 
 void cGameDevice::setRegime(Int _regime)

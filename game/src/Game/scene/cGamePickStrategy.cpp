@@ -42,6 +42,18 @@ sPickInfo* cGamePickStrategy::getPickInfo()
 {
     try
     {
+        return pickAt(cInputManagerUI::screenToUI(iSceneHost::getInstance()->getMousePosition()));
+    }
+    catch (...)
+    {
+        rethrowTraced("cGamePickStrategy::getPickInfo");
+    }
+}
+
+sPickInfo* cGamePickStrategy::pickAt(const cVector2& _pointer)
+{
+    try
+    {
         cScene* scene = mSceneSource ? mSceneSource() : nullptr;
         if (!scene || !scene->isProcessing())
             return nullptr;
@@ -52,7 +64,6 @@ sPickInfo* cGamePickStrategy::getPickInfo()
         Int bestIndex = 0;
 
         iSceneHost* host = iSceneHost::getInstance();
-        const cVector2 pointer = cInputManagerUI::screenToUI(host->getMousePosition());
         const Ogre::Camera& camera = *host->getCamera();
         const Vector3 eye = camera.getDerivedPosition();
         const Vector3 direction = camera.getDerivedDirection();
@@ -71,7 +82,7 @@ sPickInfo* cGamePickStrategy::getPickInfo()
             const Float distance = toActor.squaredLength();
             if (!(distance < bestDistance || priority > bestPriority))
                 continue;
-            const Int index = actor->hitTest(pointer);
+            const Int index = actor->hitTest(_pointer);
             if (index == -1)
                 continue;
             bestActor = actor;
@@ -88,6 +99,6 @@ sPickInfo* cGamePickStrategy::getPickInfo()
     }
     catch (...)
     {
-        rethrowTraced("cGamePickStrategy::getPickInfo");
+        rethrowTraced("cGamePickStrategy::pickAt");
     }
 }

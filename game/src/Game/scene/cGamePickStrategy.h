@@ -11,6 +11,7 @@
 #pragma once
 
 #include "scene/picking/pickStrategy.h"
+#include "utils/tezVector2.h"
 #include <functional>
 
 namespace tez
@@ -40,6 +41,8 @@ public:
     // their click test runs; a higher priority wins, then a smaller squared
     // distance from the camera, and an exact tie keeps the actor listed first.
     tez::sPickInfo* getPickInfo() override;
+    // The same choice for the UI point _pointer in place of the mouse.
+    tez::sPickInfo* pickAt(const tez::cVector2& _pointer);
 
     void setSceneSource(tSceneSource _source) { mSceneSource = std::move(_source); }
 

@@ -85,11 +85,20 @@ void cGameVisitor::setArrived(Bool _arrived)
         iCafeViews* views = iCafeViews::getInstance();
         if (_arrived && !mBubbles && views)
             mBubbles = views->makeVisitorBubbles(*this);
+        if (mBubbles)
+            mBubbles->setShown(isVisible());
     }
     catch (...)
     {
         tez::rethrowTraced("void cGameVisitor::setArrived(tez::Bool _arrived)");
     }
+}
+
+void cGameVisitor::setVisible(Bool _visible, Bool _cascade)
+{
+    cGamePersonage::setVisible(_visible, _cascade);
+    if (mBubbles)
+        mBubbles->setShown(isVisible());
 }
 
 UInt cGameVisitor::getType() const

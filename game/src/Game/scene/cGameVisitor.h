@@ -126,6 +126,8 @@ public:
     void mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info) override;
     // The bubbles, the mood indicator and the staff icon are disabled.
     void disabled() override;
+    // The actor's; its bubbles are drawn only while it is visible.
+    void setVisible(tez::Bool _visible, tez::Bool _cascade) override;
     // The current speed (the kind's, or the slow one) times the
     // description's factor; the kind's turning speed times the description's.
     tez::Float getSpeed() const override;

@@ -458,12 +458,12 @@ void cMusician::onClick()
     try
     {
         if (isNeedMoney() || !onStage(*this) || isWalking(*this))
-            return;
+            return refused(isNeedMoney() ? "it waits for its salary" : "it is not in place on its stage");
         if (regime() != cCafeRegime::REGIME_OPEN && !mPlaying)
         {
             if (mRestTip)
                 mRestTip->showOverText();
-            return;
+            return refused("the café is not open");
         }
         if (mResting)
         {
@@ -472,10 +472,14 @@ void cMusician::onClick()
                 mRestTip->setTime(formatMinSec(mRestTimer));
                 mRestTip->showRestTime();
             }
-            return;
+            return refused("the band rests");
         }
-        if (!canStartPlaying() || mPlaying || playerProgress::getMoney() < getSalary())
-            return;
+        if (mPlaying)
+            return refused("the band plays");
+        if (!canStartPlaying())
+            return refused("its band is not in place:" + bandPlaces());
+        if (playerProgress::getMoney() < getSalary())
+            return refused("the café cannot pay the salary");
         if (cTutorial* tutorial = cTutorial::getInstance())
         {
             if (!mClickTip)
@@ -488,6 +492,26 @@ void cMusician::onClick()
     {
         tez::rethrowTraced("cMusician::onClick");
     }
+}
+
+void cMusician::refused(const tez::String& _why) const
+{
+    tez::log::verbose("Musician '" + (getConfig() ? getConfig()->mId : getName()) + "' does not play: " + _why);
+}
+
+tez::String cMusician::bandPlaces() const
+{
+    tez::String places;
+    for (const sPlayer& player : mPlayers)
+    {
+        if (!player.mMember || !player.mMember->isVisible())
+            continue;
+        const sPoleCell* cell = player.mMember->getCellPos();
+        places += " '" + player.mMember->getName() + "' on " +
+                  (cell ? std::to_string(cell->mColumn) + " " + std::to_string(cell->mRow) : tez::String("no cell")) +
+                  (isWalking(*player.mMember) ? " walking" : "") + (onStage(*player.mMember) ? "" : " off its stage");
+    }
+    return places;
 }
 
 void cMusician::onPlayerClicked(const cGamePersonal& _player)

@@ -108,6 +108,10 @@ public:
     // café is closed or the band rests; otherwise a melody when the band is
     // in place and the café can pay the salary.
     void onClick();
+    // Tells the verbose log why a click starts no melody.
+    void refused(const tez::String& _why) const;
+    // Where each visible player stands, whether it walks or stands off its stage.
+    tez::String bandPlaces() const;
     // A click on a player the shop level calls for, standing on its stage
     // cell and not walking, is a click on the musician.
     void onPlayerClicked(const cGamePersonal& _player);

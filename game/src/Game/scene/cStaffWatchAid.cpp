@@ -47,11 +47,9 @@ void cStaffWatchAid::process()
             continue;
         seen.mCell = member->getCellPos();
         seen.mIdle = member->isIdle();
-        const cGameActor::sClickMask& mask = member->getMask();
-        const tez::cVector2 at = member->getScreenPos();
         tez::log::info("Test aid: staff '" + member->getConfig()->mId + "' on " + std::to_string(seen.mCell->mColumn) +
                        " " + std::to_string(seen.mCell->mRow) + " at " +
-                       pixels(tez::cVector2(at.x + mask.mOffset.x, at.y + mask.mOffset.y)) +
+                       pixels(member->maskCentre(member->getMask())) +
                        (seen.mIdle ? " idle" : ""));
         if (first)
             logDropCell(*member);
@@ -77,7 +75,8 @@ void cStaffWatchAid::logDropCell(cGamePersonal& _member) const
         return;
     const tez::cVector2 feet = _member.worldToUI(tez::Vector3(cell->mX, pole->getFloorLevel(), cell->mZ));
     const tez::cVector2& offset = _member.getMask().mOffset;
-    const tez::cVector2 at(feet.x + offset.x, feet.y + offset.y);
+    const tez::Float scale = _member.maskScale();
+    const tez::cVector2 at(feet.x + offset.x * scale, feet.y + offset.y * scale);
     tez::log::info("Test aid: staff '" + config.mId + "' drop cell " + std::to_string(cell->mColumn) + " " +
                    std::to_string(cell->mRow) + " at " + pixels(at));
 }

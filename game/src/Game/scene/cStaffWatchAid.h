@@ -1,5 +1,6 @@
 // A test aid, never a game feature: it exists only when a test hires staff
-// (TEZ_TEST_HIRE, read by the program's entry point). A root view that
+// (TEZ_TEST_HIRE) or watches the café's day (TEZ_TEST_WATCH_DAY), both read
+// by the program's entry point. A root view that
 // every frame tells the log where the café's staff on the scene stand, each
 // time one comes to stand on another cell or starts to idle:
 // "Test aid: staff '<record Id>' on <column> <row> at <x> <y>" (" idle"

@@ -8,6 +8,7 @@
 #include "Game/scene/sActionPoint.h"
 #include "utils/tezCallStack.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include "utils/tezLog.h"
@@ -17,9 +18,13 @@
 
 namespace
 {
-    // Where in the click mask to try, as fractions of its size from its
-    // middle: the middle first, then further out.
-    const tez::Float kTries[] = {0.0f, -0.3f, 0.3f, -0.45f, 0.45f};
+    // Where in the click mask's box to try, as fractions of its size from
+    // its middle, and how far around a tried point (UI units) the mask must
+    // pick too: a point on the edge of a thin part (a table leg) would miss
+    // once rounded to a whole pixel.
+    const tez::Float kTryStep = 0.05f;
+    const tez::Int kTrySteps = 9;
+    const tez::Float kMargin = 2.0f;
 
     tez::Bool isSeated(const cGameVisitor& _visitor)
     {
@@ -27,27 +32,52 @@ namespace
         return seat && seat->occupied == sActionPoint::SEATED;
     }
 
-    // A point of _actor's click mask _mask that picks the mask's id and no
-    // visitor other than _actor covers; the mask's middle when there is none.
+    // Whether _point picks the mask _mask of _actor and no visitor other than
+    // _actor covers it.
+    tez::Bool picksAlone(cGameActor& _actor, const cGameActor::sClickMask& _mask, const tez::cVector2& _point,
+                         const iCafe& _cafe)
+    {
+        if (_actor.hitTest(_point) != _mask.mId)
+            return false;
+        for (cGameVisitor* other : _cafe.getVisitors())
+            if (other != &_actor && other->hitTest(_point) != -1)
+                return false;
+        return true;
+    }
+
+    // A whole-pixel point of _actor's click mask _mask that picks the mask's
+    // id, and so do the points kMargin around it, with no visitor other than
+    // _actor covering them: the one nearest the mask's middle; the mask's
+    // middle when there is none.
     tez::cVector2 clickPoint(cGameActor& _actor, const cGameActor::sClickMask& _mask)
     {
-        const tez::cVector2 at = _actor.getScreenPos();
-        const tez::cVector2 middle(at.x + _mask.mOffset.x, at.y + _mask.mOffset.y);
+        const tez::cVector2 middle = _actor.maskCentre(_mask);
+        const tez::Float scale = _actor.maskScale();
         const iCafe* cafe = iCafe::getInstance();
         if (!cafe)
             return middle;
-        for (tez::Float down : kTries)
-            for (tez::Float across : kTries)
-            {
-                const tez::cVector2 point(middle.x + across * _mask.mSize.x, middle.y + down * _mask.mSize.y);
-                if (_actor.hitTest(point) != _mask.mId)
-                    continue;
-                tez::Bool covered = false;
-                for (cGameVisitor* other : cafe->getVisitors())
-                    covered = covered || (other != &_actor && other->hitTest(point) != -1);
-                if (!covered)
-                    return point;
-            }
+        std::vector<tez::cVector2> tries;
+        for (tez::Int down = -kTrySteps; down <= kTrySteps; ++down)
+            for (tez::Int across = -kTrySteps; across <= kTrySteps; ++across)
+                tries.emplace_back(std::round(middle.x + kTryStep * tez::Float(across) * _mask.mSize.x * scale),
+                                   std::round(middle.y + kTryStep * tez::Float(down) * _mask.mSize.y * scale));
+        const auto away = [&](const tez::cVector2& _point) {
+            return (_point.x - middle.x) * (_point.x - middle.x) + (_point.y - middle.y) * (_point.y - middle.y);
+        };
+        std::stable_sort(tries.begin(), tries.end(),
+                         [&](const tez::cVector2& _a, const tez::cVector2& _b) { return away(_a) < away(_b); });
+        const tez::Float margin = kMargin * scale;
+        for (const tez::cVector2& point : tries)
+        {
+            const tez::cVector2 around[] = {point,
+                                            {point.x - margin, point.y},
+                                            {point.x + margin, point.y},
+                                            {point.x, point.y - margin},
+                                            {point.x, point.y + margin}};
+            if (std::all_of(std::begin(around), std::end(around),
+                            [&](const tez::cVector2& _at) { return picksAlone(_actor, _mask, _at, *cafe); }))
+                return point;
+        }
         return middle;
     }
 

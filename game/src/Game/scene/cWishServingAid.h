@@ -24,13 +24,14 @@ public:
     // not hold is logged as an error once and changes nothing.
     void onWishesDrawn(cGameVisitor& _visitor) const override;
     // For every visitor of the café that sits on its seat (_visitor among
-    // them): "Test aid: visitor '<name>' sits at <x> <y>", a point of its
-    // click mask that no other visitor's covers (the mask's middle when
-    // every point is covered), in pixels of the game window. The first time,
+    // them): "Test aid: visitor '<name>' sits at <x> <y>", a whole pixel of
+    // the game window nearest its click mask's middle that picks it, as do
+    // the pixels two UI units around it, and that no other visitor's mask
+    // covers (the mask's middle when there is none). The first time,
     // and whenever a device on screen was added, moved or removed since the
     // last time, for every device of the café first: "Test aid: device
-    // '<configuration Id>' at <x> <y>, cell <column> <row>" (a point of its
-    // body) and "Test aid: device '<configuration Id>' output <i> at <x> <y>,
+    // '<configuration Id>' at <x> <y>, cell <column> <row>" (such a point of
+    // its body) and "Test aid: device '<configuration Id>' output <i> at <x> <y>,
     // cell <column> <row>" for each output billboard.
     void onSeated(cGameVisitor& _visitor) const override;
     tez::Bool serves() const override { return mServes; }

@@ -5,7 +5,8 @@
 // hidden until the visitor shows it. When the wish or waiting-table bubble
 // has hidden, the visitor's onWishTipHidden runs; the order bubble's,
 // onOrderTipHidden; the wrong-wish bubble's, onWrongWishTipHidden; when
-// the mood indicator has shown, onMoodTipShown.
+// the mood indicator has shown, onMoodTipShown. They are drawn only while
+// their visitor is visible.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -52,4 +53,8 @@ public:
     // A new icon of _member over the mood indicator, at its visitor offset,
     // placed and shown; it replaces the previous one, which goes.
     virtual void showStaffIcon(const cGamePersonal& _member) = 0;
+    // The bubbles are drawn only while _shown, as their visitor is: each
+    // keeps its own shown or hidden state (and its callbacks stay quiet),
+    // which counts again once they are shown.
+    virtual void setShown(tez::Bool _shown) = 0;
 };

@@ -4,6 +4,7 @@
 // point (iPutDevicePanel, iUpgradePanel, iApplyStylePanel).
 #pragma once
 
+#include "utils/tezRect.h"
 #include "utils/tezVector2.h"
 
 class cGameDevice;
@@ -16,8 +17,8 @@ public:
     // Forgets its device, disabled and hidden. (Not the window's close,
     // which is the player's cancel.)
     virtual void letGo() = 0;
-    // Stands at _point (UI units).
-    virtual void placeAt(const tez::cVector2& _point) = 0;
+    // Stands at _point (UI units) by the device whose drawn body is _body.
+    virtual void placeAt(const tez::cVector2& _point, const tez::cRect& _body) = 0;
 
 protected:
     ~iDevicePanel() = default;

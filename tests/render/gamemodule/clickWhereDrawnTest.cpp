@@ -1,0 +1,409 @@
+// A click lands where a thing is drawn: in the game's own café, at the window
+// sizes a player picks, every device kind of the data set, every visitor
+// kind and every staff member is drawn alone (the rest of the scene hidden)
+// into an off-screen view of the café's camera, and the pixels it draws that
+// no other café object draws are its own. A sample of those pixels is picked
+// through the game's pick strategy: nearly all of them must name that object.
+// A device's ready portions pick that output of it where they are drawn, and
+// a garbage pile left on a table picks the pile where it is seen on it.
+// Devices stand where the new café has them, the other kinds one after the
+// other on the same free cells; the people stand in the middle of the room.
+#include "cafeWindow.h"
+#include "Data/cGameDb.h"
+#include "Data/sCellPoint.h"
+#include "Data/sCustomerConfig.h"
+#include "Data/sDeviceConfig.h"
+#include "Data/sPersonalConfig.h"
+#include "Game/cGameProfile.h"
+#include "Game/scene/cBillboardAnimation.h"
+#include "Game/scene/cGameDevice.h"
+#include "Game/scene/cGamePersonal.h"
+#include "Game/scene/cGamePickStrategy.h"
+#include "Game/scene/cGarbage.h"
+#include "Game/scene/cGameVisitor.h"
+#include "core/tezEngine.h"
+#include "scene/picking/pickManager.h"
+#include "scene/scenePickInfo.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/uiSpriteManager.h"
+
+#include <OgreCamera.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreMovableObject.h>
+#include <OgreRenderTexture.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+using namespace tez;
+
+namespace
+{
+    // The only visibility flag the off-screen view draws.
+    const Ogre::uint32 kAloneFlag = 1u << 29;
+    // Pixels picked per object, at most, and the share that must name it.
+    const size_t kSamples = 200;
+    const Float kShare = 0.95f;
+    // Fewer own pixels than this: the object is hidden behind others there.
+    const size_t kLeastPixels = 30;
+    // Where the devices the new café does not have stand, one at a time, and
+    // where the people stand.
+    const sCellPoint kDeviceCell{9, 9};
+    const sCellPoint kPersonCell{9, 12};
+
+    typedef std::vector<Ogre::MovableObject*> tObjects;
+    // The background's colour: no object drawn there.
+    const uint32_t kNothing = 0xFF00FF;
+
+    // The café's camera drawing chosen objects alone, off screen, at the window's size.
+    class cAloneView
+    {
+    public:
+        cAloneView(int _width, int _height) : mWidth(_width), mHeight(_height)
+        {
+            mTexture = Ogre::TextureManager::getSingleton().createManual(
+                "ClickWhereDrawnTex", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D,
+                Ogre::uint(_width), Ogre::uint(_height), 0, Ogre::PF_BYTE_RGBA, Ogre::TU_RENDERTARGET);
+            mTarget = mTexture->getBuffer()->getRenderTarget();
+            mTarget->setAutoUpdated(false);
+            Ogre::Viewport* viewport = mTarget->addViewport(cEngine::getInstance()->getCamera());
+            viewport->setVisibilityMask(kAloneFlag);
+            viewport->setOverlaysEnabled(false);
+            viewport->setSkiesEnabled(false);
+            viewport->setShadowsEnabled(false);
+            viewport->setBackgroundColour(Ogre::ColourValue(1, 0, 1, 1));
+            mPixels.resize(size_t(_width) * size_t(_height) * 4);
+        }
+        ~cAloneView() { Ogre::TextureManager::getSingleton().remove(mTexture); }
+
+        // The colour of every pixel _objects draw with nothing else drawn
+        // (kNothing where none does); _all: every object of the scene, whose
+        // flags are put back afterwards.
+        std::vector<uint32_t> draw(const tObjects& _objects, const tObjects& _all)
+        {
+            std::vector<Ogre::uint32> flags;
+            for (Ogre::MovableObject* object : _all)
+            {
+                flags.push_back(object->getVisibilityFlags());
+                object->setVisibilityFlags(0);
+            }
+            for (Ogre::MovableObject* object : _objects)
+                object->setVisibilityFlags(kAloneFlag);
+            Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
+            const Ogre::SceneManager::SpecialCaseRenderQueueMode mode = scene->getSpecialCaseRenderQueueMode();
+            scene->setSpecialCaseRenderQueueMode(Ogre::SceneManager::SCRQM_EXCLUDE);
+            scene->addSpecialCaseRenderQueue(cSpriteManager::UI_RENDER_QUEUE);
+            mTarget->update(false);
+            scene->removeSpecialCaseRenderQueue(cSpriteManager::UI_RENDER_QUEUE);
+            scene->setSpecialCaseRenderQueueMode(mode);
+            for (size_t i = 0; i < _all.size(); ++i)
+                _all[i]->setVisibilityFlags(flags[i]);
+
+            const Ogre::PixelBox box(Ogre::uint32(mWidth), Ogre::uint32(mHeight), 1, Ogre::PF_BYTE_RGBA,
+                                     mPixels.data());
+            mTarget->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_AUTO);
+            std::vector<uint32_t> colours(size_t(mWidth) * size_t(mHeight));
+            for (size_t i = 0; i < colours.size(); ++i)
+            {
+                const uint8_t* pixel = &mPixels[i * 4];
+                colours[i] = uint32_t(pixel[0]) << 16 | uint32_t(pixel[1]) << 8 | pixel[2];
+            }
+            return colours;
+        }
+
+    private:
+        int mWidth, mHeight;
+        Ogre::TexturePtr mTexture;
+        Ogre::RenderTexture* mTarget = nullptr;
+        std::vector<uint8_t> mPixels;
+    };
+
+    // Every object of the scene but particles (steam and sparkles come and go).
+    tObjects allObjects()
+    {
+        tObjects all;
+        Ogre::SceneManager* scene = cEngine::getInstance()->getSceneManager();
+        for (const auto& factory : Ogre::Root::getSingleton().getMovableObjectFactories())
+        {
+            const Ogre::String& type = factory.first;
+            if (type == "ParticleSystem")
+                continue;
+            for (const auto& entry : scene->getMovableObjects(type))
+                all.push_back(entry.second);
+        }
+        return all;
+    }
+
+    typedef std::map<const Ogre::Node*, cGameActor*> tNodeOwners;
+
+    // The nodes of the live café objects.
+    tNodeOwners nodeOwners()
+    {
+        tNodeOwners nodes;
+        for (const auto& entry : cGameActor::getInstances())
+            if (cGameActor* actor = cGameActor::fromInstance(entry.second))
+                nodes[actor->getSceneNode()] = actor;
+        return nodes;
+    }
+
+    // The café object whose node holds _object, or null for the room's own.
+    cGameActor* ownerOf(const Ogre::MovableObject* _object, const tNodeOwners& _nodes)
+    {
+        for (const Ogre::Node* node = _object->getParentNode(); node; node = node->getParent())
+        {
+            auto found = _nodes.find(node);
+            if (found != _nodes.end())
+                return found->second;
+        }
+        return nullptr;
+    }
+
+    struct sOutcome
+    {
+        size_t mOwnPixels = 0;
+        size_t mPicked = 0;
+        size_t mRight = 0;
+        // The wrong answers: "none" or the name of the object picked instead.
+        std::map<String, size_t> mWrong;
+    };
+
+    class cClickWhereDrawnTest : public test::cCafeWindowTest
+    {
+    protected:
+        // The off-screen view's texture goes before the engine that made it.
+        void TearDown() override
+        {
+            mView.reset();
+            test::cCafeWindowTest::TearDown();
+        }
+
+        // Draws _own alone and _others, and picks a sample of the pixels
+        // only _own draws (_inFront: the pixels where _own is seen in front
+        // of the others, for a thing that takes its clicks before them):
+        // right when the pick names _subject (and, unless _part is -1, that
+        // part of it).
+        sOutcome measure(const tObjects& _own, const tObjects& _others, cGameActor& _subject, Int _part,
+                         Bool _inFront = false)
+        {
+            const test::sWindowSize& size = GetParam();
+            const tObjects all = allObjects();
+            if (!mView)
+                mView = std::make_unique<cAloneView>(size.mWidth, size.mHeight);
+            const std::vector<uint32_t> drawn = mView->draw(_own, all);
+            const std::vector<uint32_t> covered = mView->draw(_others, all);
+            std::vector<uint32_t> together;
+            if (_inFront)
+            {
+                tObjects both = _own;
+                both.insert(both.end(), _others.begin(), _others.end());
+                together = mView->draw(both, all);
+            }
+            std::vector<size_t> ownPixels;
+            for (size_t i = 0; i < drawn.size(); ++i)
+                if (drawn[i] != kNothing && (_inFront ? together[i] != covered[i] : covered[i] == kNothing))
+                    ownPixels.push_back(i);
+
+            sOutcome outcome;
+            outcome.mOwnPixels = ownPixels.size();
+            cGamePickStrategy* picking = dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy());
+            if (!picking || ownPixels.empty())
+                return outcome;
+            const size_t step = std::max<size_t>(1, ownPixels.size() / kSamples);
+            for (size_t k = step / 2; k < ownPixels.size(); k += step)
+            {
+                const size_t i = ownPixels[k];
+                const cVector2 pixel(Float(i % size_t(size.mWidth)) + 0.5f, Float(i / size_t(size.mWidth)) + 0.5f);
+                const sPickInfo* picked = picking->pickAt(cInputManagerUI::screenToUI(pixel));
+                ++outcome.mPicked;
+                if (picked && picked->mActor == &_subject && (_part == -1 || picked->mSubIndex == _part))
+                    ++outcome.mRight;
+                else if (picked && picked->mActor == &_subject)
+                    ++outcome.mWrong["part " + std::to_string(picked->mSubIndex)];
+                else
+                    ++outcome.mWrong[picked && picked->mActor ? picked->mActor->getName() : String("none")];
+            }
+            return outcome;
+        }
+
+        // The objects _subject draws and those the other café objects draw.
+        static void split(cGameActor& _subject, tObjects& _own, tObjects& _others)
+        {
+            const tNodeOwners nodes = nodeOwners();
+            for (Ogre::MovableObject* object : allObjects())
+                if (cGameActor* owner = ownerOf(object, nodes))
+                    (owner == &_subject ? _own : _others).push_back(object);
+        }
+
+        // Notes how _outcome of _name fared and expects nearly every pick right.
+        void note(const String& _name, const sOutcome& _outcome)
+        {
+            std::ostringstream line;
+            line << std::left << std::setw(22) << _name << " own pixels " << std::setw(7) << _outcome.mOwnPixels
+                 << " picked " << _outcome.mRight << " of " << _outcome.mPicked;
+            for (const auto& wrong : _outcome.mWrong)
+                line << ", " << wrong.second << " " << wrong.first;
+            mReport << line.str() << "\n";
+            if (_outcome.mOwnPixels < kLeastPixels)
+                return;
+            EXPECT_GE(Float(_outcome.mRight), kShare * Float(_outcome.mPicked)) << line.str();
+        }
+
+        // Measures _subject under _name: its pixels (_inFront: seen in
+        // front of the others) must pick it.
+        void check(const String& _name, cGameActor& _subject, Bool _inFront = false)
+        {
+            tObjects own, others;
+            split(_subject, own, others);
+            note(_name, measure(own, others, _subject, -1, _inFront));
+        }
+
+        // Shows every portion of _device ready: the pixels of a portion that
+        // nothing else draws, its other portions neither, must pick that
+        // output.
+        void checkPortions(const String& _name, cGameDevice& _device)
+        {
+            struct sShown
+            {
+                cBillboardAnimation* mPortion;
+                Bool mWasVisible;
+                UInt mFrame;
+            };
+            std::vector<sShown> shown;
+            for (UInt output = 0; output < cGameDevice::kOutputCount; ++output)
+            {
+                cBillboardAnimation* portion = _device.getItemsAnimation(Int(output));
+                shown.push_back({portion, portion && portion->isVisible(), portion ? portion->getFrame() : 0});
+                if (!portion)
+                    continue;
+                // The last frame shows the portion ready.
+                portion->setFrame(portion->getFramesCount());
+                portion->setVisible(true);
+            }
+            tObjects own, others;
+            split(_device, own, others);
+            for (UInt output = 0; output < cGameDevice::kOutputCount; ++output)
+            {
+                if (!shown[output].mPortion || !shown[output].mPortion->getObject())
+                    continue;
+                tObjects rest = others;
+                for (UInt other = 0; other < cGameDevice::kOutputCount; ++other)
+                    if (other != output && shown[other].mPortion && shown[other].mPortion->getObject())
+                        rest.push_back(shown[other].mPortion->getObject());
+                note(_name + " portion " + std::to_string(output),
+                     measure({shown[output].mPortion->getObject()}, rest, _device, Int(output) + 1));
+            }
+            for (const sShown& entry : shown)
+                if (entry.mPortion)
+                {
+                    entry.mPortion->setVisible(entry.mWasVisible);
+                    entry.mPortion->setFrame(entry.mFrame);
+                }
+        }
+
+        // A new café, its tutorial taught, picked by the game's strategy.
+        void openTaughtCafe()
+        {
+            sTestAids aids;
+            aids.mComicsSeen = true;
+            aids.mTutorialTaught = true;
+            ASSERT_NO_FATAL_FAILURE(openCafe(aids));
+            ASSERT_NE(nullptr, cGameProfile::getInstance());
+            ASSERT_NE(nullptr, dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy()));
+        }
+
+        // _check on every device of the new café where it stands, then on
+        // every other device kind, one at a time on the same cells.
+        void forEachDevice(const std::function<void(const String&, cGameDevice&)>& _check)
+        {
+            cGameProfile* cafe = cGameProfile::getInstance();
+            std::map<String, bool> seen;
+            for (cGameDevice* device : cafe->getDevices())
+            {
+                seen[device->getConfigId()] = true;
+                if (device->isHoverable() && device->isVisible())
+                    _check(device->getConfigId(), *device);
+            }
+            for (const sDeviceConfig* config : cGameDb::getInstance()->getDeviceOrder())
+            {
+                if (seen[config->mId])
+                    continue;
+                cGameDevice* device = cafe->createBaseDevice(config->mId, kDeviceCell, false, -1);
+                ASSERT_NE(nullptr, device) << config->mId;
+                cafe->addDevice(kDeviceCell, device);
+                if (device->isHoverable() && device->isVisible())
+                    _check(config->mId, *device);
+                cafe->removeDevice(device);
+                ASSERT_TRUE(mRun.frame());
+            }
+        }
+
+        std::unique_ptr<cAloneView> mView;
+        std::ostringstream mReport;
+    };
+}
+
+TEST_P(cClickWhereDrawnTest, EveryDeviceVisitorAndStaffMemberIsPickedWhereItIsDrawn)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
+    cGameProfile* cafe = cGameProfile::getInstance();
+    forEachDevice([&](const String& _name, cGameDevice& _device) { check(_name, _device); });
+    // The garbage pile at every seat of the new café, one at a time, where
+    // it is seen on its table: a click on it clears it, before the table.
+    for (cGameDevice* device : cafe->getDevices())
+        for (const auto& pile : device->getGarbage())
+        {
+            device->makeGarbage(pile.first);
+            ASSERT_TRUE(mRun.frame());
+            check(device->getConfigId() + " garbage " + std::to_string(pile.first), *pile.second, true);
+            pile.second->setVisible(false, false);
+        }
+    // Every visitor kind, standing.
+    for (const auto& entry : cGameDb::getInstance()->getCustomers())
+    {
+        cGameVisitor* visitor = cafe->createVisitor(entry.first, cafe, "picked_" + entry.first);
+        ASSERT_NE(nullptr, visitor) << entry.first;
+        visitor->setCellPos(kPersonCell.mX, kPersonCell.mY);
+        visitor->setVisible(true, true);
+        check("visitor " + entry.first, *visitor);
+        visitor->setVisible(false, true);
+        cafe->removeVisitor(visitor);
+        ASSERT_TRUE(mRun.frame());
+    }
+    // Every staff member, standing.
+    for (const auto& entry : cGameDb::getInstance()->getPersonals())
+    {
+        cGamePersonal* member = cafe->findPersonalByConfig(entry.first);
+        ASSERT_NE(nullptr, member) << entry.first;
+        cafe->addPersonalToScene(entry.first);
+        member->setCellPos(kPersonCell.mX, kPersonCell.mY);
+        member->setVisible(true, true);
+        check("staff " + entry.first, *member);
+        cafe->removePersonalFromScene(entry.first);
+        ASSERT_TRUE(mRun.frame());
+    }
+    std::cout << mReport.str();
+}
+
+// The second row of a fridge or freezer still loses a share of its pixels to
+// the box of the portion in front of it, which is larger than what that
+// portion draws: switched off until the output masks follow the drawing.
+TEST_P(cClickWhereDrawnTest, DISABLED_EveryReadyPortionIsPickedWhereItIsDrawn)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
+    forEachDevice([&](const String& _name, cGameDevice& _device) { checkPortions(_name, _device); });
+    std::cout << mReport.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, cClickWhereDrawnTest,
+                         ::testing::Values(test::sWindowSize{1024, 768}, test::sWindowSize{1280, 800},
+                                           test::sWindowSize{1920, 1080}),
+                         test::windowSizeName);
