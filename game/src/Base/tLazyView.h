@@ -3,6 +3,10 @@
 // make the window, makes it the first time someone needs it and keeps it
 // until the owner goes; the window is then discarded as an owned view is.
 //
+// The window is drawn and clicked among windows of equal depth where it would
+// stand had it been made when the maker was set (cControl::setPlace): when it
+// is made changes nothing on the screen.
+//
 // The owner answers tLazyAccess<T>::obtain() and, for each of tFaces (the
 // window's faces that callers without its header use), tLazyAccess<face>.
 // Asking the window's singleton (T::getInstance()) makes nothing.
@@ -11,6 +15,9 @@
 #include "Base/tLazyAccess.h"
 #include "Base/tOwnedView.h"
 
+#include "ui/views/uiControl.h"
+
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -31,13 +38,18 @@ public:
         (tLazyAccess<tFaces>::publish([this]() -> tFaces* { return get(); }), ...);
         // Only an owner that was let answer may make the window.
         mMake = std::move(_make);
+        mPlace = tez::cView::reservePlace();
     }
 
     // The window, made now when it was not; null without a maker.
     T* get()
     {
         if (!mView && mMake)
+        {
             mView.reset(mMake());
+            if (mView)
+                mView->setPlace(mPlace);
+        }
         return mView.get();
     }
 
@@ -46,5 +58,6 @@ public:
 
 private:
     tMaker mMake;
+    uint64_t mPlace = 0;
     tOwnedView<T> mView;
 };

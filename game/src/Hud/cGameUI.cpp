@@ -91,6 +91,11 @@ namespace
         const cGameProfile* cafe = cGameProfile::getInstance();
         return cafe ? cafe->getScene() : nullptr;
     }
+
+    cGameUI::tOpenPanels::key_type openPanelKey(const cGamePanel* _panel)
+    {
+        return {_panel->getPlace(), _panel->getSerial()};
+    }
 }
 
 cGameUI::cGameUI(tez::cView* _parent) : cUnion(_parent)
@@ -714,28 +719,28 @@ void cGameUI::addOpenPanel(cGamePanel* _panel)
     const cGameMenu* menu = cGameMenu::getInstance();
     if (menu && menu->isVisible() && _panel == cExitGame::getInstance())
         return;
-    mOpenPanels.emplace(_panel->getSerial(), _panel);
+    mOpenPanels.emplace(openPanelKey(_panel), _panel);
 }
 
 void cGameUI::removeOpenPanel(cGamePanel* _panel)
 {
     if (_panel)
-        mOpenPanels.erase(_panel->getSerial());
+        mOpenPanels.erase(openPanelKey(_panel));
 }
 
 void cGameUI::closeOpenPanels(cGamePanel* _except)
 {
     const tOpenPanels panels = mOpenPanels;
-    for (const auto& [serial, panel] : panels)
-        if (panel != _except && mOpenPanels.count(serial))
+    for (const auto& [key, panel] : panels)
+        if (panel != _except && mOpenPanels.count(key))
             panel->close();
 }
 
 void cGameUI::restoreOpenPanels(cGamePanel* _except)
 {
     const tOpenPanels panels = mOpenPanels;
-    for (const auto& [serial, panel] : panels)
-        if (panel != _except && mOpenPanels.count(serial))
+    for (const auto& [key, panel] : panels)
+        if (panel != _except && mOpenPanels.count(key))
             panel->onModal();
 }
 

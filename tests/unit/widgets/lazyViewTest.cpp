@@ -23,12 +23,12 @@ namespace
         ~iProbeFace() override = default;
     };
 
-    class cProbeWindow : public tez::cView, public tez::cSingleton<cProbeWindow>, public iProbeFace
+    class cProbeWindow : public tez::cControl, public tez::cSingleton<cProbeWindow>, public iProbeFace
     {
     public:
         using tez::cSingleton<cProbeWindow>::getInstance;
 
-        explicit cProbeWindow(tez::cView* _parent) : tez::cView(_parent) { ++msMade; }
+        explicit cProbeWindow(tez::cView* _parent) : tez::cControl(_parent) { ++msMade; }
 
         tez::Bool isShown() const override { return isVisible(); }
 
