@@ -161,6 +161,9 @@ namespace tez
         startup::mark("packs indexed");
         loadConfiguration();
         startup::mark("configuration parsed");
+        // The audio device opens on a worker while the window opens.
+        mSoundManager = std::make_unique<cSoundManager>(String(), mUserFolder + "openal.log");
+        mSoundManager->openDeviceAhead();
 
         const Ogre::RenderSystemList& renderers = mRoot->getAvailableRenderers();
         if (renderers.empty())
@@ -180,7 +183,6 @@ namespace tez
         startup::mark("resource scripts parsed");
 
         mTime = std::make_unique<cTime>();
-        mSoundManager = std::make_unique<cSoundManager>(String(), mUserFolder + "openal.log");
         mSoundManager->initialize();
         startup::mark("sound ready");
         mLogic = std::make_unique<cLogic>();

@@ -54,6 +54,15 @@ namespace tez
         mPlugin.reset();
     }
 
+    void cSoundManager::openDeviceAhead()
+    {
+        if (mOpening || mPlugin)
+            return;
+        if (!mLibraryLog.empty())
+            routeSoundDiagnostics(mLibraryLog);
+        mOpening = std::make_unique<cAudioDeviceOpening>(mDeviceName);
+    }
+
     void cSoundManager::initialize()
     {
         log::info("-*- Initialize Sound manager -*-");
@@ -76,7 +85,8 @@ namespace tez
     void cSoundManager::shutdown()
     {
         log::info("-*- Shutdown Sound manager -*-");
-        writeVolumes();
+        if (mVolumesRead)
+            writeVolumes();
         mInitialized = false;
         if (mManager)
             mManager->destroyAllSounds();
@@ -222,14 +232,13 @@ namespace tez
 
     Bool cSoundManager::startLibrary()
     {
-        if (!mLibraryLog.empty())
-            routeSoundDiagnostics(mLibraryLog);
-        mPlugin = std::make_unique<cAudioDevice>();
-        if (!mPlugin->open(mDeviceName))
-        {
-            mPlugin.reset();
+        openDeviceAhead();
+        if (mOpening)
+            mPlugin = mOpening->take();
+        mOpening.reset();
+        flushSoundDiagnostics();
+        if (!mPlugin)
             return false;
-        }
         mManager = std::make_unique<cAudioLibrary>(MAX_SOURCES);
         return true;
     }
@@ -238,6 +247,7 @@ namespace tez
     {
         mMusicVolume = readVolume(MUSIC_VOLUME_KEY);
         mSoundVolume = readVolume(SOUND_VOLUME_KEY);
+        mVolumesRead = true;
     }
 
     void cSoundManager::writeVolumes()

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "tezAudioDevice.h"
+#include "tezAudioDeviceOpening.h"
 #include "tezAudioLibrary.h"
 #include "tezSound.h"
 #include "utils/tezSingleton.h"
@@ -66,15 +67,22 @@ namespace tez
         explicit cSoundManager(const String& _deviceName = String(), const String& _libraryLog = String());
         ~cSoundManager() override;
 
+        // Starts opening the audio device on a worker thread (routing the
+        // libraries' diagnostics first), so that initialize, called later,
+        // finds it open, or not, without waiting for all of it. Does nothing
+        // once the device is opening or open.
+        void openDeviceAhead();
         // Logs "-*- Initialize Sound manager -*-", reads the volumes from the
         // settings "sound"/"music_volume" and "sound"/"sound_volume" (whole
-        // percentages, 50 when missing) and opens the audio device. Without a
+        // percentages, 50 when missing) and opens the audio device (or waits
+        // for the opening openDeviceAhead started). Without a
         // device it logs "Warning: Sound is off: no audio device" and
         // stays silent; otherwise it applies the volumes, and switches effects and
         // music on unless the constant "sound"/"disable" is true.
         void initialize();
         // Logs "-*- Shutdown Sound manager -*-", writes both volumes back to
-        // the settings as rounded percentages, destroys every sound and closes the device.
+        // the settings as rounded percentages (when initialize read them),
+        // destroys every sound and closes the device.
         void shutdown();
         // Once a frame, on the main thread: keeps the music streams supplied
         // (whatever the frame time, which may be 0), frees finished one-shot
@@ -108,6 +116,7 @@ namespace tez
         void writeVolumes();
         SoundPtr createHandle(const String& _file, Bool _stream, Bool _play, Bool _loop);
 
+        std::unique_ptr<cAudioDeviceOpening> mOpening;
         std::unique_ptr<cAudioLibrary> mManager;
         std::unique_ptr<cAudioDevice> mPlugin;
         Float mSoundVolume = 1.0f;
@@ -115,6 +124,7 @@ namespace tez
         Bool mSoundEnabled = true;
         Bool mMusicEnabled = true;
         Bool mInitialized = false;
+        Bool mVolumesRead = false;
         String mDeviceName;
         String mLibraryLog;
     };

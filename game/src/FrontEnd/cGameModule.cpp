@@ -30,13 +30,16 @@
 #include "Game/scene/cStaffWatchAid.h"
 #include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
+#include "Game/scene/iServingTableList.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
 #include "Game/ui/cOficiantTableList.h"
 #include "Game/cPersonalTaskManager.h"
 #include "Game/cQuestManager.h"
+#include "Game/ui/iDeviceMarket.h"
 #include "Game/ui/cTableHandOver.h"
 #include "Base/cExperienceDependentButton.h"
+#include "Base/tLazyView.h"
 #include "Base/tOwnedView.h"
 #include "Hud/cCafeViews.h"
 #include "Hud/cExitGame.h"
@@ -148,12 +151,14 @@ struct cGameModule::sVisit
 
     // What the quests see of the HUD, while the café runs.
     std::unique_ptr<cQuestViews> mQuestViews;
-    tOwnedView<cGameDeviceMarket> mDeviceMarket;
-    tOwnedView<cExteriorShop> mExteriorShop;
+    // The shops. Like every tLazyView here, a window the first café frame
+    // does not show: made on its first use, not at load.
+    tLazyView<cGameDeviceMarket, iDeviceMarket> mDeviceMarket;
+    tLazyView<cExteriorShop> mExteriorShop;
     std::unique_ptr<sQuestSession> mQuestSession;
     // The quest windows of the visit (the quest column is the HUD's).
-    tOwnedView<cQuestDlg> mQuestDlg;
-    tOwnedView<cQuestComplete> mQuestComplete;
+    tLazyView<cQuestDlg> mQuestDlg;
+    tLazyView<cQuestComplete> mQuestComplete;
     // The application's exit question, asked when the window is to close.
     tOwnedView<cExit> mExitDialog;
     tOwnedView<cTutorial> mTutorial;
@@ -171,14 +176,14 @@ struct cGameModule::sVisit
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
     tOwnedView<cRecipesNew> mRecipesNew;
-    tOwnedView<cRecipesView> mRecipesView;
-    tOwnedView<cStaffsView> mStaffs;
+    tLazyView<cRecipesView> mRecipesView;
+    tLazyView<cStaffsView> mStaffs;
     // The depot, the crystal market and the inventory, which nothing in the
     // game makes: only a test asks for them (TEZ_TEST_DEPOT).
     tOwnedView<cGameDepot> mDepot;
     tOwnedView<cCrystalMarket> mCrystalMarket;
     std::unique_ptr<cInventoryManager> mInventory;
-    tOwnedView<cOficiantTableList> mTableList;
+    tLazyView<cOficiantTableList, iServingTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
     std::unique_ptr<cOrderModels> mOrderModels;
@@ -422,14 +427,14 @@ void cGameModule::loadStep()
             break;
         case 13:
             visit.mDiscounter = std::make_unique<cPriceDiscounter>();
-            visit.mDeviceMarket.reset(new cGameDeviceMarket(this));
-            visit.mExteriorShop.reset(new cExteriorShop(this));
+            visit.mDeviceMarket.setMaker([this] { return new cGameDeviceMarket(this); });
+            visit.mExteriorShop.setMaker([this] { return new cExteriorShop(this); });
             visit.mHud->getExteriorShopButton()->setOnClick(&cExteriorShop::onExteriorShopButton);
             break;
         case 14:
             visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
-            visit.mQuestDlg.reset(new cQuestDlg());
-            visit.mQuestComplete.reset(new cQuestComplete(this));
+            visit.mQuestDlg.setMaker([] { return new cQuestDlg(); });
+            visit.mQuestComplete.setMaker([this] { return new cQuestComplete(this); });
             break;
         case 15:
             // Hidden unless its layout shows it.
@@ -454,16 +459,19 @@ void cGameModule::loadStep()
             visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
             break;
         case 20:
-            visit.mRecipesView.reset(new cRecipesView(this));
+            visit.mRecipesView.setMaker([this] { return new cRecipesView(this); });
             visit.mRecipesNew.reset(new cRecipesNew(this));
             visit.mHud->getRecipesButton()->setOnClick(&cRecipesView::onRecipesButton);
             visit.mHud->getMoveButton()->setOnClick(&cCloseMovingRegime::onArrangeButton);
             break;
         case 21:
-            visit.mStaffs.reset(new cStaffsView(this));
+            visit.mStaffs.setMaker([this] {
+                cStaffsView* window = new cStaffsView(this);
+                window->hide();
+                window->disable();
+                return window;
+            });
             visit.mHud->getPersonnelButton()->setOnClick(&cStaffsView::onPersonnelButton);
-            visit.mStaffs->hide();
-            visit.mStaffs->disable();
             break;
         case 22:
             visit.mHud->getInventoryButton()->setOnClick(&cInventoryManager::onInventoryButton);
@@ -475,7 +483,7 @@ void cGameModule::loadStep()
             }
             break;
         case 23:
-            visit.mTableList.reset(new cOficiantTableList(this));
+            visit.mTableList.setMaker([this] { return new cOficiantTableList(this); });
             break;
         case 26:
             visit.mLevelUp.reset(new cLevelUp(this));

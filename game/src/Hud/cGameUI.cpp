@@ -36,6 +36,7 @@
 #include "Hud/cPausePanel.h"
 #include "Hud/loadHudLayout.h"
 #include "Hud/tHidenUI.h"
+#include "Base/tLazyAccess.h"
 #include "Game/ui/iDeviceMarket.h"
 #include "Quests/cQuestButtonsPanel.h"
 #include "scene/sceneScene.h"
@@ -89,6 +90,11 @@ namespace
     {
         const cGameProfile* cafe = cGameProfile::getInstance();
         return cafe ? cafe->getScene() : nullptr;
+    }
+
+    cGameUI::tOpenPanels::key_type openPanelKey(const cGamePanel* _panel)
+    {
+        return {_panel->getPlace(), _panel->getSerial()};
     }
 }
 
@@ -713,28 +719,28 @@ void cGameUI::addOpenPanel(cGamePanel* _panel)
     const cGameMenu* menu = cGameMenu::getInstance();
     if (menu && menu->isVisible() && _panel == cExitGame::getInstance())
         return;
-    mOpenPanels.emplace(_panel->getSerial(), _panel);
+    mOpenPanels.emplace(openPanelKey(_panel), _panel);
 }
 
 void cGameUI::removeOpenPanel(cGamePanel* _panel)
 {
     if (_panel)
-        mOpenPanels.erase(_panel->getSerial());
+        mOpenPanels.erase(openPanelKey(_panel));
 }
 
 void cGameUI::closeOpenPanels(cGamePanel* _except)
 {
     const tOpenPanels panels = mOpenPanels;
-    for (const auto& [serial, panel] : panels)
-        if (panel != _except && mOpenPanels.count(serial))
+    for (const auto& [key, panel] : panels)
+        if (panel != _except && mOpenPanels.count(key))
             panel->close();
 }
 
 void cGameUI::restoreOpenPanels(cGamePanel* _except)
 {
     const tOpenPanels panels = mOpenPanels;
-    for (const auto& [serial, panel] : panels)
-        if (panel != _except && mOpenPanels.count(serial))
+    for (const auto& [key, panel] : panels)
+        if (panel != _except && mOpenPanels.count(key))
             panel->onModal();
 }
 
@@ -899,7 +905,7 @@ void cGameUI::onShop(tez::cView* /*_sender*/)
         if (panel && panel->isVisible())
             panel->close();
     }
-    cGamePanel* market = dynamic_cast<cGamePanel*>(iDeviceMarket::getInstance());
+    cGamePanel* market = dynamic_cast<cGamePanel*>(tLazyAccess<iDeviceMarket>::obtain());
     if (!market)
         return;
     if (cGameScroll* scroll = cGameScroll::getInstance())

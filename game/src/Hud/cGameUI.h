@@ -45,6 +45,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace tez
@@ -88,8 +89,9 @@ public:
     };
 
     typedef tHidenUI<tez::cPicture> tSlidingPanel;
-    // Open panels by creation serial.
-    typedef std::map<uint64_t, cGamePanel*> tOpenPanels;
+    // Open panels in their order among equal depths: by place, then by
+    // creation serial (tez::cControl::getPlace).
+    typedef std::map<std::pair<uint64_t, uint64_t>, cGamePanel*> tOpenPanels;
 
     // The HUD itself (the host interfaces answer the same object).
     using tez::cSingleton<cGameUI>::getInstance;

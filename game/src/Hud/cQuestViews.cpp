@@ -1,6 +1,7 @@
 #include "Hud/cQuestViews.h"
 
 #include "Base/screenMetrics.h"
+#include "Base/tLazyAccess.h"
 #include "Data/sQuest.h"
 #include "Effects/cFlyReward.h"
 #include "Game/cQuestManager.h"
@@ -215,7 +216,7 @@ void cQuestViews::showTaskArrow(const sQuest& _quest, Float _time)
 
 void cQuestViews::showQuestExpired(const sQuest& _quest)
 {
-    if (cQuestComplete* notice = cQuestComplete::getInstance())
+    if (cQuestComplete* notice = tLazyAccess<cQuestComplete>::obtain())
         notice->makeShow(_quest);
     else
         logSkipped("expiry", _quest);

@@ -1,5 +1,6 @@
 #include "Quests/cQuestButtonView.h"
 
+#include "Base/tLazyAccess.h"
 #include "Data/sQuest.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/cQuestManager.h"
@@ -167,7 +168,7 @@ void cQuestButtonView::s_onClick(cView* _sender)
         button->mTimerIcon->hide();
         if (button->mCountdown)
             button->mCountdown->hide();
-        if (cQuestDlg* dialog = cQuestDlg::getInstance())
+        if (cQuestDlg* dialog = tLazyAccess<cQuestDlg>::obtain())
         {
             dialog->updateContent();
             dialog->showAnimated(true);

@@ -1,4 +1,5 @@
 // The hint that opens the exterior shop at an element's box.
+#include "Base/tLazyAccess.h"
 #include "Effects/cArrowEffect.h"
 #include "Quests/questHintSteps.h"
 #include "Quests/questTaskHints.h"
@@ -13,7 +14,7 @@ namespace questHints
         try
         {
             cArrowEffect::removeAllArrows();
-            cExteriorShop* shop = cExteriorShop::getInstance();
+            cExteriorShop* shop = tLazyAccess<cExteriorShop>::obtain();
             // The shop may stand disabled behind a panel it opened.
             if (shop && shop->isVisible() && !shop->isOwnEnabled())
                 shop->enable();

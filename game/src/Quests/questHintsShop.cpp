@@ -1,4 +1,5 @@
 // The hints that open the device shop at a box.
+#include "Base/tLazyAccess.h"
 #include "Effects/cArrowEffect.h"
 #include "Data/sQuestTask.h"
 #include "Quests/questHintSteps.h"
@@ -18,7 +19,7 @@ namespace
     // for the running café); null otherwise, with the reason logged.
     cDeviceBox* offeredBox(const char* _hint, const tez::String& _device)
     {
-        const cGameDeviceMarket* shop = cGameDeviceMarket::getInstance();
+        const cGameDeviceMarket* shop = tLazyAccess<cGameDeviceMarket>::obtain();
         cDeviceBox* box = shop ? shop->findDeviceBox(_device) : nullptr;
         if (!box)
         {
@@ -130,7 +131,7 @@ namespace questHints
             cArrowEffect::removeAllArrows();
             closeQuestDialog();
             const tez::String* target = firstTarget(taskOf(_button));
-            cGameDeviceMarket* shop = cGameDeviceMarket::getInstance();
+            cGameDeviceMarket* shop = tLazyAccess<cGameDeviceMarket>::obtain();
             if (!target || !shop)
             {
                 logHint("decors_on_location_xxx", target ? "the café has no shop" : "the task has no target");

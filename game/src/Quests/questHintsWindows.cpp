@@ -1,6 +1,7 @@
 // The hints that open the staff window, the recipe book and the depot.
 #include "Base/cGamePanel.h"
 #include "Base/cMoneyButton.h"
+#include "Base/tLazyAccess.h"
 #include "Data/cGameDb.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sQuestTask.h"
@@ -26,7 +27,7 @@ namespace
         const tez::String* target = firstTarget(taskOf(_button));
         const cGameDb* db = cGameDb::getInstance();
         const sPersonalConfig* staff = target && db ? db->findPersonal(*target) : nullptr;
-        cStaffsView* window = cStaffsView::getInstance();
+        cStaffsView* window = tLazyAccess<cStaffsView>::obtain();
         if (!staff || !window)
         {
             logHint(_hint, target ? "no staff record '" + *target + "' or no staff window" : "the task has no target");
@@ -96,7 +97,7 @@ namespace questHints
             cArrowEffect::removeAllArrows();
             closeQuestDialog();
             const tez::String* target = firstTarget(taskOf(_button));
-            cRecipesView* book = cRecipesView::getInstance();
+            cRecipesView* book = tLazyAccess<cRecipesView>::obtain();
             if (!target || !book)
             {
                 logHint("buy_recipe_xxx", target ? "the café has no recipe book" : "the task has no target");

@@ -2,6 +2,7 @@
 
 #include "Base/cTipPanel.h"
 #include "Base/screenMetrics.h"
+#include "Base/tLazyAccess.h"
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/sExterierConfig.h"
@@ -168,6 +169,7 @@ void cExteriorShop::showed()
     try
     {
         cGamePanel::showed();
+        mShown = true;
         updateContent();
         updatePos();
         mDrag.release();
@@ -183,6 +185,11 @@ void cExteriorShop::hid()
     try
     {
         cGamePanel::hid();
+        // Only the hide of a shown shop; the hidden one its making hides
+        // leaves the HUD as it stands.
+        if (!mShown)
+            return;
+        mShown = false;
         if (cGameUI* hud = cGameUI::getInstance())
             hud->enableInterface();
     }
@@ -450,8 +457,10 @@ void cExteriorShop::onExteriorShopButton(tez::cView* /*_sender*/)
     try
     {
         const cTutorial* tutorial = cTutorial::getInstance();
-        cExteriorShop* shop = getInstance();
-        if (!shop || (tutorial && tutorial->getCurrentTip()))
+        if (tutorial && tutorial->getCurrentTip())
+            return;
+        cExteriorShop* shop = tLazyAccess<cExteriorShop>::obtain();
+        if (!shop)
             return;
         if (cGameUI* hud = cGameUI::getInstance())
             hud->enableWindowButtons(false);

@@ -80,7 +80,8 @@ public:
     void loadXML(tez::iXml* _xml) override;
     // The panel's event, then the boxes are refreshed and placed; no drag.
     void showed() override;
-    // The panel's event, then the HUD takes input again.
+    // The panel's event; then, when the shop had shown (not for the hide of
+    // its making), the HUD takes input again.
     void hid() override;
     // The view's events, then the mouse handlers are bound (unbound).
     void enabled() override;
@@ -212,5 +213,7 @@ private:
     cExteriorView* mExteriorView = nullptr;
     cConfirmDialog* mConfirmDialog = nullptr;
     tez::String mExpString;
+    // Shown since its last hide.
+    tez::Bool mShown = false;
     tez::Int mVisibleSlots = VISIBLE_SLOTS_WINDOWED;
 };

@@ -104,8 +104,13 @@ void cGameDeviceMarket::loadXML(tez::iXml* _xml)
             tez::log::warning("cGameDeviceMarket: no \"AMachineBox\" in " + _xml->getDocumentName()
                               + ", the shop offers nothing");
 
+        // The first group is current with its boxes hidden; they are laid
+        // out for the café when the shop shows. The shop is made on its
+        // first use, in the middle of a game: making it takes no "new" mark
+        // from the café and removes no arrow.
+        mCurrentGroup = 0;
+        mCurrentList = mGroups[0];
         updateGroupButtons();
-        selectGroup(0, true);
 
         updateLayout(screenMetrics::getViewportSize());
     }
@@ -161,6 +166,7 @@ void cGameDeviceMarket::showed()
     try
     {
         cGamePanel::showed();
+        mShown = true;
         cShopCafe cafe;
         tez::UInt newGroup = GROUPS;
         tez::UInt newIndex = 0;
@@ -207,6 +213,11 @@ void cGameDeviceMarket::hid()
     try
     {
         cGamePanel::hid();
+        // Only the hide of a shown shop; the hidden one its making hides
+        // leaves the game as it stands.
+        if (!mShown)
+            return;
+        mShown = false;
         cArrowEffect::removeAllArrows();
         dropTip();
         // Closed at once (the HUD closing its open panels), the camera

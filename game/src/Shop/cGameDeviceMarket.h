@@ -86,15 +86,18 @@ public:
     // start of the frame.
     void process() override;
     // The panel's layout, the controls' elements and attributes, then a box
-    // per record (see above), the tabs' markers, the first group and the
-    // layout for the current screen.
+    // per record (see above), the tabs' markers, the first group current
+    // with its boxes hidden until the shop shows (no café is asked: no "new"
+    // mark is taken, no arrow removed) and the layout for the current
+    // screen.
     void loadXML(tez::iXml* _xml) override;
     // The panel's event; then the shop opens on the first group holding a
     // record marked new, scrolled so that its box is in view, else on the
     // current group where it was left; no drag, no tip.
     void showed() override;
-    // The panel's event, then the arrows go, the current tip hides and the
-    // camera scroll works again.
+    // The panel's event; then, when the shop had shown (not for the hide of
+    // its making), the arrows go, the current tip hides and the camera
+    // scroll works again.
     void hid() override;
     // The view's events, then the mouse handlers are bound (unbound).
     void enabled() override;
@@ -229,6 +232,8 @@ private:
     tez::Float mScrollOffset = 0;
     tez::UInt mCurrentGroup = 0;
     tez::Bool mKeepRegime = false;
+    // Shown since its last hide.
+    tez::Bool mShown = false;
     cShopStripLayout mLayout;
     cShopStripDrag mDrag;
     tez::Bool mWasDragging = false;

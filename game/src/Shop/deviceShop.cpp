@@ -1,5 +1,6 @@
 #include "deviceShop.h"
 
+#include "Base/tLazyAccess.h"
 #include "Effects/cArrowEffect.h"
 #include "Shop/cDeviceBox.h"
 #include "Shop/cGameDeviceMarket.h"
@@ -27,7 +28,7 @@ namespace deviceShop
 
     void reopen()
     {
-        if (cGameDeviceMarket* shop = cGameDeviceMarket::getInstance())
+        if (cGameDeviceMarket* shop = tLazyAccess<cGameDeviceMarket>::obtain())
             shop->showAnimated(true);
     }
 
@@ -59,7 +60,7 @@ namespace deviceShop
     {
         try
         {
-            cGameDeviceMarket* shop = cGameDeviceMarket::getInstance();
+            cGameDeviceMarket* shop = tLazyAccess<cGameDeviceMarket>::obtain();
             if (!shop)
                 return;
             if (shop->getCurrentGroup() != kFurnitureGroup)

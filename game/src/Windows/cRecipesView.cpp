@@ -2,6 +2,7 @@
 
 #include "Base/cClipPicture.h"
 #include "Base/cScrollableList.h"
+#include "Base/tLazyAccess.h"
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/sProductConfig.h"
@@ -284,9 +285,11 @@ void cRecipesView::onRecipesButton(tez::cView* /*_sender*/)
 {
     try
     {
-        cRecipesView* book = getInstance();
         const cTutorial* tutorial = cTutorial::getInstance();
-        if (!book || (tutorial && tutorial->getCurrentTip()))
+        if (tutorial && tutorial->getCurrentTip())
+            return;
+        cRecipesView* book = tLazyAccess<cRecipesView>::obtain();
+        if (!book)
             return;
         if (cGameUI* hud = cGameUI::getInstance())
         {

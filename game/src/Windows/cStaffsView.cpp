@@ -6,6 +6,7 @@
 #include "Game/cGameProfile.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Base/iPanelHost.h"
+#include "Base/tLazyAccess.h"
 #include "Game/cTutorial.h"
 #include "Hud/iGameHud.h"
 #include "Windows/cStaffGroupButton.h"
@@ -252,9 +253,11 @@ void cStaffsView::onPersonnelButton(tez::cView* /*_sender*/)
     try
     {
         const cTutorial* tutorial = cTutorial::getInstance();
-        cStaffsView* window = getInstance();
         iPanelHost* hud = iPanelHost::getInstance();
-        if ((tutorial && tutorial->getCurrentTip()) || !window || !hud)
+        if ((tutorial && tutorial->getCurrentTip()) || !hud)
+            return;
+        cStaffsView* window = tLazyAccess<cStaffsView>::obtain();
+        if (!window)
             return;
         hud->disableInterface();
         hud->setSceneEnabled(false, window);

@@ -42,6 +42,7 @@
 #include "Windows/cStaffsView.h"
 #include "Base/cExperienceDependentButton.h"
 #include "Base/cMoneyButton.h"
+#include "Base/tLazyAccess.h"
 #include "core/tezEngine.h"
 #include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
@@ -141,8 +142,6 @@ namespace
         {
             TEZ_REQUIRE_DISPLAY();
             ASSERT_TRUE(msCafe && msCafe->mRunning) << log();
-            ASSERT_NE(nullptr, cQuestDlg::getInstance());
-            ASSERT_NE(nullptr, cGameDeviceMarket::getInstance());
             reset();
         }
 
@@ -166,7 +165,8 @@ namespace
             frames(2);
         }
 
-        // Every window the hints open shut, the HUD and the scene back, no arrow.
+        // Every window the hints open shut (those made so far), the HUD and
+        // the scene back, no arrow.
         void reset()
         {
             cArrowEffect::removeAllArrows();
@@ -174,7 +174,7 @@ namespace
                      cGameDeviceMarket::getInstance(), cStaffsView::getInstance(), cRecipesView::getInstance(),
                      cExteriorShop::getInstance(), dynamic_cast<cGamePanel*>(iGameDepot::getInstance()),
                      cQuestDlg::getInstance()})
-                if (window->isVisible())
+                if (window && window->isVisible())
                     window->close();
             cGameUI::getInstance()->enableInterface();
             cGameUI::getInstance()->setSceneEnabled(true, nullptr);
@@ -199,7 +199,11 @@ namespace
                 task.mTargets.push_back({target, 0, 0});
             quest->mTasks.assign(1, task);
             quests->setActiveNextQuest(kQuest);
-            cQuestDlg* dialog = cQuestDlg::getInstance();
+            // As the quest's button opens it: made on its first opening.
+            cQuestDlg* dialog = tLazyAccess<cQuestDlg>::obtain();
+            EXPECT_NE(nullptr, dialog);
+            if (!dialog)
+                return nullptr;
             dialog->updateContent();
             dialog->showAnimated(true);
             EXPECT_TRUE(framesUntil([&] { return dialog->isVisible() && dialog->isEnabledInChain(); }, 10));
@@ -238,7 +242,7 @@ namespace
         std::vector<std::string> boxes(UInt _group, bool _offered, size_t _count)
         {
             std::vector<std::string> ids;
-            for (cDeviceBox* box : cGameDeviceMarket::getInstance()->getGroup(_group))
+            for (cDeviceBox* box : tLazyAccess<cGameDeviceMarket>::obtain()->getGroup(_group))
                 if (ids.size() < _count && box->updateContent() == _offered)
                     ids.push_back(box->getDevice()->mId);
             return ids;
@@ -328,8 +332,11 @@ TEST_F(cQuestHintsTest, TheDeviceShopHintsOpenTheShopAtTheOfferedBoxes)
 
 TEST_F(cQuestHintsTest, TheStaffAndRecipeHintsOpenTheirWindowsAtThePageAndCard)
 {
-    cStaffsView* staff = cStaffsView::getInstance();
-    cRecipesView* book = cRecipesView::getInstance();
+    // Nothing has opened the windows yet: the first hint makes them.
+    EXPECT_EQ(nullptr, cStaffsView::getInstance());
+    EXPECT_EQ(nullptr, cRecipesView::getInstance());
+    cStaffsView* staff = nullptr;
+    cRecipesView* book = nullptr;
     const cGameDb* db = cGameDb::getInstance();
     // Staff records with a tab: the window opens on it, an arrow at its
     // page's hire button, the HUD and the scene stopped.
@@ -340,6 +347,8 @@ TEST_F(cQuestHintsTest, TheStaffAndRecipeHintsOpenTheirWindowsAtThePageAndCard)
             reset();
             pressHelp(openTask(type, {record}));
             expectDialogClosed(type);
+            staff = cStaffsView::getInstance();
+            ASSERT_NE(nullptr, staff);
             const Int bookmark = db->findPersonal(record)->mBookmarkId;
             EXPECT_TRUE(framesUntil([&] { return staff->isVisible() && staff->isEnabledInChain(); }, 10));
             EXPECT_EQ(bookmark, staff->getGroups().at(staff->getShownTab())->getBookmarkId());
@@ -381,6 +390,8 @@ TEST_F(cQuestHintsTest, TheStaffAndRecipeHintsOpenTheirWindowsAtThePageAndCard)
         reset();
         pressHelp(openTask("buy_recipe_xxx", {recipe}));
         expectDialogClosed("buy_recipe_xxx");
+        book = cRecipesView::getInstance();
+        ASSERT_NE(nullptr, book);
         EXPECT_TRUE(framesUntil([&] { return book->isVisible() && book->isEnabledInChain(); }, 10));
         const std::vector<cArrowEffect*> standing = arrows();
         ASSERT_EQ(1u, standing.size());
@@ -477,11 +488,13 @@ TEST_F(cQuestHintsTest, TheCafeHintsPointAtTheExpansionTheMusicBoxTheHandAndTheS
 
 TEST_F(cQuestHintsTest, TheExteriorAndDepotHintsOpenTheirWindowsAtTheBoxAndTheFillAllButton)
 {
-    // An exterior element: the exterior shop scrolled to its box.
-    cExteriorShop* exterior = cExteriorShop::getInstance();
-    ASSERT_NE(nullptr, exterior);
+    // An exterior element: the exterior shop, made by the hint, scrolled to
+    // its box.
+    EXPECT_EQ(nullptr, cExteriorShop::getInstance());
     pressHelp(openTask("buy_exterier_xxx", {"signboard1"}));
     expectDialogClosed("buy_exterier_xxx");
+    cExteriorShop* exterior = cExteriorShop::getInstance();
+    ASSERT_NE(nullptr, exterior);
     EXPECT_TRUE(framesUntil([&] { return exterior->isVisible() && exterior->isEnabledInChain(); }, 10));
     std::vector<cArrowEffect*> standing = arrows();
     ASSERT_EQ(1u, standing.size());

@@ -3,6 +3,7 @@
 // waiters), handing its orders to a new table, which table is the current
 // one, its save section whole and damaged, the tutorial's hold on its
 // click and its tip for an order about to spoil.
+#include "Base/tLazyAccess.h"
 #include "Data/cDataReader.h"
 #include "Data/cDataWriter.h"
 #include "Data/cGameDb.h"
@@ -96,6 +97,23 @@ namespace order_table_test
 
         std::vector<std::string> mCalls;
         bool mShown = false;
+    };
+
+    // The owner of a list made on its first use: it makes a recording list
+    // the first time a caller opens one.
+    class cListOwner : public tLazyAccess<iServingTableList>
+    {
+    public:
+        cListOwner()
+        {
+            publish([this] {
+                if (!mList)
+                    mList = std::make_unique<cRecordingList>();
+                return mList.get();
+            });
+        }
+
+        std::unique_ptr<cRecordingList> mList;
     };
 
     // The device shop, shown or not as a test says.
@@ -273,6 +291,7 @@ namespace order_table_test
 
 using order_table_test::cFakeHandOver;
 using order_table_test::cFakeMarket;
+using order_table_test::cListOwner;
 using order_table_test::cOrderTableTest;
 using order_table_test::cRecordingList;
 using order_table_test::kFourPlaces;
@@ -664,6 +683,21 @@ TEST_F(cOrderTableTest, AClickTheHandLeavesOpensTheListBesideATableWithOrders)
     tez::cActorManager::getInstance()->destroyActor(serving);
     step(0.1f);
     EXPECT_THAT(list.mCalls, ElementsAre("anchor none")) << "the list points at no table that is gone";
+}
+
+TEST_F(cOrderTableTest, TheListIsMadeOnlyWhenAClickOnATableWithOrdersOpensIt)
+{
+    cListOwner owner;
+    cFakeHandOver hand;
+    cGameOrderTable* serving = table();
+    EXPECT_EQ(nullptr, owner.mList) << "a loaded table makes no list";
+    click(*serving);
+    EXPECT_EQ(nullptr, owner.mList) << "no orders: nothing to list";
+
+    serving->addOrder(nullptr, recipe("espresso"), false);
+    click(*serving);
+    ASSERT_NE(nullptr, owner.mList);
+    EXPECT_THAT(owner.mList->mCalls, ElementsAre("anchor " + serving->getName(), "open"));
 }
 
 TEST_F(cOrderTableTest, WhileTheCafeIsArrangedTheTableIsClickedAsAnyDevice)

@@ -146,7 +146,7 @@ namespace gameui::test
         EXPECT_FALSE(mHud->isEnabledInChain());
         EXPECT_TRUE(mShadow->isOwnVisible());
         EXPECT_FALSE(mRouter.isKeyPressBinded(mHud, &cGameUI::onKeyPressed)) << "a second Escape is the menu's";
-        EXPECT_EQ(1u, mHud->getOpenPanels().count(shop->getSerial()));
+        EXPECT_EQ(1u, mHud->getOpenPanels().count({shop->getPlace(), shop->getSerial()}));
         // The menu button while the menu is up does nothing.
         mHud->setMenuMode(false);
         cGameUI::onGameMenu(mHud->getMenuButton());

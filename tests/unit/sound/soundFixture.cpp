@@ -131,7 +131,8 @@ namespace tez::test
         Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(mConfigFolder.path(), GAME_DATA_GROUP);
     }
 
-    void cSoundTest::start(bool _disable, int _soundPercent, int _musicPercent, const String& _deviceName)
+    void cSoundTest::start(bool _disable, int _soundPercent, int _musicPercent, const String& _deviceName,
+                           bool _openAhead)
     {
         dropConstants();
         writeConstants(mConfigFolder.path(), _disable);
@@ -144,6 +145,8 @@ namespace tez::test
         if (_musicPercent >= 0)
             mSettings->setPropertyT("sound", "music_volume", UInt(_musicPercent));
         mManager = std::make_unique<cSoundManager>(_deviceName);
+        if (_openAhead)
+            mManager->openDeviceAhead();
         mManager->initialize();
     }
 

@@ -62,9 +62,10 @@ namespace tez::test
 
         // Writes the constants (section "sound", key "disable") and the
         // volume settings (whole percentages; a negative value leaves the key
-        // out), then makes the sound manager and initialises it.
+        // out), then makes the sound manager and initialises it; with
+        // _openAhead the manager opens its device ahead first.
         void start(bool _disable = false, int _soundPercent = 50, int _musicPercent = 50,
-                   const String& _deviceName = String());
+                   const String& _deviceName = String(), bool _openAhead = false);
         // Shuts the manager down and deletes it.
         void stop();
         // Deletes the constants and forgets their file.

@@ -310,6 +310,48 @@ TEST_F(cSoundTest, StartsSilentWhenNoDeviceOpens)
     EXPECT_EQ(1u, countLinesStartingWith(mLog.lines(), "Warning: Sound is off"));
 }
 
+TEST_F(cSoundTest, ADeviceOpenedAheadStartsTheServiceAsADirectStartDoes)
+{
+    struct sRow
+    {
+        const char* mDevice;
+        bool mOpens;
+    };
+    for (const sRow& row : {sRow{"", true}, sRow{"No such audio device", false}})
+    {
+        SCOPED_TRACE(row.mDevice);
+        mLog.clear();
+        start(false, 29, 60, row.mDevice, true);
+        EXPECT_EQ(0u, countLinesStartingWith(mLog.lines(), "Error"));
+        EXPECT_EQ(row.mOpens, cAudioLibrary::getInstance() != nullptr);
+        EXPECT_EQ(!row.mOpens, mLog.contains("Warning: Sound is off: no audio device"));
+        EXPECT_FLOAT_EQ(0.29f, mManager->getSoundVolume());
+        if (row.mOpens)
+        {
+            SoundPtr music = mManager->createMusic("music.ogg", true, false);
+            ASSERT_TRUE(music);
+            EXPECT_TRUE(runFramesUntil([&] { return music->isPlaying(); })) << "the device opened ahead plays";
+        }
+        stop();
+        EXPECT_EQ(29u, savedPercent("sound_volume"));
+    }
+}
+
+TEST_F(cSoundTest, AServiceEndedBeforeItsStartKeepsThePlayersVolumes)
+{
+    mSettings->setPropertyT("sound", "sound_volume", UInt(29));
+    mSettings->setPropertyT("sound", "music_volume", UInt(61));
+    {
+        cSoundManager manager;
+        manager.openDeviceAhead();
+        // The engine stops here when its start fails after the opening began.
+        manager.shutdown();
+    }
+    EXPECT_EQ(29u, savedPercent("sound_volume"));
+    EXPECT_EQ(61u, savedPercent("music_volume"));
+    EXPECT_EQ(nullptr, cAudioLibrary::getInstance());
+}
+
 TEST_F(cSoundTest, NothingPlaysBeforeInitialize)
 {
     cSoundManager manager;

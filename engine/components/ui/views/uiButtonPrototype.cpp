@@ -18,13 +18,9 @@ namespace tez
 {
     namespace
     {
-        // Below every depth a layout gives: the start of the top-most searches.
-        const Float LOWEST_DEEP = -1000000.0f;
-
         // The deep-processing set: every deep-processing button shown and not
-        // hidden since, newest first, so that among equal depths the button
-        // drawn in front is met first and wins.
-        typedef std::map<uint64_t, cButtonPrototype*, std::greater<uint64_t>> tDeepSet;
+        // hidden since, by creation serial.
+        typedef std::map<uint64_t, cButtonPrototype*> tDeepSet;
 
         tDeepSet& deepSet()
         {
@@ -46,19 +42,20 @@ namespace tez
             return state;
         }
 
-        // The member of the deep-processing set with the greatest depth among
-        // those _accept lets through; null when none.
+        // The member of the deep-processing set drawn in front (the greatest
+        // draw key) among those _accept lets through; null when none.
         cButtonPrototype* deepest(const std::function<Bool(cButtonPrototype*)>& _accept)
         {
             cButtonPrototype* best = nullptr;
-            Float bestDeep = LOWEST_DEEP;
+            cControl::tDeepKey bestKey;
             for (const auto& entry : deepSet())
             {
                 cButtonPrototype* button = entry.second;
-                if (button->getDeep() > bestDeep && _accept(button))
+                const cControl::tDeepKey key = cControl::DeepOrder::of(button);
+                if ((!best || key > bestKey) && _accept(button))
                 {
                     best = button;
-                    bestDeep = button->getDeep();
+                    bestKey = key;
                 }
             }
             return best;

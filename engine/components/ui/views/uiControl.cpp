@@ -376,6 +376,23 @@ namespace tez
         }
     }
 
+    void cControl::setPlace(uint64_t _place)
+    {
+        try
+        {
+            forEachChildControl([_place](cControl& _child) { _child.setPlace(_place); });
+            tDrawSet& drawSet = cUI::getDrawSet();
+            const Bool wasDrawn = drawSet.erase(this) != 0;
+            mPlace = _place;
+            if (wasDrawn || isVisible())
+                drawSet.insert(this);
+        }
+        catch (...)
+        {
+            rethrowTraced("void cControl::setPlace(uint64_t _place)");
+        }
+    }
+
     void cControl::addDeep(Float _offset)
     {
         setDeep(mDeep + _offset);

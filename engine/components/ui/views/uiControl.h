@@ -16,6 +16,7 @@
 #include "uiState.h"
 #include "uiView.h"
 #include <list>
+#include <tuple>
 #include <utility>
 
 namespace tez
@@ -23,8 +24,8 @@ namespace tez
     class cControl : public cView, public cState
     {
     public:
-        // Draw order: depth, then creation serial.
-        typedef std::pair<Float, uint64_t> tDeepKey;
+        // Draw order: depth, then place, then creation serial.
+        typedef std::tuple<Float, uint64_t, uint64_t> tDeepKey;
         struct DeepOrder
         {
             static tDeepKey of(const cControl* _control);
@@ -130,6 +131,14 @@ namespace tez
         // Shifts the whole subtree's depth by the same amount and keeps the
         // draw set ordered.
         virtual void setDeep(const Float& _deep);
+        // Where the control stands among controls of equal depth, for drawing
+        // and clicking: its creation serial unless setPlace moved it.
+        uint64_t getPlace() const { return mPlace != 0 ? mPlace : getSerial(); }
+        // Puts the control and the controls under it now at _place (a serial
+        // from cView::reservePlace) among equal depths, as if they had been
+        // made when the place was reserved; controls made under it later
+        // keep their own serial. Keeps the draw set ordered.
+        void setPlace(uint64_t _place);
         // The colour's alpha.
         virtual Float getAlpha() const;
         // Clamped to 0..1.
@@ -239,6 +248,7 @@ namespace tez
         UInt mAnimFlow = AF_FORWARD;
         uint8_t mScreenAlign = 0;
         Float mDeep = 0;
+        uint64_t mPlace = 0;
 
     private:
         template <typename T>
@@ -260,6 +270,6 @@ namespace tez
 
     inline cControl::tDeepKey cControl::DeepOrder::of(const cControl* _control)
     {
-        return tDeepKey(_control->getDeep(), _control->getSerial());
+        return tDeepKey(_control->getDeep(), _control->getPlace(), _control->getSerial());
     }
 }

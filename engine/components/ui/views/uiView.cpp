@@ -26,6 +26,11 @@ namespace tez
         }
     }
 
+    uint64_t cView::reservePlace()
+    {
+        return nextSerial();
+    }
+
     cView::cView(cView* _parent) : mParent(_parent), mSerial(nextSerial())
     {
         cUI::getAllViews().insert(this);

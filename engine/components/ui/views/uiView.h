@@ -152,6 +152,9 @@ namespace tez
         const tViewSet& getChildren() const { return mChildren; }
         // Unique, ascending with creation (clones included).
         uint64_t getSerial() const { return mSerial; }
+        // A serial taken now for views made later: their place in the order
+        // of equal depths (cControl::setPlace).
+        static uint64_t reservePlace();
 
         Float getTransparency() const { return mTransparency; }
         Float getTransparencySpeed() const { return mTransparencySpeed; }

@@ -1,5 +1,6 @@
 #include "Game/scene/cGameOrderTable.h"
 
+#include "Base/tLazyAccess.h"
 #include "Data/iArch.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sProductConfig.h"
@@ -178,10 +179,13 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
         iTableHandOver* hand = iTableHandOver::getInstance();
         if (hand && hand->handOver(*this))
             return;
-        if (list && !mOrders.empty())
+        // The list is made on its first opening.
+        if (mOrders.empty())
+            return;
+        if (iServingTableList* opened = tLazyAccess<iServingTableList>::obtain())
         {
-            list->anchorAt(this);
-            list->open();
+            opened->anchorAt(this);
+            opened->open();
         }
     }
     catch (...)

@@ -1,5 +1,6 @@
 #include "Game/ui/cTableHandOver.h"
 
+#include "Base/tLazyAccess.h"
 #include "Data/sRecipeConfig.h"
 #include "Effects/cArcMoveEffect.h"
 #include "Game/iQuestEvents.h"
@@ -82,7 +83,8 @@ void cTableHandOver::flyToTable(cGameHand& _hand, cGameFinger& _finger, const cG
     {
         const tez::cPicture& picture = *_finger.getProductPicture();
         cArcMoveEffect* flight = _hand.fly(picture, picture.getPosition(), _table.getScreenPos(), false, nullptr, nullptr);
-        if (const iServingTableList* list = iServingTableList::getInstance())
+        // The product flies over the list, which its first flight makes.
+        if (const iServingTableList* list = tLazyAccess<iServingTableList>::obtain())
             flight->setDeep(list->getFlightDepth());
     }
     _finger.clear();
