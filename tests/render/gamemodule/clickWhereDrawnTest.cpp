@@ -40,6 +40,7 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
+#include <algorithm>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -313,6 +314,12 @@ namespace
                 }
         }
 
+        // Whether a device of _config seats visitors.
+        static Bool isSeatKind(const sDeviceConfig& _config)
+        {
+            return _config.mIsTable2x || _config.mIsTable4x || _config.mIsBarSeat || _config.mIsSofa;
+        }
+
         // The seats a visitor sits on at _device: its table and bar seats.
         static std::vector<const sActionPoint*> seatsOf(const cGameDevice& _device)
         {
@@ -421,18 +428,31 @@ TEST_P(cClickWhereDrawnTest, EveryDeviceVisitorAndStaffMemberIsPickedWhereItIsDr
     std::cout << mReport.str();
 }
 
-// A seated visitor's click mask is still a box around its body: switched off
-// until the seated masks follow the seated figure.
-TEST_P(cClickWhereDrawnTest, DISABLED_EverySeatedVisitorIsPickedWhereItIsSeen)
+TEST_P(cClickWhereDrawnTest, EverySeatedVisitorIsPickedWhereItIsSeen)
 {
     ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
     cGameProfile* cafe = cGameProfile::getInstance();
-    // Every visitor kind seated at every seat of every seat kind (chairs of
-    // the tables, bar stools, sofas), where it is seen in front of its seat:
-    // a click there reaches the visitor, not the seat under it.
+    // Every visitor kind seated at every seat of one of each seat kind
+    // (tables with their chairs, bar stools, sofas), where it is seen in
+    // front of its seat: a click there reaches the visitor, not the seat.
     std::set<String> seatKinds;
     forEachDevice([&](const String& _name, cGameDevice& _device) {
-        for (const sActionPoint* seat : seatsOf(_device))
+        if (!isSeatKind(*_device.getConfig()) || seatKinds.count(_name))
+            return;
+        // A kind the new café does not have stands on the floor unmounted,
+        // without seats of its own until it is mounted; then its seats are
+        // the ones mounting adds.
+        const Bool mounted = _device.isMounted();
+        const std::vector<const sActionPoint*> before = mounted ? std::vector<const sActionPoint*>() : seatsOf(_device);
+        _device.mount(true, false);
+        std::vector<const sActionPoint*> seats = seatsOf(_device);
+        seats.erase(std::remove_if(seats.begin(), seats.end(),
+                                   [&](const sActionPoint* _seat) {
+                                       return std::find(before.begin(), before.end(), _seat) != before.end();
+                                   }),
+                    seats.end());
+        ASSERT_FALSE(seats.empty()) << _name;
+        for (const sActionPoint* seat : seats)
         {
             seatKinds.insert(_name);
             for (const auto& entry : cGameDb::getInstance()->getCustomers())
@@ -446,12 +466,10 @@ TEST_P(cClickWhereDrawnTest, DISABLED_EverySeatedVisitorIsPickedWhereItIsSeen)
             }
             ASSERT_TRUE(mRun.frame());
         }
+        _device.mount(mounted, false);
     });
     for (const sDeviceConfig* config : cGameDb::getInstance()->getDeviceOrder())
-    {
-        const Bool seat = config->mIsTable2x || config->mIsTable4x || config->mIsBarSeat || config->mIsSofa;
-        EXPECT_EQ(seat, seatKinds.count(config->mId) == 1) << config->mId;
-    }
+        EXPECT_EQ(isSeatKind(*config), seatKinds.count(config->mId) == 1) << config->mId;
     std::cout << mReport.str();
 }
 
