@@ -219,15 +219,14 @@ namespace
 
             sOutcome outcome;
             outcome.mOwnPixels = ownPixels.size();
-            cGamePickStrategy* picking = dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy());
-            if (!picking || ownPixels.empty())
+            if (ownPixels.empty())
                 return outcome;
             const size_t step = std::max<size_t>(1, ownPixels.size() / kSamples);
             for (size_t k = step / 2; k < ownPixels.size(); k += step)
             {
                 const size_t i = ownPixels[k];
                 const cVector2 pixel(Float(i % size_t(size.mWidth)) + 0.5f, Float(i / size_t(size.mWidth)) + 0.5f);
-                const sPickInfo* picked = picking->pickAt(cInputManagerUI::screenToUI(pixel));
+                const sPickInfo* picked = picking().pickAt(cInputManagerUI::screenToUI(pixel));
                 ++outcome.mPicked;
                 if (picked && picked->mActor == &_subject && (_part == -1 || picked->mSubIndex == _part))
                     ++outcome.mRight;
@@ -237,6 +236,12 @@ namespace
                     ++outcome.mWrong[picked && picked->mActor ? picked->mActor->getName() : String("none")];
             }
             return outcome;
+        }
+
+        // The game's pick strategy (openTaughtCafe made sure of it).
+        static cGamePickStrategy& picking()
+        {
+            return *dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy());
         }
 
         // The objects _subject draws and those the other café objects draw.
