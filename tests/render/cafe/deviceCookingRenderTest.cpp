@@ -1,7 +1,7 @@
 // A device's outputs in the running engine over scene1's room: a batch
 // cooked into an output whose billboard is a sheet of coloured frames
 // changes the drawn colour portion by portion; a point on the screen hits
-// the outputs' click masks before the device's own; the marker over an emptied
+// the output drawn there before the device's own mask; the marker over an emptied
 // output of a reloading device stands over output 0's billboard, follows it
 // when the device moves, and a real click on it starts the reload except
 // while the café is closed for arranging; the scene starting again shows the
@@ -203,29 +203,44 @@ TEST_F(DeviceCookingRender, TheMarkerOverAnEmptiedOutputFollowsItsBillboardAndAC
     EXPECT_FALSE(displays.getBar().isOwnVisible());
 }
 
-TEST_F(DeviceCookingRender, APointHitsTheOutputsMasksBeforeTheDevicesOwn)
+TEST_F(DeviceCookingRender, AnOutputTakesAPointInItsBoxWhereItsQuadIsDrawnTheNearestFirst)
 {
     if (!isStarted())
         return;
-    cGameDevice* machine = device("", "<ItemsAnimation1 MaskOffset='30 0' MaskSize='10 10'/>"
-                                      "<ItemsAnimation2 MaskOffset='-30 0' MaskSize='10 10'/>");
+    // Output 0 reaches above its box. Beside the device, output 2 stands 3
+    // units behind output 1 and 6 to its right, half hidden by it; their
+    // boxes hold both. The test sheet is
+    // no picture file, so each quad counts as drawn all over.
+    const std::string quad = "MaterialName='" + std::string(kCookingSheet) +
+                             "' FramesCount='4' AnimColumns='2' AnimRows='2' Size='12 12' Visible='true' "
+                             "MaskOffset='300 -70' MaskSize='300 300'";
+    cGameDevice* machine = device("", "<ItemsAnimation1 " + quad + " Offset='30 2 0'/><ItemsAnimation2 " + quad +
+                                          " Offset='36 2 -3'/>");
     ASSERT_TRUE(mRun.frame());
-    const cVector2 at = machine->getScreenPos();
+    // The UI point of a place on output _output's quad, _across and _up
+    // from its bottom left corner in parts of its side.
+    const auto onQuad = [&](Int _output, Float _across, Float _up) {
+        const cBillboardAnimation& billboard = *machine->getItemsAnimation(_output);
+        const Vector3 corner = billboard.getOffset() - Vector3(billboard.getSize().x / 2, 0, 0);
+        const Vector3 local = corner + Vector3(billboard.getSize().x * _across, billboard.getSize().y * _up, 0);
+        return machine->worldToUI(billboard.getNode()->_getFullTransform() * local);
+    };
     const struct
     {
         const char* name;
-        cVector2 offset;
+        cVector2 at;
         Int expected;
     } cases[] = {
-        {"output 0's mask where it overlaps the device's", cVector2(0, -15), 1},
-        {"output 0's mask alone", cVector2(0, -45), 1},
-        {"output 1's mask", cVector2(30, 0), 2},
-        {"output 2's mask", cVector2(-30, 0), 3},
-        {"the device's own mask", cVector2(0, 15), 0},
-        {"nothing", cVector2(0, 80), -1},
+        {"output 0 in its box", onQuad(0, 0.5f, 0.1f), 1},
+        {"output 0 above its box, off the device's mask", onQuad(0, 0.5f, 0.9f), -1},
+        {"output 1 alone", onQuad(1, 0.2f, 0.5f), 2},
+        {"output 1 in front of output 2", onQuad(1, 0.9f, 0.5f), 2},
+        {"output 2 beside output 1", onQuad(2, 0.9f, 0.5f), 3},
+        {"the boxes under both quads", onQuad(1, 0.5f, -0.5f), -1},
+        {"the boxes over both quads", onQuad(1, 0.5f, 1.5f), -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.expected, machine->hitTest(cVector2(at.x + c.offset.x, at.y + c.offset.y))) << c.name;
+        EXPECT_EQ(c.expected, machine->hitTest(c.at)) << c.name;
 }
 
 TEST_F(DeviceCookingRender, TheSceneStartingAgainShowsTheMarkerOfAnIdleReloadingDevicesEmptyOutput)

@@ -4,16 +4,19 @@
 // into an off-screen view of the café's camera, and the pixels it draws that
 // no other café object draws are its own. A sample of those pixels is picked
 // through the game's pick strategy: nearly all of them must name that object.
-// A device's ready portions pick that output of it where they are drawn, and
-// a garbage pile left on a table picks the pile where it is seen on it.
-// Devices stand where the new café has them, the other kinds one after the
-// other on the same free cells; the people stand in the middle of the room.
+// A device's ready portions pick that output of it where they are seen, a
+// visitor seated on a chair, stool or sofa picks the visitor where it is seen
+// in front of the seat, and a garbage pile left on a table picks the pile
+// where it is seen on it. Devices stand where the new café has them, the
+// other kinds one after the other on the same free cells; the people stand
+// in the middle of the room.
 #include "cafeWindow.h"
 #include "Data/cGameDb.h"
 #include "Data/sCellPoint.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sPersonalConfig.h"
+#include "Game/scene/cActionPointMap.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cDrawnPlaces.h"
@@ -29,10 +32,12 @@
 
 #include <OgreMovableObject.h>
 
+#include <algorithm>
 #include <functional>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -99,15 +104,14 @@ namespace
 
             sOutcome outcome;
             outcome.mOwnPixels = ownPixels.size();
-            cGamePickStrategy* picking = dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy());
-            if (!picking || ownPixels.empty())
+            if (ownPixels.empty())
                 return outcome;
             const size_t step = std::max<size_t>(1, ownPixels.size() / kSamples);
             for (size_t k = step / 2; k < ownPixels.size(); k += step)
             {
                 const size_t i = ownPixels[k];
                 const cVector2 pixel(Float(i % size_t(size.mWidth)) + 0.5f, Float(i / size_t(size.mWidth)) + 0.5f);
-                const sPickInfo* picked = picking->pickAt(cInputManagerUI::screenToUI(pixel));
+                const sPickInfo* picked = picking().pickAt(cInputManagerUI::screenToUI(pixel));
                 ++outcome.mPicked;
                 if (picked && picked->mActor == &_subject && (_part == -1 || picked->mSubIndex == _part))
                     ++outcome.mRight;
@@ -117,6 +121,12 @@ namespace
                     ++outcome.mWrong[picked && picked->mActor ? picked->mActor->getName() : String("none")];
             }
             return outcome;
+        }
+
+        // The game's pick strategy (openTaughtCafe made sure of it).
+        static cGamePickStrategy& picking()
+        {
+            return *dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy());
         }
 
         // The objects _subject draws and those the other café objects draw.
@@ -151,9 +161,9 @@ namespace
             note(_name, measure(own, others, _subject, -1, _inFront));
         }
 
-        // Shows every portion of _device ready: the pixels of a portion that
-        // nothing else draws, its other portions neither, must pick that
-        // output.
+        // Shows every portion of _device ready: the pixels where a portion is
+        // seen in front of the other café objects and of the device's other
+        // portions must pick that output.
         void checkPortions(const String& _name, cGameDevice& _device)
         {
             struct sShown
@@ -184,7 +194,7 @@ namespace
                     if (other != output && shown[other].mPortion && shown[other].mPortion->getObject())
                         rest.push_back(shown[other].mPortion->getObject());
                 note(_name + " portion " + std::to_string(output),
-                     measure({shown[output].mPortion->getObject()}, rest, _device, Int(output) + 1));
+                     measure({shown[output].mPortion->getObject()}, rest, _device, Int(output) + 1, true));
             }
             for (const sShown& entry : shown)
                 if (entry.mPortion)
@@ -192,6 +202,36 @@ namespace
                     entry.mPortion->setVisible(entry.mWasVisible);
                     entry.mPortion->setFrame(entry.mFrame);
                 }
+        }
+
+        // Whether a device of _config seats visitors.
+        static Bool isSeatKind(const sDeviceConfig& _config)
+        {
+            return _config.mIsTable2x || _config.mIsTable4x || _config.mIsBarSeat || _config.mIsSofa;
+        }
+
+        // The seats a visitor sits on at _device: its table and bar seats.
+        static std::vector<const sActionPoint*> seatsOf(const cGameDevice& _device)
+        {
+            std::vector<const sActionPoint*> seats;
+            for (const sActionPoint& point : cActionPointMap::getInstance()->getActionPoints())
+                if (point.device == &_device &&
+                    (point.role & (sActionPoint::ROLE_TABLE_SEAT | sActionPoint::ROLE_BAR_SEAT)) != 0)
+                    seats.push_back(&point);
+            return seats;
+        }
+
+        // _visitor sitting on _seat as the game seats it: on the seat's
+        // cell, turned its way, with the seat's click mask, in its first
+        // seated idle pose.
+        static void seatVisitor(cGameVisitor& _visitor, const sActionPoint& _seat)
+        {
+            _visitor.setCellPos(_seat.column, _seat.row);
+            _visitor.setOrientation(Ogre::Quaternion(Ogre::Degree(_seat.angle), Ogre::Vector3::UNIT_Y));
+            _visitor.setMask(_visitor.getSeatMask(_seat));
+            ASSERT_FALSE(_visitor.getSeatAnimations().empty());
+            _visitor.setAnimation(_visitor.getSeatAnimations().front(), true, false, -1);
+            _visitor.setVisible(true, true);
         }
 
         // A new café, its tutorial taught, picked by the game's strategy.
@@ -278,10 +318,52 @@ TEST_P(cClickWhereDrawnTest, EveryDeviceVisitorAndStaffMemberIsPickedWhereItIsDr
     std::cout << mReport.str();
 }
 
-// The second row of a fridge or freezer still loses a share of its pixels to
-// the box of the portion in front of it, which is larger than what that
-// portion draws: switched off until the output masks follow the drawing.
-TEST_P(cClickWhereDrawnTest, DISABLED_EveryReadyPortionIsPickedWhereItIsDrawn)
+TEST_P(cClickWhereDrawnTest, EverySeatedVisitorIsPickedWhereItIsSeen)
+{
+    ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
+    cGameProfile* cafe = cGameProfile::getInstance();
+    // Every visitor kind seated at every seat of one of each seat kind
+    // (tables with their chairs, bar stools, sofas), where it is seen in
+    // front of its seat: a click there reaches the visitor, not the seat.
+    std::set<String> seatKinds;
+    forEachDevice([&](const String& _name, cGameDevice& _device) {
+        if (!isSeatKind(*_device.getConfig()) || seatKinds.count(_name))
+            return;
+        // A kind the new café does not have stands on the floor unmounted,
+        // without seats of its own until it is mounted; then its seats are
+        // the ones mounting adds.
+        const Bool mounted = _device.isMounted();
+        const std::vector<const sActionPoint*> before = mounted ? std::vector<const sActionPoint*>() : seatsOf(_device);
+        _device.mount(true, false);
+        std::vector<const sActionPoint*> seats = seatsOf(_device);
+        seats.erase(std::remove_if(seats.begin(), seats.end(),
+                                   [&](const sActionPoint* _seat) {
+                                       return std::find(before.begin(), before.end(), _seat) != before.end();
+                                   }),
+                    seats.end());
+        ASSERT_FALSE(seats.empty()) << _name;
+        for (const sActionPoint* seat : seats)
+        {
+            seatKinds.insert(_name);
+            for (const auto& entry : cGameDb::getInstance()->getCustomers())
+            {
+                cGameVisitor* visitor = cafe->createVisitor(entry.first, cafe, "seated_" + entry.first);
+                ASSERT_NE(nullptr, visitor) << entry.first;
+                seatVisitor(*visitor, *seat);
+                check("seated " + entry.first + " " + _name + " " + std::to_string(seat->index), *visitor, true);
+                visitor->setVisible(false, true);
+                cafe->removeVisitor(visitor);
+            }
+            ASSERT_TRUE(mRun.frame());
+        }
+        _device.mount(mounted, false);
+    });
+    for (const sDeviceConfig* config : cGameDb::getInstance()->getDeviceOrder())
+        EXPECT_EQ(isSeatKind(*config), seatKinds.count(config->mId) == 1) << config->mId;
+    std::cout << mReport.str();
+}
+
+TEST_P(cClickWhereDrawnTest, EveryReadyPortionIsPickedWhereItIsDrawn)
 {
     ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
     forEachDevice([&](const String& _name, cGameDevice& _device) { checkPortions(_name, _device); });

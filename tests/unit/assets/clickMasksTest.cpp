@@ -1,7 +1,7 @@
 // The click masks against their models: every device that can be picked and
-// stands as a model of its own, and every visitor and staff member standing,
-// names the mask made from that model and places its box where the model is
-// drawn; the mask file is in the engine's format and its bits outline the
+// stands as a model of its own, every visitor and staff member standing, and
+// every visitor seated at each seat angle, names the mask made from that
+// model and places its box where the model is drawn; the mask file is in the engine's format and its bits outline the
 // model, not its whole box.
 #include "attributeNumbers.h"
 #include "generators/cafeFigureGenerator.h"
@@ -87,6 +87,43 @@ TEST(ClickMasks, EveryVisitorAndStaffMemberStandingNamesTheMaskOfItsFigure)
         if (const TiXmlElement* stay = root->FirstChildElement("StayMask"))
             expectMask(*stay, file, mask);
     }
+}
+
+TEST(ClickMasks, EveryVisitorSeatedNamesTheMaskOfItsSeatedFigureForEachSeatAngle)
+{
+    for (const std::string& kind : cafeVisitorKinds())
+    {
+        SCOPED_TRACE(kind);
+        TiXmlDocument document(kGameFolder + "visitors/" + kind + ".xml");
+        ASSERT_TRUE(document.LoadFile());
+        const TiXmlElement* seat = TiXmlHandle(document.RootElement()).FirstChild("SeatMasks").FirstChildElement().ToElement();
+        for (int angle : kSeatAngles)
+        {
+            SCOPED_TRACE(angle);
+            ASSERT_NE(nullptr, seat);
+            expectMask(*seat, figureSeatClickMaskFile(kind, angle), figureSeatClickMask(kind, angle));
+            seat = seat->NextSiblingElement();
+        }
+    }
+}
+
+TEST(ClickMasks, ASeatedFiguresMaskKeepsTheBlobAndFollowsTheSeatsTurn)
+{
+    // Seated, the figure keeps the blob under it and sits lower than it
+    // stands; turned a quarter one way or the other, it leans to the other
+    // side of its place on screen, and facing one way or the opposite, it is
+    // seen from other sides.
+    const sClickMaskArt standing = figureClickMask("office_worker");
+    const sClickMaskArt seated = figureSeatClickMask("office_worker", 90);
+    const uint32_t feetColumn = uint32_t(seated.width / 2 - seated.offsetX);
+    const uint32_t feetRow = uint32_t(seated.height / 2 - seated.offsetY);
+    EXPECT_TRUE(seated.isSet(feetColumn, feetRow + 3, sClickMaskArt::kMiddleView)) << "the blob";
+    EXPECT_LT(seated.height, standing.height);
+    const sClickMaskArt other = figureSeatClickMask("office_worker", 270);
+    EXPECT_GT(std::fabs(seated.offsetX - other.offsetX), 2.0);
+    const sClickMaskArt forward = figureSeatClickMask("office_worker", 0);
+    const sClickMaskArt back = figureSeatClickMask("office_worker", 180);
+    EXPECT_GT(std::fabs(forward.offsetX - back.offsetX) + std::fabs(forward.offsetY - back.offsetY), 2.0);
 }
 
 TEST(ClickMasks, AFiguresMaskHoldsItTurnedEveryWayAndTheBlobUnderIt)

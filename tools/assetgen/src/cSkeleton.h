@@ -44,6 +44,8 @@ namespace assetgen
         // Throws std::invalid_argument for an unknown name.
         uint16_t boneIndex(const std::string& _name) const;
         size_t boneCount() const { return mBones.size(); }
+        // The name of bone _index; throws std::out_of_range for another index.
+        const std::string& boneName(uint16_t _index) const { return mBones.at(_index).name; }
 
         // An animation of _length seconds keyed at _steps + 1 evenly spaced
         // times from 0 to _length. Each bone the pose function names at time 0

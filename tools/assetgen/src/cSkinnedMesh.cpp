@@ -77,6 +77,19 @@ namespace assetgen
         mTowardsLight = _frame.directionIn(mTowardsLight);
     }
 
+    void cSkinnedMesh::moveWithBones(const std::function<sVector3(uint16_t _bone, const sVector3& _corner)>& _move)
+    {
+        for (sTriangle& triangle : mTriangles)
+        {
+            for (sVector3& corner : triangle.corners)
+                corner = _move(triangle.bone, corner);
+            const sVector3 normal =
+                (triangle.corners[1] - triangle.corners[0]).cross(triangle.corners[2] - triangle.corners[0]);
+            if (normal.length() > 0.0)
+                triangle.normal = normal.normalised();
+        }
+    }
+
     void cSkinnedMesh::forEachLitTriangle(
         const std::function<void(const sVector3 (&_corners)[3], const sColour& _colour)>& _visit) const
     {

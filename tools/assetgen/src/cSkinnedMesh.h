@@ -46,6 +46,10 @@ namespace assetgen
         // bone's own axes.
         void moveInto(const sFrame& _frame);
 
+        // Moves every triangle with its bone: each corner goes where _move
+        // takes it, given the triangle's bone; the normals follow.
+        void moveWithBones(const std::function<sVector3(uint16_t _bone, const sVector3& _corner)>& _move);
+
         size_t triangleCount() const { return mTriangles.size(); }
         // Calls _visit with the three corners and the lit colour of every
         // triangle, in the order they were added (for pictures of the mesh).

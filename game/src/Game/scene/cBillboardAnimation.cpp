@@ -3,9 +3,12 @@
 #include "Effects/cArrowEffect.h"
 #include "Game/scene/cGameActor.h"
 #include "Game/scene/materialTint.h"
+#include "resources/tezResourceManager.h"
+#include "ui/input/uiInputManager.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezGlobals.h"
+#include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
 #include <OgreManualObject.h>
@@ -14,6 +17,7 @@
 #include <OgreSceneNode.h>
 #include <OgreTextureManager.h>
 #include <algorithm>
+#include <cmath>
 
 using namespace tez;
 
@@ -106,6 +110,9 @@ void cBillboardAnimation::loadMaterial(const String& _name)
     mTexFraction = texFraction(cVector2(Float(texture->getSrcWidth()), Float(texture->getSrcHeight())),
                                cVector2(Float(texture->getWidth()), Float(texture->getHeight())));
     mMaterialName = _name;
+    mTextureName = unit->getTextureName();
+    mSheetMask.reset();
+    mSheetMaskRead = false;
     holdMaterial(source->clone(_name + "_cloned" + nameGenerator(NG_GENERIC).generate()));
 }
 
@@ -214,6 +221,94 @@ void cBillboardAnimation::setHighlighted(Bool _highlighted)
         tintTexture(mMaterial, kBillboardHighlight);
     else
         clearTint(mMaterial);
+}
+
+const cMask* cBillboardAnimation::sheetMask()
+{
+    if (!mSheetMaskRead)
+    {
+        mSheetMaskRead = true;
+        try
+        {
+            mSheetMask = iResourceManager::getInstance()->getMask(mTextureName);
+        }
+        catch (const std::exception& _error)
+        {
+            log::error("The picture " + mTextureName + " of a billboard cannot be read as a mask (" + _error.what() +
+                       "); its whole quad takes clicks");
+        }
+    }
+    return mSheetMask && mSheetMask->getWidth() > 0 && mSheetMask->getHeight() > 0 ? mSheetMask.get() : nullptr;
+}
+
+Bool cBillboardAnimation::quadPointAt(const cVector2& _point, Float& _across, Float& _up, Float& _distance) const
+{
+    Ogre::Ray line;
+    if (!mOwner->sightLine(_point, line) || !(mSize.x > 0 && mSize.y > 0))
+        return false;
+    // The quad stands in the plane z = offset.z + Deep of the node's own
+    // space; a line keeps its parameter through an affine map, so the
+    // parameter where it meets the plane there is the distance here.
+    const Ogre::Affine3 toNode = mNode->_getFullTransform().inverse();
+    const Vector3 origin = toNode * line.getOrigin();
+    const Vector3 direction = toNode.linear() * line.getDirection();
+    if (std::fabs(direction.z) < 1e-6f)
+        return false;
+    _distance = (mOffset.z + mDeep - origin.z) / direction.z;
+    const Vector3 at = origin + direction * _distance;
+    _across = (at.x - mOffset.x) / mSize.x + 0.5f;
+    _up = (at.y - mOffset.y) / mSize.y;
+    return _distance > 0;
+}
+
+Bool cBillboardAnimation::drawsAt(const cVector2& _point, UInt _frame, Float& _distance)
+{
+    try
+    {
+        Float across = 0, up = 0;
+        if (!mMaterial || !quadPointAt(_point, across, up, _distance) ||
+            !(across >= 0 && across <= 1 && up >= 0 && up <= 1))
+            return false;
+        const cMask* sheet = sheetMask();
+        if (!sheet)
+            return true;
+        // The frame's texels, x to the right and y down from its top left.
+        const UInt frame = std::min(_frame, mFramesCount - 1);
+        const Float frameWidth = Float(sheet->getWidth()) / Float(mAnimColumns);
+        const Float frameHeight = Float(sheet->getHeight()) / Float(mAnimRows);
+        const auto texel = [&](Float _across, Float _up) {
+            return cVector2(_across * frameWidth, (1 - _up) * frameHeight);
+        };
+        // The screen draws the sheet filtered, which spreads each texel's
+        // alpha over about a pixel: every texel within a pixel of the point
+        // counts.
+        const cVector2 at = texel(across, up);
+        cVector2 reach(0, 0);
+        const cVector2 screen = cInputManagerUI::uiToScreen(_point);
+        for (const cVector2& step : {cVector2(1, 0), cVector2(0, 1)})
+        {
+            Float nextAcross = 0, nextUp = 0, nextDistance = 0;
+            if (!quadPointAt(cInputManagerUI::screenToUI(screen + step), nextAcross, nextUp, nextDistance))
+                continue;
+            const cVector2 next = texel(nextAcross, nextUp);
+            reach.x = std::max(reach.x, std::fabs(next.x - at.x));
+            reach.y = std::max(reach.y, std::fabs(next.y - at.y));
+        }
+        const auto clampTo = [](Float _value, Float _extent) {
+            return UInt(std::clamp(_value, 0.0f, std::max(0.0f, _extent - 1)));
+        };
+        const UInt left = UInt(frame % mAnimColumns) * UInt(frameWidth);
+        const UInt top = UInt(frame / mAnimColumns) * UInt(frameHeight);
+        for (UInt y = clampTo(at.y - reach.y, frameHeight); y <= clampTo(at.y + reach.y, frameHeight); ++y)
+            for (UInt x = clampTo(at.x - reach.x, frameWidth); x <= clampTo(at.x + reach.x, frameWidth); ++x)
+                if (sheet->isSet(left + x, top + y))
+                    return true;
+        return false;
+    }
+    catch (...)
+    {
+        rethrowTraced("cBillboardAnimation::drawsAt");
+    }
 }
 
 tez::cVector2 cBillboardAnimation::getScreenPos() const

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "Effects/iArrowBillboard.h"
+#include "resources/tezMask.h"
 #include "scene/scenePickInfo.h"
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
@@ -92,6 +93,15 @@ public:
     // The hover tint of the material clone: its first texture unit shows the
     // texture modulated twice by the colour 0.58 (true), or the plain texture.
     void setHighlighted(tez::Bool _highlighted);
+    // Whether frame _frame of the sheet (the last one past its end) draws at
+    // the UI point _point: the line of sight through it meets the quad where
+    // that frame's picture is not clear within a screen pixel (the filtered
+    // picture spreads that far), the alpha of the sheet's texture read as a
+    // mask the first time it is asked for (a sheet that cannot be
+    // read counts as drawn all over, with an error in the log). _distance:
+    // how far from the camera the line meets the quad. False without a
+    // material or a screen position.
+    tez::Bool drawsAt(const tez::cVector2& _point, tez::UInt _frame, tez::Float& _distance);
     // The UI position of the owner's node position plus the offset, through
     // the scene's camera "Camera"; fails with the scene's error without one.
     void getScreenPos(tez::cVector2& _out) const;
@@ -116,6 +126,14 @@ public:
 private:
     // Clones the material _name, the tex fraction from its texture.
     void loadMaterial(const tez::String& _name);
+    // Where the line of sight through the UI point _point meets the quad's
+    // plane: how far across it from its left edge and up from its bottom
+    // (0 to 1 on the quad) and how far from the camera; false when it does
+    // not meet the plane in front of the camera.
+    tez::Bool quadPointAt(const tez::cVector2& _point, tez::Float& _across, tez::Float& _up,
+                          tez::Float& _distance) const;
+    // The sheet's alpha, loaded once; null when it cannot be read.
+    const tez::cMask* sheetMask();
     // Lets the held material go and holds _material.
     void holdMaterial(const Ogre::MaterialPtr& _material);
 
@@ -133,6 +151,11 @@ private:
     tez::cVector2 mTexFraction{1, 1};
     tez::Bool mAnimLoop = true;
     tez::String mMaterialName;
+    // The texture of the material loaded, and its alpha as a mask once a
+    // hit test asked for it.
+    tez::String mTextureName;
+    tez::MaskPtr mSheetMask;
+    tez::Bool mSheetMaskRead = false;
     Ogre::ManualObject* mObject = nullptr;
     tez::Bool mIsVisible = true;
     tez::sPickInfo mPickInfo;

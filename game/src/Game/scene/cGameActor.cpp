@@ -248,6 +248,17 @@ cVector2 cGameActor::worldToUI(const Vector3& _position) const
     }
 }
 
+Bool cGameActor::sightLine(const cVector2& _point, Ogre::Ray& _line) const
+{
+    const cCameraActor* cameraActor = findCamera();
+    const cVector2 viewport = iSceneHost::getInstance()->getViewportSize();
+    if (!cameraActor || !(viewport.x > 0 && viewport.y > 0))
+        return false;
+    const cVector2 screen = cInputManagerUI::uiToScreen(_point);
+    _line = cameraActor->getCamera()->getCameraToViewportRay(screen.x / viewport.x, screen.y / viewport.y);
+    return true;
+}
+
 Float cGameActor::maskScale() const
 {
     const cCameraActor* cameraActor = findCamera();

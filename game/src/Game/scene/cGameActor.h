@@ -28,6 +28,7 @@
 #include "utils/tezVector2.h"
 
 #include <OgreMaterial.h>
+#include <OgreRay.h>
 
 namespace tez
 {
@@ -90,6 +91,10 @@ public:
     // A world position projected through the scene's camera "Camera", in UI
     // units; fails like getScreenPos.
     tez::cVector2 worldToUI(const tez::Vector3& _position) const;
+    // The line of sight through the UI point _point from the scene's camera
+    // "Camera", its direction of unit length (worldToUI the other way);
+    // false without a camera or with an empty viewport.
+    tez::Bool sightLine(const tez::cVector2& _point, Ogre::Ray& _line) const;
     // UI units per unit of a click mask's offset and size here. Click masks
     // are measured on the café drawn in a view LAYOUT_RESOLUTION high (768
     // UI units), at the depth of the floor point the view centres on (y = 0

@@ -251,20 +251,23 @@ tez::cVector2 cGameDevice::clickTarget() const
 tez::Int cGameDevice::hitTest(const tez::cVector2& _point)
 {
     tez::Int best = -1;
+    tez::Bool bestShows = false;
     tez::Float bestDistance = 0;
     for (tez::UInt output = 0; output < kOutputCount; ++output)
     {
-        if (!mItemsAnimations[output])
+        cBillboardAnimation* slot = mItemsAnimations[output].get();
+        if (!slot)
             continue;
         const tez::Int hit = hitTestMask(mOutputMasks[output], _point);
-        if (hit == -1)
+        tez::Float distance = 0;
+        if (hit == -1 || !slot->drawsAt(_point, slot->getFramesCount() - 1, distance))
             continue;
-        const tez::cVector2 centre = maskCentre(mOutputMasks[output]);
-        const tez::Float dx = _point.x - centre.x, dy = _point.y - centre.y;
-        const tez::Float distance = dx * dx + dy * dy;
-        if (best == -1 || distance < bestDistance)
+        tez::Float shownDistance = 0;
+        const tez::Bool shows = slot->drawsAt(_point, slot->getFrame(), shownDistance);
+        if (best == -1 || (shows && !bestShows) || (shows == bestShows && distance < bestDistance))
         {
             best = hit;
+            bestShows = shows;
             bestDistance = distance;
         }
     }

@@ -129,10 +129,13 @@ public:
     // any other index.
     const sClickMask& getOutputMask(tez::Int _output) const;
     tez::Bool getOutputScreenPos(tez::Int _output, tez::cVector2& _at) const override;
-    // Of the output billboards whose masks take _point, the one whose mask's
-    // middle lies nearest to it (the portions of a case stand close together
-    // and their boxes overlap), by its mask id; else the device's own mask's
-    // answer.
+    // An output takes _point where its mask's box holds it and its slot is
+    // drawn there: where its billboard's last frame (the output full) shows
+    // portions, whether or not they are there now, since a player fills an
+    // empty slot by clicking it. Of several such outputs (the rows of a case
+    // stand one behind the other), one that shows a portion at the point now
+    // comes first, then the one nearest the camera; the answer is its mask
+    // id. Else the device's own mask's answer.
     tez::Int hitTest(const tez::cVector2& _point) override;
     // The middle of the first output holding a ready portion a guest
     // wishes, which a click there hands over; else that of the device's

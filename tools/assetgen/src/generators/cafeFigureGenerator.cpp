@@ -59,8 +59,7 @@ namespace assetgen
             int extras;
         };
 
-        const sLook LOOKS[] = {
-            // Visitors.
+        const sLook VISITOR_LOOKS[] = {
             {"studentka", 1.0, 0.9, 0xF2CDA8, 0x7A4524, HAIR_PONYTAIL, 0xE8748A, 0x4A6FA5, 0xF4F1EA, 0xF6D55C,
              EXTRA_SKIRT | EXTRA_BACKPACK},
             {"student", 1.02, 1.0, 0xE0B48C, 0x2F241D, HAIR_SHORT, 0x5A9E6F, 0x3B4A6B, 0x8C5A3C, 0xE07B39,
@@ -85,7 +84,9 @@ namespace assetgen
              EXTRA_BERET | EXTRA_SCARF},
             {"celebrity", 1.05, 0.95, 0xF0C8A8, 0xF4D27A, HAIR_LONG, 0xD4AF37, 0x1C1C1C, 0xB8232F, 0x1C1C1C,
              EXTRA_SUNGLASSES},
-            // Staff.
+        };
+
+        const sLook STAFF_LOOKS[] = {
             {"barista1", 0.98, 0.95, 0xF3CBA5, 0xA0522D, HAIR_PONYTAIL, 0x3F7F5F, 0x3A2E28, 0x2B211C, 0x7B4A2A,
              EXTRA_APRON},
             {"barista2", 1.05, 1.05, 0xD6A27A, 0x1E1A18, HAIR_SHORT, 0xF5F2EA, 0x2E2A28, 0x1E1A18, 0x4A2C1C,
@@ -107,7 +108,10 @@ namespace assetgen
 
         const sLook& findLook(const std::string& _kind)
         {
-            for (const sLook& look : LOOKS)
+            for (const sLook& look : VISITOR_LOOKS)
+                if (_kind == look.kind)
+                    return look;
+            for (const sLook& look : STAFF_LOOKS)
                 if (_kind == look.kind)
                     return look;
             throw std::invalid_argument("no figure for '" + _kind + "'");
@@ -331,10 +335,18 @@ namespace assetgen
         std::string fileName(const std::string& _path) { return std::filesystem::path(_path).filename().string(); }
     }
 
-    std::vector<std::string> cafeFigureKinds()
+    std::vector<std::string> cafeVisitorKinds()
     {
         std::vector<std::string> kinds;
-        for (const sLook& look : LOOKS)
+        for (const sLook& look : VISITOR_LOOKS)
+            kinds.push_back(look.kind);
+        return kinds;
+    }
+
+    std::vector<std::string> cafeFigureKinds()
+    {
+        std::vector<std::string> kinds = cafeVisitorKinds();
+        for (const sLook& look : STAFF_LOOKS)
             kinds.push_back(look.kind);
         return kinds;
     }
@@ -366,6 +378,33 @@ namespace assetgen
         const cSkeleton bones = buildFigureSkeleton(cFigureJoints(look.scale, look.width));
         cSkinnedMesh mesh = newCafeModel();
         cFigure(mesh, bones, look).build();
+        mesh.turnAboutVertical(kFigureFacingTurn);
+        return mesh;
+    }
+
+    cSkinnedMesh posedCafeFigure(const std::string& _kind, const std::string& _animation, double _phase)
+    {
+        const auto animation = std::find_if(figureAnimations().begin(), figureAnimations().end(),
+                                            [&](const sFigureAnimation& _known) { return _animation == _known.name; });
+        if (animation == figureAnimations().end())
+            throw std::invalid_argument("no animation '" + _animation + "'");
+        const sLook& look = findLook(_kind);
+        const cFigureJoints joints(look.scale, look.width);
+        const cSkeleton bones = buildFigureSkeleton(joints);
+        const cSkeleton::tPose pose = figurePose(animation->poseAt(_phase), joints);
+        // The figure is built for the unturned skeleton and then turned as
+        // its root rests; each part moves from its bone's rest frame into
+        // the posed one there.
+        cSkinnedMesh mesh = buildCafeFigure(_kind);
+        mesh.turnAboutVertical(-kFigureFacingTurn);
+        std::vector<std::pair<sFrame, sFrame>> frames;
+        for (uint16_t bone = 0; bone < bones.boneCount(); ++bone)
+            frames.emplace_back(bones.boneFrame(bones.boneName(bone), {}),
+                                bones.boneFrame(bones.boneName(bone), pose));
+        mesh.moveWithBones([&](uint16_t _bone, const sVector3& _corner) {
+            const auto& [rest, posed] = frames.at(_bone);
+            return posed.pointFrom(rest.pointIn(_corner));
+        });
         mesh.turnAboutVertical(kFigureFacingTurn);
         return mesh;
     }

@@ -24,6 +24,8 @@ namespace assetgen
     // The kinds there are figures for: every customer and staff record of
     // the default database.
     std::vector<std::string> cafeFigureKinds();
+    // The customers' kinds among them.
+    std::vector<std::string> cafeVisitorKinds();
     std::string cafeFigureMesh(const std::string& _kind);
     std::string cafeFigureSkeleton(const std::string& _kind);
 
@@ -31,6 +33,9 @@ namespace assetgen
     // std::invalid_argument for another kind.
     cSkinnedMesh buildCafeFigure(const std::string& _kind);
     cSkeleton buildCafeFigureSkeleton(const std::string& _kind);
+    // The figure of that kind as its skeleton holds it at _phase (0 to 1) of
+    // the animation _name; std::invalid_argument for another kind or name.
+    cSkinnedMesh posedCafeFigure(const std::string& _kind, const std::string& _animation, double _phase);
 
     void registerCafeFigureGenerators(cGeneratorRegistry& _registry);
 }

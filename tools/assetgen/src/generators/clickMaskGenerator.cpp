@@ -38,6 +38,11 @@ namespace assetgen
         // floor blob under it.
         const int kFigureTurns = 8;
         const int kBlobCorners = 24;
+        // What a visitor does seated, each seen at these parts of its length.
+        const char* const kSeatedAnimations[] = {"SitIdle",   "SitLook",        "SitWaitTap", "SitWaitWatch",
+                                                 "SitDrink",  "SitEatCake",     "SitEatIcecream", "OrderSeated",
+                                                 "PaySeated", "SitWave"};
+        const double kSeatedPhases[] = {0.0, 0.5};
         const double kPi = 3.14159265358979323846;
 
         sVector3 turned(const sVector3& _v)
@@ -111,6 +116,19 @@ namespace assetgen
         void visitModel(const cSkinnedMesh& _model, const tTriangleVisit& _visit)
         {
             _model.forEachLitTriangle([&](const sVector3(&_corners)[3], const sColour&) { _visit(_corners); });
+        }
+
+        // The dark blob on the floor under a person.
+        void visitBlob(const tTriangleVisit& _visit)
+        {
+            for (int i = 0; i < kBlobCorners; ++i)
+            {
+                const double from = 2.0 * kPi * i / kBlobCorners, to = 2.0 * kPi * (i + 1) / kBlobCorners;
+                const double r = kPersonageShadowRadius;
+                const sVector3 corners[3] = {
+                    {0.0, 0.0, 0.0}, {r * std::cos(from), 0.0, r * std::sin(from)}, {r * std::cos(to), 0.0, r * std::sin(to)}};
+                _visit(corners);
+            }
         }
 
         // The outline of the triangles _shape visits standing on the floor
@@ -273,15 +291,29 @@ namespace assetgen
                 turned.turnAboutVertical(2.0 * kPi * turn / kFigureTurns);
                 visitModel(turned, _visit);
             }
-            for (int i = 0; i < kBlobCorners; ++i)
-            {
-                const double from = 2.0 * kPi * i / kBlobCorners, to = 2.0 * kPi * (i + 1) / kBlobCorners;
-                const double r = kPersonageShadowRadius;
-                const sVector3 corners[3] = {
-                    {0.0, 0.0, 0.0}, {r * std::cos(from), 0.0, r * std::sin(from)}, {r * std::cos(to), 0.0, r * std::sin(to)}};
-                _visit(corners);
-            }
+            visitBlob(_visit);
         });
+    }
+
+    sClickMaskArt figureSeatClickMask(const std::string& _kind, int _seatAngle)
+    {
+        std::vector<cSkinnedMesh> poses;
+        for (const char* animation : kSeatedAnimations)
+            for (double phase : kSeatedPhases)
+            {
+                poses.push_back(posedCafeFigure(_kind, animation, phase));
+                poses.back().turnAboutVertical(_seatAngle * kPi / 180.0);
+            }
+        return outlineMask([&](const tTriangleVisit& _visit) {
+            for (const cSkinnedMesh& pose : poses)
+                visitModel(pose, _visit);
+            visitBlob(_visit);
+        });
+    }
+
+    std::string figureSeatClickMaskFile(const std::string& _kind, int _seatAngle)
+    {
+        return std::string(kFigureClickMaskFolder) + "/" + _kind + "_seated" + std::to_string(_seatAngle) + ".mask";
     }
 
     tBytes maskFile(const sClickMaskArt& _mask)
@@ -310,5 +342,9 @@ namespace assetgen
         for (const std::string& kind : cafeFigureKinds())
             _registry.add({"game", std::string(kFigureClickMaskFolder) + "/" + kind + ".mask",
                            [kind] { return maskFile(figureClickMask(kind)); }});
+        for (const std::string& kind : cafeVisitorKinds())
+            for (int angle : kSeatAngles)
+                _registry.add({"game", figureSeatClickMaskFile(kind, angle),
+                               [kind, angle] { return maskFile(figureSeatClickMask(kind, angle)); }});
     }
 }

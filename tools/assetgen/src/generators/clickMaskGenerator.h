@@ -20,6 +20,11 @@
 // on the floor under it: its standing mask is the union of its outlines
 // turned to every eighth of a full turn and of that blob.
 //
+// A seated visitor is seen turned the seat's way in the poses it takes
+// there (idling, waiting, ordering, eating, paying, waving), its legs under
+// the table, the blob still under it: its mask for a seat is the union of
+// its outlines in those poses, turned by the seat's angle, and of the blob.
+//
 // The description names the mask ("Mask") and places its box ("MaskOffset",
 // "MaskSize", from the node's projection, y down): the box the mask reports,
 // which tests keep in step with the files. Written to the game pack as
@@ -58,15 +63,24 @@ namespace assetgen
         }
     };
 
+    // The seats' angles (degrees about the vertical) in the order a
+    // visitor's "SeatMasks" lists their masks.
+    const int kSeatAngles[] = {180, 0, 90, 270};
+
     sClickMaskArt deviceClickMask(const cSkinnedMesh& _model);
     // The standing mask of a customer or staff kind (cafeFigureKinds).
     sClickMaskArt figureClickMask(const std::string& _kind);
+    // The mask of a visitor kind seated on a seat turned _seatAngle degrees,
+    // and its file: "<folder>/<kind>_seated<angle>.mask".
+    sClickMaskArt figureSeatClickMask(const std::string& _kind, int _seatAngle);
+    std::string figureSeatClickMaskFile(const std::string& _kind, int _seatAngle);
     // "MASK", the width and the height of all views as 16-bit little-endian
     // numbers, then the bits row by row, the most significant bit of a byte
     // first.
     tBytes maskFile(const sClickMaskArt& _mask);
 
     // A mask for every café model but the expansions' screens and rubbish,
-    // which are never picked, and for every figure kind.
+    // which are never picked, for every figure kind standing, and for every
+    // visitor kind on a seat of each angle.
     void registerClickMaskGenerators(cGeneratorRegistry& _registry);
 }
