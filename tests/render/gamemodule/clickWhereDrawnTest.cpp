@@ -195,6 +195,13 @@ namespace
                         rest.push_back(shown[other].mPortion->getObject());
                 note(_name + " portion " + std::to_string(output),
                      measure({shown[output].mPortion->getObject()}, rest, _device, Int(output) + 1, true));
+                // Where a tutorial arrow points at a wished portion: a click
+                // there takes that portion.
+                const sPickInfo* picked = picking().pickAt(_device.getOutputClickTarget(Int(output)));
+                EXPECT_TRUE(picked && picked->mActor == &_device && picked->mSubIndex == Int(output) + 1)
+                    << _name << " portion " << output << "'s click target picks "
+                    << (picked && picked->mActor ? picked->mActor->getName() + " part " + std::to_string(picked->mSubIndex)
+                                                 : String("nothing"));
             }
             for (const sShown& entry : shown)
                 if (entry.mPortion)

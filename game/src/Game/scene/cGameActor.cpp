@@ -284,9 +284,37 @@ cVector2 cGameActor::maskCentre(const sClickMask& _mask) const
     return cVector2(screen.x + _mask.mOffset.x * scale, screen.y + _mask.mOffset.y * scale);
 }
 
-cVector2 cGameActor::clickTarget() const
+cVector2 cGameActor::clickTarget()
 {
-    return maskCentre(mMask);
+    return pickingNearest(mMask);
+}
+
+cVector2 cGameActor::pickingNearest(const sClickMask& _mask)
+{
+    const cVector2 centre = maskCentre(_mask);
+    if (mNearestMask == &_mask && mNearestFrom == centre)
+        return mNearest;
+    mNearestMask = &_mask;
+    mNearestFrom = centre;
+    mNearest = centre;
+    const Float scale = maskScale();
+    const Int reach = Int(std::ceil(std::max(_mask.mSize.x, _mask.mSize.y) * scale * 0.5f));
+    const cVector2 middle(std::round(centre.x), std::round(centre.y));
+    // Rings of growing distance round the middle, each walked whole.
+    for (Int ring = 0; ring <= reach; ++ring)
+        for (Int dy = -ring; dy <= ring; ++dy)
+            for (Int dx = -ring; dx <= ring; ++dx)
+            {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring)
+                    continue;
+                const cVector2 point(middle.x + Float(dx), middle.y + Float(dy));
+                if (hitTest(point) == _mask.mId)
+                {
+                    mNearest = point;
+                    return mNearest;
+                }
+            }
+    return mNearest;
 }
 
 sClickMaskViewPlace cGameActor::maskViewPlace() const

@@ -107,8 +107,9 @@ public:
     // plus the mask's offset times maskScale.
     tez::cVector2 maskCentre(const sClickMask& _mask) const;
     // Where the player clicks the actor, which a tutorial arrow points at:
-    // the middle of its click mask.
-    virtual tez::cVector2 clickTarget() const;
+    // the point of its click mask nearest the mask's middle that a click
+    // takes as the mask's part (pickingNearest).
+    virtual tez::cVector2 clickTarget();
 
     // Reads "Mask", "MaskOffset", "MaskSize" and "MaskId" into _mask; an
     // absent offset, size or id keeps its value. A "Mask" name other than the
@@ -254,6 +255,12 @@ protected:
     // The click test of one mask placed at the actor's screen position: its
     // id, or -1 on a miss.
     tez::Int hitTestMask(const sClickMask& _mask, const tez::cVector2& _point) const;
+    // The whole UI point nearest the middle of _mask's box at which hitTest
+    // answers _mask's id: the middle of a box may lie where the picture is
+    // clear (a hollow shape, a slot's empty corner). The middle itself when
+    // no point of the box does. Kept while the actor stays at its screen
+    // position and the same mask is asked for.
+    tez::cVector2 pickingNearest(const sClickMask& _mask);
 
 private:
     // Starts tasks: through startTask only.
@@ -284,6 +291,11 @@ private:
     tez::Bool mHoverable = false;
     cArrowEffect* mArrow = nullptr;
     sClickMask mMask;
+    // The last answer of pickingNearest: the mask, the middle it was found
+    // round and the point.
+    const sClickMask* mNearestMask = nullptr;
+    tez::cVector2 mNearestFrom;
+    tez::cVector2 mNearest;
     tez::Int mClickPriority = 0;
     Ogre::MaterialPtr mMaterial;
     sGeometry mFootprint;

@@ -242,10 +242,15 @@ tez::Bool cGameDevice::getOutputScreenPos(tez::Int _output, tez::cVector2& _at) 
     return true;
 }
 
-tez::cVector2 cGameDevice::clickTarget() const
+tez::cVector2 cGameDevice::getOutputClickTarget(tez::Int _output)
+{
+    return pickingNearest(getOutputMask(_output));
+}
+
+tez::cVector2 cGameDevice::clickTarget()
 {
     const tez::Int wished = wishedOutput(true);
-    return wished >= 0 ? maskCentre(getOutputMask(wished)) : cGameDecor::clickTarget();
+    return wished >= 0 ? getOutputClickTarget(wished) : cGameDecor::clickTarget();
 }
 
 tez::Int cGameDevice::hitTest(const tez::cVector2& _point)

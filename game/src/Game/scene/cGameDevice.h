@@ -129,6 +129,10 @@ public:
     // any other index.
     const sClickMask& getOutputMask(tez::Int _output) const;
     tez::Bool getOutputScreenPos(tez::Int _output, tez::cVector2& _at) const override;
+    // The point nearest the middle of output _output's box at which a click
+    // takes that output (pickingNearest); the device's own for any other
+    // index. Needs a screen position.
+    tez::cVector2 getOutputClickTarget(tez::Int _output);
     // An output takes _point where its mask's box holds it and its slot is
     // drawn there: where its billboard's last frame (the output full) shows
     // portions, whether or not they are there now, since a player fills an
@@ -137,10 +141,10 @@ public:
     // comes first, then the one nearest the camera; the answer is its mask
     // id. Else the device's own mask's answer.
     tez::Int hitTest(const tez::cVector2& _point) override;
-    // The middle of the first output holding a ready portion a guest
-    // wishes, which a click there hands over; else that of the device's
-    // own mask (its portions may stand over that middle).
-    tez::cVector2 clickTarget() const override;
+    // The click target of the first output holding a ready portion a guest
+    // wishes (getOutputClickTarget), where a click hands the portion over;
+    // else the device's own (its portions may stand over its middle).
+    tez::cVector2 clickTarget() override;
     // The tip that shows an output's product, or null (no "Tip" element, or
     // loaded without the café's views).
     cDeviceTip* getTip() const { return mTip.get(); }
