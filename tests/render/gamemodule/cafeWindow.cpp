@@ -2,6 +2,7 @@
 
 #include "Data/cGameDb.h"
 #include "FrontEnd/cGameModule.h"
+#include "Game/cGameProfile.h"
 #include "FrontEnd/cModuleManager.h"
 #include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
@@ -61,5 +62,14 @@ namespace tez::test
         cModuleManager::getInstance()->setCurrentModule(cGameModule::getInstance());
         ASSERT_TRUE(framesUntil([] { return cGameModule::getInstance()->getState() == cModule::MS_RUNNING; }));
         ASSERT_TRUE(mRun.frame());
+    }
+
+    void cCafeWindowTest::openTaughtCafe()
+    {
+        sTestAids aids;
+        aids.mComicsSeen = true;
+        aids.mTutorialTaught = true;
+        ASSERT_NO_FATAL_FAILURE(openCafe(aids));
+        ASSERT_NE(nullptr, cGameProfile::getInstance());
     }
 }

@@ -34,6 +34,9 @@ namespace tez::test
         // Starts the game with _aids and plays from the logos into the running
         // café of a new player; a failure fails the test.
         void openCafe(const sTestAids& _aids);
+        // openCafe with its comics seen and its tutorial taught: the café a
+        // player meets once the tutorial is done.
+        void openTaughtCafe();
         // Frames until _done holds, within 30 s; false when it never did.
         bool framesUntil(const std::function<bool()>& _done);
 

@@ -123,7 +123,7 @@ namespace
             return outcome;
         }
 
-        // The game's pick strategy (openTaughtCafe made sure of it).
+        // The game's pick strategy (openPickedCafe made sure of it).
         static cGamePickStrategy& picking()
         {
             return *dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy());
@@ -242,13 +242,9 @@ namespace
         }
 
         // A new café, its tutorial taught, picked by the game's strategy.
-        void openTaughtCafe()
+        void openPickedCafe()
         {
-            sTestAids aids;
-            aids.mComicsSeen = true;
-            aids.mTutorialTaught = true;
-            ASSERT_NO_FATAL_FAILURE(openCafe(aids));
-            ASSERT_NE(nullptr, cGameProfile::getInstance());
+            ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
             ASSERT_NE(nullptr, dynamic_cast<cGamePickStrategy*>(cPickManager::getInstance()->getStrategy()));
         }
 
@@ -285,7 +281,7 @@ namespace
 
 TEST_P(cClickWhereDrawnTest, EveryDeviceVisitorAndStaffMemberIsPickedWhereItIsDrawn)
 {
-    ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
+    ASSERT_NO_FATAL_FAILURE(openPickedCafe());
     cGameProfile* cafe = cGameProfile::getInstance();
     forEachDevice([&](const String& _name, cGameDevice& _device) { check(_name, _device); });
     // The garbage pile at every seat of the new café, one at a time, where
@@ -327,7 +323,7 @@ TEST_P(cClickWhereDrawnTest, EveryDeviceVisitorAndStaffMemberIsPickedWhereItIsDr
 
 TEST_P(cClickWhereDrawnTest, EverySeatedVisitorIsPickedWhereItIsSeen)
 {
-    ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
+    ASSERT_NO_FATAL_FAILURE(openPickedCafe());
     cGameProfile* cafe = cGameProfile::getInstance();
     // Every visitor kind seated at every seat of one of each seat kind
     // (tables with their chairs, bar stools, sofas), where it is seen in
@@ -372,7 +368,7 @@ TEST_P(cClickWhereDrawnTest, EverySeatedVisitorIsPickedWhereItIsSeen)
 
 TEST_P(cClickWhereDrawnTest, EveryReadyPortionIsPickedWhereItIsDrawn)
 {
-    ASSERT_NO_FATAL_FAILURE(openTaughtCafe());
+    ASSERT_NO_FATAL_FAILURE(openPickedCafe());
     forEachDevice([&](const String& _name, cGameDevice& _device) { checkPortions(_name, _device); });
     std::cout << mReport.str();
 }

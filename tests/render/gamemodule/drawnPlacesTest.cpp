@@ -42,15 +42,6 @@ namespace
     class cDrawnPlacesTest : public test::cCafeWindowTest
     {
     protected:
-        void openTaughtCafe()
-        {
-            sTestAids aids;
-            aids.mComicsSeen = true;
-            aids.mTutorialTaught = true;
-            ASSERT_NO_FATAL_FAILURE(openCafe(aids));
-            ASSERT_NE(nullptr, cGameProfile::getInstance());
-        }
-
         // The objects _subject draws (its portions aside: _portion names
         // one of them instead) and those every other café object draws (the
         // body of _subject as well, unless _portion names one).
