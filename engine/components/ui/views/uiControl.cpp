@@ -18,6 +18,19 @@ namespace tez
 
     namespace
     {
+        // Changes _control's draw key (its depth or place) through _change:
+        // the draw set is ordered by that key, so the control leaves it
+        // before and comes back after, when it was drawn or is visible.
+        template <typename tChange>
+        void changeDrawKey(cControl& _control, tChange _change)
+        {
+            tDrawSet& drawSet = cUI::getDrawSet();
+            const Bool wasDrawn = drawSet.erase(&_control) != 0;
+            _change();
+            if (wasDrawn || _control.isVisible())
+                drawSet.insert(&_control);
+        }
+
         // The visible UI area's corners: the batcher's mapping, or the
         // windowed mapping while no batcher exists.
         void visibleArea(cVector2& _topLeft, cVector2& _bottomRight)
@@ -362,12 +375,7 @@ namespace tez
         {
             const Float offset = _deep - mDeep;
             forEachChildControl([offset](cControl& _child) { _child.addDeep(offset); });
-            // The draw set is keyed by depth: leave it before the key changes.
-            tDrawSet& drawSet = cUI::getDrawSet();
-            const Bool wasDrawn = drawSet.erase(this) != 0;
-            mDeep = _deep;
-            if (wasDrawn || isVisible())
-                drawSet.insert(this);
+            changeDrawKey(*this, [&] { mDeep = _deep; });
             mChanged = true;
         }
         catch (...)
@@ -381,11 +389,7 @@ namespace tez
         try
         {
             forEachChildControl([_place](cControl& _child) { _child.setPlace(_place); });
-            tDrawSet& drawSet = cUI::getDrawSet();
-            const Bool wasDrawn = drawSet.erase(this) != 0;
-            mPlace = _place;
-            if (wasDrawn || isVisible())
-                drawSet.insert(this);
+            changeDrawKey(*this, [&] { mPlace = _place; });
         }
         catch (...)
         {
