@@ -123,13 +123,18 @@ namespace
 
     // A new player who never taught the tutorial waits on the Skip button
     // through the loading and clicks as soon as the story shows, without a
-    // move: the click skips the first scene. The pointer may come to rest
-    // there before the game's input opens or after.
+    // move: the click skips the first scene. The pointer comes to rest there
+    // once the game's input is open: while the input opens, the input
+    // library takes the pointer to its own pixel and the game puts it back
+    // where it was, so a move in that instant is lost whoever makes it. A
+    // pointer resting before the input opens is the input's window tests' case.
     TEST_F(CafeComics, SkipInTheFirstSecondSkipsTheScene)
     {
         cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_comics_skip", kComicsSeries);
         cPlayedCafe game(withComics(), 1, shots.series(), kComicsSeries, false);
         ASSERT_TRUE(game.hasWindow()) << log();
+        // The keyboard opens after the mouse is done with the pointer.
+        ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Create keyboard device"); }, 60s)) << log();
         const tez::test::cXdotool pointer(cafePlay::gameWindow());
         pointer.moveTo(kSkipX, kButtonsY);
         ASSERT_TRUE(tez::test::waitUntil([&] { return logged("Comics episode 1 plays"); }, 60s)) << log();
