@@ -189,18 +189,22 @@ namespace
         cStageShots shots(std::string(tez::test::kTestsDir) + "/cafe_staff", kStaffSeries);
         std::vector<std::string> variables = env(1000000);
         variables.push_back("TEZ_TEST_HIRE=barista1");
+        variables.push_back("TEZ_TEST_SHOW_PLACES=1");
         cPlayedCafe game(variables, kStaffSpeed, shots.series(), kStaffSeries);
         ASSERT_TRUE(game.hasWindow()) << log();
 
         // In through the entrance, then home, idling.
         std::vector<std::string> at;
-        const std::string idleAtHome = "Test aid: staff 'barista1' on " + home + " at ([0-9]+) ([0-9]+) idle";
+        // Where the café says the member can be pressed, then where it is seen.
+        const std::string idleAtHome = "Test aid: staff 'barista1' on " + home +
+                                       " at ([0-9]+) ([0-9]+) idle\n[0-9:]+: Test aid: staff 'barista1' stands at "
+                                       "([0-9]+) ([0-9]+)";
         ASSERT_TRUE(tez::test::waitUntil([&] { return lastMatch(log(), idleAtHome, at); }, 60s)) << log();
         const std::string played = log();
         std::smatch entered;
         ASSERT_TRUE(std::regex_search(played, entered, std::regex("Test aid: staff 'barista1' on ([0-9]+ [0-9]+) at")));
         EXPECT_EQ(entrance(), entered[1].str()) << "it appears on the floor's entrance cell";
-        const int x = std::stoi(at[1]), y = std::stoi(at[2]);
+        const int x = std::stoi(at[3]), y = std::stoi(at[4]);
         ASSERT_TRUE(shots.keep("home"));
 
         // Dragged with the mouse onto the free cell in front of the bar.
@@ -208,7 +212,9 @@ namespace
         ASSERT_TRUE(lastMatch(log(), "Test aid: staff 'barista1' drop cell ([0-9]+ [0-9]+) at ([0-9]+) ([0-9]+)", drop))
             << log();
         const std::string dropCell = drop[1];
-        const int toX = std::stoi(drop[2]), toY = std::stoi(drop[3]);
+        // The drop point is told as the press point of a member standing
+        // there: the same point of the body as the one taken.
+        const int toX = std::stoi(drop[2]) + x - std::stoi(at[1]), toY = std::stoi(drop[3]) + y - std::stoi(at[2]);
         ASSERT_TRUE(game.drag(x, y, toX, toY, [&] { return shots.lastFrame(); })) << log();
         ASSERT_TRUE(tez::test::waitUntil(
             [&] { return log().find("Test aid: staff 'barista1' on " + dropCell + " at") != std::string::npos; }, 30s))

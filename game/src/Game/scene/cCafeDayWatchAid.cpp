@@ -6,6 +6,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
+#include "Game/scene/cDrawnPlaces.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -24,6 +25,8 @@ namespace
 {
     // How far the hand turns between two lines.
     const tez::Float kClockStep = 0.1f;
+    // The frames between two looks for a sign out of sight.
+    const tez::Int kSignLookAgain = 10;
 
     tez::String pixels(const tez::cVector2& _point)
     {
@@ -37,11 +40,6 @@ namespace
         return text;
     }
 
-    // The point to press on a device: its place on screen and its mask's.
-    tez::String pressPoint(const cGameActor& _actor)
-    {
-        return pixels(_actor.maskCentre(_actor.getMask()));
-    }
 }
 
 cCafeDayWatchAid::cCafeDayWatchAid() : tez::cView(nullptr)
@@ -71,10 +69,28 @@ void cCafeDayWatchAid::watchSign()
     if (!sign || !sign->hasScreenPos())
         return;
     const tez::Int shown = sign->isVisible() ? 1 : 0;
-    if (shown == mSign)
+    if (shown != mSign)
+    {
+        mSign = shown;
+        mSignSeen = false;
+        mSignLookIn = 0;
+        if (!shown)
+            tez::log::info("Test aid: sign hidden");
+        else
+            mSignUnseenTold = false;
+    }
+    if (!shown || mSignSeen || mSignLookIn-- > 0)
         return;
-    mSign = shown;
-    tez::log::info(shown ? "Test aid: sign shown at " + pressPoint(*sign) : tez::String("Test aid: sign hidden"));
+    // Under a cover (the café fading in, a window over it) it is looked for
+    // again a little later.
+    tez::cVector2 point;
+    mSignSeen = cDrawnPlaces().placeOf(*sign, point);
+    if (mSignSeen)
+        tez::log::info("Test aid: sign shown at " + pixels(point));
+    else if (!mSignUnseenTold)
+        tez::log::info("Test aid: sign shown out of sight");
+    mSignUnseenTold = true;
+    mSignLookIn = kSignLookAgain;
 }
 
 void cCafeDayWatchAid::watchLight()

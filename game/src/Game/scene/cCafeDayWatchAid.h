@@ -2,7 +2,9 @@
 // (TEZ_TEST_WATCH_DAY, read by the program's entry point). A root view that
 // every frame tells the log what changed of the café's day, in points of
 // the game window:
-// "Test aid: sign shown at <x> <y>" or "Test aid: sign hidden";
+// "Test aid: sign shown at <x> <y>" (where it is seen, cDrawnPlaces; "...
+// shown out of sight" while no pixel of it is its own, then the place once
+// it is seen) or "Test aid: sign hidden";
 // "Test aid: street light state <s> alpha <a>" (0 off, 1 fading in, 2 on,
 // 3 fading out), the alpha each time the state changes;
 // "Test aid: clock running|stopped angle <radians>", when the hand starts
@@ -46,6 +48,11 @@ private:
     void watchStaff();
 
     tez::Int mSign = -1;
+    // Whether the shown sign was seen, whether its being out of sight was
+    // told, and the frames until it is looked for again.
+    tez::Bool mSignSeen = false;
+    tez::Bool mSignUnseenTold = false;
+    tez::Int mSignLookIn = 0;
     tez::Int mLightState = -1;
     tez::Int mClockRunning = -1;
     tez::Float mClockAngle = 0.0f;
