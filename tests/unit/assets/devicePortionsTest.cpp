@@ -1,5 +1,6 @@
 // The devices' generated portions, work animations and garbage pile against
-// the devices that show them: frame n of a sheet shows n portions, a work
+// the devices that show them: frame n of a sheet shows n portions and its
+// mask is set where they are drawn, a work
 // sheet starts empty, every picture of a device stands on its model where
 // the device description places it, and the pile faces the café camera.
 #include "cImage.h"
@@ -137,6 +138,30 @@ TEST(DevicePortions, FrameNOfASheetShowsNPortions)
         EXPECT_GT(coveredPixels(icon, 0, 1, 1), size_t(icon.width() * icon.height() / 8)) << "its tip's icon";
     }
     EXPECT_THROW(assetgen::portionSheetImage("no_such_product"), std::invalid_argument);
+}
+
+TEST(DevicePortions, ASheetsMaskIsSetExactlyWherePortionsAreDrawn)
+{
+    for (const assetgen::sPortionSheet& sheet : assetgen::portionSheets())
+    {
+        SCOPED_TRACE(sheet.product);
+        EXPECT_EQ("models/devices/portions/" + sheet.product + ".mask", assetgen::portionMask(sheet.product));
+        const assetgen::cImage image = assetgen::portionSheetImage(sheet.product);
+        const assetgen::tBytes file = assetgen::portionMaskFile(image);
+        const uint32_t width = image.width(), height = image.height();
+        ASSERT_EQ(8 + (size_t(width) * height + 7) / 8, file.size());
+        EXPECT_EQ(width, uint32_t(file[4] | file[5] << 8));
+        EXPECT_EQ(height, uint32_t(file[6] | file[7] << 8));
+        size_t wrong = 0;
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x)
+            {
+                const size_t i = size_t(y) * width + x;
+                const bool set = (file[8 + i / 8] & (0x80 >> (i % 8))) != 0;
+                wrong += set != (image.pixel(x, y).a > 0) ? 1 : 0;
+            }
+        EXPECT_EQ(0u, wrong);
+    }
 }
 
 TEST(DevicePortions, AWorkSheetStartsEmptyAndGrowsToItsLastFrame)

@@ -230,7 +230,14 @@ const cMask* cBillboardAnimation::sheetMask()
         mSheetMaskRead = true;
         try
         {
-            mSheetMask = iResourceManager::getInstance()->getMask(mTextureName);
+            // The mask file beside the picture, where the data has one; the
+            // picture's own alpha otherwise.
+            iResourceManager& resources = *iResourceManager::getInstance();
+            const String picture = ".png";
+            const Bool isPicture = Ogre::StringUtil::endsWith(mTextureName, picture);
+            const String maskFile = mTextureName.substr(0, mTextureName.size() - picture.size()) + ".mask";
+            const Bool hasMaskFile = isPicture && resources.isResourceExist(maskFile, GAME_DATA_GROUP);
+            mSheetMask = resources.getMask(hasMaskFile ? maskFile : mTextureName);
         }
         catch (const std::exception& _error)
         {

@@ -132,7 +132,9 @@ private:
     // not meet the plane in front of the camera.
     tez::Bool quadPointAt(const tez::cVector2& _point, tez::Float& _across, tez::Float& _up,
                           tez::Float& _distance) const;
-    // The sheet's alpha, loaded once; null when it cannot be read.
+    // The sheet's alpha, loaded once: "<picture>.mask" beside a "<picture>.png"
+    // where there is one, the picture's alpha otherwise; null when it cannot
+    // be read.
     const tez::cMask* sheetMask();
     // Lets the held material go and holds _material.
     void holdMaterial(const Ogre::MaterialPtr& _material);

@@ -1,6 +1,7 @@
 #include "generators/devicePortionsGenerator.h"
 
 #include "cCanvas.h"
+#include "generators/clickMaskGenerator.h"
 #include "generators/overlayMaterial.h"
 #include "generators/uiArtKit.h"
 #include "generators/uiArtPalette.h"
@@ -386,6 +387,24 @@ namespace assetgen
         return canvas.toImage();
     }
 
+    std::string portionMask(const std::string& _product)
+    {
+        return "models/devices/portions/" + _product + ".mask";
+    }
+
+    tBytes portionMaskFile(const cImage& _sheet)
+    {
+        sClickMaskArt mask;
+        mask.columns = _sheet.width();
+        mask.rows = _sheet.height();
+        mask.views = 1;
+        mask.bits.reserve(size_t(mask.columns) * mask.rows);
+        for (uint32_t y = 0; y < mask.rows; ++y)
+            for (uint32_t x = 0; x < mask.columns; ++x)
+                mask.bits.push_back(_sheet.pixel(x, y).a > 0);
+        return maskFile(mask);
+    }
+
     std::string portionIcon(const std::string& _product)
     {
         return "game/tips/product_" + _product + "_small.png";
@@ -506,6 +525,10 @@ namespace assetgen
         for (const sPortionSheet& sheet : portionSheets())
             _registry.add({"game", portionTexture(sheet.product),
                            [product = sheet.product] { return encodePng(portionSheetImage(product)); }});
+        for (const sPortionSheet& sheet : portionSheets())
+            _registry.add({"game", portionMask(sheet.product), [product = sheet.product] {
+                               return portionMaskFile(portionSheetImage(product));
+                           }});
         for (const sPortionSheet& sheet : portionSheets())
             _registry.add({"game", portionIcon(sheet.product),
                            [product = sheet.product] { return encodePng(portionIconImage(product)); }});

@@ -8,6 +8,10 @@
 //                      and 1), up to three croissants, cakes, scoops, jugs or
 //                      bottles side by side, overlapping a little, for what a
 //                      counter holds
+//   models/devices/portions/<product>.mask  the sheet's click mask: a bit
+//                      set where its picture is not fully transparent, in
+//                      the engine's mask format, read where a click on a
+//                      device asks which portion it falls on
 //   models/devices/work_steam.png  8 frames (4 x 2) of steam rising from a
 //                      brewing machine, none in frame 0, thickest in frame 7
 //   models/devices/work_juice.png  8 frames (4 x 2) of juice running from a
@@ -58,6 +62,9 @@ namespace assetgen
     std::string portionTexture(const std::string& _product);
     std::string portionMaterial(const std::string& _product);
     std::string portionIcon(const std::string& _product);
+    // "models/devices/portions/<product>.mask", and the mask file of a sheet.
+    std::string portionMask(const std::string& _product);
+    tBytes portionMaskFile(const cImage& _sheet);
 
     // The sheet of that product; std::invalid_argument for another name.
     cImage portionSheetImage(const std::string& _product);
