@@ -183,15 +183,28 @@ namespace assetgen
             return canvas.toImage();
         }
 
-        cImage drawTaskRow()
+        // The latte strip of a row, with the soft disc a task's icon sits on
+        // at its left where _iconPlace.
+        cImage drawRow(bool _iconPlace)
         {
             cCanvas canvas(480, 68);
             const tOutline row = roundedRectOutline(3.0, 3.0, 477.0, 65.0, 16.0);
             softShadow(canvas, row, 0.0, 1.5, 2.0, withAlpha(kEspresso, 0.2f));
             canvas.fill(row(0.0), withAlpha(kCaramelDark, 0.7f));
             canvas.fill(row(-2.0), verticalGradient(kCream, kLatte, 3.0, 65.0));
-            canvas.fill(disc(40.0, 34.0, 29.0), withAlpha(kCaramelLight, 0.45f));
+            if (_iconPlace)
+                canvas.fill(disc(40.0, 34.0, 29.0), withAlpha(kCaramelLight, 0.45f));
             return canvas.toImage();
+        }
+
+        cImage drawTaskRow()
+        {
+            return drawRow(true);
+        }
+
+        cImage drawRewardRow()
+        {
+            return drawRow(false);
         }
 
         cImage drawHelp()
@@ -256,6 +269,7 @@ namespace assetgen
             {"game/ui/quest_note.png", drawNote},
             {"game/ui/quest_divider.png", drawDivider},
             {"game/ui/quest_task_row.png", drawTaskRow},
+            {"game/ui/quest_reward_row.png", drawRewardRow},
             {"game/ui/quest_help.png", drawHelp},
             {"game/ui/quest_buy.png", drawBuy},
             {"game/ui/quest_done.png", drawDone},

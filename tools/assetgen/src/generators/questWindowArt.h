@@ -14,7 +14,9 @@
 //   quest_ribbon.png        the caption ribbon, 300x48
 //   quest_note.png          the description's note paper, 336x92
 //   quest_divider.png       a stitched caramel divider, 480x14
-//   quest_task_row.png      a task row's latte strip, 480x68
+//   quest_task_row.png      a task row's latte strip, 480x68, with a soft
+//                           disc at its left for the task's icon
+//   quest_reward_row.png    the rewards' strip, the same without the disc
 //   quest_help.png          the help button, a "?" medallion, four 40x40 frames
 //   quest_buy.png           the buy button, a teal crystal plaque, four 76x40 frames
 //   quest_done.png          a finished task's check, 40x40
