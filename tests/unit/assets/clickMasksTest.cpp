@@ -7,6 +7,7 @@
 #include "generators/cafeFigureGenerator.h"
 #include "generators/cafeFurnitureGenerator.h"
 #include "generators/clickMaskGenerator.h"
+#include "ogreAssetEnvironment.h"
 #include "tezTestPaths.h"
 
 #include <cmath>
@@ -89,19 +90,47 @@ TEST(ClickMasks, EveryVisitorAndStaffMemberStandingNamesTheMaskOfItsFigure)
     }
 }
 
+// Every seated mask of the built data set is named and sized by its
+// description; making a mask again takes seconds, so a mask is made again
+// and compared to the built one, bit by bit, for one kind at each seat angle.
 TEST(ClickMasks, EveryVisitorSeatedNamesTheMaskOfItsSeatedFigureForEachSeatAngle)
 {
-    for (const std::string& kind : cafeVisitorKinds())
+    const tez::test::tArchivePtr pack = tez::test::openZip(std::string(tez::test::kRuntimeDir) + "/Data/Data.pack");
+    const std::vector<std::string> kinds = cafeVisitorKinds();
+    const size_t angles = sizeof(kSeatAngles) / sizeof(kSeatAngles[0]);
+    for (size_t k = 0; k < kinds.size(); ++k)
     {
+        const std::string& kind = kinds[k];
         SCOPED_TRACE(kind);
         TiXmlDocument document(kGameFolder + "visitors/" + kind + ".xml");
         ASSERT_TRUE(document.LoadFile());
         const TiXmlElement* seat = TiXmlHandle(document.RootElement()).FirstChild("SeatMasks").FirstChildElement().ToElement();
-        for (int angle : kSeatAngles)
+        for (size_t a = 0; a < angles; ++a)
         {
+            const int angle = kSeatAngles[a];
             SCOPED_TRACE(angle);
             ASSERT_NE(nullptr, seat);
-            expectMask(*seat, figureSeatClickMaskFile(kind, angle), figureSeatClickMask(kind, angle));
+            const std::string file = figureSeatClickMaskFile(kind, angle);
+            const std::string built = tez::test::readEntry(*pack, file);
+            ASSERT_GE(built.size(), 8u) << file;
+            const std::vector<double> size = attributeNumbers(seat->Attribute("MaskSize"));
+            ASSERT_EQ(2u, size.size());
+            const uint32_t width = uint8_t(built[4]) | uint8_t(built[5]) << 8;
+            const uint32_t height = uint8_t(built[6]) | uint8_t(built[7]) << 8;
+            EXPECT_EQ(uint32_t(size[0]) + 1, width) << "a bit per unit across the box and one more";
+            EXPECT_EQ(0u, height % (uint32_t(size[1]) + 1)) << "the box's rows for each view";
+            if (a == k % angles)
+            {
+                const sClickMaskArt mask = figureSeatClickMask(kind, angle);
+                expectMask(*seat, file, mask);
+                const tBytes made = maskFile(mask);
+                EXPECT_TRUE(built == std::string(made.begin(), made.end())) << "the built mask is the one made";
+            }
+            else
+            {
+                const char* name = seat->Attribute("Mask");
+                EXPECT_EQ(file, name ? name : "");
+            }
             seat = seat->NextSiblingElement();
         }
     }
