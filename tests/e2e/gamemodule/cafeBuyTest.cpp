@@ -222,8 +222,8 @@ namespace
         const int espressoX = shopBoxX(machines, "espresso");
         ASSERT_GT(espressoX, 0) << logFrom(at);
         at = log().size();
-        game.clickAt(espressoX, kShopBuyRow);
-        ASSERT_TRUE(waitFor("cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
+        // The strip may still be sliding in: the buy button is clicked until it answers.
+        ASSERT_TRUE(clickUntil(game, espressoX, kShopBuyRow, "cDeviceBox::onBuyButtonespresso", at)) << logFrom(at);
         int x = 0, y = 0;
         ASSERT_TRUE(restingPlace("Put-device", at, x, y)) << logFrom(at);
         ASSERT_TRUE(shots.keep("machine_placed"));
