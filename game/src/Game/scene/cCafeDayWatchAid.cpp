@@ -6,8 +6,8 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
-#include "Game/scene/cDrawnPlaces.h"
 #include "Game/scene/cClock.h"
+#include "Game/scene/cDrawnPlaces.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
@@ -39,7 +39,6 @@ namespace
         std::snprintf(text, sizeof(text), "%.3f", double(_value));
         return text;
     }
-
 }
 
 cCafeDayWatchAid::cCafeDayWatchAid() : tez::cView(nullptr)
