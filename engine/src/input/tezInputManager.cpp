@@ -195,7 +195,10 @@ namespace tez
         if (mMouse)
         {
             if (mWindowChanged)
+            {
+                mWindowChanged = false;
                 followRestingPointer();
+            }
             mMouse->capture();
         }
         if (mKeyboard)
@@ -206,7 +209,6 @@ namespace tez
 
     void cInputManager::followRestingPointer()
     {
-        mWindowChanged = false;
         Int x = 0, y = 0;
         if (!mPointer->getPositionInWindow(x, y))
             return;
@@ -223,7 +225,7 @@ namespace tez
         moved.X.rel = x - told.X.abs;
         moved.Y.rel = y - told.Y.abs;
         moved.Z.rel = 0;
-        log::verbose("Input: the pointer rests at " + pixelText(x, y) + " of the changed window");
+        log::verbose("Input: the pointer rests at " + pixelText(x, y) + " of the window");
         dispatchMoved(OIS::MouseEvent(mMouse, moved));
     }
 
@@ -396,8 +398,9 @@ namespace tez
 
     bool cInputManager::mouseMoved(const OIS::MouseEvent& _event)
     {
-        // A move of the mouse device (not a wheel turn alone) tells the pixel again.
-        if (_event.state.X.rel != 0 || _event.state.Y.rel != 0)
+        // A move of the mouse device tells the pixel again, even one that came
+        // back where it started within the poll; a wheel turn alone does not.
+        if (_event.state.X.rel != 0 || _event.state.Y.rel != 0 || _event.state.Z.rel == 0)
             mResting = false;
         const OIS::MouseState state = atPointer(_event.state);
         dispatchMoved(OIS::MouseEvent(deviceOf(_event), state));
@@ -406,6 +409,10 @@ namespace tez
 
     bool cInputManager::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button)
     {
+        // No move tells of a window that changed again round a resting
+        // pointer: the press looks where the pointer is.
+        if (mResting)
+            followRestingPointer();
         const OIS::MouseState state = atPointer(_event.state);
         logPress(state, _button);
         dispatchPressed(OIS::MouseEvent(deviceOf(_event), state), _button);

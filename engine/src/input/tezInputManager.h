@@ -135,8 +135,9 @@ namespace tez
         // Opens the mouse and its window pointer, the pointer left where it was.
         void openMouse();
         void destroyDevices();
-        // After a window change: a move to the resting pointer's pixel, when
-        // it is over the window and not the pixel last told.
+        // After a window change, and at a press while the pointer rests: a
+        // move to the pointer's pixel, when it is over the window and not
+        // the pixel last told.
         void followRestingPointer();
         // _state with the resting pointer's pixel while there is one.
         OIS::MouseState atPointer(const OIS::MouseState& _state) const;

@@ -80,6 +80,10 @@ namespace
     const int kFixtureHireX = 640, kFixtureHireY = 512;
     const int kFixtureBackX = 512, kFixtureBackY = 622;
 
+    // The lines a failure tells first, before the whole log that CI cuts:
+    // the tips, the garbage, the days, the quests and the levels.
+    const char* const kStory = "Tutorial tip|garbage|Game regime 8|Quest '|evel";
+
     // What an award panel paid, as the log tells it.
     const char* const kAwardPays = "Award panel pays ([0-9]+) experience, ([0-9]+) money";
 
@@ -113,6 +117,8 @@ namespace
     class Playthrough : public CafePlay
     {
     protected:
+        // What a failure tells: the play's story, then the whole log.
+        std::string failureStory() const { return "story:\n" + cafePlay::linesMatching(log(), kStory) + "log:\n" + log(); }
         // How often the log holds _text.
         size_t count(const std::string& _text) const
         {
@@ -230,7 +236,7 @@ namespace
             if (reached <= count("Award panel confirmed"))
                 return;
             const auto confirmed = [&] { return logged("Award panel confirmed", reached); };
-            EXPECT_TRUE(clickEvery(cafePlay::kAwardOk[0], cafePlay::kAwardOk[1], confirmed, [] {}, 30s)) << log();
+            EXPECT_TRUE(clickEvery(cafePlay::kAwardOk[0], cafePlay::kAwardOk[1], confirmed, [] {}, 30s)) << failureStory();
         }
 
         // A level-up window that came up is looked at once it stands (the
@@ -246,7 +252,7 @@ namespace
                 mLevelUpKept = true;
             }
             const auto closed = [&] { return logged("Level-up window closed", shown); };
-            EXPECT_TRUE(clickEvery(cafePlay::kLevelUpOk[0], cafePlay::kLevelUpOk[1], closed, [] {}, 30s)) << log();
+            EXPECT_TRUE(clickEvery(cafePlay::kLevelUpOk[0], cafePlay::kLevelUpOk[1], closed, [] {}, 30s)) << failureStory();
         }
 
         // The first visitor seated after the log's first _from characters,
@@ -304,7 +310,7 @@ namespace
                     if (HasFatalFailure())
                         return;
                     int x = 0, y = 0;
-                    ASSERT_TRUE(pointOf(log(), "device 'syrup_chocolate' output 0", x, y)) << log();
+                    ASSERT_TRUE(pointOf(log(), "device 'syrup_chocolate' output 0", x, y)) << failureStory();
                     const std::string given = "Device 'syrup_chocolate' gives";
                     const size_t before = count(given);
                     ASSERT_TRUE(tez::test::waitUntil(
@@ -313,7 +319,7 @@ namespace
                             return clickUntil(x, y, given, 1s, before + 1);
                         },
                         30s))
-                        << log();
+                        << failureStory();
                     continue;
                 }
                 const bool brews = wish == "espresso";
@@ -323,7 +329,7 @@ namespace
                 const std::string output = wish == "icecream_lemon" ? "1" : "0";
                 int x = 0, y = 0;
                 ASSERT_TRUE(tez::test::waitUntil([&] { return pointOf(log(), "device '" + device + "'", x, y); }, 30s))
-                    << log();
+                    << failureStory();
                 const std::string said = "Device '" + device + "' ";
                 if (brews)
                 {
@@ -334,7 +340,7 @@ namespace
                     ASSERT_TRUE(clickUntilDone(
                         x, y, [&] { return logged(said + "cooks", cooks + 1) || logged(said + "gives", gives + 1); },
                         90s))
-                        << log();
+                        << failureStory();
                     if (logged(said + "gives", gives + 1))
                         continue;
                     // A level-up window or an award panel that comes meanwhile
@@ -345,10 +351,10 @@ namespace
                             return logged(said + "has cooked its batch", cooked + 1);
                         },
                         60s))
-                        << log();
+                        << failureStory();
                 }
-                ASSERT_TRUE(pointOf(log(), "device '" + device + "' output " + output, x, y)) << log();
-                ASSERT_TRUE(clickUntil(x, y, said + "gives", 30s, count(said + "gives") + 1)) << log();
+                ASSERT_TRUE(pointOf(log(), "device '" + device + "' output " + output, x, y)) << failureStory();
+                ASSERT_TRUE(clickUntil(x, y, said + "gives", 30s, count(said + "gives") + 1)) << failureStory();
             }
         }
 
@@ -449,16 +455,16 @@ namespace
             SCOPED_TRACE(_name);
             if (!logged(_name + ".hello"))
             {
-                ASSERT_TRUE(handOver(_name, _name + ".hello")) << log();
+                ASSERT_TRUE(handOver(_name, _name + ".hello")) << failureStory();
             }
             const std::vector<std::string> wishes = wishesOf(_name);
-            ASSERT_FALSE(wishes.empty()) << log();
+            ASSERT_FALSE(wishes.empty()) << failureStory();
             take(wishes);
             if (HasFatalFailure())
                 return;
             const sVisitLog::sVisitor seat = sVisitLog(log()).visitors[_name];
             const std::string pays = paysLine(_name), eats = _name + ".eating";
-            ASSERT_TRUE(clickUntilDone(seat.x, seat.y, [&] { return logged(pays) || logged(eats); })) << log();
+            ASSERT_TRUE(clickUntilDone(seat.x, seat.y, [&] { return logged(pays) || logged(eats); })) << failureStory();
         }
 
         // The garbage piles guests left that the player has not cleared yet.
@@ -505,6 +511,9 @@ namespace
                     }
                 }
                 ASSERT_GE(nearest, 0) << text;
+                // A new player reads the tip on the first pile before clicking.
+                if (!logged("Tutorial tip 'click_garbage' done"))
+                    waitFor("Tutorial tip 'click_garbage' shows", 5s);
                 const size_t cleared = pilesClearedByClicks();
                 clickUntilDone(tableX, tableY, [&] { return pilesClearedByClicks() > cleared || _closed(); }, 3s);
                 if (pilesClearedByClicks() == cleared)
@@ -528,7 +537,7 @@ namespace
                         return closed() || longestWaiting(name) || pilesLeft() > 0;
                     },
                     240s))
-                    << log();
+                    << failureStory();
                 // What guests left as the café closed is cleared once it
                 // opens again.
                 if (closed())
@@ -585,15 +594,15 @@ namespace
         void leaveTheGame(tez::test::cProcess& _game, int _mainMenuStage)
         {
             const size_t menus = count("Main menu: up for '");
-            ASSERT_TRUE(leaveToMainMenu(count("Module 'mainmenu' is current"))) << log();
-            ASSERT_TRUE(waitFor("Main menu: up for '", 60s, menus + 1)) << log();
+            ASSERT_TRUE(leaveToMainMenu(count("Module 'mainmenu' is current"))) << failureStory();
+            ASSERT_TRUE(waitFor("Main menu: up for '", 60s, menus + 1)) << failureStory();
             screenshot(_mainMenuStage, "back_in_main_menu");
-            ASSERT_TRUE(clickUntil(kThroughExitX, kThroughExitY, "Main menu: the exit question is asked")) << log();
+            ASSERT_TRUE(clickUntil(kThroughExitX, kThroughExitY, "Main menu: the exit question is asked")) << failureStory();
             ASSERT_TRUE(clickUntil(kThroughExitYesX, kThroughExitYesY, "Main menu: the player leaves the game"))
-                << log();
-            ASSERT_EQ(0, cafePlay::waitForEnd(_game, userFolder() + "tez.log")) << log();
+                << failureStory();
+            ASSERT_EQ(0, cafePlay::waitForEnd(_game, userFolder() + "tez.log")) << failureStory();
             mClock.reset();
-            EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+            EXPECT_EQ(std::string::npos, log().find("Error")) << failureStory();
         }
 
         // The game started again headless with the aids _aids, its log.
@@ -603,7 +612,7 @@ namespace
             std::vector<std::string> variables{"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
                                                "TEZ_HEADLESS_FRAMES=240"};
             variables.insert(variables.end(), _aids.begin(), _aids.end());
-            EXPECT_EQ(0, playWith(variables)) << log();
+            EXPECT_EQ(0, playWith(variables)) << failureStory();
             return log();
         }
 
@@ -641,66 +650,66 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndT
         const std::unique_ptr<tez::test::cProcess> game =
             start({"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", kThroughPlaySpeed, "TEZ_TEST_SHOW_PLACES=1",
                    "TEZ_TEST_WATCH_DAY=1"});
-        ASSERT_NE(0u, mWindow) << log();
+        ASSERT_NE(0u, mWindow) << failureStory();
 
         // The logos: a key skips each.
-        ASSERT_TRUE(waitFor("Module 'splash' is current")) << log();
+        ASSERT_TRUE(waitFor("Module 'splash' is current")) << failureStory();
         screenshot(1, "logos");
-        ASSERT_TRUE(throughLogos()) << log();
+        ASSERT_TRUE(throughLogos()) << failureStory();
 
         // Nobody has played yet: a name, then the game mode.
-        ASSERT_TRUE(waitFor("the new-profile screen asks for a name")) << log();
+        ASSERT_TRUE(waitFor("the new-profile screen asks for a name")) << failureStory();
         screenshot(2, "new_profile");
         mInput->type("Mia");
         mInput->key("Return");
-        ASSERT_TRUE(waitFor("the game mode is asked")) << log();
-        ASSERT_TRUE(clickUntil(kThroughGameModeX, kThroughGameModeY, "game mode 1 chosen")) << log();
-        ASSERT_TRUE(waitFor("Main menu: up for 'Mia'")) << log();
+        ASSERT_TRUE(waitFor("the game mode is asked")) << failureStory();
+        ASSERT_TRUE(clickUntil(kThroughGameModeX, kThroughGameModeY, "game mode 1 chosen")) << failureStory();
+        ASSERT_TRUE(waitFor("Main menu: up for 'Mia'")) << failureStory();
         screenshot(3, "main_menu");
 
         // Play: the café loads and its story begins; Skip ends each scene.
-        ASSERT_TRUE(clickUntil(kThroughPlayX, kThroughPlayY, "Module 'game' is current")) << log();
-        ASSERT_TRUE(waitFor("Comics episode 1 plays", 120s)) << log();
+        ASSERT_TRUE(clickUntil(kThroughPlayX, kThroughPlayY, "Module 'game' is current")) << failureStory();
+        ASSERT_TRUE(waitFor("Comics episode 1 plays", 120s)) << failureStory();
         EXPECT_FALSE(logged("Game regime 0")) << "the café waits for its story";
         screenshot(4, "comics");
-        ASSERT_TRUE(clickUntil(kThroughSkipX, kThroughSkipY, "Comics episode 1 ends", 60s)) << log();
-        ASSERT_TRUE(waitFor("Game regime 0")) << log();
+        ASSERT_TRUE(clickUntil(kThroughSkipX, kThroughSkipY, "Comics episode 1 ends", 60s)) << failureStory();
+        ASSERT_TRUE(waitFor("Game regime 0")) << failureStory();
 
         // The welcome holds the new café until OK.
-        ASSERT_TRUE(waitFor("Tutorial tip 'welcome' shows")) << log();
+        ASSERT_TRUE(waitFor("Tutorial tip 'welcome' shows")) << failureStory();
         screenshot(5, "welcome");
-        ASSERT_TRUE(clickUntil(kThroughTipOkX, kThroughTipOkY, "Tutorial tip 'welcome' done")) << log();
+        ASSERT_TRUE(clickUntil(kThroughTipOkX, kThroughTipOkY, "Tutorial tip 'welcome' done")) << failureStory();
 
         // The first guest: the tip points at her; a click takes her order.
-        ASSERT_TRUE(waitFor("Tutorial tip 'get_order' shows", 120s)) << log();
+        ASSERT_TRUE(waitFor("Tutorial tip 'get_order' shows", 120s)) << failureStory();
         std::string first;
         sVisitLog::sVisitor seat;
-        ASSERT_TRUE(nextSeated(0, first, seat)) << log();
+        ASSERT_TRUE(nextSeated(0, first, seat)) << failureStory();
         screenshot(6, "first_guest");
-        ASSERT_TRUE(clickUntil(seat.x, seat.y, "Tutorial tip 'get_order' done")) << log();
+        ASSERT_TRUE(clickUntil(seat.x, seat.y, "Tutorial tip 'get_order' done")) << failureStory();
 
         // She wishes an espresso: the machine brews at a click, a click takes
         // the cup, a click on her hands it over.
-        ASSERT_TRUE(waitFor("Tutorial tip 'click_cofem' shows")) << log();
+        ASSERT_TRUE(waitFor("Tutorial tip 'click_cofem' shows")) << failureStory();
         screenshot(7, "brew_tip");
         // A drink first, then maybe an ice cream.
         const std::vector<std::string> wishes = wishesOf(first);
-        ASSERT_FALSE(wishes.empty()) << log();
-        EXPECT_EQ("espresso", wishes[0]) << log();
+        ASSERT_FALSE(wishes.empty()) << failureStory();
+        EXPECT_EQ("espresso", wishes[0]) << failureStory();
         take({"espresso"});
         if (HasFatalFailure())
             return;
-        EXPECT_TRUE(logged("Tutorial tip 'click_cofem' done")) << log();
-        EXPECT_TRUE(logged("Tutorial tip 'take_cup' done")) << log();
-        ASSERT_TRUE(waitFor("Tutorial tip 'give_task' shows")) << log();
+        EXPECT_TRUE(logged("Tutorial tip 'click_cofem' done")) << failureStory();
+        EXPECT_TRUE(logged("Tutorial tip 'take_cup' done")) << failureStory();
+        ASSERT_TRUE(waitFor("Tutorial tip 'give_task' shows")) << failureStory();
         screenshot(8, "cup_in_hand");
-        ASSERT_TRUE(handOver(first, "Tutorial tip 'give_task' done")) << log();
+        ASSERT_TRUE(handOver(first, "Tutorial tip 'give_task' done")) << failureStory();
 
         // The rest of her wishes from the pastry case: she pays.
         take(std::vector<std::string>(wishes.begin() + 1, wishes.end()));
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(handOver(first, paysLine(first))) << log();
+        ASSERT_TRUE(handOver(first, paysLine(first))) << failureStory();
         screenshot(9, "first_guest_paid");
 
         // The tutorial points at the pastry case: a click takes a croissant
@@ -708,41 +717,41 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndT
         if (logged("Tutorial tip 'give_cruassan' shows") && !logged("Tutorial tip 'give_cruassan' done"))
         {
             int x = 0, y = 0;
-            ASSERT_TRUE(pointOf(log(), "device 'icecream_case1' output 0", x, y)) << log();
-            ASSERT_TRUE(clickUntil(x, y, "Tutorial tip 'give_cruassan' done")) << log();
+            ASSERT_TRUE(pointOf(log(), "device 'icecream_case1' output 0", x, y)) << failureStory();
+            ASSERT_TRUE(clickUntil(x, y, "Tutorial tip 'give_cruassan' done")) << failureStory();
             mHeld.insert("croissant");
         }
 
         // The tutorial points at the quest column: its first story quest's
         // button opens the quest's dialog, OK closes it.
-        ASSERT_TRUE(waitFor("Tutorial tip 'see_service' shows")) << log();
+        ASSERT_TRUE(waitFor("Tutorial tip 'see_service' shows")) << failureStory();
         int questX = 0, questY = 0;
         {
             std::vector<std::string> column;
             ASSERT_TRUE(cafePlay::lastMatch(log(), "Quest column: 'story0_client_service' at ([0-9]+) ([0-9]+);", column))
-                << log();
+                << failureStory();
             questX = std::stoi(column[1]);
             questY = std::stoi(column[2]);
         }
         screenshot(10, "quest_tip");
-        ASSERT_TRUE(clickUntil(questX, questY, "Quest dialog: 'story0_client_service', 1 rows: 1/3")) << log();
-        EXPECT_TRUE(waitFor("Tutorial tip 'see_service' done")) << log();
+        ASSERT_TRUE(clickUntil(questX, questY, "Quest dialog: 'story0_client_service', 1 rows: 1/3")) << failureStory();
+        EXPECT_TRUE(waitFor("Tutorial tip 'see_service' done")) << failureStory();
         screenshot(11, "quest_dialog");
-        ASSERT_TRUE(clickUntil(kThroughDialogOkX, kThroughDialogOkY, "Quest dialog closed")) << log();
+        ASSERT_TRUE(clickUntil(kThroughDialogOkX, kThroughDialogOkY, "Quest dialog closed")) << failureStory();
 
         // Two more guests served by hand complete the first story quest: its
         // reward is paid and the next story quest takes its place.
         for (int served = 1; served < 3; ++served)
         {
             std::string name;
-            ASSERT_TRUE(waitingVisitor(name)) << log();
+            ASSERT_TRUE(waitingVisitor(name)) << failureStory();
             serve(name);
             if (HasFatalFailure())
                 return;
             screenshot(11 + served, "guest_" + std::to_string(served + 1) + "_paid");
         }
-        ASSERT_TRUE(waitFor("Quest 'story0_client_service' is complete")) << log();
-        ASSERT_TRUE(waitFor("Quest 'story0_first_brew' begins")) << log();
+        ASSERT_TRUE(waitFor("Quest 'story0_client_service' is complete")) << failureStory();
+        ASSERT_TRUE(waitFor("Quest 'story0_first_brew' begins")) << failureStory();
         ASSERT_TRUE(tez::test::waitUntil(
             [&] {
                 std::vector<std::string> column;
@@ -751,7 +760,7 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndT
                        column[1].find("story0_client_service") == std::string::npos;
             },
             30s))
-            << log();
+            << failureStory();
         screenshot(14, "first_quest_done");
 
         // A guest left garbage on her table: the tutorial points at it, a
@@ -759,37 +768,37 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndT
         serveUntilClosed(0);
         if (HasFatalFailure())
             return;
-        EXPECT_TRUE(logged("Tutorial tip 'click_garbage' done")) << log();
+        EXPECT_TRUE(logged("Tutorial tip 'click_garbage' done")) << failureStory();
 
         // The day has run out: the café closes for arranging with its sign
         // by the door, which the tutorial points at.
         int signX = 0, signY = 0;
-        ASSERT_TRUE(signAfter(0, signX, signY)) << log();
-        EXPECT_TRUE(waitFor("Tutorial tip 'click_open' shows")) << log();
+        ASSERT_TRUE(signAfter(0, signX, signY)) << failureStory();
+        EXPECT_TRUE(waitFor("Tutorial tip 'click_open' shows")) << failureStory();
         screenshot(15, "day_over");
 
         // The sign opens the café for a new day.
         const size_t dayTwo = log().size();
-        ASSERT_TRUE(openWithSign(signX, signY)) << log();
-        EXPECT_TRUE(logged("Tutorial tip 'click_open' done")) << log();
+        ASSERT_TRUE(openWithSign(signX, signY)) << failureStory();
+        EXPECT_TRUE(logged("Tutorial tip 'click_open' done")) << failureStory();
         screenshot(16, "new_day");
 
         // The second day is served by hand until it runs out.
         serveUntilClosed(dayTwo);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(signAfter(dayTwo, signX, signY)) << log();
+        ASSERT_TRUE(signAfter(dayTwo, signX, signY)) << failureStory();
         screenshot(17, "second_day_over");
 
         // Closed again, the tutorial points at the shop: its button slides
         // the shop in on the machines.
-        ASSERT_TRUE(waitFor("Tutorial tip 'click_shop' shows")) << log();
+        ASSERT_TRUE(waitFor("Tutorial tip 'click_shop' shows")) << failureStory();
         screenshot(18, "shop_tip");
         size_t at = log().size();
         ASSERT_TRUE(clickUntilDone(cafePlay::kShopButton[0], cafePlay::kShopButton[1],
                                    [&] { return logFrom(at).find("Device shop: group 0 shows") != std::string::npos; }))
-            << log();
-        EXPECT_TRUE(logged("Tutorial tip 'click_shop' done")) << log();
+            << failureStory();
+        EXPECT_TRUE(logged("Tutorial tip 'click_shop' done")) << failureStory();
         const int espressoX = cafePlay::shopBoxX(cafePlay::shopBoxes(logFrom(at), 0), "espresso");
         ASSERT_GT(espressoX, 0) << logFrom(at);
 
@@ -803,7 +812,7 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndT
         // Yes: it stands where it was put, its price (no discount runs in
         // a new café) taken once.
         const std::vector<int> moneyBefore = moneyIn(log());
-        ASSERT_FALSE(moneyBefore.empty()) << log();
+        ASSERT_FALSE(moneyBefore.empty()) << failureStory();
         at = log().size();
         ASSERT_TRUE(clickUntil(x + cafePlay::kConfirmYesAt[0], y + cafePlay::kConfirmYesAt[1], "Bought 'espresso'"))
             << logFrom(at);
@@ -813,7 +822,7 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndT
             << logFrom(at);
         EXPECT_EQ(machinePrice, std::stoi(bought[1]));
         machineCell = bought[2];
-        EXPECT_TRUE(waitFor("Tutorial tip 'buy_element' done")) << log();
+        EXPECT_TRUE(waitFor("Tutorial tip 'buy_element' done")) << failureStory();
         ASSERT_TRUE(tez::test::waitUntil([&] { return !moneyIn(logFrom(at)).empty(); }, 30s)) << logFrom(at);
         EXPECT_EQ(moneyBefore.back() - std::stoi(bought[1]), moneyIn(logFrom(at)).front()) << "the price, once";
         screenshot(20, "machine_bought");
@@ -832,16 +841,16 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndT
         for (int day = 3; !logged("Level-up window shows level " + std::to_string(kThroughLevel)) && day < 16; ++day)
         {
             const size_t open = log().size();
-            ASSERT_TRUE(openWithSign(signX, signY)) << log();
+            ASSERT_TRUE(openWithSign(signX, signY)) << failureStory();
             serveUntilClosed(open);
             if (HasFatalFailure())
                 return;
-            ASSERT_TRUE(signAfter(open, signX, signY)) << log();
+            ASSERT_TRUE(signAfter(open, signX, signY)) << failureStory();
         }
         answerWindows();
-        ASSERT_TRUE(logged("Level-up window shows level 1")) << log();
-        ASSERT_TRUE(logged("Level-up window shows level " + std::to_string(kThroughLevel))) << log();
-        EXPECT_EQ(size_t(kThroughLevel), count("Level-up window closed")) << log();
+        ASSERT_TRUE(logged("Level-up window shows level 1")) << failureStory();
+        ASSERT_TRUE(logged("Level-up window shows level " + std::to_string(kThroughLevel))) << failureStory();
+        EXPECT_EQ(size_t(kThroughLevel), count("Level-up window closed")) << failureStory();
         EXPECT_TRUE(mLevelUpKept);
         screenshot(22, "furnished_at_level_" + std::to_string(kThroughLevel));
 
@@ -881,7 +890,7 @@ TEST_F(Playthrough, ANewPlayerPlaysFromTheLogosThroughTheFirstGuestsAMachineAndT
         EXPECT_EQ(experience + questExperience + awardExperience + machineExperience,
                   levelExperience + left.experience);
         const std::vector<int> shown = moneyIn(log());
-        ASSERT_FALSE(shown.empty()) << log();
+        ASSERT_FALSE(shown.empty()) << failureStory();
         EXPECT_EQ(uint32_t(shown.back()), left.money) << "the money the café showed last";
         EXPECT_GE(int(left.money), 300 + money + questMoney + awardMoney + levelMoney - machinePrice - 20)
             << "the start, the guests' pay, the rewards and the machine";
@@ -939,7 +948,7 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
     // up to the first expansion's (the pump's and the barista's are below
     // it) and the money for all three and more: as it opens, it climbs
     // level by level, each level-up opening what that level brings.
-    ASSERT_EQ(0, play(60)) << log();
+    ASSERT_EQ(0, play(60)) << failureStory();
     std::string blob = saveBlob();
     ASSERT_EQ(0u, cafePlay::countersOf(blob).level);
     uint32_t experience = 0;
@@ -959,13 +968,13 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
         const std::unique_ptr<tez::test::cProcess> game = start({"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null",
                                                                  kFixturePlaySpeed, "TEZ_TEST_WATCH_DAY=1",
                                                                  "TEZ_TEST_SHOW_PLACES=1"});
-        ASSERT_NE(0u, mWindow) << log();
-        ASSERT_TRUE(throughLogos()) << log();
+        ASSERT_NE(0u, mWindow) << failureStory();
+        ASSERT_TRUE(throughLogos()) << failureStory();
         // The profile the test made has no game mode yet.
-        ASSERT_TRUE(waitFor("the game mode is asked")) << log();
-        ASSERT_TRUE(clickUntil(kThroughGameModeX, kThroughGameModeY, "game mode 1 chosen")) << log();
-        ASSERT_TRUE(waitFor("Main menu: up for '")) << log();
-        ASSERT_TRUE(clickUntil(kThroughPlayX, kThroughPlayY, "Module 'game' is current")) << log();
+        ASSERT_TRUE(waitFor("the game mode is asked")) << failureStory();
+        ASSERT_TRUE(clickUntil(kThroughGameModeX, kThroughGameModeY, "game mode 1 chosen")) << failureStory();
+        ASSERT_TRUE(waitFor("Main menu: up for '")) << failureStory();
+        ASSERT_TRUE(clickUntil(kThroughPlayX, kThroughPlayY, "Module 'game' is current")) << failureStory();
 
         // The café climbs to the expansion's level, each level-up window
         // looked at and closed.
@@ -977,13 +986,13 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
                 return logged(reached) && count("Level-up window shows") == count("Level-up window closed");
             },
             180s))
-            << log();
+            << failureStory();
         EXPECT_EQ(size_t(expansionLevel), count("Level-up window shows")) << "one window a level";
 
         // The day runs out; closed for arranging, the shop, the staff and
         // the expansions are in reach.
         int signX = 0, signY = 0;
-        ASSERT_TRUE(signAfter(0, signX, signY)) << log();
+        ASSERT_TRUE(signAfter(0, signX, signY)) << failureStory();
         screenshot(30, "fixture_closed");
 
         // The shop's machines hold the chocolate syrup pump: bought, it
@@ -995,7 +1004,7 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
                                        return cafePlay::lastMatch(logFrom(at), "Device shop: group ([0-9]+) shows",
                                                                   shown);
                                    }))
-            << log();
+            << failureStory();
         ASSERT_EQ("0", shown[1]) << "the shop opens on its machines: " << logFrom(at);
         const std::vector<std::string> machines = cafePlay::shopBoxes(logFrom(at), 0);
         const int pumpX = cafePlay::shopBoxX(machines, "syrup_chocolate");
@@ -1008,7 +1017,7 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
         int x = 0, y = 0;
         ASSERT_TRUE(cafePlay::restingPlace([&] { return logFrom(at); }, "Put-device", x, y)) << logFrom(at);
         const std::vector<int> moneyAtPump = moneyIn(log());
-        ASSERT_FALSE(moneyAtPump.empty()) << log();
+        ASSERT_FALSE(moneyAtPump.empty()) << failureStory();
         at = log().size();
         ASSERT_TRUE(
             clickUntil(x + cafePlay::kConfirmYesAt[0], y + cafePlay::kConfirmYesAt[1], "Bought 'syrup_chocolate'"))
@@ -1044,23 +1053,23 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
         for (int day = 0; guest.empty() && day < 6; ++day)
         {
             const size_t open = log().size();
-            ASSERT_TRUE(openWithSign(signX, signY)) << log();
+            ASSERT_TRUE(openWithSign(signX, signY)) << failureStory();
             const auto closed = [&] { return logFrom(open).find("Game regime 8") != std::string::npos; };
-            ASSERT_TRUE(tez::test::waitUntil([&] { return twoPartWaiting(guest) || closed(); }, 240s)) << log();
+            ASSERT_TRUE(tez::test::waitUntil([&] { return twoPartWaiting(guest) || closed(); }, 240s)) << failureStory();
             if (!guest.empty())
             {
                 serve(guest);
                 if (HasFatalFailure())
                     return;
-                ASSERT_TRUE(waitFor(paysLine(guest))) << log();
+                ASSERT_TRUE(waitFor(paysLine(guest))) << failureStory();
             }
-            ASSERT_TRUE(signAfter(open, signX, signY)) << log();
+            ASSERT_TRUE(signAfter(open, signX, signY)) << failureStory();
         }
-        ASSERT_FALSE(guest.empty()) << "nobody wished the two-part recipe in six days: " << log();
+        ASSERT_FALSE(guest.empty()) << "nobody wished the two-part recipe in six days: " << failureStory();
         const std::vector<sVisitLog::sPayment> payments = sVisitLog(log()).payments;
         const auto paid = std::find_if(payments.begin(), payments.end(),
                                        [&](const sVisitLog::sPayment& _payment) { return _payment.visitor == guest; });
-        ASSERT_NE(payments.end(), paid) << log();
+        ASSERT_NE(payments.end(), paid) << failureStory();
         std::vector<std::string> wished = wishesOf(guest), recipes = paid->recipes;
         std::sort(wished.begin(), wished.end());
         std::sort(recipes.begin(), recipes.end());
@@ -1073,18 +1082,18 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
 
         // The HUD's staff button opens the staff window; Hire takes the
         // barista's price and she comes in through the entrance.
-        ASSERT_TRUE(clickUntil(kFixtureStaffX, kFixtureStaffY, "Staff window shown at tab 0")) << log();
+        ASSERT_TRUE(clickUntil(kFixtureStaffX, kFixtureStaffY, "Staff window shown at tab 0")) << failureStory();
         screenshot(34, "staff_window");
         at = log().size();
         const std::string hired = "Staff window: 'barista1' hired for " + std::to_string(hirePrice) + ", money left ";
         const std::vector<int> moneyAtHire = moneyIn(log());
-        ASSERT_FALSE(moneyAtHire.empty()) << log();
+        ASSERT_FALSE(moneyAtHire.empty()) << failureStory();
         const int afterHire = moneyAtHire.back() - hirePrice;
-        ASSERT_TRUE(clickUntil(kFixtureHireX, kFixtureHireY, hired + std::to_string(afterHire))) << log();
+        ASSERT_TRUE(clickUntil(kFixtureHireX, kFixtureHireY, hired + std::to_string(afterHire))) << failureStory();
         ASSERT_TRUE(tez::test::waitUntil([&] { return !moneyIn(logFrom(at)).empty(); }, 30s)) << logFrom(at);
         EXPECT_EQ(std::vector<int>{afterHire}, moneyIn(logFrom(at))) << "the price, once";
         screenshot(35, "barista_hired");
-        ASSERT_TRUE(clickUntil(kFixtureBackX, kFixtureBackY, "Staff window closed")) << log();
+        ASSERT_TRUE(clickUntil(kFixtureBackX, kFixtureBackY, "Staff window closed")) << failureStory();
 
         // The side terrace's buy button asks; Yes buys it for its price and
         // its cells join the floor.
@@ -1095,11 +1104,11 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
                     log(), "Test aid: expansion buy '(side_terrace[0-9]+)' shown at ([0-9]+) ([0-9]+)", buy);
             },
             30s))
-            << log();
-        ASSERT_TRUE(cafePlay::lastMatch(log(), "Test aid: floor free cells ([0-9]+)", cells)) << log();
+            << failureStory();
+        ASSERT_TRUE(cafePlay::lastMatch(log(), "Test aid: floor free cells ([0-9]+)", cells)) << failureStory();
         const int freeBefore = std::stoi(cells[1]);
         const std::vector<int> moneyBefore = moneyIn(log());
-        ASSERT_FALSE(moneyBefore.empty()) << log();
+        ASSERT_FALSE(moneyBefore.empty()) << failureStory();
         const int moneyAtYes = moneyBefore.back();
         at = log().size();
         const auto grown = [&] { return logged("Test aid: expansion 1"); };
@@ -1118,7 +1127,7 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
                        std::stoi(cells[1]) > freeBefore;
             },
             30s))
-            << log();
+            << failureStory();
         EXPECT_GE(std::stoi(cells[1]) - freeBefore, 40) << "the side terrace opens: " << logFrom(at);
         freeCells = std::stoi(cells[1]);
         screenshot(36, "expansion_bought");
@@ -1126,12 +1135,12 @@ TEST_F(Playthrough, ARaisedCafeBuysAPumpServesATwoPartRecipeHiresABaristaBuysThe
         // The sign opens the café and the barista comes to work; the day
         // runs out and the café closes again.
         const size_t open = log().size();
-        ASSERT_TRUE(openWithSign(signX, signY)) << log();
+        ASSERT_TRUE(openWithSign(signX, signY)) << failureStory();
         ASSERT_TRUE(tez::test::waitUntil(
             [&] { return logFrom(open).find("Test aid: staff 'barista1' back") != std::string::npos; }, 60s))
             << logFrom(open);
         screenshot(37, "fixture_open");
-        ASSERT_TRUE(signAfter(open, signX, signY)) << log();
+        ASSERT_TRUE(signAfter(open, signX, signY)) << failureStory();
         screenshot(38, "fixture_closed_again");
 
         leaveTheGame(*game, 39);

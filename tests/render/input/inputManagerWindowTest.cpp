@@ -323,6 +323,61 @@ TEST_F(InputWindowTest, AWindowMovedRoundARestingPointerTellsItsNewPixel)
     msInput->unregisterMouseListener(&mA);
 }
 
+// The mouse device adds up its moves over a poll: there and back again, as
+// a player's jitter or a test's nudge does, sums to nothing, yet the
+// pointer is back at the device's pixel, not where it rested.
+TEST_F(InputWindowTest, AMoveBackToTheMousesLastPixelEndsARest)
+{
+    placePointer(100, 100);
+    msInput->registerMouseListener(&mA);
+    moveWindowBy(30, 20);
+    ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); })) << "no move was told";
+    ASSERT_EQ(70, mA.mMouseCalls.back().x);
+
+    msXdotool->moveTo(101, 100);
+    msXdotool->moveTo(100, 100);
+    msXdotool->click(1);
+    ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+    EXPECT_EQ(std::make_pair(100, 100), realPointer());
+    EXPECT_EQ(100, mA.mMouseCalls.back().x) << "the press stayed where the pointer rested";
+    EXPECT_EQ(100, mA.mMouseCalls.back().y);
+
+    moveWindowBy(-30, -20);
+    msInput->unregisterMouseListener(&mA);
+}
+
+// A window may change again round a resting pointer before anyone tells
+// the input (a switch to full screen comes in steps): a press looks where
+// the pointer is.
+TEST_F(InputWindowTest, APressLooksWhereARestingPointerIsAfterAnUntoldWindowMove)
+{
+    placePointer(100, 100);
+    msInput->registerMouseListener(&mA);
+    moveWindowBy(30, 20);
+    ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); })) << "no move was told";
+    ASSERT_EQ(70, mA.mMouseCalls.back().x);
+
+    XWindowAttributes attributes;
+    XGetWindowAttributes(xDisplay(), xWindow(), &attributes);
+    XMoveWindow(xDisplay(), xWindow(), attributes.x + 10, attributes.y + 10);
+    XSync(xDisplay(), False);
+    ASSERT_EQ(std::make_pair(60, 70), realPointer());
+    msXdotool->click(1);
+    ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+    bool pressed = false;
+    for (const test::sMouseCall& call : mA.mMouseCalls)
+        if (call.what == "mousePressed 0")
+        {
+            pressed = true;
+            EXPECT_EQ(60, call.x);
+            EXPECT_EQ(70, call.y);
+        }
+    EXPECT_TRUE(pressed);
+
+    moveWindowBy(-40, -30);
+    msInput->unregisterMouseListener(&mA);
+}
+
 TEST_F(InputWindowTest, CursorCanBeHiddenAndShownAgain)
 {
     EXPECT_TRUE(msInput->isCursorVisible());
