@@ -23,6 +23,11 @@ using namespace tez;
 
 namespace
 {
+    bool hasLine(const std::vector<std::string>& _lines, const std::string& _line)
+    {
+        return std::find(_lines.begin(), _lines.end(), _line) != _lines.end();
+    }
+
     // One root, one 640 x 480 window and one input manager for the whole binary.
     class InputWindowTest : public testing::Test
     {
@@ -124,6 +129,23 @@ namespace
             msInput->unregisterMouseListener(&scout);
         }
 
+        // The pointer placed at window pixel (100, 100), then the window
+        // moved by (30, 20) round it: it rests at (70, 80), and A listens.
+        void restAfterAWindowMove()
+        {
+            placePointer(100, 100);
+            msInput->registerMouseListener(&mA);
+            moveWindowBy(30, 20);
+            ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); })) << "no move was told";
+        }
+
+        // Clicks button 1 where the pointer is, until A hears the release.
+        void clickWhereThePointerIs()
+        {
+            msXdotool->click(1);
+            ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+        }
+
         // Opens the input anew, as a game starting under a resting pointer does.
         static void reopenInput()
         {
@@ -176,11 +198,6 @@ namespace
         test::cInputRecorder mA{"A", mJournal};
         test::cInputRecorder mB{"B", mJournal};
     };
-
-    bool hasLine(const std::vector<std::string>& _lines, const std::string& _line)
-    {
-        return std::find(_lines.begin(), _lines.end(), _line) != _lines.end();
-    }
 
     bool startsSomeLine(const std::vector<std::string>& _lines, const std::string& _prefix)
     {
@@ -288,8 +305,7 @@ TEST_F(InputWindowTest, APointerRestingAsTheInputOpensStaysAndPressesWhereItIs)
     reopenInput();
     EXPECT_EQ(std::make_pair(200, 150), realPointer()) << "the pointer was taken away";
     msInput->registerMouseListener(&mA);
-    msXdotool->click(1);
-    ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+    ASSERT_NO_FATAL_FAILURE(clickWhereThePointerIs());
     for (const test::sMouseCall& call : mA.mMouseCalls)
     {
         EXPECT_EQ(200, call.x) << call.what;
@@ -301,16 +317,11 @@ TEST_F(InputWindowTest, APointerRestingAsTheInputOpensStaysAndPressesWhereItIs)
 
 TEST_F(InputWindowTest, AWindowMovedRoundARestingPointerTellsItsNewPixel)
 {
-    placePointer(100, 100);
-    msInput->registerMouseListener(&mA);
-
-    moveWindowBy(30, 20);
-    ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); })) << "no move was told";
+    ASSERT_NO_FATAL_FAILURE(restAfterAWindowMove());
     EXPECT_EQ("mouseMoved", mA.mMouseCalls.back().what);
     EXPECT_EQ(70, mA.mMouseCalls.back().x);
     EXPECT_EQ(80, mA.mMouseCalls.back().y);
-    msXdotool->click(1);
-    ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+    ASSERT_NO_FATAL_FAILURE(clickWhereThePointerIs());
     EXPECT_EQ(70, mA.mMouseCalls.back().x) << "a press without a move is where the pointer is";
     EXPECT_EQ(80, mA.mMouseCalls.back().y);
     // The next move is told where it lands, without an offset.
@@ -328,16 +339,12 @@ TEST_F(InputWindowTest, AWindowMovedRoundARestingPointerTellsItsNewPixel)
 // pointer is back at the device's pixel, not where it rested.
 TEST_F(InputWindowTest, AMoveBackToTheMousesLastPixelEndsARest)
 {
-    placePointer(100, 100);
-    msInput->registerMouseListener(&mA);
-    moveWindowBy(30, 20);
-    ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); })) << "no move was told";
+    ASSERT_NO_FATAL_FAILURE(restAfterAWindowMove());
     ASSERT_EQ(70, mA.mMouseCalls.back().x);
 
     msXdotool->moveTo(101, 100);
     msXdotool->moveTo(100, 100);
-    msXdotool->click(1);
-    ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+    ASSERT_NO_FATAL_FAILURE(clickWhereThePointerIs());
     EXPECT_EQ(std::make_pair(100, 100), realPointer());
     EXPECT_EQ(100, mA.mMouseCalls.back().x) << "the press stayed where the pointer rested";
     EXPECT_EQ(100, mA.mMouseCalls.back().y);
@@ -351,10 +358,7 @@ TEST_F(InputWindowTest, AMoveBackToTheMousesLastPixelEndsARest)
 // the pointer is.
 TEST_F(InputWindowTest, APressLooksWhereARestingPointerIsAfterAnUntoldWindowMove)
 {
-    placePointer(100, 100);
-    msInput->registerMouseListener(&mA);
-    moveWindowBy(30, 20);
-    ASSERT_TRUE(runFramesUntil([&] { return !mA.mMouseCalls.empty(); })) << "no move was told";
+    ASSERT_NO_FATAL_FAILURE(restAfterAWindowMove());
     ASSERT_EQ(70, mA.mMouseCalls.back().x);
 
     XWindowAttributes attributes;
@@ -362,8 +366,7 @@ TEST_F(InputWindowTest, APressLooksWhereARestingPointerIsAfterAnUntoldWindowMove
     XMoveWindow(xDisplay(), xWindow(), attributes.x + 10, attributes.y + 10);
     XSync(xDisplay(), False);
     ASSERT_EQ(std::make_pair(60, 70), realPointer());
-    msXdotool->click(1);
-    ASSERT_TRUE(runFramesUntil([&] { return hasLine(mJournal, "A:mouseReleased 0"); }));
+    ASSERT_NO_FATAL_FAILURE(clickWhereThePointerIs());
     bool pressed = false;
     for (const test::sMouseCall& call : mA.mMouseCalls)
         if (call.what == "mousePressed 0")
