@@ -6,12 +6,13 @@
 # slowest tests of each; exits 1 when any run failed.
 #   ci-under-load.sh [runs, default 3]
 # The build folder is build/ (or $BUILD_DIR); each run's output is kept in
-# <build>/ci-under-load-<n>.log.
+# <build>/ci-under-load-<n>.log. CORES names two other cores ("2,3"), so that
+# runs of separate clones can share a larger machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-3}"
 build="${BUILD_DIR:-$root/build}"
-cores="0,1"
+cores="${CORES:-0,1}"
 
 bash "$root/scripts/install-deps.sh"
 BUILD_DIR="$build" bash "$root/scripts/build.sh"
