@@ -99,3 +99,45 @@ TEST(GenerateCommand, WritesOneFolderPerPackAndDropsStaleFiles)
             << name << " generated other bytes than the build's";
     }
 }
+
+// The files are made side by side: many generators in shared folders each
+// leave their own bytes, and a generator that throws fails the whole run
+// with its own error, however many others run beside it.
+TEST(GenerateCommand, WritesEveryFileOfManyGeneratorsAndFailsWithTheFirstError)
+{
+    tez::test::cTempDir temp;
+    const auto bytesOf = [](int _index) {
+        const std::string text = "file " + std::to_string(_index) + std::string(size_t(_index) * 97, 'x');
+        return assetgen::tBytes(text.begin(), text.end());
+    };
+    const int kFiles = 64;
+    assetgen::cGeneratorRegistry many;
+    for (int index = 0; index < kFiles; ++index)
+        many.add({assetgen::cGeneratorRegistry::packNames()[size_t(index) % 3],
+                  "shared/" + std::to_string(index % 5) + "/" + std::to_string(index) + ".bin",
+                  [&bytesOf, index] { return bytesOf(index); }});
+    many.generate(temp.path());
+    for (const assetgen::sGenerator& generator : many.generators())
+    {
+        const int index = std::stoi(fs::path(generator.path).stem().string());
+        EXPECT_TRUE(assetgen::readFile(fs::path(temp.path()) / generator.pack / generator.path) == bytesOf(index))
+            << generator.path;
+    }
+
+    assetgen::cGeneratorRegistry failing;
+    for (int index = 0; index < kFiles; ++index)
+        failing.add({"game", std::to_string(index) + ".bin", [&bytesOf, index]() -> assetgen::tBytes {
+                         if (index == kFiles / 2)
+                             throw std::runtime_error("the broken picture");
+                         return bytesOf(index);
+                     }});
+    try
+    {
+        failing.generate(temp.path());
+        ADD_FAILURE() << "a generator that throws fails the run";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ("the broken picture", error.what());
+    }
+}
