@@ -31,7 +31,10 @@ namespace assetgen
         const std::vector<sGenerator>& generators() const { return mGenerators; }
 
         // Empties <staging>/<pack>/ for every pack (so files of generators that
-        // are gone do not linger), then writes every generator's file there.
+        // are gone do not linger), then writes every generator's file there,
+        // one worker a usable core: a content function may run on any thread
+        // and must touch nothing another one changes. The first generator's
+        // exception is thrown once every worker has ended.
         void generate(const std::filesystem::path& _staging) const;
 
     private:
