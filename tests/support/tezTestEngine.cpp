@@ -83,9 +83,9 @@ namespace tez::test
         }
     }
 
-    Bool cTestEngine::frame()
+    Bool cTestEngine::frame(Float _dt)
     {
-        return mApplication->processFrame(1.0f / 60);
+        return mApplication->processFrame(_dt);
     }
 
     void cTestEngine::shutdown()

@@ -82,8 +82,8 @@ namespace tez::test
         // Whether start() made the application.
         bool isStarted() const { return mApplication != nullptr; }
         cApplication& application() { return *mApplication; }
-        // One frame of 1/60 s; false once the main loop has ended.
-        Bool frame();
+        // One frame of _dt seconds; false once the main loop has ended.
+        Bool frame(Float _dt = 1.0f / 60);
         // Takes the engine down; again, or before start(), nothing.
         void shutdown();
 

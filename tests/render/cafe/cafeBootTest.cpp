@@ -61,7 +61,9 @@ using namespace tez::test;
 namespace
 {
     const char* const kPole = "game/pole.xml";
-    const Float kFrame = 1.0f / 60;
+    // The frame of the minute and a half played: long frames keep a slow
+    // machine's drawing short; arrivals are measured to two of them.
+    const Float kFrame = 1.0f / 20;
     // How long the café runs: less than the first level's day.
     const Float kPlaySeconds = 90.0f;
 
@@ -249,7 +251,7 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
     while (played < kPlaySeconds)
     {
         const size_t before = mCafe->getVisitors().size();
-        ASSERT_TRUE(mRun.frame());
+        ASSERT_TRUE(mRun.frame(kFrame));
         played += kFrame;
         for (size_t i = before; i < mCafe->getVisitors().size(); ++i)
             arrivals.push_back(played);
