@@ -46,11 +46,13 @@ namespace
     // kept after every n-th frame, and with TEZ_HEADLESS_SPEED=s every
     // frame lasts s/60 s of game time (whole numbers from 1); with
     // TEZ_HEADLESS_FROM_LOGOS set to any value the play begins at the logos
-    // as a player's does, not in the café. The log tells
+    // as a player's does, not in the café; with TEZ_HEADLESS_DRAW_EVERY=n
+    // only every n-th frame is drawn (and every frame a screenshot keeps),
+    // the others play without drawing. The log tells
     // "Headless play: <n> frames" every kFramesTold frames: the game's own
     // clock, by which whoever watches the play measures its waits.
     void playFrames(tez::cApplication& _app, const Ogre::NameValuePairList& _params, int _frames,
-                    const char* _screenshot, int _series, int _speed)
+                    const char* _screenshot, int _series, int _speed, int _drawEvery)
     {
         const int kFramesTold = 10;
         _app.run(&_params, false);
@@ -60,10 +62,13 @@ namespace
         tez::String seriesStem = screenshot;
         if (seriesStem.size() > 4 && seriesStem.compare(seriesStem.size() - 4, 4, ".png") == 0)
             seriesStem.resize(seriesStem.size() - 4);
+        const int drawEvery = std::max(_drawEvery, 1);
         for (int i = 1; i <= _frames && _app.isRunning(); ++i)
         {
-            _app.processFrame(float(std::max(_speed, 1)) / 60.0f);
-            if (!screenshot.empty() && _series > 0 && i % _series == 0)
+            const bool seriesShot = !screenshot.empty() && _series > 0 && i % _series == 0;
+            const bool draw = i % drawEvery == 0 || seriesShot || i == _frames;
+            _app.processFrame(float(std::max(_speed, 1)) / 60.0f, draw);
+            if (seriesShot)
                 writeScreenshot(seriesStem + "-" + std::to_string(i) + ".png");
             if (i % kFramesTold == 0)
                 tez::log::info("Headless play: " + std::to_string(i) + " frames");
@@ -147,8 +152,10 @@ int main()
             gameDelegate.setPlayAtOnce(std::getenv("TEZ_HEADLESS_FROM_LOGOS") == nullptr);
             const char* series = std::getenv("TEZ_HEADLESS_SERIES");
             const char* speed = std::getenv("TEZ_HEADLESS_SPEED");
+            const char* drawEvery = std::getenv("TEZ_HEADLESS_DRAW_EVERY");
             playFrames(application, params, std::atoi(frames), std::getenv("TEZ_HEADLESS_SCREENSHOT"),
-                       series ? std::atoi(series) : 0, speed ? std::atoi(speed) : 1);
+                       series ? std::atoi(series) : 0, speed ? std::atoi(speed) : 1,
+                       drawEvery ? std::atoi(drawEvery) : 1);
         }
         else
             application.run(&params, true);

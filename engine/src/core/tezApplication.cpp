@@ -102,14 +102,20 @@ namespace tez
         }
     }
 
-    Bool cApplication::processFrame(Float _dt)
+    Bool cApplication::processFrame(Float _dt, Bool _draw)
     {
         if (mAutoLoop)
             OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE,
                         "You can't call this function if engine started with autoLoop=true flag",
                         "void cApplication::processFrame(Float dt)");
         pumpMessages();
-        return mEngine->getRoot()->renderOneFrame(_dt);
+        // A window that is not updated is neither drawn nor swapped; the
+        // frame's events (and with them the engine's update) still come.
+        Ogre::RenderWindow* window = mEngine->getRenderWindow();
+        window->setAutoUpdated(_draw);
+        const Bool running = mEngine->getRoot()->renderOneFrame(_dt);
+        window->setAutoUpdated(true);
+        return running;
     }
 
     void cApplication::pumpMessages()

@@ -35,8 +35,10 @@ namespace tez
         // Start-up and, with _autoLoop, the main loop until the window closes.
         // _params may add to or replace "gameData" and "sharedDir".
         void run(const Ogre::NameValuePairList* _params, Bool _autoLoop);
-        // One frame for a host that drives frames itself after run(.., false).
-        Bool processFrame(Float _dt);
+        // One frame of _dt seconds for a host that drives frames itself after
+        // run(.., false). Without _draw the frame's input and logic run, and
+        // the window keeps the picture of the last frame drawn.
+        Bool processFrame(Float _dt, Bool _draw = true);
         void shutdown();
 
         String getGameDataDir();

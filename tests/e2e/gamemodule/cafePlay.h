@@ -21,8 +21,10 @@ namespace cafePlay
         void SetUp() override;
 
         // The environment of one headless play of _frames frames: the
-        // per-user folder, OpenAL's null output, the frames and a new café
-        // that opens without its opening comics.
+        // per-user folder, OpenAL's null output, the frames, every other
+        // frame drawn (the software renderer's time is most of a frame's;
+        // what the screen shows is at most one frame behind the play) and a
+        // new café that opens without its opening comics.
         std::vector<std::string> env(int _frames) const;
         // The cafe executable.
         static std::string cafe();
