@@ -7,6 +7,7 @@
 #include "core/tezEngine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
+#include "utils/tezPngFile.h"
 
 #include <OgreCommon.h>
 #include <OgreImage.h>
@@ -34,9 +35,11 @@ namespace
     void writeScreenshot(const tez::String& _path)
     {
         Ogre::RenderWindow* window = tez::cEngine::getInstance()->getRenderWindow();
-        Ogre::Image shot(window->suggestPixelFormat(), window->getWidth(), window->getHeight());
+        Ogre::Image shot(Ogre::PF_BYTE_RGB, window->getWidth(), window->getHeight());
         window->copyContentsToMemory(shot.getPixelBox(), shot.getPixelBox(), Ogre::RenderTarget::FB_BACK);
-        shot.save(_path);
+        if (!tez::writeRgbPng(_path, window->getWidth(), window->getHeight(), shot.getData(),
+                              shot.getRowSpan()))
+            tez::log::error("Cannot write the screenshot '" + _path + "'");
     }
 
     // For machines without anyone at the window: play a number of frames of
