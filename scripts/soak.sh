@@ -21,7 +21,8 @@
 # play, so at a higher speed nobody walks and the soak would prove nothing.
 # With --short (the test suite's run of a few game minutes, on a machine
 # whose cores other tests share) the frame times are told but not judged,
-# and memory may grow up to 1.25 times, as a short run still warms up.
+# memory may grow up to 1.25 times, as a short run still warms up, and only
+# every other frame is drawn.
 #
 #   scripts/soak.sh [--seconds <game seconds>] [--speed <s>] [--cafe <cafe executable>] [--out <folder>] [--short]
 set -euo pipefail
@@ -59,7 +60,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 memoryRatio=1.1
-[ "$short" -eq 0 ] || memoryRatio=1.25
+drawEvery=1
+[ "$short" -eq 0 ] || { memoryRatio=1.25; drawEvery=2; }
 visitBound=600
 standBound=$visitBound
 # Frames of 1/60 s times the speed; a line of the soak aid every 5 s of play.
@@ -80,7 +82,7 @@ log="$out/home/Talvory/Glimmerbrookly/tez.log"
 rss="$out/rss.txt"
 : > "$rss"
 env XDG_DATA_HOME="$out/home" ALSOFT_DRIVERS=null TEZ_TEST_COMICS_SEEN=1 TEZ_TEST_TUTORIAL_TAUGHT=1 \
-  TEZ_HEADLESS_FRAMES="$frames" TEZ_HEADLESS_SPEED="$speed" TEZ_TEST_LARGEST_CAFE=1 \
+  TEZ_HEADLESS_FRAMES="$frames" TEZ_HEADLESS_SPEED="$speed" TEZ_HEADLESS_DRAW_EVERY="$drawEvery" TEZ_TEST_LARGEST_CAFE=1 \
   TEZ_TEST_HIRE="$staff" TEZ_TEST_DEVICE="$devices" TEZ_TEST_SOAK_WATCH="$watch" \
   "$cafe" > "$out/cafe.out" 2>&1 &
 pid=$!

@@ -83,9 +83,9 @@ namespace tez::test
         }
     }
 
-    Bool cTestEngine::frame(Float _dt)
+    Bool cTestEngine::frame(Float _dt, Bool _draw)
     {
-        return mApplication->processFrame(_dt);
+        return mApplication->processFrame(_dt, _draw);
     }
 
     void cTestEngine::shutdown()

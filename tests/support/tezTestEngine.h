@@ -82,8 +82,9 @@ namespace tez::test
         // Whether start() made the application.
         bool isStarted() const { return mApplication != nullptr; }
         cApplication& application() { return *mApplication; }
-        // One frame of _dt seconds; false once the main loop has ended.
-        Bool frame(Float _dt = 1.0f / 60);
+        // One frame of _dt seconds, drawn unless _draw is false; false once
+        // the main loop has ended.
+        Bool frame(Float _dt = 1.0f / 60, Bool _draw = true);
         // Takes the engine down; again, or before start(), nothing.
         void shutdown();
 

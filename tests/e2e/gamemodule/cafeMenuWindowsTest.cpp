@@ -52,7 +52,7 @@ namespace
         // How many lines of the log match _pattern.
         size_t count(const std::string& _pattern) const
         {
-            const std::string text = log();
+            const std::string text = cafePlay::linesWith(log(), cafePlay::fixedStart(_pattern));
             const std::regex pattern(_pattern);
             return size_t(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
         }
@@ -60,7 +60,9 @@ namespace
         // The angles of the wall clock the log tells, in order, from _from on.
         std::vector<float> clockAngles(size_t _from = 0) const
         {
-            const std::string text = log().substr(std::min(_from, log().size()));
+            const std::string whole = log();
+            const std::string text = cafePlay::linesWith(whole.substr(std::min(_from, whole.size())),
+                                                         "Test aid: clock running angle ");
             const std::regex line("Test aid: clock running angle (-?[0-9.]+)");
             std::vector<float> angles;
             for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it)

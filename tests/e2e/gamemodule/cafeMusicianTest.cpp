@@ -50,7 +50,7 @@ namespace
         // The performances the log tells of so far.
         int performances() const
         {
-            const std::string text = log();
+            const std::string text = cafePlay::linesWith(log(), cafePlay::fixedStart(kPlays));
             const std::regex plays(kPlays);
             return int(std::distance(std::sregex_iterator(text.begin(), text.end(), plays), std::sregex_iterator()));
         }

@@ -39,6 +39,9 @@ namespace
         int waiting = 0;
         for (std::string line; std::getline(text, line);)
         {
+            // The log is read again at every look: only the waiter's and the save's lines are searched.
+            if (line.find("Staff 'waiter1' ") == std::string::npos && line.find("Test aid: café saved") == std::string::npos)
+                continue;
             std::smatch m;
             if (std::regex_search(line, puts))
                 ++waiting;

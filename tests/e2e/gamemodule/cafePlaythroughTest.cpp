@@ -262,7 +262,8 @@ namespace
             return tez::test::waitUntil(
                 [&] {
                     const std::string text = log();
-                    const std::string rest = text.substr(std::min(_from, text.size()));
+                    const std::string rest =
+                        cafePlay::linesWith(text.substr(std::min(_from, text.size())), "Test aid: visitor '");
                     std::smatch m;
                     if (!std::regex_search(rest, m, std::regex("Test aid: visitor '(\\w+)' sits at")))
                         return false;
@@ -492,14 +493,16 @@ namespace
             while (pilesLeft() > 0)
             {
                 const std::string text = log();
+                const std::string left = cafePlay::linesWith(text, "' leaves garbage on its seat");
+                const std::string seatings = cafePlay::linesWith(text, "Test aid: device '");
                 std::vector<std::string> guests;
-                for (std::sregex_iterator it(text.begin(), text.end(), leaves), end; it != end; ++it)
+                for (std::sregex_iterator it(left.begin(), left.end(), leaves), end; it != end; ++it)
                     guests.push_back((*it)[1]);
                 ASSERT_LT(mPilesCleared, guests.size()) << text;
                 const sVisitLog::sVisitor seat = sVisitLog(text).visitors[guests[mPilesCleared]];
                 int tableX = 0, tableY = 0;
                 long nearest = -1;
-                for (std::sregex_iterator it(text.begin(), text.end(), seating), end; it != end; ++it)
+                for (std::sregex_iterator it(seatings.begin(), seatings.end(), seating), end; it != end; ++it)
                 {
                     const int x = std::stoi((*it)[1]), y = std::stoi((*it)[2]);
                     const long distance = long(x - seat.x) * (x - seat.x) + long(y - seat.y) * (y - seat.y);

@@ -37,7 +37,8 @@ namespace
     {
         const std::regex line("Quest column:([^\n]*)");
         std::string last;
-        for (std::sregex_iterator it(_log.begin(), _log.end(), line), end; it != end; ++it)
+        const std::string told = cafePlay::linesWith(_log, "Quest column:");
+        for (std::sregex_iterator it(told.begin(), told.end(), line), end; it != end; ++it)
             last = (*it)[1];
         std::smatch match;
         if (!std::regex_search(last, match, std::regex("'" + _id + "' at (-?[0-9]+) (-?[0-9]+);")))

@@ -49,7 +49,8 @@ namespace
         const std::regex line("Quest column:([^\n]*)");
         size_t count = 0;
         std::string last;
-        for (std::sregex_iterator it(_log.begin(), _log.end(), line), end; it != end; ++it, ++count)
+        const std::string told = cafePlay::linesWith(_log, "Quest column:");
+        for (std::sregex_iterator it(told.begin(), told.end(), line), end; it != end; ++it, ++count)
             last = (*it)[1];
         const std::regex entry("'([^']+)' at (-?[0-9]+) (-?[0-9]+);");
         for (std::sregex_iterator it(last.begin(), last.end(), entry), end; it != end; ++it)

@@ -51,7 +51,7 @@ namespace
         {
             std::vector<std::vector<std::string>> all;
             static const std::regex page("Recipe book tab [0-9]+:([^\n]*)");
-            const std::string text = log();
+            const std::string text = cafePlay::linesWith(log(), "Recipe book tab ");
             for (auto it = std::sregex_iterator(text.begin(), text.end(), page); it != std::sregex_iterator(); ++it)
             {
                 std::istringstream words((*it)[1].str());

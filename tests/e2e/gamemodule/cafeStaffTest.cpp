@@ -63,6 +63,9 @@ namespace
             std::string line;
             for (int number = 0; std::getline(text, line); ++number)
             {
+                // The log is read again at every look: only staff lines are searched.
+                if (line.find("Staff '") == std::string::npos)
+                    continue;
                 std::smatch m;
                 if (std::regex_search(line, m, serves))
                 {

@@ -42,7 +42,7 @@ namespace
         int baristaPlaces() const
         {
             static const std::regex stands("Test aid: staff 'barista1' on ");
-            const std::string text = log();
+            const std::string text = cafePlay::linesWith(log(), "Test aid: staff 'barista1' on ");
             return int(std::distance(std::sregex_iterator(text.begin(), text.end(), stands), std::sregex_iterator()));
         }
     };

@@ -178,12 +178,20 @@ namespace cafePlay
             static const std::regex left("Visitor '(\\w+)' \\((\\w+)\\) has left the café (?:at mood '(\\w+)'|without a mood), "
                                          "(served|not served), at ([0-9]+) s of play");
             static const std::regex garbage("Visitor '(\\w+)' leaves garbage on its seat, departure ([0-9]+)");
+            // A line is searched only for the forms whose fixed words it holds:
+            // the logs of long plays are read again at every look.
+            const auto holds = [](const std::string& _line, const char* _words) {
+                return _line.find(_words) != std::string::npos;
+            };
             std::istringstream lines(_log);
             std::string line;
             for (int number = 0; std::getline(lines, line); ++number)
             {
                 std::smatch m;
-                if (std::regex_search(line, m, comes))
+                const bool visitor = holds(line, "Visitor '"), aid = holds(line, "Test aid: ");
+                if (!visitor && !aid)
+                    continue;
+                if (visitor && holds(line, ") comes in ") && std::regex_search(line, m, comes))
                 {
                     sVisitor& v = visitors[m[1]];
                     v.kind = m[2];
@@ -194,7 +202,7 @@ namespace cafePlay
                     v.wishesNothing = m[6].matched;
                     v.comesIn = number;
                 }
-                else if (std::regex_search(line, m, sits))
+                else if (aid && std::regex_search(line, m, sits))
                 {
                     // Said again as others sit down: where to click it now.
                     sVisitor& v = visitors[m[1]];
@@ -203,9 +211,9 @@ namespace cafePlay
                     v.x = std::stoi(m[2]);
                     v.y = std::stoi(m[3]);
                 }
-                else if (std::regex_search(line, m, served))
+                else if (aid && std::regex_search(line, m, served))
                     visitors[m[1]].served = number;
-                else if (std::regex_search(line, m, pays))
+                else if (visitor && holds(line, ") pays ") && std::regex_search(line, m, pays))
                 {
                     visitors[m[1]].pays = number;
                     sPayment payment{m[1], m[2], m[6], m[7], std::stoi(m[3]), std::stoi(m[4]), {}};
@@ -214,9 +222,9 @@ namespace cafePlay
                         payment.recipes.push_back(name.substr(1, name.size() - 2));
                     payments.push_back(payment);
                 }
-                else if (std::regex_search(line, m, gives))
+                else if (visitor && holds(line, "' gives ") && std::regex_search(line, m, gives))
                     experience.push_back({m[1], unsigned(std::stoul(m[2])), m[3]});
-                else if (std::regex_search(line, m, left))
+                else if (visitor && holds(line, ") has left the caf") && std::regex_search(line, m, left))
                 {
                     sVisitor& v = visitors[m[1]];
                     v.kind = m[2];
@@ -225,7 +233,7 @@ namespace cafePlay
                     v.leftServed = m[4] == "served";
                     v.leftAt = std::stoi(m[5]);
                 }
-                else if (std::regex_search(line, m, garbage))
+                else if (visitor && holds(line, "' leaves garbage ") && std::regex_search(line, m, garbage))
                     garbageAt.push_back(std::stoi(m[2]));
             }
         }
@@ -301,13 +309,52 @@ namespace cafePlay
         return {money, experience};
     }
 
+    // The lines of the log that hold _words, each with its line end, in
+    // order. The tests look into a long play's log again and again while it
+    // plays: a pattern that lies within a line and begins with those words
+    // is searched in these alone, which leaves the cores to the game.
+    inline std::string linesWith(const std::string& _log, const std::string& _words)
+    {
+        if (_words.empty())
+            return _log;
+        std::string lines;
+        for (size_t at = _log.find(_words); at != std::string::npos;)
+        {
+            const size_t lineEnd = _log.rfind('\n', at);
+            const size_t begin = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+            const size_t end = _log.find('\n', at);
+            const size_t next = end == std::string::npos ? _log.size() : end + 1;
+            lines.append(_log, begin, next - begin);
+            at = _log.find(_words, next);
+        }
+        return lines;
+    }
+
+    // The words every match of the pattern _pattern begins with: its
+    // characters up to the first special one; none when it has alternatives
+    // or may match a line end, and so reach over lines (a line end, a set
+    // of all but some characters, a space or not-a-kind class).
+    inline std::string fixedStart(const std::string& _pattern)
+    {
+        for (const char* reachesOver : {"|", "\n", "\\n", "[^", "\\s", "\\S", "\\D", "\\W"})
+            if (_pattern.find(reachesOver) != std::string::npos)
+                return "";
+        const size_t special = _pattern.find_first_of(".^$?*+()[]{}\\");
+        std::string words = _pattern.substr(0, special);
+        // A repeat or an option takes the character before it.
+        if (special != std::string::npos && !words.empty() && std::strchr("?*+{", _pattern[special]))
+            words.pop_back();
+        return words;
+    }
+
     // The groups of the last match of _pattern in the log (the whole match
     // first); false when there is none.
     inline bool lastMatch(const std::string& _log, const std::string& _pattern, std::vector<std::string>& _groups)
     {
         const std::regex line(_pattern);
+        const std::string held = linesWith(_log, fixedStart(_pattern));
         bool found = false;
-        for (std::sregex_iterator it(_log.begin(), _log.end(), line), end; it != end; ++it)
+        for (std::sregex_iterator it(held.begin(), held.end(), line), end; it != end; ++it)
         {
             _groups.assign(it->begin(), it->end());
             found = true;

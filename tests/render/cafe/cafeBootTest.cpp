@@ -62,8 +62,10 @@ namespace
 {
     const char* const kPole = "game/pole.xml";
     // The frame of the minute and a half played: long frames keep a slow
-    // machine's drawing short; arrivals are measured to two of them.
+    // machine's drawing short; arrivals are measured to two of them. Only
+    // every kDrawEvery-th frame is drawn: the run proves the café's logic.
     const Float kFrame = 1.0f / 20;
+    const int kDrawEvery = 5;
     // How long the café runs: less than the first level's day.
     const Float kPlaySeconds = 90.0f;
 
@@ -248,10 +250,10 @@ TEST_F(CafeBoot, ANewCafeRunsWithItsDevicesStaffMoneyAndVisitors)
     ASSERT_GT(level.mPeriod, kPlaySeconds) << "the day lasts the whole run";
     std::vector<Float> arrivals;
     Float played = 0.0f;
-    while (played < kPlaySeconds)
+    for (int frame = 1; played < kPlaySeconds; ++frame)
     {
         const size_t before = mCafe->getVisitors().size();
-        ASSERT_TRUE(mRun.frame(kFrame));
+        ASSERT_TRUE(mRun.frame(kFrame, frame % kDrawEvery == 0));
         played += kFrame;
         for (size_t i = before; i < mCafe->getVisitors().size(); ++i)
             arrivals.push_back(played);
