@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace assetgen
@@ -36,12 +37,31 @@ namespace assetgen
 
     void cCanvas::fill(const tShape& _shape, const tPaint& _paint)
     {
+        const double everywhere = std::numeric_limits<double>::infinity();
+        fill(_shape, _paint, {-everywhere, -everywhere, everywhere, everywhere});
+    }
+
+    void cCanvas::fill(const tShape& _shape, const sColour& _colour, const sArea& _area)
+    {
+        fill(_shape, [&_colour](double, double) { return _colour; }, _area);
+    }
+
+    void cCanvas::fill(const tShape& _shape, const tPaint& _paint, const sArea& _area)
+    {
         const double ox = mOriginX, oy = mOriginY;
         const bool moved = ox != 0 || oy != 0;
         const tShape shape = moved ? tShape([&_shape, ox, oy](double _x, double _y) { return _shape(_x - ox, _y - oy); })
                                    : _shape;
-        for (uint32_t y = 0; y < mHeight; ++y)
-            for (uint32_t x = 0; x < mWidth; ++x)
+        // Pixel (x, y) is sampled within [x, x + 1) x [y, y + 1): the first
+        // and last pixels that reach into the area, on the surface.
+        const double firstX = std::max(0.0, std::floor(_area.left + ox));
+        const double lastX = std::min(double(mWidth) - 1.0, std::floor(_area.right + ox));
+        const double firstY = std::max(0.0, std::floor(_area.top + oy));
+        const double lastY = std::min(double(mHeight) - 1.0, std::floor(_area.bottom + oy));
+        if (lastX < firstX || lastY < firstY)
+            return;
+        for (uint32_t y = uint32_t(firstY); y <= uint32_t(lastY); ++y)
+            for (uint32_t x = uint32_t(firstX); x <= uint32_t(lastX); ++x)
             {
                 const float covered = coverage(shape, x, y);
                 if (covered > 0.f)

@@ -27,9 +27,20 @@ namespace assetgen
         // picture drawn for one size gains margins on a larger surface.
         void setOrigin(double _x, double _y);
 
+        // A rectangle of drawing coordinates.
+        struct sArea
+        {
+            double left, top, right, bottom;
+        };
+
         void fill(const tShape& _shape, const sColour& _colour);
         // The paint is asked once per pixel, at the pixel's centre.
         void fill(const tShape& _shape, const tPaint& _paint);
+        // The same for a shape that holds no point outside _area: only the
+        // pixels reaching into it are sampled, so a small shape on a large
+        // surface takes the time of its own size.
+        void fill(const tShape& _shape, const sColour& _colour, const sArea& _area);
+        void fill(const tShape& _shape, const tPaint& _paint, const sArea& _area);
 
         // The picture rounded to 8 bits per channel.
         cImage toImage() const;

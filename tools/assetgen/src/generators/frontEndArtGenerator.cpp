@@ -132,12 +132,14 @@ namespace assetgen
                 const double wave = 0.16 * _radius * std::sin(p.first / _radius * kPi);
                 return std::fabs(p.second - wave) < std::max(1.2, _radius * 0.08) && std::fabs(p.first) < _radius * 0.82;
             };
-            _canvas.fill(bean, withAlpha(kMocha, _alpha));
+            // The bean, its crease and its gloss lie within its long radius.
+            const cCanvas::sArea area{_x - _radius - 2, _y - _radius - 2, _x + _radius + 2, _y + _radius + 2};
+            _canvas.fill(bean, withAlpha(kMocha, _alpha), area);
             _canvas.fill(shapes::subtract(bean, [=](double _px, double _py) { return bean(_px - 2, _py - 2); }),
-                         withAlpha(kEspresso, _alpha));
-            _canvas.fill(crease, withAlpha(kEspresso, _alpha));
+                         withAlpha(kEspresso, _alpha), area);
+            _canvas.fill(crease, withAlpha(kEspresso, _alpha), area);
             _canvas.fill(shapes::ellipse(_x - _radius * 0.3 * c, _y - _radius * 0.3, _radius * 0.22, _radius * 0.12),
-                         withAlpha(kFoam, 0.25f * _alpha));
+                         withAlpha(kFoam, 0.25f * _alpha), area);
         }
 
         // A cup seen from the side: its bowl between _left and _right, the rim
@@ -316,11 +318,13 @@ namespace assetgen
             for (int row = 0; row < 28; ++row)
             {
                 const double y = 90.0 + row * 20.0;
-                canvas.fill(shapes::clipY([](double, double) { return true; }, y, y + 2.0), withAlpha(kEspresso, 0.35f));
+                canvas.fill(shapes::clipY([](double, double) { return true; }, y, y + 2.0), withAlpha(kEspresso, 0.35f),
+                            {-kBackdropSide, y, 1024.0 + kBackdropSide, y + 2.0});
                 for (int col = -5; col < 26; ++col)
                 {
                     const double x = col * 50.0 + (row % 2) * 25.0;
-                    canvas.fill(roundedRect(x, y, x + 2.0, y + 20.0, 0.5), withAlpha(kEspresso, 0.3f));
+                    canvas.fill(roundedRect(x, y, x + 2.0, y + 20.0, 0.5), withAlpha(kEspresso, 0.3f),
+                                {x, y, x + 2.0, y + 20.0});
                 }
             }
             // The big window with the warm room behind it.
@@ -367,14 +371,17 @@ namespace assetgen
             for (int i = 0; i < 22; ++i)
             {
                 const double x = 74.0 + i * 22.5;
-                canvas.fill(disc(x, 598.0 - (i % 3) * 3, 10.0), kLeaf);
-                canvas.fill(disc(x + 4, 592.0 - (i % 2) * 4, 5.0), i % 2 ? kHoneyLight : kFoam);
+                const double leafY = 598.0 - (i % 3) * 3, flowerY = 592.0 - (i % 2) * 4;
+                canvas.fill(disc(x, leafY, 10.0), kLeaf, {x - 10.0, leafY - 10.0, x + 10.0, leafY + 10.0});
+                canvas.fill(disc(x + 4, flowerY, 5.0), i % 2 ? kHoneyLight : kFoam,
+                            {x - 1.0, flowerY - 5.0, x + 9.0, flowerY + 5.0});
             }
             // The pavement.
             canvas.fill(shapes::clipY([](double, double) { return true; }, 640.0, 768.0),
                         verticalGradient(sColour::fromRgb(0x8c7a6a), sColour::fromRgb(0x5e5046), 640.0, 768.0));
             for (int i = -2; i < 14; ++i)
-                canvas.fill(roundedRect(i * 96.0, 690.0, i * 96.0 + 2.0, 768.0, 1.0), withAlpha(kEspresso, 0.3f));
+                canvas.fill(roundedRect(i * 96.0, 690.0, i * 96.0 + 2.0, 768.0, 1.0), withAlpha(kEspresso, 0.3f),
+                            {i * 96.0, 690.0, i * 96.0 + 2.0, 768.0});
             canvas.fill(shapes::clipY([](double, double) { return true; }, 640.0, 648.0), withAlpha(kEspresso, 0.5f));
             return canvas.toImage();
         }
