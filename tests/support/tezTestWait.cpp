@@ -1,5 +1,7 @@
 #include "tezTestWait.h"
 
+#include "tezTestPlaySteps.h"
+
 #include <algorithm>
 #include <thread>
 #include <utility>
@@ -34,7 +36,8 @@ namespace tez::test
         }
     }
 
-    cPlayClock::cPlayClock(std::function<int()> _played) : mPlayed(std::move(_played)), mOuter(currentClock())
+    cPlayClock::cPlayClock(std::function<int()> _played, const cPlaySteps* _steps)
+        : mPlayed(std::move(_played)), mSteps(_steps), mOuter(currentClock())
     {
         currentClock() = this;
     }
@@ -77,9 +80,14 @@ namespace tez::test
             // What happened in the frames that ran past the end still counts.
             if (played - from >= _frames || now - lastGrown >= kStallLimit)
                 return _done();
-            // What the game tells is read from its files: a look every few
-            // frames leaves the cores to the game.
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            // A game in step plays its next step; any other is looked at
+            // every few frames, which leaves the cores to the game (what it
+            // tells is read from its files).
+            const cPlayClock* clock = currentClock();
+            if (clock && clock->steps())
+                clock->steps()->advance();
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
 }

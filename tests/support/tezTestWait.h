@@ -8,6 +8,8 @@
 
 namespace tez::test
 {
+    class cPlaySteps;
+
     // How long a test waits for something that arrives within a frame or two
     // on an idle machine: generous, so a loaded machine only makes it slower.
     constexpr std::chrono::seconds kWaitLimit{20};
@@ -29,7 +31,8 @@ namespace tez::test
     // A wait measured by the game's own clock: runs _step and checks _done as
     // waitUntil does, until _done holds (true), or _played() (the frames the
     // game tells it has played, growing) has grown by _frames since the call,
-    // or has not grown for kStallLimit (false).
+    // or has not grown for kStallLimit (false). While the clock set is of a
+    // game in step with the test, each look lets it play a step further.
     bool waitWhilePlaying(const std::function<bool()>& _done, const std::function<int()>& _played, int _frames,
                           const std::function<void()>& _step = nullptr);
 
@@ -38,22 +41,25 @@ namespace tez::test
     // their timeouts on it (the newest clock when several are set). A
     // timeout's second is kFramesPerSecond frames: more than a fast machine
     // plays in one, so that no wait gives a game less time than it had
-    // when it was measured in the machine's seconds.
+    // when it was measured in the machine's seconds. The clock of a game in
+    // step with the test (_steps) lets it play on at every look of a wait.
     class cPlayClock
     {
     public:
         static constexpr int kFramesPerSecond = 120;
 
-        explicit cPlayClock(std::function<int()> _played);
+        explicit cPlayClock(std::function<int()> _played, const cPlaySteps* _steps = nullptr);
         ~cPlayClock();
 
         int played() const { return mPlayed(); }
+        const cPlaySteps* steps() const { return mSteps; }
 
         cPlayClock(const cPlayClock&) = delete;
         cPlayClock& operator=(const cPlayClock&) = delete;
 
     private:
         std::function<int()> mPlayed;
+        const cPlaySteps* mSteps;
         cPlayClock* mOuter;
     };
 }

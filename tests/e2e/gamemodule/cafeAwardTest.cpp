@@ -63,10 +63,17 @@ namespace
             << log();
         ASSERT_TRUE(shots.keep("confirmed"));
 
-        ASSERT_TRUE(tez::test::waitUntil([&] { return logged("The award progress opens"); }, 30s, [&] {
+        // The HUD's menu button brings the in-game menu in (again if it
+        // never came); its awards button, once the menu stands, the progress.
+        for (int attempt = 0; attempt < 3 && !logged("Game menu stands"); ++attempt)
+        {
             game.clickAt(kAwardMenuX, kAwardMenuY);
-            game.clickAt(kAwardsX, kAwardsY);
-        })) << log();
+            tez::test::waitUntil([&] { return logged("Game menu stands"); }, 10s);
+        }
+        ASSERT_TRUE(logged("Game menu stands")) << log();
+        ASSERT_TRUE(tez::test::waitUntil([&] { return logged("The award progress opens"); }, 30s,
+                                         [&] { game.clickAt(kAwardsX, kAwardsY); }))
+            << log();
         // The menu's hide and the window's show have ended a second later.
         const int opened = shots.lastFrame();
         ASSERT_TRUE(tez::test::waitUntil([&] { return shots.lastFrame() > opened + 60; }, 30s));

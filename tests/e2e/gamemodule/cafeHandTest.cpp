@@ -104,17 +104,17 @@ namespace
 
             if (!_component.empty())
             {
-                // The drink finger pressed, the component's output clicked.
+                // The drink finger pressed, then the component's output
+                // clicked until it gives (the finger again if it never does:
+                // a second press lets the finger go).
                 ASSERT_TRUE(pointOf(log(), "device '" + _component + "' output 0", x, y)) << log();
+                const auto given = [&] { return log().find("Device '" + _component + "' gives") != std::string::npos; };
                 ASSERT_TRUE(tez::test::waitUntil(
                     [&] {
-                        return log().find("Device '" + _component + "' gives") != std::string::npos;
-                    },
-                    30s,
-                    [&] {
                         game.clickAt(kDrinkFinger[0], kDrinkFinger[1]);
-                        game.clickAt(x, y);
-                    }))
+                        return tez::test::waitUntil(given, 1s, [&] { game.clickAt(x, y); });
+                    },
+                    30s))
                     << log();
                 EXPECT_TRUE(shots.keep("component_in_hand"));
             }

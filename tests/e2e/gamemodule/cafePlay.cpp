@@ -32,7 +32,7 @@ namespace cafePlay
     std::vector<std::string> CafePlay::env(int _frames) const
     {
         return {"XDG_DATA_HOME=" + mHome.path(), "ALSOFT_DRIVERS=null", "TEZ_HEADLESS_FRAMES=" + std::to_string(_frames),
-                "TEZ_HEADLESS_DRAW_EVERY=2", "TEZ_TEST_COMICS_SEEN=1"};
+                "TEZ_HEADLESS_DRAW_EVERY=4", "TEZ_TEST_COMICS_SEEN=1"};
     }
 
     std::string CafePlay::cafe()

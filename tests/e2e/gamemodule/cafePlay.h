@@ -21,10 +21,11 @@ namespace cafePlay
         void SetUp() override;
 
         // The environment of one headless play of _frames frames: the
-        // per-user folder, OpenAL's null output, the frames, every other
+        // per-user folder, OpenAL's null output, the frames, every fourth
         // frame drawn (the software renderer's time is most of a frame's;
-        // what the screen shows is at most one frame behind the play) and a
-        // new café that opens without its opening comics.
+        // what the screen shows is at most three frames behind the play; a
+        // play in step with its test draws where the test looks instead)
+        // and a new café that opens without its opening comics.
         std::vector<std::string> env(int _frames) const;
         // The cafe executable.
         static std::string cafe();

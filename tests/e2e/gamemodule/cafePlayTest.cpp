@@ -7,6 +7,7 @@
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
+#include "tezTestPlaySteps.h"
 #include "tezTestProcess.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
@@ -153,6 +154,33 @@ TEST_F(CafePlay, TheCafeIsSavedAtTheEndAndRestoredAtTheNextStart)
     // One player: the second start took the first one's profile.
     EXPECT_TRUE(fs::exists(userFolder() + "profiles/00000001.xml"));
     EXPECT_FALSE(fs::exists(userFolder() + "profiles/00000002.xml"));
+}
+
+// A play in step with its test plays exactly the frames the test allows and
+// stands still where it stopped; let go, it plays its frames out and tells
+// that its play is over.
+TEST_F(CafePlay, APlayInStepPlaysOnlyTheFramesItIsAllowed)
+{
+    const int kFramesPerLook = 5, kFrames = 40;
+    tez::test::cPlaySteps steps(mHome.path() + "/steps", kFramesPerLook);
+    std::vector<std::string> variables = env(kFrames);
+    variables.insert(variables.end(), {"TEZ_TEST_TUTORIAL_TAUGHT=1", steps.variable()});
+    cProcess game({cafe()}, variables);
+    for (int look = 1; look <= 3; ++look)
+    {
+        ASSERT_TRUE(steps.advance()) << log();
+        EXPECT_EQ(look * kFramesPerLook, steps.played());
+        EXPECT_FALSE(steps.ended());
+    }
+    // Held after its fifteenth frame: the tenth was told, the twentieth never.
+    EXPECT_NE(std::string::npos, log().find("Headless play: 10 frames")) << log();
+    EXPECT_EQ(std::string::npos, log().find("Headless play: 20 frames")) << log();
+
+    steps.release();
+    EXPECT_EQ(0, cafePlay::waitForEnd(game, userFolder() + "tez.log")) << log();
+    EXPECT_TRUE(steps.ended());
+    EXPECT_EQ(kFrames, steps.played());
+    EXPECT_NE(std::string::npos, log().find("Headless play: 40 frames")) << log();
 }
 
 // Saves that cannot be written do not stop the game: with a file where the

@@ -1,7 +1,8 @@
 // The whole game as a new player meets it, in windowed plays under the test
 // display with real keys and clicks, on the headless clock from the logos on
-// (every frame a set stretch of game time, so that they run in minutes and a
-// slow machine makes them longer, never different). The first play starts from an empty per-user folder:
+// (every frame a set stretch of game time, so that they run in minutes) and in
+// step with the test (the game plays only a few frames between two looks of
+// the test, so that a slow machine makes the plays longer, never different). The first play starts from an empty per-user folder:
 // the logos, a new profile, the main menu and Play; the opening comics
 // skipped; the tutorial's first tips followed (the welcome, the first
 // guest's order, the espresso brewed, taken and handed over, the pastry
@@ -27,6 +28,7 @@
 #include "cafePlay.h"
 #include "cafeVisits.h"
 #include "tezTestPaths.h"
+#include "tezTestPlaySteps.h"
 #include "tezTestProcess.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
@@ -60,6 +62,10 @@ namespace
     // frame of real time raised by a speed would stop them on a slow machine.)
     const char* const kThroughPlaySpeed = "TEZ_HEADLESS_SPEED=4";
     const char* const kFixturePlaySpeed = "TEZ_HEADLESS_SPEED=8";
+    // The frames the windowed plays go on between two looks of the test
+    // (the last of them drawn): about a quarter or half of a second of
+    // play, as a player's eye and hand follow the café.
+    const int kFramesPerLook = 4;
     // The level the first play reaches by hand.
     const uint32_t kThroughLevel = 2;
     // Window pixels of the 1024 x 768 layouts: the game-mode question's
@@ -142,17 +148,18 @@ namespace
         }
 
         // The game started with _env from its logos on the headless clock,
-        // its window found and focused; until it has ended (leaveTheGame),
-        // every wait of the test counts the frames it plays.
+        // its window found and focused; until it has ended (leaveTheGame) it
+        // plays in step with the test: every wait of the test lets it play
+        // kFramesPerLook frames between two looks and counts its frames.
         std::unique_ptr<tez::test::cProcess> start(std::vector<std::string> _env)
         {
-            _env.insert(_env.end(), {"TEZ_HEADLESS_FRAMES=2000000000", "TEZ_HEADLESS_FROM_LOGOS=1"});
+            mSteps = std::make_unique<tez::test::cPlaySteps>(mHome.path() + "/steps", kFramesPerLook);
+            _env.insert(_env.end(), {"TEZ_HEADLESS_FRAMES=2000000000", "TEZ_HEADLESS_FROM_LOGOS=1", mSteps->variable()});
             auto game = std::make_unique<tez::test::cProcess>(std::vector<std::string>{cafe()}, _env);
             // A slow start on a loaded machine is no fault; only one that never ends is.
             EXPECT_TRUE(tez::test::waitUntil([&] { return (mWindow = cafePlay::gameWindow()) != 0; },
                                              tez::test::kStallLimit));
-            mClock = std::make_unique<tez::test::cPlayClock>(
-                [this] { return cafePlay::playedFrames(userFolder() + "tez.log"); });
+            mClock = std::make_unique<tez::test::cPlayClock>([this] { return mSteps->played(); }, mSteps.get());
             mInput = std::make_unique<tez::test::cXdotool>(mWindow);
             mInput->focus();
             return game;
@@ -605,6 +612,7 @@ namespace
                 << failureStory();
             ASSERT_EQ(0, cafePlay::waitForEnd(_game, userFolder() + "tez.log")) << failureStory();
             mClock.reset();
+            mSteps.reset();
             EXPECT_EQ(std::string::npos, log().find("Error")) << failureStory();
         }
 
@@ -638,7 +646,8 @@ namespace
         std::multiset<std::string> mHeld;
         std::unique_ptr<tez::test::cXdotool> mInput;
         unsigned long mWindow = 0;
-        // The clock of the windowed play while it runs.
+        // The windowed play's steps and clock while it runs.
+        std::unique_ptr<tez::test::cPlaySteps> mSteps;
         std::unique_ptr<tez::test::cPlayClock> mClock;
     };
 }

@@ -8,6 +8,7 @@
 #include "tezTestLog.h"
 #include "tezTestPaths.h"
 #include "tezTestPixels.h"
+#include "tezTestPlaySteps.h"
 #include "tezTestProcess.h"
 #include "tezTestWait.h"
 #include "tezTestXdotool.h"
@@ -537,16 +538,29 @@ namespace cafePlay
 
     // The café played in a window of its own with its tutorial taught (unless
     // _taught is false) and the tests' aids _env asks for, until closed:
-    // _frames headless frames of _speed sixtieths of a second. Its waits and
-    // clicks go by the game's clock (the frames its log tells of), so that a
-    // slow machine makes them longer, never shorter in game time.
+    // _frames headless frames of _speed sixtieths of a second. It plays in
+    // step with the test, kFramesPerLook frames between two looks of a wait
+    // (the last of them drawn), and its waits and clicks go by the game's
+    // clock (the frames its log tells of), so that a slow machine makes them
+    // longer, never different in game time.
     class cPlayedCafe
     {
     public:
+        static constexpr int kFramesPerLook = 4;
+
         cPlayedCafe(std::vector<std::string> _env, int _speed, const std::string& _screenshot, int _series,
                     bool _taught = true)
-            : mLogPath(logPathOf(_env)), mSpeed(std::max(_speed, 1))
+            : mLogPath(logPathOf(_env)), mSpeed(std::max(_speed, 1)),
+              mSteps(std::make_unique<tez::test::cPlaySteps>(homeOf(_env) + "/steps", kFramesPerLook))
         {
+            // A play in step draws where the test looks: a count of frames to
+            // draw that the variables ask for is left out.
+            _env.erase(std::remove_if(_env.begin(), _env.end(),
+                                      [](const std::string& _entry) {
+                                          return _entry.rfind("TEZ_HEADLESS_DRAW_EVERY=", 0) == 0;
+                                      }),
+                       _env.end());
+            _env.push_back(mSteps->variable());
             if (_taught)
                 _env.push_back("TEZ_TEST_TUTORIAL_TAUGHT=1");
             _env.push_back("TEZ_HEADLESS_SPEED=" + std::to_string(_speed));
@@ -569,7 +583,7 @@ namespace cafePlay
             if (tez::test::waitUntil(isNew, tez::test::kStallLimit))
                 mPointer = std::make_unique<tez::test::cXdotool>(window);
             // From now on every wait of the test counts the game's time.
-            mClock = std::make_unique<tez::test::cPlayClock>([this] { return played(); });
+            mClock = std::make_unique<tez::test::cPlayClock>([this] { return played(); }, mSteps.get());
         }
 
         // Its clock is set while it lives: it stays where it was made.
@@ -713,7 +727,7 @@ namespace cafePlay
                 return -1;
             // Saving and shutting down takes seconds; a sanitized build on a
             // busy machine takes far longer.
-            return mGame->wait(tez::test::kStallLimit);
+            return wait();
         }
 
         // How often the game's log tells _text.
@@ -741,15 +755,20 @@ namespace cafePlay
             return true;
         }
 
-        // The game's log in the per-user folder _env names (or the test's own).
-        static std::string logPathOf(const std::vector<std::string>& _env)
+        // The folder of per-user folders _env names (or the test's own).
+        static std::string homeOf(const std::vector<std::string>& _env)
         {
             static const std::string kHome = "XDG_DATA_HOME=";
             std::string home = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
             for (const std::string& entry : _env)
                 if (entry.rfind(kHome, 0) == 0)
                     home = entry.substr(kHome.size());
-            return home + "/Talvory/Glimmerbrookly/tez.log";
+            return home;
+        }
+        // The game's log in the per-user folder _env names.
+        static std::string logPathOf(const std::vector<std::string>& _env)
+        {
+            return homeOf(_env) + "/Talvory/Glimmerbrookly/tez.log";
         }
 
         // The café picks what is under the pointer when it moves: a pointer
@@ -766,6 +785,7 @@ namespace cafePlay
 
         std::string mLogPath;
         int mSpeed;
+        std::unique_ptr<tez::test::cPlaySteps> mSteps;
         std::unique_ptr<cProcess> mGame;
         std::unique_ptr<tez::test::cXdotool> mPointer;
         std::unique_ptr<tez::test::cPlayClock> mClock;
