@@ -89,6 +89,7 @@
 
 #include <locale>
 #include <sstream>
+#include <string>
 
 using namespace tez;
 
@@ -363,136 +364,151 @@ void cGameModule::addTestDevice(cGameProfile& _cafe) const
                    "\" (<configuration Id> <column> <row>, repeated)");
 }
 
+const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::loadSteps()
+{
+    static const std::array<sLoadStep, LOAD_STEPS> steps = {{
+        {"tutorial and HUD",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mTutorial.reset(new cTutorial());
+             _module.applyTestAids(_visit);
+             _visit.mViews = std::make_unique<cCafeViews>();
+             _visit.mHud.reset(new cGameUI(&_module));
+             // The HUD owns its quest column and shows, hides, enables and
+             // disables it with itself.
+             new cQuestButtonsPanel(_visit.mHud.get());
+             // Its menu button is a root view: the whole interface waits
+             // hidden for the café to run.
+             _visit.mHud->hideInterface();
+         }},
+        {"game menu",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mMenu.reset(new cGameMenu(&_module));
+             _visit.mMenu->getAwardsButton()->setOnClick(&cAwardProgressWindow::onGameMenuAwards);
+         }},
+        {"nothing", nullptr},
+        {"exit question",
+         [](cGameModule& _module, sVisit& _visit) { _visit.mExit.reset(new cExitGame(&_module, _module.mExitModule)); }},
+        {"floor", [](cGameModule& _module, sVisit&) { _module.createFloor(); }},
+        {"hand",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mHand.reset(new cGameHand(&_module));
+             _visit.mTableHandOver = std::make_unique<cTableHandOver>();
+         }},
+        {"money",
+         [](cGameModule& _module, sVisit& _visit) {
+             if (!cGameMoney::getInstance())
+                 _visit.mMoney.reset(new cGameMoney(&_module));
+         }},
+        {"nothing", nullptr},
+        {"couriers and phone tip",
+         [](cGameModule&, sVisit& _visit) {
+             _visit.mCouriers = std::make_unique<cCourierManager>();
+             _visit.mPhoneTip.reset(new cPhoneTip());
+             XmlResourcePtr layout(cXmlManager::getXmlResource(PHONE_TIP_FILE));
+             _visit.mPhoneTip->loadXML(layout->getXml());
+         }},
+        {"scene",
+         [](cGameModule& _module, sVisit& _visit) {
+             if (!_visit.mScene)
+                 _module.createScene();
+         }},
+        {"factories and records", [](cGameModule& _module, sVisit&) { _module.createFactoriesAndRecords(); }},
+        {"café", [](cGameModule& _module, sVisit&) { _module.createCafe(); }},
+        {"experience",
+         [](cGameModule& _module, sVisit& _visit) {
+             if (!cGameExperience::getInstance())
+                 _visit.mExperience.reset(new cGameExperience(&_module));
+         }},
+        {"shops",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mDiscounter = std::make_unique<cPriceDiscounter>();
+             _visit.mDeviceMarket.setMaker([&_module] { return new cGameDeviceMarket(&_module); });
+             _visit.mExteriorShop.setMaker([&_module] { return new cExteriorShop(&_module); });
+             _visit.mHud->getExteriorShopButton()->setOnClick(&cExteriorShop::onExteriorShopButton);
+         }},
+        {"quest dialogs",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
+             _visit.mQuestDlg.setMaker([] { return new cQuestDlg(); });
+             _visit.mQuestComplete.setMaker([&_module] { return new cQuestComplete(&_module); });
+         }},
+        // Hidden unless its layout shows it.
+        {"layout editor", [](cGameModule&, sVisit& _visit) { _visit.mEditor.reset(new cEditorUI()); }},
+        // Drawn only for the layout editor.
+        {"placement grid",
+         [](cGameModule&, sVisit& _visit) {
+             _visit.mGrid.reset(new cGrid());
+             _visit.mGrid->hide();
+         }},
+        {"placing panels",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mPutDevice.reset(new cPutDevice(&_module));
+             _visit.mUpgradeDevice.reset(new cUpgradeDevice(&_module));
+             _visit.mApplyStyle.reset(new cApplyStyleConfirmation(&_module));
+             _visit.mNoMountDevice.reset(new cNoMountDevice(&_module));
+             _visit.mNoFlowerTable.reset(new cNoFlowerTable(&_module));
+             _visit.mNoCupBoard.reset(new cNoCupBoard(&_module));
+             _visit.mNoOldStyleDevices.reset(new cNoOldStyleDevices(&_module));
+             _visit.mLimitDevice.reset(new cLimitDevice(&_module));
+         }},
+        {"camera scroll",
+         [](cGameModule&, sVisit& _visit) {
+             _visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
+         }},
+        {"nothing", nullptr},
+        {"recipe book",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mRecipesView.setMaker([&_module] { return new cRecipesView(&_module); });
+             _visit.mRecipesNew.reset(new cRecipesNew(&_module));
+             _visit.mHud->getRecipesButton()->setOnClick(&cRecipesView::onRecipesButton);
+             _visit.mHud->getMoveButton()->setOnClick(&cCloseMovingRegime::onArrangeButton);
+         }},
+        {"staff window",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mStaffs.setMaker([&_module] {
+                 cStaffsView* window = new cStaffsView(&_module);
+                 window->hide();
+                 window->disable();
+                 return window;
+             });
+             _visit.mHud->getPersonnelButton()->setOnClick(&cStaffsView::onPersonnelButton);
+         }},
+        {"inventory",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mHud->getInventoryButton()->setOnClick(&cInventoryManager::onInventoryButton);
+             if (_module.mTestAids.mDepot)
+             {
+                 _visit.mDepot.reset(new cGameDepot(&_module));
+                 _visit.mCrystalMarket.reset(new cCrystalMarket(&_module));
+                 _visit.mInventory = std::make_unique<cInventoryManager>(&_module);
+             }
+         }},
+        {"serving-table list",
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mTableList.setMaker([&_module] { return new cOficiantTableList(&_module); });
+         }},
+        {"nothing", nullptr},
+        {"nothing", nullptr},
+        {"level-up window", [](cGameModule& _module, sVisit& _visit) { _visit.mLevelUp.reset(new cLevelUp(&_module)); }},
+        {"exit dialog", [](cGameModule& _module, sVisit& _visit) { _visit.mExitDialog.reset(new cExit(&_module)); }},
+    }};
+    return steps;
+}
+
 void cGameModule::loadStep()
 {
     try
     {
         if (!mVisit)
             mVisit = std::make_unique<sVisit>();
-        sVisit& visit = *mVisit;
-        switch (getStep())
+        if (getStep() < LOAD_STEPS)
         {
-        case 0:
-            visit.mTutorial.reset(new cTutorial());
-            applyTestAids(visit);
-            visit.mViews = std::make_unique<cCafeViews>();
-            visit.mHud.reset(new cGameUI(this));
-            // The HUD owns its quest column and shows, hides, enables and
-            // disables it with itself.
-            new cQuestButtonsPanel(visit.mHud.get());
-            // Its menu button is a root view: the whole interface waits
-            // hidden for the café to run.
-            visit.mHud->hideInterface();
-            break;
-        case 1:
-            visit.mMenu.reset(new cGameMenu(this));
-            visit.mMenu->getAwardsButton()->setOnClick(&cAwardProgressWindow::onGameMenuAwards);
-            break;
-        case 3:
-            visit.mExit.reset(new cExitGame(this, mExitModule));
-            break;
-        case 4:
-            createFloor();
-            break;
-        case 5:
-            visit.mHand.reset(new cGameHand(this));
-            visit.mTableHandOver = std::make_unique<cTableHandOver>();
-            break;
-        case 6:
-            if (!cGameMoney::getInstance())
-                visit.mMoney.reset(new cGameMoney(this));
-            break;
-        case 8:
-        {
-            visit.mCouriers = std::make_unique<cCourierManager>();
-            visit.mPhoneTip.reset(new cPhoneTip());
-            XmlResourcePtr layout(cXmlManager::getXmlResource(PHONE_TIP_FILE));
-            visit.mPhoneTip->loadXML(layout->getXml());
-            break;
-        }
-        case 9:
-            if (!visit.mScene)
-                createScene();
-            startup::mark("café scene built");
-            break;
-        case 10:
-            createFactoriesAndRecords();
-            break;
-        case 11:
-            createCafe();
-            break;
-        case 12:
-            if (!cGameExperience::getInstance())
-                visit.mExperience.reset(new cGameExperience(this));
-            break;
-        case 13:
-            visit.mDiscounter = std::make_unique<cPriceDiscounter>();
-            visit.mDeviceMarket.setMaker([this] { return new cGameDeviceMarket(this); });
-            visit.mExteriorShop.setMaker([this] { return new cExteriorShop(this); });
-            visit.mHud->getExteriorShopButton()->setOnClick(&cExteriorShop::onExteriorShopButton);
-            break;
-        case 14:
-            visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
-            visit.mQuestDlg.setMaker([] { return new cQuestDlg(); });
-            visit.mQuestComplete.setMaker([this] { return new cQuestComplete(this); });
-            break;
-        case 15:
-            // Hidden unless its layout shows it.
-            visit.mEditor.reset(new cEditorUI());
-            break;
-        case 16:
-            // Drawn only for the layout editor.
-            visit.mGrid.reset(new cGrid());
-            visit.mGrid->hide();
-            break;
-        case 17:
-            visit.mPutDevice.reset(new cPutDevice(this));
-            visit.mUpgradeDevice.reset(new cUpgradeDevice(this));
-            visit.mApplyStyle.reset(new cApplyStyleConfirmation(this));
-            visit.mNoMountDevice.reset(new cNoMountDevice(this));
-            visit.mNoFlowerTable.reset(new cNoFlowerTable(this));
-            visit.mNoCupBoard.reset(new cNoCupBoard(this));
-            visit.mNoOldStyleDevices.reset(new cNoOldStyleDevices(this));
-            visit.mLimitDevice.reset(new cLimitDevice(this));
-            break;
-        case 18:
-            visit.mScroll.reset(new cGameScroll(cEngine::getInstance()->getCamera()));
-            break;
-        case 20:
-            visit.mRecipesView.setMaker([this] { return new cRecipesView(this); });
-            visit.mRecipesNew.reset(new cRecipesNew(this));
-            visit.mHud->getRecipesButton()->setOnClick(&cRecipesView::onRecipesButton);
-            visit.mHud->getMoveButton()->setOnClick(&cCloseMovingRegime::onArrangeButton);
-            break;
-        case 21:
-            visit.mStaffs.setMaker([this] {
-                cStaffsView* window = new cStaffsView(this);
-                window->hide();
-                window->disable();
-                return window;
-            });
-            visit.mHud->getPersonnelButton()->setOnClick(&cStaffsView::onPersonnelButton);
-            break;
-        case 22:
-            visit.mHud->getInventoryButton()->setOnClick(&cInventoryManager::onInventoryButton);
-            if (mTestAids.mDepot)
+            const sLoadStep& step = loadSteps()[getStep()];
+            if (step.mRun)
             {
-                visit.mDepot.reset(new cGameDepot(this));
-                visit.mCrystalMarket.reset(new cCrystalMarket(this));
-                visit.mInventory = std::make_unique<cInventoryManager>(this);
+                step.mRun(*this, *mVisit);
+                startup::mark("café step " + std::to_string(getStep()) + " (" + step.mName + ") done");
             }
-            break;
-        case 23:
-            visit.mTableList.setMaker([this] { return new cOficiantTableList(this); });
-            break;
-        case 26:
-            visit.mLevelUp.reset(new cLevelUp(this));
-            break;
-        case 27:
-            visit.mExitDialog.reset(new cExit(this));
-            break;
-        default:
-            break;
         }
         cModule::loadStep();
     }

@@ -40,6 +40,7 @@
 #include "Game/iComicsPlayer.h"
 #include "utils/tezSingleton.h"
 
+#include <array>
 #include <memory>
 
 namespace tez
@@ -98,7 +99,8 @@ protected:
     // the café down (discardUnions) before.
     ~cGameModule() override;
 
-    // The work of the step whose number is getStep(), then the base step.
+    // The work of the step whose number is getStep() (loadSteps), then the
+    // base step.
     void loadStep() override;
     // The module's screen shows, complete, from this frame on: the HUD
     // shows, the café is loaded (saved or new), the whole interface and the
@@ -108,6 +110,16 @@ protected:
 
 private:
     struct sVisit;
+
+    // One load step: its name, which the start-up timeline tells, and its
+    // work on the visit; a step that makes nothing has none.
+    struct sLoadStep
+    {
+        const char* mName;
+        void (*mRun)(cGameModule& _module, sVisit& _visit);
+    };
+    // The café's load steps in their order.
+    static const std::array<sLoadStep, LOAD_STEPS>& loadSteps();
 
     void createScene();
     // The camera stands CAMERA_BACK_OFF behind the scene's camera node and
