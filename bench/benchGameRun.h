@@ -10,7 +10,7 @@
 #include "benchWindowFocus.h"
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
-#include "FrontEnd/sTestAids.h"
+#include "TestAids/cTestAids.h"
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 
@@ -28,6 +28,7 @@ public:
     // Each of _userFiles is a name below the per-user folder and its text.
     explicit cGameRun(bool _atOnce, const std::vector<std::pair<std::string, std::string>>& _userFiles = {},
                       const sTestAids& _aids = sTestAids())
+        : mAids(_aids)
     {
         char home[] = "/tmp/cafe_bench.XXXXXX";
         mHome = mkdtemp(home) ? home : "";
@@ -39,7 +40,7 @@ public:
             std::ofstream(userFolder / file.first) << file.second;
         }
         mDelegate.setPlayAtOnce(_atOnce);
-        mDelegate.setTestAids(_aids);
+        mDelegate.setVisitPlugIn(mAids);
         mApplication = std::make_unique<tez::cApplication>(&mDelegate);
         mApplication->run(nullptr, false);
         benchFocus(tez::cEngine::getInstance()->getRenderWindow());
@@ -69,6 +70,7 @@ public:
 
 private:
     std::string mHome;
+    const cTestAids mAids;
     cApplicationDelegate mDelegate;
     std::unique_ptr<tez::cApplication> mApplication;
 };

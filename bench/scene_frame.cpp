@@ -788,14 +788,15 @@ namespace
     {
         if (!canRender(_state))
             return;
+        // The staff stay hired in the save; the next visits hire no more.
+        sTestAids later = scaleAids();
+        later.mHire.clear();
+        later.mQuests.clear();
+        const cTestAids laterAids(later);
         cGameRun game(true, {{"game/pole.xml", scaleFloor()}}, scaleAids());
         if (!fillScaleCafe(_state, game, size_t(_state.range(0))))
             return;
-        // The staff stay hired in the save; the next visits hire no more.
-        sTestAids aids = scaleAids();
-        aids.mHire.clear();
-        aids.mQuests.clear();
-        cGameModule::getInstance()->setTestAids(aids);
+        cGameModule::getInstance()->setVisitPlugIn(laterAids);
         cModuleManager* modules = cModuleManager::getInstance();
         const auto leave = [&game, modules]
         {

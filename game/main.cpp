@@ -2,7 +2,7 @@
 // error that reaches it into one "Call stack" line in the log and on stderr,
 // with the error's cause on stderr as well.
 #include "FrontEnd/cApplicationDelegate.h"
-#include "FrontEnd/sTestAids.h"
+#include "TestAids/cTestAids.h"
 #include "core/tezApplication.h"
 #include "core/tezEngine.h"
 #include "utils/tezCallStack.h"
@@ -163,52 +163,6 @@ namespace
             params["logDetail"] = "verbose";
         return params;
     }
-
-    // The environment variable _name's text; empty when it is not set.
-    std::string environment(const char* _name)
-    {
-        const char* value = std::getenv(_name);
-        return value ? value : "";
-    }
-
-    // Aids for the tests that play the game, never for a player: set to
-    // any value, TEZ_TEST_SERVE_WISHES serves a visitor what it wished when
-    // it is clicked after its order was taken, TEZ_TEST_SHOW_PLACES logs
-    // where to click, TEZ_TEST_TUTORIAL_TAUGHT starts the café with its
-    // tutorial done and TEZ_TEST_COMICS_SEEN without its opening comics;
-    // TEZ_TEST_WISH names the recipe every customer wishes
-    // and TEZ_TEST_DEVICE a device a new café has as well (announcing the
-    // recipes it makes possible with TEZ_TEST_NEW_RECIPES); TEZ_TEST_HIRE
-    // hires staff as the café opens, TEZ_TEST_WATCH_DAY logs the café's
-    // day: its sign, street light, clock and expansion, TEZ_TEST_AWARD
-    // counts towards an award as the café opens, and TEZ_TEST_QUESTS begins
-    // story quests at once; TEZ_TEST_DEPOT makes the depot, crystal market
-    // and inventory and TEZ_TEST_REWARD grants rewards as the café opens;
-    // TEZ_TEST_SAVE_EVERY saves the café every n frames,
-    // TEZ_TEST_LARGEST_CAFE opens it at the top level with every
-    // expansion, TEZ_TEST_SOAK_WATCH tells its frame times and longest
-    // visits (sTestAids).
-    sTestAids testAidsFromEnvironment()
-    {
-        sTestAids aids;
-        aids.mServeWishes = std::getenv("TEZ_TEST_SERVE_WISHES") != nullptr;
-        aids.mShowPlaces = std::getenv("TEZ_TEST_SHOW_PLACES") != nullptr;
-        aids.mWish = environment("TEZ_TEST_WISH");
-        aids.mExtraDevice = environment("TEZ_TEST_DEVICE");
-        aids.mAnnounceRecipes = std::getenv("TEZ_TEST_NEW_RECIPES") != nullptr;
-        aids.mHire = environment("TEZ_TEST_HIRE");
-        aids.mTutorialTaught = std::getenv("TEZ_TEST_TUTORIAL_TAUGHT") != nullptr;
-        aids.mComicsSeen = std::getenv("TEZ_TEST_COMICS_SEEN") != nullptr;
-        aids.mWatchDay = std::getenv("TEZ_TEST_WATCH_DAY") != nullptr;
-        aids.mAward = environment("TEZ_TEST_AWARD");
-        aids.mQuests = environment("TEZ_TEST_QUESTS");
-        aids.mDepot = std::getenv("TEZ_TEST_DEPOT") != nullptr;
-        aids.mRewards = environment("TEZ_TEST_REWARD");
-        aids.mSaveEvery = tez::UInt(std::max(0, std::atoi(environment("TEZ_TEST_SAVE_EVERY").c_str())));
-        aids.mLargestCafe = std::getenv("TEZ_TEST_LARGEST_CAFE") != nullptr;
-        aids.mSoakWatch = tez::UInt(std::max(0, std::atoi(environment("TEZ_TEST_SOAK_WATCH").c_str())));
-        return aids;
-    }
 }
 
 int main()
@@ -217,8 +171,11 @@ int main()
     if (!tez::cApplication::enterProgramFolder())
         std::cerr << "Cannot enter the program's folder" << std::endl;
 
+    // Aids for the tests that play the game, never for a player: inert
+    // unless a TEZ_TEST_ variable asks for one (sTestAids).
+    const cTestAids testAids(sTestAids::fromEnvironment());
     cApplicationDelegate gameDelegate;
-    gameDelegate.setTestAids(testAidsFromEnvironment());
+    gameDelegate.setVisitPlugIn(testAids);
     tez::cApplication application(&gameDelegate);
     const Ogre::NameValuePairList params = engineParameters();
     try

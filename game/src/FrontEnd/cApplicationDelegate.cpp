@@ -52,7 +52,7 @@ void cApplicationDelegate::onInitialize()
         mModules = std::make_unique<cModuleManager>();
         mLogoModule.reset(new cLogoModule());
         mGameModule.reset(new cGameModule());
-        mGameModule->setTestAids(mTestAids);
+        mGameModule->setVisitPlugIn(*mVisitPlugIn);
         mMainMenuModule.reset(new cMainMenuModule());
         mGameModule->setExitModule(mMainMenuModule.get());
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");

@@ -21,7 +21,7 @@
 #pragma once
 
 #include "Base/tOwnedView.h"
-#include "FrontEnd/sTestAids.h"
+#include "FrontEnd/cVisitPlugIn.h"
 #include "core/tezApplicationDelegate.h"
 #include <memory>
 
@@ -76,8 +76,9 @@ public:
     // player's profile (or a new one named DEFAULT_PLAYER), past the logos
     // and the main menu, for playing without anyone at the window.
     void setPlayAtOnce(tez::Bool _atOnce) { mPlayAtOnce = _atOnce; }
-    // Before the start: the aids the tests asked for, for the café module.
-    void setTestAids(const sTestAids& _aids) { mTestAids = _aids; }
+    // Before the start: what joins every café visit (cVisitPlugIn);
+    // _plugIn outlives the delegate's run. cVisitPlugIn::none() until set.
+    void setVisitPlugIn(const cVisitPlugIn& _plugIn) { mVisitPlugIn = &_plugIn; }
 
 private:
     void installComponents();
@@ -116,5 +117,5 @@ private:
     tOwnedView<cGameModule> mGameModule;
     tOwnedView<cMainMenuModule> mMainMenuModule;
     tez::Bool mPlayAtOnce = false;
-    sTestAids mTestAids;
+    const cVisitPlugIn* mVisitPlugIn = &cVisitPlugIn::none();
 };

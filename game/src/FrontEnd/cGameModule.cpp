@@ -6,29 +6,18 @@
 #include "FrontEnd/cExit.h"
 #include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
-#include "Game/cRewardManager.h"
-#include "Data/sRewardInfo.h"
-#include "utils/tezFromString.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/cGameDeviceFactory.h"
 #include "Game/cGamePersonageFactory.h"
-#include "Data/sCellPoint.h"
 #include "Game/cGameProfile.h"
 #include "Game/cOfflineProfitCalculator.h"
 #include "Data/cPriceDiscounter.h"
-#include "Data/cGameDb.h"
 #include "Data/cTimeStamp.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cOrderModels.h"
-#include "Game/scene/cGamePersonal.h"
-#include "Game/scene/cCafeDayWatchAid.h"
-#include "Game/scene/cCafeSaveAid.h"
-#include "Game/scene/cSoakWatchAid.h"
-#include "Game/scene/cStaffWatchAid.h"
-#include "Game/scene/cWishServingAid.h"
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "Game/scene/iServingTableList.h"
 #include "Game/ui/cGameHand.h"
@@ -52,9 +41,6 @@
 #include "Hud/cPhoneTip.h"
 #include "Hud/cQuestViews.h"
 #include "Windows/cCloseMovingRegime.h"
-#include "Windows/cCrystalMarket.h"
-#include "Windows/cGameDepot.h"
-#include "Windows/cInventoryManager.h"
 #include "Windows/cRecipesNew.h"
 #include "Windows/cRecipesView.h"
 #include "Shop/cApplyStyleConfirmation.h"
@@ -72,6 +58,7 @@
 #include "Quests/cQuestComplete.h"
 #include "Quests/cQuestDlg.h"
 #include "Windows/cEditorUI.h"
+#include "Windows/cInventoryManager.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
@@ -87,8 +74,6 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include <locale>
-#include <sstream>
 #include <string>
 
 using namespace tez;
@@ -163,11 +148,6 @@ struct cGameModule::sVisit
     // The application's exit question, asked when the window is to close.
     tOwnedView<cExit> mExitDialog;
     tOwnedView<cTutorial> mTutorial;
-    std::unique_ptr<cWishServingAid> mServingAid;
-    tOwnedView<cStaffWatchAid> mStaffWatch;
-    tOwnedView<cCafeDayWatchAid> mDayWatch;
-    tOwnedView<cCafeSaveAid> mSaveAid;
-    tOwnedView<cSoakWatchAid> mSoakWatch;
     std::unique_ptr<cCafeViews> mViews;
     // Goes after the café, which saves it with itself.
     tOwnedView<cGameHand> mHand;
@@ -179,11 +159,8 @@ struct cGameModule::sVisit
     tOwnedView<cRecipesNew> mRecipesNew;
     tLazyView<cRecipesView> mRecipesView;
     tLazyView<cStaffsView> mStaffs;
-    // The depot, the crystal market and the inventory, which nothing in the
-    // game makes: only a test asks for them (TEZ_TEST_DEPOT).
-    tOwnedView<cGameDepot> mDepot;
-    tOwnedView<cCrystalMarket> mCrystalMarket;
-    std::unique_ptr<cInventoryManager> mInventory;
+    // What the plug-in joined the visit with; goes before the café.
+    std::unique_ptr<cVisitCompanion> mCompanion;
     tLazyView<cOficiantTableList, iServingTableList> mTableList;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
@@ -243,134 +220,13 @@ void cGameModule::activate()
     cModule::activate();
 }
 
-void cGameModule::applyTestAids(sVisit& _visit) const
-{
-    if (mTestAids.mTutorialTaught)
-        if (const cGameDb* db = cGameDb::getInstance())
-            for (const auto& tip : db->getTutorialItems())
-                _visit.mTutorial->setDone(tip.second, true);
-    if (mTestAids.mServeWishes || mTestAids.mShowPlaces || !mTestAids.mWish.empty())
-        _visit.mServingAid = std::make_unique<cWishServingAid>(mTestAids.mServeWishes, mTestAids.mShowPlaces,
-                                                               mTestAids.mWish);
-    if (mTestAids.mWatchDay)
-    {
-        _visit.mDayWatch.reset(new cCafeDayWatchAid());
-        _visit.mDayWatch->show();
-        _visit.mDayWatch->enable();
-    }
-    if (mTestAids.mSaveEvery > 0)
-    {
-        _visit.mSaveAid.reset(new cCafeSaveAid(mTestAids.mSaveEvery));
-        _visit.mSaveAid->show();
-        _visit.mSaveAid->enable();
-    }
-    if (mTestAids.mSoakWatch > 0)
-    {
-        _visit.mSoakWatch.reset(new cSoakWatchAid(mTestAids.mSoakWatch));
-        _visit.mSoakWatch->show();
-        _visit.mSoakWatch->enable();
-    }
-}
-
-void cGameModule::openLargestCafe(cGameProfile& _cafe) const
-{
-    const cGameDb* db = cGameDb::getInstance();
-    cGameExperience* experience = cGameExperience::getInstance();
-    if (!mTestAids.mLargestCafe || !db || !experience || db->getLevelCount() == 0 || db->getExpansions().empty())
-        return;
-    experience->setLevel(db->getLevelCount() - 1);
-    _cafe.updateLevelConfig();
-    _cafe.setExpansion(db->getExpansions().back().mId, true);
-    log::info("Test aid: the café opens at level " + std::to_string(experience->getLevel()) + " with expansion " +
-              std::to_string(_cafe.getExpansion()));
-}
-
-void cGameModule::hireTestStaff(cGameProfile& _cafe)
-{
-    // A watched day tells where the staff stand too, hired by the test or not.
-    if (mTestAids.mHire.empty() && !mTestAids.mWatchDay)
-        return;
-    std::istringstream ids(mTestAids.mHire);
-    for (String word; ids >> word;)
-    {
-        // "<id>:<shop level>" hires the member at that shop level.
-        const size_t colon = word.find(':');
-        const String configId = word.substr(0, colon);
-        cGamePersonal* member = _cafe.findPersonalByConfig(configId);
-        if (!member)
-        {
-            log::error("Test aid: no staff record \"" + configId + "\" to hire");
-            continue;
-        }
-        // As the staff window hires and the café's next opening brings in.
-        member->setUnlocked(true);
-        if (colon != String::npos)
-            member->setShopLevel(std::max(0, std::atoi(word.c_str() + colon + 1)));
-        _cafe.addPersonalToScene(configId);
-        member->placeAtEntrance();
-        _cafe.setPersonalAway(true);
-        member->startDay();
-    }
-    if (!mVisit->mStaffWatch)
-    {
-        mVisit->mStaffWatch.reset(new cStaffWatchAid(mTestAids.mShowPlaces));
-        mVisit->mStaffWatch->show();
-        mVisit->mStaffWatch->enable();
-    }
-}
-
-void cGameModule::countTestAward(cAwardManager& _awards) const
-{
-    if (mTestAids.mAward.empty())
-        return;
-    std::istringstream words(mTestAids.mAward);
-    Int type = -1;
-    Int amount = 0;
-    if (!(words >> type >> amount) || type < 0 || type >= iAwardCounter::AWARD_TYPE_COUNT)
-    {
-        log::error("Test aid: no award type and amount in \"" + mTestAids.mAward + "\"");
-        return;
-    }
-    _awards.addCounter(cAwardManager::eAwardType(type), amount);
-}
-
-void cGameModule::addTestDevice(cGameProfile& _cafe) const
-{
-    if (mTestAids.mExtraDevice.empty())
-        return;
-    std::istringstream words(mTestAids.mExtraDevice);
-    words.imbue(std::locale::classic());
-    String configId;
-    sCellPoint cell;
-    size_t placed = 0;
-    while (words >> configId >> cell.mX >> cell.mY)
-    {
-        ++placed;
-        if (cGameDevice* device = _cafe.createBaseDevice(configId, cell, true, -1))
-        {
-            _cafe.addDevice(cell, device);
-            if (mTestAids.mAnnounceRecipes)
-            {
-                device->mount(false, false);
-                _cafe.checkRecipes(false);
-                device->mount(true, true);
-            }
-        }
-        else
-            log::error("Test aid: the game database has no device '" + configId + "'");
-    }
-    if (placed == 0 || !words.eof())
-        log::error("Test aid: no device in \"" + mTestAids.mExtraDevice +
-                   "\" (<configuration Id> <column> <row>, repeated)");
-}
-
 const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::loadSteps()
 {
     static const std::array<sLoadStep, LOAD_STEPS> steps = {{
         {"tutorial and HUD",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mTutorial.reset(new cTutorial());
-             _module.applyTestAids(_visit);
+             _visit.mCompanion = _module.mPlugIn->joinVisit(_module, *_visit.mTutorial);
              _visit.mViews = std::make_unique<cCafeViews>();
              _visit.mHud.reset(new cGameUI(&_module));
              // The HUD owns its quest column and shows, hides, enables and
@@ -476,12 +332,7 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         {"inventory",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mHud->getInventoryButton()->setOnClick(&cInventoryManager::onInventoryButton);
-             if (_module.mTestAids.mDepot)
-             {
-                 _visit.mDepot.reset(new cGameDepot(&_module));
-                 _visit.mCrystalMarket.reset(new cCrystalMarket(&_module));
-                 _visit.mInventory = std::make_unique<cInventoryManager>(&_module);
-             }
+             _visit.mCompanion->onWindowsWired(_module);
          }},
         {"serving-table list",
          [](cGameModule& _module, sVisit& _visit) {
@@ -515,42 +366,6 @@ void cGameModule::loadStep()
     catch (...)
     {
         rethrowTraced("void cGameModule::loadStep()");
-    }
-}
-
-void cGameModule::grantTestRewards() const
-{
-    std::istringstream words(mTestAids.mRewards);
-    for (String reward; words >> reward;)
-    {
-        // "<reward id>:<item id>:<amount>"
-        const size_t first = reward.find(':');
-        const size_t second = first == String::npos ? String::npos : reward.find(':', first + 1);
-        sRewardInfo info;
-        if (second != String::npos)
-        {
-            info.mId = reward.substr(0, first);
-            info.mItemId = reward.substr(first + 1, second - first - 1);
-            tez::fromString(info.mAmount, reward.substr(second + 1));
-        }
-        if (info.mId.empty() || info.mAmount == 0)
-        {
-            log::error("Test aid: no reward in \"" + reward + "\" (<reward id>:<item id>:<amount>)");
-            continue;
-        }
-        cRewardManager::applyReward(info);
-    }
-}
-
-void cGameModule::requestTestQuests() const
-{
-    cQuestManager* quests = cQuestManager::getInstance();
-    std::istringstream ids(mTestAids.mQuests);
-    String id;
-    while (quests && ids >> id)
-    {
-        log::info("Test aid: quest '" + id + "' begins");
-        quests->requestQuest(QUEST_STORY, id);
     }
 }
 
@@ -641,11 +456,12 @@ void cGameModule::startRunning()
         // A save that could not be read is replaced by a new café.
         if (!newCafe && cafe->getDevices().empty() && !player->getString(cGameProfile::kBadSaveDataKey).empty())
             newCafe = true;
-        openLargestCafe(*cafe);
+        cVisitCompanion& companion = *mVisit->mCompanion;
+        companion.onCafeLoaded(*cafe);
         if (newCafe && mVisit->mPole)
         {
             mVisit->mPole->createDefaultLayer();
-            addTestDevice(*cafe);
+            companion.onNewCafeFurnished(*cafe);
             // The default furniture that is ready on start starts full.
             for (cGameDevice* device : cafe->getDevices())
                 if (device->isReadyOnStart())
@@ -653,13 +469,10 @@ void cGameModule::startRunning()
                         device->fastReload(Int(output));
         }
 
-        hireTestStaff(*cafe);
+        companion.onCafeOpening(*cafe);
         hud->showInterface();
-        requestTestQuests();
-        grantTestRewards();
+        companion.onInterfaceShown(*cafe);
 
-        if (mTestAids.mComicsSeen && cafe->getComicsEpisode() == 0)
-            cafe->setComicsEpisode(1);
         if (cafe->getComicsEpisode() == 0)
         {
             // The story comes first; its end opens the café and lets it run.
@@ -680,7 +493,7 @@ void cGameModule::startRunning()
         {
             awards->show();
             awards->enable();
-            countTestAward(*awards);
+            companion.onAwardsCounting(*awards);
         }
         if (!cEngine::getInstance()->hasFocus())
             hud->showGameMenu();

@@ -10,8 +10,8 @@
 // the module tears all of it down again, so every visit builds the café
 // afresh.
 //
-// Steps, by number: 0 tutorial, the tests' aids and HUD with its quest column (its
-// interface hidden); 1 game
+// Steps, by number: 0 tutorial, the plug-in's companion (cVisitPlugIn) and
+// HUD with its quest column (its interface hidden); 1 game
 // menu; 3 in-game exit question; 4 floor (with its action points and visitor queue); 6 money
 // counter (when none exists); 8 courier manager and the phone's order tip;
 // 9 scene and camera; 10 actor factories, task registry, the order models
@@ -23,8 +23,8 @@
 // placement grid (hidden); 17 the purchase's confirmations and rule panels
 // (hidden); 18 camera scroll; 20 recipe book and new-recipes panel (the
 // HUD's recipes and arrange buttons open the book and the arranging bar); 21
-// staff window (hidden); 22 the inventory button's opener (and, for a test
-// that asks, the depot, crystal market and inventory); 26 level-up window;
+// staff window (hidden); 22 the inventory button's opener (and what the
+// companion makes then); 26 level-up window;
 // 27 the application's exit question (asked when the window is to close).
 // The other steps count for the progress bar. The running café is attached
 // to the HUD as it is made.
@@ -36,7 +36,7 @@
 #pragma once
 
 #include "FrontEnd/cModule.h"
-#include "FrontEnd/sTestAids.h"
+#include "FrontEnd/cVisitPlugIn.h"
 #include "Game/iComicsPlayer.h"
 #include "utils/tezSingleton.h"
 
@@ -47,9 +47,6 @@ namespace tez
 {
     class cScene;
 }
-
-class cAwardManager;
-class cGameProfile;
 
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>, public iComicsPlayer
 {
@@ -71,9 +68,9 @@ public:
 
     // The module the in-game exit's "Yes" leads to; null: none.
     void setExitModule(cModule* _module) { mExitModule = _module; }
-    // The aids the tests asked for, applied to every café built from now on
-    // (with step 0): a taught tutorial, the serving aid (cWishServingAid).
-    void setTestAids(const sTestAids& _aids) { mTestAids = _aids; }
+    // What joins every visit that begins from now on (with step 0);
+    // _plugIn outlives them. cVisitPlugIn::none() until set.
+    void setVisitPlugIn(const cVisitPlugIn& _plugIn) { mPlugIn = &_plugIn; }
 
     // 28.
     tez::UInt getLoadSteps() override;
@@ -129,29 +126,10 @@ private:
     void createFloor();
     void createFactoriesAndRecords();
     void createCafe();
-    // The tests' aids for the visit: every tip of the tutorial done, the
-    // serving, saving and soak aids made.
-    void applyTestAids(sVisit& _visit) const;
-    // The device the test aids give a new café besides its default
-    // furniture, on its cell; a text that names none is logged as an error.
-    void addTestDevice(cGameProfile& _cafe) const;
-    // The test aid's story quests, asked to begin as the café opens.
-    void requestTestQuests() const;
-    // The rewards of the tests' aid, granted through the reward manager.
-    void grantTestRewards() const;
-    // The test aid's staff, hired into the café as it opens, and the aid
-    // that tells where the staff stand.
-    void hireTestStaff(cGameProfile& _cafe);
-    // The test aid's largest café: the player's top level and the last
-    // expansion.
-    void openLargestCafe(cGameProfile& _cafe) const;
-    // The test aid's count towards an award; text that names none is
-    // logged as an error.
-    void countTestAward(cAwardManager& _awards) const;
 
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;
-    sTestAids mTestAids;
+    const cVisitPlugIn* mPlugIn = &cVisitPlugIn::none();
     // The camera's far clip distance before the first visit changed it.
     tez::Float mCameraFarClip = 0.0f;
 };

@@ -53,7 +53,8 @@ namespace tez::test
 
     void cCafeWindowTest::openCafe(const sTestAids& _aids)
     {
-        mGame.setTestAids(_aids);
+        mAids = std::make_unique<cTestAids>(_aids);
+        mGame.setVisitPlugIn(*mAids);
         ASSERT_NO_FATAL_FAILURE(mRun.start());
         // The splash screen builds the game database behind its logos.
         ASSERT_TRUE(framesUntil([] { return cGameDb::getInstance() != nullptr; }));

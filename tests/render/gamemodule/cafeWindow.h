@@ -5,7 +5,7 @@
 #pragma once
 
 #include "FrontEnd/cApplicationDelegate.h"
-#include "FrontEnd/sTestAids.h"
+#include "TestAids/cTestAids.h"
 #include "tezTestEngine.h"
 
 #include <functional>
@@ -41,6 +41,8 @@ namespace tez::test
         bool framesUntil(const std::function<bool()>& _done);
 
         cScopedEnv mSilentAudio{"ALSOFT_DRIVERS", "null"};
+        // The aids of openCafe; they outlive the game.
+        std::unique_ptr<cTestAids> mAids;
         cApplicationDelegate mGame;
         cTestEngine mRun{mGame};
     };

@@ -19,7 +19,7 @@
 #include "Game/scene/cActionPointMap.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cBillboardAnimation.h"
-#include "Game/scene/cDrawnPlaces.h"
+#include "TestAids/cDrawnPlaces.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePickStrategy.h"

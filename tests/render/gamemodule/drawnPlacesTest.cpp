@@ -12,7 +12,7 @@
 #include "Data/sPoleCell.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cBillboardAnimation.h"
-#include "Game/scene/cDrawnPlaces.h"
+#include "TestAids/cDrawnPlaces.h"
 #include "Game/scene/cGameActor.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"

@@ -5,6 +5,7 @@
 // through the in-game exit that comes back as it was; the first frame that
 // draws the café, already complete, its ready-on-start devices full and
 // the markers over empty outputs shown.
+#include "Awards/cAwardManager.h"
 #include "Data/cGameDb.h"
 #include "FrontEnd/cLogoModule.h"
 #include "FrontEnd/cMainMenu.h"
@@ -38,6 +39,7 @@
 #include "Base/cLevelDepButton.h"
 #include "Hud/cGameUI.h"
 #include "Hud/cNoProductTip.h"
+#include "TestAids/cTestAids.h"
 #include "core/tezEngine.h"
 #include "core/tezPlayerProfile.h"
 #include "core/tezProfile.h"
@@ -239,16 +241,20 @@ namespace
         return frame;
     }
 
+    sTestAids comicsSeen()
+    {
+        sTestAids aids;
+        aids.mComicsSeen = true;
+        return aids;
+    }
+
     class cGameModuleTest : public ::testing::Test
     {
     protected:
         void SetUp() override
         {
             TEZ_REQUIRE_DISPLAY();
-            // New cafés open at once, as after their opening comics.
-            sTestAids aids;
-            aids.mComicsSeen = true;
-            mGame.setTestAids(aids);
+            mGame.setVisitPlugIn(mAids);
             ASSERT_NO_FATAL_FAILURE(mRun.start());
             ASSERT_NE(nullptr, cLogoModule::getInstance());
         }
@@ -315,6 +321,8 @@ namespace
         std::string log() const { return test::readTextFile(mRun.userFolder() + "tez.log"); }
 
         test::cScopedEnv mSilentAudio{"ALSOFT_DRIVERS", "null"};
+        // New cafés open at once, as after their opening comics.
+        const cTestAids mAids{comicsSeen()};
         cApplicationDelegate mGame;
         test::cTestEngine mRun{mGame};
         // Whether frame() writes down the loading screen's bar.
@@ -509,6 +517,86 @@ TEST_F(cGameModuleTest, ACafeStartedWithoutTheFocusStartsPausedUnderTheGameMenu)
     EXPECT_TRUE(cGameMenu::getInstance()->isVisible()) << "the menu stays until the player closes it";
 }
 
+namespace
+{
+    // A plug-in whose companions write down what the module tells them, in
+    // order; they open a new café at once, as after its opening comics.
+    class cRecordingPlugIn : public cVisitPlugIn
+    {
+    public:
+        std::unique_ptr<cVisitCompanion> joinVisit(cModule& _module, cTutorial& _tutorial) const override
+        {
+            const bool asTheVisitBegins = &_module == cGameModule::getInstance() &&
+                                          &_tutorial == cTutorial::getInstance() && !cGameUI::getInstance();
+            mHeard.push_back(asTheVisitBegins ? "joined" : "joined too late");
+            return std::make_unique<cCompanion>(mHeard);
+        }
+
+        mutable std::vector<std::string> mHeard;
+
+    private:
+        class cCompanion : public cVisitCompanion
+        {
+        public:
+            explicit cCompanion(std::vector<std::string>& _heard) : mHeard(_heard) {}
+            ~cCompanion() override { mHeard.push_back("gone"); }
+
+            void onWindowsWired(cModule&) override { mHeard.push_back("windows wired"); }
+            void onCafeLoaded(cGameProfile& _cafe) override { heard("loaded", _cafe); }
+            void onNewCafeFurnished(cGameProfile& _cafe) override
+            {
+                heard("furnished with " + std::to_string(_cafe.getDevices().size()) + " devices", _cafe);
+            }
+            void onCafeOpening(cGameProfile& _cafe) override { heard("opening", _cafe); }
+            void onInterfaceShown(cGameProfile& _cafe) override
+            {
+                heard("interface shown", _cafe);
+                _cafe.setComicsEpisode(1);
+            }
+            void onAwardsCounting(cAwardManager& _awards) override
+            {
+                mHeard.push_back(&_awards == cAwardManager::getInstance() ? "awards counting" : "other awards");
+            }
+
+        private:
+            void heard(const std::string& _what, const cGameProfile& _cafe)
+            {
+                mHeard.push_back(&_cafe == cGameProfile::getInstance() ? _what : _what + " of another café");
+            }
+
+            std::vector<std::string>& mHeard;
+        };
+    };
+}
+
+// A plug-in joins every visit as it begins and hears its opening in order; a
+// saved café is not furnished again, and the companion goes with its visit.
+TEST_F(cGameModuleTest, AVisitPlugInsCompanionHearsTheOpeningInOrderAndGoesWithTheVisit)
+{
+    const cRecordingPlugIn plugIn;
+    cGameModule::getInstance()->setVisitPlugIn(plugIn);
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    const std::vector<std::string> newCafe = {"joined",         "windows wired",   "loaded",
+                                              "furnished with 12 devices", "opening", "interface shown",
+                                              "awards counting"};
+    EXPECT_EQ(newCafe, plugIn.mHeard);
+    ASSERT_NO_FATAL_FAILURE(leaveThroughTheInGameExit());
+    EXPECT_EQ("gone", plugIn.mHeard.back());
+
+    plugIn.mHeard.clear();
+    enterCafe();
+    ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
+    const std::vector<std::string> savedCafe = {"joined",          "windows wired",  "loaded", "opening",
+                                                "interface shown", "awards counting"};
+    EXPECT_EQ(savedCafe, plugIn.mHeard);
+    leaveCafe();
+    ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance(); })) << log();
+    EXPECT_EQ("gone", plugIn.mHeard.back());
+    // The plug-in goes before the game: none joins the fixture's teardown.
+    cGameModule::getInstance()->setVisitPlugIn(cVisitPlugIn::none());
+}
+
 TEST_F(cGameModuleTest, ACafeLeftThroughTheInGameExitIsSavedAndComesBackAsItWas)
 {
     enterCafe();
@@ -626,7 +714,7 @@ TEST_F(cGameModuleTest, ANewCafesDevicesStartFullWhenReadyOnStartAndAnEmptyOutpu
 TEST_F(cGameModuleTest, ANewCafePlaysItsOpeningComicsAndOpensWhenTheyEnd)
 {
     ASSERT_NE(nullptr, cGameModule::getInstance());
-    cGameModule::getInstance()->setTestAids(sTestAids());
+    cGameModule::getInstance()->setVisitPlugIn(cVisitPlugIn::none());
     enterCafe();
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
     cGameUI* hud = cGameUI::getInstance();

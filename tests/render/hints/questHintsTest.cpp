@@ -14,7 +14,7 @@
 #include "FrontEnd/cApplicationDelegate.h"
 #include "FrontEnd/cGameModule.h"
 #include "FrontEnd/cModuleManager.h"
-#include "FrontEnd/sTestAids.h"
+#include "TestAids/cTestAids.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
 #include "Game/cQuestManager.h"
@@ -95,6 +95,7 @@ namespace
     struct sRunningCafe
     {
         test::cScopedEnv mSilentAudio{"ALSOFT_DRIVERS", "null"};
+        std::unique_ptr<cTestAids> mAids;
         cApplicationDelegate mGame;
         test::cTestEngine mRun{mGame};
         bool mRunning = false;
@@ -116,7 +117,8 @@ namespace
             aids.mTutorialTaught = true;
             aids.mExtraDevice = "music_box 15 9 oficiant_table0_0 13 1";
             aids.mDepot = true;
-            msCafe->mGame.setTestAids(aids);
+            msCafe->mAids = std::make_unique<cTestAids>(aids);
+            msCafe->mGame.setVisitPlugIn(*msCafe->mAids);
             msCafe->mRun.start();
             if (!msCafe->mRun.isStarted() || !framesUntil([] { return cGameDb::getInstance() != nullptr; }))
                 return;

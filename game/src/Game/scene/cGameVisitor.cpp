@@ -15,7 +15,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iPlayerHand.h"
-#include "Game/scene/iServingAid.h"
+#include "Game/scene/iVisitorHooks.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/sActionPoint.h"
@@ -326,11 +326,10 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
                 showWishTip(true);
                 return;
             }
-            // The tests' serving aid, where a test installed it, stands in
-            // for the player's hand.
-            const iServingAid* aid = iServingAid::getInstance();
-            if (aid && aid->serves())
-                aid->serve(*this);
+            // Visitor hooks that stand in for the player's hand serve in its place.
+            const iVisitorHooks* hooks = iVisitorHooks::getInstance();
+            if (hooks && hooks->serves())
+                hooks->serve(*this);
             else if (iPlayerHand* hand = iPlayerHand::getInstance(); hand && hand->acquire(*this, refused))
             {
                 if (tutorial && tutorial->getCurrentTip() == giveTask.mTip)
@@ -484,8 +483,8 @@ void cGameVisitor::generateWishes()
     {
         if (mCustomer)
             cWishGenerator::generateForCustomer(*mCustomer, mWishes, mWishCount, mReceivedCount);
-        if (const iServingAid* aid = iServingAid::getInstance())
-            aid->onWishesDrawn(*this);
+        if (const iVisitorHooks* hooks = iVisitorHooks::getInstance())
+            hooks->onWishesDrawn(*this);
     }
     catch (...)
     {

@@ -16,7 +16,7 @@
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/iCafe.h"
-#include "Game/scene/iServingAid.h"
+#include "Game/scene/iVisitorHooks.h"
 #include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/visitorTaskSteps.h"
 #include "utils/tezCallStack.h"
@@ -305,8 +305,8 @@ void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
             seat->occupied = sActionPoint::SEATED;
         if (!visitor.mMood)
             visitor.startMood();
-        if (const iServingAid* aid = iServingAid::getInstance())
-            aid->onSeated(visitor);
+        if (const iVisitorHooks* hooks = iVisitorHooks::getInstance())
+            hooks->onSeated(visitor);
     }
     catch (...)
     {

@@ -1,9 +1,9 @@
-#include "Game/scene/cWishServingAid.h"
+#include "TestAids/cWishServingAid.h"
 
 #include "Data/cGameDb.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/sPersonalConfig.h"
-#include "Game/scene/cDrawnPlaces.h"
+#include "TestAids/cDrawnPlaces.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"

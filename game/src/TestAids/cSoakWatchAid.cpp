@@ -1,4 +1,4 @@
-#include "Game/scene/cSoakWatchAid.h"
+#include "TestAids/cSoakWatchAid.h"
 
 #include "Data/sPersonalConfig.h"
 #include "Game/cCafeRegime.h"

@@ -50,6 +50,8 @@ public:
     // How many things were drawn.
     size_t drawnCount() const { return mBoxes.size(); }
 
+    // "<x> <y>": _point rounded to whole pixels, as the log tells places.
+    static tez::String pixels(const tez::cVector2& _point);
     // The nodes of the live café actors.
     static tNodeOwners nodeOwners();
     // The café actor whose node holds _object, or null for the room's own.

@@ -1,4 +1,4 @@
-#include "Game/scene/cDrawnPlaces.h"
+#include "TestAids/cDrawnPlaces.h"
 
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGameActor.h"
@@ -55,8 +55,7 @@ namespace
             tez::log::info("Test aid: " + _what + " out of sight");
             return;
         }
-        tez::log::info("Test aid: " + _what + " at " + std::to_string(tez::Int(std::lround(_point.x))) + " " +
-                       std::to_string(tez::Int(std::lround(_point.y))) + _after);
+        tez::log::info("Test aid: " + _what + " at " + cDrawnPlaces::pixels(_point) + _after);
     }
 
     tez::Bool isDrawn(const Ogre::MovableObject& _object)
@@ -107,16 +106,16 @@ cDrawnPlaces::cDrawnPlaces()
     const tez::cVector2 size = tez::iSceneHost::getInstance()->getViewportSize();
     mWidth = tez::Int(size.x);
     mHeight = tez::Int(size.y);
-    const size_t pixels = size_t(mWidth) * size_t(mHeight);
-    mCount.assign(pixels, 0);
-    mFirst.assign(pixels, 0);
-    mLast.assign(pixels, 0);
+    const size_t pixelCount = size_t(mWidth) * size_t(mHeight);
+    mCount.assign(pixelCount, 0);
+    mFirst.assign(pixelCount, 0);
+    mLast.assign(pixelCount, 0);
     tez::cAloneView view(mWidth, mHeight);
     for (size_t thing = 0; thing < things.size(); ++thing)
     {
         sBox box{mWidth, mHeight, -1, -1};
         const std::vector<uint32_t>& drawn = view.draw(things[thing]);
-        for (size_t i = 0; i < pixels; ++i)
+        for (size_t i = 0; i < pixelCount; ++i)
         {
             if (drawn[i] == tez::cAloneView::NOTHING)
                 continue;
@@ -130,9 +129,14 @@ cDrawnPlaces::cDrawnPlaces()
         mBoxes.push_back(box);
     }
     const std::vector<uint32_t>& interface = view.drawInterface();
-    for (size_t i = 0; i < pixels; ++i)
+    for (size_t i = 0; i < pixelCount; ++i)
         if (interface[i] != tez::cAloneView::NOTHING)
             mCount[i] = kCovered;
+}
+
+tez::String cDrawnPlaces::pixels(const tez::cVector2& _point)
+{
+    return std::to_string(tez::Int(std::lround(_point.x))) + " " + std::to_string(tez::Int(std::lround(_point.y)));
 }
 
 tez::Bool cDrawnPlaces::placeOf(const cGameActor& _actor, tez::cVector2& _point) const

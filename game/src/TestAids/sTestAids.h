@@ -1,6 +1,6 @@
 // The aids the tests that play the game may ask for; never game features.
-// The program's entry point reads them from the environment before the
-// start, the café module applies them to every café it builds.
+// Read from the environment before the start (each variable's name is
+// given with its field); cTestAids applies them to every café visit.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -63,4 +63,9 @@ struct sTestAids
     // TEZ_TEST_SOAK_WATCH: every that many frames the log tells the frame
     // times and the longest visit and staff stand (cSoakWatchAid); 0: never.
     tez::UInt mSoakWatch = 0;
+
+    // The aids the environment asks for: a flag's variable set to any
+    // value, a count's to a number (anything else: 0); none when no
+    // variable is set.
+    static sTestAids fromEnvironment();
 };

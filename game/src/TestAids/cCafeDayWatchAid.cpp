@@ -1,4 +1,4 @@
-#include "Game/scene/cCafeDayWatchAid.h"
+#include "TestAids/cCafeDayWatchAid.h"
 
 #include "Game/scene/iCafe.h"
 #include "Base/cExperienceDependentButton.h"
@@ -7,7 +7,7 @@
 #include "Data/sPoleCell.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
 #include "Game/scene/cClock.h"
-#include "Game/scene/cDrawnPlaces.h"
+#include "TestAids/cDrawnPlaces.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
@@ -27,11 +27,6 @@ namespace
     const tez::Float kClockStep = 0.1f;
     // The frames between two looks for a sign out of sight.
     const tez::Int kSignLookAgain = 10;
-
-    tez::String pixels(const tez::cVector2& _point)
-    {
-        return std::to_string(tez::Int(std::lround(_point.x))) + " " + std::to_string(tez::Int(std::lround(_point.y)));
-    }
 
     tez::String decimal(tez::Float _value)
     {
@@ -85,7 +80,7 @@ void cCafeDayWatchAid::watchSign()
     tez::cVector2 point;
     mSignSeen = cDrawnPlaces().placeOf(*sign, point);
     if (mSignSeen)
-        tez::log::info("Test aid: sign shown at " + pixels(point));
+        tez::log::info("Test aid: sign shown at " + cDrawnPlaces::pixels(point));
     else if (!mSignUnseenTold)
         tez::log::info("Test aid: sign shown out of sight");
     mSignUnseenTold = true;
@@ -136,7 +131,7 @@ void cCafeDayWatchAid::watchExpansion()
             if (const cGameDevice* screen = button->getScreenDevice())
                 if (screen->hasScreenPos())
                     tez::log::info("Test aid: screen '" + screen->getConfigId() + "' at " +
-                                   pixels(screen->getScreenPos()));
+                                   cDrawnPlaces::pixels(screen->getScreenPos()));
     }
     for (const cCafeeUpgradeButton* button : buttons)
     {
@@ -149,7 +144,7 @@ void cCafeDayWatchAid::watchExpansion()
             continue;
         mBuyShown[button] = shown;
         tez::log::info("Test aid: expansion buy '" + button->getName() + "' " + (shown ? "shown" : "hidden") +
-                       " at " + pixels(buy->getPosition()));
+                       " at " + cDrawnPlaces::pixels(buy->getPosition()));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "Game/scene/cCafeSaveAid.h"
+#include "TestAids/cCafeSaveAid.h"
 
 #include "Game/cGameProfile.h"
 #include "utils/tezLog.h"

@@ -11,10 +11,10 @@
 // it.
 #pragma once
 
-#include "Game/scene/iServingAid.h"
+#include "Game/scene/iVisitorHooks.h"
 #include "utils/tezTypes.h"
 
-class cWishServingAid : public iServingAid
+class cWishServingAid : public iVisitorHooks
 {
 public:
     // Serving with _serves; telling places (onSeated) with _serves or

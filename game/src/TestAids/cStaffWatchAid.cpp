@@ -1,10 +1,10 @@
-#include "Game/scene/cStaffWatchAid.h"
+#include "TestAids/cStaffWatchAid.h"
 
 #include "Base/playerProgress.h"
 #include "Data/sPersonalConfig.h"
 #include "Effects/cSalaryEffect.h"
 #include "Data/sPoleCell.h"
-#include "Game/scene/cDrawnPlaces.h"
+#include "TestAids/cDrawnPlaces.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
@@ -17,11 +17,6 @@ namespace
 {
     // Rows between the member's home and the cell a test puts it down on.
     const tez::Int kDropRows = 3;
-
-    tez::String pixels(const tez::cVector2& _point)
-    {
-        return std::to_string(tez::Int(std::lround(_point.x))) + " " + std::to_string(tez::Int(std::lround(_point.y)));
-    }
 }
 
 cStaffWatchAid::cStaffWatchAid(tez::Bool _showsPlaces) : tez::cView(nullptr), mShowsPlaces(_showsPlaces)
@@ -50,7 +45,7 @@ void cStaffWatchAid::process()
         seen.mIdle = member->isIdle();
         tez::log::info("Test aid: staff '" + member->getConfig()->mId + "' on " + std::to_string(seen.mCell->mColumn) +
                        " " + std::to_string(seen.mCell->mRow) + " at " +
-                       pixels(member->maskCentre(member->getMask())) +
+                       cDrawnPlaces::pixels(member->maskCentre(member->getMask())) +
                        (seen.mIdle ? " idle" : ""));
         if (mShowsPlaces)
             cDrawnPlaces().tell("staff '" + member->getConfig()->mId + "' stands", *member);
@@ -81,5 +76,5 @@ void cStaffWatchAid::logDropCell(cGamePersonal& _member) const
     const tez::Float scale = _member.maskScale();
     const tez::cVector2 at(feet.x + offset.x * scale, feet.y + offset.y * scale);
     tez::log::info("Test aid: staff '" + config.mId + "' drop cell " + std::to_string(cell->mColumn) + " " +
-                   std::to_string(cell->mRow) + " at " + pixels(at));
+                   std::to_string(cell->mRow) + " at " + cDrawnPlaces::pixels(at));
 }
