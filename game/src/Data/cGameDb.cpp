@@ -60,7 +60,8 @@ namespace
     {
     public:
         explicit cLoadedXml(const tez::String& _name) : mResource(tez::cXmlManager::getXmlResource(_name)) {}
-        ~cLoadedXml() { tez::cXmlManager::getInstance()->remove(mResource); }
+        // The manager that made the resource takes it back.
+        ~cLoadedXml() { mResource->getCreator()->remove(mResource); }
         tez::iXml& root() { return *mResource->getXml(); }
 
     private:

@@ -1,5 +1,5 @@
 #include "Data/cTimeStamp.h"
 
-cTimeStamp::cTimeStamp() : mTime(tez::iTime::getInstance()->getLocalTime())
+cTimeStamp::cTimeStamp(tez::iTime& _clock) : mTime(_clock.getLocalTime())
 {
 }

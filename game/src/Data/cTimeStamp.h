@@ -9,8 +9,8 @@
 class cTimeStamp : public tez::cSingleton<cTimeStamp>
 {
 public:
-    // Reads the local time of the frame clock.
-    cTimeStamp();
+    // Reads the local time of _clock, the engine's frame clock.
+    explicit cTimeStamp(tez::iTime& _clock);
 
     tez::Bool isSet() const { return mSet; }
     const tez::sLocalTime& getTime() const { return mTime; }

@@ -1,16 +1,15 @@
 // What the quests read of the game database: the task types, the device
 // records, the level at which exterior elements open and the lowest level
 // at which a staff member can be hired. The game database implements it;
-// without one every lookup finds nothing.
+// without one the quests read cNoQuestRecords.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 struct sDeviceConfig;
 struct sTaskConfig;
 
-class iQuestRecords : public tez::cSingleton<iQuestRecords>
+class iQuestRecords
 {
 public:
     // The record of that Id, or null.

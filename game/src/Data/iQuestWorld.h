@@ -1,16 +1,15 @@
 // What the quest tasks' rules ask of the running café: the HUD's game
 // regime and the player's level, the devices standing and upgraded, the
 // styles and exterior elements in place, the staff with their levels and
-// salaries, and the café's expansion. The café implements it; without one
-// (no café runs) the rules see an empty café, open, at level 0.
+// salaries, and the café's expansion. The café implements it; while none
+// runs the rules see cEmptyQuestWorld.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 struct sDeviceConfig;
 
-class iQuestWorld : public tez::cSingleton<iQuestWorld>
+class iQuestWorld
 {
 public:
     // A staff member as the rules see it.

@@ -2,53 +2,46 @@
 
 #include "Data/iQuestRecords.h"
 #include "Data/iQuestWorld.h"
+#include "Data/sQuestSight.h"
 
 namespace
 {
     // The HUD's regime of a café closed for arranging.
     constexpr tez::UInt kRegimeClosed = 8;
 
-    tez::Bool isCafeClosed()
+    tez::Bool isCafeClosed(const sQuestSight& _sight)
     {
-        const iQuestWorld* world = iQuestWorld::getInstance();
-        return world && world->getGameRegime() == kRegimeClosed;
-    }
-
-    tez::UInt playerLevel()
-    {
-        const iQuestWorld* world = iQuestWorld::getInstance();
-        return world ? world->getPlayerLevel() : 0u;
+        return _sight.mWorld.getGameRegime() == kRegimeClosed;
     }
 }
 
-tez::Bool conditionNever()
+tez::Bool conditionNever(const sQuestSight&)
 {
     return false;
 }
 
-tez::Bool conditionAlways()
+tez::Bool conditionAlways(const sQuestSight&)
 {
     return true;
 }
 
-tez::Bool conditionCafeClosed()
+tez::Bool conditionCafeClosed(const sQuestSight& _sight)
 {
-    return isCafeClosed();
+    return isCafeClosed(_sight);
 }
 
-tez::Bool conditionExteriorHint()
+tez::Bool conditionExteriorHint(const sQuestSight& _sight)
 {
-    const iQuestRecords* db = iQuestRecords::getInstance();
-    return isCafeClosed() || (db && playerLevel() < db->getExterierUnlockLevel());
+    return isCafeClosed(_sight) || _sight.mWorld.getPlayerLevel() < _sight.mRecords.getExterierUnlockLevel();
 }
 
-tez::Bool conditionStaffHint()
+tez::Bool conditionStaffHint(const sQuestSight& _sight)
 {
-    const iQuestRecords* db = iQuestRecords::getInstance();
-    return isCafeClosed() || (db && playerLevel() < tez::UInt(db->getMinPersonalUnlockLevel()));
+    return isCafeClosed(_sight) ||
+           _sight.mWorld.getPlayerLevel() < tez::UInt(_sight.mRecords.getMinPersonalUnlockLevel());
 }
 
-tez::Bool conditionCafeOpen()
+tez::Bool conditionCafeOpen(const sQuestSight& _sight)
 {
-    return !isCafeClosed();
+    return !isCafeClosed(_sight);
 }

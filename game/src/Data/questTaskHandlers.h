@@ -11,17 +11,20 @@ namespace tez
     class cView;
 }
 struct sQuestEvent;
+struct sQuestSight;
 struct sQuestTask;
 
 // Runs when the help button of a task row is clicked; the task is the
 // button's user data. A type without one (null) offers no help button.
 typedef void (*tTaskHintFunc)(tez::cView* _button);
 // Whether an event (what it concerns, and a value whose meaning the type
-// fixes) advances the task; true when the task's quest must be examined.
-typedef tez::Bool (*tTaskProgressFunc)(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value,
-                                       tez::Bool _flag);
-// Whether the task row offers its help button.
-typedef tez::Bool (*tTaskConditionFunc)();
+// fixes) advances the task, as the café and records in sight stand; true
+// when the task's quest must be examined.
+typedef tez::Bool (*tTaskProgressFunc)(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight& _sight,
+                                       tez::Int _value, tez::Bool _flag);
+// Whether the task row offers its help button, as the café and records in
+// sight stand.
+typedef tez::Bool (*tTaskConditionFunc)(const sQuestSight& _sight);
 
 // Fills the three tables for the 52 task types the game knows
 // (questTaskTypes.cpp), each with its progress rule (questTaskProgress.h),

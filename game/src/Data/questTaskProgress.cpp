@@ -4,6 +4,7 @@
 #include "Data/sDeviceConfig.h"
 #include "Data/iQuestWorld.h"
 #include "Data/sQuestEvent.h"
+#include "Data/sQuestSight.h"
 #include "Data/sQuestTask.h"
 #include "Data/sRecipeConfig.h"
 
@@ -46,46 +47,41 @@ namespace
         return nullptr;
     }
 
-    const sDeviceConfig* deviceRecord(const tez::String& _id)
+    const sDeviceConfig* deviceRecord(const sQuestSight& _sight, const tez::String& _id)
     {
-        const iQuestRecords* records = iQuestRecords::getInstance();
-        return records ? records->findDevice(_id) : nullptr;
+        return _sight.mRecords.findDevice(_id);
     }
 
-    tez::UInt countMounted(const tez::String& _id)
+    tez::UInt countMounted(const sQuestSight& _sight, const tez::String& _id)
     {
-        const iQuestWorld* world = iQuestWorld::getInstance();
-        return world ? world->countMountedDevices(_id) : 0u;
+        return _sight.mWorld.countMountedDevices(_id);
     }
 
     // A later upgrade stage of the device of that Id stands in the café.
-    tez::Bool isUpgraded(const tez::String& _id)
+    tez::Bool isUpgraded(const sQuestSight& _sight, const tez::String& _id)
     {
-        const iQuestWorld* world = iQuestWorld::getInstance();
-        const sDeviceConfig* device = deviceRecord(_id);
-        return world && device && world->isDeviceUpgraded(*device);
+        const sDeviceConfig* device = deviceRecord(_sight, _id);
+        return device && _sight.mWorld.isDeviceUpgraded(*device);
     }
 
     // The device of that Id is a style item that is the café's current
     // style of its type, or the upgrade parent of that style.
-    tez::Bool isStyleInPlace(const tez::String& _id)
+    tez::Bool isStyleInPlace(const sQuestSight& _sight, const tez::String& _id)
     {
-        const iQuestWorld* world = iQuestWorld::getInstance();
-        const sDeviceConfig* device = deviceRecord(_id);
-        if (!world || !device || device->mStyleType < 1 || device->mStyleType > 4)
+        const sDeviceConfig* device = deviceRecord(_sight, _id);
+        if (!device || device->mStyleType < 1 || device->mStyleType > 4)
             return false;
-        const tez::String current = world->getCurrentStyle(device->mStyleType);
+        const tez::String current = _sight.mWorld.getCurrentStyle(device->mStyleType);
         if (current == _id)
             return true;
-        const sDeviceConfig* currentDevice = deviceRecord(current);
+        const sDeviceConfig* currentDevice = deviceRecord(_sight, current);
         return currentDevice && currentDevice->mParent && currentDevice->mParent->mId == _id;
     }
 
     // The café's staff member of that record, into _staff; false for none.
-    tez::Bool findStaff(const tez::String& _id, iQuestWorld::sStaff& _staff)
+    tez::Bool findStaff(const sQuestSight& _sight, const tez::String& _id, iQuestWorld::sStaff& _staff)
     {
-        const iQuestWorld* world = iQuestWorld::getInstance();
-        return world && world->findStaff(_id, _staff);
+        return _sight.mWorld.findStaff(_id, _staff);
     }
 
     // A text that is a whole decimal number, into _number; false for any
@@ -103,27 +99,27 @@ namespace
     }
 }
 
-tez::Bool progressCount(sQuestTask& _task, const sQuestEvent&, tez::Int, tez::Bool)
+tez::Bool progressCount(sQuestTask& _task, const sQuestEvent&, const sQuestSight&, tez::Int, tez::Bool)
 {
     return countOnce(_task);
 }
 
-tez::Bool progressNever(sQuestTask&, const sQuestEvent&, tez::Int, tez::Bool)
+tez::Bool progressNever(sQuestTask&, const sQuestEvent&, const sQuestSight&, tez::Int, tez::Bool)
 {
     return false;
 }
 
-tez::Bool progressRecheck(sQuestTask&, const sQuestEvent&, tez::Int, tez::Bool)
+tez::Bool progressRecheck(sQuestTask&, const sQuestEvent&, const sQuestSight&, tez::Int, tez::Bool)
 {
     return true;
 }
 
-tez::Bool progressMatchTarget(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressMatchTarget(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
 {
     return _event.mHasObject && findTarget(_task, _event.mId) && countOnce(_task);
 }
 
-tez::Bool progressMakeDrink(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressMakeDrink(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
 {
     if (!_event.mHasObject)
         return false;
@@ -142,42 +138,45 @@ tez::Bool progressMakeDrink(sQuestTask& _task, const sQuestEvent& _event, tez::I
     return false;
 }
 
-tez::Bool progressUpgradeDevice(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressUpgradeDevice(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight& _sight,
+                                tez::Int, tez::Bool)
 {
     for (const sQuestTarget& target : _task.mTargets)
-        if (target.mId == _event.mId || countMounted(target.mId) > 0 || isUpgraded(target.mId) ||
-            isStyleInPlace(target.mId))
+        if (target.mId == _event.mId || countMounted(_sight, target.mId) > 0 || isUpgraded(_sight, target.mId) ||
+            isStyleInPlace(_sight, target.mId))
             return countOnce(_task);
     return false;
 }
 
-tez::Bool progressBuyExterior(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressBuyExterior(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight& _sight,
+                              tez::Int, tez::Bool)
 {
-    const iQuestWorld* world = iQuestWorld::getInstance();
     for (const sQuestTarget& target : _task.mTargets)
-        if (target.mId == _event.mId || (world && world->isExteriorBought(target.mId)))
+        if (target.mId == _event.mId || _sight.mWorld.isExteriorBought(target.mId))
             return countOnce(_task);
     return false;
 }
 
-tez::Bool progressHirePersonnel(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressHirePersonnel(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight& _sight,
+                                tez::Int, tez::Bool)
 {
     for (const sQuestTarget& target : _task.mTargets)
     {
         iQuestWorld::sStaff staff;
-        if (target.mId == _event.mId || (findStaff(target.mId, staff) && staff.mOnScene))
+        if (target.mId == _event.mId || (findStaff(_sight, target.mId, staff) && staff.mOnScene))
             return countOnce(_task);
     }
     return false;
 }
 
-tez::Bool progressPersonnelLevel(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
+tez::Bool progressPersonnelLevel(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight& _sight,
+                                 tez::Int _value, tez::Bool)
 {
     const tez::UInt level = unsignedValue(_value);
     for (const sQuestTarget& target : _task.mTargets)
     {
         iQuestWorld::sStaff staff;
-        const tez::Bool found = findStaff(target.mId, staff);
+        const tez::Bool found = findStaff(_sight, target.mId, staff);
         const tez::UInt shopLevel = found ? staff.mShopLevel : 0u;
         // Without an event the entry names its own staff member, if any.
         const tez::String name = _event.mHasObject ? _event.mId : (found ? target.mId : tez::String());
@@ -187,10 +186,10 @@ tez::Bool progressPersonnelLevel(sQuestTask& _task, const sQuestEvent& _event, t
     return false;
 }
 
-tez::Bool progressExpandTerritory(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressExpandTerritory(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight& _sight,
+                                  tez::Int, tez::Bool)
 {
-    const iQuestWorld* world = iQuestWorld::getInstance();
-    const tez::UInt current = world ? world->getExpansionLevel() : 0u;
+    const tez::UInt current = _sight.mWorld.getExpansionLevel();
     for (const sQuestTarget& target : _task.mTargets)
     {
         tez::UInt level = 0;
@@ -200,7 +199,7 @@ tez::Bool progressExpandTerritory(sQuestTask& _task, const sQuestEvent& _event, 
     return false;
 }
 
-tez::Bool progressOneHand(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressOneHand(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
 {
     for (const sQuestTarget& target : _task.mTargets)
         if (target.mAdditional == _event.mNumber)
@@ -208,7 +207,7 @@ tez::Bool progressOneHand(sQuestTask& _task, const sQuestEvent& _event, tez::Int
     return false;
 }
 
-tez::Bool progressHappyStreak(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressHappyStreak(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
 {
     if (_event.mMood == kHappiestMood)
         countOnce(_task);
@@ -217,24 +216,24 @@ tez::Bool progressHappyStreak(sQuestTask& _task, const sQuestEvent& _event, tez:
     return true;
 }
 
-tez::Bool progressItemsOnLocation(sQuestTask& _task, const sQuestEvent&, tez::Int, tez::Bool)
+tez::Bool progressItemsOnLocation(sQuestTask& _task, const sQuestEvent&, const sQuestSight& _sight, tez::Int, tez::Bool)
 {
     tez::UInt total = 0;
     for (const sQuestTarget& target : _task.mTargets)
-        total += (isUpgraded(target.mId) ? 1u : 0u) + countMounted(target.mId);
+        total += (isUpgraded(_sight, target.mId) ? 1u : 0u) + countMounted(_sight, target.mId);
     if (total == _task.mCounter)
         return false;
     _task.mCounter = total;
     return true;
 }
 
-tez::Bool progressAddEvent(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressAddEvent(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
 {
     addToCounter(_task, _event.mNumber);
     return true;
 }
 
-tez::Bool progressAddValue(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
+tez::Bool progressAddValue(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int _value, tez::Bool)
 {
     if (!_event.mHasObject || !findTarget(_task, _event.mId))
         return false;
@@ -242,13 +241,13 @@ tez::Bool progressAddValue(sQuestTask& _task, const sQuestEvent& _event, tez::In
     return true;
 }
 
-tez::Bool progressServeDrink(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressServeDrink(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
 {
     return _event.mHasObject && findTarget(_task, _event.mId) && findTarget(_task, _event.mCustomer) &&
            countOnce(_task);
 }
 
-tez::Bool progressHappyClient(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressHappyClient(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
 {
     if (!_event.mHasObject || _event.mMood != kHappiestMood)
         return false;
@@ -258,25 +257,27 @@ tez::Bool progressHappyClient(sQuestTask& _task, const sQuestEvent& _event, tez:
     return false;
 }
 
-tez::Bool progressGroupServiced(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+tez::Bool progressGroupServiced(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
 {
     return _event.mHasObject && findTarget(_task, _event.mGroup) && countOnce(_task);
 }
 
-tez::Bool progressSalary(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
+tez::Bool progressSalary(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight& _sight,
+                         tez::Int _value, tez::Bool)
 {
     const tez::UInt salary = unsignedValue(_value);
     for (const sQuestTarget& target : _task.mTargets)
     {
         iQuestWorld::sStaff staff;
         if ((target.mId == _event.mId && target.mAdditional <= salary) ||
-            (findStaff(target.mId, staff) && target.mAdditional <= staff.mSalary))
+            (findStaff(_sight, target.mId, staff) && target.mAdditional <= staff.mSalary))
             return countOnce(_task);
     }
     return false;
 }
 
-tez::Bool progressBaristaCook(sQuestTask& _task, const sQuestEvent& _event, tez::Int _value, tez::Bool)
+tez::Bool progressBaristaCook(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&,
+                              tez::Int _value, tez::Bool)
 {
     if (!_event.mHasObject || _value < 0)
         return false;

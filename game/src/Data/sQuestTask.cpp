@@ -5,12 +5,11 @@
 
 #include <OgreException.h>
 
-void sQuestTask::loadXML(tez::iXml& _element)
+void sQuestTask::loadXML(tez::iXml& _element, const iQuestRecords& _records)
 {
     tez::String typeId;
     gamedb::readText(_element, "Id", typeId);
-    const iQuestRecords* records = iQuestRecords::getInstance();
-    mType = records ? records->findTask(typeId) : nullptr;
+    mType = _records.findTask(typeId);
     if (!mType)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "Unknown task type '" + typeId + "'",
                     "sQuestTask::loadXML");

@@ -13,6 +13,7 @@ namespace tez
 {
     class iXml;
 }
+class iQuestRecords;
 struct sTaskConfig;
 
 // One target of a task: an Id (a device, recipe, staff record, customer, a
@@ -35,11 +36,11 @@ struct sQuestTask
     tez::UInt mCounter = 0;
     std::vector<sQuestTarget> mTargets;
 
-    // "Id" (a task type of the game database), "Count", "Cost", "Desc", the
-    // icon from the element's own attributes, the child "Icon2" and the
-    // targets of the child "AdditionalIds" ("Id", "Type", "Additional").
-    // A type the database does not know raises an error naming it.
-    void loadXML(tez::iXml& _element);
+    // "Id" (a task type of _records), "Count", "Cost", "Desc", the icon from
+    // the element's own attributes, the child "Icon2" and the targets of the
+    // child "AdditionalIds" ("Id", "Type", "Additional"). A type _records do
+    // not know raises an error naming it.
+    void loadXML(tez::iXml& _element, const iQuestRecords& _records);
     // Every event counted.
     tez::Bool isDone() const { return mCounter >= mCount; }
 };

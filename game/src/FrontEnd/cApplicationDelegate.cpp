@@ -13,7 +13,7 @@
 #include "Game/scene/cGamePickStrategy.h"
 #include "FrontEnd/cAmbientMusic.h"
 #include "Hud/cGameMenu.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "core/tezDesktopUrlOpener.h"
 #include "core/tezEngine.h"
 #include "core/tezLogic.h"
@@ -119,7 +119,7 @@ void cApplicationDelegate::onShutdown()
             // As the game menu does before the café is left: every open
             // panel gets its cancel first, so that a device still waiting
             // for its yes or no is not saved with the café.
-            if (cGameUI* hud = cGameUI::getInstance())
+            if (iGameHud* hud = iGameHud::getInstance())
                 hud->closeOpenPanels(nullptr);
             cafe->save();
         }
@@ -168,7 +168,7 @@ void cApplicationDelegate::onFocusChanged(Bool _hasFocus)
 
 void cApplicationDelegate::pauseCafe()
 {
-    cGameUI* hud = cGameUI::getInstance();
+    iGameHud* hud = iGameHud::getInstance();
     const cGameMenu* menu = cGameMenu::getInstance();
     if (hud && hud->getGameRegime() != cCafeRegime::REGIME_INITIAL && !(menu && menu->isVisible()))
         hud->showGameMenu();

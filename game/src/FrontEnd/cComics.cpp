@@ -6,7 +6,8 @@
 #include "Game/cCafeRegime.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
+#include "Base/iHudButtonHost.h"
+#include "Hud/iGameHud.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -226,12 +227,11 @@ void cComics::showComics()
             mFade->setFade(mFadeIn);
         enable();
         show();
-        if (cGameUI* hud = cGameUI::getInstance())
-        {
-            hud->hide();
-            if (cView* menu = hud->getMenuButton())
+        if (iGameHud* hud = iGameHud::getInstance())
+            hud->getHudView().hide();
+        if (const iHudButtonHost* buttons = iHudButtonHost::getInstance())
+            if (cView* menu = buttons->getMenuButton())
                 menu->hide();
-        }
         if (cGameMoney* money = cGameMoney::getInstance())
             money->hide();
         if (cGameExperience* experience = cGameExperience::getInstance())
@@ -425,13 +425,12 @@ void cComics::finish()
         cGameProfile* cafe = cGameProfile::getInstance();
         if (cafe)
             cafe->setComicsEpisode(UInt(std::max(mEpisode, 0)));
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
         if (hud)
-        {
-            hud->show();
-            if (cView* menu = hud->getMenuButton())
+            hud->getHudView().show();
+        if (const iHudButtonHost* buttons = iHudButtonHost::getInstance())
+            if (cView* menu = buttons->getMenuButton())
                 menu->show();
-        }
         if (cGameMoney* money = cGameMoney::getInstance())
             money->show();
         if (cGameExperience* experience = cGameExperience::getInstance())

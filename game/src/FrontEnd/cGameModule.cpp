@@ -12,6 +12,7 @@
 #include "Game/cGamePersonageFactory.h"
 #include "Game/cGameProfile.h"
 #include "Game/cOfflineProfitCalculator.h"
+#include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/cTimeStamp.h"
 #include "Game/scene/cCourierManager.h"
@@ -25,7 +26,6 @@
 #include "Game/ui/cOficiantTableList.h"
 #include "Game/cPersonalTaskManager.h"
 #include "Game/cQuestManager.h"
-#include "Game/ui/iDeviceMarket.h"
 #include "Game/ui/cTableHandOver.h"
 #include "Base/cExperienceDependentButton.h"
 #include "Base/tLazyView.h"
@@ -58,6 +58,7 @@
 #include "Quests/cQuestComplete.h"
 #include "Quests/cQuestDlg.h"
 #include "Windows/cEditorUI.h"
+#include "Windows/cCafeWindows.h"
 #include "Windows/cInventoryManager.h"
 #include "core/tezEngine.h"
 #include "core/tezProfile.h"
@@ -92,6 +93,13 @@ namespace
 // What one visit makes. Members go in reverse order: the last one first.
 struct cGameModule::sVisit
 {
+    // Every window is forgotten by the café's windows before any member goes.
+    ~sVisit() { mWindows.forgetAll(); }
+
+    // The café's windows, routed to the windows below; made before them and
+    // the café and handed to the café, the HUD and the windows that use it.
+    cCafeWindows mWindows;
+
     // The café's two actor factories, registered while a visit lasts.
     struct sActorFactories
     {
@@ -116,30 +124,57 @@ struct cGameModule::sVisit
         sActorFactories& operator=(const sActorFactories&) = delete;
     };
 
-    // The quest catalogue of this visit, read when the visit loads and
-    // forgotten when it ends; the quest manager lives on.
+    // The quest catalogue of this visit, read from the game database's task
+    // types when the visit loads and forgotten when it ends; the quest
+    // manager lives on.
     struct sQuestSession
     {
-        sQuestSession()
+        sQuestSession() : mQuests(cQuestManager::getInstance())
         {
-            if (cQuestManager* quests = cQuestManager::getInstance())
-                quests->loadContent();
+            if (!mQuests)
+                return;
+            mQuests->seeRecords(cGameDb::getInstance());
+            mQuests->loadContent();
         }
         ~sQuestSession()
         {
-            if (cQuestManager* quests = cQuestManager::getInstance())
-                quests->clearSession();
+            if (!mQuests)
+                return;
+            mQuests->clearSession();
+            mQuests->seeRecords(nullptr);
         }
+
+        cQuestManager* const mQuests;
 
         sQuestSession(const sQuestSession&) = delete;
         sQuestSession& operator=(const sQuestSession&) = delete;
+    };
+
+    // The café the quests' rules look at while it stands.
+    struct sCafeInQuests
+    {
+        explicit sCafeInQuests(const cGameProfile& _cafe) : mQuests(cQuestManager::getInstance())
+        {
+            if (mQuests)
+                mQuests->seeCafe(&_cafe.getQuestWorld());
+        }
+        ~sCafeInQuests()
+        {
+            if (mQuests)
+                mQuests->seeCafe(nullptr);
+        }
+
+        cQuestManager* const mQuests;
+
+        sCafeInQuests(const sCafeInQuests&) = delete;
+        sCafeInQuests& operator=(const sCafeInQuests&) = delete;
     };
 
     // What the quests see of the HUD, while the café runs.
     std::unique_ptr<cQuestViews> mQuestViews;
     // The shops. Like every tLazyView here, a window the first café frame
     // does not show: made on its first use, not at load.
-    tLazyView<cGameDeviceMarket, iDeviceMarket> mDeviceMarket;
+    tLazyView<cGameDeviceMarket> mDeviceMarket;
     tLazyView<cExteriorShop> mExteriorShop;
     std::unique_ptr<sQuestSession> mQuestSession;
     // The quest windows of the visit (the quest column is the HUD's).
@@ -154,6 +189,8 @@ struct cGameModule::sVisit
     // What the hand puts on a clicked serving table; goes before the hand.
     std::unique_ptr<cTableHandOver> mTableHandOver;
     tOwnedView<cGameProfile> mCafe;
+    // Goes before the café.
+    std::unique_ptr<sCafeInQuests> mCafeInQuests;
     std::unique_ptr<sActorFactories> mFactories;
     tOwnedView<cLevelUp> mLevelUp;
     tOwnedView<cRecipesNew> mRecipesNew;
@@ -229,12 +266,13 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
              _visit.mCompanion = _module.mPlugIn->joinVisit(_module, *_visit.mTutorial);
              _visit.mViews = std::make_unique<cCafeViews>();
              _visit.mHud.reset(new cGameUI(&_module));
+             _visit.mHud->setWindows(_visit.mWindows);
              // The HUD owns its quest column and shows, hides, enables and
              // disables it with itself.
              new cQuestButtonsPanel(_visit.mHud.get());
              // Its menu button is a root view: the whole interface waits
              // hidden for the café to run.
-             _visit.mHud->hideInterface();
+             _visit.mHud->getPanelHost().hideInterface();
          }},
         {"game menu",
          [](cGameModule& _module, sVisit& _visit) {
@@ -253,7 +291,10 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         {"money",
          [](cGameModule& _module, sVisit& _visit) {
              if (!cGameMoney::getInstance())
+             {
                  _visit.mMoney.reset(new cGameMoney(&_module));
+                 _visit.mMoney->setWindows(_visit.mWindows);
+             }
          }},
         {"nothing", nullptr},
         {"couriers and phone tip",
@@ -280,12 +321,18 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
              _visit.mDiscounter = std::make_unique<cPriceDiscounter>();
              _visit.mDeviceMarket.setMaker([&_module] { return new cGameDeviceMarket(&_module); });
              _visit.mExteriorShop.setMaker([&_module] { return new cExteriorShop(&_module); });
+             _visit.mWindows.attach(_visit.mDeviceMarket);
+             _visit.mWindows.attach(_visit.mExteriorShop);
              _visit.mHud->getExteriorShopButton()->setOnClick(&cExteriorShop::onExteriorShopButton);
          }},
         {"quest dialogs",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
-             _visit.mQuestDlg.setMaker([] { return new cQuestDlg(); });
+             _visit.mQuestDlg.setMaker([&_visit] {
+                 cQuestDlg* dialog = new cQuestDlg();
+                 dialog->setWindows(_visit.mWindows);
+                 return dialog;
+             });
              _visit.mQuestComplete.setMaker([&_module] { return new cQuestComplete(&_module); });
          }},
         // Hidden unless its layout shows it.
@@ -306,6 +353,9 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
              _visit.mNoCupBoard.reset(new cNoCupBoard(&_module));
              _visit.mNoOldStyleDevices.reset(new cNoOldStyleDevices(&_module));
              _visit.mLimitDevice.reset(new cLimitDevice(&_module));
+             _visit.mWindows.attach(*_visit.mPutDevice);
+             _visit.mWindows.attach(*_visit.mUpgradeDevice);
+             _visit.mWindows.attach(*_visit.mApplyStyle);
          }},
         {"camera scroll",
          [](cGameModule&, sVisit& _visit) {
@@ -316,6 +366,8 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mRecipesView.setMaker([&_module] { return new cRecipesView(&_module); });
              _visit.mRecipesNew.reset(new cRecipesNew(&_module));
+             _visit.mWindows.attach(_visit.mRecipesView);
+             _visit.mWindows.attach(*_visit.mRecipesNew);
              _visit.mHud->getRecipesButton()->setOnClick(&cRecipesView::onRecipesButton);
              _visit.mHud->getMoveButton()->setOnClick(&cCloseMovingRegime::onArrangeButton);
          }},
@@ -327,12 +379,13 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
                  window->disable();
                  return window;
              });
+             _visit.mWindows.attach(_visit.mStaffs);
              _visit.mHud->getPersonnelButton()->setOnClick(&cStaffsView::onPersonnelButton);
          }},
         {"inventory",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mHud->getInventoryButton()->setOnClick(&cInventoryManager::onInventoryButton);
-             _visit.mCompanion->onWindowsWired(_module);
+             _visit.mCompanion->onWindowsWired(_module, _visit.mWindows);
          }},
         {"serving-table list",
          [](cGameModule& _module, sVisit& _visit) {
@@ -416,7 +469,7 @@ void cGameModule::createFactoriesAndRecords()
     visit.mActorTasks = std::make_unique<cActorTaskManager>();
     visit.mActorTasks->registerTasks();
     visit.mPersonalTasks = std::make_unique<cPersonalTaskManager>();
-    visit.mTimeStamp = std::make_unique<cTimeStamp>();
+    visit.mTimeStamp = std::make_unique<cTimeStamp>(*iTime::getInstance());
     visit.mOfflineProfit = std::make_unique<cOfflineProfitCalculator>();
     visit.mDailyPresents = std::make_unique<cDailyPresents>();
     visit.mRandomCafe = std::make_unique<cRandomCafeGenerator>();
@@ -428,6 +481,8 @@ void cGameModule::createCafe()
 {
     cGameProfile* cafe = new cGameProfile();
     mVisit->mCafe.reset(cafe);
+    cafe->setWindows(mVisit->mWindows);
+    mVisit->mCafeInQuests = std::make_unique<sVisit::sCafeInQuests>(*cafe);
     cafe->setScene(mVisit->mScene.get());
     mVisit->mHud->attachCafe(*cafe);
     cafe->show();
@@ -440,11 +495,13 @@ void cGameModule::startRunning()
     {
         log::info("startRunning");
         cModule::startRunning();
-        cGameUI* hud = cGameUI::getInstance();
+        cGameUI& hud = *mVisit->mHud;
+        cHudPanelHost& panels = hud.getPanelHost();
+        cHudRegimeFollower& regime = hud.getRegime();
         // The HUD shows before the café loads: the buttons' statuses
         // apply to shown buttons.
-        hud->show();
-        hud->enable();
+        hud.show();
+        hud.enable();
 
         // The quests' side of the HUD is there before the café loads: the
         // quests restored with it fill the quest column at once.
@@ -470,13 +527,13 @@ void cGameModule::startRunning()
         }
 
         companion.onCafeOpening(*cafe);
-        hud->showInterface();
+        panels.showInterface();
         companion.onInterfaceShown(*cafe);
 
         if (cafe->getComicsEpisode() == 0)
         {
             // The story comes first; its end opens the café and lets it run.
-            hud->hideInterface();
+            panels.hideInterface();
             if (cTutorial* tutorial = cTutorial::getInstance())
                 tutorial->disable();
             playComics(1);
@@ -485,8 +542,8 @@ void cGameModule::startRunning()
         }
         // A café whose opening comics were seen opens at once, as it does
         // when they end.
-        if (hud->getGameRegime() == cCafeRegime::REGIME_INITIAL)
-            hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        if (regime.getGameRegime() == cCafeRegime::REGIME_INITIAL)
+            regime.setGameRegime(cCafeRegime::REGIME_OPEN, false);
         cafe->enable();
         // The awards grant their stages while the café runs.
         if (cAwardManager* awards = cAwardManager::getInstance())
@@ -496,7 +553,7 @@ void cGameModule::startRunning()
             companion.onAwardsCounting(*awards);
         }
         if (!cEngine::getInstance()->hasFocus())
-            hud->showGameMenu();
+            panels.showGameMenu();
     }
     catch (...)
     {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class cAwardManager;
+class cCafeWindows;
 class cGameProfile;
 class cModule;
 class cTutorial;
@@ -19,8 +20,9 @@ public:
     virtual ~cVisitCompanion() = default;
 
     // The load step that wires the HUD's inventory button: windows the
-    // café does not make itself may be made now, with the module as parent.
-    virtual void onWindowsWired(cModule&) {}
+    // café does not make itself may be made now, with the module as parent,
+    // and attached to the café's windows.
+    virtual void onWindowsWired(cModule&, cCafeWindows&) {}
     // The café is loaded, saved or new; a new one has no furniture yet.
     virtual void onCafeLoaded(cGameProfile&) {}
     // A new café's default furniture stands; its devices are filled next.

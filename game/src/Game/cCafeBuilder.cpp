@@ -3,8 +3,13 @@
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Game/cafeActors.h"
+#include "Game/cCafeDevices.h"
+#include "Game/cCafeHudHandle.h"
+#include "Game/cCafeProgress.h"
+#include "Game/cCafeRecipes.h"
+#include "Game/cCafeStaff.h"
+#include "Game/cCafeVisitors.h"
 #include "Game/iCafeHud.h"
-#include "Game/sCafeState.h"
 #include "Game/scene/cBarista.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cCourier.h"
@@ -110,7 +115,17 @@ namespace
     }
 }
 
-cCafeBuilder::cCafeBuilder(sCafeState& _cafe) : mCafe(_cafe), mUpgradeButtons(std::make_unique<cUpgradeButtons>()) {}
+cCafeBuilder::cCafeBuilder(cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors,
+                           cCafeRecipes& _recipes, cCafeProgress& _progress, const cCafeHudHandle& _hud)
+    : mDevices(_devices),
+      mStaff(_staff),
+      mVisitors(_visitors),
+      mRecipes(_recipes),
+      mProgress(_progress),
+      mHud(_hud),
+      mUpgradeButtons(std::make_unique<cUpgradeButtons>())
+{
+}
 
 cCafeBuilder::~cCafeBuilder() = default;
 
@@ -123,8 +138,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
         const sDeviceConfig* config = db ? db->findDevice(_configId) : nullptr;
         if (!config)
             return nullptr;
-        cDeviceIdList& ids = mCafe.mFreeDeviceIds;
-        const tez::UInt id = _id == -1 ? ids.takeAny() : ids.take(tez::UInt(_id));
+        const tez::UInt id = mDevices.takeId(_id);
         const tez::String name = "device" + std::to_string(id);
         cGameDevice* device = nullptr;
         try
@@ -134,7 +148,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
             device = makeDevice(deviceClassOf(_configId), name, _configId);
             if (!device)
             {
-                ids.giveBack(id);
+                mDevices.giveBackId(id);
                 return nullptr;
             }
             device->setConfig(config);
@@ -147,12 +161,12 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
             setEntityGroup(*device, deviceRenderGroupsOf(_configId).mEntity);
             if (_mount)
                 device->mount(true, false);
-            if (tez::cScene* scene = mCafe.mScene)
+            if (tez::cScene* scene = mScene)
                 scene->addActor(device);
         }
         catch (...)
         {
-            ids.giveBack(id);
+            mDevices.giveBackId(id);
             if (device)
                 tez::cActorManager::getInstance()->destroyActor(device);
             throw;
@@ -201,7 +215,7 @@ cGamePersonal* cCafeBuilder::createPersonal(const tez::String& _configId, tez::U
             member->setLevelConfig(_level);
             member->setOldLevelConfig(_level);
             cafeActors::runTask("personal_idle", member);
-            if (tez::cScene* scene = mCafe.mScene)
+            if (tez::cScene* scene = mScene)
                 scene->addActor(member);
         }
         catch (...)
@@ -236,7 +250,7 @@ cGameVisitor* cCafeBuilder::createVisitor(const tez::String& _customerId, const 
         visitor->setCellPos(_cell.mX, _cell.mY);
         visitor->setGroupNumber(_groupNumber);
         visitor->setGroup(_group);
-        if (tez::cScene* scene = mCafe.mScene)
+        if (tez::cScene* scene = mScene)
             scene->addActor(visitor);
     }
     catch (...)
@@ -252,13 +266,13 @@ cGameDevice* cCafeBuilder::addDevice(const sCellPoint& _cell, cGameDevice* _devi
 {
     try
     {
-        mCafe.mDevices.push_back(_device);
-        mCafe.checkRecipes(false);
+        mDevices.add(_device);
+        mRecipes.check(false);
         if (const sDeviceConfig* config = shadowedConfig(_device))
         {
             cGameDevice* shadow = createShadow(config->mShadow, _cell);
             if (shadow)
-                mCafe.mCompanionActors.push_back(shadow);
+                mDevices.addCompanion(shadow);
             _device->setCompanion(shadow);
         }
         return _device;
@@ -278,7 +292,7 @@ void cCafeBuilder::removeDevice(cGameDevice* _device)
             removeCompanionActor(_device->getCompanion());
             _device->setCompanion(nullptr);
         }
-        mCafe.mDevices.erase(std::remove(mCafe.mDevices.begin(), mCafe.mDevices.end(), _device), mCafe.mDevices.end());
+        mDevices.remove(_device);
         releaseDeviceId(_device);
         cafeActors::discard(_device);
     }
@@ -290,7 +304,7 @@ void cCafeBuilder::removeDevice(cGameDevice* _device)
 
 cGameActor* cCafeBuilder::addCompanionActor(cGameActor* _actor)
 {
-    mCafe.mCompanionActors.push_back(_actor);
+    mDevices.addCompanion(_actor);
     return _actor;
 }
 
@@ -307,9 +321,7 @@ void cCafeBuilder::removeCompanionActor(cGameActor* _actor)
                 device->setCompanion(nullptr);
             }
         }
-        mCafe.mCompanionActors.erase(
-            std::remove(mCafe.mCompanionActors.begin(), mCafe.mCompanionActors.end(), _actor),
-            mCafe.mCompanionActors.end());
+        mDevices.removeCompanion(_actor);
         releaseDeviceId(_actor);
         cafeActors::discard(_actor);
     }
@@ -322,51 +334,15 @@ void cCafeBuilder::removeCompanionActor(cGameActor* _actor)
 void cCafeBuilder::releaseDeviceId(cGameActor* _actor)
 {
     if (const cGameDevice* device = dynamic_cast<const cGameDevice*>(_actor))
-        mCafe.mFreeDeviceIds.giveBack(device->getId());
+        mDevices.giveBackId(device->getId());
 }
 
 cGamePersonal* cCafeBuilder::addPersonal(const tez::String& _configId, tez::UInt _level)
 {
     cGamePersonal* member = createPersonal(_configId, _level);
     if (member)
-        mCafe.mPersonal.push_back(member);
+        mStaff.add(member);
     return member;
-}
-
-void cCafeBuilder::addPersonalToScene(const tez::String& _configId)
-{
-    cGamePersonal* member = mCafe.findPersonalByConfig(_configId);
-    if (!member)
-        return;
-    // A member stands on the scene once, however often it is added: a
-    // second entry would keep it there after it was taken off.
-    sCafeState::tPersonalList& onScene = mCafe.mPersonalOnScene;
-    if (std::find(onScene.begin(), onScene.end(), member) == onScene.end())
-        onScene.push_back(member);
-    member->setVisible(true, true);
-    member->setEnabled(true, true);
-    sCafeState::tPersonalList& offScene = mCafe.mPersonalOffScene;
-    sCafeState::tPersonalList::iterator off = std::find(offScene.begin(), offScene.end(), member);
-    if (off != offScene.end())
-        offScene.erase(off);
-}
-
-void cCafeBuilder::removePersonalFromScene(const tez::String& _configId)
-{
-    cGamePersonal* member = mCafe.findPersonalByConfig(_configId);
-    if (!member)
-        return;
-    sCafeState::tPersonalList& offScene = mCafe.mPersonalOffScene;
-    if (std::find(offScene.begin(), offScene.end(), member) == offScene.end())
-        offScene.push_back(member);
-    member->cancelJob();
-    member->setVisible(false, true);
-    member->setEnabled(false, true);
-    member->onRemovedFromScene();
-    sCafeState::tPersonalList& onScene = mCafe.mPersonalOnScene;
-    sCafeState::tPersonalList::iterator on = std::find(onScene.begin(), onScene.end(), member);
-    if (on != onScene.end())
-        onScene.erase(on);
 }
 
 cGameVisitor* cCafeBuilder::addVisitor(const tez::String& _customerId, const tez::String& _name, tez::Bool _visible,
@@ -375,10 +351,7 @@ cGameVisitor* cCafeBuilder::addVisitor(const tez::String& _customerId, const tez
 {
     cGameVisitor* visitor = createVisitor(_customerId, _name, _visible, _cell, _groupNumber, _group);
     if (visitor)
-    {
-        mCafe.mVisitors.push_back(visitor);
-        mCafe.mVisitorIndex.invalidate();
-    }
+        mVisitors.add(visitor);
     return visitor;
 }
 
@@ -402,9 +375,7 @@ void cCafeBuilder::removeVisitor(cGameVisitor* _visitor)
             for (cGameOrder* order : table->getOrders())
                 if (order->getVisitor() == _visitor)
                     order->setVisitor(nullptr);
-        mCafe.mVisitors.erase(std::remove(mCafe.mVisitors.begin(), mCafe.mVisitors.end(), _visitor),
-                              mCafe.mVisitors.end());
-        mCafe.mVisitorIndex.invalidate();
+        mVisitors.remove(_visitor);
         cafeActors::discard(_visitor);
     }
     catch (...)
@@ -415,19 +386,10 @@ void cCafeBuilder::removeVisitor(cGameVisitor* _visitor)
 
 void cCafeBuilder::setExpansion(tez::Int _level, tez::Bool _force)
 {
-    if (_level == mCafe.mExpansion && !_force)
+    if (_level == mProgress.getExpansion() && !_force)
         return;
-    mCafe.mExpansion = _level;
+    mProgress.setExpansion(_level);
     mUpgradeButtons->recreateUpgradeButtons();
-}
-
-void cCafeBuilder::initUnlockedDevices()
-{
-    mCafe.mUnlockedDevices.clear();
-    if (const cGameDb* db = cGameDb::getInstance())
-        for (const auto& entry : db->getDevices())
-            if (entry.second.mDefaultAccess || entry.second.mAccessLevel == 0)
-                mCafe.mUnlockedDevices.push_back(&entry.second);
 }
 
 void cCafeBuilder::initDefault()
@@ -435,18 +397,18 @@ void cCafeBuilder::initDefault()
     try
     {
         const cGameDb& db = *cGameDb::getInstance();
-        mCafe.mTableStyle = "table_style_0";
-        mCafe.mBarStyle = "bar_style0";
-        mCafe.mBarChairStyle = "bar_chair_style1";
-        mCafe.mTable4Style = "table_style_4_0";
-        mCafe.mSofaStyle = "sofa_style_0";
-        mCafe.mNewDevices.clear();
-        mCafe.checkRecipes(false);
-        mCafe.updateLevelConfig();
+        mDevices.setStyle(cCafeDevices::STYLE_TABLE2, "table_style_0");
+        mDevices.setStyle(cCafeDevices::STYLE_BAR, "bar_style0");
+        mDevices.setStyle(cCafeDevices::STYLE_BAR_CHAIR, "bar_chair_style1");
+        mDevices.setStyle(cCafeDevices::STYLE_TABLE4, "table_style_4_0");
+        mDevices.setStyle(cCafeDevices::STYLE_SOFA, "sofa_style_0");
+        mDevices.clearNew();
+        mRecipes.check(false);
+        mProgress.updateLevelConfig();
 
-        if (iCafeHud* hud = mCafe.mHud)
+        if (iCafeHud* hud = mHud.get())
             hud->setStartMoney(db.getStartMoney(), db.getStartCrystal());
-        initUnlockedDevices();
+        mDevices.initUnlocked();
 
         for (const auto& entry : db.getPersonals())
         {
@@ -457,26 +419,21 @@ void cCafeBuilder::initDefault()
             if (config.mCreateOnStart)
             {
                 member->setUnlocked(true);
-                addPersonalToScene(config.mId);
+                mStaff.putOnScene(config.mId);
             }
             if (config.mUnlockLevel == 0)
                 member->setUnlocked(true);
         }
 
-        mCafe.mSeatsLeft = 0;
-        mCafe.mCaramelArrivals = 0;
-        mCafe.mHandHints = 0;
+        mVisitors.seatsLeft() = 0;
+        mVisitors.caramelArrivals() = 0;
+        mProgress.handHints() = 0;
         setExpansion(0, true);
-        if (iCafeHud* hud = mCafe.mHud)
+        if (iCafeHud* hud = mHud.get())
             hud->initDefault();
 
-        mCafe.mPersonalSlots = db.getPersonalSlots();
-        mCafe.mExteriors.clear();
-        for (const sExterierConfig& exterior : db.getExteriers())
-            mCafe.mExteriors.emplace_back(exterior.mId, exterior.mIsBoughtOnStart != 0);
-        mCafe.mFreeMoneyOffers.clear();
-        for (const sMoneyMarketOffer& offer : db.getMoneyMarket(sMoneyMarketOffer::KIND_FREE_MONEY))
-            mCafe.mFreeMoneyOffers.emplace(offer.mId, false);
+        mStaff.setSlots(db.getPersonalSlots());
+        mProgress.initPurchases(db);
     }
     catch (...)
     {
@@ -498,34 +455,25 @@ void cCafeBuilder::startNewCafe()
 void cCafeBuilder::clear()
 {
     mUpgradeButtons->removeUpgradeButtons();
-    while (!mCafe.mVisitors.empty())
-        removeVisitor(mCafe.mVisitors.back());
-    while (!mCafe.mDevices.empty())
+    while (!mVisitors.isEmpty())
+        removeVisitor(mVisitors.getVisitors().back());
+    while (!mDevices.getDevices().empty())
     {
-        cGameDevice* device = mCafe.mDevices.back();
+        cGameDevice* device = mDevices.getDevices().back();
         device->mount(false, false);
         removeDevice(device);
     }
-    while (!mCafe.mCompanionActors.empty())
-        removeCompanionActor(mCafe.mCompanionActors.back());
-    for (cGamePersonal* member : mCafe.mPersonal)
+    while (!mDevices.getCompanionActors().empty())
+        removeCompanionActor(mDevices.getCompanionActors().back());
+    for (cGamePersonal* member : mStaff.takeAll())
         cafeActors::discard(member);
-    mCafe.mPersonal.clear();
-    mCafe.mPersonalOnScene.clear();
-    mCafe.mPersonalOffScene.clear();
-    mCafe.mFreeDeviceIds.reset();
+    mDevices.resetIds();
 
-    mCafe.mUnlockedDevices.clear();
-    mCafe.mNewDevices.clear();
-    mCafe.mCafeRecipes.clear();
-    mCafe.mNewRecipes.clear();
-    mCafe.mPersonalSlots.clear();
-    mCafe.mExteriors.clear();
-    mCafe.mFreeMoneyOffers.clear();
-    mCafe.mPlayTime = 0;
-    mCafe.mPlayTimeFraction = 0.0f;
-    mCafe.mComicsEpisode = 0;
-    if (iCafeHud* hud = mCafe.mHud)
+    mDevices.clearShop();
+    mRecipes.clear();
+    mStaff.setSlots({});
+    mProgress.clear();
+    if (iCafeHud* hud = mHud.get())
         hud->resetPlayerLevel();
     if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
         discounter->clearItems();

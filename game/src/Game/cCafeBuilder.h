@@ -3,8 +3,9 @@
 // (devices placed and taken out with their shadows and ids, the staff on
 // and off the scene, visitors in and out), the café expansion, the new café
 // a player starts with, and the clearing of a café that could not be loaded
-// whole. It is a part of the café and works on the café's state, whose
-// lists it fills.
+// whole. It is a part of the café: it fills the café's other parts (devices,
+// staff, visitors, recipes, progress) through their operations, and adds the
+// actors it makes to the café's scene.
 #pragma once
 
 #include <memory>
@@ -12,20 +13,36 @@
 #include "Data/sCellPoint.h"
 #include "utils/tezTypes.h"
 
+namespace tez
+{
+    class cScene;
+}
+
+class cCafeDevices;
+class cCafeHudHandle;
+class cCafeProgress;
+class cCafeRecipes;
+class cCafeStaff;
+class cCafeVisitors;
 class cGameActor;
 class cUpgradeButtons;
 class cGameDevice;
 class cGamePersonal;
 class cGameVisitor;
-struct sCafeState;
 struct sCustomerGroupConfig;
 
 class cCafeBuilder
 {
 public:
-    // With the buttons of the café's next expansion, none made yet.
-    explicit cCafeBuilder(sCafeState& _cafe);
+    // Over the café's parts, which outlive it; with the buttons of the
+    // café's next expansion, none made yet, and no scene.
+    cCafeBuilder(cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors, cCafeRecipes& _recipes,
+                 cCafeProgress& _progress, const cCafeHudHandle& _hud);
     ~cCafeBuilder();
+
+    // The scene the café's actors are added to, not owned; null: none.
+    void setScene(tez::cScene* _scene) { mScene = _scene; }
+    tez::cScene* getScene() const { return mScene; }
 
     // The device actor of that configuration on _cell with its own id (-1:
     // the first free one), in its render group, mounted when asked, in the
@@ -58,11 +75,6 @@ public:
     void removeCompanionActor(cGameActor* _actor);
     // createPersonal, and the member joins the café's staff.
     cGamePersonal* addPersonal(const tez::String& _configId, tez::UInt _level);
-    // Puts the member to work: shown and enabled; a member on the scene
-    // already stays there once.
-    void addPersonalToScene(const tez::String& _configId);
-    // Takes the member off the scene: its job is dropped, it is hidden.
-    void removePersonalFromScene(const tez::String& _configId);
     // createVisitor, and the visitor joins the café's visitors.
     cGameVisitor* addVisitor(const tez::String& _customerId, const tez::String& _name, tez::Bool _visible,
                              const sCellPoint& _cell, tez::UInt _groupNumber, const sCustomerGroupConfig* _group);
@@ -73,8 +85,6 @@ public:
     void setExpansion(tez::Int _level, tez::Bool _force);
 
     // ---- The whole café ----------------------------------------------------
-    // Every device record, in Id order, that is open by default or at level 0.
-    void initUnlockedDevices();
     // The new café: style names, recipes, level, start money and crystals,
     // unlocked devices, every staff member (the starting ones at work),
     // counters, expansion 0, the HUD's buttons, staff slots, exteriors, free
@@ -93,6 +103,12 @@ private:
     // Gives a device's id back to the free ids; other actors hold none.
     void releaseDeviceId(cGameActor* _actor);
 
-    sCafeState& mCafe;
+    cCafeDevices& mDevices;
+    cCafeStaff& mStaff;
+    cCafeVisitors& mVisitors;
+    cCafeRecipes& mRecipes;
+    cCafeProgress& mProgress;
+    const cCafeHudHandle& mHud;
+    tez::cScene* mScene = nullptr;
     std::unique_ptr<cUpgradeButtons> mUpgradeButtons;
 };

@@ -1,8 +1,11 @@
 #include "Game/cCafeQuestWorld.h"
 
 #include "Data/cGameDb.h"
-#include "Game/sCafeState.h"
-#include "Game/scene/cGameDevice.h"
+#include "Game/cCafeDevices.h"
+#include "Game/cCafeHudHandle.h"
+#include "Game/cCafeProgress.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cCafeStaff.h"
 #include "Game/scene/cGamePersonal.h"
 
 #include <algorithm>
@@ -15,30 +18,30 @@ namespace
     }
 }
 
-cCafeQuestWorld::cCafeQuestWorld(const sCafeState& _cafe) : mCafe(_cafe) {}
+cCafeQuestWorld::cCafeQuestWorld(const cCafeRegime& _regime, const cCafeHudHandle& _hud, const cCafeDevices& _devices,
+                                 const cCafeStaff& _staff, const cCafeProgress& _progress)
+    : mRegime(_regime), mHud(_hud), mDevices(_devices), mStaff(_staff), mProgress(_progress)
+{
+}
 
 tez::UInt cCafeQuestWorld::getGameRegime() const
 {
-    return notBelowZero(mCafe.mRegime.get());
+    return notBelowZero(mRegime.get());
 }
 
 tez::UInt cCafeQuestWorld::getPlayerLevel() const
 {
-    return mCafe.getPlayerLevel();
+    return mHud.getPlayerLevel();
 }
 
 tez::UInt cCafeQuestWorld::countMountedDevices(const tez::String& _configId) const
 {
-    tez::UInt count = 0;
-    for (const cGameDevice* device : mCafe.mDevices)
-        if (device->getConfig() && device->getConfig()->mId == _configId && device->isMounted())
-            ++count;
-    return count;
+    return mDevices.countMounted(_configId);
 }
 
 tez::Bool cCafeQuestWorld::isDeviceUpgraded(const sDeviceConfig& _device) const
 {
-    return mCafe.isDeviceUpgraded(_device);
+    return mDevices.isUpgraded(_device);
 }
 
 tez::String cCafeQuestWorld::getCurrentStyle(tez::UInt _styleType) const
@@ -46,13 +49,13 @@ tez::String cCafeQuestWorld::getCurrentStyle(tez::UInt _styleType) const
     switch (_styleType)
     {
     case 1:
-        return mCafe.mTableStyle;
+        return mDevices.getStyle(cCafeDevices::STYLE_TABLE2);
     case 2:
-        return mCafe.mTable4Style;
+        return mDevices.getStyle(cCafeDevices::STYLE_TABLE4);
     case 3:
-        return mCafe.mBarStyle;
+        return mDevices.getStyle(cCafeDevices::STYLE_BAR);
     case 4:
-        return mCafe.mBarChairStyle;
+        return mDevices.getStyle(cCafeDevices::STYLE_BAR_CHAIR);
     default:
         return tez::String();
     }
@@ -60,15 +63,15 @@ tez::String cCafeQuestWorld::getCurrentStyle(tez::UInt _styleType) const
 
 tez::Bool cCafeQuestWorld::isExteriorBought(const tez::String& _id) const
 {
-    return mCafe.getDecorationSlot(_id);
+    return mProgress.isExteriorBought(_id);
 }
 
 tez::Bool cCafeQuestWorld::findStaff(const tez::String& _configId, sStaff& _staff) const
 {
-    const cGamePersonal* member = mCafe.findPersonalByConfig(_configId);
+    const cGamePersonal* member = mStaff.findByConfig(_configId);
     if (!member)
         return false;
-    const auto& onScene = mCafe.mPersonalOnScene;
+    const auto& onScene = mStaff.getOnScene();
     _staff.mOnScene = std::find(onScene.begin(), onScene.end(), member) != onScene.end();
     _staff.mShopLevel = notBelowZero(member->getShopLevel());
     _staff.mSalary = notBelowZero(member->getSalary());
@@ -78,7 +81,7 @@ tez::Bool cCafeQuestWorld::findStaff(const tez::String& _configId, sStaff& _staf
 tez::UInt cCafeQuestWorld::getExpansionLevel() const
 {
     const cGameDb* db = cGameDb::getInstance();
-    const sCafeLevelInfo* expansion = db && mCafe.mExpansion >= 0 ? db->getCafeLevelInfo(tez::UInt(mCafe.mExpansion))
-                                                                    : nullptr;
+    const tez::Int level = mProgress.getExpansion();
+    const sCafeLevelInfo* expansion = db && level >= 0 ? db->getCafeLevelInfo(tez::UInt(level)) : nullptr;
     return expansion ? notBelowZero(expansion->mLevel) : 0u;
 }

@@ -5,6 +5,13 @@
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Game/cCafeBuilder.h"
+#include "Game/cCafeDevices.h"
+#include "Game/cCafeHudHandle.h"
+#include "Game/cCafeProgress.h"
+#include "Game/cCafeRecipes.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cCafeStaff.h"
+#include "Game/cCafeVisitors.h"
 #include "Game/cQuestManager.h"
 #include "Game/cTutorial.h"
 #include "Game/cVisitorGenerator.h"
@@ -12,7 +19,7 @@
 #include "Game/cafeActors.h"
 #include "Game/iCafeHud.h"
 #include "Game/iSaveSection.h"
-#include "Game/sCafeState.h"
+#include "Game/cafeSaveRows.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameDevice.h"
@@ -31,13 +38,12 @@
 #include <OgreException.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
     // The least bytes an entry of each saved list takes: a String is at
     // least its length, a cell two Ints.
-    const tez::UInt kStringBytes = 4;
+    const tez::UInt kStringBytes = cafeSaveRows::kStringBytes;
     const tez::UInt kCellBytes = 8;
     // A device's own section: id, configuration, four point counters,
     // mounted, cook time and timer, portions to cook, three ready counts.
@@ -54,74 +60,12 @@ namespace
                                            cGameVisitor::kMaxWishes * kStringBytes + 4 + kStringBytes + 1 + 4 +
                                            4 + 1 + 4 + 4 + 5;
     const tez::UInt kVisitorBytes = kStringBytes + kVisitorSectionBytes;
-    const tez::UInt kSlotBytes = 4 * 4;
-    const tez::UInt kFlaggedIdBytes = kStringBytes + 1;
-
-    // The singleton a row of the save belongs to; the café cannot be saved
-    // or restored without it.
-    template <typename T>
-    T& owner(const char* _name)
-    {
-        T* instance = T::getInstance();
-        if (!instance)
-            throw tez::String("The café save needs the ") + _name;
-        return *instance;
-    }
-
-    // A Float of the café's clocks: a finite value of at least 0.
-    void serializeTime(iArch& _arch, tez::Float& _value, const char* _what)
-    {
-        float value = _value;
-        _arch << value;
-        if (!_arch.isReading() || _arch.hasFailed())
-            return;
-        if (!(std::isfinite(value) && value >= 0.0f))
-            _arch.fail(tez::String(_what) + " " + std::to_string(value));
-        else
-            _value = value;
-    }
-
-    // A list of database records saved by their Ids. Reading replaces the
-    // list; an Id the database no longer holds is dropped with a warning.
-    template <typename T>
-    void serializeRecords(iArch& _arch, std::vector<const T*>& _list,
-                          const T* (cGameDb::*_find)(const tez::String&) const, const char* _what)
-    {
-        uint32_t count = uint32_t(_list.size());
-        _arch << count;
-        if (!_arch.isReading())
-        {
-            for (const T* record : _list)
-            {
-                tez::String id = record->mId;
-                _arch << id;
-            }
-            return;
-        }
-        if (!_arch.checkCount(count, kStringBytes))
-            return;
-        std::vector<tez::String> ids(count);
-        for (tez::String& id : ids)
-            _arch << id;
-        if (_arch.hasFailed())
-            return;
-        const cGameDb& db = owner<cGameDb>("game database");
-        _list.clear();
-        for (const tez::String& id : ids)
-        {
-            if (const T* record = (db.*_find)(id))
-                _list.push_back(record);
-            else
-                tez::log::warning(tez::String("The saved ") + _what + " '" + id +
-                                  "' is not in the game database; it is dropped");
-        }
-    }
 
     // The HUD's section of the save; the café cannot be saved or restored
     // without a HUD.
-    iSaveSection& hudSection(const sCafeState& _cafe, iCafeHud::eSection _section)
+    iSaveSection& hudSection(const cCafeHudHandle& _handle, iCafeHud::eSection _section)
     {
-        iCafeHud* hud = _cafe.mHud;
+        iCafeHud* hud = _handle.get();
         if (!hud)
             throw tez::String("The café save needs the HUD");
         return hud->getSaveSection(_section);
@@ -137,8 +81,18 @@ namespace
     }
 }
 
-cCafeSave::cCafeSave(sCafeState& _cafe, cCafeBuilder& _builder, cVisitorGenerator& _generator)
-    : mCafe(_cafe), mBuilder(_builder), mGenerator(_generator)
+cCafeSave::cCafeSave(cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors, cCafeRecipes& _recipes,
+                     cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud, cCafeBuilder& _builder,
+                     cVisitorGenerator& _generator)
+    : mDevices(_devices),
+      mStaff(_staff),
+      mVisitors(_visitors),
+      mRecipes(_recipes),
+      mProgress(_progress),
+      mRegime(_regime),
+      mHud(_hud),
+      mBuilder(_builder),
+      mGenerator(_generator)
 {
 }
 
@@ -199,7 +153,7 @@ void cCafeSave::load()
             pole->resetCells();
         if (cActionPointMap* points = cActionPointMap::getInstance())
             points->clear();
-        mCafe.mFreeDeviceIds.reset();
+        mDevices.resetIds();
         tez::cProfile* profile = tez::cProfile::getInstance();
         const tez::Bool saved = profile && profile->getBool(kSavedKey);
         // The awards count across cafés: a saved café takes its player's
@@ -211,7 +165,7 @@ void cCafeSave::load()
             else
                 awards->resetProgress();
         }
-        mCafe.mGameMode = profile ? profile->getInt(kGameModeKey) : 0;
+        mProgress.setGameMode(profile ? profile->getInt(kGameModeKey) : 0);
         if (!saved)
         {
             startNewCafe();
@@ -220,7 +174,7 @@ void cCafeSave::load()
         }
 
         const tez::String text = profile->getString(kSaveDataKey);
-        const tez::Int regime = mCafe.mRegime.get();
+        const tez::Int regime = mRegime.get();
         tez::String failure;
         try
         {
@@ -230,7 +184,7 @@ void cCafeSave::load()
             cDataReader reader;
             reader.setData(blob.data(), tez::UInt(blob.size()));
             read(reader);
-            mCafe.updateLevelConfig();
+            mProgress.updateLevelConfig();
         }
         catch (const tez::String& _error)
         {
@@ -256,7 +210,7 @@ void cCafeSave::load()
             // The error is handled: a later report starts afresh.
             tez::callStack().clear();
             mGenerator.clear();
-            mCafe.mRegime.set(regime, true);
+            mRegime.set(regime, true);
             profile->setString(kBadSaveDataKey, text);
             startNewCafe();
         }
@@ -273,11 +227,13 @@ void cCafeSave::load()
 void cCafeSave::logRestored() const
 {
     tez::String devices;
-    for (const cGameDevice* device : mCafe.mDevices)
+    for (const cGameDevice* device : mDevices.getDevices())
         devices += " " + device->getConfigId() + " at " + device->describeCell() + ",";
-    tez::log::info("The saved café is restored in the styles " + mCafe.mTableStyle + " " + mCafe.mTable4Style + " " +
-                   mCafe.mBarStyle + " " + mCafe.mBarChairStyle + " " + mCafe.mSofaStyle + " with " +
-                   std::to_string(mCafe.mDevices.size()) + " devices:" + devices);
+    tez::log::info("The saved café is restored in the styles " + mDevices.getStyle(cCafeDevices::STYLE_TABLE2) + " " +
+                   mDevices.getStyle(cCafeDevices::STYLE_TABLE4) + " " + mDevices.getStyle(cCafeDevices::STYLE_BAR) +
+                   " " + mDevices.getStyle(cCafeDevices::STYLE_BAR_CHAIR) + " " +
+                   mDevices.getStyle(cCafeDevices::STYLE_SOFA) + " with " +
+                   std::to_string(mDevices.getDevices().size()) + " devices:" + devices);
 }
 
 void cCafeSave::startNewCafe()
@@ -309,53 +265,40 @@ void cCafeSave::serializeCafe(iArch& _arch)
 {
     uint32_t reserved = 0;
     _arch << reserved;
-    serializePlayTime(_arch);
-    hudSection(mCafe, iCafeHud::SECTION_EXPERIENCE).serialize(_arch);
-    hudSection(mCafe, iCafeHud::SECTION_MONEY).serialize(_arch);
-    serializeRecords(_arch, mCafe.mUnlockedDevices, &cGameDb::findDevice, "unlocked device");
+    mProgress.serializePlayTime(_arch);
+    hudSection(mHud, iCafeHud::SECTION_EXPERIENCE).serialize(_arch);
+    hudSection(mHud, iCafeHud::SECTION_MONEY).serialize(_arch);
+    mDevices.serializeUnlocked(_arch);
     serializeDevices(_arch);
     serializeActionPoints(_arch);
     serializePersonal(_arch);
     restoreOrderWaiters(_arch);
     serializeVisitors(_arch);
-    owner<cVisitorQueue>("entrance queue").serialize(_arch);
-    serializeRecords(_arch, mCafe.mCafeRecipes, &cGameDb::findRecipe, "recipe");
-    serializeRecords(_arch, mCafe.mNewRecipes, &cGameDb::findRecipe, "new recipe");
+    cafeSaveRows::owner<cVisitorQueue>("entrance queue").serialize(_arch);
+    mRecipes.serialize(_arch);
     serializeGeneration(_arch);
     serializeCounters(_arch);
     serializeQuests(_arch);
     serializeTutorial(_arch);
     serializeDiscounter(_arch);
-    hudSection(mCafe, iCafeHud::SECTION_BUTTONS).serialize(_arch);
+    hudSection(mHud, iCafeHud::SECTION_BUTTONS).serialize(_arch);
     serializeRegime(_arch);
-    serializeExteriors(_arch);
-    owner<cGameHand>("player's hand").serialize(_arch);
-    serializeFreeMoneyOffers(_arch);
-}
-
-void cCafeSave::serializePlayTime(iArch& _arch)
-{
-    uint32_t playTime = mCafe.mPlayTime;
-    _arch << playTime;
-    serializeTime(_arch, mCafe.mPlayTimeFraction, "play time fraction");
-    if (_arch.isReading() && !_arch.hasFailed())
-    {
-        mCafe.mPlayTime = playTime;
-        if (mCafe.mPlayTimeFraction >= 1.0f)
-            _arch.fail("play time fraction " + std::to_string(mCafe.mPlayTimeFraction));
-    }
+    mProgress.serializeExteriors(_arch);
+    cafeSaveRows::owner<cGameHand>("player's hand").serialize(_arch);
+    mProgress.serializeFreeMoneyOffers(_arch);
 }
 
 void cCafeSave::serializeCounters(iArch& _arch)
 {
-    int32_t seatsLeft = mCafe.mSeatsLeft, caramelArrivals = mCafe.mCaramelArrivals, handHints = mCafe.mHandHints;
+    int32_t seatsLeft = mVisitors.seatsLeft(), caramelArrivals = mVisitors.caramelArrivals(),
+            handHints = mProgress.handHints();
     _arch << seatsLeft << caramelArrivals << handHints;
-    _arch << mCafe.mTableStyle << mCafe.mBarStyle << mCafe.mBarChairStyle << mCafe.mTable4Style << mCafe.mSofaStyle;
+    mDevices.serializeStyles(_arch);
     if (_arch.isReading() && !_arch.hasFailed())
     {
-        mCafe.mSeatsLeft = seatsLeft;
-        mCafe.mCaramelArrivals = caramelArrivals;
-        mCafe.mHandHints = handHints;
+        mVisitors.seatsLeft() = seatsLeft;
+        mVisitors.caramelArrivals() = caramelArrivals;
+        mProgress.handHints() = handHints;
     }
 }
 
@@ -402,7 +345,7 @@ void cCafeSave::serializeTutorial(iArch& _arch)
 
 void cCafeSave::serializeDiscounter(iArch& _arch)
 {
-    cPriceDiscounter& discounter = owner<cPriceDiscounter>("price discounter");
+    cPriceDiscounter& discounter = cafeSaveRows::owner<cPriceDiscounter>("price discounter");
     if (_arch.isReading())
         discounter.loadItems(_arch);
     else
@@ -411,16 +354,16 @@ void cCafeSave::serializeDiscounter(iArch& _arch)
 
 void cCafeSave::serializeRegime(iArch& _arch)
 {
-    mCafe.mRegime.serialize(_arch);
+    mRegime.serialize(_arch);
     // A café closed for arranging has sent its visitors away.
-    if (_arch.isReading() && !_arch.hasFailed() && mCafe.mRegime.get() == cCafeRegime::REGIME_CLOSED)
-        while (!mCafe.mVisitors.empty())
-            mBuilder.removeVisitor(mCafe.mVisitors.front());
+    if (_arch.isReading() && !_arch.hasFailed() && mRegime.get() == cCafeRegime::REGIME_CLOSED)
+        while (!mVisitors.isEmpty())
+            mBuilder.removeVisitor(mVisitors.getVisitors().front());
 }
 
 void cCafeSave::serializeActionPoints(iArch& _arch)
 {
-    cActionPointMap& points = owner<cActionPointMap>("action points");
+    cActionPointMap& points = cafeSaveRows::owner<cActionPointMap>("action points");
     if (_arch.isReading())
         points.clear();
     points.serialize(_arch);
@@ -428,11 +371,11 @@ void cCafeSave::serializeActionPoints(iArch& _arch)
 
 void cCafeSave::serializeDevices(iArch& _arch)
 {
-    uint32_t count = uint32_t(mCafe.mDevices.size());
+    uint32_t count = uint32_t(mDevices.getDevices().size());
     _arch << count;
     if (!_arch.isReading())
     {
-        for (cGameDevice* device : mCafe.mDevices)
+        for (cGameDevice* device : mDevices.getDevices())
         {
             uint32_t id = device->getId();
             tez::String configId = device->getConfig() ? device->getConfig()->mId : tez::String();
@@ -445,7 +388,7 @@ void cCafeSave::serializeDevices(iArch& _arch)
     }
     if (!_arch.checkCount(count, kDeviceBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = owner<cGameDb>("game database");
+    const cGameDb& db = cafeSaveRows::owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         uint32_t id = 0;
@@ -455,7 +398,7 @@ void cCafeSave::serializeDevices(iArch& _arch)
         serializeCell(_arch, cell);
         if (_arch.hasFailed() || !require(_arch, db.findDevice(configId), "device '" + configId + "'"))
             return;
-        if (id >= cDeviceIdList::kIdCount || !mCafe.mFreeDeviceIds.isFree(id))
+        if (id >= cDeviceIdList::kIdCount || !mDevices.getFreeIds().isFree(id))
         {
             _arch.fail("device id " + std::to_string(id) + " is out of range or given twice");
             return;
@@ -464,26 +407,24 @@ void cCafeSave::serializeDevices(iArch& _arch)
         if (!require(_arch, device, "device '" + configId + "'"))
             return;
         // In the list at once, so that a failed load takes it out again.
-        mCafe.mDevices.push_back(device);
+        mDevices.add(device);
         device->serialize(_arch);
     }
     if (_arch.hasFailed())
         return;
     // Placing a device makes its shadow with the first free id, so the
     // devices are placed once every saved id is taken again.
-    sCafeState::tDeviceList restored;
-    restored.swap(mCafe.mDevices);
-    for (cGameDevice* device : restored)
+    for (cGameDevice* device : mDevices.takeAll())
         mBuilder.addDevice(cellPointOf(device->getCellPos()), device);
 }
 
 void cCafeSave::serializePersonal(iArch& _arch)
 {
-    uint32_t count = uint32_t(mCafe.mPersonal.size());
+    uint32_t count = uint32_t(mStaff.getPersonal().size());
     _arch << count;
     if (!_arch.isReading())
     {
-        for (cGamePersonal* member : mCafe.mPersonal)
+        for (cGamePersonal* member : mStaff.getPersonal())
         {
             tez::String configId = member->getConfig() ? member->getConfig()->mId : tez::String();
             uint32_t level = member->getLevelConfig() ? member->getLevelConfig()->mId : 0;
@@ -494,7 +435,7 @@ void cCafeSave::serializePersonal(iArch& _arch)
     }
     if (!_arch.checkCount(count, kPersonalBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = owner<cGameDb>("game database");
+    const cGameDb& db = cafeSaveRows::owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         tez::String configId;
@@ -505,7 +446,7 @@ void cCafeSave::serializePersonal(iArch& _arch)
         const sPersonalConfig* config = db.findPersonal(configId);
         if (!require(_arch, config, "staff member '" + configId + "'"))
             return;
-        if (mCafe.findPersonalByConfig(configId))
+        if (mStaff.findByConfig(configId))
         {
             _arch.fail("staff member '" + configId + "' is saved twice");
             return;
@@ -529,19 +470,19 @@ void cCafeSave::restoreOrderWaiters(iArch& _arch)
 {
     if (!_arch.isReading() || _arch.hasFailed())
         return;
-    for (cGameDevice* device : mCafe.mDevices)
+    for (cGameDevice* device : mDevices.getDevices())
         if (cGameOrderTable* table = dynamic_cast<cGameOrderTable*>(device))
             for (cGameOrder* order : table->getOrders())
-                order->restoreWaiter(mCafe.findPersonalByConfig(order->getSavedWaiter()));
+                order->restoreWaiter(mStaff.findByConfig(order->getSavedWaiter()));
 }
 
 void cCafeSave::serializeVisitors(iArch& _arch)
 {
-    uint32_t count = uint32_t(mCafe.mVisitors.size());
+    uint32_t count = uint32_t(mVisitors.getVisitors().size());
     _arch << count;
     if (!_arch.isReading())
     {
-        for (cGameVisitor* visitor : mCafe.mVisitors)
+        for (cGameVisitor* visitor : mVisitors.getVisitors())
         {
             tez::String kind = visitor->getCustomer() ? visitor->getCustomer()->mId : tez::String();
             _arch << kind;
@@ -551,7 +492,7 @@ void cCafeSave::serializeVisitors(iArch& _arch)
     }
     if (!_arch.checkCount(count, kVisitorBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = owner<cGameDb>("game database");
+    const cGameDb& db = cafeSaveRows::owner<cGameDb>("game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         tez::String kind;
@@ -564,7 +505,8 @@ void cCafeSave::serializeVisitors(iArch& _arch)
             return;
         visitor->serialize(_arch);
         const sActionPoint* seat = visitor->getActionPoint();
-        if (seat && std::count_if(mCafe.mVisitors.begin(), mCafe.mVisitors.end(),
+        const cCafeVisitors::tVisitorList& visitors = mVisitors.getVisitors();
+        if (seat && std::count_if(visitors.begin(), visitors.end(),
                                   [seat](const cGameVisitor* _other) { return _other->getActionPoint() == seat; }) > 1)
             _arch.fail("two visitors hold one seat");
         if (!_arch.hasFailed())
@@ -593,28 +535,24 @@ void cCafeSave::resumeVisitor(cGameVisitor* _visitor)
 
 void cCafeSave::serializeGeneration(iArch& _arch)
 {
-    _arch << mCafe.mComicsEpisode;
+    uint32_t episode = mProgress.getComicsEpisode();
+    _arch << episode;
+    if (_arch.isReading() && !_arch.hasFailed())
+        mProgress.setComicsEpisode(episode);
     tez::Float countdown = mGenerator.getNextVisitorCountdown();
     tez::Float dayTime = mGenerator.getDayTime();
-    serializeTime(_arch, countdown, "next-visitor countdown");
-    serializeTime(_arch, dayTime, "day time");
+    cafeSaveRows::serializeTime(_arch, countdown, "next-visitor countdown");
+    cafeSaveRows::serializeTime(_arch, dayTime, "day time");
 
-    uint32_t slotCount = uint32_t(mCafe.mPersonalSlots.size());
-    _arch << slotCount;
-    if (_arch.isReading())
-    {
-        if (!_arch.checkCount(slotCount, kSlotBytes, kMaxSavedObjects))
-            return;
-        mCafe.mPersonalSlots.assign(slotCount, sPersonalSlotConfig());
-    }
-    for (sPersonalSlotConfig& slot : mCafe.mPersonalSlots)
-        _arch << slot.mId << slot.mType << slot.mUnlockStar << slot.mUnlockMoney;
+    mStaff.serializeSlots(_arch, kMaxSavedObjects);
+    if (_arch.hasFailed())
+        return;
 
     const sCustomerGroupConfig* pending = mGenerator.getPendingGroup();
     tez::String pendingId = pending ? pending->mId : tez::String();
     uint32_t memberIndex = mGenerator.getMemberIndex(), groupNumber = mGenerator.getGroupNumber(),
              compositionIndex = mGenerator.getCompositionIndex();
-    int32_t expansion = mCafe.mExpansion;
+    int32_t expansion = mProgress.getExpansion();
     _arch << pendingId << memberIndex << groupNumber << compositionIndex << expansion;
     if (!_arch.isReading() || _arch.hasFailed())
         return;
@@ -625,7 +563,7 @@ void cCafeSave::serializeGeneration(iArch& _arch)
     }
     if (!pendingId.empty())
     {
-        pending = owner<cGameDb>("game database").findCustomerGroup(pendingId);
+        pending = cafeSaveRows::owner<cGameDb>("game database").findCustomerGroup(pendingId);
         if (!pending)
             tez::log::warning("The pending visitor group '" + pendingId +
                               "' is not in the game database; no group is pending");
@@ -640,50 +578,4 @@ void cCafeSave::serializeGeneration(iArch& _arch)
     }
     mGenerator.restore(countdown, dayTime, pending, memberIndex, compositionIndex, groupNumber);
     mBuilder.setExpansion(expansion, true);
-}
-
-void cCafeSave::serializeExteriors(iArch& _arch)
-{
-    uint32_t count = uint32_t(mCafe.mExteriors.size());
-    _arch << count;
-    if (!_arch.isReading())
-    {
-        for (std::pair<tez::String, tez::Bool>& exterior : mCafe.mExteriors)
-            _arch << exterior.first << exterior.second;
-        return;
-    }
-    if (!_arch.checkCount(count, kFlaggedIdBytes))
-        return;
-    sCafeState::tExteriorList exteriors(count);
-    for (std::pair<tez::String, tez::Bool>& exterior : exteriors)
-        _arch << exterior.first << exterior.second;
-    if (!_arch.hasFailed())
-        mCafe.mExteriors.swap(exteriors);
-}
-
-void cCafeSave::serializeFreeMoneyOffers(iArch& _arch)
-{
-    uint32_t count = uint32_t(mCafe.mFreeMoneyOffers.size());
-    _arch << count;
-    if (!_arch.isReading())
-    {
-        for (std::pair<const tez::String, tez::Bool>& offer : mCafe.mFreeMoneyOffers)
-        {
-            tez::String id = offer.first;
-            _arch << id << offer.second;
-        }
-        return;
-    }
-    if (!_arch.checkCount(count, kFlaggedIdBytes))
-        return;
-    std::map<tez::String, tez::Bool> offers;
-    for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
-    {
-        tez::String id;
-        bool taken = false;
-        _arch << id << taken;
-        offers.emplace(id, taken);
-    }
-    if (!_arch.hasFailed())
-        mCafe.mFreeMoneyOffers.swap(offers);
 }

@@ -11,9 +11,9 @@
 // style names, the quests, the tutorial's tips, the discounter, the HUD's button section, the café's
 // regime, the exteriors, the player's hand and the free-money offers.
 //
-// It is a part of the café: it reads into the café's state, and makes the
-// café's actors and restores its visitor generation through the café's
-// builder and generator.
+// It is a part of the café: each of the café's parts writes and reads its
+// own rows, and the save makes the café's actors and restores its visitor
+// generation through the café's builder and generator.
 #pragma once
 
 #include "Data/cDataWriter.h"
@@ -21,11 +21,17 @@
 #include "utils/tezTypes.h"
 
 class cCafeBuilder;
+class cCafeDevices;
+class cCafeHudHandle;
+class cCafeProgress;
+class cCafeRecipes;
+class cCafeRegime;
+class cCafeStaff;
+class cCafeVisitors;
 class cDataReader;
 class cGameVisitor;
 class cVisitorGenerator;
 class iArch;
-struct sCafeState;
 
 class cCafeSave
 {
@@ -41,7 +47,10 @@ public:
     // The most devices, staff members or visitors a saved café may hold.
     static constexpr tez::UInt kMaxSavedObjects = cDeviceIdList::kIdCount;
 
-    cCafeSave(sCafeState& _cafe, cCafeBuilder& _builder, cVisitorGenerator& _generator);
+    // Over the café's parts, which outlive it.
+    cCafeSave(cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors, cCafeRecipes& _recipes,
+              cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud, cCafeBuilder& _builder,
+              cVisitorGenerator& _generator);
 
     // Restores the café of the player profile, or builds a new café when the
     // profile holds none; the award progress is read from the profile with a
@@ -69,7 +78,6 @@ private:
     void logRestored() const;
     // Every row of the save, in order, in the archive's direction.
     void serializeCafe(iArch& _arch);
-    void serializePlayTime(iArch& _arch);
     void serializeDevices(iArch& _arch);
     // The saved points replace those the restored devices made.
     void serializeActionPoints(iArch& _arch);
@@ -85,14 +93,18 @@ private:
     void serializeTutorial(iArch& _arch);
     void serializeDiscounter(iArch& _arch);
     void serializeRegime(iArch& _arch);
-    void serializeExteriors(iArch& _arch);
-    void serializeFreeMoneyOffers(iArch& _arch);
     // A visitor restored with all its wishes served (it wished something)
     // walks on: out, to its friends, or from its seat; unless it was
     // getting up or walking out already, or has still to pay.
     static void resumeVisitor(cGameVisitor* _visitor);
 
-    sCafeState& mCafe;
+    cCafeDevices& mDevices;
+    cCafeStaff& mStaff;
+    cCafeVisitors& mVisitors;
+    cCafeRecipes& mRecipes;
+    cCafeProgress& mProgress;
+    cCafeRegime& mRegime;
+    const cCafeHudHandle& mHud;
     cCafeBuilder& mBuilder;
     cVisitorGenerator& mGenerator;
     cDataWriter mWriter;

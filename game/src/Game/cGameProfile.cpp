@@ -17,31 +17,16 @@
 
 #include <algorithm>
 
-namespace
-{
-    template <typename T>
-    bool contains(const std::vector<T>& _list, const T& _item)
-    {
-        return std::find(_list.begin(), _list.end(), _item) != _list.end();
-    }
-
-    template <typename T>
-    void eraseFirst(std::vector<T>& _list, const T& _item)
-    {
-        typename std::vector<T>::iterator it = std::find(_list.begin(), _list.end(), _item);
-        if (it != _list.end())
-            _list.erase(it);
-    }
-}
-
 cGameProfile::cGameProfile() : tez::cView(nullptr)
 {
     try
     {
-        mBuilder = std::make_unique<cCafeBuilder>(mState);
-        mGenerator = std::make_unique<cVisitorGenerator>(mState, *mBuilder);
-        mSave = std::make_unique<cCafeSave>(mState, *mBuilder, *mGenerator);
-        mQuestWorld = std::make_unique<cCafeQuestWorld>(mState);
+        mBuilder = std::make_unique<cCafeBuilder>(mDevices, mStaff, mVisitors, mRecipes, mProgress, mHud);
+        mGenerator = std::make_unique<cVisitorGenerator>(mDevices, mVisitors, mStaff, mProgress, mRegime, mHud,
+                                                         *mBuilder);
+        mSave = std::make_unique<cCafeSave>(mDevices, mStaff, mVisitors, mRecipes, mProgress, mRegime, mHud,
+                                            *mBuilder, *mGenerator);
+        mQuestWorld = std::make_unique<cCafeQuestWorld>(mRegime, mHud, mDevices, mStaff, mProgress);
     }
     catch (...)
     {
@@ -56,7 +41,7 @@ void cGameProfile::process()
     try
     {
         tez::cView::process();
-        if (!mState.mHud || !mState.mHud->isHudEnabled())
+        if (!mHud.get() || !mHud.get()->isHudEnabled())
             return;
 
         const cGameDb* db = cGameDb::getInstance();
@@ -68,12 +53,7 @@ void cGameProfile::process()
                 mLastLevelTip->show();
         }
 
-        mState.mPlayTimeFraction += tez::iTime::getInstance()->getFrameTime();
-        if (mState.mPlayTimeFraction >= 1.0f)
-        {
-            ++mState.mPlayTime;
-            mState.mPlayTimeFraction -= 1.0f;
-        }
+        mProgress.addPlayTime(tez::iTime::getInstance()->getFrameTime());
         processVisitors();
     }
     catch (...)
@@ -86,12 +66,12 @@ void cGameProfile::processPersonal()
 {
     try
     {
-        const tPersonalList onScene = mState.mPersonalOnScene;
+        const tPersonalList onScene = mStaff.getOnScene();
         for (cGamePersonal* member : onScene)
         {
-            if (mState.mRegime.get() == cCafeRegime::REGIME_CLOSED && member->isVisible())
+            if (mRegime.get() == cCafeRegime::REGIME_CLOSED && member->isVisible())
                 member->goOut();
-            else if (mState.mRegime.get() == cCafeRegime::REGIME_OPEN && mState.mPersonalAway)
+            else if (mRegime.get() == cCafeRegime::REGIME_OPEN && mStaff.isAway())
                 member->startDay();
         }
     }
@@ -113,220 +93,161 @@ void cGameProfile::allowNextVisitor(const tez::Bool& _allowed)
 
 const tez::Bool& cGameProfile::isPersonalAway() const
 {
-    return mState.mPersonalAway;
+    return mStaff.isAway();
 }
 
 void cGameProfile::setPersonalAway(const tez::Bool& _away)
 {
-    mState.mPersonalAway = _away;
+    mStaff.setAway(_away);
+}
+
+void cGameProfile::setScene(tez::cScene* _scene)
+{
+    mBuilder->setScene(_scene);
+}
+
+tez::cScene* cGameProfile::getScene() const
+{
+    return mBuilder->getScene();
 }
 
 // ---- Devices -------------------------------------------------------------
 
 cGameDevice* cGameProfile::findDeviceWithId(tez::UInt _id) const
 {
-    try
-    {
-        for (cGameDevice* device : mState.mDevices)
-            if (device->getId() == _id)
-                return device;
-        return nullptr;
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::findDeviceWithId");
-    }
+    return mDevices.findById(_id);
 }
 
 cGameDevice* cGameProfile::findDeviceByConfigName(const tez::String& _configId) const
 {
-    return mState.findDeviceByConfigName(_configId);
+    return mDevices.findByConfigName(_configId);
 }
 
 cGameDevice* cGameProfile::findDeviceWithProduct(const sProductConfig* _product) const
 {
-    if (!_product)
-        return nullptr;
-    for (cGameDevice* device : mState.mDevices)
-    {
-        const sDeviceConfig* config = device->getConfig();
-        if (config && std::find(config->mOutputs.begin(), config->mOutputs.end(), _product) != config->mOutputs.end())
-            return device;
-    }
-    return nullptr;
+    return mDevices.findWithProduct(_product);
 }
 
 tez::UInt cGameProfile::countDevicesWithTag(const sDeviceConfig& _config) const
 {
-    tez::UInt count = 0;
-    for (const cGameDevice* device : mState.mDevices)
-        if (device->getConfig() && device->getConfig()->mTag == _config.mTag)
-            ++count;
-    return count;
+    return mDevices.countWithTag(_config);
 }
 
 tez::UInt cGameProfile::countDevicesOfConfig(const sDeviceConfig& _config) const
 {
-    tez::UInt count = 0;
-    for (const cGameDevice* device : mState.mDevices)
-        if (device->getConfig() == &_config)
-            ++count;
-    return count;
+    return mDevices.countOfConfig(_config);
 }
 
 cGameDevice* cGameProfile::findDeviceToRun() const
 {
-    for (cGameDevice* device : mState.mDevices)
-    {
-        const sDeviceConfig* config = device->getConfig();
-        if (!config)
-            continue;
-        const bool idleForLoading = device->usesLoading() && !device->isLoading();
-        const bool idleForCooking = device->isCookingDevice() && !device->isCooking();
-        if (!idleForLoading && !idleForCooking)
-            continue;
-        for (tez::UInt output = 0; output < sDeviceConfig::kMaxOutputs; ++output)
-            if (config->mOutputs[output] && device->getReadyCount(tez::Int(output)) == 0)
-                return device;
-    }
-    return nullptr;
+    return mDevices.findToRun();
 }
 
 tez::Bool cGameProfile::isDeviceUpgraded(const sDeviceConfig& _config) const
 {
-    return mState.isDeviceUpgraded(_config);
+    return mDevices.isUpgraded(_config);
 }
 
 void cGameProfile::unlockDevice(const sDeviceConfig* _config)
 {
-    if (_config && !contains(mState.mUnlockedDevices, _config))
-        mState.mUnlockedDevices.push_back(_config);
+    mDevices.unlock(_config);
 }
 
 tez::Bool cGameProfile::isDeviceUnlocked(const sDeviceConfig* _config) const
 {
-    return contains(mState.mUnlockedDevices, _config);
+    return mDevices.isUnlocked(_config);
 }
 
 void cGameProfile::addDeviceAsNew(const sDeviceConfig* _config)
 {
-    try
-    {
-        if (_config && !contains(mState.mNewDevices, _config))
-            mState.mNewDevices.push_back(_config);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::addDeviceAsNew");
-    }
+    mDevices.addNew(_config);
 }
 
 void cGameProfile::removeNewDevice(const sDeviceConfig* _config)
 {
-    try
-    {
-        eraseFirst(mState.mNewDevices, _config);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::removeNewDevice");
-    }
+    mDevices.removeNew(_config);
 }
 
 tez::Bool cGameProfile::hasNewDevices() const
 {
-    return !mState.mNewDevices.empty();
+    return !mDevices.getNew().empty();
 }
 
 tez::Bool cGameProfile::isNewDevice(const sDeviceConfig* _config) const
 {
-    return contains(mState.mNewDevices, _config);
+    return mDevices.isNew(_config);
 }
 
 // ---- Recipes -------------------------------------------------------------
 
 tez::Bool cGameProfile::checkRecipes(tez::Bool _showNew)
 {
-    return mState.checkRecipes(_showNew);
+    return mRecipes.check(_showNew, mWindows);
 }
 
 void cGameProfile::sortDevicesByOrder()
 {
-    mState.sortDevicesByOrder();
+    mRecipes.sortByCost();
 }
 
 void cGameProfile::addCafeRecipe(const sRecipeConfig* _recipe)
 {
-    mState.mCafeRecipes.push_back(_recipe);
-    mState.sortDevicesByOrder();
+    mRecipes.addCafeRecipe(_recipe);
 }
 
 tez::Bool cGameProfile::isRecipeOwned(const sRecipeConfig* _recipe) const
 {
-    return mState.isRecipeOwned(_recipe);
+    return mRecipes.isOwned(_recipe);
 }
 
 tez::Bool cGameProfile::isRecipeAvailable(const sRecipeConfig& _recipe) const
 {
-    return mState.isRecipeAvailable(_recipe);
+    return mRecipes.isAvailable(_recipe);
 }
 
 void cGameProfile::addNewRecipe(const tez::String& _id)
 {
-    mState.addNewRecipe(_id);
+    mRecipes.addNew(_id);
 }
 
 void cGameProfile::removeNewRecipe(const tez::String& _id)
 {
-    try
-    {
-        tRecipeList::iterator it = std::find_if(mState.mNewRecipes.begin(), mState.mNewRecipes.end(),
-                                                [&](const sRecipeConfig* _recipe) { return _recipe->mId == _id; });
-        if (it != mState.mNewRecipes.end())
-            mState.mNewRecipes.erase(it);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("cGameProfile::removeNewRecipe");
-    }
+    mRecipes.removeNew(_id);
 }
 
 tez::Bool cGameProfile::isNewRecipe(const tez::String& _id) const
 {
-    return std::any_of(mState.mNewRecipes.begin(), mState.mNewRecipes.end(),
-                       [&](const sRecipeConfig* _recipe) { return _recipe->mId == _id; });
+    return mRecipes.isNew(_id);
 }
 
 // ---- Exteriors -----------------------------------------------------------
 
 tez::Bool cGameProfile::getDecorationSlot(const tez::String& _id) const
 {
-    return mState.getDecorationSlot(_id);
+    return mProgress.isExteriorBought(_id);
 }
 
 void cGameProfile::setDecorationBought(const tez::String& _id)
 {
-    for (std::pair<tez::String, tez::Bool>& exterior : mState.mExteriors)
-        if (exterior.first == _id)
-            exterior.second = true;
+    mProgress.setExteriorBought(_id);
 }
 
 // ---- Level ---------------------------------------------------------------
 
 void cGameProfile::updateLevelConfig()
 {
-    mState.updateLevelConfig();
+    mProgress.updateLevelConfig();
 }
 
 const sCafeLevelInfo* cGameProfile::getCurrentCafeLevelInfo() const
 {
     const cGameDb* db = cGameDb::getInstance();
-    return db ? db->getCafeLevelInfo(tez::UInt(mState.mExpansion)) : nullptr;
+    return db ? db->getCafeLevelInfo(tez::UInt(mProgress.getExpansion())) : nullptr;
 }
 
 tez::UInt cGameProfile::getPlayerLevel() const
 {
-    return mState.getPlayerLevel();
+    return mHud.getPlayerLevel();
 }
 
 // ---- Save game -------------------------------------------------------------
@@ -358,24 +279,7 @@ void cGameProfile::applyProfileData(cDataReader& _reader)
 
 void cGameProfile::setStyle(eStyleGroup _group, const tez::String& _styleId)
 {
-    switch (_group)
-    {
-    case STYLE_TABLE2:
-        mState.mTableStyle = _styleId;
-        break;
-    case STYLE_TABLE4:
-        mState.mTable4Style = _styleId;
-        break;
-    case STYLE_BAR:
-        mState.mBarStyle = _styleId;
-        break;
-    case STYLE_BAR_CHAIR:
-        mState.mBarChairStyle = _styleId;
-        break;
-    case STYLE_SOFA:
-        mState.mSofaStyle = _styleId;
-        break;
-    }
+    mDevices.setStyle(cCafeDevices::eStyle(_group), _styleId);
 }
 
 void cGameProfile::showLevelComics()
@@ -389,4 +293,9 @@ void cGameProfile::showLevelComics()
     {
         tez::rethrowTraced("void cGameProfile::showLevelComics()");
     }
+}
+
+const iQuestWorld& cGameProfile::getQuestWorld() const
+{
+    return *mQuestWorld;
 }

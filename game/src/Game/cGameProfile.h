@@ -8,12 +8,15 @@
 //
 // It owns the café's regime, which the HUD follows, and talks to the HUD
 // only through iCafeHud, which the screens layer hands it. What it holds is
-// a record of its own (sCafeState), which it hands to its parts, and they
-// work on it: the builder makes and places actors and the new café
+// kept by its parts, each with its own data: the devices (cCafeDevices), the
+// staff (cCafeStaff), the visitors (cCafeVisitors), the recipes
+// (cCafeRecipes) and the player's progress (cCafeProgress). Other parts work
+// through theirs: the builder makes and places actors and the new café
 // (cCafeBuilder), the generator brings visitors in (cVisitorGenerator), the
-// save writes and reads the café (cCafeSave), and the quest tasks' rules
-// read it (cCafeQuestWorld); the café's faces below forward to them. Its
-// floor and actors reach it only through its face to them (iCafe).
+// save has each part write and read its rows (cCafeSave), and the quest
+// tasks' rules read them (cCafeQuestWorld); the café's faces below forward
+// to them. Its floor and actors reach it only through its face to them
+// (iCafe).
 //
 // It is a root view, so the UI logic processes it every frame while it is
 // enabled; its processing runs only while the HUD is enabled too. The lists
@@ -26,10 +29,16 @@
 #include "Data/cDeviceIdList.h"
 #include "Data/sCellPoint.h"
 #include "Data/sPersonalSlotConfig.h"
+#include "Game/cCafeDevices.h"
+#include "Game/cCafeHudHandle.h"
+#include "Game/cCafeProgress.h"
+#include "Game/cCafeRecipes.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cCafeSave.h"
-#include "Game/sCafeState.h"
+#include "Game/cCafeStaff.h"
+#include "Game/cCafeVisitors.h"
 #include "Game/scene/iCafe.h"
+#include "Game/ui/cNoCafeWindows.h"
 #include "ui/views/uiView.h"
 #include "utils/tezSingleton.h"
 
@@ -45,6 +54,7 @@ namespace tez
 
 class cCafeBuilder;
 class cCafeQuestWorld;
+class iQuestWorld;
 class cDataReader;
 class cGameActor;
 class cGameDevice;
@@ -69,17 +79,17 @@ class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>, pu
 public:
     using tez::cSingleton<cGameProfile>::getInstance;
 
-    typedef sCafeState::tDeviceList tDeviceList;
-    typedef sCafeState::tVisitorList tVisitorList;
-    typedef sCafeState::tPersonalList tPersonalList;
-    typedef sCafeState::tRecipeList tRecipeList;
-    typedef sCafeState::tDeviceConfigList tDeviceConfigList;
-    typedef sCafeState::tExteriorList tExteriorList;
+    typedef cCafeDevices::tDeviceList tDeviceList;
+    typedef cCafeVisitors::tVisitorList tVisitorList;
+    typedef cCafeStaff::tPersonalList tPersonalList;
+    typedef cCafeRecipes::tRecipeList tRecipeList;
+    typedef cCafeDevices::tDeviceConfigList tDeviceConfigList;
+    typedef cCafeProgress::tExteriorList tExteriorList;
 
     // Visitors walking the same way keep at least this distance.
-    static constexpr tez::Float kVisitorSpacing = 0.5f;
+    static constexpr tez::Float kVisitorSpacing = cCafeVisitors::kSpacing;
     // Staff members closer than this keep one of them apart.
-    static constexpr tez::Float kPersonalSpacing = 1.0f;
+    static constexpr tez::Float kPersonalSpacing = cCafeStaff::kSpacing;
     // The floor cell whose depth marks the café's door: visitors and a busy
     // courier at or beyond it are outside.
     static constexpr tez::Int kDoorCellX = 18;
@@ -99,17 +109,20 @@ public:
     void processPersonal() override;
 
     // The HUD the café talks to, not owned; null: none.
-    void setHud(iCafeHud* _hud) { mState.mHud = _hud; }
-    iCafeHud* getHud() const override { return mState.mHud; }
+    void setHud(iCafeHud* _hud) { mHud.set(_hud); }
+    iCafeHud* getHud() const override { return mHud.get(); }
+    // The visit's windows, not owned; the café has none until it is handed them.
+    void setWindows(iCafeWindows& _windows) { mWindows = &_windows; }
+    iCafeWindows& windows() const override { return *mWindows; }
     // The café's regime, which the HUD follows.
-    cCafeRegime& getRegime() override { return mState.mRegime; }
-    const cCafeRegime& getRegime() const override { return mState.mRegime; }
+    cCafeRegime& getRegime() override { return mRegime; }
+    const cCafeRegime& getRegime() const override { return mRegime; }
     // The player's level, 0 without a HUD.
     tez::UInt getPlayerLevel() const override;
 
     // The scene the café's actors are added to.
-    void setScene(tez::cScene* _scene) { mState.mScene = _scene; }
-    tez::cScene* getScene() const override { return mState.mScene; }
+    void setScene(tez::cScene* _scene);
+    tez::cScene* getScene() const override;
 
     // Flags read and written by visitors and staff.
     virtual const tez::Bool& isNextVisitorAllowed() const;
@@ -140,7 +153,7 @@ public:
     // ---- Recipes -------------------------------------------------------
     // Without _showNew: the café recipes become every recipe of the
     // database, in Id order, that the mounted devices can make, sorted by
-    // cost; false. With _showNew the new-recipes panel (iNewRecipesPanel)
+    // cost; false. With _showNew the new-recipes panel (iCafeWindows)
     // adds the recipes that have become makeable and, when there were any,
     // the list is sorted by cost and the panel opens: true. Without the
     // panel the list is rebuilt as without _showNew.
@@ -165,7 +178,7 @@ public:
     // ---- Level ---------------------------------------------------------
     // The current level record becomes the one of the player's level.
     void updateLevelConfig() override;
-    const sLevelConfig* getLevelConfig() const { return mState.mLevelConfig; }
+    const sLevelConfig* getLevelConfig() const { return mProgress.getLevelConfig(); }
     // The expansion record at the expansion level, or null past the list.
     const sCafeLevelInfo* getCurrentCafeLevelInfo() const override;
 
@@ -207,7 +220,7 @@ public:
     // Changes the expansion level (the same level again only with _force);
     // the floor then makes the buttons of the expansion after it.
     void setExpansion(tez::Int _level, tez::Bool _force) override;
-    tez::Int getExpansion() const override { return mState.mExpansion; }
+    tez::Int getExpansion() const override { return mProgress.getExpansion(); }
     // The new café: style names, recipes, visitor state, level, start money
     // and crystals, unlocked devices, every staff member (the starting ones
     // at work), counters, expansion 0, staff slots, exteriors, free money.
@@ -241,31 +254,30 @@ public:
     void checkPersonalReturned();
 
     // ---- State ---------------------------------------------------------
-    const tDeviceList& getDevices() const override { return mState.mDevices; }
-    const std::vector<cGameActor*>& getCompanionActors() const override { return mState.mCompanionActors; }
-    const tVisitorList& getVisitors() const override { return mState.mVisitors; }
-    const tPersonalList& getPersonal() const override { return mState.mPersonal; }
-    const tPersonalList& getPersonalOnScene() const override { return mState.mPersonalOnScene; }
-    const tPersonalList& getPersonalOffScene() const { return mState.mPersonalOffScene; }
-    const tDeviceConfigList& getUnlockedDevices() const { return mState.mUnlockedDevices; }
-    const tDeviceConfigList& getNewDevices() const { return mState.mNewDevices; }
-    const tRecipeList& getCafeRecipes() const override { return mState.mCafeRecipes; }
-    tLastWishes& getLastWishes() override { return mState.mLastWishes; }
-    const tRecipeList& getNewRecipes() const { return mState.mNewRecipes; }
-    const std::vector<sPersonalSlotConfig>& getPersonalSlots() const { return mState.mPersonalSlots; }
-    const tExteriorList& getExteriors() const { return mState.mExteriors; }
-    const std::map<tez::String, tez::Bool>& getFreeMoneyOffers() const { return mState.mFreeMoneyOffers; }
-    const cDeviceIdList& getFreeDeviceIds() const { return mState.mFreeDeviceIds; }
-    cDeviceIdList& getFreeDeviceIds() { return mState.mFreeDeviceIds; }
+    const tDeviceList& getDevices() const override { return mDevices.getDevices(); }
+    const std::vector<cGameActor*>& getCompanionActors() const override { return mDevices.getCompanionActors(); }
+    const tVisitorList& getVisitors() const override { return mVisitors.getVisitors(); }
+    const tPersonalList& getPersonal() const override { return mStaff.getPersonal(); }
+    const tPersonalList& getPersonalOnScene() const override { return mStaff.getOnScene(); }
+    const tPersonalList& getPersonalOffScene() const { return mStaff.getOffScene(); }
+    const tDeviceConfigList& getUnlockedDevices() const { return mDevices.getUnlocked(); }
+    const tDeviceConfigList& getNewDevices() const { return mDevices.getNew(); }
+    const tRecipeList& getCafeRecipes() const override { return mRecipes.getCafeRecipes(); }
+    tLastWishes& getLastWishes() override { return mVisitors.lastWishes(); }
+    const tRecipeList& getNewRecipes() const { return mRecipes.getNewRecipes(); }
+    const std::vector<sPersonalSlotConfig>& getPersonalSlots() const { return mStaff.getSlots(); }
+    const tExteriorList& getExteriors() const { return mProgress.getExteriors(); }
+    const std::map<tez::String, tez::Bool>& getFreeMoneyOffers() const { return mProgress.getFreeMoneyOffers(); }
+    const cDeviceIdList& getFreeDeviceIds() const { return mDevices.getFreeIds(); }
 
-    tez::UInt getComicsEpisode() const { return mState.mComicsEpisode; }
-    void setComicsEpisode(tez::UInt _episode) { mState.mComicsEpisode = _episode; }
+    tez::UInt getComicsEpisode() const { return mProgress.getComicsEpisode(); }
+    void setComicsEpisode(tez::UInt _episode) { mProgress.setComicsEpisode(_episode); }
     // The comics after the last level-up: the episode after the last one
     // played, at most 2, through the comics player (iComicsPlayer). The
     // caller has hidden the HUD and disabled the tutorial.
     void showLevelComics();
-    tez::UInt getPlayTime() const { return mState.mPlayTime; }
-    tez::Float getPlayTimeFraction() const { return mState.mPlayTimeFraction; }
+    tez::UInt getPlayTime() const { return mProgress.getPlayTime(); }
+    tez::Float getPlayTimeFraction() const { return mProgress.getPlayTimeFraction(); }
     // The visitor generation's state (cVisitorGenerator).
     tez::Float getNextVisitorCountdown() const;
     tez::Float getDayTime() const;
@@ -277,32 +289,32 @@ public:
     const sCustomerConfig* getLastSingleCustomer() const;
     const sActionPoint* getPeekedActionPoint() const;
     const sCustomerGroupConfig* getTurnedAwayGroup() const;
-    tez::Int getGameMode() const override { return mState.mGameMode; }
-    void setGameMode(tez::Int _mode) { mState.mGameMode = _mode; }
+    tez::Int getGameMode() const override { return mProgress.getGameMode(); }
+    void setGameMode(tez::Int _mode) { mProgress.setGameMode(_mode); }
 
     // Style names the device shop compares devices with.
-    const tez::String& getTableStyle() const { return mState.mTableStyle; }
-    const tez::String& getTable4Style() const { return mState.mTable4Style; }
-    const tez::String& getBarStyle() const { return mState.mBarStyle; }
-    const tez::String& getBarChairStyle() const { return mState.mBarChairStyle; }
-    const tez::String& getSofaStyle() const { return mState.mSofaStyle; }
+    const tez::String& getTableStyle() const { return mDevices.getStyle(cCafeDevices::STYLE_TABLE2); }
+    const tez::String& getTable4Style() const { return mDevices.getStyle(cCafeDevices::STYLE_TABLE4); }
+    const tez::String& getBarStyle() const { return mDevices.getStyle(cCafeDevices::STYLE_BAR); }
+    const tez::String& getBarChairStyle() const { return mDevices.getStyle(cCafeDevices::STYLE_BAR_CHAIR); }
+    const tez::String& getSofaStyle() const { return mDevices.getStyle(cCafeDevices::STYLE_SOFA); }
     // The style groups of the café's furniture, each with the Id of the
     // style item last applied to it.
     enum eStyleGroup
     {
-        STYLE_TABLE2,
-        STYLE_TABLE4,
-        STYLE_BAR,
-        STYLE_BAR_CHAIR,
-        STYLE_SOFA
+        STYLE_TABLE2 = cCafeDevices::STYLE_TABLE2,
+        STYLE_TABLE4 = cCafeDevices::STYLE_TABLE4,
+        STYLE_BAR = cCafeDevices::STYLE_BAR,
+        STYLE_BAR_CHAIR = cCafeDevices::STYLE_BAR_CHAIR,
+        STYLE_SOFA = cCafeDevices::STYLE_SOFA
     };
     // The group's current style becomes _styleId.
     void setStyle(eStyleGroup _group, const tez::String& _styleId);
 
     // Counters: seats freed, arrivals while the caramel syrup stands, hand hints.
-    tez::Int& seatsLeft() override { return mState.mSeatsLeft; }
-    tez::Int& caramelArrivals() { return mState.mCaramelArrivals; }
-    tez::Int& handHints() override { return mState.mHandHints; }
+    tez::Int& seatsLeft() override { return mVisitors.seatsLeft(); }
+    tez::Int& caramelArrivals() { return mVisitors.caramelArrivals(); }
+    tez::Int& handHints() override { return mProgress.handHints(); }
 
     // ---- Save game -----------------------------------------------------
     // The player profile's values and the most objects a saved café may
@@ -333,16 +345,24 @@ public:
     // on cell (0, 0) without group, in the scene and in _cafe's visitors;
     // null when the database has no such kind.
     cGameVisitor* createVisitor(const tez::String& _customerId, cGameProfile* _cafe, const tez::String& _name);
+    // The café as the quest tasks' rules see it.
+    const iQuestWorld& getQuestWorld() const;
 
 protected:
     // Releases the parts and the lists (not the actors they point to).
     ~cGameProfile() override;
 
 private:
-    // Files every visitor in the visitor index, in cells of the floor grid.
-    void fileVisitors();
-
-    sCafeState mState;
+    // The parts that hold the café's data; each reads the ones above it.
+    cCafeHudHandle mHud;
+    cNoCafeWindows mNoWindows;
+    iCafeWindows* mWindows = &mNoWindows;
+    cCafeRegime mRegime;
+    cCafeDevices mDevices;
+    cCafeStaff mStaff;
+    cCafeVisitors mVisitors;
+    cCafeRecipes mRecipes{mDevices};
+    cCafeProgress mProgress{mHud};
     // The tutorial's tip at the top level, made on first use.
     std::unique_ptr<sTut> mLastLevelTip;
     std::unique_ptr<cCafeBuilder> mBuilder;

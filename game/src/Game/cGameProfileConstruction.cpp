@@ -1,7 +1,7 @@
 // The running café's construction: the devices placed and taken out with
-// their shadows and ids, the staff on and off the scene, and the café
-// expansion, which are the builder's (cCafeBuilder), and the staff's
-// spacing.
+// their shadows and ids and the café expansion, which are the builder's
+// (cCafeBuilder), and the staff on and off the scene, which is the staff's
+// (cCafeStaff).
 #include "Game/cGameProfile.h"
 
 #include "Data/sDeviceConfig.h"
@@ -47,20 +47,12 @@ void cGameProfile::removeCompanionActor(cGameActor* _actor)
 
 void cGameProfile::remountDecorations()
 {
-    for (cGameDevice* device : mState.mDevices)
-    {
-        const sDeviceConfig* config = device->getConfig();
-        if (config && (config->mIsFlowers || config->mIsHinged || config->mIsEmbed))
-        {
-            device->mount(false, false);
-            device->mount(true, false);
-        }
-    }
+    mDevices.remountDecorations();
 }
 
 void cGameProfile::initUnlockedDevices()
 {
-    mBuilder->initUnlockedDevices();
+    mDevices.initUnlocked();
 }
 
 cGamePersonal* cGameProfile::createPersonal(const tez::String& _configId, cGameProfile* _cafe, tez::UInt _level)
@@ -69,7 +61,7 @@ cGamePersonal* cGameProfile::createPersonal(const tez::String& _configId, cGameP
     {
         cGamePersonal* member = mBuilder->createPersonal(_configId, _level);
         if (member && _cafe)
-            _cafe->mState.mPersonal.push_back(member);
+            _cafe->mStaff.add(member);
         return member;
     }
     catch (...)
@@ -80,41 +72,27 @@ cGamePersonal* cGameProfile::createPersonal(const tez::String& _configId, cGameP
 
 cGamePersonal* cGameProfile::findPersonalByConfig(const tez::String& _configId) const
 {
-    return mState.findPersonalByConfig(_configId);
+    return mStaff.findByConfig(_configId);
 }
 
 void cGameProfile::addPersonalToScene(const tez::String& _configId)
 {
-    mBuilder->addPersonalToScene(_configId);
+    mStaff.putOnScene(_configId);
 }
 
 void cGameProfile::removePersonalFromScene(const tez::String& _configId)
 {
-    mBuilder->removePersonalFromScene(_configId);
+    mStaff.takeOffScene(_configId);
 }
 
 tez::Bool cGameProfile::hasPersonal(const tez::String& _configId) const
 {
-    for (const cGamePersonal* member : mState.mPersonalOnScene)
-        if (member->getConfig() && member->getConfig()->mId == _configId)
-            return true;
-    return false;
+    return mStaff.isOnScene(_configId);
 }
 
 tez::Bool cGameProfile::keepPersonalApart(cGamePersonal* _member)
 {
-    for (const cGamePersonal* other : mState.mPersonalOnScene)
-    {
-        if (other == _member || other->isIdle())
-            continue;
-        if (other->getPosition().distance(_member->getPosition()) <= kPersonalSpacing && !other->isKeptApart())
-        {
-            _member->setKeptApart(true);
-            return true;
-        }
-    }
-    _member->setKeptApart(false);
-    return false;
+    return mStaff.keepApart(_member);
 }
 
 void cGameProfile::setExpansion(tez::Int _level, tez::Bool _force)

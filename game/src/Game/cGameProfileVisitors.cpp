@@ -1,6 +1,7 @@
-// The running café's visitors: the faces of the visitor generation (with
-// the staff's return after the café reopens) and of the builder's visitors,
-// the visitors' spacing and the café's emptiness at the day end.
+// The running café's visitors: the faces of the visitor generation, of the
+// builder's visitors and of the visitors' spacing (cCafeVisitors), the
+// staff's return after the café reopens, and the café's emptiness at the
+// day end.
 #include "Game/cGameProfile.h"
 
 #include "Game/cCafeBuilder.h"
@@ -11,19 +12,6 @@
 #include "Game/scene/cGameVisitor.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezGlobals.h"
-
-#include <algorithm>
-
-namespace
-{
-    // The direction on the floor, without height, of unit length (zero stays zero).
-    tez::Vector3 floorDirection(const tez::Vector3& _direction)
-    {
-        tez::Vector3 flat(_direction.x, 0.0f, _direction.z);
-        flat.normalise();
-        return flat;
-    }
-}
 
 // ---- Visitor generation (cVisitorGenerator) -------------------------------
 
@@ -110,10 +98,7 @@ cGameVisitor* cGameProfile::createVisitor(const tez::String& _customerId, cGameP
         cGameVisitor* visitor =
             mBuilder->createVisitor(_customerId, _name, false, sCellPoint(), tez::UInt(-1), nullptr);
         if (visitor && _cafe)
-        {
-            _cafe->mState.mVisitors.push_back(visitor);
-            _cafe->mState.mVisitorIndex.invalidate();
-        }
+            _cafe->mVisitors.add(visitor);
         return visitor;
     }
     catch (...)
@@ -129,7 +114,7 @@ void cGameProfile::removeVisitor(cGameVisitor* _visitor)
 
 tez::Bool cGameProfile::removeVisitorActor(cGamePersonage* _character)
 {
-    for (cGameVisitor* visitor : mState.mVisitors)
+    for (cGameVisitor* visitor : mVisitors.getVisitors())
         if (visitor == _character)
         {
             removeVisitor(visitor);
@@ -142,9 +127,9 @@ void cGameProfile::enableVisitors(tez::Bool _enable)
 {
     try
     {
-        for (cGameVisitor* visitor : mState.mVisitors)
+        for (cGameVisitor* visitor : mVisitors.getVisitors())
             visitor->setEnabled(_enable, true);
-        for (cGamePersonal* member : mState.mPersonalOnScene)
+        for (cGamePersonal* member : mStaff.getOnScene())
             member->setEnabled(_enable, true);
     }
     catch (...)
@@ -155,7 +140,7 @@ void cGameProfile::enableVisitors(tez::Bool _enable)
 
 void cGameProfile::setVisitorsVisible(const tez::Bool& _visible)
 {
-    for (cGameVisitor* visitor : mState.mVisitors)
+    for (cGameVisitor* visitor : mVisitors.getVisitors())
         visitor->setVisible(_visible, true);
 }
 
@@ -164,7 +149,7 @@ tez::Bool cGameProfile::isCafeEmpty() const
     const cGamePole* pole = cGamePole::getInstance();
     const sPoleCell* door = pole ? pole->getCell(kDoorCellX, kDoorCellY) : nullptr;
     if (!door)
-        return mState.mVisitors.empty();
+        return mVisitors.isEmpty();
     // The courier's home may lie anywhere on the floor: it is out of the
     // café while it has no order in hand or is away delivering one, and
     // otherwise only beyond the door like a visitor.
@@ -175,53 +160,15 @@ tez::Bool cGameProfile::isCafeEmpty() const
         if (busy && courier->isVisible() && courier->getPosition().z > door->mZ)
             return false;
     }
-    for (const cGameVisitor* visitor : mState.mVisitors)
+    for (const cGameVisitor* visitor : mVisitors.getVisitors())
         if (!visitor->isLeaving() || visitor->getPosition().z > door->mZ)
             return false;
     return true;
 }
 
-void cGameProfile::fileVisitors()
-{
-    const cGamePole* pole = cGamePole::getInstance();
-    const tez::Float floorCell = pole ? std::max(pole->getCellSize().x, pole->getCellSize().y) : 0.0f;
-    // Cells no smaller than the spacing: an ask looks into at most three
-    // by three of them.
-    mState.mVisitorIndex.clear(std::max(floorCell, kVisitorSpacing));
-    for (const cGameVisitor* visitor : mState.mVisitors)
-        mState.mVisitorIndex.file(visitor, visitor->getPosition());
-}
-
 tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
 {
-    const tez::Vector3 direction = floorDirection(_visitor->getFacing());
-    const tez::Vector3 here = _visitor->getPosition();
-    // Every visitor asks this every frame: only those filed near it are
-    // looked at, and of them the place tells first whether one is near
-    // enough to count, before its animation and facing are looked at.
-    if (mState.mVisitorIndex.needsFiling(_visitor))
-        fileVisitors();
-    mState.mVisitorIndex.noteAsk(_visitor, here);
-    const auto walksAhead = [&](const cGameVisitor* _other) {
-        if (_other == _visitor)
-            return false;
-        const tez::Vector3 offset = _other->getPosition() - here;
-        if (offset.x * direction.x + offset.z * direction.z < 0.0f || offset.length() > kVisitorSpacing)
-            return false;
-        return _other->isPlayingMoveAnimation() && floorDirection(_other->getFacing()).dotProduct(direction) > 0.0f;
-    };
-    if (mState.mVisitorIndex.anyNear(here, kVisitorSpacing, walksAhead))
-    {
-        if (!_visitor->isSlowed())
-        {
-            _visitor->setCurrentSpeed(cGameVisitor::kSlowSpeed);
-            _visitor->setSlowed(true);
-        }
-        return true;
-    }
-    _visitor->setSlowed(false);
-    _visitor->setCurrentSpeed(_visitor->getNormalSpeed());
-    return false;
+    return mVisitors.isVisitorAhead(_visitor);
 }
 
 tez::String cGameProfile::generateOrderName()
@@ -231,5 +178,5 @@ tez::String cGameProfile::generateOrderName()
 
 void cGameProfile::checkPersonalReturned()
 {
-    mGenerator->checkPersonalReturned();
+    mStaff.checkReturned();
 }

@@ -225,7 +225,7 @@ void cQuestManager::incrementTask(const String& _taskType, const sQuestEvent& _e
             if (quest->mState != QUEST_ACTIVE)
                 continue;
             for (sQuestTask& task : quest->mTasks)
-                if (task.mType && task.mType->mId == _taskType && task.mType->mProgress(task, _event, _value, false))
+                if (task.mType && task.mType->mId == _taskType && task.mType->mProgress(task, _event, getSight(), _value, false))
                 {
                     log::info("Quest '" + quest->mId + "' counts \"" + _taskType + "\": " +
                               std::to_string(task.mCounter) + "/" + std::to_string(task.mCount));

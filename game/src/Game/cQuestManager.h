@@ -17,7 +17,10 @@
 // the manager's clock.
 #pragma once
 
+#include "Data/cEmptyQuestWorld.h"
+#include "Data/cNoQuestRecords.h"
 #include "Data/sQuest.h"
+#include "Data/sQuestSight.h"
 #include "Game/iQuestEvents.h"
 #include "core/tezLogic.h"
 #include "utils/tezSingleton.h"
@@ -69,6 +72,15 @@ public:
     tez::String getName() override;
     tez::Bool initialize() override;
     void shutdown() override;
+
+    // ---- What the rules see ----
+    // The records the catalogue takes its tasks' types from and the rules
+    // look up; null: none (cNoQuestRecords).
+    void seeRecords(const iQuestRecords* _records) { mRecords = _records ? _records : &mNoRecords; }
+    // The café the rules look at; null: none runs (cEmptyQuestWorld).
+    void seeCafe(const iQuestWorld* _cafe) { mWorld = _cafe ? _cafe : &mNoCafe; }
+    // The café and records the rules see now.
+    sQuestSight getSight() const { return {*mWorld, *mRecords}; }
 
     // ---- The catalogue ----
     // Reads "game/quests.xml" and its four quest files. A file that cannot
@@ -197,4 +209,8 @@ private:
     tez::Bool mRemoveAtOnce = true;
     std::unordered_set<tez::String> mStartedHolidays;
     tClock mClock;
+    cEmptyQuestWorld mNoCafe;
+    cNoQuestRecords mNoRecords;
+    const iQuestWorld* mWorld = &mNoCafe;
+    const iQuestRecords* mRecords = &mNoRecords;
 };

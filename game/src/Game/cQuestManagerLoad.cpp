@@ -19,7 +19,8 @@ namespace
     {
     public:
         explicit cQuestFile(const String& _name) : mResource(cXmlManager::getXmlResource(_name)) {}
-        ~cQuestFile() { cXmlManager::getInstance()->remove(mResource); }
+        // The manager that made the resource takes it back.
+        ~cQuestFile() { mResource->getCreator()->remove(mResource); }
         iXml& root() { return *mResource->getXml(); }
 
         cQuestFile(const cQuestFile&) = delete;
@@ -79,14 +80,14 @@ namespace
         return reads;
     }
 
-    void readTasks(iXml& _element, sQuest& _quest)
+    void readTasks(iXml& _element, sQuest& _quest, const iQuestRecords& _records)
     {
         if (iXml* tasks = gamedb::child(_element, "Tasks"))
             gamedb::forEachChild(*tasks, [&](iXml& _task, UInt) {
                 sQuestTask task;
                 try
                 {
-                    task.loadXML(_task);
+                    task.loadXML(_task, _records);
                 }
                 catch (const Ogre::Exception& _error)
                 {
@@ -174,7 +175,7 @@ void cQuestManager::readQuest(iXml& _element, sQuest& _quest, const String& _com
         return;
     if (iXml* next = gamedb::child(_element, "NextQuest"))
         loadNextQuest(_quest.mNextQuest, *next);
-    readTasks(_element, _quest);
+    readTasks(_element, _quest, *mRecords);
     readRewards(_element, _quest);
     if (iXml* reminders = gamedb::child(_element, "Reminders"))
         gamedb::forEachChild(*reminders, [&](iXml& _reminder, UInt) {
@@ -276,7 +277,7 @@ void cQuestManager::loadXmlDailyQuest(iXml& _root)
                 quest->mStartLevel = startLevel;
                 quest->mEndLevel = endLevel;
                 gamedb::readText(_entry, "id", quest->mId);
-                readTasks(_entry, *quest);
+                readTasks(_entry, *quest, *mRecords);
                 readRewards(_entry, *quest);
                 const auto model = std::find_if(templates.begin(), templates.end(),
                                                  [&](const auto& _template) { return _template->mId == quest->mId; });

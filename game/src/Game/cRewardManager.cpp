@@ -6,7 +6,7 @@
 #include "Data/sRewardInfo.h"
 #include "Game/scene/iCafe.h"
 #include "Game/iQuestViews.h"
-#include "Game/ui/iInventory.h"
+#include "Game/ui/iCafeWindows.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -67,18 +67,14 @@ namespace
 
     void storeItem(const sRewardInfo& _reward, Int _kind)
     {
-        iInventory* inventory = iInventory::getInstance();
-        if (!inventory)
-        {
-            log::info("The reward \"" + _reward.mId + "\" of '" + _reward.mItemId +
-                      "' is an inventory item, and the café has no inventory");
-            return;
-        }
         sInventoryItem item;
         item.mAmount = _reward.mAmount;
         item.mName = _reward.mItemId;
         item.mKind = _kind;
-        inventory->addItem(item);
+        iCafe* cafe = iCafe::getInstance();
+        if (!cafe || !cafe->windows().store(item))
+            log::info("The reward \"" + _reward.mId + "\" of '" + _reward.mItemId +
+                      "' is an inventory item, and the café has no inventory");
     }
 
     void addDiscount(const sRewardInfo& _reward)

@@ -6,15 +6,18 @@
 #include "Data/sCustomerGroupConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/randomInt.h"
-#include "Data/sPersonalConfig.h"
 #include "Game/cCafeBuilder.h"
 #include "Game/cafeActors.h"
-#include "Game/sCafeState.h"
+#include "Game/cCafeDevices.h"
+#include "Game/cCafeHudHandle.h"
+#include "Game/cCafeProgress.h"
+#include "Game/cCafeRegime.h"
+#include "Game/cCafeStaff.h"
+#include "Game/cCafeVisitors.h"
 #include "Game/sTut.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/scene/cClock.h"
-#include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
@@ -52,7 +55,16 @@ namespace
     }
 }
 
-cVisitorGenerator::cVisitorGenerator(sCafeState& _cafe, cCafeBuilder& _builder) : mCafe(_cafe), mBuilder(_builder)
+cVisitorGenerator::cVisitorGenerator(const cCafeDevices& _devices, cCafeVisitors& _visitors, cCafeStaff& _staff,
+                                     cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud,
+                                     cCafeBuilder& _builder)
+    : mDevices(_devices),
+      mVisitors(_visitors),
+      mStaff(_staff),
+      mProgress(_progress),
+      mRegime(_regime),
+      mHud(_hud),
+      mBuilder(_builder)
 {
     try
     {
@@ -73,32 +85,32 @@ void cVisitorGenerator::process()
 {
     try
     {
-        const tez::Int regime = mCafe.mRegime.get();
+        const tez::Int regime = mRegime.get();
         if (regime != cCafeRegime::REGIME_OPEN)
         {
             // A group on its way still comes in whole.
             if (mPendingGroup)
                 spawnGroupMember();
             if (regime == cCafeRegime::REGIME_CLOSED)
-                mCafe.mPersonalAway = true;
+                mStaff.setAway(true);
             return;
         }
-        if (mCafe.mPersonalAway)
+        if (mStaff.isAway())
         {
-            checkPersonalReturned();
+            mStaff.checkReturned();
             return;
         }
-        if (mCafe.mVisitors.empty())
+        if (mVisitors.isEmpty())
             mNextVisitorAllowed = true;
         if (isTutorialVisitorDue())
         {
-            if (mCafe.mVisitors.empty())
+            if (mVisitors.isEmpty())
                 spawnTutorialVisitor();
             return;
         }
         if (spawnGroupMember())
             return;
-        if (!tip("give_task").isDone() && !mCafe.mVisitors.empty())
+        if (!tip("give_task").isDone() && !mVisitors.isEmpty())
             return;
 
         const tez::Float seconds = tez::iTime::getInstance()->getFrameTime();
@@ -108,16 +120,16 @@ void cVisitorGenerator::process()
         if (clock && clock->isRunning())
             clock->advance(seconds);
 
-        const sLevelConfig* level = mCafe.mLevelConfig;
+        const sLevelConfig* level = mProgress.getLevelConfig();
         if (!level)
             return;
         if (level->mPeriod <= mDayTime)
         {
-            mCafe.updateLevelConfig();
+            mProgress.updateLevelConfig();
             mDayTime = 0.0f;
             mNextVisitorCountdown = 0.0f;
             mNextVisitorAllowed = true;
-            mCafe.mRegime.set(cCafeRegime::REGIME_DAY_END, false);
+            mRegime.set(cCafeRegime::REGIME_DAY_END, false);
             return;
         }
         if (mNextVisitorCountdown > 0.0f)
@@ -158,8 +170,8 @@ const sTut& cVisitorGenerator::tip(const tez::String& _id)
 
 tez::Bool cVisitorGenerator::isTutorialVisitorDue()
 {
-    return (!tip("component_order").isDone() && mCafe.findDeviceByConfigName("syrup_chocolate")) ||
-           (!tip("click_hand").isDone() && mCafe.findDeviceByConfigName("fridge_milk"));
+    return (!tip("component_order").isDone() && mDevices.findByConfigName("syrup_chocolate")) ||
+           (!tip("click_hand").isDone() && mDevices.findByConfigName("fridge_milk"));
 }
 
 void cVisitorGenerator::spawnTutorialVisitor()
@@ -188,7 +200,7 @@ const sCustomerConfig* cVisitorGenerator::drawOnce()
         return nullptr;
     if (!tip("get_order").isDone())
         return db->findCustomer("studentka");
-    return drawCustomerKind(*db, cRandomCafeGenerator::visitorLevel(mCafe.getPlayerLevel()), r);
+    return drawCustomerKind(*db, cRandomCafeGenerator::visitorLevel(mHud.getPlayerLevel()), r);
 }
 
 const sCustomerConfig* cVisitorGenerator::drawVisitorKind()
@@ -209,7 +221,7 @@ void cVisitorGenerator::startGroup(const sCustomerGroupConfig& _group)
     if (mPendingGroup)
         return;
     const std::vector<tez::UInt> candidates =
-        candidateCompositions(_group, cRandomCafeGenerator::visitorLevel(mCafe.getPlayerLevel()));
+        candidateCompositions(_group, cRandomCafeGenerator::visitorLevel(mHud.getPlayerLevel()));
     if (candidates.empty())
     {
         tez::log::warning("Customer group '" + _group.mId + "' has no composition that can come at this level");
@@ -227,7 +239,7 @@ void cVisitorGenerator::startGroup(const sCustomerGroupConfig& _group)
 std::vector<cServable*> cVisitorGenerator::groupMembers(tez::UInt _groupNumber) const
 {
     std::vector<cServable*> members;
-    for (cGameVisitor* visitor : mCafe.mVisitors)
+    for (cGameVisitor* visitor : mVisitors.getVisitors())
         if (visitor->getGroupNumber() == _groupNumber)
             members.push_back(visitor);
     return members;
@@ -237,10 +249,10 @@ tez::Bool cVisitorGenerator::spawnGroupMember()
 {
     try
     {
-        if (!tip("component_order").isDone() && mCafe.findDeviceByConfigName("syrup_chocolate"))
+        if (!tip("component_order").isDone() && mDevices.findByConfigName("syrup_chocolate"))
             return false;
-        if (!tip("click_hand").isDone() && mCafe.findDeviceByConfigName("fridge_milk") &&
-            !mCafe.mVisitors.empty())
+        if (!tip("click_hand").isDone() && mDevices.findByConfigName("fridge_milk") &&
+            !mVisitors.isEmpty())
             return false;
         if (!mPendingGroup)
             return false;
@@ -290,8 +302,8 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
 {
     try
     {
-        if (mCafe.findDeviceByConfigName("syrup_caramel"))
-            ++mCafe.mCaramelArrivals;
+        if (mDevices.findByConfigName("syrup_caramel"))
+            ++mVisitors.caramelArrivals();
         const cGamePole* pole = cGamePole::getInstance();
         cGameVisitor* visitor = mBuilder.addVisitor(
             _customerId, _name, true, pole ? pole->getEnterPoint() : sCellPoint(), _groupNumber, _group);
@@ -346,27 +358,6 @@ void cVisitorGenerator::seatVisitor(cGameVisitor* _visitor, const sCustomerGroup
         cafeActors::runTask("moving_action_point", _visitor);
     else
         cafeActors::runTask("move_to_table", _visitor);
-}
-
-void cVisitorGenerator::checkPersonalReturned()
-{
-    bool allBack = true;
-    for (cGamePersonal* member : mCafe.mPersonalOnScene)
-    {
-        const sPersonalConfig* config = member->getConfig();
-        if (!config || config->mType == sPersonalConfig::KIND_COURIER ||
-            config->mType == sPersonalConfig::KIND_MUSICIAN)
-            continue;
-        const sCellPoint prefer{config->mPreferCellX, config->mPreferCellY};
-        const sPoleCell* cell = member->getCellPos();
-        if (member->isPlayingMoveAnimation() || !cell || !(cell->getPoint() == prefer))
-        {
-            allBack = false;
-            break;
-        }
-        member->setRapid(false);
-    }
-    mCafe.mPersonalAway = !allBack;
 }
 
 void cVisitorGenerator::restart()

@@ -7,8 +7,10 @@
 // is not open a group on its way still comes in whole, and once it is closed
 // the staff is away until it reopens and every member is back at its place.
 //
-// It is a part of the café: it works on the café's state, and its visitors
-// are made and join the café through the café's builder.
+// It is a part of the café: it reads the placed devices and the player's
+// level, follows the café's visitors, staff, level record and regime through
+// their operations, and its visitors are made and join the café through the
+// café's builder.
 #pragma once
 
 #include "Base/tOwnedView.h"
@@ -25,10 +27,15 @@ namespace tez
 }
 
 class cCafeBuilder;
+class cCafeDevices;
+class cCafeHudHandle;
+class cCafeProgress;
+class cCafeRegime;
+class cCafeStaff;
+class cCafeVisitors;
 class cGameVisitor;
 class cServable;
 struct sActionPoint;
-struct sCafeState;
 struct sCustomerConfig;
 struct sCustomerGroupConfig;
 struct sTut;
@@ -42,8 +49,11 @@ public:
     // that arrival is given up.
     static constexpr tez::UInt kMaxRedraws = 16;
 
-    // Nobody pending, the two text lines configured from kSettingsFile.
-    cVisitorGenerator(sCafeState& _cafe, cCafeBuilder& _builder);
+    // Nobody pending, the two text lines configured from kSettingsFile; over
+    // the café's parts, which outlive it.
+    cVisitorGenerator(const cCafeDevices& _devices, cCafeVisitors& _visitors, cCafeStaff& _staff,
+                      cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud,
+                      cCafeBuilder& _builder);
     ~cVisitorGenerator();
 
     // One frame of visitor generation and of the café day.
@@ -58,9 +68,6 @@ public:
     // null for a kind the database does not hold.
     cGameVisitor* pushVisitor(const tez::String& _customerId, const tez::String& _name, tez::UInt _groupNumber,
                               const sCustomerGroupConfig* _group, tez::Bool _sentOut);
-    // Clears the staff-away flag once every barista and waiter stands at its place.
-    void checkPersonalReturned();
-
     // A new café's generation: the next visitor at once, the day starting,
     // no turned-away group, no last single kind, no peeked seat.
     void restart();
@@ -102,7 +109,12 @@ private:
     // The servable faces of the café's visitors of that group number, in visitor order.
     std::vector<cServable*> groupMembers(tez::UInt _groupNumber) const;
 
-    sCafeState& mCafe;
+    const cCafeDevices& mDevices;
+    cCafeVisitors& mVisitors;
+    cCafeStaff& mStaff;
+    cCafeProgress& mProgress;
+    cCafeRegime& mRegime;
+    const cCafeHudHandle& mHud;
     cCafeBuilder& mBuilder;
     tez::Float mNextVisitorCountdown = 0.0f;
     tez::Float mDayTime = 0.0f;

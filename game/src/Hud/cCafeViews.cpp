@@ -8,7 +8,7 @@
 #include "Hud/cDeviceDisplays.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "Hud/cPhoneDisplays.h"
 #include "Hud/cRestTip.h"
 #include "Hud/cStaffDisplays.h"
@@ -41,9 +41,9 @@ std::unique_ptr<iCourierDisplays> cCafeViews::makeCourierDisplays(cCourier& _cou
 
 void cCafeViews::showMeltingIcon(const tez::String& _layout, const tez::cVector2& _at)
 {
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
     {
-        cMeltingIcon* icon = new cMeltingIcon(hud, _layout);
+        cMeltingIcon* icon = new cMeltingIcon(&hud->getHudView(), _layout);
         const tez::cVector2& from = icon->getPosition();
         icon->setPosition(tez::cVector2(from.x + _at.x, from.y + _at.y));
     }
@@ -51,17 +51,17 @@ void cCafeViews::showMeltingIcon(const tez::String& _layout, const tez::cVector2
 
 void cCafeViews::showHandBonus(const tez::cVector2& _at)
 {
-    cGameUI* hud = cGameUI::getInstance();
+    iGameHud* hud = iGameHud::getInstance();
     cGameHand* hand = cGameHand::getInstance();
     const cGameMoney* money = cGameMoney::getInstance();
     if (hud && hand && money)
-        hand->flyBonus(hud, _at, money->getMoneyPanelPos());
+        hand->flyBonus(&hud->getHudView(), _at, money->getMoneyPanelPos());
 }
 
 void cCafeViews::showActorArrow(cGameActor& _actor, const tez::String& _arrowFile)
 {
-    if (cGameUI* hud = cGameUI::getInstance())
-        new cArrowEffect(hud, _arrowFile, &_actor);
+    if (iGameHud* hud = iGameHud::getInstance())
+        new cArrowEffect(&hud->getHudView(), _arrowFile, &_actor);
 }
 
 std::unique_ptr<iRestTip> cCafeViews::makeRestTip(cMusician& _musician)

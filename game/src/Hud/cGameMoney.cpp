@@ -8,8 +8,6 @@
 #include "Game/iAwardCounter.h"
 #include "Game/scene/cUpgradeButtons.h"
 #include "Hud/loadHudLayout.h"
-#include "Game/ui/iDeviceMarket.h"
-#include "Game/ui/iGameDepot.h"
 #include "sound/tezSoundManager.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiButton.h"
@@ -68,12 +66,9 @@ void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
 
 void cGameMoney::onUpdateMoney()
 {
-    iGameDepot* depot = iGameDepot::getInstance();
-    if (depot && depot->isShown())
-        depot->updateContent();
-    iDeviceMarket* market = iDeviceMarket::getInstance();
-    if (market && market->isShown())
-        market->updateContent();
+    for (const iCafeWindows::eWindow window : {iCafeWindows::eWindow::Depot, iCafeWindows::eWindow::DeviceShop})
+        if (mWindows->isOpen(window))
+            mWindows->refresh(window);
     if (cUpgradeButtons* spots = cUpgradeButtons::getInstance())
         spots->updateUpgradeButtons();
 }

@@ -16,6 +16,7 @@
 #include "Base/cUnion.h"
 #include "Base/iMoneyCounter.h"
 #include "Game/iSaveSection.h"
+#include "Game/ui/cNoCafeWindows.h"
 #include "utils/tezSingleton.h"
 
 namespace tez
@@ -45,6 +46,10 @@ public:
     // Money and crystals 0; the counters read "game/ui/gamemoney.xml". A
     // layout that cannot be read is logged and leaves the counters empty.
     explicit cGameMoney(tez::cView* _parent);
+
+    // The café's windows whose prices follow the money; none until the
+    // visit hands them.
+    void setWindows(iCafeWindows& _windows) { mWindows = &_windows; }
 
     // The union's layout, the child controls' elements, the cashier sound,
     // then the top-left anchoring.
@@ -93,7 +98,7 @@ protected:
 private:
     // The prices of the depot and the device shop, while they are shown, and of the café's
     // expansion spots grey out or light up.
-    static void onUpdateMoney();
+    void onUpdateMoney();
 
     tez::cTextLine* mMoneyText = nullptr;
     tez::cTextLine* mCrystalText = nullptr;
@@ -104,4 +109,6 @@ private:
     tez::Int mMoney = 0;
     tez::Int mCrystals = 0;
     tez::String mCashierSound;
+    cNoCafeWindows mNoWindows;
+    iCafeWindows* mWindows = &mNoWindows;
 };

@@ -3,7 +3,8 @@
 #include "Data/sCafeLevelInfo.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
-#include "Game/ui/iPutDevicePanel.h"
+#include "Game/scene/iCafe.h"
+#include "Game/ui/iCafeWindows.h"
 #include "Hud/cCameraAxes.h"
 #include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
@@ -94,9 +95,9 @@ tez::Bool cGameScroll::isMouseCaptured()
         return true;
     // The confirmation of a device being put down claims a press on its
     // buttons and on that device, which the player drags, in every regime.
-    if (iPutDevicePanel* panel = iPutDevicePanel::getInstance())
-        if (panel->isMouseOver())
-            return true;
+    const iCafe* cafe = iCafe::getInstance();
+    if (cafe && cafe->windows().isPointerOver(iCafeWindows::eWindow::PutDevice))
+        return true;
     // Staff under the mouse would be checked before the HUD's buttons here
     // once staff report their hover.
     if (hud->isHudEnabled() && hud->getGameRegime() != cCafeRegime::REGIME_MOVING)

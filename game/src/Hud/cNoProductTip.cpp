@@ -2,7 +2,8 @@
 
 #include "Base/iScreenAnchor.h"
 #include "Game/scene/cGameDevice.h"
-#include "Hud/cGameUI.h"
+#include "Game/cCafeRegime.h"
+#include "Hud/iGameHud.h"
 #include "resources/tezResourceManager.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -124,7 +125,7 @@ void cNoProductTip::clicked()
         // A press the button did not take (frozen, disabled) starts nothing.
         if (getState() != tez::BS_PRESSED)
             return;
-        const cGameUI* hud = cGameUI::getInstance();
+        const iGameHud* hud = iGameHud::getInstance();
         if (hud && hud->getGameRegime() == cCafeRegime::REGIME_CLOSED)
             return;
         if (mDevice)

@@ -8,7 +8,7 @@
 #include "Game/playDbSound.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "Quests/cQuestButtonView.h"
 #include "Quests/cQuestButtonsPanel.h"
 #include "Quests/cQuestComplete.h"
@@ -57,20 +57,21 @@ namespace
 
 Bool cQuestViews::isQuestTime() const
 {
-    const cGameUI* hud = cGameUI::getInstance();
+    const iGameHud* hud = iGameHud::getInstance();
     const cQuestButtonsPanel* column = cQuestButtonsPanel::getInstance();
     return hud && hud->isHudEnabled() && !isQuestDialogShown() && !(column && column->hasTweens());
 }
 
 UInt cQuestViews::getPlayerLevel() const
 {
-    const cGameUI* hud = cGameUI::getInstance();
-    return hud ? hud->getPlayerLevel() : 0;
+    // The experience counter's level, as the HUD shows it; 0 without a HUD.
+    const cGameExperience* experience = cGameExperience::getInstance();
+    return iGameHud::getInstance() && experience ? experience->getLevel() : 0;
 }
 
 Int cQuestViews::getGameRegime() const
 {
-    const cGameUI* hud = cGameUI::getInstance();
+    const iGameHud* hud = iGameHud::getInstance();
     return hud ? hud->getGameRegime() : 0;
 }
 
@@ -112,7 +113,7 @@ void cQuestViews::addMoney(Int _delta)
 
 void cQuestViews::updateShopButton()
 {
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
         hud->updateShopButton();
 }
 
@@ -120,16 +121,17 @@ Bool cQuestViews::showQuestReward(const sQuest& _quest, Int _money, Int _experie
 {
     try
     {
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* host = iGameHud::getInstance();
         const cGameExperience* experience = cGameExperience::getInstance();
         const cGameMoney* money = cGameMoney::getInstance();
-        if (!hud || !experience || !money || (_experience <= 0 && _money == 0))
+        if (!host || !experience || !money || (_experience <= 0 && _money == 0))
             return false;
         const cQuestButtonView* button = findButton(_quest);
         const cVector2 start = button ? button->getPosition() : screenMiddle();
         // Experience first, the money after it; money alone flies alone.
         const Bool withExperience = _experience > 0;
         const cVector2 target = withExperience ? experience->getExpPanelPos() : money->getMoneyPanelPos();
+        cView* hud = &host->getHudView();
         cFlyReward* reward =
             new cFlyReward(withExperience ? cQuestManager::kRewardLayout : cFlyReward::FOLLOW_UP_LAYOUT, hud);
         const String id = _quest.mId;

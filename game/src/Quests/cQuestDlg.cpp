@@ -5,10 +5,6 @@
 #include "Base/cTipBase.h"
 #include "Data/sQuest.h"
 #include "Game/cQuestManager.h"
-#include "Game/ui/iApplyStylePanel.h"
-#include "Game/ui/iDeviceMarket.h"
-#include "Game/ui/iPutDevicePanel.h"
-#include "Game/ui/iUpgradePanel.h"
 #include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "Quests/cQuestTimer.h"
@@ -39,20 +35,6 @@ namespace
         cVector2 value;
         fromString(value, _xml.getAttribute(_name));
         return value;
-    }
-
-    // The view behind one of the café's window faces, when it has one.
-    template <typename T>
-    cView* viewOf(T* _face)
-    {
-        return dynamic_cast<cView*>(_face);
-    }
-
-    // A confirmation that stands by a device is cancelled as by its player.
-    void closeWhenVisible(iDevicePanel* _panel)
-    {
-        if (cGamePanel* panel = dynamic_cast<cGamePanel*>(_panel); panel && panel->isVisible())
-            panel->close();
     }
 }
 
@@ -186,11 +168,11 @@ void cQuestDlg::startTransform(Bool _show)
             hud->disableInterface();
             hud->setSceneEnabled(false, nullptr);
         }
-        if (cView* shop = viewOf(iDeviceMarket::getInstance()); shop && shop->isVisible() && shop->isOwnEnabled())
-            shop->disable();
-        closeWhenVisible(iUpgradePanel::getInstance());
-        closeWhenVisible(iPutDevicePanel::getInstance());
-        closeWhenVisible(iApplyStylePanel::getInstance());
+        typedef iCafeWindows::eWindow eWindow;
+        mWindows->setShownEnabled(eWindow::DeviceShop, false);
+        // A confirmation that stands by a device is cancelled as by its player.
+        for (const eWindow panel : {eWindow::UpgradeDevice, eWindow::PutDevice, eWindow::ApplyStyle})
+            mWindows->close(panel);
     }
     catch (...)
     {
@@ -211,8 +193,7 @@ void cQuestDlg::endTransform(Bool _shown)
             hud->enableInterface();
             hud->setSceneEnabled(true, nullptr);
         }
-        if (cView* shop = viewOf(iDeviceMarket::getInstance()); shop && shop->isVisible() && !shop->isOwnEnabled())
-            shop->enable();
+        mWindows->setShownEnabled(iCafeWindows::eWindow::DeviceShop, true);
     }
     catch (...)
     {

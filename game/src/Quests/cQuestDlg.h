@@ -23,6 +23,7 @@
 #pragma once
 
 #include "Base/cGamePanel.h"
+#include "Game/ui/cNoCafeWindows.h"
 #include "Quests/cRewardView.h"
 #include "utils/tezSingleton.h"
 
@@ -74,6 +75,10 @@ public:
     // countdown at TimerPosition just above it. A second one raises "Object
     // already exist.".
     cQuestDlg();
+
+    // The café's windows it stops and closes while it shows; none until the
+    // visit hands them.
+    void setWindows(iCafeWindows& _windows) { mWindows = &_windows; }
 
     // The panel's attributes, the children, the countdown's layout, the
     // configurations and the reward places; the face's loaded picture and
@@ -148,4 +153,6 @@ private:
     tez::cVector2 mTimerPosition;
     tez::String mDefaultFacePicture;
     tez::cVector2 mDefaultFaceSize;
+    cNoCafeWindows mNoWindows;
+    iCafeWindows* mWindows = &mNoWindows;
 };

@@ -91,7 +91,8 @@ void cTaskView::init(cTaskView* _row, UInt _index)
 {
     try
     {
-        const sQuest* quest = cQuestManager::getInstance()->getCurrentQuest();
+        const cQuestManager& quests = *cQuestManager::getInstance();
+        const sQuest* quest = quests.getCurrentQuest();
         const sQuestTask& task = quest->mTasks.at(_index);
 
         cState& icon = *_row->mIcon;
@@ -112,7 +113,7 @@ void cTaskView::init(cTaskView* _row, UInt _index)
         // A type without a hint offers no help: the buy button takes the
         // help button's place.
         const sTaskConfig* type = task.mType;
-        if (type && type->mHint && type->mCondition && type->mCondition())
+        if (type && type->mHint && type->mCondition && type->mCondition(quests.getSight()))
         {
             _row->mHelpButton->setOnClick(type->mHint);
             showEnabled(_row->mHelpButton, true);

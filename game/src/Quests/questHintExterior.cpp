@@ -1,10 +1,7 @@
 // The hint that opens the exterior shop at an element's box.
-#include "Base/tLazyAccess.h"
 #include "Effects/cArrowEffect.h"
 #include "Quests/questHintSteps.h"
 #include "Quests/questTaskHints.h"
-#include "Shop/cExteriorShop.h"
-#include "Shop/cExteriorShopItem.h"
 #include "utils/tezCallStack.h"
 
 namespace questHints
@@ -13,22 +10,24 @@ namespace questHints
     {
         try
         {
+            typedef iCafeWindows::eWindow eWindow;
             cArrowEffect::removeAllArrows();
-            cExteriorShop* shop = tLazyAccess<cExteriorShop>::obtain();
+            iCafeWindows* windows = cafeWindows();
             // The shop may stand disabled behind a panel it opened.
-            if (shop && shop->isVisible() && !shop->isOwnEnabled())
-                shop->enable();
+            if (windows)
+                windows->setShownEnabled(eWindow::ExteriorShop, true);
             closeQuestDialog();
             const tez::String* target = firstTarget(taskOf(_button));
-            cExteriorShopItem* item = shop && target ? shop->findItem(*target) : nullptr;
+            tez::cView* item =
+                windows && target ? windows->anchor(iCafeWindows::eAnchor::ExteriorItem, *target) : nullptr;
             if (!item)
             {
                 logHint("buy_exterier_xxx", target ? "the exterior shop has no box '" + *target + "'"
                                                    : "the task has no target");
                 return;
             }
-            shop->scrollToItem(*target);
-            new cArrowEffect(shop, kInterfaceArrow, item);
+            openAt(*windows, eWindow::ExteriorShop, *target);
+            pointAt(*windows, eWindow::ExteriorShop, item);
             logHint("buy_exterier_xxx", "arrow at the exterior shop box '" + *target + "'");
         }
         catch (...)

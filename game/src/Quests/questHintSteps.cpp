@@ -1,8 +1,12 @@
 #include "Quests/questHintSteps.h"
 
+#include "Base/cGamePanel.h"
 #include "Base/iPanelHost.h"
 #include "Data/sQuestTask.h"
+#include "Effects/cArrowEffect.h"
+#include "Game/scene/iCafe.h"
 #include "Quests/cQuestDlg.h"
+#include "Quests/questTaskHints.h"
 #include "ui/views/uiView.h"
 #include "utils/tezLog.h"
 
@@ -24,21 +28,34 @@ namespace questHints
             dialog->close(true);
     }
 
-    void stopHudAndScene(cGamePanel* _window)
+    iCafeWindows* cafeWindows()
+    {
+        const iCafe* cafe = iCafe::getInstance();
+        return cafe ? &cafe->windows() : nullptr;
+    }
+
+    tez::Bool openAt(iCafeWindows& _windows, iCafeWindows::eWindow _window, const tez::String& _key)
+    {
+        iCafeWindows::sOpen at;
+        at.mKey = _key;
+        return _windows.open(_window, at);
+    }
+
+    tez::Bool pointAt(iCafeWindows& _windows, iCafeWindows::eWindow _window, tez::cView* _anchor)
+    {
+        tez::cControl* target = dynamic_cast<tez::cControl*>(_anchor);
+        if (!target)
+            return false;
+        new cArrowEffect(_windows.view(_window), kInterfaceArrow, target);
+        return true;
+    }
+
+    void stopHudAndScene(const iCafeWindows& _windows, iCafeWindows::eWindow _window)
     {
         if (iPanelHost* hud = iPanelHost::getInstance())
         {
             hud->disableInterface();
-            hud->setSceneEnabled(false, _window);
-        }
-    }
-
-    void giveHudAndSceneBack()
-    {
-        if (iPanelHost* hud = iPanelHost::getInstance())
-        {
-            hud->enableInterface();
-            hud->setSceneEnabled(true, nullptr);
+            hud->setSceneEnabled(false, dynamic_cast<cGamePanel*>(_windows.view(_window)));
         }
     }
 

@@ -9,7 +9,7 @@
 #include "Game/ui/cGameFinger.h"
 #include "Game/ui/cGameHand.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "Quests/questHintSteps.h"
 #include "Quests/questTaskHints.h"
 #include "utils/tezCallStack.h"
@@ -41,7 +41,7 @@ namespace questHints
             cArrowEffect::removeAllArrows();
             closeQuestDialog();
             const cUpgradeButtons* spots = cUpgradeButtons::getInstance();
-            cGameUI* hud = cGameUI::getInstance();
+            iGameHud* hud = iGameHud::getInstance();
             if (!spots || !hud || spots->getUpgradeButtons().empty())
             {
                 logHint("expand_territory", "the café has no expansion to buy");
@@ -51,7 +51,7 @@ namespace questHints
             // Each glide replaces the one before: the camera ends on the last spot.
             for (cCafeeUpgradeButton* spot : spots->getUpgradeButtons())
             {
-                new cArrowEffect(hud, kGarbageArrow, spot->getBuyButton());
+                new cArrowEffect(&hud->getHudView(), kGarbageArrow, spot->getBuyButton());
                 if (scroll)
                     scroll->moveCameraTo(spot->getPosition(), kCameraGlide);
             }
@@ -72,13 +72,13 @@ namespace questHints
             closeQuestDialog();
             const cGameProfile* cafe = cGameProfile::getInstance();
             cGameDevice* musicBox = cafe ? cafe->findDeviceByConfigName(kMusicBox) : nullptr;
-            cGameUI* hud = cGameUI::getInstance();
+            iGameHud* hud = iGameHud::getInstance();
             if (!musicBox || !hud)
             {
                 logHint("change_track", "the café has no music box");
                 return;
             }
-            new cArrowEffect(hud, kGarbageArrow, musicBox);
+            new cArrowEffect(&hud->getHudView(), kGarbageArrow, musicBox);
             logHint("change_track", "arrow at the music box");
         }
         catch (...)

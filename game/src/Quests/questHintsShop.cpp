@@ -1,11 +1,9 @@
 // The hints that open the device shop at a box.
-#include "Base/tLazyAccess.h"
 #include "Effects/cArrowEffect.h"
 #include "Data/sQuestTask.h"
 #include "Quests/questHintSteps.h"
 #include "Quests/questTaskHints.h"
-#include "Shop/cDeviceBox.h"
-#include "Shop/cGameDeviceMarket.h"
+#include "ui/views/uiView.h"
 #include "utils/tezCallStack.h"
 
 #include <utility>
@@ -14,32 +12,29 @@
 namespace
 {
     using namespace questHints;
+    typedef iCafeWindows::eWindow eWindow;
+    typedef iCafeWindows::eAnchor eAnchor;
 
     // The shop's box of _device when the shop offers it (the box decides
     // for the running café); null otherwise, with the reason logged.
-    cDeviceBox* offeredBox(const char* _hint, const tez::String& _device)
+    tez::cView* offeredBox(iCafeWindows* _windows, const char* _hint, const tez::String& _device)
     {
-        const cGameDeviceMarket* shop = tLazyAccess<cGameDeviceMarket>::obtain();
-        cDeviceBox* box = shop ? shop->findDeviceBox(_device) : nullptr;
-        if (!box)
+        if (!_windows || !_windows->anchor(eAnchor::ShopBox, _device))
         {
             logHint(_hint, "the shop has no box '" + _device + "'");
             return nullptr;
         }
-        if (!box->updateContent())
-        {
+        tez::cView* box = _windows->anchor(eAnchor::OfferedShopBox, _device);
+        if (!box)
             logHint(_hint, "the shop does not offer '" + _device + "'");
-            return nullptr;
-        }
         return box;
     }
 
     // The shop opened on _box's group, scrolled to it, and an arrow at it.
-    void pointAtBox(const char* _hint, const tez::String& _device, cDeviceBox* _box)
+    void pointAtBox(iCafeWindows& _windows, const char* _hint, const tez::String& _device, tez::cView* _box)
     {
-        cGameDeviceMarket* shop = cGameDeviceMarket::getInstance();
-        shop->scrollToDevice(_device);
-        new cArrowEffect(shop, kInterfaceArrow, _box);
+        openAt(_windows, eWindow::DeviceShop, _device);
+        pointAt(_windows, eWindow::DeviceShop, _box);
         logHint(_hint, "arrow at the shop box '" + _device + "'");
     }
 }
@@ -58,8 +53,9 @@ namespace questHints
                 logHint("buy_device_xxx", "the task has no target");
                 return;
             }
-            if (cDeviceBox* box = offeredBox("buy_device_xxx", *target))
-                pointAtBox("buy_device_xxx", *target, box);
+            iCafeWindows* windows = cafeWindows();
+            if (tez::cView* box = offeredBox(windows, "buy_device_xxx", *target))
+                pointAtBox(*windows, "buy_device_xxx", *target, box);
         }
         catch (...)
         {
@@ -75,13 +71,14 @@ namespace questHints
             const sQuestTask* task = taskOf(_button);
             if (!task)
                 return;
-            std::vector<std::pair<const tez::String*, cDeviceBox*>> offered;
+            iCafeWindows* windows = cafeWindows();
+            std::vector<std::pair<const tez::String*, tez::cView*>> offered;
             for (const sQuestTarget& target : task->mTargets)
             {
                 closeQuestDialog();
-                if (cDeviceBox* box = offeredBox("upgrade_device_xxx", target.mId))
+                if (tez::cView* box = offeredBox(windows, "upgrade_device_xxx", target.mId))
                 {
-                    cGameDeviceMarket::getInstance()->scrollToDevice(target.mId);
+                    openAt(*windows, eWindow::DeviceShop, target.mId);
                     offered.emplace_back(&target.mId, box);
                 }
             }
@@ -91,7 +88,7 @@ namespace questHints
             for (const auto& [device, box] : offered)
                 if (box->isVisible())
                 {
-                    new cArrowEffect(cGameDeviceMarket::getInstance(), kInterfaceArrow, box);
+                    pointAt(*windows, eWindow::DeviceShop, box);
                     logHint("upgrade_device_xxx", "arrow at the shop box '" + *device + "'");
                 }
         }
@@ -109,11 +106,12 @@ namespace questHints
             const sQuestTask* task = taskOf(_button);
             if (!task)
                 return;
+            iCafeWindows* windows = cafeWindows();
             for (const sQuestTarget& target : task->mTargets)
-                if (cDeviceBox* box = offeredBox("items_on_location_xxx", target.mId))
+                if (tez::cView* box = offeredBox(windows, "items_on_location_xxx", target.mId))
                 {
                     closeQuestDialog();
-                    pointAtBox("items_on_location_xxx", target.mId, box);
+                    pointAtBox(*windows, "items_on_location_xxx", target.mId, box);
                     return;
                 }
             logHint("items_on_location_xxx", "the shop offers none of the targets");
@@ -131,18 +129,15 @@ namespace questHints
             cArrowEffect::removeAllArrows();
             closeQuestDialog();
             const tez::String* target = firstTarget(taskOf(_button));
-            cGameDeviceMarket* shop = tLazyAccess<cGameDeviceMarket>::obtain();
-            if (!target || !shop)
+            iCafeWindows* windows = cafeWindows();
+            if (!target || !windows || !windows->has(eWindow::DeviceShop))
             {
                 logHint("decors_on_location_xxx", target ? "the café has no shop" : "the task has no target");
                 return;
             }
-            shop->scrollToDevice(*target);
-            if (cDeviceBox* box = shop->findDeviceBox(*target))
-            {
-                new cArrowEffect(shop, kInterfaceArrow, box);
+            openAt(*windows, eWindow::DeviceShop, *target);
+            if (pointAt(*windows, eWindow::DeviceShop, windows->anchor(eAnchor::ShopBox, *target)))
                 logHint("decors_on_location_xxx", "arrow at the shop box '" + *target + "'");
-            }
             else
                 logHint("decors_on_location_xxx", "the shop has no box '" + *target + "'");
         }

@@ -1,23 +1,17 @@
 // The hints that open the staff window, the recipe book and the depot.
-#include "Base/cGamePanel.h"
-#include "Base/cMoneyButton.h"
-#include "Base/tLazyAccess.h"
 #include "Data/cGameDb.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sQuestTask.h"
 #include "Effects/cArrowEffect.h"
-#include "Game/ui/iGameDepot.h"
 #include "Quests/questHintSteps.h"
 #include "Quests/questTaskHints.h"
-#include "Windows/cRecipeItem.h"
-#include "Windows/cRecipesView.h"
-#include "Windows/cStaffItem.h"
-#include "Windows/cStaffsView.h"
 #include "utils/tezCallStack.h"
 
 namespace
 {
     using namespace questHints;
+    typedef iCafeWindows::eWindow eWindow;
+    typedef iCafeWindows::eAnchor eAnchor;
 
     // The staff window on the tab of the first target's staff record, an
     // arrow at the hire button of its page.
@@ -27,38 +21,34 @@ namespace
         const tez::String* target = firstTarget(taskOf(_button));
         const cGameDb* db = cGameDb::getInstance();
         const sPersonalConfig* staff = target && db ? db->findPersonal(*target) : nullptr;
-        cStaffsView* window = tLazyAccess<cStaffsView>::obtain();
-        if (!staff || !window)
+        iCafeWindows* windows = cafeWindows();
+        if (!staff || !windows || !windows->has(eWindow::Staff))
         {
             logHint(_hint, target ? "no staff record '" + *target + "' or no staff window" : "the task has no target");
             return;
         }
         // A bookmark no tab has leaves the window shut.
-        if (!window->updateForBookmark(staff->mBookmarkId))
+        if (!openAt(*windows, eWindow::Staff, *target))
         {
             logHint(_hint, "the staff window has no tab for '" + *target + "'");
             return;
         }
-        stopHudAndScene(window);
-        cStaffItem* page = window->findItem(staff->mBookmarkId);
-        window->showAnimated(true);
-        if (page)
-        {
-            new cArrowEffect(window, kInterfaceArrow, page->getHireButton());
+        stopHudAndScene(*windows, eWindow::Staff);
+        if (pointAt(*windows, eWindow::Staff, windows->anchor(eAnchor::StaffHireButton, *target)))
             logHint(_hint, "arrow at the hire button of '" + *target + "'");
-        }
         else
             logHint(_hint, "the staff window has no page for '" + *target + "'");
     }
 
-    // The depot window's face; null while the café has none (the game makes
-    // none, only a test does), which the log then tells.
-    iGameDepot* depotOrLog(const char* _hint)
+    // The café's windows when they have a depot; null otherwise (the game
+    // makes none, only a test does), which the log then tells.
+    iCafeWindows* depotOrLog(const char* _hint)
     {
-        iGameDepot* depot = iGameDepot::getInstance();
-        if (!depot)
-            logHint(_hint, "the café has no depot window");
-        return depot;
+        iCafeWindows* windows = cafeWindows();
+        if (windows && windows->has(eWindow::Depot))
+            return windows;
+        logHint(_hint, "the café has no depot window");
+        return nullptr;
     }
 }
 
@@ -97,23 +87,20 @@ namespace questHints
             cArrowEffect::removeAllArrows();
             closeQuestDialog();
             const tez::String* target = firstTarget(taskOf(_button));
-            cRecipesView* book = tLazyAccess<cRecipesView>::obtain();
-            if (!target || !book)
+            iCafeWindows* windows = cafeWindows();
+            if (!target || !windows || !windows->has(eWindow::RecipeBook))
             {
                 logHint("buy_recipe_xxx", target ? "the café has no recipe book" : "the task has no target");
                 return;
             }
-            stopHudAndScene(book);
-            cRecipeItem* card = book->showRecipe(*target);
-            if (!card)
+            // Without a card no window opens: the player keeps the café.
+            if (!openAt(*windows, eWindow::RecipeBook, *target))
             {
-                // No window opens: the player gets the café back.
-                giveHudAndSceneBack();
                 logHint("buy_recipe_xxx", "the recipe book shows no card '" + *target + "'");
                 return;
             }
-            book->showAnimated(true);
-            new cArrowEffect(book, kInterfaceArrow, card);
+            stopHudAndScene(*windows, eWindow::RecipeBook);
+            pointAt(*windows, eWindow::RecipeBook, windows->anchor(eAnchor::RecipeCard, *target));
             logHint("buy_recipe_xxx", "arrow at the recipe card '" + *target + "'");
         }
         catch (...)
@@ -127,18 +114,14 @@ namespace questHints
         try
         {
             cArrowEffect::removeAllArrows();
-            iGameDepot* depot = depotOrLog("fill_full_depot");
-            if (!depot)
+            iCafeWindows* windows = depotOrLog("fill_full_depot");
+            if (!windows)
                 return;
             closeQuestDialog();
-            cGamePanel* window = dynamic_cast<cGamePanel*>(depot);
-            stopHudAndScene(window);
-            depot->showDepot();
-            if (tez::cControl* button = dynamic_cast<tez::cControl*>(depot->getReloadAllButton()))
-            {
-                new cArrowEffect(window, kInterfaceArrow, button);
+            stopHudAndScene(*windows, eWindow::Depot);
+            windows->open(eWindow::Depot);
+            if (pointAt(*windows, eWindow::Depot, windows->anchor(eAnchor::DepotReloadAll, tez::String())))
                 logHint("fill_full_depot", "arrow at the depot's fill-all button");
-            }
         }
         catch (...)
         {
@@ -151,20 +134,18 @@ namespace questHints
         try
         {
             cArrowEffect::removeAllArrows();
-            iGameDepot* depot = depotOrLog("fill_full_depot_xxx");
-            if (!depot)
+            iCafeWindows* windows = depotOrLog("fill_full_depot_xxx");
+            if (!windows)
                 return;
             closeQuestDialog();
-            depot->showDepot();
+            windows->open(eWindow::Depot);
             const tez::String* target = firstTarget(taskOf(_button));
-            tez::cControl* box = target ? dynamic_cast<tez::cControl*>(depot->scrollToProduct(*target)) : nullptr;
-            if (!box)
+            if (!target || !pointAt(*windows, eWindow::Depot, windows->anchor(eAnchor::DepotProduct, *target)))
             {
                 logHint("fill_full_depot_xxx",
                         target ? "the depot has no box '" + *target + "'" : "the task has no target");
                 return;
             }
-            new cArrowEffect(dynamic_cast<cGamePanel*>(depot), kInterfaceArrow, box);
             logHint("fill_full_depot_xxx", "arrow at the depot box '" + *target + "'");
         }
         catch (...)

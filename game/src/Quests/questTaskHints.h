@@ -50,8 +50,8 @@ namespace questHints
     // The same as hire_personnel.
     void upgrade_personnel_level(tez::cView* _button);
     // The recipe book, with the HUD and the scene stopped, on the first
-    // target's page, an arrow at its card. Without a card the HUD and the
-    // scene are given back and no window opens.
+    // target's page, an arrow at its card. Without a card no window opens
+    // and the HUD and the scene stay the player's.
     void buy_recipe_xxx(tez::cView* _button);
     // The depot window, with the HUD and the scene stopped, an arrow at its
     // fill-all button. The game makes no depot window (only a test does):

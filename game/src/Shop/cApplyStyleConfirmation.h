@@ -10,7 +10,7 @@
 // attributes "PictureGreen" and "PictureRed" (kept, not used).
 #pragma once
 
-#include "Game/ui/iApplyStylePanel.h"
+#include "Game/ui/iDevicePanel.h"
 #include "Shop/cDeviceConfirmation.h"
 #include "utils/tezSingleton.h"
 
@@ -19,7 +19,7 @@
 class cGameDevice;
 
 class cApplyStyleConfirmation : public cDeviceConfirmation,
-                                public iApplyStylePanel,
+                                public iDevicePanel,
                                 public tez::cSingleton<cApplyStyleConfirmation>
 {
 public:

@@ -3,8 +3,7 @@
 #include "Base/cGamePrice.h"
 #include "Base/cMoneyButton.h"
 #include "Data/sDeviceConfig.h"
-#include "Game/ui/iCrystalMarket.h"
-#include "Game/ui/iDeviceMarket.h"
+#include "Game/ui/iCafeWindows.h"
 #include "Shop/cDeviceMarketTip.h"
 #include "Shop/iShopStrip.h"
 #include "Shop/cShopCafe.h"
@@ -301,10 +300,10 @@ void cDeviceBox::onUnlockButton(tez::cView* _sender)
     const tez::Int price = cafe.discounted(box->mDevice->mId, box->mDevice->mUnblockPrice);
     if (price > cafe.getCrystals())
     {
-        iCrystalMarket* crystals = iCrystalMarket::getInstance();
-        if (crystals)
-            crystals->startShowing(dynamic_cast<tez::cView*>(iDeviceMarket::getInstance()));
-        else
+        iCafeWindows& windows = cafe.windows();
+        iCafeWindows::sOpen offer;
+        offer.mCaller = windows.view(iCafeWindows::eWindow::DeviceShop);
+        if (!windows.open(iCafeWindows::eWindow::CrystalMarket, offer))
             tez::log::info("cDeviceBox::onUnlockButton: no crystal market window to sell crystals for " +
                            box->mDevice->mId);
     }

@@ -2,7 +2,7 @@
 
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "ui/views/uiPicture.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -42,7 +42,7 @@ void cDeviceConfirmation::standAt(const tez::cVector2& _point)
 
 void cDeviceConfirmation::arrangeClosedCafe()
 {
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
         hud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
     if (cGameProfile* cafe = cGameProfile::getInstance())
         cafe->enableVisitors(false);

@@ -13,7 +13,8 @@
 #include "Game/scene/sActionPoint.h"
 #include "Game/ui/cGrid.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iDeviceMover.h"
+#include "Hud/iGameHud.h"
 #include "Shop/cApplyStyleConfirmation.h"
 #include "Shop/cLimitDevice.h"
 #include "Shop/cNoCupBoard.h"
@@ -251,7 +252,7 @@ cDevicePurchase::eOutcome cDevicePurchase::upgrade(cGameDevice& _parent)
 {
     if (!hasFreeIds(1))
         return OUT_NO_DEVICE_ID;
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
         hud->setGameRegime(cCafeRegime::REGIME_PLACING, false);
     hideGrid();
     _parent.setUpgrading(true, mConfig.mId);
@@ -265,8 +266,8 @@ cDevicePurchase::eOutcome cDevicePurchase::upgrade(cGameDevice& _parent)
 
 cDevicePurchase::eOutcome cDevicePurchase::rollBack(const std::vector<cGameDevice*>& _made)
 {
-    if (cGameUI* hud = cGameUI::getInstance())
-        hud->setMovingActor(nullptr);
+    if (iGameHud* hud = iGameHud::getInstance())
+        hud->getDeviceMover().setMovingActor(nullptr);
     hideGrid();
     for (cGameDevice* device : _made)
         mCafe.removeDevice(device);
@@ -330,11 +331,11 @@ cDevicePurchase::eOutcome cDevicePurchase::place()
     if (device->isReadyOnStart())
         for (tez::Int output = 0; output < kPurchaseOutputs; ++output)
             device->fastReload(output);
-    cGameUI* hud = cGameUI::getInstance();
+    iGameHud* hud = iGameHud::getInstance();
     if (hud)
     {
         hud->setGameRegime(cCafeRegime::REGIME_PLACING, false);
-        hud->setMovingActor(device);
+        hud->getDeviceMover().setMovingActor(device);
     }
     device->syncRelatedDevices();
     std::vector<cGameDevice*> made{device};

@@ -13,7 +13,8 @@
 #include "Game/scene/cUpgradeButtons.h"
 #include "Game/ui/tableListScroll.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Base/iHudButtonHost.h"
+#include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/cConfirmDialog.h"
 #include "Shop/cExteriorCafe.h"
@@ -190,7 +191,7 @@ void cExteriorShop::hid()
         if (!mShown)
             return;
         mShown = false;
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
             hud->enableInterface();
     }
     catch (...)
@@ -242,7 +243,7 @@ void cExteriorShop::endTransform(tez::Bool _shown)
         return;
     }
     mExteriorView->hide();
-    cGameUI* hud = cGameUI::getInstance();
+    iGameHud* hud = iGameHud::getInstance();
     if (hud)
     {
         hud->enableInterface();
@@ -262,7 +263,7 @@ void cExteriorShop::close()
     hide();
     mTip->hideAnimated();
     endTransform(false);
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
         hud->enableInterface();
 }
 
@@ -462,8 +463,8 @@ void cExteriorShop::onExteriorShopButton(tez::cView* /*_sender*/)
         cExteriorShop* shop = tLazyAccess<cExteriorShop>::obtain();
         if (!shop)
             return;
-        if (cGameUI* hud = cGameUI::getInstance())
-            hud->enableWindowButtons(false);
+        if (iHudButtonHost* buttons = iHudButtonHost::getInstance())
+            buttons->enableWindowButtons(false);
         enableExpansionSpots(false);
         if (cGameScroll* scroll = cGameScroll::getInstance())
             scroll->disable();

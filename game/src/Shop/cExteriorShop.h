@@ -24,7 +24,6 @@
 
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cGamePanel.h"
-#include "Game/ui/iExteriorShop.h"
 #include "Shop/cShopStripDrag.h"
 #include "Shop/cShopStripLayout.h"
 #include "Shop/cShopStripScroll.h"
@@ -50,7 +49,6 @@ class cTipPanel;
 class cExteriorShop : public cGamePanel,
                       public tez::cSingleton<cExteriorShop>,
                       public cFlexibleUiItem,
-                      public iExteriorShop,
                       public iExteriorShopOwner,
                       public iShopStripScroller
 {
@@ -104,7 +102,7 @@ public:
     void updateLayout(const tez::cVector2& _screenSize) override;
 
     // The shop's window is visible.
-    tez::Bool isShown() const override;
+    tez::Bool isShown() const;
 
     // Drops expired discounts, lets every box decide whether it is listed,
     // refreshes the exterior view, places the listed boxes, shows the scroll

@@ -8,7 +8,8 @@
 #include "Effects/cArrowEffect.h"
 #include "Game/ui/tableListScroll.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Base/iHudButtonHost.h"
+#include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/cAMachineBox.h"
 #include "Shop/cDeviceMarketTip.h"
@@ -263,7 +264,7 @@ void cGameDeviceMarket::endTransform(tez::Bool _shown)
     }
     tez::log::info("Device shop: slid out");
     if (!mKeepRegime)
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
             hud->setGameRegime(kShopClosedRegime, false);
     if (cGameScroll* scroll = cGameScroll::getInstance())
         scroll->enable();
@@ -288,7 +289,7 @@ tez::Bool cGameDeviceMarket::isMouseOver() const
     const tez::cVector2 at = shopStripInput::pointer();
     if (shopStripInput::contains(getRect(), at))
         return true;
-    const cGameUI* hud = cGameUI::getInstance();
+    const iHudButtonHost* hud = iHudButtonHost::getInstance();
     if (hud && hud->getMenuButton() && hud->getMenuButton()->pointInRect(at))
         return true;
     const tez::eButtonState exit = mExitButton->getState();
@@ -512,7 +513,7 @@ void cGameDeviceMarket::onExitButton(tez::cView* /*_sender*/)
         return;
     market->hideAnimated();
     market->mKeepRegime = false;
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
         hud->updateShopButton();
 }
 

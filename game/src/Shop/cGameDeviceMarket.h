@@ -27,7 +27,6 @@
 
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cGamePanel.h"
-#include "Game/ui/iDeviceMarket.h"
 #include "Shop/cShopStripDrag.h"
 #include "Shop/cShopStripLayout.h"
 #include "Shop/cShopStripScroll.h"
@@ -54,7 +53,6 @@ class iShopCafe;
 class cGameDeviceMarket : public cGamePanel,
                           public tez::cSingleton<cGameDeviceMarket>,
                           public cFlexibleUiItem,
-                          public iDeviceMarket,
                           public iShopStrip,
                           public iShopStripScroller
 {
@@ -117,18 +115,18 @@ public:
     void updateLayout(const tez::cVector2& _screenSize) override;
 
     // The shop's window is visible.
-    tez::Bool isShown() const override;
+    tez::Bool isShown() const;
     // The shop is sliding, or the pointer is on the panel, on the HUD's
     // game-menu button, on one of the tabs, or the close button is hovered
     // or pressed.
-    tez::Bool isMouseOver() const override;
+    tez::Bool isMouseOver() const;
 
     // Drops expired discounts, lets every box of the current group decide
     // for the running café (cShopCafe) whether it is shown, lays the shown
     // ones out, shows the scroll indicator while they overflow the screen
     // and the empty picture and text while there are none. The log tells
     // how many boxes the group shows.
-    void updateContent() override;
+    void updateContent();
     // The same for the café _cafe.
     void updateContent(iShopCafe& _cafe);
     // Each tab's marker shows while a record of its group is marked new; the

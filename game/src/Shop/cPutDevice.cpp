@@ -12,7 +12,8 @@
 #include "Game/ui/cGrid.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iDeviceMover.h"
+#include "Hud/iGameHud.h"
 #include "Shop/deviceShop.h"
 #include "Shop/flyExperienceReward.h"
 #include "Shop/panelPlacement.h"
@@ -166,8 +167,8 @@ void cPutDevice::endMove(cGameDevice& _device, tez::Bool _backHome)
     tez::log::info("Device '" + _device.getConfigId() + (_backHome ? "' goes back to " : "' is moved to ") +
                    _device.describeCell());
     _device.setSavedCell(_device.getCellPos());
-    if (cGameUI* hud = cGameUI::getInstance())
-        hud->setMovingActor(nullptr);
+    if (iGameHud* hud = iGameHud::getInstance())
+        hud->getDeviceMover().setMovingActor(nullptr);
     if (cGameScroll* scroll = cGameScroll::getInstance())
         scroll->enable();
     if (cGrid* grid = cGrid::getInstance())
@@ -218,12 +219,12 @@ void cPutDevice::onYesButton(tez::cView* _sender)
     try
     {
         cPutDevice* panel = tez::ownerOf<cPutDevice>(_sender);
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
         if (!panel || !hud)
             return;
         finishBuyElementTip();
         panel->hide();
-        cGameDevice* device = hud->getMovingActor();
+        cGameDevice* device = hud->getDeviceMover().getMovingActor();
         hideShadow();
         const tez::Int regime = hud->getGameRegime();
         if (!device)
@@ -247,12 +248,12 @@ void cPutDevice::onNoButton(tez::cView* _sender)
     try
     {
         cPutDevice* panel = tez::ownerOf<cPutDevice>(_sender);
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
         if (!panel || !hud)
             return;
         finishBuyElementTip();
         panel->hide();
-        cGameDevice* device = hud->getMovingActor();
+        cGameDevice* device = hud->getDeviceMover().getMovingActor();
         hideShadow();
         const tez::Int regime = hud->getGameRegime();
         if (regime == cCafeRegime::REGIME_PLACING)
@@ -274,8 +275,8 @@ void cPutDevice::close()
     try
     {
         hide();
-        cGameUI* hud = cGameUI::getInstance();
-        cGameDevice* device = hud ? hud->getMovingActor() : nullptr;
+        iGameHud* hud = iGameHud::getInstance();
+        cGameDevice* device = hud ? hud->getDeviceMover().getMovingActor() : nullptr;
         hideShadow();
         const tez::Int regime = hud ? hud->getGameRegime() : cCafeRegime::REGIME_INITIAL;
         if (regime == cCafeRegime::REGIME_PLACING)

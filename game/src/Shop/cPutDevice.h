@@ -5,14 +5,15 @@
 // one it is paid (once for all copies), reported to the quests and its
 // experience flies to the HUD. No takes a bought device and its copies away
 // again, or puts a moved one back on the cell it came from. The HUD gives
-// the panel its device (iPutDevicePanel, through setMovingActor) and closes
-// it with the other open panels when the in-game menu opens.
+// the panel its device (through the café's windows, iCafeWindows, as the
+// device starts moving) and closes it with the other open panels when the
+// in-game menu opens.
 //
 // Layout "game/ui/putdevice.xml": the confirmation's, plus the root
 // attributes "PictureGreen" and "PictureRed" (kept, not used).
 #pragma once
 
-#include "Game/ui/iPutDevicePanel.h"
+#include "Game/ui/iDevicePanel.h"
 #include "Shop/cDeviceConfirmation.h"
 #include "utils/tezSingleton.h"
 
@@ -20,7 +21,7 @@
 
 class cGameDevice;
 
-class cPutDevice : public cDeviceConfirmation, public iPutDevicePanel, public tez::cSingleton<cPutDevice>
+class cPutDevice : public cDeviceConfirmation, public iDevicePanel, public tez::cSingleton<cPutDevice>
 {
 public:
     using tez::cSingleton<cPutDevice>::getInstance;
@@ -49,9 +50,9 @@ public:
     void open(cGameDevice& _device) override;
     void letGo() override;
     void placeAt(const tez::cVector2& _point, const tez::cRect& _body) override;
-    // iPutDevicePanel: enabled, and the no button hovered or pressed, the
-    // pointer on the yes button, or the device under the pointer.
-    tez::Bool isMouseOver() override;
+    // Enabled, and the no button hovered or pressed, the pointer on the yes
+    // button, or the device under the pointer.
+    tez::Bool isMouseOver();
 
     // A further copy of the purchase, kept or removed with the device.
     void addExtraDevice(cGameDevice* _device) { mExtraDevices.push_back(_device); }

@@ -1,6 +1,6 @@
 #include "cRulePanel.h"
 
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/deviceShop.h"
 #include "ui/views/uiOwnerOf.h"
@@ -65,10 +65,10 @@ void cRulePanel::disabled()
 void cRulePanel::showAnimated(tez::Bool _enableAfter)
 {
     cGamePanel::showAnimated(_enableAfter);
-    cGameUI* hud = cGameUI::getInstance();
-    if (hud && !mTookHud && hud->isOwnEnabled())
+    iGameHud* hud = iGameHud::getInstance();
+    if (hud && !mTookHud && hud->isHudOwnEnabled())
     {
-        hud->disable();
+        hud->setHudEnabled(false);
         mTookHud = true;
     }
 }
@@ -78,8 +78,8 @@ void cRulePanel::giveHudBack()
     if (!mTookHud)
         return;
     mTookHud = false;
-    if (cGameUI* hud = cGameUI::getInstance())
-        hud->enable();
+    if (iGameHud* hud = iGameHud::getInstance())
+        hud->setHudEnabled(true);
 }
 
 void cRulePanel::close()

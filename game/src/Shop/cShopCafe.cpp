@@ -68,3 +68,9 @@ tez::Int cShopCafe::discounted(const tez::String& _itemId, tez::Int _price) cons
     cPriceDiscounter* discounter = cPriceDiscounter::getInstance();
     return discounter ? _price - discounter->calculateDiscount(_itemId, _price) : _price;
 }
+
+iCafeWindows& cShopCafe::windows()
+{
+    const cGameProfile* cafe = cGameProfile::getInstance();
+    return cafe ? cafe->windows() : mNoWindows;
+}

@@ -6,6 +6,7 @@
 // discounter prices are not discounted.
 #pragma once
 
+#include "Game/ui/cNoCafeWindows.h"
 #include "Shop/iShopCafe.h"
 
 class cShopCafe : public iShopCafe
@@ -20,4 +21,9 @@ public:
     tez::Int getMoney() const override;
     tez::Int getCrystals() const override;
     tez::Int discounted(const tez::String& _itemId, tez::Int _price) const override;
+    // The café's windows; none without a café.
+    iCafeWindows& windows();
+
+private:
+    cNoCafeWindows mNoWindows;
 };

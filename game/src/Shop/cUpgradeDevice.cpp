@@ -10,7 +10,6 @@
 #include "Game/scene/cGameOrderTable.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
 #include "Shop/deviceShop.h"
 #include "Shop/flyExperienceReward.h"
 #include "Shop/purchasePrice.h"

@@ -2,19 +2,19 @@
 // placed device hides behind a device of the bought record while the player
 // decides. Yes replaces it, and every other placed device of its record, by
 // the upgrade for one price; no removes the preview and shows the old device
-// again. The device itself opens the panel (iUpgradePanel, through
-// cGameDevice::setUpgrading) and gives it the preview.
+// again. The device itself opens the panel (through the café's windows,
+// iCafeWindows, in cGameDevice::setUpgrading) and gives it the preview.
 //
 // Layout "game/ui/upgradedevice.xml": the confirmation's.
 #pragma once
 
-#include "Game/ui/iUpgradePanel.h"
+#include "Game/ui/iDevicePanel.h"
 #include "Shop/cDeviceConfirmation.h"
 #include "utils/tezSingleton.h"
 
 class cGameDevice;
 
-class cUpgradeDevice : public cDeviceConfirmation, public iUpgradePanel, public tez::cSingleton<cUpgradeDevice>
+class cUpgradeDevice : public cDeviceConfirmation, public iDevicePanel, public tez::cSingleton<cUpgradeDevice>
 {
 public:
     using tez::cSingleton<cUpgradeDevice>::getInstance;
@@ -30,12 +30,14 @@ public:
     // a camera glide stops.
     void close() override;
 
-    // iUpgradePanel: shown and enabled for the device being upgraded; the
-    // preview; disabled and hidden; stands at a point.
+    // iDevicePanel: shown and enabled for the device being upgraded;
+    // disabled and hidden; stands at a point.
     void open(cGameDevice& _device) override;
-    void setPreview(cGameDevice& _preview) override;
     void letGo() override;
     void placeAt(const tez::cVector2& _point, const tez::cRect& _body) override;
+    // The device that previews the upgrade, in the café in place of the one
+    // the panel was opened for.
+    void setPreview(cGameDevice& _preview);
 
     // Every other placed device of the old device's record (the old one
     // already gone) becomes a mounted device of the new one's record on its

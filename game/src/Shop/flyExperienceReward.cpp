@@ -2,7 +2,7 @@
 
 #include "Effects/cFlyReward.h"
 #include "Hud/cGameExperience.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "utils/tezCallStack.h"
 
 namespace
@@ -14,12 +14,12 @@ void flyExperienceReward(tez::Int _amount, tez::Float _x, tez::Float _y)
 {
     try
     {
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
         const cGameExperience* experience = cGameExperience::getInstance();
         if (!hud || !experience)
             return;
         const tez::cVector2 target = experience->getExpPanelPos();
-        cFlyReward* reward = new cFlyReward(kRewardLayout, hud);
+        cFlyReward* reward = new cFlyReward(kRewardLayout, &hud->getHudView());
         reward->launch(_x, _y, _amount, target.x, target.y, true, 0);
     }
     catch (...)

@@ -17,6 +17,7 @@
 #include "TestAids/cSoakWatchAid.h"
 #include "TestAids/cStaffWatchAid.h"
 #include "TestAids/cWishServingAid.h"
+#include "Windows/cCafeWindows.h"
 #include "Windows/cCrystalMarket.h"
 #include "Windows/cGameDepot.h"
 #include "Windows/cInventoryManager.h"
@@ -58,13 +59,16 @@ cTestVisit::cTestVisit(const sTestAids& _aids, cTutorial& _tutorial) : mAids(_ai
 
 cTestVisit::~cTestVisit() = default;
 
-void cTestVisit::onWindowsWired(cModule& _module)
+void cTestVisit::onWindowsWired(cModule& _module, cCafeWindows& _windows)
 {
     if (!mAids.mDepot)
         return;
     mDepot.reset(new cGameDepot(&_module));
     mCrystalMarket.reset(new cCrystalMarket(&_module));
     mInventory = std::make_unique<cInventoryManager>(&_module);
+    _windows.attach(*mDepot);
+    _windows.attach(*mCrystalMarket);
+    _windows.attach(*mInventory);
 }
 
 void cTestVisit::onCafeLoaded(cGameProfile& _cafe)

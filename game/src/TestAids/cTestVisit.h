@@ -28,8 +28,9 @@ public:
     cTestVisit(const sTestAids& _aids, cTutorial& _tutorial);
     ~cTestVisit() override;
 
-    // The depot, the crystal market and the inventory (TEZ_TEST_DEPOT).
-    void onWindowsWired(cModule& _module) override;
+    // The depot, the crystal market and the inventory (TEZ_TEST_DEPOT),
+    // attached to _windows.
+    void onWindowsWired(cModule& _module, cCafeWindows& _windows) override;
     // The player's top level and the last expansion (TEZ_TEST_LARGEST_CAFE).
     void onCafeLoaded(cGameProfile& _cafe) override;
     // The devices of TEZ_TEST_DEVICE on their cells; a text that names none

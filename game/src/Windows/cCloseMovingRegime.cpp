@@ -8,7 +8,9 @@
 #include "Game/cTutorial.h"
 #include "Game/scene/cGameDevice.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Base/iHudButtonHost.h"
+#include "Hud/iDeviceMover.h"
+#include "Hud/iGameHud.h"
 #include "Windows/cSellRemoveDialog.h"
 #include "ui/views/uiMultilineText.h"
 #include "utils/tezCallStack.h"
@@ -115,7 +117,7 @@ void cCloseMovingRegime::startRegime()
     {
         mMoveButton->disable();
         mSellButton->enable();
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
             hud->setGameRegime(cCafeRegime::REGIME_MOVING, false);
         if (const cGameProfile* cafe = cGameProfile::getInstance())
             for (cGameDevice* device : cafe->getDevices())
@@ -136,7 +138,7 @@ void cCloseMovingRegime::showSellDialog(cGameDevice& _device)
         mDialog->updateText();
         mDialog->showAnimated(true);
         enableScroll(false);
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
         {
             hud->disableInterface();
             hud->setSceneEnabled(false, nullptr);
@@ -153,7 +155,8 @@ void cCloseMovingRegime::onArrangeButton(tez::cView* /*_sender*/)
     try
     {
         const cTutorial* tutorial = cTutorial::getInstance();
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
+        iHudButtonHost* buttons = iHudButtonHost::getInstance();
         if (!hud || getInstance() || (tutorial && tutorial->getCurrentTip()))
             return;
         // A bought, upgraded or restyled device waits for the player's yes
@@ -163,7 +166,7 @@ void cCloseMovingRegime::onArrangeButton(tez::cView* /*_sender*/)
             tez::log::info("The arrange button waits: a device waits for its yes or no");
             return;
         }
-        if (cLevelDepButton* arrange = hud->getMoveButton())
+        if (cLevelDepButton* arrange = buttons ? buttons->getMoveButton() : nullptr)
             arrange->hide();
         cCloseMovingRegime* bar = new cCloseMovingRegime();
         hud->setArrangeBar(bar);
@@ -185,11 +188,11 @@ void cCloseMovingRegime::onRegimeButton(tez::cView* _sender)
         if (!bar || !_sender)
             return;
         _sender->disable();
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
         // A device on its way somewhere is answered first: a moved one goes
         // back home, a bought one leaves the café unpaid.
         if (hud)
-            hud->cancelPlacement();
+            hud->getDeviceMover().cancelPlacement();
         cGlobalShadow* shadow = cGlobalShadow::getInstance();
         if (_sender == bar->mMoveButton)
         {
@@ -237,15 +240,16 @@ void cCloseMovingRegime::closeRegime(tez::cView* /*_sender*/)
     {
         restorePickable();
         enableScroll(true);
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
+        iHudButtonHost* buttons = iHudButtonHost::getInstance();
         if (hud)
         {
-            hud->cancelPlacement();
-            hud->enable();
+            hud->getDeviceMover().cancelPlacement();
+            hud->setHudEnabled(true);
             hud->setSceneEnabled(true, nullptr);
             // The café opens: the HUD drops the bar.
             hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
-            if (cLevelDepButton* arrange = hud->getMoveButton())
+            if (cLevelDepButton* arrange = buttons ? buttons->getMoveButton() : nullptr)
             {
                 arrange->enable();
                 arrange->show();

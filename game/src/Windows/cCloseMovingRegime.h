@@ -5,7 +5,7 @@
 // sell, 4 warehouse) and which placed devices can be picked for it;
 // pressing the bar itself ends the arranging and opens the café again. In
 // the sell and warehouse modes a click on a device opens its sell dialog
-// (iSellDialog), which the bar owns.
+// (through the café's windows, iCafeWindows), which the bar owns.
 //
 // The HUD's arrange button makes it and the HUD drops it when the café
 // opens (regime 0). Layout "game/ui/CloseMovingRegimeButton.xml": the
@@ -16,17 +16,17 @@
 #pragma once
 
 #include "Base/tOwnedView.h"
-#include "Game/ui/iSellDialog.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezRect.h"
 #include "utils/tezSingleton.h"
 
 #include <vector>
 
+class cGameDevice;
 class cSellRemoveDialog;
 class cTipBase;
 
-class cCloseMovingRegime : public tez::cTextAnimButton, public tez::cSingleton<cCloseMovingRegime>, public iSellDialog
+class cCloseMovingRegime : public tez::cTextAnimButton, public tez::cSingleton<cCloseMovingRegime>
 {
 public:
     using tez::cSingleton<cCloseMovingRegime>::getInstance;
@@ -47,7 +47,7 @@ public:
     void startRegime();
     // Opens the sell dialog for _device (the log tells which): the dialog
     // filled and shown, the camera scroll, the HUD and the scene off.
-    void showSellDialog(cGameDevice& _device) override;
+    void showSellDialog(cGameDevice& _device);
 
     // The HUD's arrange button: unless a tutorial tip is up, a bar exists
     // or a device waits for its yes or no (regime 2), the button hides and a
@@ -56,7 +56,7 @@ public:
     // A mode button's click (the sender): that mode starts (see the source).
     static void onRegimeButton(tez::cView* _sender);
     // The bar's click: a device waiting for its yes or no is answered no
-    // (cGameUI::cancelPlacement), every device's pickable flag as it was
+    // (iDeviceMover::cancelPlacement), every device's pickable flag as it was
     // before the bar opened, the scroll, HUD and scene on, the café open (which drops
     // the bar), the arrange button back and the shadow gone.
     static void closeRegime(tez::cView* _sender);

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "Base/cGamePanel.h"
-#include "Game/ui/iCrystalMarket.h"
+#include "utils/tezSingleton.h"
 
 #include <utility>
 #include <vector>
@@ -20,10 +20,10 @@ namespace tez
     class cTextAnimButton;
 }
 
-class cCrystalMarket : public cGamePanel, public iCrystalMarket
+class cCrystalMarket : public cGamePanel, public tez::cSingleton<cCrystalMarket>
 {
 public:
-    using iCrystalMarket::getInstance;
+    using tez::cSingleton<cCrystalMarket>::getInstance;
     static const char* const LAYOUT;
 
     // The hidden panel under _parent, read from LAYOUT. A second one raises
@@ -34,7 +34,7 @@ public:
     void loadXML(tez::iXml* _xml) override;
     // Remembers _caller and disables it (without one: the HUD and the scene
     // behind the panel), refreshes the content and shows the panel animated.
-    void startShowing(tez::cView* _caller) override;
+    void startShowing(tez::cView* _caller);
     // Drops expired discounts; the sale sticker shows while a "crystal"
     // discount runs.
     void updateContent();

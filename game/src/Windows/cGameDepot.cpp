@@ -10,7 +10,7 @@
 #include "Game/cGameProfile.h"
 #include "Game/scene/cGameDevice.h"
 #include "Hud/cGameMoney.h"
-#include "Hud/cGameUI.h"
+#include "Base/iHudButtonHost.h"
 #include "Hud/iGameHud.h"
 #include "Windows/cDepotBox.h"
 #include "ui/views/uiControl.h"
@@ -127,7 +127,7 @@ void cGameDepot::loadXML(tez::iXml* _xml)
 
 void cGameDepot::dressHudButton(tez::iXml* _xml)
 {
-    cGameUI* hud = cGameUI::getInstance();
+    const iHudButtonHost* hud = iHudButtonHost::getInstance();
     tez::iXml* look = nullptr;
     if (!hud || !hud->getDepotButton() || !_xml->getChild("HudButton", look))
         return;

@@ -25,9 +25,9 @@
 #pragma once
 
 #include "Base/cGamePanel.h"
-#include "Game/ui/iGameDepot.h"
 #include "Windows/iDepotBoxHost.h"
 #include "Windows/sDepotLook.h"
+#include "utils/tezSingleton.h"
 
 #include <vector>
 
@@ -41,10 +41,10 @@ class cDepotBox;
 class cGamePrice;
 class cScrollableList;
 
-class cGameDepot : public cGamePanel, public iGameDepot, public iDepotBoxHost
+class cGameDepot : public cGamePanel, public tez::cSingleton<cGameDepot>, public iDepotBoxHost
 {
 public:
-    using iGameDepot::getInstance;
+    using tez::cSingleton<cGameDepot>::getInstance;
     static const char* const LAYOUT;
 
     // The hidden window under _parent with a box per depot product, read
@@ -57,10 +57,10 @@ public:
     // ends, the end of a show with each stocked product's fill and place.
     void endTransform(tez::Bool _shown) override;
 
-    tez::Bool isShown() const override { return isVisible(); }
+    tez::Bool isShown() const { return isVisible(); }
     // Finds the stocked products, refreshes the content and shows the window
     // animated, enabled at the end.
-    void showDepot() override;
+    void showDepot();
     // Hides the no-goods tip.
     void showNoTips() override;
     // Drops expired discounts, recomputes the reload total (the price of
@@ -70,14 +70,19 @@ public:
     void updateContent() override;
     // Back to the list's start, then down by the rows before the box of
     // _name (two boxes a row): that box; null when there is none.
-    tez::cView* scrollToProduct(const tez::String& _name) override;
-    tez::cView* getReloadAllButton() const override;
+    tez::cView* scrollToProduct(const tez::String& _name);
+    // The button that refills every stocked product at once.
+    tez::cView* getReloadAllButton() const;
     // Each product is stocked while a placed device of the café makes a
     // product kept in it.
     void updateStocked();
-    void setCargo(const sDepotProductConfig& _product, tez::Int _count) override;
-    tez::Int getCargo(const sDepotProductConfig& _product) const override;
-    tez::Int setUpgrade(const sDepotProductConfig& _product) const override;
+    // The count held of _product; setting it on a product without a box
+    // does nothing, reading it gives 0.
+    void setCargo(const sDepotProductConfig& _product, tez::Int _count);
+    tez::Int getCargo(const sDepotProductConfig& _product) const;
+    // The storage upgrade level held for _product (a reading operation
+    // despite its name); 0 when the depot has no box for it.
+    tez::Int setUpgrade(const sDepotProductConfig& _product) const;
 
     // The room the product's storage has at the upgrade level its box holds;
     // 0 when it has no box or the level is not in its upgrade list.

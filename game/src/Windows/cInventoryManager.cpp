@@ -4,7 +4,7 @@
 #include "Data/cGameDb.h"
 #include "Data/sDepotProductConfig.h"
 #include "Game/cTutorial.h"
-#include "Game/ui/iGameDepot.h"
+#include "Windows/cGameDepot.h"
 #include "Windows/cInventoryPanel.h"
 #include "Windows/cInventoryWindow.h"
 #include "utils/tezCallStack.h"
@@ -52,7 +52,7 @@ void cInventoryManager::addItem(const sInventoryItem& _item)
 
 tez::Bool cInventoryManager::tryUseResource(sInventoryItem& _item)
 {
-    iGameDepot* depot = iGameDepot::getInstance();
+    cGameDepot* depot = cGameDepot::getInstance();
     const cGameDb* db = cGameDb::getInstance();
     const sDepotProductConfig* product = db ? db->findDepotProduct(_item.mName) : nullptr;
     if (!depot || !product)
@@ -109,7 +109,7 @@ void cInventoryManager::onInventoryButton(tez::cView* /*_sender*/)
         const cTutorial* tutorial = cTutorial::getInstance();
         if (tutorial && tutorial->getCurrentTip())
             return;
-        cInventoryManager* manager = dynamic_cast<cInventoryManager*>(iInventory::getInstance());
+        cInventoryManager* manager = getInstance();
         if (!manager)
         {
             tez::log::info("cInventoryManager::onInventoryButton: the café has no inventory to show");

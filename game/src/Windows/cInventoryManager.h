@@ -7,17 +7,19 @@
 
 #include "Base/tOwnedView.h"
 #include "Data/sInventoryItem.h"
-#include "Game/ui/iInventory.h"
 #include "Windows/iInventoryStore.h"
+#include "utils/tezSingleton.h"
 
 #include <map>
 
 class cInventoryPanel;
 class cInventoryWindow;
 
-class cInventoryManager : public iInventory, public iInventoryStore
+class cInventoryManager : public tez::cSingleton<cInventoryManager>, public iInventoryStore
 {
 public:
+    using tez::cSingleton<cInventoryManager>::getInstance;
+
     // The manager with its hidden window and item panel under _parent. A
     // second one raises "Object already exist.".
     explicit cInventoryManager(tez::cView* _parent);
@@ -27,7 +29,7 @@ public:
     // with the order stamp "stored items + 1", added to an item of the same
     // name (which takes the new stamp and keeps its kind). An amount below
     // 1 is logged and stores nothing.
-    void addItem(const sInventoryItem& _item) override;
+    void addItem(const sInventoryItem& _item);
     // Pours the depot product _item into the depot: as much as the room of
     // its current upgrade leaves free, reducing _item's amount by it. True
     // when nothing of it is left. Without a depot, or for a name the game

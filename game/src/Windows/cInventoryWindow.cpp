@@ -6,7 +6,6 @@
 #include "Hud/cGameMenu.h"
 #include "Windows/cInventoryItem.h"
 #include "Windows/cInventoryPanel.h"
-#include "Game/ui/iInventory.h"
 #include "Windows/iInventoryStore.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -168,11 +167,15 @@ void cInventoryWindow::onItemClick(tez::cView* _sender)
 {
     try
     {
+        // The item's button stands in the window's list: the window is an
+        // ancestor, and its store keeps the item.
+        cInventoryWindow* window = nullptr;
+        for (tez::cView* view = _sender; view && !window; view = view->getParent())
+            window = dynamic_cast<cInventoryWindow*>(view);
         cInventoryItem* button = dynamic_cast<cInventoryItem*>(_sender);
-        iInventoryStore* store = dynamic_cast<iInventoryStore*>(iInventory::getInstance());
-        const sInventoryItem* item = button && store ? store->findItem(button->getItemName()) : nullptr;
+        const sInventoryItem* item = button && window ? window->mStore.findItem(button->getItemName()) : nullptr;
         if (item)
-            store->openItem(*item);
+            window->mStore.openItem(*item);
     }
     catch (...)
     {

@@ -5,7 +5,8 @@
 #include "Data/sRecipeConfig.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/cGameProfile.h"
-#include "Hud/cGameUI.h"
+#include "Base/iHudButtonHost.h"
+#include "Hud/iGameHud.h"
 #include "Windows/cRecipeItem.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -100,9 +101,9 @@ void cRecipesNew::loadXML(tez::iXml* _xml)
 void cRecipesNew::showed()
 {
     cGamePanel::showed();
-    if (cGameUI* hud = cGameUI::getInstance())
+    if (iGameHud* hud = iGameHud::getInstance())
     {
-        hud->disable();
+        hud->setHudEnabled(false);
         hud->setSceneEnabled(false, nullptr);
     }
 }
@@ -213,21 +214,22 @@ void cRecipesNew::onBackClick(tez::cView* /*_sender*/)
             return;
         panel->hide();
         tez::log::info("New recipes panel closed");
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
+        iHudButtonHost* buttons = iHudButtonHost::getInstance();
         if (hud)
         {
             hud->enableInterface();
             hud->setSceneEnabled(true, nullptr);
-            if (hud->getRecipesButton())
-                hud->getRecipesButton()->setStatus(2);
         }
+        if (buttons && buttons->getRecipesButton())
+            buttons->getRecipesButton()->setStatus(2);
         if (cGameProfile* cafe = cGameProfile::getInstance())
             cafe->enableVisitors(true);
-        if (hud)
+        if (buttons)
         {
-            hud->updateRecipeButton();
-            if (panel->mMarked && hud->getRecipesButton())
-                new cArrowEffect(hud->getRecipesButton(), ARROW_LAYOUT, hud->getRecipesButton());
+            buttons->updateRecipeButton();
+            if (panel->mMarked && buttons->getRecipesButton())
+                new cArrowEffect(buttons->getRecipesButton(), ARROW_LAYOUT, buttons->getRecipesButton());
         }
     }
     catch (...)

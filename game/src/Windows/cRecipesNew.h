@@ -13,7 +13,7 @@
 #pragma once
 
 #include "Base/cGamePanel.h"
-#include "Game/ui/iNewRecipesPanel.h"
+#include "Game/ui/iCafeWindows.h"
 #include "utils/tezSingleton.h"
 #include "utils/tezVector2.h"
 
@@ -45,10 +45,11 @@ struct sRecipesConf
     void loadXML(tez::iXml* _xml);
 };
 
-class cRecipesNew : public cGamePanel, public tez::cSingleton<cRecipesNew>, public iNewRecipesPanel
+class cRecipesNew : public cGamePanel, public tez::cSingleton<cRecipesNew>
 {
 public:
     using tez::cSingleton<cRecipesNew>::getInstance;
+    typedef iCafeWindows::tRecipeList tRecipeList;
 
     static const char* const LAYOUT;
     static const char* const ARROW_LAYOUT;
@@ -73,9 +74,9 @@ public:
     // lays out the layout for their number (four at most) with a card for
     // each of the cheapest; true. The log tells the new recipes (and when
     // there are more than four).
-    tez::Bool update(tRecipeList& _cafeRecipes) override;
+    tez::Bool update(tRecipeList& _cafeRecipes);
     // Shows and enables the panel at once.
-    void open() override;
+    void open();
 
     // The back button's click: the panel hides, the HUD and the café come
     // back, the recipes button shows the new recipes and, when the last

@@ -10,7 +10,9 @@
 #include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
 #include "Hud/cGameMenu.h"
-#include "Hud/cGameUI.h"
+#include "Base/cLevelDepButton.h"
+#include "Base/iHudButtonHost.h"
+#include "Hud/iGameHud.h"
 #include "Windows/cBookmarkButton.h"
 #include "Windows/cRecipeItem.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -112,10 +114,11 @@ void cRecipesView::endTransform(tez::Bool _shown)
         cGamePanel::endTransform(_shown);
         if (_shown)
             return;
-        cGameUI* hud = cGameUI::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
+        const iHudButtonHost* buttons = iHudButtonHost::getInstance();
         const cGameProfile* cafe = cGameProfile::getInstance();
-        if (hud && hud->getRecipesButton())
-            hud->getRecipesButton()->setStatus(cafe && !cafe->getNewRecipes().empty() ? 2 : 1);
+        if (buttons && buttons->getRecipesButton())
+            buttons->getRecipesButton()->setStatus(cafe && !cafe->getNewRecipes().empty() ? 2 : 1);
         const cGameMenu* menu = cGameMenu::getInstance();
         if (hud && !(menu && menu->isVisible()))
         {
@@ -255,16 +258,21 @@ cRecipeItem* cRecipesView::showRecipe(const tez::String& _recipeId)
         for (tez::UInt i = 0; i < mTabProducts.size(); ++i)
             if (!mTabProducts[i].empty() && recipe->mMainProduct && mTabProducts[i].front() == recipe->mMainProduct->mId)
                 update(i);
-        cRecipeItem* found = nullptr;
-        for (cRecipeItem* card : getCards())
-            if (card->getRecipeName() == _recipeId)
-                found = card;
-        return found;
+        return findCard(_recipeId);
     }
     catch (...)
     {
         tez::rethrowTraced("cRecipesView::showRecipe");
     }
+}
+
+cRecipeItem* cRecipesView::findCard(const tez::String& _recipeId) const
+{
+    cRecipeItem* found = nullptr;
+    for (cRecipeItem* card : getCards())
+        if (card->getRecipeName() == _recipeId)
+            found = card;
+    return found;
 }
 
 tez::Bool cRecipesView::isPointOnGroupButton(const tez::cVector2& _point) const
@@ -291,7 +299,7 @@ void cRecipesView::onRecipesButton(tez::cView* /*_sender*/)
         cRecipesView* book = tLazyAccess<cRecipesView>::obtain();
         if (!book)
             return;
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
         {
             hud->disableInterface();
             hud->setSceneEnabled(false, book);
@@ -333,7 +341,7 @@ void cRecipesView::onPressOutsideList(const tez::cVector2& _point)
         return;
     if (book->isPointOnGroupButton(_point))
         return;
-    const cGameUI* hud = cGameUI::getInstance();
+    const iHudButtonHost* hud = iHudButtonHost::getInstance();
     if (hud && hud->getMenuButton() && hud->getMenuButton()->pointInRect(_point))
         return;
     book->hideAnimated();

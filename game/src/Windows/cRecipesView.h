@@ -65,6 +65,9 @@ public:
     // showing that recipe; null for an Id the database does not hold or a
     // recipe the page does not show.
     cRecipeItem* showRecipe(const tez::String& _recipeId);
+    // The last card of the page showing recipe _recipeId; null when the page
+    // does not show it.
+    cRecipeItem* findCard(const tez::String& _recipeId) const;
     // True when _point lies on a tab, edges included.
     tez::Bool isPointOnGroupButton(const tez::cVector2& _point) const;
 

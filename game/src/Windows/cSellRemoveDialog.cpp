@@ -7,7 +7,7 @@
 #include "Game/ui/cGrid.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameScroll.h"
-#include "Hud/cGameUI.h"
+#include "Hud/iGameHud.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -96,9 +96,9 @@ void cSellRemoveDialog::endTransform(tez::Bool _shown)
         if (_shown)
             return;
         enableCameraScroll(true);
-        if (cGameUI* hud = cGameUI::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
         {
-            hud->enable();
+            hud->setHudEnabled(true);
             hud->setSceneEnabled(true, nullptr);
         }
     }
@@ -114,7 +114,7 @@ void cSellRemoveDialog::updateText()
     {
         tez::String text;
         const sDeviceConfig* config = mDevice ? mDevice->getConfig() : nullptr;
-        const cGameUI* hud = cGameUI::getInstance();
+        const iGameHud* hud = iGameHud::getInstance();
         const tez::Int regime = hud ? hud->getGameRegime() : tez::Int(cCafeRegime::REGIME_INITIAL);
         if (config && regime == cCafeRegime::REGIME_WAREHOUSE)
             text = fill(mRemoveString, "{0}", config->mName.asUTF8());

@@ -55,6 +55,17 @@
 #include <set>
 #include <sstream>
 
+namespace
+{
+    // The HUD view of the running visit, behind its published panel host;
+    // null while there is none.
+    cGameUI* bootedHud()
+    {
+        iGameHud* host = iGameHud::getInstance();
+        return host ? dynamic_cast<cGameUI*>(&host->getHudView()) : nullptr;
+    }
+}
+
 using namespace tez;
 using namespace tez::test;
 
@@ -339,7 +350,7 @@ TEST_F(CafeBoot, AServedVisitorPaysItsWishesOnceAndTheMoneyPopsUpOverIt)
     EXPECT_GT(cGameExperience::getInstance()->getExperience(), experience);
     auto flying = [] {
         int count = 0;
-        cGameUI::getInstance()->getChildren().forEach([&](tez::cView* _child) {
+        bootedHud()->getChildren().forEach([&](tez::cView* _child) {
             if (dynamic_cast<cFlyMoney*>(_child) && _child->isVisible())
                 ++count;
         });

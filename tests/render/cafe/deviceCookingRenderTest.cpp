@@ -151,7 +151,7 @@ TEST_F(DeviceCookingRender, TheMarkerOverAnEmptiedOutputFollowsItsBillboardAndAC
     // The regime is the café's: a café, never shown, that the HUD follows.
     mCafe = new cGameProfile();
     mHud->attachCafe(*mCafe);
-    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
     mConfig.mLoadSpeed = 1.0f;
     mConfig.mOutputCount = 2;
     cGameDevice* machine = device("NoProductOffset='0 -40'");
@@ -186,13 +186,13 @@ TEST_F(DeviceCookingRender, TheMarkerOverAnEmptiedOutputFollowsItsBillboardAndAC
         pointer.click();
     };
     // Closed for arranging: the click is only a click.
-    mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
     click();
     for (int frame = 0; frame < 30; ++frame)
         ASSERT_TRUE(mRun.frame());
     EXPECT_FALSE(machine->isLoading());
 
-    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
     click();
     ASSERT_TRUE(runUntil([&] { return machine->isLoading(); })) << "the click never started the reload";
     EXPECT_EQ(0, machine->getLoadingOutput());
@@ -256,8 +256,8 @@ TEST_F(DeviceCookingRender, TheSceneStartingAgainShowsTheMarkerOfAnIdleReloading
     mCafe->addDevice(sCellPoint{12, 10}, machine);
     const cNoProductTip& marker = static_cast<cDeviceDisplays*>(machine->getDisplays())->getMarker();
     EXPECT_FALSE(marker.isVisible()) << "the new device's output was never set";
-    mHud->setSceneEnabled(false, nullptr);
-    mHud->setSceneEnabled(true, nullptr);
+    mHud->getPanelHost().setSceneEnabled(false, nullptr);
+    mHud->getPanelHost().setSceneEnabled(true, nullptr);
     EXPECT_TRUE(marker.isVisible());
     EXPECT_EQ(0, marker.getOutput());
     EXPECT_FALSE(machine->isLoading()) << "the player starts the reload";

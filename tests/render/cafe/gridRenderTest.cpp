@@ -158,16 +158,16 @@ TEST_F(GridRender, TheHudHidesTheGridWhenTheCafeOpensOrClosesAndOffersNoPlace)
     for (Int regime : {cCafeRegime::REGIME_OPEN, cCafeRegime::REGIME_CLOSED})
     {
         SCOPED_TRACE(regime);
-        mHud->setGameRegime(cCafeRegime::REGIME_MOVING, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_MOVING, false);
         mGrid->show();
         mGrid->setAllCells(cGrid::kFree);
-        mHud->setGameRegime(regime, false);
+        mHud->getRegime().setGameRegime(regime, false);
         EXPECT_FALSE(mGrid->isVisible());
         EXPECT_EQ(cGrid::kNoPlace, mGrid->getState(0));
     }
     mGrid->show();
     mGrid->setAllCells(cGrid::kFree);
-    mHud->setGameRegime(cCafeRegime::REGIME_MOVING, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_MOVING, false);
     EXPECT_TRUE(mGrid->isVisible()) << "moving devices leaves it as it is";
     EXPECT_EQ(cGrid::kNoPlace, mGrid->getState(0));
 }

@@ -73,6 +73,17 @@
 #include <sstream>
 #include <vector>
 
+namespace
+{
+    // The HUD view of the running visit, behind its published panel host;
+    // null while there is none.
+    cGameUI* visitHud()
+    {
+        iGameHud* host = iGameHud::getInstance();
+        return host ? dynamic_cast<cGameUI*>(&host->getHudView()) : nullptr;
+    }
+}
+
 using namespace tez;
 
 namespace
@@ -222,7 +233,7 @@ namespace
         sCafeFrame frame;
         frame.mState = cGameModule::getInstance()->getState();
         const cScene* scene = cGameModule::getInstance()->getScene();
-        const cGameUI* hud = cGameUI::getInstance();
+        const cGameUI* hud = visitHud();
         const cGameMoney* money = cGameMoney::getInstance();
         const cGameExperience* experience = cGameExperience::getInstance();
         frame.mDrawn = (scene && scene->isVisible()) || (hud && (hud->isVisible() || hud->getMenuButton()->isVisible())) ||
@@ -401,7 +412,7 @@ TEST_F(cGameModuleTest, EnteringLeavingAndEnteringAgainRebuildsTheCafeWithoutLea
         EXPECT_GT(sceneCount().mEntities, before.mEntities) << when;
 
         leaveCafe();
-        ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && !cGameUI::getInstance(); }))
+        ASSERT_TRUE(framesUntil([&] { return !cGameProfile::getInstance() && !iGameHud::getInstance(); }))
             << when;
         EXPECT_EQ(nullptr, cExit::getInstance()) << when;
         EXPECT_EQ(cModule::MS_INACTIVE, cGameModule::getInstance()->getState()) << when;
@@ -453,14 +464,14 @@ TEST_F(cGameModuleTest, ANewCafeOpensAtOnceWithTheFloorsFurnitureAndItsFirstGues
 {
     enterCafe();
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
-    cGameUI* hud = cGameUI::getInstance();
+    cGameUI* hud = visitHud();
     cGameProfile* cafe = cGameProfile::getInstance();
     ASSERT_TRUE(hud && cafe);
     // Its opening comics seen (the test aid): the café is open and playing, the HUD up.
-    EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
+    EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getRegime().getGameRegime());
     EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(cafe->isOwnEnabled());
-    EXPECT_FALSE(hud->isMenuMode());
+    EXPECT_FALSE(hud->getPanelHost().isMenuMode());
     EXPECT_EQ(nullptr, cComics::getInstance());
     EXPECT_EQ(1u, cafe->getComicsEpisode());
     // The HUD's buttons as a new café has them, the hide button left of the
@@ -491,7 +502,7 @@ TEST_F(cGameModuleTest, ASaveThatCannotBeReadGivesAFurnishedNewCafe)
     enterCafe();
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
     EXPECT_EQ(12u, cGameProfile::getInstance()->getDevices().size()) << "the floor's default layer";
-    EXPECT_EQ(cCafeRegime::REGIME_OPEN, cGameUI::getInstance()->getGameRegime());
+    EXPECT_EQ(cCafeRegime::REGIME_OPEN, visitHud()->getRegime().getGameRegime());
     EXPECT_NE(std::string::npos, log().find("The saved café cannot be loaded"));
 }
 
@@ -504,9 +515,9 @@ TEST_F(cGameModuleTest, ACafeStartedWithoutTheFocusStartsPausedUnderTheGameMenu)
 
     enterCafe();
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
-    cGameUI* hud = cGameUI::getInstance();
+    cGameUI* hud = visitHud();
     ASSERT_NE(nullptr, hud);
-    EXPECT_TRUE(hud->isMenuMode());
+    EXPECT_TRUE(hud->getPanelHost().isMenuMode());
     EXPECT_FALSE(hud->isOwnEnabled()) << "the HUD is taken from the player";
     ASSERT_NE(nullptr, cGameMenu::getInstance());
     EXPECT_TRUE(framesUntil([&] { return cGameMenu::getInstance()->isVisible(); }, 5));
@@ -527,7 +538,7 @@ namespace
         std::unique_ptr<cVisitCompanion> joinVisit(cModule& _module, cTutorial& _tutorial) const override
         {
             const bool asTheVisitBegins = &_module == cGameModule::getInstance() &&
-                                          &_tutorial == cTutorial::getInstance() && !cGameUI::getInstance();
+                                          &_tutorial == cTutorial::getInstance() && !iGameHud::getInstance();
             mHeard.push_back(asTheVisitBegins ? "joined" : "joined too late");
             return std::make_unique<cCompanion>(mHeard);
         }
@@ -541,7 +552,7 @@ namespace
             explicit cCompanion(std::vector<std::string>& _heard) : mHeard(_heard) {}
             ~cCompanion() override { mHeard.push_back("gone"); }
 
-            void onWindowsWired(cModule&) override { mHeard.push_back("windows wired"); }
+            void onWindowsWired(cModule&, cCafeWindows&) override { mHeard.push_back("windows wired"); }
             void onCafeLoaded(cGameProfile& _cafe) override { heard("loaded", _cafe); }
             void onNewCafeFurnished(cGameProfile& _cafe) override
             {
@@ -717,7 +728,7 @@ TEST_F(cGameModuleTest, ANewCafePlaysItsOpeningComicsAndOpensWhenTheyEnd)
     cGameModule::getInstance()->setVisitPlugIn(cVisitPlugIn::none());
     enterCafe();
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
-    cGameUI* hud = cGameUI::getInstance();
+    cGameUI* hud = visitHud();
     cGameProfile* cafe = cGameProfile::getInstance();
     ASSERT_TRUE(hud && cafe);
     cComics* comics = cComics::getInstance();
@@ -729,7 +740,7 @@ TEST_F(cGameModuleTest, ANewCafePlaysItsOpeningComicsAndOpensWhenTheyEnd)
     EXPECT_FALSE(cafe->isOwnEnabled());
     ASSERT_NE(nullptr, cTutorial::getInstance());
     EXPECT_FALSE(cTutorial::getInstance()->isOwnEnabled());
-    EXPECT_EQ(cCafeRegime::REGIME_INITIAL, hud->getGameRegime());
+    EXPECT_EQ(cCafeRegime::REGIME_INITIAL, hud->getRegime().getGameRegime());
     EXPECT_EQ(1u, cafe->getComicsEpisode()) << "raised as the comics start";
 
     // Skip every scene.
@@ -742,7 +753,7 @@ TEST_F(cGameModuleTest, ANewCafePlaysItsOpeningComicsAndOpensWhenTheyEnd)
         framesUntil([&] { return !cComics::getInstance() || cComics::getInstance()->getCurrentScene() != current; });
     }
     ASSERT_TRUE(framesUntil([&] { return !cComics::getInstance(); })) << log();
-    EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
+    EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getRegime().getGameRegime());
     EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(cGameModule::getInstance()->getScene()->isVisible());
     EXPECT_TRUE(cafe->isOwnEnabled());
@@ -757,15 +768,15 @@ TEST_F(cGameModuleTest, TheLevelComicsPlayEpisodeTwoAndLeaveTheCafeOpen)
 {
     enterCafe();
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
-    cGameUI* hud = cGameUI::getInstance();
+    cGameUI* hud = visitHud();
     cGameProfile* cafe = cGameProfile::getInstance();
     ASSERT_TRUE(hud && cafe);
-    ASSERT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime());
+    ASSERT_EQ(cCafeRegime::REGIME_OPEN, hud->getRegime().getGameRegime());
     for (int round = 0; round < 2; ++round)
     {
         const std::string when = "round " + std::to_string(round);
         // As the level-up panel of the last level leaves it.
-        hud->hideInterface();
+        hud->getPanelHost().hideInterface();
         cTutorial::getInstance()->disable();
         cafe->showLevelComics();
         ASSERT_NE(nullptr, cComics::getInstance()) << when;
@@ -778,7 +789,7 @@ TEST_F(cGameModuleTest, TheLevelComicsPlayEpisodeTwoAndLeaveTheCafeOpen)
         }
         ASSERT_EQ(nullptr, cComics::getInstance()) << when;
         EXPECT_EQ(2u, cafe->getComicsEpisode()) << when;
-        EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getGameRegime()) << when;
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, hud->getRegime().getGameRegime()) << when;
         EXPECT_TRUE(hud->isVisible()) << when;
         EXPECT_TRUE(cTutorial::getInstance()->isOwnEnabled()) << when;
     }

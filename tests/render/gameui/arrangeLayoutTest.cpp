@@ -13,6 +13,7 @@
 #include "Hud/cGameUI.h"
 #include "Hud/cPausePanel.h"
 #include "Shop/cPutDevice.h"
+#include "Windows/cCafeWindows.h"
 #include "Windows/cCloseMovingRegime.h"
 #include "core/tezEngine.h"
 #include "tezTestCafeGround.h"
@@ -54,6 +55,7 @@ namespace
         ArrangeLayout() : cCafeGroundTest("Talvory/ArrangeLayout")
         {
             mGame.mOnShutdown = [this] {
+                mPanels.forgetAll();
                 discardNow(mPut);
                 mPut = nullptr;
                 closeCafe();
@@ -73,6 +75,9 @@ namespace
             openGround();
             openCafe({}, cCafeRegime::REGIME_CLOSED);
             mPut = new cPutDevice(nullptr);
+            mPanels.attach(*mPut);
+            mCafe->setWindows(mPanels);
+            mHud->setWindows(mPanels);
         }
 
         // The window in UI units.
@@ -103,6 +108,8 @@ namespace
         }
 
         cPutDevice* mPut = nullptr;
+        // The café's and the HUD's windows: the put-device panel.
+        cCafeWindows mPanels;
         cCloseMovingRegime* mBar = nullptr;
     };
 }
@@ -119,7 +126,7 @@ TEST_P(ArrangeLayout, TheBarItsTipThePanelAndTheBannerAreNeverDrawnOverEachOther
     cCloseMovingRegime::onArrangeButton(nullptr);
     mBar = cCloseMovingRegime::getInstance();
     ASSERT_NE(nullptr, mBar);
-    ASSERT_EQ(Int(cCafeRegime::REGIME_MOVING), mHud->getGameRegime());
+    ASSERT_EQ(Int(cCafeRegime::REGIME_MOVING), mHud->getRegime().getGameRegime());
     ASSERT_TRUE(mRun.frame());
     EXPECT_FALSE(arrangeOverlap(mHud->getPausePanel()->getRect(), window)) << "the banner is gone at once";
 
@@ -141,13 +148,13 @@ TEST_P(ArrangeLayout, TheBarItsTipThePanelAndTheBannerAreNeverDrawnOverEachOther
     {
         if (!device->getConfig() || !device->getConfig()->mCanBeMoved)
             continue;
-        mHud->setMovingActor(device);
+        mHud->getDeviceMover().setMovingActor(device);
         ASSERT_TRUE(mPut->isVisible());
         expectClear(device->getConfigId());
         const cRect body = device->getBodyOnScreen();
         EXPECT_FALSE(arrangeOverlap(mPut->getRect(), body))
             << device->getConfigId() << ": the panel " << text(mPut->getRect()) << " covers the body " << text(body);
-        mHud->setMovingActor(nullptr);
+        mHud->getDeviceMover().setMovingActor(nullptr);
         ++picked;
     }
     EXPECT_GT(picked, 5u);
@@ -165,13 +172,13 @@ TEST_P(ArrangeLayout, TheBarItsTipThePanelAndTheBannerAreNeverDrawnOverEachOther
     }
 
     // A bought device waits to be placed: the banner stays away.
-    mHud->setGameRegime(cCafeRegime::REGIME_PLACING, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_PLACING, false);
     ASSERT_TRUE(mRun.frame());
     EXPECT_FALSE(arrangeOverlap(mHud->getPausePanel()->getRect(), window)) << "placing: the banner is away";
 
-    mHud->setGameRegime(cCafeRegime::REGIME_MOVING, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_MOVING, false);
     if (cGameDevice* first = mCafe->getDevices().empty() ? nullptr : mCafe->getDevices().front())
-        mHud->setMovingActor(first->getConfig() && first->getConfig()->mCanBeMoved ? first : nullptr);
+        mHud->getDeviceMover().setMovingActor(first->getConfig() && first->getConfig()->mCanBeMoved ? first : nullptr);
     ASSERT_TRUE(mRun.frame());
     cWindowPixels pixels;
     pixels.read(cEngine::getInstance()->getRenderWindow(), true);
@@ -179,7 +186,7 @@ TEST_P(ArrangeLayout, TheBarItsTipThePanelAndTheBannerAreNeverDrawnOverEachOther
               << pixels.save("arrange_layout_" + std::to_string(GetParam().width) + "x" +
                              std::to_string(GetParam().height) + ".png")
               << std::endl;
-    mHud->setMovingActor(nullptr);
+    mHud->getDeviceMover().setMovingActor(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ArrangeLayout,

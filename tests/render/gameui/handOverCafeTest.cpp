@@ -98,7 +98,7 @@ TEST_F(HandOverCafe, TheHandHoldsADrinkWithTwoComponentsACakeAndAnIceCreamAtTheB
 {
     if (!isStarted())
         return;
-    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
     ASSERT_TRUE(runUntil([&] { return hudSettled(); }));
     const cWindowPixels empty = screenshot("hand_empty.png");
 
@@ -150,7 +150,7 @@ TEST_F(HandOverCafe, ThreeProductsAtOnceSendTheBonusCoinFromTheVisitorToTheMoney
 {
     if (!isStarted())
         return;
-    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
     ASSERT_TRUE(runUntil([&] { return hudSettled(); }));
     cGameVisitor* guest = mCafe->pushVisitor("student", "BonusGuest", cGameVisitor::kNoGroup, nullptr, false);
     ASSERT_NE(nullptr, guest);

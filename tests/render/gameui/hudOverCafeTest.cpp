@@ -96,7 +96,7 @@ TEST_F(HudOverCafe, EscapeOpensTheMenuAndClosingTheCafeSlidesThePanelsIn)
     cLevelDepButton* shop = mHud->getShopButton();
 
     // The café opens: the panels slide out of view, the HUD's own buttons stay.
-    mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
     ASSERT_TRUE(runUntil([&] { return right->getSlideState() == tPanel::SLIDE_HIDDEN; }));
     const cVector2 shopOpen = shop->getPosition();
     EXPECT_GT(shopOpen.x, 1024.0f) << "the shop button went off the right edge with its panel";
@@ -106,7 +106,7 @@ TEST_F(HudOverCafe, EscapeOpensTheMenuAndClosingTheCafeSlidesThePanelsIn)
     const cXdotool xdotool(cEngine::getInstance()->getRenderWindow());
     xdotool.focus();
     xdotool.key("Escape");
-    ASSERT_TRUE(runUntil([&] { return mMenu->isVisible() && mHud->isMenuMode(); }));
+    ASSERT_TRUE(runUntil([&] { return mMenu->isVisible() && mHud->getPanelHost().isMenuMode(); }));
     EXPECT_FALSE(mScene->isProcessing());
     EXPECT_FALSE(mHud->isEnabledInChain());
     ASSERT_TRUE(runUntil([&] { return mMenu->getTransformState() == cUnion::TRANSFORM_IDLE; }));
@@ -115,12 +115,12 @@ TEST_F(HudOverCafe, EscapeOpensTheMenuAndClosingTheCafeSlidesThePanelsIn)
     // Continue: the café comes back.
     cGameMenu::onContinue(mMenu->getContinueButton());
     ASSERT_TRUE(runUntil([&] { return !mMenu->isVisible() && mHud->isEnabledInChain(); }));
-    EXPECT_FALSE(mHud->isMenuMode());
+    EXPECT_FALSE(mHud->getPanelHost().isMenuMode());
     EXPECT_TRUE(mScene->isProcessing());
 
     // Closed for arranging: the right panel slides in, eased, and stops at
     // its place; the banner comes down.
-    mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
     std::vector<Float> xs{right->getPosition().x};
     bool midShot = false;
     ASSERT_TRUE(runUntil([&] {

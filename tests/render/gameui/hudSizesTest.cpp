@@ -152,7 +152,7 @@ TEST_P(HudSizes, EveryTipOfTheHudStaysWholeInTheWindow)
     if (!isStarted())
         return;
     // The closed café: the right-hand buttons slide in and come to rest.
-    mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+    mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
     cControl* const settling = mHud->getPersonnelButton();
     cVector2 before(-1, -1);
     ASSERT_TRUE(runUntil([&] {

@@ -24,6 +24,7 @@
 #include "Game/scene/cUpgradeButtons.h"
 #include "Game/ui/cGameFinger.h"
 #include "Game/ui/cGameHand.h"
+#include "Game/ui/iCafeWindows.h"
 #include "Hud/cGameScroll.h"
 #include "Hud/cGameUI.h"
 #include "Quests/cQuestDlg.h"
@@ -60,6 +61,17 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+namespace
+{
+    // The HUD view of the running visit, behind its published panel host;
+    // null while there is none.
+    cGameUI* hintedHud()
+    {
+        iGameHud* host = iGameHud::getInstance();
+        return host ? dynamic_cast<cGameUI*>(&host->getHudView()) : nullptr;
+    }
+}
 
 using namespace tez;
 
@@ -163,7 +175,7 @@ namespace
 
         void setRegime(Int _regime)
         {
-            cGameUI::getInstance()->setGameRegime(_regime, false);
+            hintedHud()->getRegime().setGameRegime(_regime, false);
             frames(2);
         }
 
@@ -174,12 +186,12 @@ namespace
             cArrowEffect::removeAllArrows();
             for (cGamePanel* window : std::initializer_list<cGamePanel*>{
                      cGameDeviceMarket::getInstance(), cStaffsView::getInstance(), cRecipesView::getInstance(),
-                     cExteriorShop::getInstance(), dynamic_cast<cGamePanel*>(iGameDepot::getInstance()),
+                     cExteriorShop::getInstance(), cGameDepot::getInstance(),
                      cQuestDlg::getInstance()})
                 if (window && window->isVisible())
                     window->close();
-            cGameUI::getInstance()->enableInterface();
-            cGameUI::getInstance()->setSceneEnabled(true, nullptr);
+            hintedHud()->getPanelHost().enableInterface();
+            hintedHud()->getPanelHost().setSceneEnabled(true, nullptr);
             frames(2);
         }
 
@@ -306,7 +318,7 @@ TEST_F(cQuestHintsTest, TheDeviceShopHintsOpenTheShopAtTheOfferedBoxes)
         SCOPED_TRACE(name);
         reset();
         // An arrow of an earlier hint goes.
-        new cArrowEffect(cGameUI::getInstance(), questHints::kInterfaceArrow, cGameUI::getInstance()->getRecipesButton());
+        new cArrowEffect(hintedHud(), questHints::kInterfaceArrow, hintedHud()->getRecipesButton());
         pressHelp(openTask(hint.type, hint.targets));
         EXPECT_EQ(hint.dialogCloses, !cQuestDlg::getInstance()->isVisible());
         const std::vector<cArrowEffect*> standing = arrows();
@@ -358,7 +370,7 @@ TEST_F(cQuestHintsTest, TheStaffAndRecipeHintsOpenTheirWindowsAtThePageAndCard)
             ASSERT_EQ(1u, standing.size());
             EXPECT_EQ(staff->findItem(bookmark)->getHireButton(), standing[0]->getTargetControl());
             EXPECT_EQ(staff, standing[0]->getParent());
-            EXPECT_FALSE(cGameUI::getInstance()->isHudEnabled());
+            EXPECT_FALSE(hintedHud()->getPanelHost().isHudEnabled());
             if (std::string(record) == "waiter1" && std::string(type) == "hire_personnel")
                 screenshot("hire_personnel");
         }
@@ -377,7 +389,7 @@ TEST_F(cQuestHintsTest, TheStaffAndRecipeHintsOpenTheirWindowsAtThePageAndCard)
         expectDialogClosed("hire_personnel");
         EXPECT_FALSE(staff->isVisible());
         EXPECT_TRUE(arrows().empty());
-        EXPECT_TRUE(cGameUI::getInstance()->isHudEnabled());
+        EXPECT_TRUE(hintedHud()->getPanelHost().isHudEnabled());
     }
     reset();
     pressHelp(openTask("upgrade_personnel_level", {"nobody"}));
@@ -402,7 +414,7 @@ TEST_F(cQuestHintsTest, TheStaffAndRecipeHintsOpenTheirWindowsAtThePageAndCard)
         EXPECT_EQ(recipe, card->getRecipeName());
         EXPECT_TRUE(card->isVisible());
         EXPECT_EQ(book, standing[0]->getParent());
-        EXPECT_FALSE(cGameUI::getInstance()->isHudEnabled());
+        EXPECT_FALSE(hintedHud()->getPanelHost().isHudEnabled());
         if (std::string(recipe) == "cappuccino")
             screenshot("buy_recipe");
     }
@@ -412,7 +424,7 @@ TEST_F(cQuestHintsTest, TheStaffAndRecipeHintsOpenTheirWindowsAtThePageAndCard)
     expectDialogClosed("buy_recipe_xxx");
     EXPECT_FALSE(book->isVisible());
     EXPECT_TRUE(arrows().empty());
-    EXPECT_TRUE(cGameUI::getInstance()->isHudEnabled());
+    EXPECT_TRUE(hintedHud()->getPanelHost().isHudEnabled());
 }
 
 TEST_F(cQuestHintsTest, TheCafeHintsPointAtTheExpansionTheMusicBoxTheHandAndTheServingTable)
@@ -430,7 +442,7 @@ TEST_F(cQuestHintsTest, TheCafeHintsPointAtTheExpansionTheMusicBoxTheHandAndTheS
     for (size_t i = 0; i < spots.size(); ++i)
     {
         EXPECT_EQ(spots[i]->getBuyButton(), standing[i]->getTargetControl()) << i;
-        EXPECT_EQ(cGameUI::getInstance(), standing[i]->getParent());
+        EXPECT_EQ(hintedHud(), standing[i]->getParent());
     }
     cGameScroll* scroll = cGameScroll::getInstance();
     Ogre::Vector3 lastSpot = spots.back()->getPosition();
@@ -449,7 +461,7 @@ TEST_F(cQuestHintsTest, TheCafeHintsPointAtTheExpansionTheMusicBoxTheHandAndTheS
     standing = arrows();
     ASSERT_EQ(1u, standing.size());
     EXPECT_EQ(static_cast<iArrowTarget*>(musicBox), standing[0]->getTargetActor());
-    EXPECT_EQ(cGameUI::getInstance(), standing[0]->getParent());
+    EXPECT_EQ(hintedHud(), standing[0]->getParent());
     frames(30);
     screenshot("change_track");
 
@@ -512,7 +524,7 @@ TEST_F(cQuestHintsTest, TheExteriorAndDepotHintsOpenTheirWindowsAtTheBoxAndTheFi
     EXPECT_TRUE(arrows().empty());
 
     // The depot's fill-all button, the HUD and the scene stopped.
-    cGameDepot* depot = dynamic_cast<cGameDepot*>(iGameDepot::getInstance());
+    cGameDepot* depot = cGameDepot::getInstance();
     ASSERT_NE(nullptr, depot) << "the test aid makes the depot window";
     reset();
     pressHelp(openTask("fill_full_depot", {}));
@@ -522,7 +534,7 @@ TEST_F(cQuestHintsTest, TheExteriorAndDepotHintsOpenTheirWindowsAtTheBoxAndTheFi
     ASSERT_EQ(1u, standing.size());
     EXPECT_EQ(depot->getReloadButton(), standing[0]->getTargetControl());
     EXPECT_EQ(depot, standing[0]->getParent());
-    EXPECT_FALSE(cGameUI::getInstance()->isHudEnabled());
+    EXPECT_FALSE(hintedHud()->getPanelHost().isHudEnabled());
     frames(30);
     screenshot("fill_full_depot");
 
@@ -537,10 +549,100 @@ TEST_F(cQuestHintsTest, TheExteriorAndDepotHintsOpenTheirWindowsAtTheBoxAndTheFi
     ASSERT_NE(nullptr, box);
     EXPECT_EQ("tea_leaves", box->getProduct()->mId);
     EXPECT_EQ(depot, standing[0]->getParent());
-    EXPECT_TRUE(cGameUI::getInstance()->isHudEnabled());
+    EXPECT_TRUE(hintedHud()->getPanelHost().isHudEnabled());
     reset();
     pressHelp(openTask("fill_full_depot_xxx", {"no_such_product"}));
     expectDialogClosed("fill_full_depot_xxx");
     EXPECT_TRUE(arrows().empty());
     EXPECT_EQ(std::string::npos, log().find("Error")) << log();
+}
+
+TEST_F(cQuestHintsTest, TheCafesWindowsOpenByIdAndAnswerTheirAnchorsAndNothingForAnUnknownKey)
+{
+    typedef iCafeWindows::eWindow eWindow;
+    typedef iCafeWindows::eAnchor eAnchor;
+    setRegime(cCafeRegime::REGIME_CLOSED);
+    iCafeWindows& windows = cGameProfile::getInstance()->windows();
+    const std::vector<std::string> offered = boxes(0, true, 1);
+    std::vector<std::string> notOffered;
+    for (UInt group = 0; group < cGameDeviceMarket::GROUPS && notOffered.empty(); ++group)
+        notOffered = boxes(group, false, 1);
+    ASSERT_EQ(1u, offered.size());
+    ASSERT_EQ(1u, notOffered.size());
+
+    // Every window the visit has, opened with a key only; those that need a
+    // device, a recipe list or the arranging bar open nothing without them.
+    const struct
+    {
+        eWindow window;
+        std::string key;
+        bool has, opens;
+    } opened[] = {
+        {eWindow::DeviceShop, "", true, true},
+        {eWindow::DeviceShop, offered[0], true, true},
+        {eWindow::ExteriorShop, "signboard1", true, true},
+        {eWindow::Depot, "", true, true},
+        {eWindow::CrystalMarket, "", true, true},
+        {eWindow::Staff, "waiter1", true, true},
+        {eWindow::Staff, "nobody", true, false},
+        {eWindow::RecipeBook, "no_such_recipe", true, false},
+        {eWindow::RecipeBook, "espresso", true, true},
+        {eWindow::NewRecipes, "", true, false},
+        {eWindow::Inventory, "", true, false},
+        {eWindow::PutDevice, "", true, false},
+        {eWindow::UpgradeDevice, "", true, false},
+        {eWindow::ApplyStyle, "", true, false},
+        {eWindow::SellDialog, "", false, false},
+    };
+    for (const auto& row : opened)
+    {
+        SCOPED_TRACE("window " + std::to_string(int(row.window)) + " '" + row.key + "'");
+        reset();
+        EXPECT_EQ(row.has, windows.has(row.window));
+        iCafeWindows::sOpen args;
+        args.mKey = row.key;
+        EXPECT_EQ(row.opens, windows.open(row.window, args));
+        // Shown, and enabled at the end of its show.
+        const auto settled = [&] { return windows.isOpen(row.window) && windows.view(row.window)->isEnabledInChain(); };
+        EXPECT_EQ(row.opens, framesUntil(settled, row.opens ? 10 : 0.1));
+        EXPECT_EQ(row.has, windows.view(row.window) != nullptr) << "made by now";
+        windows.close(row.window);
+        EXPECT_TRUE(framesUntil([&] { return !windows.isOpen(row.window); }, 10));
+    }
+
+    // Each anchor stands in its window; an unknown key finds none. The
+    // recipe book still shows the page it last opened on.
+    const struct
+    {
+        eAnchor anchor;
+        std::string key;
+        eWindow window;
+        bool found;
+    } anchors[] = {
+        {eAnchor::ShopBox, offered[0], eWindow::DeviceShop, true},
+        {eAnchor::ShopBox, notOffered[0], eWindow::DeviceShop, true},
+        {eAnchor::ShopBox, "no_such_device", eWindow::DeviceShop, false},
+        {eAnchor::OfferedShopBox, offered[0], eWindow::DeviceShop, true},
+        {eAnchor::OfferedShopBox, notOffered[0], eWindow::DeviceShop, false},
+        {eAnchor::ExteriorItem, "signboard1", eWindow::ExteriorShop, true},
+        {eAnchor::ExteriorItem, "no_such_element", eWindow::ExteriorShop, false},
+        {eAnchor::DepotReloadAll, "", eWindow::Depot, true},
+        {eAnchor::DepotProduct, "tea_leaves", eWindow::Depot, true},
+        {eAnchor::DepotProduct, "no_such_product", eWindow::Depot, false},
+        {eAnchor::StaffHireButton, "waiter1", eWindow::Staff, true},
+        {eAnchor::StaffHireButton, "nobody", eWindow::Staff, false},
+        {eAnchor::RecipeCard, "espresso", eWindow::RecipeBook, true},
+        {eAnchor::RecipeCard, "no_such_recipe", eWindow::RecipeBook, false},
+    };
+    for (const auto& row : anchors)
+    {
+        SCOPED_TRACE("anchor " + std::to_string(int(row.anchor)) + " '" + row.key + "'");
+        const cView* anchor = windows.anchor(row.anchor, row.key);
+        EXPECT_EQ(row.found, anchor != nullptr);
+        const cView* window = windows.view(row.window);
+        while (anchor && anchor != window)
+            anchor = anchor->getParent();
+        EXPECT_EQ(row.found, anchor != nullptr && anchor == window) << "the anchor stands in its window";
+    }
+    reset();
 }

@@ -283,7 +283,7 @@ TEST_F(LevelMenuScreens, EscapeOpensTheMenuWithoutAddressButtonsWhoseMainMenuBut
         return;
     mPointer->key("Escape");
     ASSERT_TRUE(waitFor([this] { return mMenu->isVisible() && mMenu->isEnabledInChain(); })) << "Escape opens the menu";
-    EXPECT_TRUE(mHud->isMenuMode());
+    EXPECT_TRUE(mHud->getPanelHost().isMenuMode());
     frames(2);
     screenshot("levelmenu_menu.png");
 

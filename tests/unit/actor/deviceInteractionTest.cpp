@@ -21,9 +21,6 @@
 #include "Game/ui/cGameFinger.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
-#include "Game/ui/iPutDevicePanel.h"
-#include "Game/ui/iSellDialog.h"
-#include "Game/ui/iUpgradePanel.h"
 #include "actorWorld.h"
 #include "fakeCafe.h"
 #include "fakeViews.h"
@@ -119,33 +116,6 @@ namespace device_interaction_test
         }
     };
 
-    // A shop panel as a device sees it: whom it was opened for (null while
-    // closed), where it stands and the preview it was given.
-    template <typename tFace>
-    class cRecordingPanel : public tFace
-    {
-    public:
-        void open(cGameDevice& _device) override { mOpenFor = &_device; }
-        void letGo() override { mOpenFor = nullptr; }
-        void placeAt(const tez::cVector2& _point, const tez::cRect& /*_body*/) override { mAt = _point; }
-
-        cGameDevice* mOpenFor = nullptr;
-        tez::cVector2 mAt{-1, -1};
-    };
-
-    class cRecordingPutPanel : public cRecordingPanel<iPutDevicePanel>
-    {
-    public:
-        tez::Bool isMouseOver() override { return false; }
-    };
-
-    class cRecordingUpgradePanel : public cRecordingPanel<iUpgradePanel>
-    {
-    public:
-        void setPreview(cGameDevice& _preview) override { mPreview = &_preview; }
-        cGameDevice* mPreview = nullptr;
-    };
-
     // The running café that makes the devices it is asked for with _make.
     class cBuildingCafe : public cFakeCafe
     {
@@ -165,14 +135,6 @@ namespace device_interaction_test
 
         std::function<cGameDevice*(const String&)> mMake;
         std::vector<std::string> mAsked;
-    };
-
-    // Every device the sell dialog was opened for.
-    class cRecordingSellDialog : public iSellDialog
-    {
-    public:
-        void showSellDialog(cGameDevice& _device) override { mShownFor.push_back(&_device); }
-        std::vector<cGameDevice*> mShownFor;
     };
 
     // The serving-table list, shown and under the pointer as a test says.
@@ -376,9 +338,6 @@ namespace device_interaction_test
 using device_interaction_test::cDeviceInteractionTest;
 using device_interaction_test::isBright;
 using device_interaction_test::cPointedList;
-using device_interaction_test::cRecordingPanel;
-using device_interaction_test::cRecordingSellDialog;
-using device_interaction_test::cRecordingUpgradePanel;
 using device_interaction_test::kBrewerParts;
 using device_interaction_test::kCaseOutputs;
 using device_interaction_test::kTip;
@@ -664,7 +623,7 @@ TEST_F(cDeviceInteractionTest, TheSellAndWarehouseRegimesOpenTheSellDialogForThe
     cGameDevice* brewer = device("brewer", kBrewerParts);
     press(*brewer, 0);
     brewer->finishCooking();
-    cRecordingSellDialog dialog;
+    const tez::test::cRecordingCafeWindows::sSellDialog& dialog = mCafe.mWindows.mSellDialog;
     for (Int regime : {cCafeRegime::REGIME_SELLING, cCafeRegime::REGIME_WAREHOUSE})
     {
         mCafe.mRegime.set(regime, false);
@@ -810,7 +769,7 @@ TEST_F(cDeviceInteractionTest, PickingUpAnotherDevicePutsTheOneMovedBeforeBackAn
 
 TEST_F(cDeviceInteractionTest, AMoveOpensThePutDevicePanelBesideTheDeviceAndItsEndClosesIt)
 {
-    device_interaction_test::cRecordingPutPanel panel;
+    const tez::test::cRecordingCafeWindows::sPanel& panel = mCafe.mWindows.mPanels[iCafeWindows::eWindow::PutDevice];
     mTutorial = new cTutorial();
     cGameDevice* brewer = device("brewer", kBrewerParts, 1, 1, "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>",
                                  "PutDialogOffset='10 -20'");
@@ -857,7 +816,8 @@ TEST_F(cDeviceInteractionTest, AMoveOpensThePutDevicePanelBesideTheDeviceAndItsE
 
 TEST_F(cDeviceInteractionTest, AnUpgradePreviewHidesTheDeviceBehindAFullNewOneUntilItEnds)
 {
-    cRecordingUpgradePanel panel;
+    const tez::test::cRecordingCafeWindows::sPanel& panel =
+        mCafe.mWindows.mPanels[iCafeWindows::eWindow::UpgradeDevice];
     cGameDevice* brewer = device("brewer", kBrewerParts, 2, 1);
     cGameDevice* preview = nullptr;
     mCafe.mMake = [&](const String& _configId) { return preview = device(_configId.c_str(), kCaseOutputs, 0, 0); };

@@ -13,6 +13,7 @@
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
+#include "tezTestCafeWindows.h"
 
 #include <algorithm>
 #include <string>
@@ -80,6 +81,7 @@ namespace actor_test
         tez::UInt getPlayerLevel() const override { return 0; }
         tez::Int getGameMode() const override { return mGameMode; }
         iCafeHud* getHud() const override { return mHud; }
+        iCafeWindows& windows() const override { return mWindows; }
         const std::vector<cGamePersonal*>& getPersonal() const override { return mStaff; }
         tLastWishes& getLastWishes() override { return mLastWishes; }
         tez::Bool checkRecipes(tez::Bool _notify) override
@@ -151,6 +153,8 @@ namespace actor_test
         // The café's expansion index.
         tez::Int mExpansion = 0;
         iCafeHud* mHud = nullptr;
+        // The windows, read back by the tests.
+        mutable tez::test::cRecordingCafeWindows mWindows;
 
         // The recipes the café makes, in their order.
         std::vector<const sRecipeConfig*> mRecipes;

@@ -22,7 +22,6 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/iServingTableList.h"
 #include "Game/scene/iTableHandOver.h"
-#include "Game/ui/iDeviceMarket.h"
 #include "actorWorld.h"
 #include "fakeCafe.h"
 #include "orderFiles.h"
@@ -114,17 +113,6 @@ namespace order_table_test
         }
 
         std::unique_ptr<cRecordingList> mList;
-    };
-
-    // The device shop, shown or not as a test says.
-    class cFakeMarket : public iDeviceMarket
-    {
-    public:
-        tez::Bool isShown() const override { return mShown; }
-        tez::Bool isMouseOver() const override { return mShown; }
-        void updateContent() override {}
-
-        bool mShown = false;
     };
 
     // A hand that puts something on the table or not, as a test says.
@@ -290,7 +278,6 @@ namespace order_table_test
 }
 
 using order_table_test::cFakeHandOver;
-using order_table_test::cFakeMarket;
 using order_table_test::cListOwner;
 using order_table_test::cOrderTableTest;
 using order_table_test::cRecordingList;
@@ -668,10 +655,11 @@ TEST_F(cOrderTableTest, AClickTheHandLeavesOpensTheListBesideATableWithOrders)
 
     hand.mPuts = false;
     {
-        cFakeMarket market;
-        market.mShown = true;
+        // The device shop shows.
+        mCafe.mWindows.mShown.insert(iCafeWindows::eWindow::DeviceShop);
         click(*serving);
         EXPECT_EQ(2, hand.mOffers) << "while the device shop shows, a click on the table does nothing";
+        mCafe.mWindows.mShown.clear();
     }
     click(*serving);
     EXPECT_THAT(list.mCalls, ElementsAre("anchor " + serving->getName(), "open"));

@@ -46,6 +46,14 @@ namespace awards::test
         void disableInterface() override { mEnabled = false; }
         void enableInterface() override { mEnabled = true; }
         void setSceneEnabled(tez::Bool _enabled, cGamePanel*) override { mSceneEnabled = _enabled; }
+        void setGameRegime(tez::Int, tez::Bool) override {}
+        void setHudEnabled(tez::Bool) override {}
+        tez::Bool isHudOwnEnabled() const override { return mEnabled; }
+        tez::cView& getHudView() override { throw tez::String("the awards' HUD has no view"); }
+        void showInterface() override {}
+        void showGameMenu() override {}
+        void setArrangeBar(tez::cView*) override {}
+        iDeviceMover& getDeviceMover() override { throw tez::String("the awards' HUD moves no device"); }
 
         tez::Bool mEnabled = true;
         tez::Bool mSceneEnabled = true;

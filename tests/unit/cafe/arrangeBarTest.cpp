@@ -75,7 +75,7 @@ namespace cafe::test
 
         ~cArrangeBarTest() override
         {
-            mHud->setArrangeBar(nullptr);
+            mHud->getRegime().setArrangeBar(nullptr);
             tez::test::discardNow(nullptr);
         }
 
@@ -119,7 +119,7 @@ namespace cafe::test
         };
 
         cCloseMovingRegime& bar = openBar();
-        EXPECT_EQ(cCafeRegime::REGIME_MOVING, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_MOVING, mHud->getRegime().getGameRegime());
         EXPECT_FALSE(bar.getMoveButton()->isOwnEnabled());
         EXPECT_TRUE(bar.getSellButton()->isOwnEnabled());
         EXPECT_FALSE(mHud->getMoveButton()->isOwnVisible()) << "the arrange button hides";
@@ -127,23 +127,23 @@ namespace cafe::test
         EXPECT_EQ(placed[0]->getCellPos(), placed[0]->getSavedCell()) << "the move's start";
 
         cCloseMovingRegime::onRegimeButton(bar.getSellButton());
-        EXPECT_EQ(cCafeRegime::REGIME_SELLING, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_SELLING, mHud->getRegime().getGameRegime());
         EXPECT_FALSE(bar.getSellButton()->isOwnEnabled());
         EXPECT_TRUE(bar.getMoveButton()->isOwnEnabled());
         expectPickable(&sDevice::selling, "selling");
 
         cCloseMovingRegime::onRegimeButton(bar.getWarehouseButton());
-        EXPECT_EQ(cCafeRegime::REGIME_WAREHOUSE, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_WAREHOUSE, mHud->getRegime().getGameRegime());
         expectPickable(&sDevice::moving, "storing");
 
         cCloseMovingRegime::onArrangeButton(mHud->getMoveButton());
         EXPECT_EQ(&bar, cCloseMovingRegime::getInstance()) << "a second press makes no second bar";
 
         cCloseMovingRegime::closeRegime(&bar);
-        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getRegime().getGameRegime());
         expectPickable(&sDevice::before, "closed");
         EXPECT_TRUE(mHud->getMoveButton()->isOwnVisible());
-        EXPECT_EQ(nullptr, mHud->getArrangeBar()) << "the open café drops the bar";
+        EXPECT_EQ(nullptr, mHud->getRegime().getArrangeBar()) << "the open café drops the bar";
         tez::test::discardNow(nullptr);
         EXPECT_EQ(nullptr, cCloseMovingRegime::getInstance());
         EXPECT_EQ(nullptr, cSellRemoveDialog::getInstance());

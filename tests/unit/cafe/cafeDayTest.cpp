@@ -13,6 +13,7 @@
 #include "Data/sCellPoint.h"
 #include "Data/questTaskHandlers.h"
 #include "Data/sPoleCell.h"
+#include "Data/sQuestSight.h"
 #include "Data/sQuestTask.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
@@ -24,7 +25,6 @@
 #include "Game/scene/cUpgradeButtons.h"
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cStreetLight.h"
-#include "Game/ui/iDeviceMarket.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "scene/sceneActorManager.h"
@@ -114,15 +114,6 @@ namespace cafe::test
             tez::cActorManager::getInstance()->processDestroyQueue();
         }
 
-        // The device shop, shown over the café.
-        class cShownMarket : public iDeviceMarket
-        {
-        public:
-            tez::Bool isShown() const override { return true; }
-            tez::Bool isMouseOver() const override { return false; }
-            void updateContent() override {}
-        };
-
         tez::Int dayFreeCells(const cGamePole& _floor)
         {
             tez::Int free = 0;
@@ -160,7 +151,7 @@ namespace cafe::test
         // The café's panel that asks the question, or null.
         cGamePanelYesNo* question() const
         {
-            for (const auto& entry : mHud->getOpenPanels())
+            for (const auto& entry : mHud->getPanelHost().getOpenPanels())
                 if (auto* panel = dynamic_cast<cGamePanelYesNo*>(entry.second))
                     return panel;
             return nullptr;
@@ -330,10 +321,12 @@ namespace cafe::test
 
         mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
         {
-            cShownMarket market;
+            // The device shop shows over the café.
+            mWindows.mShown.insert(iCafeWindows::eWindow::DeviceShop);
             click();
             EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mCafe->getRegime().get()) << "the shop is in the way";
             EXPECT_TRUE(sign->isVisible());
+            mWindows.mShown.clear();
         }
         click();
         EXPECT_EQ(cCafeRegime::REGIME_OPEN, mCafe->getRegime().get());
@@ -393,7 +386,7 @@ namespace cafe::test
             const tez::Int moneyAtYes = mMoney->getMoney();
             tez::test::cCapturedLog log;
             cCafeeUpgradeButton::onSelectYes(panel);
-            mHud->removeOpenPanel(panel);
+            mHud->getPanelHost().removeOpenPanel(panel);
 
             const std::vector<cCafeeUpgradeButton*> after = cUpgradeButtons::getInstance()->getUpgradeButtons();
             if (c.bought)
@@ -429,11 +422,14 @@ namespace cafe::test
                 if (_taskType != "expand_territory")
                     return;
                 mEvents.push_back(_event);
-                findTaskProgressHandler(_taskType)(mTask, _event, _value, false);
+                findTaskProgressHandler(_taskType)(mTask, _event, *mSight, _value, false);
             }
             std::vector<sQuestEvent> mEvents;
             sQuestTask mTask;
+            const sQuestSight* mSight = nullptr;
         } quests;
+        const sQuestSight sight{mCafe->getQuestWorld(), *mDb};
+        quests.mSight = &sight;
         quests.mTask.mCount = 1;
         quests.mTask.mTargets = {{"3", 0, 0}};
         mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
@@ -444,7 +440,7 @@ namespace cafe::test
         cGamePanelYesNo* panel = question();
         ASSERT_NE(nullptr, panel);
         cCafeeUpgradeButton::onSelectYes(panel);
-        mHud->removeOpenPanel(panel);
+        mHud->getPanelHost().removeOpenPanel(panel);
         ASSERT_EQ(1, mCafe->getExpansion());
         ASSERT_EQ(1u, quests.mEvents.size());
         EXPECT_TRUE(quests.mEvents[0].mHasObject);

@@ -352,7 +352,7 @@ namespace cafe::test
         skip(4);
         expectText("table2", "21: discounted item");
         skip(4 + 8);
-        for (tez::UInt button = 0; button < cGameUI::STATUS_BUTTON_COUNT; ++button)
+        for (tez::UInt button = 0; button < cHudButtonHost::STATUS_BUTTON_COUNT; ++button)
             expectU32(0, "22: HUD button status");
         expectU32(uint32_t(cCafeRegime::REGIME_OPEN), "22: regime");
         expectU32(2, "23: exteriors");
@@ -520,18 +520,18 @@ namespace cafe::test
         reloadCafe();
         ASSERT_FALSE(loadFailed());
         EXPECT_TRUE(mLog.contains("Warning: The saved game regime 5 is not one a café can be saved in"));
-        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getRegime().getGameRegime());
         EXPECT_TRUE(mCafe->getVisitors().empty());
     }
 
     TEST_F(cCafeSave, ACafeClosedForArrangingComesBackEmpty)
     {
         buildBusyCafe();
-        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         mCafe->save();
         reloadCafe();
         ASSERT_FALSE(loadFailed());
-        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getRegime().getGameRegime());
         EXPECT_TRUE(mCafe->getVisitors().empty());
         EXPECT_EQ(tez::Int(mQueue->getPlaceCount()), mQueue->getFreeCount());
         for (const sActionPoint& point : mPoints->getActionPoints())

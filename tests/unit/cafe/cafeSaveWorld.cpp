@@ -167,7 +167,7 @@ namespace cafe::test
         std::ostringstream out;
         out << "money " << mMoney->getMoney() << " crystals " << mMoney->getCrystals() << "\n";
         out << "level " << mExperience->getLevel() << " experience " << mExperience->getExperience() << "\n";
-        out << "regime " << mHud->getGameRegime() << "\n";
+        out << "regime " << mHud->getRegime().getGameRegime() << "\n";
         out << "play time " << mCafe->getPlayTime() << " + " << mCafe->getPlayTimeFraction() << "\n";
         out << "unlocked " << recordIds(mCafe->getUnlockedDevices()) << "\n";
         out << "new devices " << recordIds(mCafe->getNewDevices()) << "\n";

@@ -323,11 +323,11 @@ namespace cafe::test
             tez::test::holdQueuePlace(*mQueue);   // nobody else gets in
         for (int frame = 0; frame < 98; ++frame)
             cafeFrame(1.0f);
-        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getRegime().getGameRegime());
         cafeFrame(1.0f);
-        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getGameRegime()) << "99.1 s";
+        EXPECT_EQ(cCafeRegime::REGIME_OPEN, mHud->getRegime().getGameRegime()) << "99.1 s";
         cafeFrame(1.0f);
-        EXPECT_EQ(cCafeRegime::REGIME_DAY_END, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_DAY_END, mHud->getRegime().getGameRegime());
         EXPECT_FLOAT_EQ(0.0f, mCafe->getDayTime());
         EXPECT_FLOAT_EQ(0.0f, mCafe->getNextVisitorCountdown());
         EXPECT_EQ(1u, mCafe->getVisitors().size());
@@ -351,7 +351,7 @@ namespace cafe::test
         cGamePersonal* waiter = mCafe->findPersonalByConfig("waiter1");
         const sPoleCell* entrance = mPole->getCell(mPole->getEnterPoint().mX, mPole->getEnterPoint().mY);
         barista->setSalaryTimer(1e6f);  // no payday during the walks
-        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         staffFrame(0.1f);
         EXPECT_TRUE(mCafe->isPersonalAway());
         mCafe->processPersonal();
@@ -365,7 +365,7 @@ namespace cafe::test
         EXPECT_EQ(entrance, waiter->getCellPos());
 
         place("table2", 5, 4);
-        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
         mCafe->processPersonal();
         EXPECT_TRUE(barista->isVisible());
         EXPECT_TRUE(waiter->isVisible());

@@ -313,6 +313,7 @@ namespace cafe::test
         mCafe = new cGameProfile();
         mCafe->setScene(mScene.get());
         mHud->attachCafe(*mCafe);
+        mCafe->setWindows(mWindows);
         mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
         mMoney = new cGameMoney(nullptr);
         mExperience = new cGameExperience(nullptr);

@@ -26,6 +26,7 @@
 #pragma once
 
 #include "Game/cGameProfile.h"
+#include "tezTestCafeWindows.h"
 #include "tezTestRandom.h"
 #include "tezTestSceneWorld.h"
 #include "utils/tezTime.h"
@@ -91,5 +92,7 @@ namespace cafe::test
         cGameExperience* mExperience = nullptr;
         cGameHand* mHand = nullptr;
         cGameProfile* mCafe = nullptr;
+        // The café's windows, until a test hands it others.
+        tez::test::cRecordingCafeWindows mWindows;
     };
 }

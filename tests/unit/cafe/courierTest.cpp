@@ -84,7 +84,7 @@ namespace cafe::test
                 mCourier = dynamic_cast<cCourier*>(mCafe->findPersonalByConfig("courier1"));
                 ASSERT_NE(nullptr, mCourier);
                 mMoney->setMoney(500, true);
-                mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+                mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
             }
 
             void hire()
@@ -205,13 +205,13 @@ namespace cafe::test
         play(0.1f);
         EXPECT_FALSE(mPhone->isRinging()) << "less money than the courier's salary";
         mMoney->setMoney(500, true);
-        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         const tez::Float left = mPhone->getRingTime();
         play(5.0f);
         EXPECT_FALSE(mPhone->isRinging());
         EXPECT_FLOAT_EQ(left, mPhone->getRingTime()) << "the cycle stands while the café is closed";
 
-        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
         EXPECT_TRUE(play(15.0f, [&] { return !mPhone->isRinging(); }));
         EXPECT_EQ(0.0f, mPhone->getRingTime());
         EXPECT_NEAR(25.0f, mCouriers->getNextOrderDelay(), 0.2f) << "a pause of the order time";
@@ -296,8 +296,8 @@ namespace cafe::test
         const sCase cases[] = {
             {"no courier", [] {}, 0},
             {"a courier the money cannot pay", [&] { hire(); mMoney->setMoney(14, true); }, 0},
-            {"the café closed", [&] { mMoney->setMoney(500, true); mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false); }, 0},
-            {"a pause", [&] { mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false); mCouriers->setNextOrderDelay(5.0f); }, 0},
+            {"the café closed", [&] { mMoney->setMoney(500, true); mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false); }, 0},
+            {"a pause", [&] { mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false); mCouriers->setNextOrderDelay(5.0f); }, 0},
             {"a delivery running", [&] { mCouriers->setNextOrderDelay(0.0f); mCouriers->setDeliveryTime(12.0f); }, 0},
             {"a taken order", [&] { mCouriers->setDeliveryTime(cCourierManager::kNoDelivery); mCouriers->setOrderTaken(true); }, 0},
             {"everything in place", [&] { mCouriers->setOrderTaken(false); }, 1},

@@ -106,7 +106,7 @@ TEST_P(cBuyDecisionTest, TheClickDecidesWhatThePurchaseIs)
     EXPECT_EQ(c.outcome == cDevicePurchase::OUT_NO_HINGED_POINT, mNoCupBoard->isVisible());
     EXPECT_EQ(c.outcome == cDevicePurchase::OUT_NO_PLACE, mNoMount->isVisible());
     EXPECT_EQ(c.outcome == cDevicePurchase::OUT_NO_OLD_STYLE, mNoOldStyle->isVisible());
-    const tez::Int regime = mHud->getGameRegime();
+    const tez::Int regime = mHud->getRegime().getGameRegime();
     EXPECT_EQ(c.outcome == cDevicePurchase::OUT_PLACING || c.outcome == cDevicePurchase::OUT_UPGRADING
                   ? tez::Int(cCafeRegime::REGIME_PLACING)
                   : tez::Int(cCafeRegime::REGIME_CLOSED),
@@ -143,7 +143,7 @@ TEST_F(cPurchaseTest, YesPaysTheDiscountedPriceOnceForEveryCopyAndReportsOnce)
     ASSERT_EQ(cDevicePurchase::OUT_PLACING, cDevicePurchase::buy(record("triple")));
     ASSERT_EQ(3, count("triple"));
     EXPECT_EQ(2u, mPut->getExtraDevices().size());
-    cGameDevice* first = mHud->getMovingActor();
+    cGameDevice* first = mHud->getDeviceMover().getMovingActor();
     ASSERT_NE(nullptr, first);
 
     cPutDevice::onYesButton(mPut->getYesButton());
@@ -154,8 +154,8 @@ TEST_F(cPurchaseTest, YesPaysTheDiscountedPriceOnceForEveryCopyAndReportsOnce)
         EXPECT_TRUE(device->getConfigId() != "triple" || device->isMounted());
     EXPECT_TRUE(mPut->getExtraDevices().empty());
     EXPECT_EQ((std::vector<std::string>{"buy_device_xxx triple", "items_on_location_xxx "}), questEvents());
-    EXPECT_EQ(tez::Int(cCafeRegime::REGIME_CLOSED), mHud->getGameRegime());
-    EXPECT_EQ(nullptr, mHud->getMovingActor());
+    EXPECT_EQ(tez::Int(cCafeRegime::REGIME_CLOSED), mHud->getRegime().getGameRegime());
+    EXPECT_EQ(nullptr, mHud->getDeviceMover().getMovingActor());
     EXPECT_FALSE(mPut->isVisible());
 }
 
@@ -174,7 +174,7 @@ TEST_F(cPurchaseTest, NoOrCloseTakesEveryCopyAwayUnpaid)
         EXPECT_TRUE(mPut->getExtraDevices().empty());
         EXPECT_EQ(100, mMoney->getMoney());
         EXPECT_TRUE(questEvents().empty());
-        EXPECT_EQ(tez::Int(cCafeRegime::REGIME_CLOSED), mHud->getGameRegime());
+        EXPECT_EQ(tez::Int(cCafeRegime::REGIME_CLOSED), mHud->getRegime().getGameRegime());
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(cPurchaseTest, ACopyWithoutRoomTakesTheWholePurchaseBack)
     EXPECT_EQ(cDevicePurchase::OUT_NO_PLACE, cDevicePurchase::buy(record("triple_tight")));
     EXPECT_EQ(0, count("triple_tight")) << "no device of the click stays";
     EXPECT_TRUE(mPut->getExtraDevices().empty());
-    EXPECT_EQ(nullptr, mHud->getMovingActor());
+    EXPECT_EQ(nullptr, mHud->getDeviceMover().getMovingActor());
     EXPECT_TRUE(mNoMount->isVisible());
     EXPECT_EQ(100, mMoney->getMoney());
 }
@@ -213,7 +213,7 @@ TEST_F(cPurchaseTest, AMovedDeviceGoesHomeOnNoAndStaysOnYes)
         // Picked up as the move regime's press does.
         kit->setSavedCell(kit->getCellPos());
         kit->mount(false, false);
-        mHud->setMovingActor(kit);
+        mHud->getDeviceMover().setMovingActor(kit);
         ASSERT_TRUE(mPut->isVisible());
         kit->setCellPos(5, 5);
 
@@ -228,8 +228,8 @@ TEST_F(cPurchaseTest, AMovedDeviceGoesHomeOnNoAndStaysOnYes)
         EXPECT_EQ(yes ? 5 : 3, cell->mRow);
         EXPECT_EQ(cell, kit->getSavedCell()) << "the cell it stands on is its home now";
         EXPECT_TRUE(kit->isMounted());
-        EXPECT_EQ(nullptr, mHud->getMovingActor());
-        EXPECT_EQ(tez::Int(cCafeRegime::REGIME_MOVING), mHud->getGameRegime()) << "the move regime goes on";
+        EXPECT_EQ(nullptr, mHud->getDeviceMover().getMovingActor());
+        EXPECT_EQ(tez::Int(cCafeRegime::REGIME_MOVING), mHud->getRegime().getGameRegime()) << "the move regime goes on";
         mCafe->removeDevice(kit);
         mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
     }
@@ -355,7 +355,7 @@ TEST_F(cPurchaseTest, UpgradeYesReplacesEveryDeviceOfTheOldRecordAndNoBringsItBa
         }
         EXPECT_EQ(yes ? std::vector<std::string>{"upgrade_device_xxx mixer2"} : std::vector<std::string>{},
                   questEvents());
-        EXPECT_EQ(tez::Int(cCafeRegime::REGIME_CLOSED), mHud->getGameRegime());
+        EXPECT_EQ(tez::Int(cCafeRegime::REGIME_CLOSED), mHud->getRegime().getGameRegime());
         while (!mCafe->getDevices().empty())
             mCafe->removeDevice(mCafe->getDevices().front());
     }

@@ -144,6 +144,11 @@ namespace purchase_test
         mNoCupBoard = new cNoCupBoard(nullptr);
         mNoOldStyle = new cNoOldStyleDevices(nullptr);
         mLimit = new cLimitDevice(nullptr);
+        mPanels.attach(*mPut);
+        mPanels.attach(*mUpgrade);
+        mPanels.attach(*mStyle);
+        mCafe->setWindows(mPanels);
+        mHud->setWindows(mPanels);
         mCafe->setStyle(cGameProfile::STYLE_TABLE2, "tables_0");
         mCafe->setStyle(cGameProfile::STYLE_BAR, "bar_0");
         mCafe->setStyle(cGameProfile::STYLE_SOFA, "sofas_0");
@@ -152,6 +157,9 @@ namespace purchase_test
 
     cPurchaseTest::~cPurchaseTest()
     {
+        mCafe->setWindows(mWindows);
+        mHud->setWindows(mWindows);
+        mPanels.forgetAll();
         for (tez::cView* view : std::initializer_list<tez::cView*>{mLimit, mNoOldStyle, mNoCupBoard, mNoFlower, mNoMount,
                                                                    mStyle, mUpgrade, mPut, mGrid})
             tez::test::discardNow(view);

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "cafeWorld.h"
+#include "Windows/cCafeWindows.h"
 #include "tezTestFakeResources.h"
 
 #include <memory>
@@ -70,6 +71,8 @@ namespace purchase_test
         cNoCupBoard* mNoCupBoard = nullptr;
         cNoOldStyleDevices* mNoOldStyle = nullptr;
         cLimitDevice* mLimit = nullptr;
+        // The café's and the HUD's windows: the three device panels above.
+        cCafeWindows mPanels;
 
     private:
         class cQuestRecorder;

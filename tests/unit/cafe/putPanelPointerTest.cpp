@@ -52,7 +52,7 @@ namespace purchase_test
         mPut->getNoButton()->setPosition(tez::cVector2(26, -4));
         mCafe->getRegime().set(cCafeRegime::REGIME_MOVING, false);
         kit->mount(false, false);
-        mHud->setMovingActor(kit);
+        mHud->getDeviceMover().setMovingActor(kit);
         mPut->placeAt(tez::cVector2(300, 400), tez::cRect());
         const tez::cVector2 yes = middleOf(*mPut->getYesButton());
         const tez::cVector2 away(700, 200);
@@ -90,7 +90,7 @@ namespace purchase_test
         EXPECT_FALSE(mPut->isMouseOver());
 
         // Let go, the panel claims nothing where its buttons stood.
-        mHud->setMovingActor(nullptr);
+        mHud->getDeviceMover().setMovingActor(nullptr);
         pointAt(yes);
         EXPECT_FALSE(mPut->isMouseOver());
         mCafe->removeDevice(kit);

@@ -7,18 +7,17 @@
 #include "Data/iQuestWorld.h"
 #include "Data/questTaskHandlers.h"
 #include "Data/sQuestEvent.h"
+#include "Data/sQuestSight.h"
 #include "Data/sQuestTask.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
-#include "tezTestDiscard.h"
 
 namespace cafe::test
 {
     TEST_F(cCafeTest, TheQuestRulesSeeTheRegimeLevelDevicesStylesExteriorsStaffAndExpansion)
     {
         mCafe->initDefault();
-        const iQuestWorld* world = iQuestWorld::getInstance();
-        ASSERT_NE(nullptr, world) << "the café publishes what the rules see";
+        const iQuestWorld* world = &mCafe->getQuestWorld();
 
         mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
         setLevel(3);
@@ -70,30 +69,24 @@ namespace cafe::test
         sQuestTask onLocation;
         onLocation.mCount = 3;
         onLocation.mTargets = {{"mixer2", 0, 0}};
+        const sQuestSight sight{mCafe->getQuestWorld(), *mDb};
         const tTaskProgressFunc recount = findTaskProgressHandler("items_on_location_xxx");
         ASSERT_NE(nullptr, recount);
         place("mixer2", 3, 7);
         cGameDevice* second = place("mixer2", 5, 7);
-        EXPECT_TRUE(recount(onLocation, sQuestEvent(), 0, false));
+        EXPECT_TRUE(recount(onLocation, sQuestEvent(), sight, 0, false));
         EXPECT_EQ(2u, onLocation.mCounter);
         mCafe->removeDevice(second);
-        EXPECT_TRUE(recount(onLocation, sQuestEvent(), 0, false));
+        EXPECT_TRUE(recount(onLocation, sQuestEvent(), sight, 0, false));
         EXPECT_EQ(1u, onLocation.mCounter) << "a device that left the café no longer counts";
 
         sQuestTask hire;
         hire.mCount = 1;
         hire.mTargets = {{"courier1", 0, 0}};
         const tTaskProgressFunc hired = findTaskProgressHandler("hire_personnel");
-        EXPECT_FALSE(hired(hire, sQuestEvent(), 0, false)) << "the courier is not at work";
+        EXPECT_FALSE(hired(hire, sQuestEvent(), sight, 0, false)) << "the courier is not at work";
         mCafe->addPersonalToScene("courier1");
-        EXPECT_TRUE(hired(hire, sQuestEvent(), 0, false));
+        EXPECT_TRUE(hired(hire, sQuestEvent(), sight, 0, false));
         EXPECT_EQ(1u, hire.mCounter);
-    }
-
-    TEST_F(cCafeTest, WithoutTheCafeTheQuestRulesSeeNone)
-    {
-        tez::test::discardNow(mCafe);
-        mCafe = nullptr;
-        EXPECT_EQ(nullptr, iQuestWorld::getInstance());
     }
 }

@@ -17,6 +17,7 @@
 #include "Hud/cGameUI.h"
 #include "Windows/cBookmarkButton.h"
 #include "Windows/cRecipeItem.h"
+#include "Windows/cCafeWindows.h"
 #include "Windows/cRecipesNew.h"
 #include "Windows/cRecipesView.h"
 #include "tezTestDiscard.h"
@@ -156,10 +157,14 @@ namespace cafe::test
             mCafe->checkRecipes(false);
             mBook = new cRecipesView(nullptr);
             mPanel = new cRecipesNew(nullptr);
+            mRecipeWindows.attach(*mPanel);
+            mCafe->setWindows(mRecipeWindows);
         }
 
         ~cRecipeWindowsTest() override
         {
+            mCafe->setWindows(mWindows);
+            mRecipeWindows.forgetAll();
             tez::test::discardNow(mPanel);
             tez::test::discardNow(mBook);
         }
@@ -187,6 +192,8 @@ namespace cafe::test
         tez::test::cFakeResources mResources;
         cRecipesView* mBook = nullptr;
         cRecipesNew* mPanel = nullptr;
+        // The café's windows: the new-recipes panel.
+        cCafeWindows mRecipeWindows;
     };
 
     TEST_F(cRecipeWindowsTest, APageListsWhatTheCafeCanMakeFirstEachPartByCostInTheBooksSwapOrder)

@@ -6,8 +6,11 @@
 // from the waiter over the serving table to the barista and back, and a
 // client that leaves in the middle. The clients are fake faces that record
 // what is done to them; the staff run on the café's frames.
+#include "Data/cEmptyQuestWorld.h"
 #include "Data/cGameDb.h"
+#include "Data/cNoQuestRecords.h"
 #include "Data/questTaskHandlers.h"
+#include "Data/sQuestSight.h"
 #include "Data/sQuestTask.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/iQuestEvents.h"
@@ -163,7 +166,7 @@ namespace cafe::test
                 ASSERT_NE(nullptr, mBarista);
                 ASSERT_NE(nullptr, mWaiter);
                 mMoney->setMoney(100000, true);
-                mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+                mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
                 mBarista->setCellPos(2, 1);
                 mWaiter->setCellPos(3, 1);
                 mMachine = place("coffee_machine", 2, 3);
@@ -299,9 +302,11 @@ namespace cafe::test
                 if (_taskType != "barista_cook_x_drinks")
                     return;
                 mCooks.push_back(_event.mId + " " + std::to_string(_value));
-                findTaskProgressHandler(_taskType)(mTask, _event, _value, false);
+                findTaskProgressHandler(_taskType)(mTask, _event, {mNoCafe, mNoRecords}, _value, false);
             }
             std::vector<std::string> mCooks;
+            cEmptyQuestWorld mNoCafe;
+            cNoQuestRecords mNoRecords;
             sQuestTask mTask;
         } quests;
         quests.mTask.mCount = 1;

@@ -64,11 +64,11 @@ namespace cafe::test
     TEST_F(cStaffTest, ABaristaIsPaidEverySalaryTimeWhileTheCafeIsOpen)
     {
         mMoney->setMoney(45, true);
-        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         work(25.0f, mBarista);
         EXPECT_EQ(45, mMoney->getMoney()) << "no salary is due while the café is arranged";
 
-        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
         work(9.9f, mBarista);
         EXPECT_EQ(45, mMoney->getMoney());
         work(0.2f, mBarista);
@@ -97,7 +97,7 @@ namespace cafe::test
     TEST_F(cStaffTest, AMemberUnpaidForFiredTimeQuitsAndWalksOutFired)
     {
         mMoney->setMoney(0, true);
-        mHud->setGameRegime(cCafeRegime::REGIME_DAY_END, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_DAY_END, false);
         work(10.05f, mBarista);
         ASSERT_TRUE(mBarista->isNeedMoney());
         // Two more expiries only retry the payment; the quit countdown runs on.
@@ -112,7 +112,7 @@ namespace cafe::test
     TEST_F(cStaffTest, ACourierHasNoSalaryCountdownAndPaysWhenItsWorkAsks)
     {
         mMoney->setMoney(100, true);
-        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
         work(60.0f, mCourier);
         EXPECT_EQ(100, mMoney->getMoney());
         EXPECT_TRUE(mCourier->paySalary());
@@ -149,7 +149,7 @@ namespace cafe::test
         for (const sCase& c : cases)
         {
             SCOPED_TRACE(c.name);
-            mHud->setGameRegime(c.regime, false);
+            mHud->getRegime().setGameRegime(c.regime, false);
             mCafe->setPersonalAway(c.away);
             EXPECT_FLOAT_EQ(mBarista->getBareSpeed() * c.baristaCoef, mBarista->getSpeed());
             EXPECT_FLOAT_EQ(mBarista->getBareRotSpeed() * c.baristaTurnCoef, mBarista->getRotSpeed());
@@ -245,7 +245,7 @@ namespace cafe::test
 
     TEST_F(cStaffTest, AWalkToTheCellItStandsOnEndsAtOnceAndOneThatCannotBeMadePutsTheMemberThere)
     {
-        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
         mBarista->setCellPos(6, 6);
         cActorStateMachine<cBarista>& machine = mBarista->getMachine();
         machine.switchState(std::make_unique<cPersonageStateMove<cBarista>>(mBarista, mPole->getCell(6, 6)));
@@ -279,7 +279,7 @@ namespace cafe::test
 
     TEST_F(cStaffTest, WalkingOutWhileTheCafeIsOpenEndsAtOnceAndTheMemberStays)
     {
-        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
         mBarista->setCellPos(6, 6);
         cActorStateMachine<cBarista>& machine = mBarista->getMachine();
         machine.switchState(std::make_unique<cPersonageStateMoveOut<cBarista>>(mBarista));
@@ -290,7 +290,7 @@ namespace cafe::test
 
     TEST_F(cStaffTest, AFiredMemberNoLongerOnTheStaffIsStillHiddenAndDisabled)
     {
-        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         mCafe->removePersonalFromScene("barista1");
         mBarista->setVisible(true, true);
         mBarista->setEnabled(true, true);

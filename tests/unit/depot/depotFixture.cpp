@@ -40,12 +40,16 @@ namespace depot::test
         mCafe = new cGameProfile();
         mHud->attachCafe(*mCafe);
         mMoney = new cGameMoney(mRoot);
+        mCafe->setWindows(mWindows);
+        mHud->setWindows(mWindows);
+        mMoney->setWindows(mWindows);
     }
 
     cDepotTest::~cDepotTest() = default;
 
     void cDepotTest::TearDown()
     {
+        mWindows.forgetAll();
         tez::test::discardNow(mRoot);
         tez::test::discardNow(mHud);
         tez::test::discardNow(mCafe);
@@ -57,7 +61,9 @@ namespace depot::test
 
     cGameDepot* cDepotTest::makeDepot()
     {
-        return new cGameDepot(mRoot);
+        cGameDepot* depot = new cGameDepot(mRoot);
+        mWindows.attach(*depot);
+        return depot;
     }
 
     const sDepotProductConfig& cDepotTest::product(const std::string& _id) const

@@ -7,6 +7,7 @@
 // of the game does.
 #pragma once
 
+#include "Windows/cCafeWindows.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
@@ -74,6 +75,9 @@ namespace depot::test
         cGameUI* mHud = nullptr;
         cGameProfile* mCafe = nullptr;
         cGameMoney* mMoney = nullptr;
+        // The windows of the café, the HUD and the money: the depot made by
+        // makeDepot, and what a test attaches.
+        cCafeWindows mWindows;
         tez::cView* mRoot = nullptr;
 
     private:

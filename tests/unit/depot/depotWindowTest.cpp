@@ -217,7 +217,7 @@ namespace
 
         cGameUI::onDepot(nullptr);
         EXPECT_TRUE(mLog.contains("cGameUI::showDepot: the café has no depot window to show"));
-        EXPECT_TRUE(mHud->isHudEnabled()) << "without a depot the HUD stays with the player";
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled()) << "without a depot the HUD stays with the player";
 
         cGameDepot* depot = makeDepot();
         EXPECT_TRUE(mHud->getDepotButtonBack()->isOwnVisible()) << "the depot's plaque shows with a depot";
@@ -227,13 +227,13 @@ namespace
         frames(64);
         EXPECT_TRUE(depot->isVisible());
         EXPECT_TRUE(depot->isEnabledInChain());
-        EXPECT_FALSE(mHud->isHudEnabled());
+        EXPECT_FALSE(mHud->getPanelHost().isHudEnabled());
         EXPECT_FALSE(depot->getNoGoodsTip()->isOwnVisible());
 
         clickView(*depot->getCloseButton());
         frames(64);
         EXPECT_FALSE(depot->isVisible());
-        EXPECT_TRUE(mHud->isHudEnabled()) << "closing gives the HUD back";
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled()) << "closing gives the HUD back";
     }
 
     TEST_F(DepotWindow, AFillingCountHidesTheNoGoodsTipThatPointsAtItsProductOnly)
@@ -251,7 +251,7 @@ namespace
     TEST_F(DepotWindow, TheCrystalMarketShowsForItsCallerWithASaleWhileCrystalsAreDiscounted)
     {
         cCrystalMarket* market = new cCrystalMarket(mRoot);
-        EXPECT_EQ(market, iCrystalMarket::getInstance());
+        EXPECT_EQ(market, cCrystalMarket::getInstance());
         EXPECT_EQ(3u, market->getOffers().size());
 
         tez::cView* caller = new tez::cView(mRoot);
@@ -263,7 +263,7 @@ namespace
         EXPECT_FALSE(caller->isOwnEnabled());
         EXPECT_FALSE(market->hasSale());
         EXPECT_FALSE(market->getSaleSticker()->isOwnVisible());
-        EXPECT_TRUE(mHud->isHudEnabled()) << "with a caller the HUD is left alone";
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled()) << "with a caller the HUD is left alone";
         clickView(*market->getCloseButton());
         frames(64);
         EXPECT_FALSE(market->isVisible());
@@ -275,10 +275,10 @@ namespace
         frames(64);
         EXPECT_TRUE(market->hasSale());
         EXPECT_TRUE(market->getSaleSticker()->isOwnVisible());
-        EXPECT_FALSE(mHud->isHudEnabled());
+        EXPECT_FALSE(mHud->getPanelHost().isHudEnabled());
         clickView(*market->getCloseButton());
         frames(64);
-        EXPECT_TRUE(mHud->isHudEnabled());
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled());
     }
 
     TEST_F(DepotWindow, TheShopsUnlockButtonShortOfCrystalsOpensTheCrystalMarketAndOnlyLogsWithoutOne)
@@ -296,14 +296,15 @@ namespace
 
         cDeviceBox::onUnlockButton(box->getUnlockButton());
         EXPECT_TRUE(mLog.contains("cDeviceBox::onUnlockButton: no crystal market window to sell crystals for espresso"));
-        EXPECT_TRUE(mHud->isHudEnabled());
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled());
 
         // Without a shop to disable, the crystal market stops the HUD behind it.
         cCrystalMarket* market = new cCrystalMarket(mRoot);
+        mWindows.attach(*market);
         cDeviceBox::onUnlockButton(box->getUnlockButton());
         frames(64);
         EXPECT_TRUE(market->isVisible());
         EXPECT_EQ(nullptr, market->getCaller());
-        EXPECT_FALSE(mHud->isHudEnabled());
+        EXPECT_FALSE(mHud->getPanelHost().isHudEnabled());
     }
 }

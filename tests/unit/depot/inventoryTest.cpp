@@ -176,7 +176,7 @@ namespace
         cInventoryManager::onInventoryButton(nullptr);
         frames(64);
         ASSERT_TRUE(window.isVisible());
-        EXPECT_FALSE(mHud->isHudEnabled());
+        EXPECT_FALSE(mHud->getPanelHost().isHudEnabled());
         const cInventoryItem* crate = button(window, "milk_can");
         ASSERT_NE(nullptr, crate);
         EXPECT_EQ(pictureOf("game/ui/depot_milk_can.png"), crate->getIcon()->getPictureName());
@@ -220,7 +220,7 @@ namespace
 
         clickView(*window.getCloseButton());
         frames(64);
-        EXPECT_TRUE(mHud->isHudEnabled());
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled());
     }
 
     TEST_F(Inventory, ItemRewardsGoToTheInventoryByKindAndAreOnlyLoggedWithoutOne)
@@ -248,11 +248,12 @@ namespace
         }
         cInventoryManager::onInventoryButton(nullptr);
         EXPECT_TRUE(mLog.contains("cInventoryManager::onInventoryButton: the café has no inventory to show"));
-        EXPECT_TRUE(mHud->isHudEnabled());
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled());
 
         for (const sCase& c : cases)
         {
             cInventoryManager inventory(mRoot);
+            mWindows.attach(inventory);
             reward.mId = c.reward;
             cRewardManager::applyReward(reward);
             const sInventoryItem* kept = inventory.findItem("parcel");

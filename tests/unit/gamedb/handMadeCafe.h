@@ -1,5 +1,5 @@
-// A café for the quest task rules whose every answer the test sets,
-// published as the rules' café while it exists.
+// A café for the quest task rules whose every answer the test sets, handed
+// to the rules in their sight.
 #pragma once
 
 #include "Data/iQuestWorld.h"

@@ -10,9 +10,9 @@ namespace gamedb::test
     namespace
     {
         void hint(tez::cView*) {}
-        tez::Bool progress(sQuestTask&, const sQuestEvent&, tez::Int, tez::Bool) { return true; }
-        tez::Bool condition() { return false; }
-        tez::Bool otherCondition() { return true; }
+        tez::Bool progress(sQuestTask&, const sQuestEvent&, const sQuestSight&, tez::Int, tez::Bool) { return true; }
+        tez::Bool condition(const sQuestSight&) { return false; }
+        tez::Bool otherCondition(const sQuestSight&) { return true; }
     }
 
     TEST_F(cGameDbTest, TaskTypesBindTheHandlersRegisteredForTheirIds)

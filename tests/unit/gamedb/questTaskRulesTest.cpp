@@ -1,9 +1,11 @@
 // The progress rules and conditions of the quest task types, over a small
 // database (an upgrade chain of machines, style items of a table and of the
 // sofas, two staff records) and a café the test sets up by hand.
+#include "Data/cEmptyQuestWorld.h"
 #include "Data/questTaskConditions.h"
 #include "Data/questTaskProgress.h"
 #include "Data/sQuestEvent.h"
+#include "Data/sQuestSight.h"
 #include "Data/sQuestTask.h"
 #include "Data/sRecipeConfig.h"
 #include "tezTestGameDb.h"
@@ -68,13 +70,13 @@ namespace gamedb::test
             tez::UInt counter;
         };
 
-        void expectRule(tTaskProgressFunc _rule, std::vector<sRuleCase> _cases)
+        void expectRule(const sQuestSight& _sight, tTaskProgressFunc _rule, std::vector<sRuleCase> _cases)
         {
             for (sRuleCase& c : _cases)
             {
                 const std::vector<sQuestTarget> targets = c.task.mTargets;
                 const tez::UInt count = c.task.mCount;
-                EXPECT_EQ(c.result, _rule(c.task, c.event, c.value, false)) << c.name;
+                EXPECT_EQ(c.result, _rule(c.task, c.event, _sight, c.value, false)) << c.name;
                 EXPECT_EQ(c.counter, c.task.mCounter) << c.name;
                 EXPECT_EQ(count, c.task.mCount) << c.name << ": the Count stays";
                 EXPECT_EQ(targets.size(), c.task.mTargets.size()) << c.name << ": the targets stay";
@@ -89,6 +91,9 @@ namespace gamedb::test
                 write("g.xml", "<Device/>");
                 load(document(kRulesDatabase));
             }
+
+            // The hand-made café and the loaded records.
+            sQuestSight sight() const { return {mWorld, *mDb}; }
 
             cHandMadeCafe mWorld;
         };
@@ -107,14 +112,14 @@ namespace gamedb::test
                                sCase{"recheck", progressRecheck, true, 2}})
         {
             sQuestTask task = taskOf({}, 5, 2);
-            EXPECT_EQ(c.result, c.rule(task, sQuestEvent::text("x"), 4, false)) << c.name;
+            EXPECT_EQ(c.result, c.rule(task, sQuestEvent::text("x"), sight(), 4, false)) << c.name;
             EXPECT_EQ(c.counter, task.mCounter) << c.name;
         }
     }
 
     TEST_F(cQuestRulesTest, AMatchingTargetCountsOncePerEventWhateverMatchesAfterIt)
     {
-        expectRule(progressMatchTarget,
+        expectRule(sight(), progressMatchTarget,
                    {{"the second target", taskOf({"latte", "mocha"}), sQuestEvent::text("mocha"), 0, true, 1},
                     {"two equal targets", taskOf({"mocha", "mocha"}), sQuestEvent::text("mocha"), 0, true, 1},
                     {"another letter case", taskOf({"mocha"}), sQuestEvent::text("Mocha"), 0, false, 0},
@@ -128,7 +133,7 @@ namespace gamedb::test
         const sRecipeConfig mocha = recipe("mocha", sRecipeConfig::KIND_DRINK);
         const sRecipeConfig muffin = recipe("muffin", sRecipeConfig::KIND_CAKE);
         const sRecipeConfig sundae = recipe("sundae", sRecipeConfig::KIND_ICE_CREAM);
-        expectRule(progressMakeDrink,
+        expectRule(sight(), progressMakeDrink,
                    {{"drinks: a drink", taskOf({"drinks"}), &latte, 0, true, 1},
                     {"drinks: a dessert", taskOf({"drinks"}), &muffin, 0, false, 0},
                     {"drinks: an ice cream", taskOf({"drinks"}), &sundae, 0, false, 0},
@@ -177,7 +182,7 @@ namespace gamedb::test
             sQuestTask task = taskOf({});
             for (const char* id : c.targets)
                 task.mTargets.push_back({id, 0, 0});
-            EXPECT_EQ(c.counts, progressUpgradeDevice(task, c.event, 0, false)) << c.name;
+            EXPECT_EQ(c.counts, progressUpgradeDevice(task, c.event, sight(), 0, false)) << c.name;
             EXPECT_EQ(c.counts ? 1u : 0u, task.mCounter) << c.name;
         }
     }
@@ -187,11 +192,11 @@ namespace gamedb::test
         mWorld.mExteriors = {"awning"};
         mWorld.mStaff["barista1"] = {true, 0, 0};
         mWorld.mStaff["waiter1"] = {false, 0, 0};
-        expectRule(progressBuyExterior,
+        expectRule(sight(), progressBuyExterior,
                    {{"the event's exterior", taskOf({"lantern"}), sQuestEvent::text("lantern"), 0, true, 1},
                     {"bought before", taskOf({"lantern", "awning"}), sQuestEvent(), 0, true, 1},
                     {"neither", taskOf({"lantern"}), sQuestEvent::text("sign"), 0, false, 0}});
-        expectRule(progressHirePersonnel,
+        expectRule(sight(), progressHirePersonnel,
                    {{"the event's staff", taskOf({"waiter1"}), sQuestEvent::text("waiter1"), 0, true, 1},
                     {"at work already", taskOf({"barista1"}), sQuestEvent(), 0, true, 1},
                     {"kept but not at work", taskOf({"waiter1"}), sQuestEvent(), 0, false, 0},
@@ -226,7 +231,7 @@ namespace gamedb::test
             if (c.hasMember)
                 mWorld.mStaff["barista1"] = {true, c.shopLevel, 0};
             sQuestTask task = taskOf(barista2);
-            EXPECT_EQ(c.counts, progressPersonnelLevel(task, c.event, c.value, false)) << c.name;
+            EXPECT_EQ(c.counts, progressPersonnelLevel(task, c.event, sight(), c.value, false)) << c.name;
             EXPECT_EQ(c.counts ? 1u : 0u, task.mCounter) << c.name;
         }
     }
@@ -250,24 +255,24 @@ namespace gamedb::test
             mWorld.mExpansionLevel = c.current;
             sQuestTask task = taskOf({c.target});
             const sQuestEvent event = c.bought ? sQuestEvent::number(c.bought) : sQuestEvent();
-            EXPECT_EQ(c.counts, progressExpandTerritory(task, event, 0, false))
+            EXPECT_EQ(c.counts, progressExpandTerritory(task, event, sight(), 0, false))
                 << "target \"" << c.target << "\" at expansion level " << c.current << ", bought " << c.bought;
         }
     }
 
     TEST_F(cQuestRulesTest, HandedProductsBaristaCooksAndGroupsCountAtTheirTarget)
     {
-        expectRule(progressOneHand,
+        expectRule(sight(), progressOneHand,
                    {{"three at once", taskOf({{"", 0, 2}, {"", 0, 3}}), sQuestEvent::number(3), 0, true, 1},
                     {"two at once", taskOf({{"", 0, 3}}), sQuestEvent::number(2), 0, false, 0}});
-        expectRule(progressBaristaCook,
+        expectRule(sight(), progressBaristaCook,
                    {{"two components", taskOf({{"barista1", 0, 2}}), sQuestEvent::text("barista1"), 2, true, 1},
                     {"three components", taskOf({{"barista1", 0, 2}}), sQuestEvent::text("barista1"), 3, false, 0},
                     {"the later entry", taskOf({{"barista1", 0, 2}, {"barista1", 0, 3}}),
                      sQuestEvent::text("barista1"), 3, true, 1},
                     {"another barista", taskOf({{"barista1", 0, 2}}), sQuestEvent::text("barista2"), 2, false, 0},
                     {"a negative count", taskOf({{"barista1", 0, 0}}), sQuestEvent::text("barista1"), -1, false, 0}});
-        expectRule(progressGroupServiced,
+        expectRule(sight(), progressGroupServiced,
                    {{"the group", taskOf({"family"}), sQuestEvent::visitor("c_dad", "family", "mood3"), 0, true, 1},
                     {"another group", taskOf({"family"}), sQuestEvent::visitor("c_dad", "trio", "mood3"), 0, false, 0}});
     }
@@ -278,19 +283,19 @@ namespace gamedb::test
         const sQuestEvent content = sQuestEvent::visitor("a_man", "", "mood5");
         sQuestTask task = taskOf({}, 5);
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(progressHappyStreak(task, happy, 0, false));
+            EXPECT_TRUE(progressHappyStreak(task, happy, sight(), 0, false));
         EXPECT_EQ(3u, task.mCounter);
-        EXPECT_TRUE(progressHappyStreak(task, content, 0, false)) << "a broken streak asks for a recheck too";
+        EXPECT_TRUE(progressHappyStreak(task, content, sight(), 0, false)) << "a broken streak asks for a recheck too";
         EXPECT_EQ(0u, task.mCounter);
         for (int i = 0; i < 5; ++i)
-            progressHappyStreak(task, happy, 0, false);
-        EXPECT_TRUE(progressHappyStreak(task, content, 0, false));
+            progressHappyStreak(task, happy, sight(), 0, false);
+        EXPECT_TRUE(progressHappyStreak(task, content, sight(), 0, false));
         EXPECT_EQ(5u, task.mCounter) << "a complete streak stays complete";
     }
 
     TEST_F(cQuestRulesTest, HappyClientsCountForTheirCustomerOrAnEmptyTarget)
     {
-        expectRule(progressHappyClient,
+        expectRule(sight(), progressHappyClient,
                    {{"the customer, happiest", taskOf({"student"}), sQuestEvent::visitor("student", "", "mood6"), 0,
                      true, 1},
                     {"the customer, less happy", taskOf({"student"}), sQuestEvent::visitor("student", "", "mood5"), 0,
@@ -304,7 +309,7 @@ namespace gamedb::test
     TEST_F(cQuestRulesTest, AServedDrinkCountsWhenBothTheRecipeAndTheCustomerAreTargets)
     {
         const sRecipeConfig latte = recipe("latte", sRecipeConfig::KIND_DRINK);
-        expectRule(progressServeDrink,
+        expectRule(sight(), progressServeDrink,
                    {{"both", taskOf({"student", "latte"}), sQuestEvent(&latte).withCustomer("student"), 0, true, 1},
                     {"another customer", taskOf({"student", "latte"}), sQuestEvent(&latte).withCustomer("pensioner"),
                      0, false, 0},
@@ -317,28 +322,28 @@ namespace gamedb::test
         sQuestTask task = taskOf({"mixer", "mixer2"});
         mWorld.mMounted = {{"mixer", 2}, {"mixer2", 1}};
         mWorld.mUpgraded = {"mixer"};
-        EXPECT_TRUE(progressItemsOnLocation(task, sQuestEvent(), 0, false));
+        EXPECT_TRUE(progressItemsOnLocation(task, sQuestEvent(), sight(), 0, false));
         EXPECT_EQ(4u, task.mCounter) << "two and one mounted, and mixer's later stage";
-        EXPECT_FALSE(progressItemsOnLocation(task, sQuestEvent(), 0, false)) << "the same total";
+        EXPECT_FALSE(progressItemsOnLocation(task, sQuestEvent(), sight(), 0, false)) << "the same total";
         EXPECT_EQ(4u, task.mCounter);
         mWorld.mMounted.erase("mixer");
-        EXPECT_TRUE(progressItemsOnLocation(task, sQuestEvent(), 0, false));
+        EXPECT_TRUE(progressItemsOnLocation(task, sQuestEvent(), sight(), 0, false));
         EXPECT_EQ(2u, task.mCounter) << "two mixers left the café";
 
         sQuestTask empty = taskOf({}, 3, 2);
-        EXPECT_TRUE(progressItemsOnLocation(empty, sQuestEvent(), 0, false));
+        EXPECT_TRUE(progressItemsOnLocation(empty, sQuestEvent(), sight(), 0, false));
         EXPECT_EQ(0u, empty.mCounter) << "no targets total 0";
     }
 
     TEST_F(cQuestRulesTest, AmountsAddToTheCounter)
     {
-        expectRule(progressAddEvent, {{"seven", taskOf({}), sQuestEvent::number(7), 0, true, 7}});
-        expectRule(progressAddValue,
+        expectRule(sight(), progressAddEvent, {{"seven", taskOf({}), sQuestEvent::number(7), 0, true, 7}});
+        expectRule(sight(), progressAddValue,
                    {{"the target's amount", taskOf({"milk"}), sQuestEvent::text("milk"), 30, true, 30},
                     {"another product", taskOf({"milk"}), sQuestEvent::text("cream"), 30, false, 0},
                     {"a negative amount adds nothing", taskOf({"milk"}), sQuestEvent::text("milk"), -5, true, 0}});
         sQuestTask nearlyFull = taskOf({}, 5, 0xFFFFFFF0u);
-        progressAddEvent(nearlyFull, sQuestEvent::number(100), 0, false);
+        progressAddEvent(nearlyFull, sQuestEvent::number(100), sight(), 0, false);
         EXPECT_EQ(0xFFFFFFFFu, nearlyFull.mCounter) << "the counter stops at its largest value";
     }
 
@@ -367,7 +372,7 @@ namespace gamedb::test
             if (c.hasMember)
                 mWorld.mStaff["barista1"] = {true, 0, c.salary};
             sQuestTask task = taskOf(barista2);
-            EXPECT_EQ(c.counts, progressSalary(task, c.event, c.value, false)) << c.name;
+            EXPECT_EQ(c.counts, progressSalary(task, c.event, sight(), c.value, false)) << c.name;
             EXPECT_EQ(c.counts ? 1u : 0u, task.mCounter) << c.name;
         }
     }
@@ -393,10 +398,10 @@ namespace gamedb::test
         {
             mWorld.mRegime = c.regime;
             mWorld.mLevel = c.level;
-            EXPECT_EQ(c.closed, conditionCafeClosed()) << c.name;
-            EXPECT_EQ(c.open, conditionCafeOpen()) << c.name;
-            EXPECT_EQ(c.exterior, conditionExteriorHint()) << c.name;
-            EXPECT_EQ(c.staff, conditionStaffHint()) << c.name;
+            EXPECT_EQ(c.closed, conditionCafeClosed(sight())) << c.name;
+            EXPECT_EQ(c.open, conditionCafeOpen(sight())) << c.name;
+            EXPECT_EQ(c.exterior, conditionExteriorHint(sight())) << c.name;
+            EXPECT_EQ(c.staff, conditionStaffHint(sight())) << c.name;
         }
     }
 
@@ -404,15 +409,15 @@ namespace gamedb::test
     TEST_F(cGameDbTest, WithoutACafeTheRulesSeeAnEmptyOneOpenAtLevelZero)
     {
         write("g.xml", "<Device/>");
-        load(document(kRulesDatabase));
-        ASSERT_EQ(nullptr, iQuestWorld::getInstance());
-        EXPECT_FALSE(conditionCafeClosed());
-        EXPECT_TRUE(conditionCafeOpen());
-        EXPECT_TRUE(conditionStaffHint()) << "level 0 is below 3";
+        const cEmptyQuestWorld noCafe;
+        const sQuestSight sight{noCafe, load(document(kRulesDatabase))};
+        EXPECT_FALSE(conditionCafeClosed(sight));
+        EXPECT_TRUE(conditionCafeOpen(sight));
+        EXPECT_TRUE(conditionStaffHint(sight)) << "level 0 is below 3";
         sQuestTask mixers = taskOf({"mixer"});
-        EXPECT_FALSE(progressUpgradeDevice(mixers, sQuestEvent(), 0, false));
-        EXPECT_FALSE(progressItemsOnLocation(mixers, sQuestEvent(), 0, false));
+        EXPECT_FALSE(progressUpgradeDevice(mixers, sQuestEvent(), sight, 0, false));
+        EXPECT_FALSE(progressItemsOnLocation(mixers, sQuestEvent(), sight, 0, false));
         sQuestTask first = taskOf({"0"});
-        EXPECT_TRUE(progressExpandTerritory(first, sQuestEvent(), 0, false)) << "the first expansion, level 0";
+        EXPECT_TRUE(progressExpandTerritory(first, sQuestEvent(), sight, 0, false)) << "the first expansion, level 0";
     }
 }

@@ -4,6 +4,7 @@
 #include "Data/questTaskConditions.h"
 #include "Data/questTaskHandlers.h"
 #include "Data/questTaskProgress.h"
+#include "Data/sQuestSight.h"
 #include "tezTestGameDb.h"
 #include "handMadeCafe.h"
 
@@ -76,7 +77,7 @@ namespace gamedb::test
             {"musician_play", progressCount, conditionNever},
         };
 
-        tez::Bool laterCondition() { return true; }
+        tez::Bool laterCondition(const sQuestSight&) { return true; }
         void laterHint(tez::cView*) {}
     }
 
@@ -129,13 +130,14 @@ namespace gamedb::test
         const sTaskConfig& shop = db.getTasks().at("buy_device_xxx");
         EXPECT_EQ(nullptr, photo.mHint);
         cHandMadeCafe cafe;
+        const sQuestSight sight{cafe, db};
         for (tez::UInt regime : {0u, 1u, 2u, 6u, 8u})
         {
             cafe.mRegime = regime;
-            EXPECT_TRUE(photo.mCondition()) << regime;
-            EXPECT_FALSE(clean.mCondition()) << regime;
-            EXPECT_EQ(regime != 8, serving.mCondition()) << regime;
-            EXPECT_EQ(regime == 8, shop.mCondition()) << regime;
+            EXPECT_TRUE(photo.mCondition(sight)) << regime;
+            EXPECT_FALSE(clean.mCondition(sight)) << regime;
+            EXPECT_EQ(regime != 8, serving.mCondition(sight)) << regime;
+            EXPECT_EQ(regime == 8, shop.mCondition(sight)) << regime;
         }
     }
 }

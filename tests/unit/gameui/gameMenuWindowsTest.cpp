@@ -26,7 +26,7 @@ namespace gameui::test
     {
         cGameMenu* menu = new cGameMenu(mRoot);
         cOptions* options = new cOptions();
-        mHud->showGameMenu();
+        mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);
         ASSERT_TRUE(menu->isEnabledInChain());
 
@@ -46,7 +46,7 @@ namespace gameui::test
         EXPECT_TRUE(menu->isVisible());
         EXPECT_TRUE(menu->isEnabledInChain());
         EXPECT_FALSE(mHud->isEnabledInChain());
-        EXPECT_TRUE(mHud->isMenuMode());
+        EXPECT_TRUE(mHud->getPanelHost().isMenuMode());
 
         // The menu's own Escape gives the café back.
         pressKey(OIS::KC_ESCAPE);
@@ -60,7 +60,7 @@ namespace gameui::test
     TEST_F(cGameUITest, WithoutAnOptionsWindowTheOptionsButtonLeavesTheMenuUp)
     {
         cGameMenu* menu = new cGameMenu(mRoot);
-        mHud->showGameMenu();
+        mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);
         cGameMenu::onOptions(menu->getOptionsButton());
         frames(kSettleFrames);
@@ -82,14 +82,14 @@ namespace gameui::test
             shop->show();
             if (menuUp)
             {
-                mHud->showGameMenu();
+                mHud->getPanelHost().showGameMenu();
                 frames(kSettleFrames);
                 ASSERT_TRUE(menu->isVisible());
             }
 
             menu->showExitDialog();
             EXPECT_TRUE(mLog.contains("Game menu: the exit question is asked"));
-            EXPECT_TRUE(mHud->isMenuMode());
+            EXPECT_TRUE(mHud->getPanelHost().isMenuMode());
             EXPECT_FALSE(shop->isVisible()) << "the other windows close";
             EXPECT_FALSE(menu->isVisible()) << "the menu goes at once";
             EXPECT_FALSE(mHud->isEnabledInChain());
@@ -105,7 +105,7 @@ namespace gameui::test
             EXPECT_TRUE(mLog.contains("Game menu: the player stays"));
             EXPECT_FALSE(exit->isVisible());
             EXPECT_FALSE(menu->isVisible());
-            EXPECT_FALSE(mHud->isMenuMode());
+            EXPECT_FALSE(mHud->getPanelHost().isMenuMode());
             EXPECT_TRUE(mHud->isEnabledInChain()) << "the café plays on";
             EXPECT_FALSE(mShadow->isOwnVisible());
             tez::test::discardNow(shop);
@@ -119,7 +119,7 @@ namespace gameui::test
         cGameMenu* menu = new cGameMenu(mRoot);
         cExit* exit = new cExit(mRoot);
         cOptions* options = new cOptions();
-        mHud->showGameMenu();
+        mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);
         cGameMenu::onOptions(menu->getOptionsButton());
         frames(kSettleFrames);
@@ -148,7 +148,7 @@ namespace gameui::test
         cGameMenu* menu = new cGameMenu(mRoot);
         cExitGame* leave = new cExitGame(mRoot, nullptr);
         cExit* exit = new cExit(mRoot);
-        mHud->showGameMenu();
+        mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);
         cGameMenu::onMainMenu(menu->getMainMenuButton());
         frames(kSettleFrames);

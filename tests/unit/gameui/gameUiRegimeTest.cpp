@@ -38,7 +38,7 @@ namespace gameui::test
         std::vector<uint32_t> save()
         {
             cDataWriter writer;
-            mHud->serialize(writer);
+            mHud->getButtonSave().serialize(writer);
             return words(writer);
         }
 
@@ -47,7 +47,7 @@ namespace gameui::test
         {
             cDataReader reader;
             reader.setData(_values.data(), tez::UInt(_values.size() * 4));
-            mHud->serialize(reader);
+            mHud->getButtonSave().serialize(reader);
             EXPECT_FALSE(reader.hasFailed()) << reader.getFailure();
             EXPECT_TRUE(reader.atEnd());
         }
@@ -55,7 +55,7 @@ namespace gameui::test
 
     TEST_F(cGameUIRegime, TheSaveSectionHoldsTheSevenStatusesAndComesBackWhole)
     {
-        const tez::Int statuses[cGameUI::STATUS_BUTTON_COUNT] = {2, 1, 0, 1, 2, 1, 0};
+        const tez::Int statuses[cHudButtonHost::STATUS_BUTTON_COUNT] = {2, 1, 0, 1, 2, 1, 0};
         mHud->getRecipesButton()->setStatus(statuses[0]);
         mHud->getShopButton()->setStatus(statuses[1]);
         mHud->getPhotoButton()->setStatus(statuses[2]);
@@ -63,20 +63,20 @@ namespace gameui::test
         mHud->getLotteryButton()->setStatus(statuses[4]);
         mHud->getHideButton()->setStatus(statuses[5]);
         mHud->getMoveButton()->setStatus(statuses[6]);
-        mHud->setGameRegime(cCafeRegime::REGIME_SELLING, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_SELLING, false);
         const std::vector<uint32_t> saved = save();
         EXPECT_EQ((std::vector<uint32_t>{2, 1, 0, 1, 2, 1, 0}), saved) << "the regime is the café's row";
-        EXPECT_EQ(&mHud->getSaveSection(iCafeHud::SECTION_BUTTONS), static_cast<iSaveSection*>(mHud));
+        EXPECT_EQ(&mHud->getCafeHud().getSaveSection(iCafeHud::SECTION_BUTTONS), static_cast<iSaveSection*>(&mHud->getButtonSave()));
 
         // A new café's HUD, then the save.
         tez::test::discardNow(mHud);
         mHud = new cGameUI(nullptr);
-        mHud->initDefault();
+        mHud->getButtonSave().initDefault();
         ASSERT_NE(saved, save());
         load(saved);
         EXPECT_EQ(saved, save());
-        for (tez::UInt button = 0; button < cGameUI::STATUS_BUTTON_COUNT; ++button)
-            EXPECT_EQ(statuses[button], mHud->getButtonStatus(cGameUI::eStatusButton(button))) << button;
+        for (tez::UInt button = 0; button < cHudButtonHost::STATUS_BUTTON_COUNT; ++button)
+            EXPECT_EQ(statuses[button], mHud->getButtonHost().getButtonStatus(cHudButtonHost::eStatusButton(button))) << button;
         EXPECT_FALSE(mHud->getPhotoButton()->isOwnVisible()) << "status 0 hides";
         EXPECT_TRUE(mHud->getRecipesButton()->isOwnVisible());
     }
@@ -105,7 +105,7 @@ namespace gameui::test
             reader.setData(&c.saved, 4);
             mCafe->getRegime().serialize(reader);
             EXPECT_FALSE(reader.hasFailed()) << reader.getFailure();
-            EXPECT_EQ(c.loaded, mHud->getGameRegime());
+            EXPECT_EQ(c.loaded, mHud->getRegime().getGameRegime());
             EXPECT_EQ(c.warned, mLog.contains("Warning: The saved game regime " + std::to_string(c.saved) +
                                               " is not one a café can be saved in"));
         }
@@ -116,7 +116,7 @@ namespace gameui::test
 
     TEST_F(cGameUIRegime, AHudThatGoesBeforeItsCafeLetsGoOfIt)
     {
-        EXPECT_EQ(static_cast<iCafeHud*>(mHud), mCafe->getHud());
+        EXPECT_EQ(static_cast<iCafeHud*>(&mHud->getCafeHud()), mCafe->getHud());
         tez::test::discardNow(mHud);
         mHud = nullptr;
         EXPECT_EQ(nullptr, mCafe->getHud());
@@ -124,7 +124,7 @@ namespace gameui::test
         EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mCafe->getRegime().get()) << "nobody follows, nothing breaks";
 
         mHud = new cGameUI(nullptr);
-        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime()) << "the regime stays with the café";
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getRegime().getGameRegime()) << "the regime stays with the café";
         mHud->attachCafe(*mCafe);
         mHud->attachCafe(*mCafe);
         EXPECT_NO_THROW(mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false)) << "attached once";
@@ -132,9 +132,9 @@ namespace gameui::test
 
     TEST_F(cGameUIRegime, InitDefaultGivesEveryButtonItsInitStatus)
     {
-        mHud->initDefault();
-        for (tez::UInt button = 0; button < cGameUI::STATUS_BUTTON_COUNT; ++button)
-            EXPECT_EQ(mHud->getButtonStatus(cGameUI::eStatusButton(button)),
+        mHud->getButtonSave().initDefault();
+        for (tez::UInt button = 0; button < cHudButtonHost::STATUS_BUTTON_COUNT; ++button)
+            EXPECT_EQ(mHud->getButtonHost().getButtonStatus(cHudButtonHost::eStatusButton(button)),
                       std::vector<cLevelDepButton*>({mHud->getRecipesButton(), mHud->getShopButton(),
                                                      mHud->getPhotoButton(), mHud->getInventoryButton(),
                                                      mHud->getLotteryButton(), mHud->getHideButton(),
@@ -194,11 +194,11 @@ namespace gameui::test
         // From a café closed for arranging with its panels in, the shadow up
         // and the HUD taken from the player.
         auto closedCafe = [&] {
-            mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+            mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
             frames(200);
-            mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+            mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
             frames(200);
-            mHud->disableInterface();
+            mHud->getPanelHost().disableInterface();
             mShadow->show(700);
         };
         struct sRow
@@ -224,7 +224,7 @@ namespace gameui::test
             closedCafe();
             // Set on the café: the HUD follows its regime.
             mCafe->getRegime().set(row.regime, false);
-            EXPECT_EQ(row.regime, mHud->getGameRegime());
+            EXPECT_EQ(row.regime, mHud->getRegime().getGameRegime());
             EXPECT_EQ(row.expected, effects());
             if (!row.expected.bannerMoving && !row.expected.bannerTowardDestination)
             {
@@ -235,13 +235,13 @@ namespace gameui::test
 
     TEST_F(cGameUIEffects, OpeningAndClosingSlideThePanelsAndTheBannerAllTheWay)
     {
-        mHud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
         frames(200);
         EXPECT_EQ(tHidenUI<tez::cPicture>::SLIDE_HIDDEN, mHud->getRightPanel()->getSlideState());
         EXPECT_FALSE(mHud->getPausePanel()->isMoving());
         EXPECT_EQ(mHud->getPausePanel()->getStartPoint(), mHud->getPausePanel()->getPosition());
 
-        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
         frames(200);
         EXPECT_EQ(tHidenUI<tez::cPicture>::SLIDE_SHOWN, mHud->getRightPanel()->getSlideState());
         EXPECT_EQ(mHud->getRightPanel()->getShownPos(), mHud->getRightPanel()->getPosition());
@@ -280,7 +280,7 @@ namespace gameui::test
             if (step.click)
                 hide->clicked();
             else
-                mHud->setGameRegime(step.regime, false);
+                mHud->getRegime().setGameRegime(step.regime, false);
             frames(200);
             EXPECT_EQ(step.expanded, hide->isExpanded());
             EXPECT_EQ(step.panelState, mHud->getRightPanel()->getSlideState());
@@ -291,9 +291,9 @@ namespace gameui::test
     {
         mCafe->show();
         mCafe->enable();
-        mHud->setGameRegime(cCafeRegime::REGIME_DAY_END, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_DAY_END, false);
         frames(1);
-        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getGameRegime());
+        EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getRegime().getGameRegime());
         // A café that was never loaded refuses the save and says so: once.
         frames(5);
         int saves = 0;
@@ -311,22 +311,22 @@ namespace gameui::test
         recipes->setStatus(0);
         shop->setStatus(1);
 
-        mHud->updateRecipeButton();
-        mHud->updateShopButton();
+        mHud->getButtonHost().updateRecipeButton();
+        mHud->getButtonHost().updateShopButton();
         EXPECT_EQ(0, recipes->getStatus()) << "a hidden button stays hidden while nothing is new";
         EXPECT_EQ(1, shop->getStatus());
 
         mCafe->addNewRecipe(recipe);
         mCafe->addDeviceAsNew(device);
-        mHud->updateRecipeButton();
-        mHud->updateShopButton();
+        mHud->getButtonHost().updateRecipeButton();
+        mHud->getButtonHost().updateShopButton();
         EXPECT_EQ(2, recipes->getStatus());
         EXPECT_EQ(2, shop->getStatus());
 
         mCafe->removeNewRecipe(recipe);
         mCafe->removeNewDevice(device);
-        mHud->updateRecipeButton();
-        mHud->updateShopButton();
+        mHud->getButtonHost().updateRecipeButton();
+        mHud->getButtonHost().updateShopButton();
         EXPECT_EQ(1, recipes->getStatus());
         EXPECT_EQ(1, shop->getStatus());
     }

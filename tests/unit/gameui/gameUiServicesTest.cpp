@@ -8,6 +8,7 @@
 #include "Base/cLevelDepButton.h"
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
+#include "Game/cCafeRegime.h"
 #include "Game/scene/cGameDevice.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMenu.h"
@@ -23,8 +24,34 @@ namespace gameui::test
 {
     TEST_F(cGameUITest, TheHudIsThePanelHost)
     {
-        EXPECT_EQ(mHud, iPanelHost::getInstance());
-        EXPECT_EQ(mHud, iHudButtonHost::getInstance());
+        EXPECT_EQ(&mHud->getPanelHost(), iPanelHost::getInstance());
+        EXPECT_EQ(&mHud->getButtonHost(), iHudButtonHost::getInstance());
+    }
+
+    // A panel host that is not the HUD's (the main menu's, a window test's).
+    class cPlainPanelHost : public iPanelHost
+    {
+    public:
+        void addOpenPanel(cGamePanel*) override {}
+        void removeOpenPanel(cGamePanel*) override {}
+        tez::Bool isMenuMode() const override { return false; }
+        void disableInterface() override {}
+        void enableInterface() override {}
+        void setSceneEnabled(tez::Bool, cGamePanel*) override {}
+    };
+
+    TEST_F(cGameUITest, TheGameHudIsThePublishedPanelHostOnlyWhileItIsTheHuds)
+    {
+        EXPECT_EQ(&mHud->getPanelHost(), iGameHud::getInstance());
+        tez::test::discardNow(mHud);
+        mHud = nullptr;
+        EXPECT_EQ(nullptr, iGameHud::getInstance()) << "the HUD's parts go with it";
+        EXPECT_EQ(nullptr, iHudButtonHost::getInstance());
+        {
+            cPlainPanelHost other;
+            EXPECT_EQ(&other, iPanelHost::getInstance());
+            EXPECT_EQ(nullptr, iGameHud::getInstance()) << "windows skip their HUD steps under another host";
+        }
     }
 
     TEST_F(cGameUITest, UnderTheMenuTheOpenPanelsAreFrozenThenMadeModalAgain)
@@ -33,30 +60,30 @@ namespace gameui::test
         cProbePanel* staff = panel(710);
         shop->show();
         staff->show();
-        ASSERT_EQ(2u, mHud->getOpenPanels().size());
+        ASSERT_EQ(2u, mHud->getPanelHost().getOpenPanels().size());
 
         // The game menu opens over them.
-        mHud->setMenuMode(true);
-        mHud->closeOpenPanels(nullptr);
+        mHud->getPanelHost().setMenuMode(true);
+        mHud->getPanelHost().closeOpenPanels(nullptr);
         EXPECT_EQ(1, shop->mCloses);
         EXPECT_EQ(1, staff->mCloses);
         EXPECT_FALSE(shop->isVisible());
-        EXPECT_EQ(2u, mHud->getOpenPanels().size()) << "hidden under the menu, still open";
+        EXPECT_EQ(2u, mHud->getPanelHost().getOpenPanels().size()) << "hidden under the menu, still open";
         cProbePanel* options = panel(900);
         options->show();
-        EXPECT_EQ(2u, mHud->getOpenPanels().size()) << "nothing joins in menu mode";
+        EXPECT_EQ(2u, mHud->getPanelHost().getOpenPanels().size()) << "nothing joins in menu mode";
 
         // The menu closes: every open panel but the one named is made modal.
-        mHud->setMenuMode(false);
-        mHud->restoreOpenPanels(staff);
+        mHud->getPanelHost().setMenuMode(false);
+        mHud->getPanelHost().restoreOpenPanels(staff);
         EXPECT_EQ(1, shop->mModals);
         EXPECT_EQ(0, staff->mModals);
         EXPECT_EQ(0, options->mModals);
 
         staff->hide();
-        EXPECT_EQ(1u, mHud->getOpenPanels().size()) << "out of menu mode a hidden panel leaves";
+        EXPECT_EQ(1u, mHud->getPanelHost().getOpenPanels().size()) << "out of menu mode a hidden panel leaves";
         tez::test::discardNow(shop);
-        EXPECT_TRUE(mHud->getOpenPanels().empty()) << "a deleted panel leaves";
+        EXPECT_TRUE(mHud->getPanelHost().getOpenPanels().empty()) << "a deleted panel leaves";
     }
 
     TEST_F(cGameUITest, ClosingAPanelThatClosesAnotherSkipsTheOneGone)
@@ -77,10 +104,10 @@ namespace gameui::test
         first->mOther = second;
         first->show();
         second->show();
-        mHud->closeOpenPanels(nullptr);
+        mHud->getPanelHost().closeOpenPanels(nullptr);
         EXPECT_EQ(1, first->mCloses);
         EXPECT_EQ(0, second->mCloses);
-        EXPECT_TRUE(mHud->getOpenPanels().empty());
+        EXPECT_TRUE(mHud->getPanelHost().getOpenPanels().empty());
     }
 
     TEST_F(cGameUITest, TheShadowStandsBehindTheLastModalPanelOrAtItsOwnDepth)
@@ -95,17 +122,17 @@ namespace gameui::test
         for (const sCase& c : {sCase{"initial", cCafeRegime::REGIME_INITIAL}, sCase{"open", cCafeRegime::REGIME_OPEN}})
         {
             SCOPED_TRACE(c.name);
-            mHud->setGameRegime(c.regime, false);
+            mHud->getRegime().setGameRegime(c.regime, false);
             cProbePanel* shop = panel(700.7f);
             cProbePanel* confirm = panel(820);
-            mHud->setSceneEnabled(false, shop);
+            mHud->getPanelHost().setSceneEnabled(false, shop);
             EXPECT_TRUE(mShadow->isOwnVisible());
             EXPECT_FLOAT_EQ(699.0f, mShadow->getDeep());
-            mHud->setSceneEnabled(false, confirm);
+            mHud->getPanelHost().setSceneEnabled(false, confirm);
             EXPECT_FLOAT_EQ(819.0f, mShadow->getDeep()) << "the last caller wins";
-            mHud->setSceneEnabled(false, nullptr);
+            mHud->getPanelHost().setSceneEnabled(false, nullptr);
             EXPECT_FLOAT_EQ(tez::Float(mShadow->getOwnDepth() - 1), mShadow->getDeep());
-            mHud->setSceneEnabled(true, nullptr);
+            mHud->getPanelHost().setSceneEnabled(true, nullptr);
             EXPECT_FALSE(mShadow->isOwnVisible());
             tez::test::discardNow(shop);
             tez::test::discardNow(confirm);
@@ -114,25 +141,25 @@ namespace gameui::test
 
     TEST_F(cGameUITest, InMenuModeTheShadowStaysWhenTheSceneIsEnabled)
     {
-        mHud->setSceneEnabled(false, panel(700));
-        mHud->setMenuMode(true);
-        mHud->setSceneEnabled(true, nullptr);
+        mHud->getPanelHost().setSceneEnabled(false, panel(700));
+        mHud->getPanelHost().setMenuMode(true);
+        mHud->getPanelHost().setSceneEnabled(true, nullptr);
         EXPECT_TRUE(mShadow->isOwnVisible());
-        mHud->setMenuMode(false);
-        mHud->setSceneEnabled(true, nullptr);
+        mHud->getPanelHost().setMenuMode(false);
+        mHud->getPanelHost().setSceneEnabled(true, nullptr);
         EXPECT_FALSE(mShadow->isOwnVisible());
     }
 
     TEST_F(cGameUITest, EscapeIsHeardOnlyWhileTheHudIsEnabled)
     {
         EXPECT_TRUE(mRouter.isKeyPressBinded(mHud, &cGameUI::onKeyPressed));
-        mHud->disableInterface();
+        mHud->getPanelHost().disableInterface();
         EXPECT_FALSE(mRouter.isKeyPressBinded(mHud, &cGameUI::onKeyPressed));
         EXPECT_TRUE(mHud->getMenuButton()->isOwnEnabled()) << "the menu button stays usable";
-        mHud->enableInterface();
+        mHud->getPanelHost().enableInterface();
         EXPECT_TRUE(mRouter.isKeyPressBinded(mHud, &cGameUI::onKeyPressed));
         EXPECT_TRUE(cGameUI::onKeyPressed(mHud, OIS::KeyEvent(nullptr, OIS::KC_A, 0))) << "every key is taken";
-        EXPECT_FALSE(mHud->isMenuMode()) << "only Escape opens the menu";
+        EXPECT_FALSE(mHud->getPanelHost().isMenuMode()) << "only Escape opens the menu";
     }
 
     TEST_F(cGameUITest, EscapeOpensTheGameMenuOnceInMenuMode)
@@ -141,34 +168,34 @@ namespace gameui::test
         cProbePanel* shop = panel(700);
         shop->show();
         pressKey(OIS::KC_ESCAPE);
-        EXPECT_TRUE(mHud->isMenuMode());
+        EXPECT_TRUE(mHud->getPanelHost().isMenuMode());
         EXPECT_TRUE(menu->isVisible());
         EXPECT_FALSE(mHud->isEnabledInChain());
         EXPECT_TRUE(mShadow->isOwnVisible());
         EXPECT_FALSE(mRouter.isKeyPressBinded(mHud, &cGameUI::onKeyPressed)) << "a second Escape is the menu's";
-        EXPECT_EQ(1u, mHud->getOpenPanels().count({shop->getPlace(), shop->getSerial()}));
+        EXPECT_EQ(1u, mHud->getPanelHost().getOpenPanels().count({shop->getPlace(), shop->getSerial()}));
         // The menu button while the menu is up does nothing.
-        mHud->setMenuMode(false);
+        mHud->getPanelHost().setMenuMode(false);
         cGameUI::onGameMenu(mHud->getMenuButton());
-        EXPECT_FALSE(mHud->isMenuMode());
+        EXPECT_FALSE(mHud->getPanelHost().isMenuMode());
         tez::test::discardNow(menu);
     }
 
     TEST_F(cGameUITest, WithoutAGameMenuEscapeLeavesTheHudAsItIs)
     {
         pressKey(OIS::KC_ESCAPE);
-        EXPECT_FALSE(mHud->isMenuMode());
+        EXPECT_FALSE(mHud->getPanelHost().isMenuMode());
         EXPECT_TRUE(mHud->isEnabledInChain());
         EXPECT_TRUE(mLog.contains("Warning: The game menu cannot open: the café has none"));
     }
 
     TEST_F(cGameUITest, DisablingTheInterfaceKeepsEveryWindowButtonsOwnFlag)
     {
-        mHud->setGameRegime(cCafeRegime::REGIME_MOVING, false);
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_MOVING, false);
         EXPECT_FALSE(mHud->getRecipesButton()->isOwnEnabled());
-        mHud->disableInterface();
+        mHud->getPanelHost().disableInterface();
         EXPECT_FALSE(mHud->isEnabledInChain());
-        mHud->enableInterface();
+        mHud->getPanelHost().enableInterface();
         EXPECT_TRUE(mHud->getRecipesButton()->isOwnEnabled()) << "enabled explicitly";
         EXPECT_TRUE(mHud->getPersonnelButton()->isOwnEnabled());
         EXPECT_TRUE(mHud->getExteriorShopButton()->isOwnEnabled());
@@ -176,10 +203,10 @@ namespace gameui::test
 
     TEST_F(cGameUITest, HidingTheInterfaceHidesTheHudAndTheMenuButton)
     {
-        mHud->hideInterface();
+        mHud->getPanelHost().hideInterface();
         EXPECT_FALSE(mHud->isVisible());
         EXPECT_FALSE(mHud->getMenuButton()->isVisible());
-        mHud->showInterface();
+        mHud->getPanelHost().showInterface();
         EXPECT_TRUE(mHud->isVisible());
         EXPECT_TRUE(mHud->isEnabledInChain());
         EXPECT_TRUE(mHud->getMenuButton()->isVisible());
@@ -267,10 +294,10 @@ namespace gameui::test
     TEST_F(cGameUITest, EndingAMovingThatNeverStartedChangesNothing)
     {
         mShadow->show(700);
-        mHud->setMovingActor(nullptr);
-        EXPECT_EQ(nullptr, mHud->getMovingActor());
+        mHud->getDeviceMover().setMovingActor(nullptr);
+        EXPECT_EQ(nullptr, mHud->getDeviceMover().getMovingActor());
         EXPECT_TRUE(mShadow->isOwnVisible());
-        mHud->setGameRegime(cCafeRegime::REGIME_CLOSED, false);
-        EXPECT_EQ(nullptr, mHud->getMovingActor());
+        mHud->getRegime().setGameRegime(cCafeRegime::REGIME_CLOSED, false);
+        EXPECT_EQ(nullptr, mHud->getDeviceMover().getMovingActor());
     }
 }

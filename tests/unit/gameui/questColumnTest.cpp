@@ -107,10 +107,10 @@ namespace gameui::test
                     result.push_back(button->getState());
             return result;
         };
-        mHud->disableInterface();
+        mHud->getPanelHost().disableInterface();
         frames(1);
         EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_DISABLED), states());
-        mHud->enableInterface();
+        mHud->getPanelHost().enableInterface();
         frames(1);
         EXPECT_EQ(std::vector<tez::Int>(4, tez::BS_NORMAL), states());
         mQuests.incrementTask("musician_play", sQuestEvent(), 1);

@@ -15,7 +15,7 @@ namespace gameui::test
     namespace
     {
         void hintForTest(tez::cView*) {}
-        tez::Bool helpAllowed()
+        tez::Bool helpAllowed(const sQuestSight&)
         {
             return true;
         }

@@ -40,12 +40,12 @@ namespace gameui::test
         EXPECT_TRUE(notice->isVisible());
         EXPECT_EQ("Winter cheer", notice->getTitle()->getString().asUTF8());
         EXPECT_EQ("Time ran out for Winter cheer.", notice->getFailText()->getString().asUTF8());
-        EXPECT_FALSE(mHud->isHudEnabled()) << "the HUD waits behind the notice";
+        EXPECT_FALSE(mHud->getPanelHost().isHudEnabled()) << "the HUD waits behind the notice";
 
         pressKey(OIS::KC_ESCAPE);
         frames(64);
         EXPECT_FALSE(notice->isVisible());
-        EXPECT_TRUE(mHud->isHudEnabled());
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled());
         tez::test::discardNow(notice);
     }
 }

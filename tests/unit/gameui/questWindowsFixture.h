@@ -7,6 +7,7 @@
 #include "gameUiFixture.h"
 #include "tezTestDiscard.h"
 
+#include "Data/cGameDb.h"
 #include "Data/sQuest.h"
 #include "Game/cQuestManager.h"
 #include "Hud/cGameUI.h"
@@ -53,6 +54,7 @@ namespace gameui::test
         void loadQuests(const std::string& _story, const std::string& _additional = "")
         {
             mQuests.clearSession();
+            mQuests.seeRecords(mDb.get());
             mQuests.loadXmlStoryQuest(*tez::test::layout("<Story CompleteText=\"#\">" + _story + "</Story>"));
             mQuests.loadXmlAdditionalQuest(*tez::test::layout(
                 "<Additional CompleteText=\"#\" FailText=\"#\"><MaxQuest><L m=\"9\"/></MaxQuest><Items>" + _additional +

@@ -126,7 +126,7 @@ namespace gameui::test
         {
             SCOPED_TRACE(test.name);
             renewTutorial();
-            mHud->enableInterface();
+            mHud->getPanelHost().enableInterface();
             const sTutorialTip tip = makeTip("pausing", true, 0);
             start(tip);
             EXPECT_TRUE(mTutorial->isPaused()) << "a started pausing tip already holds the café";
@@ -135,7 +135,7 @@ namespace gameui::test
                 frames(1);
                 ASSERT_TRUE(mTutorial->isShown());
                 ASSERT_NE(nullptr, mTutorial->getWindow());
-                EXPECT_FALSE(mHud->isHudEnabled()) << "a shown pausing tip takes the HUD";
+                EXPECT_FALSE(mHud->getPanelHost().isHudEnabled()) << "a shown pausing tip takes the HUD";
             }
             switch (test.action)
             {
@@ -148,7 +148,7 @@ namespace gameui::test
             }
             EXPECT_EQ(test.entry, entryOf(*mTutorial, tip));
             EXPECT_EQ(test.current, mTutorial->getCurrentTip() == &tip);
-            EXPECT_EQ(test.hudEnabled, mHud->isHudEnabled());
+            EXPECT_EQ(test.hudEnabled, mHud->getPanelHost().isHudEnabled());
             if (!test.current)
             {
                 EXPECT_EQ(nullptr, mTutorial->getWindow());
@@ -212,7 +212,7 @@ namespace gameui::test
         const sTutorialTip tip = makeTip("welcome aboard", true, 0);
         start(tip);
         frames(1);
-        ASSERT_FALSE(mHud->isHudEnabled());
+        ASSERT_FALSE(mHud->getPanelHost().isHudEnabled());
         mShadow->show(1000);
         cTutorialWindow* window = mTutorial->getWindow();
         ASSERT_NE(nullptr, window);
@@ -224,7 +224,7 @@ namespace gameui::test
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(nullptr, mTutorial->getCurrentTip());
         EXPECT_EQ(1, entryOf(*mTutorial, tip));
-        EXPECT_TRUE(mHud->isHudEnabled());
+        EXPECT_TRUE(mHud->getPanelHost().isHudEnabled());
         EXPECT_FALSE(mTutorial->getShadow()->isVisible());
         EXPECT_FALSE(mShadow->isVisible());
     }
@@ -256,12 +256,12 @@ namespace gameui::test
         EXPECT_FALSE(mTutorial->getShadow()->isVisible());
         EXPECT_TRUE(mLog.contains("cTutorial::disabled hide shadow"));
         // It closes: the HUD and the tutorial are enabled, the pause comes back.
-        mHud->enableInterface();
+        mHud->getPanelHost().enableInterface();
         mTutorial->enable();
         EXPECT_TRUE(mLog.contains("cTutorial::disabled show shadow"));
         mTutorial->getShadow()->hide();
         mTutorial->checkGamePause();
-        EXPECT_FALSE(mHud->isHudEnabled());
+        EXPECT_FALSE(mHud->getPanelHost().isHudEnabled());
         EXPECT_TRUE(mTutorial->getShadow()->isVisible());
         EXPECT_TRUE(mLog.contains("cTutorial::checkGamePause show shadow"));
     }

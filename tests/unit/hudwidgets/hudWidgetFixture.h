@@ -29,7 +29,13 @@ namespace hudwidgets::test
         cLevelDepButton* getPhotoButton() const override { return mPhoto; }
         cLevelDepButton* getInventoryButton() const override { return mInventory; }
         cLevelDepButton* getMoveButton() const override { return mMove; }
+        cLevelDepButton* getRecipesButton() const override { return nullptr; }
+        tez::cTextAnimButton* getMenuButton() const override { return nullptr; }
+        tez::cAnimButton* getDepotButton() const override { return nullptr; }
+        tez::cPicture* getDepotButtonBack() const override { return nullptr; }
         void onHide(tez::Bool _expanded) override { mSlides.push_back(_expanded); }
+        void updateRecipeButton() override {}
+        void enableWindowButtons(tez::Bool) override {}
 
         cExpandButton* mHide = nullptr;
         cLevelDepButton* mPhoto = nullptr;

@@ -233,7 +233,7 @@ namespace levelmenu::test
         hud->show();
         hud->enable();
         hud->attachCafe(*mCafe);
-        hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
+        hud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
         mExperience->setLevel(1);
         mWindow->makeShow(level(1));
         EXPECT_FALSE(hud->isEnabledInChain()) << "the HUD waits behind the window";

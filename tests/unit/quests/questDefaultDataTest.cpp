@@ -31,6 +31,7 @@ namespace quests::test
                 try
                 {
                     mDb = std::make_unique<cGameDb>();
+                    mQuests.seeRecords(mDb.get());
                     mQuests.loadContent();
                 }
                 catch (const std::string& _trace)

@@ -285,4 +285,40 @@ namespace quests::test
         EXPECT_TRUE(mQuests.getStoryQuests().empty());
         EXPECT_THAT(active(), IsEmpty());
     }
+
+    // The rules look at the café the manager is handed, and at an empty one
+    // (level 0) before and after; the catalogue reads its task types from the
+    // records it is handed, and knows none without them.
+    TEST_F(cQuestWorldTest, TheRulesSeeTheCafeTheManagerIsHandedAndAnEmptyOneWithout)
+    {
+        struct cCafeAtLevel : cEmptyQuestWorld
+        {
+            tez::UInt getPlayerLevel() const override { return 3; }
+        } cafe;
+        sQuestFiles files;
+        files.mStory = story(R"(<Q Id="a_first"><Tasks><T Id="test_level" Count="9">)"
+                             R"(<AdditionalIds><A Id="x" Additional="3"/></AdditionalIds></T></Tasks></Q>)");
+        ASSERT_EQ("", loadQuests(files));
+        frame();
+        ASSERT_THAT(active(), ElementsAre("a_first"));
+        const sQuestTask& task = mQuests.findQuest(QUEST_STORY, "a_first")->mTasks.at(0);
+
+        struct sStep
+        {
+            const char* name;
+            const iQuestWorld* cafe;
+            tez::UInt counter;
+        };
+        for (const sStep& step : {sStep{"no café yet: level 0", nullptr, 0}, sStep{"the café at level 3", &cafe, 1},
+                                  sStep{"still there", &cafe, 2}, sStep{"the café let go", nullptr, 2}})
+        {
+            mQuests.seeCafe(step.cafe);
+            mQuests.incrementTask("test_level", sQuestEvent(), 0);
+            EXPECT_EQ(step.counter, task.mCounter) << step.name;
+        }
+
+        mQuests.clearSession();
+        mQuests.seeRecords(nullptr);
+        EXPECT_THAT(loadQuests(files), ::testing::HasSubstr("Unknown task type 'test_level'"));
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "Data/questTaskHandlers.h"
 #include "Data/sQuestEvent.h"
+#include "Data/sQuestSight.h"
 #include "Game/cQuestManager.h"
 #include "Game/iQuestViews.h"
 #include "tezTestGameDb.h"
@@ -85,12 +86,12 @@ namespace quests::test
     // "count": every event counts; "number": counts when the event's number
     // equals a target's Additional.
     inline void noHint(tez::cView*) {}
-    inline tez::Bool countEvery(sQuestTask& _task, const sQuestEvent&, tez::Int, tez::Bool)
+    inline tez::Bool countEvery(sQuestTask& _task, const sQuestEvent&, const sQuestSight&, tez::Int, tez::Bool)
     {
         ++_task.mCounter;
         return true;
     }
-    inline tez::Bool countNumber(sQuestTask& _task, const sQuestEvent& _event, tez::Int, tez::Bool)
+    inline tez::Bool countNumber(sQuestTask& _task, const sQuestEvent& _event, const sQuestSight&, tez::Int, tez::Bool)
     {
         for (const sQuestTarget& target : _task.mTargets)
             if (target.mAdditional == _event.mNumber)
@@ -100,7 +101,20 @@ namespace quests::test
             }
         return false;
     }
-    inline tez::Bool never() { return false; }
+    // "level": counts when the café in sight stands at a target's Additional
+    // level or above.
+    inline tez::Bool countAtLevel(sQuestTask& _task, const sQuestEvent&, const sQuestSight& _sight, tez::Int,
+                                  tez::Bool)
+    {
+        for (const sQuestTarget& target : _task.mTargets)
+            if (_sight.mWorld.getPlayerLevel() >= target.mAdditional)
+            {
+                ++_task.mCounter;
+                return true;
+            }
+        return false;
+    }
+    inline tez::Bool never(const sQuestSight&) { return false; }
 
     // The quest files, each a document; "quests.xml" names them.
     struct sQuestFiles
@@ -118,12 +132,14 @@ namespace quests::test
         {
             addQuestTaskHandlers("test_count", noHint, countEvery, never);
             addQuestTaskHandlers("test_number", noHint, countNumber, never);
+            addQuestTaskHandlers("test_level", noHint, countAtLevel, never);
             // The folder is indexed when the database mounts it: every
             // quest file exists from the start and is rewritten by a test.
             writeQuestFiles(sQuestFiles());
             write("g.xml", "<Device/>");
-            load(gamedb::test::document(R"(<TaskList><T Id="test_count"/><T Id="test_number"/></TaskList>
+            load(gamedb::test::document(R"(<TaskList><T Id="test_count"/><T Id="test_number"/><T Id="test_level"/></TaskList>
                 <DeviceList><Device><D Id="machine" Name="Coffee machine" Geometry="g.xml"/></Device></DeviceList>)"));
+            mQuests.seeRecords(mDb.get());
             mQuests.setClock(&testClock);
             gNow = 1000000;
         }

@@ -3,6 +3,7 @@
 // its own, the close button clears that request, and the shop's refreshes
 // follow the money while it is shown.
 #include "Base/cGlobalShadow.h"
+#include "Base/tLazyView.h"
 #include "Data/cGameDb.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
@@ -10,10 +11,12 @@
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "Shop/cGameDeviceMarket.h"
+#include "Windows/cCafeWindows.h"
 #include "shopFixture.h"
 #include "tezTestDiscard.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -32,12 +35,16 @@ namespace
             mCafe = new cGameProfile();
             mHud->attachCafe(*mCafe);
             mMoney = new cGameMoney(mRoot);
-            mMarket = makeMarket();
+            mShop->setMaker([this] { return makeMarket(); });
+            mWindows.attach(*mShop);
+            mMoney->setWindows(mWindows);
+            mMarket = mShop->get();
         }
 
         void TearDown() override
         {
-            tez::test::discardNow(mMarket);
+            mWindows.forgetAll();
+            mShop.reset();
             tez::test::discardNow(mHud);
             tez::test::discardNow(mCafe);
             tez::test::discardNow(mShadow);
@@ -62,6 +69,10 @@ namespace
         cGameUI* mHud = nullptr;
         cGameProfile* mCafe = nullptr;
         cGameMoney* mMoney = nullptr;
+        // The shop, made at once by its owner, and the windows the money
+        // refreshes.
+        std::unique_ptr<tLazyView<cGameDeviceMarket>> mShop = std::make_unique<tLazyView<cGameDeviceMarket>>();
+        cCafeWindows mWindows;
         cGameDeviceMarket* mMarket = nullptr;
     };
 

@@ -6,10 +6,10 @@
 #include "Data/cGameDb.h"
 #include "Data/sDeviceConfig.h"
 #include "Effects/cArrowEffect.h"
-#include "Game/ui/iDeviceMarket.h"
 #include "Shop/cDeviceBox.h"
 #include "Shop/cGameDeviceMarket.h"
 #include "Shop/deviceShop.h"
+#include "Windows/cCafeWindows.h"
 #include "shopFixture.h"
 #include "ui/views/uiPicture.h"
 
@@ -18,17 +18,22 @@
 
 namespace
 {
-    typedef tLazyView<cGameDeviceMarket, iDeviceMarket> tShopOwner;
+    typedef tLazyView<cGameDeviceMarket> tShopOwner;
 
     class ShopOnFirstUse : public shop::test::cShopTest
     {
     protected:
-        ShopOnFirstUse() { mShop->setMaker([this] { return makeMarket(); }); }
+        ShopOnFirstUse()
+        {
+            mShop->setMaker([this] { return makeMarket(); });
+            mWindows.attach(*mShop);
+        }
 
         void TearDown() override
         {
             cArrowEffect::removeAllArrows();
             // The owner lets its shop go before the test's views are deleted.
+            mWindows.forgetAll();
             mShop.reset();
             cShopTest::TearDown();
         }
@@ -44,6 +49,8 @@ namespace
         }
 
         std::unique_ptr<tShopOwner> mShop = std::make_unique<tShopOwner>();
+        // The café's windows as the café floor sees them.
+        cCafeWindows mWindows;
     };
 
     TEST_F(ShopOnFirstUse, WhatOnlyTouchesAnOpenShopMakesNone)
@@ -56,7 +63,8 @@ namespace
         EXPECT_EQ(0u, deviceShop::currentGroup());
         EXPECT_EQ(nullptr, mShop->find());
         EXPECT_EQ(nullptr, cGameDeviceMarket::getInstance());
-        EXPECT_EQ(nullptr, iDeviceMarket::getInstance()) << "the café floor sees no shop in the way";
+        EXPECT_EQ(nullptr, mWindows.view(iCafeWindows::eWindow::DeviceShop))
+            << "the café floor sees no shop in the way";
     }
 
     TEST_F(ShopOnFirstUse, APurchaseThatReopensTheShopMakesItAndSlidesItIn)
@@ -65,7 +73,7 @@ namespace
         cGameDeviceMarket* shop = mShop->find();
         ASSERT_NE(nullptr, shop);
         EXPECT_TRUE(shop->isOwnVisible());
-        EXPECT_EQ(static_cast<iDeviceMarket*>(shop), iDeviceMarket::getInstance());
+        EXPECT_EQ(static_cast<tez::cView*>(shop), mWindows.view(iCafeWindows::eWindow::DeviceShop));
         deviceShop::reopen();
         EXPECT_EQ(shop, mShop->find()) << "made once";
     }

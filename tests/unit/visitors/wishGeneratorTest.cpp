@@ -22,6 +22,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/iCafe.h"
+#include "Game/ui/cNoCafeWindows.h"
 #include "Game/scene/sCourierOrder.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "tezTestDiscard.h"
@@ -118,6 +119,8 @@ namespace
         tez::cScene* getScene() const override { return nullptr; }
         tez::Int getGameMode() const override { return 0; }
         iCafeHud* getHud() const override { return nullptr; }
+        iCafeWindows& windows() const override { return mNoWindows; }
+        mutable cNoCafeWindows mNoWindows;
         tez::Int getExpansion() const override { return 0; }
         tez::UInt getPlayerLevel() const override
         {

@@ -17,7 +17,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iCafeViews.h"
-#include "Game/ui/iDeviceMarket.h"
+#include "Game/ui/iCafeWindows.h"
 #include "scene/particles/pyroEffect.h"
 #include "scene/sceneScene.h"
 #include "ui/uiScavenger.h"
@@ -251,8 +251,7 @@ void cCafeeUpgradeButton::onBuyPressed(tez::cView* /*_sender*/)
             return;
         // The place-device panel and the layout editor stand in the way too
         // once their windows are made.
-        const iDeviceMarket* market = iDeviceMarket::getInstance();
-        if (market && market->isShown())
+        if (cafe && cafe->windows().isOpen(iCafeWindows::eWindow::DeviceShop))
             return;
         cArrowEffect::removeAllArrows();
         const sCafeLevelInfo* next = nextExpansion();

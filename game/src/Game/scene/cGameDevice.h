@@ -42,6 +42,7 @@ class iDeviceDisplays;
 class iDevicePoints;
 class iArch;
 class iCafeHud;
+class iCafeWindows;
 struct sActionPoint;
 struct sCellPoint;
 struct sDeviceConfig;
@@ -439,6 +440,8 @@ protected:
     static tez::Int cafeRegime();
     // The café's HUD; null without a café or a HUD.
     static iCafeHud* cafeHud();
+    // The café's windows; null without a café.
+    static iCafeWindows* cafeWindows();
 
     // The tip hides at once.
     void disabled() override;

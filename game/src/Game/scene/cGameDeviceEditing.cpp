@@ -12,9 +12,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
 #include "Game/ui/cGrid.h"
-#include "Game/ui/iApplyStylePanel.h"
-#include "Game/ui/iPutDevicePanel.h"
-#include "Game/ui/iUpgradePanel.h"
+#include "Game/ui/iCafeWindows.h"
 #include "scene/sceneHost.h"
 #include "ui/input/uiInputManager.h"
 #include "utils/tezCallStack.h"
@@ -36,15 +34,26 @@ namespace
     // Pointer travel (squared window pixels) after a press that starts a drag.
     const Float kDragThreshold = 25.0f;
 
-    // _panel, when there is one, stands by _device plus its PutDialogOffset,
-    // told where the device is drawn.
-    void placePanel(iDevicePanel* _panel, const cGameDevice& _device)
+    // The device panel _panel of _windows, when there are windows, stands by
+    // _device plus its PutDialogOffset, told where the device is drawn.
+    void placePanel(iCafeWindows* _windows, iCafeWindows::eWindow _panel, const cGameDevice& _device)
     {
-        if (!_panel || !_device.hasScreenPos())
+        if (!_windows || !_device.hasScreenPos())
             return;
         const tez::cVector2 at = _device.getScreenPos();
         const tez::cVector2& offset = _device.getPutDialogOffset();
-        _panel->placeAt(tez::cVector2(at.x + offset.x, at.y + offset.y), _device.getBodyOnScreen());
+        _windows->placeBy(_panel, tez::cVector2(at.x + offset.x, at.y + offset.y), _device.getBodyOnScreen());
+    }
+
+    // The device panel _panel of _windows, when there are windows, is shown
+    // and aimed at _device.
+    void openPanel(iCafeWindows* _windows, iCafeWindows::eWindow _panel, cGameDevice& _device)
+    {
+        if (!_windows)
+            return;
+        iCafeWindows::sOpen aim;
+        aim.mDevice = &_device;
+        _windows->open(_panel, aim);
     }
 }
 
@@ -99,11 +108,10 @@ void cGameDevice::setMoving(Bool _moving)
     try
     {
         mIsMoving = _moving;
-        iPutDevicePanel* panel = iPutDevicePanel::getInstance();
+        iCafeWindows* windows = cafeWindows();
         if (_moving)
         {
-            if (panel)
-                panel->open(*this);
+            openPanel(windows, iCafeWindows::eWindow::PutDevice, *this);
             showPutDevicePanel();
             // A bought device is placed by dragging it: it can be picked
             // while it waits for its yes or no, whatever its own flag says.
@@ -118,8 +126,8 @@ void cGameDevice::setMoving(Bool _moving)
                 grid->collectPlaces(mPlaces);
             return;
         }
-        if (panel)
-            panel->letGo();
+        if (windows)
+            windows->letGo(iCafeWindows::eWindow::PutDevice);
         if (cafeRegime() != cCafeRegime::REGIME_MOVING)
             setHoverable(mSavedHoverable);
         if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
@@ -256,19 +264,19 @@ void cGameDevice::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonI
 
 void cGameDevice::showPutDevicePanel()
 {
-    placePanel(iPutDevicePanel::getInstance(), *this);
+    placePanel(cafeWindows(), iCafeWindows::eWindow::PutDevice, *this);
     static std::unique_ptr<sTut> buyElement;
     tutorialTip(buyElement, "buy_element").showOnActor(this);
 }
 
 void cGameDevice::showApplyStylePanel()
 {
-    placePanel(iApplyStylePanel::getInstance(), *this);
+    placePanel(cafeWindows(), iCafeWindows::eWindow::ApplyStyle, *this);
 }
 
 void cGameDevice::placeUpgradePanel(const cGameDevice& _device)
 {
-    placePanel(iUpgradePanel::getInstance(), _device);
+    placePanel(cafeWindows(), iCafeWindows::eWindow::UpgradeDevice, _device);
 }
 
 void cGameDevice::setUpgrading(Bool _preview, const tez::String& _configId)
@@ -276,17 +284,16 @@ void cGameDevice::setUpgrading(Bool _preview, const tez::String& _configId)
     try
     {
         mIsUpgradePreview = _preview;
-        iUpgradePanel* panel = iUpgradePanel::getInstance();
+        iCafeWindows* windows = cafeWindows();
         if (!_preview)
         {
             setVisible(true, true);
-            if (panel)
-                panel->letGo();
+            if (windows)
+                windows->letGo(iCafeWindows::eWindow::UpgradeDevice);
             setHoverable(mSavedHoverable);
             return;
         }
-        if (panel)
-            panel->open(*this);
+        openPanel(windows, iCafeWindows::eWindow::UpgradeDevice, *this);
         setVisible(false, true);
         iCafe* cafe = iCafe::getInstance();
         const sPoleCell* cell = getCellPos();
@@ -303,8 +310,12 @@ void cGameDevice::setUpgrading(Bool _preview, const tez::String& _configId)
                 if (preview->isReadyOnStart())
                     for (Int output = 0; output < Int(kOutputCount); ++output)
                         preview->fastReload(output);
-                if (panel)
-                    panel->setPreview(*preview);
+                if (windows)
+                {
+                    iCafeWindows::sOpen previewed;
+                    previewed.mPreview = preview;
+                    windows->open(iCafeWindows::eWindow::UpgradeDevice, previewed);
+                }
                 placeUpgradePanel(*preview);
             }
         }

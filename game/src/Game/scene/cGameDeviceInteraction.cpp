@@ -14,8 +14,7 @@
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iServingTableList.h"
 #include "Game/ui/cGameHand.h"
-#include "Game/ui/iDeviceMarket.h"
-#include "Game/ui/iSellDialog.h"
+#include "Game/ui/iCafeWindows.h"
 #include "scene/scenePickInfo.h"
 #include "scene/sceneScene.h"
 #include "ui/views/uiTextLine.h"
@@ -112,6 +111,12 @@ iCafeHud* cGameDevice::cafeHud()
     return cafe ? cafe->getHud() : nullptr;
 }
 
+iCafeWindows* cGameDevice::cafeWindows()
+{
+    const iCafe* cafe = iCafe::getInstance();
+    return cafe ? &cafe->windows() : nullptr;
+}
+
 Int cGameDevice::cafeRegime()
 {
     const iCafe* cafe = iCafe::getInstance();
@@ -138,8 +143,8 @@ Bool cGameDevice::isTipBlocked() const
     const iCafeHud* hud = cafeHud();
     if ((hud && hud->isMouseOn()) || isTableListUnderPointer())
         return true;
-    const iDeviceMarket* market = iDeviceMarket::getInstance();
-    return market && market->isShown() && market->isMouseOver();
+    const iCafeWindows* windows = cafeWindows();
+    return windows && windows->isPointerOver(iCafeWindows::eWindow::DeviceShop);
 }
 
 void cGameDevice::hideTip()
@@ -290,8 +295,12 @@ void cGameDevice::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID
             pickUp(*hud);
         if (regime == cCafeRegime::REGIME_SELLING || regime == cCafeRegime::REGIME_WAREHOUSE)
         {
-            if (iSellDialog* dialog = iSellDialog::getInstance())
-                dialog->showSellDialog(*this);
+            if (iCafeWindows* windows = cafeWindows())
+            {
+                iCafeWindows::sOpen sale;
+                sale.mDevice = this;
+                windows->open(iCafeWindows::eWindow::SellDialog, sale);
+            }
             return;
         }
         if (mIsMoving)

@@ -14,7 +14,7 @@
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iServingTableList.h"
 #include "Game/scene/iTableHandOver.h"
-#include "Game/ui/iDeviceMarket.h"
+#include "Game/ui/iCafeWindows.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -173,8 +173,8 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
         if (tutorial)
             tutorial->finishStep(badDrinks.mTip);
         iServingTableList* list = iServingTableList::getInstance();
-        const iDeviceMarket* market = iDeviceMarket::getInstance();
-        if ((list && list->isShown()) || (market && market->isShown()))
+        const iCafeWindows* windows = cafeWindows();
+        if ((list && list->isShown()) || (windows && windows->isOpen(iCafeWindows::eWindow::DeviceShop)))
             return;
         iTableHandOver* hand = iTableHandOver::getInstance();
         if (hand && hand->handOver(*this))

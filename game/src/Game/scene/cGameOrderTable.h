@@ -65,7 +65,7 @@ public:
     // device's own click handling is not used: a
     // click while the tutorial shows a tip other than kTutorialTip does
     // nothing; otherwise that tip's step is finished. Then, unless the
-    // serving-table list or the device shop (iDeviceMarket) shows, the
+    // serving-table list or the device shop (iCafeWindows) shows, the
     // player's hand (iTableHandOver) puts what
     // it carries on the table; when it puts nothing and the table holds
     // orders, the list (iServingTableList) opens beside the table.

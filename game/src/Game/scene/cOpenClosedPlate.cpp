@@ -10,8 +10,7 @@
 #include "Game/sTut.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cStreetLight.h"
-#include "Game/ui/iDeviceMarket.h"
-#include "Game/ui/iExteriorShop.h"
+#include "Game/ui/iCafeWindows.h"
 #include "scene/particles/pyroEffect.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
@@ -206,11 +205,9 @@ tez::Bool cOpenClosedPlate::isBlocked() const
         return true;
     // The place-device, apply-style and upgrade-device panels stand in the
     // way too once their windows are made.
-    const iExteriorShop* exterior = iExteriorShop::getInstance();
-    if (exterior && exterior->isShown())
-        return true;
-    const iDeviceMarket* market = iDeviceMarket::getInstance();
-    return market && market->isShown();
+    const iCafeWindows* windows = cafeWindows();
+    return windows && (windows->isOpen(iCafeWindows::eWindow::ExteriorShop) ||
+                       windows->isOpen(iCafeWindows::eWindow::DeviceShop));
 }
 
 void cOpenClosedPlate::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)

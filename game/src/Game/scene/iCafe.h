@@ -24,6 +24,7 @@ class cGamePersonage;
 class cGamePersonal;
 class cGameVisitor;
 class iCafeHud;
+class iCafeWindows;
 struct sCellPoint;
 struct sDeviceConfig;
 struct sCafeLevelInfo;
@@ -97,6 +98,8 @@ public:
     virtual tez::Int getGameMode() const = 0;
     // The HUD around the café; null while it has none.
     virtual iCafeHud* getHud() const = 0;
+    // The windows the café may open (none until its visit hands it its own).
+    virtual iCafeWindows& windows() const = 0;
 
     // ---- Staff ---------------------------------------------------------
     // Every staff member of the café, at work or not.

@@ -1,7 +1,7 @@
 // A shop's confirmation panel that stands by a device on the café floor:
 // shown and aimed at one device, kept next to it on screen, then let go. The
-// windows implement it; the café reaches each kind through its own access
-// point (iPutDevicePanel, iUpgradePanel, iApplyStylePanel).
+// put-device, upgrade and apply-style panels implement it; the café's
+// windows (iCafeWindows) reach each of them through it.
 #pragma once
 
 #include "utils/tezRect.h"
