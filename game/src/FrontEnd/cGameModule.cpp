@@ -170,8 +170,28 @@ struct cGameModule::sVisit
         sCafeInQuests& operator=(const sCafeInQuests&) = delete;
     };
 
-    // What the quests see of the HUD, while the café runs.
-    std::unique_ptr<cQuestViews> mQuestViews;
+    // The quests shown in what they see of the HUD, while the café runs.
+    struct sQuestsShown
+    {
+        sQuestsShown() : mQuests(cQuestManager::getInstance())
+        {
+            if (mQuests)
+                mQuests->showIn(&mViews);
+        }
+        ~sQuestsShown()
+        {
+            if (mQuests)
+                mQuests->showIn(nullptr);
+        }
+
+        cQuestManager* const mQuests;
+        cQuestViews mViews;
+
+        sQuestsShown(const sQuestsShown&) = delete;
+        sQuestsShown& operator=(const sQuestsShown&) = delete;
+    };
+
+    std::unique_ptr<sQuestsShown> mQuestsShown;
     // The shops. Like every tLazyView here, a window the first café frame
     // does not show: made on its first use, not at load.
     tLazyView<cGameDeviceMarket> mDeviceMarket;
@@ -505,7 +525,7 @@ void cGameModule::startRunning()
 
         // The quests' side of the HUD is there before the café loads: the
         // quests restored with it fill the quest column at once.
-        mVisit->mQuestViews = std::make_unique<cQuestViews>();
+        mVisit->mQuestsShown = std::make_unique<sVisit::sQuestsShown>();
         cGameProfile* cafe = cGameProfile::getInstance();
         cProfile* player = cProfile::getInstance();
         Bool newCafe = !(player && player->getBool(cGameProfile::kSavedKey));
@@ -588,7 +608,7 @@ void cGameModule::onRunFinish()
         log::info("onRunFinish");
         cModule::onRunFinish();
         if (mVisit)
-            mVisit->mQuestViews.reset();
+            mVisit->mQuestsShown.reset();
         if (cAwardManager* awards = cAwardManager::getInstance())
             awards->hide();
         if (cTutorial* tutorial = cTutorial::getInstance())

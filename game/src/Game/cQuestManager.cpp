@@ -45,7 +45,7 @@ void cQuestManager::process(Float _dt)
 {
     try
     {
-        iQuestViews* views = iQuestViews::getInstance();
+        iQuestViews* views = mViews;
         if (!views || !views->isQuestTime())
             return;
         const int64_t now = mClock();
@@ -78,8 +78,8 @@ void cQuestManager::process(Float _dt)
 
 Bool cQuestManager::isPaused()
 {
-    // The café's HUD offers its views to the quests only while the café runs.
-    return iQuestViews::getInstance() == nullptr;
+    // The visit shows the quests in the café's HUD only while the café runs.
+    return mViews == nullptr;
 }
 
 String cQuestManager::getName()
@@ -131,7 +131,7 @@ Bool cQuestManager::processNextQuestRequest(int64_t _now)
     const tQuestList* list = nullptr;
     if (type == QUEST_ADDITIONAL)
     {
-        iQuestViews* views = iQuestViews::getInstance();
+        iQuestViews* views = mViews;
         if (!canAddAdditionalQuest(views ? views->getPlayerLevel() : 0))
             return false;
         list = &mAdditional;
@@ -278,7 +278,7 @@ void cQuestManager::removeActiveQuest(sQuest* _quest)
     if (!_quest)
         return;
     eraseActive(*_quest);
-    if (iQuestViews* views = iQuestViews::getInstance())
+    if (iQuestViews* views = mViews)
         views->updateQuestButtons();
 }
 
@@ -292,7 +292,7 @@ Bool cQuestManager::buyQuestTask(UInt _index)
 {
     try
     {
-        iQuestViews* views = iQuestViews::getInstance();
+        iQuestViews* views = mViews;
         if (!mCurrentQuest || _index >= mCurrentQuest->mTasks.size() || !views)
             return false;
         sQuestTask& task = mCurrentQuest->mTasks[_index];
@@ -322,13 +322,13 @@ void cQuestManager::announceDoneTasks(sQuest& _quest)
     if (done == _quest.mShownDoneCount)
         return;
     _quest.mShownDoneCount = done;
-    if (iQuestViews* views = iQuestViews::getInstance())
+    if (iQuestViews* views = mViews)
         views->showTasksDone(_quest, done, UInt(_quest.mTasks.size()));
 }
 
 Bool cQuestManager::completeQuest(sQuest& _quest)
 {
-    iQuestViews* views = iQuestViews::getInstance();
+    iQuestViews* views = mViews;
     // The current quest is the one the quest dialog shows; a completed one
     // is shown no more, and the dialog goes.
     if (views && views->isQuestDialogShown())
@@ -341,7 +341,7 @@ Bool cQuestManager::completeQuest(sQuest& _quest)
     Int money = 0, experience = 0;
     for (const sRewardInfo& reward : _quest.mRewards)
     {
-        cRewardManager::applyReward(reward);
+        cRewardManager::applyReward(reward, mViews);
         if (reward.mId == "exp")
             experience = reward.mAmount;
         else if (reward.mId == "monet")
@@ -383,14 +383,14 @@ void cQuestManager::processChangedQuests()
         else if (quest.mState == QUEST_EXPIRED && findActiveQuest(quest.mId) == &quest)
         {
             log::info("Quest '" + quest.mId + "' ran out of time");
-            if (iQuestViews* views = iQuestViews::getInstance())
+            if (iQuestViews* views = mViews)
                 views->showQuestExpired(quest);
             eraseActive(quest);
             removed = true;
         }
     }
     // Quests gone in the same walk leave the quest column together.
-    iQuestViews* views = iQuestViews::getInstance();
+    iQuestViews* views = mViews;
     if (removed && views)
         views->updateQuestButtons();
     else if (views && views->isQuestDialogShown())

@@ -1,8 +1,8 @@
 // The quest manager: the quest catalogue of the café being played, the
 // quests the player follows and the rewards they pay. It runs every frame
 // as the sub-logic "QuestManager", registered by the application delegate
-// after the UI and scene logics, and works while the café runs and its HUD
-// lets it (iQuestViews).
+// after the UI and scene logics, and works while the café's HUD shows it
+// (showIn) and lets it.
 //
 // Each café visit reads "game/quests.xml" and the story, daily, holiday and
 // additional quest files it names (loadContent); the café's save then
@@ -36,6 +36,7 @@ namespace tez
     class iXml;
 }
 class iArch;
+class iQuestViews;
 
 class cQuestManager : public tez::iSubLogic, public tez::cSingleton<cQuestManager>, public iQuestEvents
 {
@@ -66,12 +67,19 @@ public:
     // One frame of quests (see the class comment); nothing until the café
     // runs with its HUD enabled and no quest window holds the quests still.
     void process(tez::Float _dt) override;
-    // True unless the café game module runs.
+    // True while the quests show in no HUD (showIn): the café does not run.
     tez::Bool isPaused() override;
     // "QuestManager".
     tez::String getName() override;
     tez::Bool initialize() override;
     void shutdown() override;
+
+    // ---- Where the quests show ----
+    // The café's HUD the quests show in and read the player's level, money
+    // and crystals from, while the café runs; null once it goes: the quests
+    // then wait (isPaused) and rewards that need the HUD are not granted.
+    void showIn(iQuestViews* _views) { mViews = _views; }
+    iQuestViews* getViews() const { return mViews; }
 
     // ---- What the rules see ----
     // The records the catalogue takes its tasks' types from and the rules
@@ -213,4 +221,5 @@ private:
     cNoQuestRecords mNoRecords;
     const iQuestWorld* mWorld = &mNoCafe;
     const iQuestRecords* mRecords = &mNoRecords;
+    iQuestViews* mViews = nullptr;
 };

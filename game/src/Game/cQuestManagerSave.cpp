@@ -54,7 +54,7 @@ void cQuestManager::processReminders(Float _dt)
 {
     try
     {
-        iQuestViews* views = iQuestViews::getInstance();
+        iQuestViews* views = mViews;
         if (!views)
             return;
         for (sQuest* quest : mActive)
@@ -229,7 +229,7 @@ void cQuestManager::load(iArch& _arch)
             if (!_arch.hasFailed())
                 mCurrentQuest = findQuest(type, current);
         }
-        if (iQuestViews* views = iQuestViews::getInstance())
+        if (iQuestViews* views = mViews)
             views->updateQuestButtons();
     }
     catch (...)

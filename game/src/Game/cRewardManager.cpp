@@ -17,7 +17,7 @@ using namespace tez;
 
 namespace
 {
-    void unlockDevice(const sRewardInfo& _reward)
+    void unlockDevice(const sRewardInfo& _reward, iQuestViews* _views)
     {
         const cGameDb* db = cGameDb::getInstance();
         const sDeviceConfig* device = db ? db->findDevice(_reward.mItemId) : nullptr;
@@ -29,8 +29,8 @@ namespace
         }
         cafe->unlockDevice(device);
         cafe->addDeviceAsNew(device);
-        if (iQuestViews* views = iQuestViews::getInstance())
-            views->updateShopButton();
+        if (_views)
+            _views->updateShopButton();
     }
 
     void gainRecipe(const sRewardInfo& _reward)
@@ -85,12 +85,12 @@ namespace
     }
 }
 
-void cRewardManager::applyReward(const sRewardInfo& _reward)
+void cRewardManager::applyReward(const sRewardInfo& _reward, iQuestViews* _views)
 {
     try
     {
         const String& id = _reward.mId;
-        iQuestViews* views = iQuestViews::getInstance();
+        iQuestViews* views = _views;
         if (id == "real")
         {
             if (views)
@@ -107,7 +107,7 @@ void cRewardManager::applyReward(const sRewardInfo& _reward)
                 views->addMoney(_reward.mAmount);
         }
         else if (id == "unlock_device_xxx")
-            unlockDevice(_reward);
+            unlockDevice(_reward, views);
         else if (id == "gain_recipe_xxx")
             gainRecipe(_reward);
         else if (id == "discount_xxx")

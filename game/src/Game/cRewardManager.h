@@ -2,15 +2,18 @@
 // ("exp"), money ("monet", its counter redrawn when the reward flying to it
 // lands), a device unlocked and marked new in the shop, a recipe the café
 // can make, a discount, a staff member who joins the café, an item for the
-// inventory (only logged while the café has none). Ids compare exactly;
-// an id of no kind, or one whose item the game does not know, grants
-// nothing.
+// inventory (only logged while the café has none). The crystals, the
+// experience and the money go through _views, the HUD the quests show in,
+// and the shop button shows an unlocked device there; without a HUD (null)
+// they are not granted. Ids compare exactly; an id of no kind, or one whose
+// item the game does not know, grants nothing.
 #pragma once
 
+class iQuestViews;
 struct sRewardInfo;
 
 class cRewardManager
 {
 public:
-    static void applyReward(const sRewardInfo& _reward);
+    static void applyReward(const sRewardInfo& _reward, iQuestViews* _views);
 };

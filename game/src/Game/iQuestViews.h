@@ -3,17 +3,15 @@
 // what a reward grants through the HUD, the quest windows (the HUD's
 // column of quest buttons and the quest dialog) and the shows of a quest:
 // its reward flying into the HUD, a newly finished task, a reminder's tip
-// or arrow, its expiry. The screens layer implements it while the café's HUD
-// exists; without one the quests wait and rewards that need the HUD are
-// not granted.
+// or arrow, its expiry. The screens layer implements it; the visit shows the
+// quests in it while the café's HUD exists (cQuestManager::showIn).
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 struct sQuest;
 
-class iQuestViews : public tez::cSingleton<iQuestViews>
+class iQuestViews
 {
 public:
     // The HUD is enabled up to its root, the quest dialog is not up and

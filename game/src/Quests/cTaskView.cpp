@@ -134,7 +134,7 @@ void cTaskView::init(cTaskView* _row, UInt _index)
             _row->mBuyButton->setOnClick(&cTaskView::onBuyBtnClicked);
             _row->mCrystalIcon->show();
             _row->mCrystalText->show();
-            const iQuestViews* views = iQuestViews::getInstance();
+            const iQuestViews* views = quests.getViews();
             const Int crystals = views ? views->getCrystals() : 0;
             if (crystals < Int(task.mCost))
                 _row->mBuyButton->disable();

@@ -198,6 +198,7 @@ void cTestVisit::grantRewards() const
             log::error("Test aid: no reward in \"" + reward + "\" (<reward id>:<item id>:<amount>)");
             continue;
         }
-        cRewardManager::applyReward(info);
+        const cQuestManager* quests = cQuestManager::getInstance();
+        cRewardManager::applyReward(info, quests ? quests->getViews() : nullptr);
     }
 }

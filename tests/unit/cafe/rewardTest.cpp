@@ -59,24 +59,24 @@ namespace cafe::test
 
     TEST_F(cRewardTest, CrystalsExperienceAndMoneyGoToTheirCounters)
     {
-        cRewardManager::applyReward(reward("real", 5));
+        cRewardManager::applyReward(reward("real", 5), &mViews);
         EXPECT_EQ(8, mMoney->getCrystals());
-        cRewardManager::applyReward(reward("real", -20));
+        cRewardManager::applyReward(reward("real", -20), &mViews);
         EXPECT_EQ(0, mMoney->getCrystals()) << "crystals never fall below 0";
 
-        cRewardManager::applyReward(reward("monet", 40));
+        cRewardManager::applyReward(reward("monet", 40), &mViews);
         EXPECT_EQ(140, mMoney->getMoney()) << "the money changes at once; its text when the reward lands";
 
         const tez::UInt level = mExperience->getLevel();
         const tez::Int before = mExperience->getExperience();
-        cRewardManager::applyReward(reward("exp", 3));
+        cRewardManager::applyReward(reward("exp", 3), &mViews);
         EXPECT_EQ(before + 3, mExperience->getExperience());
         EXPECT_EQ(level, mExperience->getLevel());
 
         for (const char* nothing : {"Real", "REAL", "unlock_visitor_xxx", "gain_collection_part_xxx",
                                     "gain_personal_mod_xxx", "gain_device_mod_xxx", "depot_load_mod", "profit_mod",
                                     "gift_item", "no_such_reward"})
-            cRewardManager::applyReward(reward(nothing, 50, "coffee_machine"));
+            cRewardManager::applyReward(reward(nothing, 50, "coffee_machine"), &mViews);
         EXPECT_EQ(0, mMoney->getCrystals());
         EXPECT_EQ(140, mMoney->getMoney());
         EXPECT_EQ(before + 3, mExperience->getExperience());
@@ -87,29 +87,29 @@ namespace cafe::test
         const sDeviceConfig* oven = mDb->findDevice("oven");
         ASSERT_NE(nullptr, oven);
         ASSERT_FALSE(mCafe->isDeviceUnlocked(oven));
-        cRewardManager::applyReward(reward("unlock_device_xxx", 0, "oven"));
-        cRewardManager::applyReward(reward("unlock_device_xxx", 0, "oven"));
+        cRewardManager::applyReward(reward("unlock_device_xxx", 0, "oven"), &mViews);
+        cRewardManager::applyReward(reward("unlock_device_xxx", 0, "oven"), &mViews);
         EXPECT_TRUE(mCafe->isDeviceUnlocked(oven));
         EXPECT_TRUE(mCafe->isNewDevice(oven));
-        cRewardManager::applyReward(reward("unlock_device_xxx", 0, "no_such_device"));
+        cRewardManager::applyReward(reward("unlock_device_xxx", 0, "no_such_device"), &mViews);
 
         const size_t cakes = recipeCount("r_cake");
-        cRewardManager::applyReward(reward("gain_recipe_xxx", 0, "r_cake"));
-        cRewardManager::applyReward(reward("gain_recipe_xxx", 0, "r_cake"));
-        cRewardManager::applyReward(reward("gain_recipe_xxx", 0, "no_such_recipe"));
+        cRewardManager::applyReward(reward("gain_recipe_xxx", 0, "r_cake"), &mViews);
+        cRewardManager::applyReward(reward("gain_recipe_xxx", 0, "r_cake"), &mViews);
+        cRewardManager::applyReward(reward("gain_recipe_xxx", 0, "no_such_recipe"), &mViews);
         EXPECT_EQ(cakes + 2, recipeCount("r_cake")) << "the same recipe given twice is listed twice";
         const auto& recipes = mCafe->getCafeRecipes();
         EXPECT_TRUE(std::is_sorted(recipes.begin(), recipes.end(),
                                    [](const sRecipeConfig* _a, const sRecipeConfig* _b) { return _a->mCost < _b->mCost; }))
             << "by cost";
 
-        cRewardManager::applyReward(reward("discount_xxx", 25, "oven", 60));
+        cRewardManager::applyReward(reward("discount_xxx", 25, "oven", 60), &mViews);
         EXPECT_EQ(25, mDiscounter.calculateDiscount("oven", 100));
 
         mCafe->initDefault();
         ASSERT_FALSE(mCafe->hasPersonal("courier1"));
-        cRewardManager::applyReward(reward("gain_personal", 0, "courier1"));
+        cRewardManager::applyReward(reward("gain_personal", 0, "courier1"), &mViews);
         EXPECT_TRUE(mCafe->hasPersonal("courier1"));
-        cRewardManager::applyReward(reward("gain_personal", 0, "nobody"));
+        cRewardManager::applyReward(reward("gain_personal", 0, "nobody"), &mViews);
     }
 }

@@ -37,6 +37,7 @@ namespace gameui::test
         {
             gQuestNow = 1000000;
             mQuests.setClock(&questTestClock);
+            mQuests.showIn(&mViews);
             mMoney = new cGameMoney(mRoot);
             mColumn = new cQuestButtonsPanel(mHud);
             mDialog = new cQuestDlg();

@@ -28,6 +28,7 @@ namespace quests::test
                     groups.addResourceLocation(std::string(tez::test::kRuntimeDir) + "/Data/" + pack, "Zip",
                                                "GameData");
                 mQuests.setClock(&testClock);
+                mQuests.showIn(&mViews);
                 try
                 {
                     mDb = std::make_unique<cGameDb>();

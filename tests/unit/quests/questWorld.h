@@ -140,6 +140,7 @@ namespace quests::test
             load(gamedb::test::document(R"(<TaskList><T Id="test_count"/><T Id="test_number"/><T Id="test_level"/></TaskList>
                 <DeviceList><Device><D Id="machine" Name="Coffee machine" Geometry="g.xml"/></Device></DeviceList>)"));
             mQuests.seeRecords(mDb.get());
+            mQuests.showIn(&mViews);
             mQuests.setClock(&testClock);
             gNow = 1000000;
         }
