@@ -2,9 +2,10 @@
 // engine's café scene, the game database, the café floor of "game/pole.xml"
 // with its default blocked cells, the actor task registry with its tasks,
 // and walking characters loaded from the visitor and staff description
-// files the database names, taken in turn. Each stands on a free cell drawn
-// by a seeded generator and runs "move_to" toward another drawn free cell;
-// frame() gives every character that arrived a new target.
+// files the database names, taken in turn, made in a visit that seats what
+// stands. Each stands on a free cell drawn by a seeded generator and runs
+// "move_to" toward another drawn free cell; frame() gives every character
+// that arrived a new target.
 #pragma once
 
 #include "benchWalkerCopy.h"
@@ -14,6 +15,7 @@
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
+#include "tezTestCafeVisit.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
@@ -87,12 +89,13 @@ public:
             files.push_back(customer.second.mGeometry);
         for (const auto& staff : mDb.getPersonals())
             files.push_back(staff.second.mGeometry);
+        mVisit.seatStanding();
         // The walking animation each one draws.
         std::srand(benchWalkerCopy::kSeed);
         for (int i = 0; i < _count; ++i)
         {
             tez::XmlResourcePtr file(tez::cXmlManager::getXmlResource(files[size_t(i) % files.size()]));
-            cBenchWalker* walker = new cBenchWalker("Walker" + std::to_string(i));
+            cBenchWalker* walker = new cBenchWalker("Walker" + std::to_string(i), mVisit);
             walker->loadXML(file->getXml());
             _scene.addActor(walker);
             walker->setCell(drawCell());
@@ -148,8 +151,9 @@ private:
         mTasks.runTask("move_to", &_walker);
     }
 
+    tez::test::cTestCafeVisit mVisit;
     cGameDb mDb;
-    cGamePole mPole;
+    cGamePole mPole{mVisit};
     cActorTaskManager mTasks;
     std::mt19937 mRandom{benchWalkerCopy::kSeed};
     std::vector<const sPoleCell*> mFree;

@@ -12,6 +12,7 @@
 // Boost's search stops at the end by throwing from its visitor, as its
 // documentation shows; its property maps are made once, outside the loop.
 // Counter "allocs_per_query": heap allocations per query, warm.
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGamePole.h"
 #include "tezCountingAllocator.h"
 #include "tezTestPathGrid.h"
@@ -101,13 +102,15 @@ namespace
     {
         Ogre::Root root{"", "", ""};
         cXmlManager xml;
+        // The floor on its own, in no café.
+        cCafeVisit visit;
         std::unique_ptr<cGamePole> pole;
 
         sCafeFloor()
         {
             Ogre::ResourceGroupManager::getSingleton().addResourceLocation(TEZ_GAME_DATA_DIR, "FileSystem",
                                                                            "GameData", true);
-            pole = std::make_unique<cGamePole>();
+            pole = std::make_unique<cGamePole>(visit);
             pole->resetCells();
         }
     };

@@ -45,16 +45,18 @@ namespace tez::test
         mScene = openSceneFile();
 
         mDb = std::make_unique<cGameDb>();
-        mPole = std::make_unique<cGamePole>();
+        mPole = std::make_unique<cGamePole>(mVisit);
         mPoints = cActionPointMap::getInstance();
         mQueue = cVisitorQueue::getInstance();
-        mTutorial = new cTutorial();
+        mVisit.seatStanding();
+        mTutorial = new cTutorial(mVisit);
         for (const auto& tip : mDb->getTutorialItems())
             tez::test::setTipDone(*mTutorial, tip.first, true);
         mFlexible = std::make_unique<cFlexibleUiManager>();
         mViews = std::make_unique<cCafeViews>();
         mOrderModels = std::make_unique<cOrderModels>();
         mOrderModels->load();
+        mVisit.seatStanding();
     }
 
     void cCafeGroundTest::openCafe(std::initializer_list<std::pair<const char*, sActorTask::tStart>> _tasks,
@@ -65,18 +67,22 @@ namespace tez::test
         {
             mTasks->registerTask(entry.first, sActorTask(entry.second, nullptr, nullptr));
         }
-        mCouriers = std::make_unique<cCourierManager>();
+        mCouriers = std::make_unique<cCourierManager>(mVisit);
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
-        mHand = new cGameHand(nullptr);
-        mCafe = new cGameProfile();
+        mVisit.seatStanding();
+        mHand = new cGameHand(nullptr, mVisit);
+        mVisit.seatStanding();
+        mCafe = new cGameProfile(mVisit);
+        mVisit.seatStanding();
         mCafe->setScene(mScene.get());
         mHud->attachCafe(*mCafe);
         if (_regime != cCafeRegime::REGIME_INITIAL)
             mCafe->getRegime().set(_regime, false);
         mMoney = new cGameMoney(nullptr);
         mExperience = new cGameExperience(nullptr);
+        mVisit.seatStanding();
         mCafe->initDefault();
         mPole->createDefaultLayer();
         mCafe->show();
@@ -87,6 +93,7 @@ namespace tez::test
     {
         discardNow(mCafe);
         mCafe = nullptr;
+        mVisit.seatStanding();
         discardNow(mHand);
         mHand = nullptr;
         discardNow(mExperience);
@@ -97,6 +104,7 @@ namespace tez::test
         mHud = nullptr;
         mCouriers.reset();
         mTasks.reset();
+        mVisit.seatStanding();
     }
 
     void cCafeGroundTest::closeGround()
@@ -110,6 +118,7 @@ namespace tez::test
         mPoints = nullptr;
         mPole.reset();
         mDb.reset();
+        mVisit.seatStanding();
         mScene.reset();
         if (cActorManager* actors = cActorManager::getInstance())
             actors->processDestroyQueue();

@@ -14,9 +14,15 @@
 // The shutdown hook takes the café down with closeCafe (what the test made
 // besides goes after it) and then calls closeGround, which takes down the
 // rest in reverse order and runs the actor manager's destruction queue.
+//
+// Every café actor and the café are made in mVisit, which openGround,
+// openCafe, closeCafe and closeGround keep seated with the parts standing;
+// a test that makes or takes down a part of its own seats them again
+// (seatStanding) before its actors go on.
 #pragma once
 
 #include "Game/scene/logic/sActorTask.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestEngine.h"
 #include "tezTestPixels.h"
 #include "utils/tezVector2.h"
@@ -77,6 +83,7 @@ namespace tez::test
         // The window pixel the scene's camera draws the world point _at on.
         Ogre::Vector2 windowPixelOf(const Vector3& _at) const;
 
+        cTestCafeVisit mVisit;
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cGamePole> mPole;

@@ -23,12 +23,15 @@ namespace tez::test
         mScene = openSceneFile();
         mDb = std::make_unique<cGameDb>();
         mViews = std::make_unique<cCafeViews>();
+        mVisit.seatStanding();
     }
 
     void cCafeRoomTest::closeRoom()
     {
+        mVisit.seatStanding();
         mScene.reset();
         mViews.reset();
         mDb.reset();
+        mVisit.seatStanding();
     }
 }

@@ -2,9 +2,12 @@
 // scene component, the café's room (openSceneFile), the game database and
 // the views the café shows over its actors, opened in SetUp and closed by
 // closeRoom when the engine shuts down. A test with more to close sets its
-// own shutdown hook and calls closeRoom last.
+// own shutdown hook and calls closeRoom last. The café actors a test makes
+// are made in mVisit, seated with what stands once SetUp is done; a test
+// that makes a part of its own seats it (seatStanding).
 #pragma once
 
+#include "tezTestCafeVisit.h"
 #include "tezTestUiRender.h"
 
 #include <memory>
@@ -29,6 +32,7 @@ namespace tez::test
         // The scene, the views and the database go, in that order.
         void closeRoom();
 
+        cTestCafeVisit mVisit;
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cCafeViews> mViews;

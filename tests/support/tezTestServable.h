@@ -1,7 +1,9 @@
 // A client of the servable face for tests of the face itself and of the
-// seat search: no bubbles, no wishes; it takes no recipe.
+// seat search: no bubbles, no wishes; it takes no recipe. It queues in the
+// staff's task registry of the visit it was made in.
 #pragma once
 
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cServable.h"
 
 namespace tez::test
@@ -9,9 +11,10 @@ namespace tez::test
     class cTestServable : public cServable
     {
     public:
-        cTestServable() = default;
+        explicit cTestServable(const cCafeVisit& _visit) : mVisit(_visit) {}
         ~cTestServable() = default;
 
+        cPersonalTaskManager* getStaffTasks() const override { return mVisit.get<cPersonalTaskManager>(); }
         cTipBase* getWishTip() const override { return nullptr; }
         UInt getReceivedCount() const override { return 0; }
         UInt getWishCount() const override { return 0; }
@@ -22,5 +25,8 @@ namespace tez::test
             _substitute = false;
             return false;
         }
+
+    private:
+        const cCafeVisit& mVisit;
     };
 }

@@ -3,10 +3,12 @@
 #include "Awards/cAward.h"
 #include "Awards/cAwardInfoPanel.h"
 #include "Awards/cAwardProgressWindow.h"
+#include "Data/cGameDb.h"
 #include "Game/playDbSound.h"
 #include "Hud/iGameHud.h"
 #include "core/tezProfile.h"
 #include "resources/tezResourceManager.h"
+#include "sound/tezSoundManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
@@ -241,7 +243,7 @@ tez::Bool cAwardManager::tryShowAwardPanel()
         mPendingAwards.pop_front();
         mCurrentPanel->showAward(award);
         mCurrentPanel->giveRewards();
-        playDbSound(SOUND);
+        playDbSound(tez::iSoundManager::getInstance(), cGameDb::getInstance(), SOUND);
         return true;
     }
     catch (...)

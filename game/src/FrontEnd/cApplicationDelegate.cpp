@@ -23,6 +23,7 @@
 #include "scene/particles/pyroPlugin.h"
 #include "scene/picking/pickManager.h"
 #include "scene/sceneComponentScene.h"
+#include "scene/sceneHost.h"
 #include "sound/tezSoundManager.h"
 #include "ui/uiComponentUI.h"
 #include "ui/uiScavenger.h"
@@ -233,7 +234,7 @@ void cApplicationDelegate::uninstallComponents()
 
 void cApplicationDelegate::installPickStrategy()
 {
-    mPickStrategy = std::make_unique<cGamePickStrategy>();
+    mPickStrategy = std::make_unique<cGamePickStrategy>(*iSceneHost::getInstance());
     mPickStrategy->setSceneSource([] {
         const cGameModule* cafe = cGameModule::getInstance();
         return cafe ? cafe->getScene() : nullptr;

@@ -6,6 +6,7 @@
 #include "FrontEnd/cExit.h"
 #include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/cGameDeviceFactory.h"
@@ -60,7 +61,17 @@
 #include "Windows/cEditorUI.h"
 #include "Windows/cCafeWindows.h"
 #include "Windows/cInventoryManager.h"
+#include "Base/cGlobalShadow.h"
+#include "Base/iFlexibleUiRegistry.h"
+#include "Game/iSavedMusicVolume.h"
+#include "Game/scene/iVisitorHooks.h"
 #include "core/tezEngine.h"
+#include "resources/tezResourceManager.h"
+#include "scene/sceneHost.h"
+#include "sound/tezSoundManager.h"
+#include "ui/input/uiInputManager.h"
+#include "utils/tezStringManager.h"
+#include "utils/tezTime.h"
 #include "core/tezProfile.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
@@ -93,8 +104,52 @@ namespace
 // What one visit makes. Members go in reverse order: the last one first.
 struct cGameModule::sVisit
 {
+    explicit sVisit(cGameModule& _module) { seatLastingParts(_module); }
     // Every window is forgotten by the café's windows before any member goes.
     ~sVisit() { mWindows.forgetAll(); }
+
+    // The parts of the engine and of the game that outlive the visit,
+    // reached through their access points.
+    void seatLastingParts(cGameModule& _module)
+    {
+        cCafeVisit& visit = mCafeVisit;
+        seatIfAny(visit, iTime::getInstance());
+        seatIfAny(visit, iSoundManager::getInstance());
+        seatIfAny(visit, cActorManager::getInstance());
+        seatIfAny(visit, cProfile::getInstance());
+        seatIfAny(visit, iResourceManager::getInstance());
+        seatIfAny(visit, iSceneHost::getInstance());
+        seatIfAny(visit, cInputManagerUI::getInstance());
+        seatIfAny(visit, iStringManager::getInstance());
+        seatIfAny(visit, cGameDb::getInstance());
+        seatIfAny(visit, cQuestManager::getInstance());
+        seatIfAny(visit, static_cast<iQuestEvents*>(cQuestManager::getInstance()));
+        seatIfAny(visit, static_cast<iAwardCounter*>(cAwardManager::getInstance()));
+        seatIfAny(visit, iFlexibleUiRegistry::getInstance());
+        seatIfAny(visit, cGlobalShadow::getInstance());
+        seatIfAny(visit, iSavedMusicVolume::getInstance());
+        visit.seat<iComicsPlayer>(_module);
+    }
+
+    template <typename tPart>
+    static void seatIfAny(cCafeVisit& _visit, tPart* _part)
+    {
+        if (_part)
+            _visit.seat(*_part);
+    }
+
+    // What the visit hands what it makes; it goes last.
+    cCafeVisit mCafeVisit;
+    // The actors the scene gave to the actor manager's deferred destruction
+    // go before the visit they were made in.
+    struct sActorsGone
+    {
+        ~sActorsGone()
+        {
+            if (cActorManager* actors = cActorManager::getInstance())
+                actors->processDestroyQueue();
+        }
+    } mActorsGone;
 
     // The café's windows, routed to the windows below; made before them and
     // the café and handed to the café, the HUD and the windows that use it.
@@ -103,11 +158,11 @@ struct cGameModule::sVisit
     // The café's two actor factories, registered while a visit lasts.
     struct sActorFactories
     {
-        sActorFactories()
+        explicit sActorFactories(cCafeVisit& _visit)
         {
             cActorManager* actors = cActorManager::getInstance();
-            actors->registerActorFactory(std::make_unique<cGamePersonageFactory>());
-            actors->registerActorFactory(std::make_unique<cGameDeviceFactory>());
+            actors->registerActorFactory(std::make_unique<cGamePersonageFactory>(_visit));
+            actors->registerActorFactory(std::make_unique<cGameDeviceFactory>(_visit));
         }
 
         ~sActorFactories()
@@ -125,16 +180,17 @@ struct cGameModule::sVisit
     };
 
     // The quest catalogue of this visit, read from the game database's task
-    // types when the visit loads and forgotten when it ends; the quest
-    // manager lives on.
+    // types when the visit loads and forgotten when it ends, and the visit
+    // the quests' rewards go to meanwhile; the quest manager lives on.
     struct sQuestSession
     {
-        sQuestSession() : mQuests(cQuestManager::getInstance())
+        explicit sQuestSession(const cCafeVisit& _visit) : mQuests(cQuestManager::getInstance())
         {
             if (!mQuests)
                 return;
             mQuests->seeRecords(cGameDb::getInstance());
             mQuests->loadContent();
+            mQuests->runIn(&_visit);
         }
         ~sQuestSession()
         {
@@ -142,6 +198,7 @@ struct cGameModule::sVisit
                 return;
             mQuests->clearSession();
             mQuests->seeRecords(nullptr);
+            mQuests->runIn(nullptr);
         }
 
         cQuestManager* const mQuests;
@@ -203,12 +260,19 @@ struct cGameModule::sVisit
     // The application's exit question, asked when the window is to close.
     tOwnedView<cExit> mExitDialog;
     tOwnedView<cTutorial> mTutorial;
+    tCafeVisitSeat<cTutorial> mTutorialSeat;
+    tCafeVisitSeat<iTutorialGate> mTutorialGateSeat;
     std::unique_ptr<cCafeViews> mViews;
+    tCafeVisitSeat<iCafeViews> mViewsSeat;
     // Goes after the café, which saves it with itself.
     tOwnedView<cGameHand> mHand;
+    tCafeVisitSeat<cGameHand> mHandSeat;
+    tCafeVisitSeat<iPlayerHand> mPlayerHandSeat;
     // What the hand puts on a clicked serving table; goes before the hand.
     std::unique_ptr<cTableHandOver> mTableHandOver;
+    tCafeVisitSeat<iTableHandOver> mTableHandOverSeat;
     tOwnedView<cGameProfile> mCafe;
+    tCafeVisitSeat<iCafe> mCafeSeat;
     // Goes before the café.
     std::unique_ptr<sCafeInQuests> mCafeInQuests;
     std::unique_ptr<sActorFactories> mFactories;
@@ -218,21 +282,34 @@ struct cGameModule::sVisit
     tLazyView<cStaffsView> mStaffs;
     // What the plug-in joined the visit with; goes before the café.
     std::unique_ptr<cVisitCompanion> mCompanion;
+    tCafeVisitSeat<iVisitorHooks> mHooksSeat;
     tLazyView<cOficiantTableList, iServingTableList> mTableList;
+    tCafeVisitSeat<iServingTableList> mTableListSeat;
     std::unique_ptr<cTimeStamp> mTimeStamp;
     // What orders show, per product and per recipe.
     std::unique_ptr<cOrderModels> mOrderModels;
+    tCafeVisitSeat<cOrderModels> mOrderModelsSeat;
     std::unique_ptr<cCourierManager> mCouriers;
+    tCafeVisitSeat<cCourierManager> mCouriersSeat;
     std::unique_ptr<cPriceDiscounter> mDiscounter;
+    tCafeVisitSeat<cPriceDiscounter> mDiscounterSeat;
     std::unique_ptr<cDailyPresents> mDailyPresents;
     std::unique_ptr<cRandomCafeGenerator> mRandomCafe;
+    tCafeVisitSeat<cRandomCafeGenerator> mRandomCafeSeat;
     std::unique_ptr<cOfflineProfitCalculator> mOfflineProfit;
     std::unique_ptr<cActorTaskManager> mActorTasks;
+    tCafeVisitSeat<iActorTasks> mActorTasksSeat;
     std::unique_ptr<cPersonalTaskManager> mPersonalTasks;
+    tCafeVisitSeat<cPersonalTaskManager> mPersonalTasksSeat;
     // Its actors go to the actor manager's deferred destruction.
     std::unique_ptr<cScene> mScene;
     std::unique_ptr<cGamePole> mPole;
+    tCafeVisitSeat<cGamePole> mPoleSeat;
+    tCafeVisitSeat<cActionPointMap> mActionPointsSeat;
+    tCafeVisitSeat<iDevicePoints> mDevicePointsSeat;
+    tCafeVisitSeat<cVisitorQueue> mQueueSeat;
     tOwnedView<cGrid> mGrid;
+    tCafeVisitSeat<cGrid> mGridSeat;
     // The purchase's confirmations and rule panels.
     tOwnedView<cPutDevice> mPutDevice;
     tOwnedView<cUpgradeDevice> mUpgradeDevice;
@@ -246,11 +323,17 @@ struct cGameModule::sVisit
     tOwnedView<cEditorUI> mEditor;
     tOwnedView<cGameScroll> mScroll;
     tOwnedView<cPhoneTip> mPhoneTip;
+    tCafeVisitSeat<iPhoneDialog> mPhoneTipSeat;
     tOwnedView<cExitGame> mExit;
     tOwnedView<cGameMenu> mMenu;
     tOwnedView<cGameUI> mHud;
+    tCafeVisitSeat<iPanelHost> mPanelHostSeat;
+    tCafeVisitSeat<iHudButtonHost> mButtonHostSeat;
+    tCafeVisitSeat<iTutorialHud> mTutorialHudSeat;
     tOwnedView<cGameExperience> mExperience;
+    tCafeVisitSeat<iLevelCounter> mLevelSeat;
     tOwnedView<cGameMoney> mMoney;
+    tCafeVisitSeat<iMoneyCounter> mMoneySeat;
 };
 
 cGameModule::cGameModule() : cModule(RESOURCE_GROUP)
@@ -282,10 +365,18 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
     static const std::array<sLoadStep, LOAD_STEPS> steps = {{
         {"tutorial and HUD",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mTutorial.reset(new cTutorial());
+             _visit.mTutorial.reset(new cTutorial(_visit.mCafeVisit));
+             _visit.mTutorialSeat.take(_visit.mCafeVisit, *_visit.mTutorial);
+             _visit.mTutorialGateSeat.take(_visit.mCafeVisit, *_visit.mTutorial);
              _visit.mCompanion = _module.mPlugIn->joinVisit(_module, *_visit.mTutorial);
+             if (iVisitorHooks* hooks = iVisitorHooks::getInstance())
+                 _visit.mHooksSeat.take(_visit.mCafeVisit, *hooks);
              _visit.mViews = std::make_unique<cCafeViews>();
+             _visit.mViewsSeat.take(_visit.mCafeVisit, *_visit.mViews);
              _visit.mHud.reset(new cGameUI(&_module));
+             _visit.mPanelHostSeat.take(_visit.mCafeVisit, _visit.mHud->getPanelHost());
+             _visit.mButtonHostSeat.take(_visit.mCafeVisit, _visit.mHud->getButtonHost());
+             _visit.mTutorialHudSeat.take(_visit.mCafeVisit, _visit.mHud->getTutorialHud());
              _visit.mHud->setWindows(_visit.mWindows);
              // The HUD owns its quest column and shows, hides, enables and
              // disables it with itself.
@@ -305,8 +396,11 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         {"floor", [](cGameModule& _module, sVisit&) { _module.createFloor(); }},
         {"hand",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mHand.reset(new cGameHand(&_module));
-             _visit.mTableHandOver = std::make_unique<cTableHandOver>();
+             _visit.mHand.reset(new cGameHand(&_module, _visit.mCafeVisit));
+             _visit.mHandSeat.take(_visit.mCafeVisit, *_visit.mHand);
+             _visit.mPlayerHandSeat.take(_visit.mCafeVisit, *_visit.mHand);
+             _visit.mTableHandOver = std::make_unique<cTableHandOver>(_visit.mCafeVisit);
+             _visit.mTableHandOverSeat.take(_visit.mCafeVisit, *_visit.mTableHandOver);
          }},
         {"money",
          [](cGameModule& _module, sVisit& _visit) {
@@ -315,12 +409,15 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
                  _visit.mMoney.reset(new cGameMoney(&_module));
                  _visit.mMoney->setWindows(_visit.mWindows);
              }
+             _visit.mMoneySeat.take(_visit.mCafeVisit, *cGameMoney::getInstance());
          }},
         {"nothing", nullptr},
         {"couriers and phone tip",
          [](cGameModule&, sVisit& _visit) {
-             _visit.mCouriers = std::make_unique<cCourierManager>();
+             _visit.mCouriers = std::make_unique<cCourierManager>(_visit.mCafeVisit);
+             _visit.mCouriersSeat.take(_visit.mCafeVisit, *_visit.mCouriers);
              _visit.mPhoneTip.reset(new cPhoneTip());
+             _visit.mPhoneTipSeat.take(_visit.mCafeVisit, *_visit.mPhoneTip);
              XmlResourcePtr layout(cXmlManager::getXmlResource(PHONE_TIP_FILE));
              _visit.mPhoneTip->loadXML(layout->getXml());
          }},
@@ -335,10 +432,12 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          [](cGameModule& _module, sVisit& _visit) {
              if (!cGameExperience::getInstance())
                  _visit.mExperience.reset(new cGameExperience(&_module));
+             _visit.mLevelSeat.take(_visit.mCafeVisit, *cGameExperience::getInstance());
          }},
         {"shops",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mDiscounter = std::make_unique<cPriceDiscounter>();
+             _visit.mDiscounterSeat.take(_visit.mCafeVisit, *_visit.mDiscounter);
              _visit.mDeviceMarket.setMaker([&_module] { return new cGameDeviceMarket(&_module); });
              _visit.mExteriorShop.setMaker([&_module] { return new cExteriorShop(&_module); });
              _visit.mWindows.attach(_visit.mDeviceMarket);
@@ -347,7 +446,7 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          }},
         {"quest dialogs",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mQuestSession = std::make_unique<sVisit::sQuestSession>();
+             _visit.mQuestSession = std::make_unique<sVisit::sQuestSession>(_visit.mCafeVisit);
              _visit.mQuestDlg.setMaker([&_visit] {
                  cQuestDlg* dialog = new cQuestDlg();
                  dialog->setWindows(_visit.mWindows);
@@ -360,7 +459,8 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         // Drawn only for the layout editor.
         {"placement grid",
          [](cGameModule&, sVisit& _visit) {
-             _visit.mGrid.reset(new cGrid());
+             _visit.mGrid.reset(new cGrid(_visit.mCafeVisit));
+             _visit.mGridSeat.take(_visit.mCafeVisit, *_visit.mGrid);
              _visit.mGrid->hide();
          }},
         {"placing panels",
@@ -409,7 +509,11 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          }},
         {"serving-table list",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mTableList.setMaker([&_module] { return new cOficiantTableList(&_module); });
+             _visit.mTableList.setMaker([&_module, &_visit] {
+                 cOficiantTableList* list = new cOficiantTableList(&_module, _visit.mCafeVisit);
+                 _visit.mTableListSeat.take(_visit.mCafeVisit, *list);
+                 return list;
+             });
          }},
         {"nothing", nullptr},
         {"nothing", nullptr},
@@ -424,7 +528,7 @@ void cGameModule::loadStep()
     try
     {
         if (!mVisit)
-            mVisit = std::make_unique<sVisit>();
+            mVisit = std::make_unique<sVisit>(*this);
         if (getStep() < LOAD_STEPS)
         {
             const sLoadStep& step = loadSteps()[getStep()];
@@ -445,7 +549,12 @@ void cGameModule::loadStep()
 void cGameModule::createFloor()
 {
     // With its queue and its action points.
-    mVisit->mPole = std::make_unique<cGamePole>();
+    sVisit& visit = *mVisit;
+    cGamePole& pole = *(visit.mPole = std::make_unique<cGamePole>(visit.mCafeVisit));
+    visit.mPoleSeat.take(visit.mCafeVisit, pole);
+    visit.mActionPointsSeat.take(visit.mCafeVisit, pole.getActionPoints());
+    visit.mDevicePointsSeat.take(visit.mCafeVisit, pole.getActionPoints());
+    visit.mQueueSeat.take(visit.mCafeVisit, pole.getVisitorQueue());
 }
 
 void cGameModule::createScene()
@@ -484,23 +593,28 @@ void cGameModule::placeCamera()
 void cGameModule::createFactoriesAndRecords()
 {
     sVisit& visit = *mVisit;
-    visit.mFactories = std::make_unique<sVisit::sActorFactories>();
+    visit.mFactories = std::make_unique<sVisit::sActorFactories>(visit.mCafeVisit);
     // A task not registered is not started.
     visit.mActorTasks = std::make_unique<cActorTaskManager>();
     visit.mActorTasks->registerTasks();
+    visit.mActorTasksSeat.take(visit.mCafeVisit, *visit.mActorTasks);
     visit.mPersonalTasks = std::make_unique<cPersonalTaskManager>();
+    visit.mPersonalTasksSeat.take(visit.mCafeVisit, *visit.mPersonalTasks);
     visit.mTimeStamp = std::make_unique<cTimeStamp>(*iTime::getInstance());
     visit.mOfflineProfit = std::make_unique<cOfflineProfitCalculator>();
     visit.mDailyPresents = std::make_unique<cDailyPresents>();
     visit.mRandomCafe = std::make_unique<cRandomCafeGenerator>();
+    visit.mRandomCafeSeat.take(visit.mCafeVisit, *visit.mRandomCafe);
     visit.mOrderModels = std::make_unique<cOrderModels>();
+    visit.mOrderModelsSeat.take(visit.mCafeVisit, *visit.mOrderModels);
     visit.mOrderModels->load();
 }
 
 void cGameModule::createCafe()
 {
-    cGameProfile* cafe = new cGameProfile();
+    cGameProfile* cafe = new cGameProfile(mVisit->mCafeVisit);
     mVisit->mCafe.reset(cafe);
+    mVisit->mCafeSeat.take(mVisit->mCafeVisit, *cafe);
     cafe->setWindows(mVisit->mWindows);
     mVisit->mCafeInQuests = std::make_unique<sVisit::sCafeInQuests>(*cafe);
     cafe->setScene(mVisit->mScene.get());

@@ -8,6 +8,7 @@
 #include "Game/cCafeProgress.h"
 #include "Game/cCafeRecipes.h"
 #include "Game/cCafeStaff.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cCafeVisitors.h"
 #include "Game/iCafeHud.h"
 #include "Game/scene/cBarista.h"
@@ -26,6 +27,7 @@
 #include "Game/scene/cVisitorQueue.h"
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/deviceKinds.h"
+#include "Game/scene/oneOfAKind.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "utils/tezCallStack.h"
@@ -40,52 +42,55 @@
 
 namespace
 {
-    // A café has one of each: a second one is refused with a warning (null).
+    // A café has one of each: a second one, while the café's scene _scene
+    // holds the first, is refused with a warning (null).
     template <typename T>
-    cGameDevice* makeOnlyOne(const tez::String& _name, const tez::String& _configId)
+    cGameDevice* makeOnlyOne(const tez::String& _name, cCafeVisit& _visit, const tez::String& _configId,
+                             const tez::cScene* _scene)
     {
-        if (T::getInstance())
+        if (oneOfAKind::find<T>(_scene))
         {
             tez::log::warning("The café has its '" + _configId + "' already; a second one is not placed");
             return nullptr;
         }
-        return new T(_name);
+        return new T(_name, _visit);
     }
 
-    // Null when a one-of-a-kind device is there already.
-    cGameDevice* makeDevice(eDeviceClass _class, const tez::String& _name, const tez::String& _configId)
+    // Null when a one-of-a-kind device is in the café's scene _scene already.
+    cGameDevice* makeDevice(eDeviceClass _class, const tez::String& _name, cCafeVisit& _visit,
+                            const tez::String& _configId, const tez::cScene* _scene)
     {
         switch (_class)
         {
         case DC_ORDER_TABLE:
-            return new cGameOrderTable(_name);
+            return new cGameOrderTable(_name, _visit);
         case DC_PHONE:
-            return new cPhone(_name);
+            return new cPhone(_name, _visit);
         case DC_CLOCK:
-            return makeOnlyOne<cClock>(_name, _configId);
+            return makeOnlyOne<cClock>(_name, _visit, _configId, _scene);
         case DC_OPEN_CLOSED_PLATE:
-            return makeOnlyOne<cOpenClosedPlate>(_name, _configId);
+            return makeOnlyOne<cOpenClosedPlate>(_name, _visit, _configId, _scene);
         case DC_STREET_LIGHT:
-            return makeOnlyOne<cStreetLight>(_name, _configId);
+            return makeOnlyOne<cStreetLight>(_name, _visit, _configId, _scene);
         case DC_DEVICE:
             break;
         }
-        return new cGameDevice(_name);
+        return new cGameDevice(_name, _visit);
     }
 
     // Null for a kind outside the four.
-    cGamePersonal* makePersonal(tez::Int _kind, const tez::String& _name)
+    cGamePersonal* makePersonal(tez::Int _kind, const tez::String& _name, cCafeVisit& _visit)
     {
         switch (_kind)
         {
         case sPersonalConfig::KIND_BARISTA:
-            return new cBarista(_name);
+            return new cBarista(_name, _visit);
         case sPersonalConfig::KIND_WAITER:
-            return new cWaiter(_name);
+            return new cWaiter(_name, _visit);
         case sPersonalConfig::KIND_COURIER:
-            return new cCourier(_name);
+            return new cCourier(_name, _visit);
         case sPersonalConfig::KIND_MUSICIAN:
-            return new cMusician(_name);
+            return new cMusician(_name, _visit);
         default:
             return nullptr;
         }
@@ -115,15 +120,16 @@ namespace
     }
 }
 
-cCafeBuilder::cCafeBuilder(cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors,
+cCafeBuilder::cCafeBuilder(cCafeVisit& _visit, cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors,
                            cCafeRecipes& _recipes, cCafeProgress& _progress, const cCafeHudHandle& _hud)
-    : mDevices(_devices),
+    : mVisit(_visit),
+      mDevices(_devices),
       mStaff(_staff),
       mVisitors(_visitors),
       mRecipes(_recipes),
       mProgress(_progress),
       mHud(_hud),
-      mUpgradeButtons(std::make_unique<cUpgradeButtons>())
+      mUpgradeButtons(std::make_unique<cUpgradeButtons>(_visit))
 {
 }
 
@@ -134,7 +140,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
 {
     try
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = mVisit.get<cGameDb>();
         const sDeviceConfig* config = db ? db->findDevice(_configId) : nullptr;
         if (!config)
             return nullptr;
@@ -145,7 +151,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
         {
             tez::XmlResourcePtr geometry;
             tez::iXml& root = document(config->mGeometry, geometry);
-            device = makeDevice(deviceClassOf(_configId), name, _configId);
+            device = makeDevice(deviceClassOf(_configId), name, mVisit, _configId, mScene);
             if (!device)
             {
                 mDevices.giveBackId(id);
@@ -168,7 +174,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
         {
             mDevices.giveBackId(id);
             if (device)
-                tez::cActorManager::getInstance()->destroyActor(device);
+                mVisit.get<tez::cActorManager>()->destroyActor(device);
             throw;
         }
         return device;
@@ -191,14 +197,14 @@ cGamePersonal* cCafeBuilder::createPersonal(const tez::String& _configId, tez::U
 {
     try
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = mVisit.get<cGameDb>();
         const sPersonalConfig* config = db ? db->findPersonal(_configId) : nullptr;
         if (!config)
             return nullptr;
         tez::XmlResourcePtr description;
         tez::iXml& root = document(config->mGeometry, description);
         const tez::String name = _configId + std::to_string(cGamePersonage::getInstanceCounter());
-        cGamePersonal* member = makePersonal(config->mType, name);
+        cGamePersonal* member = makePersonal(config->mType, name, mVisit);
         if (!member)
         {
             tez::log::error("Staff member '" + _configId + "' has the unknown kind " + std::to_string(config->mType));
@@ -220,7 +226,7 @@ cGamePersonal* cCafeBuilder::createPersonal(const tez::String& _configId, tez::U
         }
         catch (...)
         {
-            tez::cActorManager::getInstance()->destroyActor(member);
+            mVisit.get<tez::cActorManager>()->destroyActor(member);
             throw;
         }
         return member;
@@ -235,12 +241,12 @@ cGameVisitor* cCafeBuilder::createVisitor(const tez::String& _customerId, const 
                                           tez::Bool _visible, const sCellPoint& _cell, tez::UInt _groupNumber,
                                           const sCustomerGroupConfig* _group)
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = mVisit.get<cGameDb>();
     const sCustomerConfig* kind = db ? db->findCustomer(_customerId) : nullptr;
     if (!kind)
         return nullptr;
     tez::XmlResourcePtr description = tez::cXmlManager::getXmlResource(kind->mGeometry);
-    cGameVisitor* visitor = new cGameVisitor(_name);
+    cGameVisitor* visitor = new cGameVisitor(_name, mVisit);
     try
     {
         visitor->setCustomer(kind);
@@ -267,7 +273,7 @@ cGameDevice* cCafeBuilder::addDevice(const sCellPoint& _cell, cGameDevice* _devi
     try
     {
         mDevices.add(_device);
-        mRecipes.check(false);
+        mRecipes.check(false, mVisit.get<cGameDb>());
         if (const sDeviceConfig* config = shadowedConfig(_device))
         {
             cGameDevice* shadow = createShadow(config->mShadow, _cell);
@@ -361,7 +367,7 @@ void cCafeBuilder::removeVisitor(cGameVisitor* _visitor)
     {
         if (_visitor->getQueuePlace() != -1)
         {
-            if (cVisitorQueue* queue = cVisitorQueue::getInstance())
+            if (cVisitorQueue* queue = mVisit.get<cVisitorQueue>())
                 queue->freePlace(_visitor->getQueuePlace());
             _visitor->setQueuePlace(-1);
         }
@@ -396,19 +402,19 @@ void cCafeBuilder::initDefault()
 {
     try
     {
-        const cGameDb& db = *cGameDb::getInstance();
+        const cGameDb& db = *mVisit.get<cGameDb>();
         mDevices.setStyle(cCafeDevices::STYLE_TABLE2, "table_style_0");
         mDevices.setStyle(cCafeDevices::STYLE_BAR, "bar_style0");
         mDevices.setStyle(cCafeDevices::STYLE_BAR_CHAIR, "bar_chair_style1");
         mDevices.setStyle(cCafeDevices::STYLE_TABLE4, "table_style_4_0");
         mDevices.setStyle(cCafeDevices::STYLE_SOFA, "sofa_style_0");
         mDevices.clearNew();
-        mRecipes.check(false);
-        mProgress.updateLevelConfig();
+        mRecipes.check(false, &db);
+        mProgress.updateLevelConfig(&db);
 
         if (iCafeHud* hud = mHud.get())
             hud->setStartMoney(db.getStartMoney(), db.getStartCrystal());
-        mDevices.initUnlocked();
+        mDevices.initUnlocked(&db);
 
         for (const auto& entry : db.getPersonals())
         {
@@ -444,10 +450,10 @@ void cCafeBuilder::initDefault()
 void cCafeBuilder::startNewCafe()
 {
     initDefault();
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = mVisit.get<cGameDb>();
     if (!db)
         throw tez::String("A new café needs the game database");
-    if (cClock* clock = cClock::getInstance())
+    if (cClock* clock = oneOfAKind::find<cClock>(mScene))
         if (const sLevelConfig* first = db->getLevelConfig(0))
             clock->setSpeed(Ogre::Math::TWO_PI / first->mPeriod);
 }
@@ -475,6 +481,6 @@ void cCafeBuilder::clear()
     mProgress.clear();
     if (iCafeHud* hud = mHud.get())
         hud->resetPlayerLevel();
-    if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
+    if (cPriceDiscounter* discounter = mVisit.get<cPriceDiscounter>())
         discounter->clearItems();
 }

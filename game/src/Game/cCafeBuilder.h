@@ -28,15 +28,17 @@ class cGameActor;
 class cUpgradeButtons;
 class cGameDevice;
 class cGamePersonal;
+class cCafeVisit;
 class cGameVisitor;
 struct sCustomerGroupConfig;
 
 class cCafeBuilder
 {
 public:
-    // Over the café's parts, which outlive it; with the buttons of the
-    // café's next expansion, none made yet, and no scene.
-    cCafeBuilder(cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors, cCafeRecipes& _recipes,
+    // Over the café's parts, which outlive it, making the café's actors in
+    // _visit; with the buttons of the café's next expansion, none made yet,
+    // and no scene.
+    cCafeBuilder(cCafeVisit& _visit, cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors, cCafeRecipes& _recipes,
                  cCafeProgress& _progress, const cCafeHudHandle& _hud);
     ~cCafeBuilder();
 
@@ -103,6 +105,7 @@ private:
     // Gives a device's id back to the free ids; other actors hold none.
     void releaseDeviceId(cGameActor* _actor);
 
+    cCafeVisit& mVisit;
     cCafeDevices& mDevices;
     cCafeStaff& mStaff;
     cCafeVisitors& mVisitors;

@@ -123,18 +123,17 @@ cGameDevice* cCafeDevices::findToRun() const
     return nullptr;
 }
 
-tez::Bool cCafeDevices::isUpgraded(const sDeviceConfig& _config) const
+tez::Bool cCafeDevices::isUpgraded(const sDeviceConfig& _config, const cGameDb* _db) const
 {
     try
     {
-        const cGameDb* db = cGameDb::getInstance();
-        if (!db)
+        if (!_db)
             return false;
         // The chain can be no longer than the device list: a cycle in the
         // data ends the walk there instead of running forever.
-        size_t steps = db->getDevices().size();
-        for (const sDeviceConfig* child = db->findChild(&_config); child && steps > 0;
-             child = db->findChild(child), --steps)
+        size_t steps = _db->getDevices().size();
+        for (const sDeviceConfig* child = _db->findChild(&_config); child && steps > 0;
+             child = _db->findChild(child), --steps)
             for (const cGameDevice* device : mDevices)
                 if (device->getConfig() == child)
                     return true;
@@ -196,11 +195,11 @@ tez::Bool cCafeDevices::isUnlocked(const sDeviceConfig* _config) const
     return listsDevice(mUnlocked, _config);
 }
 
-void cCafeDevices::initUnlocked()
+void cCafeDevices::initUnlocked(const cGameDb* _db)
 {
     mUnlocked.clear();
-    if (const cGameDb* db = cGameDb::getInstance())
-        for (const auto& entry : db->getDevices())
+    if (_db)
+        for (const auto& entry : _db->getDevices())
             if (entry.second.mDefaultAccess || entry.second.mAccessLevel == 0)
                 mUnlocked.push_back(&entry.second);
 }
@@ -248,9 +247,9 @@ void cCafeDevices::clearShop()
     mNew.clear();
 }
 
-void cCafeDevices::serializeUnlocked(iArch& _arch)
+void cCafeDevices::serializeUnlocked(iArch& _arch, const cGameDb* _db)
 {
-    cafeSaveRows::serializeRecords(_arch, mUnlocked, &cGameDb::findDevice, "unlocked device");
+    cafeSaveRows::serializeRecords(_arch, mUnlocked, _db, &cGameDb::findDevice, "unlocked device");
 }
 
 void cCafeDevices::serializeStyles(iArch& _arch)

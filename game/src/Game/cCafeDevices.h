@@ -13,6 +13,7 @@
 #include <vector>
 
 class cGameActor;
+class cGameDb;
 class cGameDevice;
 class iArch;
 struct sDeviceConfig;
@@ -62,8 +63,9 @@ public:
     // configured output without ready portions; null when none.
     cGameDevice* findToRun() const;
     // True when a device of the upgrade chain above _config (its upgrade,
-    // that one's upgrade ...) is placed.
-    tez::Bool isUpgraded(const sDeviceConfig& _config) const;
+    // that one's upgrade ... as _db tells them) is placed; false without a
+    // database.
+    tez::Bool isUpgraded(const sDeviceConfig& _config, const cGameDb* _db) const;
     // Unmounts and mounts again every placed flowers, hinged or embedded device.
     void remountDecorations();
 
@@ -88,8 +90,9 @@ public:
     // A device unlocked once stays once; null changes nothing.
     void unlock(const sDeviceConfig* _config);
     tez::Bool isUnlocked(const sDeviceConfig* _config) const;
-    // Every device record, in Id order, that is open by default or at level 0.
-    void initUnlocked();
+    // Every device record of _db, in Id order, that is open by default or at
+    // level 0; none without a database.
+    void initUnlocked(const cGameDb* _db);
     const tDeviceConfigList& getNew() const { return mNew; }
     // The devices the shop shows as new, each at most once; null changes nothing.
     void addNew(const sDeviceConfig* _config);
@@ -104,8 +107,9 @@ public:
     void setStyle(eStyle _group, const tez::String& _styleId) { mStyles[_group] = _styleId; }
 
     // ---- Save --------------------------------------------------------------
-    // The unlocked devices' row of the café save: their Ids.
-    void serializeUnlocked(iArch& _arch);
+    // The unlocked devices' row of the café save: their Ids, read back as
+    // the records of _db (cafeSaveRows::serializeRecords).
+    void serializeUnlocked(iArch& _arch, const cGameDb* _db);
     // The styles' row of the café save: two-seat tables, bar, bar chairs,
     // four-seat tables, sofas.
     void serializeStyles(iArch& _arch);

@@ -22,10 +22,10 @@ void cCafeProgress::addPlayTime(tez::Float _seconds)
     }
 }
 
-void cCafeProgress::updateLevelConfig()
+void cCafeProgress::updateLevelConfig(const cGameDb* _db)
 {
-    if (const cGameDb* db = cGameDb::getInstance())
-        mLevelConfig = db->getLevelConfig(mHud.getPlayerLevel());
+    if (_db)
+        mLevelConfig = _db->getLevelConfig(mHud.getPlayerLevel());
 }
 
 tez::Bool cCafeProgress::isExteriorBought(const tez::String& _id) const

@@ -36,9 +36,9 @@ public:
     void setComicsEpisode(tez::UInt _episode) { mComicsEpisode = _episode; }
 
     const sLevelConfig* getLevelConfig() const { return mLevelConfig; }
-    // The level record becomes the one of the player's level; without a
+    // The level record becomes _db's one of the player's level; without a
     // game database it stays.
-    void updateLevelConfig();
+    void updateLevelConfig(const cGameDb* _db);
 
     tez::Int getGameMode() const { return mGameMode; }
     void setGameMode(tez::Int _mode) { mGameMode = _mode; }

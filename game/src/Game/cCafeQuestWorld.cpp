@@ -6,6 +6,7 @@
 #include "Game/cCafeProgress.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cCafeStaff.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGamePersonal.h"
 
 #include <algorithm>
@@ -18,9 +19,9 @@ namespace
     }
 }
 
-cCafeQuestWorld::cCafeQuestWorld(const cCafeRegime& _regime, const cCafeHudHandle& _hud, const cCafeDevices& _devices,
-                                 const cCafeStaff& _staff, const cCafeProgress& _progress)
-    : mRegime(_regime), mHud(_hud), mDevices(_devices), mStaff(_staff), mProgress(_progress)
+cCafeQuestWorld::cCafeQuestWorld(const cCafeVisit& _visit, const cCafeRegime& _regime, const cCafeHudHandle& _hud,
+                                 const cCafeDevices& _devices, const cCafeStaff& _staff, const cCafeProgress& _progress)
+    : mVisit(_visit), mRegime(_regime), mHud(_hud), mDevices(_devices), mStaff(_staff), mProgress(_progress)
 {
 }
 
@@ -41,7 +42,7 @@ tez::UInt cCafeQuestWorld::countMountedDevices(const tez::String& _configId) con
 
 tez::Bool cCafeQuestWorld::isDeviceUpgraded(const sDeviceConfig& _device) const
 {
-    return mDevices.isUpgraded(_device);
+    return mDevices.isUpgraded(_device, mVisit.get<cGameDb>());
 }
 
 tez::String cCafeQuestWorld::getCurrentStyle(tez::UInt _styleType) const
@@ -80,7 +81,7 @@ tez::Bool cCafeQuestWorld::findStaff(const tez::String& _configId, sStaff& _staf
 
 tez::UInt cCafeQuestWorld::getExpansionLevel() const
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = mVisit.get<cGameDb>();
     const tez::Int level = mProgress.getExpansion();
     const sCafeLevelInfo* expansion = db && level >= 0 ? db->getCafeLevelInfo(tez::UInt(level)) : nullptr;
     return expansion ? notBelowZero(expansion->mLevel) : 0u;

@@ -7,7 +7,8 @@
 // style name the café keeps for it; a staff member's shop level and salary
 // are those its save keeps (".shopLevel", ".salary"), neither below 0; the
 // expansion's Level is the one of the café's current expansion record, 0
-// past the database's list.
+// past the database's list. The database and the upgrade chains are those of
+// the game database of the café's visit.
 #pragma once
 
 #include "Data/iQuestWorld.h"
@@ -17,13 +18,14 @@ class cCafeHudHandle;
 class cCafeProgress;
 class cCafeRegime;
 class cCafeStaff;
+class cCafeVisit;
 
 class cCafeQuestWorld : public iQuestWorld
 {
 public:
-    // Over the café's parts, which outlive it.
-    cCafeQuestWorld(const cCafeRegime& _regime, const cCafeHudHandle& _hud, const cCafeDevices& _devices,
-                    const cCafeStaff& _staff, const cCafeProgress& _progress);
+    // Over the café's visit and parts, which outlive it.
+    cCafeQuestWorld(const cCafeVisit& _visit, const cCafeRegime& _regime, const cCafeHudHandle& _hud,
+                    const cCafeDevices& _devices, const cCafeStaff& _staff, const cCafeProgress& _progress);
 
     tez::UInt getGameRegime() const override;
     tez::UInt getPlayerLevel() const override;
@@ -35,6 +37,7 @@ public:
     tez::UInt getExpansionLevel() const override;
 
 private:
+    const cCafeVisit& mVisit;
     const cCafeRegime& mRegime;
     const cCafeHudHandle& mHud;
     const cCafeDevices& mDevices;

@@ -11,7 +11,7 @@
 
 cCafeRecipes::cCafeRecipes(const cCafeDevices& _devices) : mDevices(_devices) {}
 
-tez::Bool cCafeRecipes::check(tez::Bool _showNew, iCafeWindows* _windows)
+tez::Bool cCafeRecipes::check(tez::Bool _showNew, const cGameDb* _db, iCafeWindows* _windows)
 {
     try
     {
@@ -24,11 +24,10 @@ tez::Bool cCafeRecipes::check(tez::Bool _showNew, iCafeWindows* _windows)
             sortByCost();
             return true;
         }
-        const cGameDb* db = cGameDb::getInstance();
-        if (!db)
+        if (!_db)
             return false;
         mCafeRecipes.clear();
-        for (const auto& entry : db->getRecipes())
+        for (const auto& entry : _db->getRecipes())
             if (isAvailable(entry.second))
                 mCafeRecipes.push_back(&entry.second);
         sortByCost();
@@ -62,12 +61,11 @@ tez::Bool cCafeRecipes::isOwned(const sRecipeConfig* _recipe) const
     return std::find(mCafeRecipes.begin(), mCafeRecipes.end(), _recipe) != mCafeRecipes.end();
 }
 
-void cCafeRecipes::addNew(const tez::String& _id)
+void cCafeRecipes::addNew(const tez::String& _id, const cGameDb* _db)
 {
     try
     {
-        const cGameDb* db = cGameDb::getInstance();
-        const sRecipeConfig* recipe = db ? db->findRecipe(_id) : nullptr;
+        const sRecipeConfig* recipe = _db ? _db->findRecipe(_id) : nullptr;
         if (recipe && std::find(mNewRecipes.begin(), mNewRecipes.end(), recipe) == mNewRecipes.end())
             mNewRecipes.push_back(recipe);
     }
@@ -104,8 +102,8 @@ void cCafeRecipes::clear()
     mNewRecipes.clear();
 }
 
-void cCafeRecipes::serialize(iArch& _arch)
+void cCafeRecipes::serialize(iArch& _arch, const cGameDb* _db)
 {
-    cafeSaveRows::serializeRecords(_arch, mCafeRecipes, &cGameDb::findRecipe, "recipe");
-    cafeSaveRows::serializeRecords(_arch, mNewRecipes, &cGameDb::findRecipe, "new recipe");
+    cafeSaveRows::serializeRecords(_arch, mCafeRecipes, _db, &cGameDb::findRecipe, "recipe");
+    cafeSaveRows::serializeRecords(_arch, mNewRecipes, _db, &cGameDb::findRecipe, "new recipe");
 }

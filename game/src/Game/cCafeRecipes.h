@@ -9,6 +9,7 @@
 #include <vector>
 
 class cCafeDevices;
+class cGameDb;
 class iArch;
 class iCafeWindows;
 struct sRecipeConfig;
@@ -23,13 +24,14 @@ public:
     const tRecipeList& getCafeRecipes() const { return mCafeRecipes; }
     const tRecipeList& getNewRecipes() const { return mNewRecipes; }
 
-    // Without _showNew: the café recipes become every recipe of the
-    // database, in Id order, that the mounted devices can make, sorted by
-    // cost; false. With _showNew the new-recipes panel of _windows adds the
-    // recipes that have become makeable and, when there were any, opens and
-    // the list is sorted by cost: true. Without windows or without the panel
-    // the list is rebuilt as without _showNew.
-    tez::Bool check(tez::Bool _showNew, iCafeWindows* _windows = nullptr);
+    // Without _showNew: the café recipes become every recipe of _db, in Id
+    // order, that the mounted devices can make, sorted by cost; false
+    // (without a database the list stays). With _showNew the new-recipes
+    // panel of _windows adds the recipes that have become makeable and,
+    // when there were any, opens and the list is sorted by cost: true.
+    // Without windows or without the panel the list is rebuilt as without
+    // _showNew.
+    tez::Bool check(tez::Bool _showNew, const cGameDb* _db, iCafeWindows* _windows = nullptr);
     // Every product of the recipe is an output of a mounted device.
     tez::Bool isAvailable(const sRecipeConfig& _recipe) const;
     // Orders the café recipes by cost, ascending; equal costs keep their order.
@@ -39,17 +41,18 @@ public:
     void addCafeRecipe(const sRecipeConfig* _recipe);
     tez::Bool isOwned(const sRecipeConfig* _recipe) const;
 
-    // A recipe Id the database does not hold adds nothing; a recipe new
-    // already stays new once.
-    void addNew(const tez::String& _id);
+    // A recipe Id _db does not hold (or no database) adds nothing; a recipe
+    // new already stays new once.
+    void addNew(const tez::String& _id, const cGameDb* _db);
     void removeNew(const tez::String& _id);
     tez::Bool isNew(const tez::String& _id) const;
 
     // No café and no new recipe.
     void clear();
     // The recipes' rows of the café save: the café recipes' Ids, then the
-    // new recipes' Ids.
-    void serialize(iArch& _arch);
+    // new recipes' Ids, read back as the records of _db
+    // (cafeSaveRows::serializeRecords).
+    void serialize(iArch& _arch, const cGameDb* _db);
 
 private:
     const cCafeDevices& mDevices;

@@ -11,6 +11,7 @@
 #include "Game/cCafeRecipes.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cCafeStaff.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cCafeVisitors.h"
 #include "Game/cQuestManager.h"
 #include "Game/cTutorial.h"
@@ -81,10 +82,11 @@ namespace
     }
 }
 
-cCafeSave::cCafeSave(cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors, cCafeRecipes& _recipes,
-                     cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud, cCafeBuilder& _builder,
-                     cVisitorGenerator& _generator)
-    : mDevices(_devices),
+cCafeSave::cCafeSave(cCafeVisit& _visit, cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors,
+                     cCafeRecipes& _recipes, cCafeProgress& _progress, cCafeRegime& _regime,
+                     const cCafeHudHandle& _hud, cCafeBuilder& _builder, cVisitorGenerator& _generator)
+    : mVisit(_visit),
+      mDevices(_devices),
       mStaff(_staff),
       mVisitors(_visitors),
       mRecipes(_recipes),
@@ -107,7 +109,7 @@ void cCafeSave::save()
             tez::log::warning("The café is not saved: it has not been loaded");
             return;
         }
-        tez::cProfile* profile = tez::cProfile::getInstance();
+        tez::cProfile* profile = mVisit.get<tez::cProfile>();
         if (!profile)
         {
             tez::log::error("The café is not saved: no player profile is open");
@@ -116,7 +118,7 @@ void cCafeSave::save()
         cDataWriter& writer = write();
         profile->setString(kSaveDataKey, base64Encode(writer.getData(), writer.getSize()));
         profile->setBool(kSavedKey, true);
-        if (iAwardCounter* awards = iAwardCounter::getInstance())
+        if (iAwardCounter* awards = mVisit.get<iAwardCounter>())
             awards->save();
         profile->save();
     }
@@ -149,16 +151,16 @@ void cCafeSave::load()
         mLoaded = false;
         // The floor starts with only its default cells blocked; the devices
         // block theirs as they are mounted.
-        if (cGamePole* pole = cGamePole::getInstance())
+        if (cGamePole* pole = mVisit.get<cGamePole>())
             pole->resetCells();
-        if (cActionPointMap* points = cActionPointMap::getInstance())
+        if (cActionPointMap* points = mVisit.get<cActionPointMap>())
             points->clear();
         mDevices.resetIds();
-        tez::cProfile* profile = tez::cProfile::getInstance();
+        tez::cProfile* profile = mVisit.get<tez::cProfile>();
         const tez::Bool saved = profile && profile->getBool(kSavedKey);
         // The awards count across cafés: a saved café takes its player's
         // progress, a new café starts it afresh.
-        if (iAwardCounter* awards = iAwardCounter::getInstance())
+        if (iAwardCounter* awards = mVisit.get<iAwardCounter>())
         {
             if (saved)
                 awards->load();
@@ -184,7 +186,7 @@ void cCafeSave::load()
             cDataReader reader;
             reader.setData(blob.data(), tez::UInt(blob.size()));
             read(reader);
-            mProgress.updateLevelConfig();
+            mProgress.updateLevelConfig(mVisit.get<cGameDb>());
         }
         catch (const tez::String& _error)
         {
@@ -206,7 +208,7 @@ void cCafeSave::load()
             // What the failed load made goes now, not with the next frame:
             // the café's one-of-a-kind devices (clock, sign, street light)
             // must be gone before the new café makes its own.
-            tez::cActorManager::getInstance()->processDestroyQueue();
+            mVisit.get<tez::cActorManager>()->processDestroyQueue();
             // The error is handled: a later report starts afresh.
             tez::callStack().clear();
             mGenerator.clear();
@@ -268,14 +270,14 @@ void cCafeSave::serializeCafe(iArch& _arch)
     mProgress.serializePlayTime(_arch);
     hudSection(mHud, iCafeHud::SECTION_EXPERIENCE).serialize(_arch);
     hudSection(mHud, iCafeHud::SECTION_MONEY).serialize(_arch);
-    mDevices.serializeUnlocked(_arch);
+    mDevices.serializeUnlocked(_arch, mVisit.get<cGameDb>());
     serializeDevices(_arch);
     serializeActionPoints(_arch);
     serializePersonal(_arch);
     restoreOrderWaiters(_arch);
     serializeVisitors(_arch);
-    cafeSaveRows::owner<cVisitorQueue>("entrance queue").serialize(_arch);
-    mRecipes.serialize(_arch);
+    cafeSaveRows::owner(mVisit.get<cVisitorQueue>(), "entrance queue").serialize(_arch);
+    mRecipes.serialize(_arch, mVisit.get<cGameDb>());
     serializeGeneration(_arch);
     serializeCounters(_arch);
     serializeQuests(_arch);
@@ -284,7 +286,7 @@ void cCafeSave::serializeCafe(iArch& _arch)
     hudSection(mHud, iCafeHud::SECTION_BUTTONS).serialize(_arch);
     serializeRegime(_arch);
     mProgress.serializeExteriors(_arch);
-    cafeSaveRows::owner<cGameHand>("player's hand").serialize(_arch);
+    cafeSaveRows::owner(mVisit.get<cGameHand>(), "player's hand").serialize(_arch);
     mProgress.serializeFreeMoneyOffers(_arch);
 }
 
@@ -307,7 +309,7 @@ void cCafeSave::serializeQuests(iArch& _arch)
     // Without a quest manager (a café built by a tool or a test) an empty
     // catalogue writes an empty section and reads a saved one to drop it.
     std::unique_ptr<cQuestManager> none;
-    cQuestManager* quests = cQuestManager::getInstance();
+    cQuestManager* quests = mVisit.get<cQuestManager>();
     if (!quests)
     {
         none = std::make_unique<cQuestManager>();
@@ -321,7 +323,7 @@ void cCafeSave::serializeQuests(iArch& _arch)
 
 void cCafeSave::serializeTutorial(iArch& _arch)
 {
-    if (cTutorial* tutorial = cTutorial::getInstance())
+    if (cTutorial* tutorial = mVisit.get<cTutorial>())
     {
         if (_arch.isReading())
             tutorial->load(_arch);
@@ -345,7 +347,7 @@ void cCafeSave::serializeTutorial(iArch& _arch)
 
 void cCafeSave::serializeDiscounter(iArch& _arch)
 {
-    cPriceDiscounter& discounter = cafeSaveRows::owner<cPriceDiscounter>("price discounter");
+    cPriceDiscounter& discounter = cafeSaveRows::owner(mVisit.get<cPriceDiscounter>(), "price discounter");
     if (_arch.isReading())
         discounter.loadItems(_arch);
     else
@@ -363,7 +365,7 @@ void cCafeSave::serializeRegime(iArch& _arch)
 
 void cCafeSave::serializeActionPoints(iArch& _arch)
 {
-    cActionPointMap& points = cafeSaveRows::owner<cActionPointMap>("action points");
+    cActionPointMap& points = cafeSaveRows::owner(mVisit.get<cActionPointMap>(), "action points");
     if (_arch.isReading())
         points.clear();
     points.serialize(_arch);
@@ -381,21 +383,21 @@ void cCafeSave::serializeDevices(iArch& _arch)
             tez::String configId = device->getConfig() ? device->getConfig()->mId : tez::String();
             sCellPoint cell = cellPointOf(device->getCellPos());
             _arch << id << configId;
-            serializeCell(_arch, cell);
+            serializeCell(_arch, cell, mVisit.get<cGamePole>());
             device->serialize(_arch);
         }
         return;
     }
     if (!_arch.checkCount(count, kDeviceBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = cafeSaveRows::owner<cGameDb>("game database");
+    const cGameDb& db = cafeSaveRows::owner(mVisit.get<cGameDb>(), "game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         uint32_t id = 0;
         tez::String configId;
         sCellPoint cell;
         _arch << id << configId;
-        serializeCell(_arch, cell);
+        serializeCell(_arch, cell, mVisit.get<cGamePole>());
         if (_arch.hasFailed() || !require(_arch, db.findDevice(configId), "device '" + configId + "'"))
             return;
         if (id >= cDeviceIdList::kIdCount || !mDevices.getFreeIds().isFree(id))
@@ -435,7 +437,7 @@ void cCafeSave::serializePersonal(iArch& _arch)
     }
     if (!_arch.checkCount(count, kPersonalBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = cafeSaveRows::owner<cGameDb>("game database");
+    const cGameDb& db = cafeSaveRows::owner(mVisit.get<cGameDb>(), "game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         tez::String configId;
@@ -492,7 +494,7 @@ void cCafeSave::serializeVisitors(iArch& _arch)
     }
     if (!_arch.checkCount(count, kVisitorBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = cafeSaveRows::owner<cGameDb>("game database");
+    const cGameDb& db = cafeSaveRows::owner(mVisit.get<cGameDb>(), "game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         tez::String kind;
@@ -563,7 +565,7 @@ void cCafeSave::serializeGeneration(iArch& _arch)
     }
     if (!pendingId.empty())
     {
-        pending = cafeSaveRows::owner<cGameDb>("game database").findCustomerGroup(pendingId);
+        pending = cafeSaveRows::owner(mVisit.get<cGameDb>(), "game database").findCustomerGroup(pendingId);
         if (!pending)
             tez::log::warning("The pending visitor group '" + pendingId +
                               "' is not in the game database; no group is pending");

@@ -13,7 +13,10 @@
 //
 // It is a part of the café: each of the café's parts writes and reads its
 // own rows, and the save makes the café's actors and restores its visitor
-// generation through the café's builder and generator.
+// generation through the café's builder and generator. The player profile,
+// the game database and the other parts whose rows it holds (the floor, the
+// queue, the quests, the tutorial, the discounter, the player's hand, the
+// awards) are those of the café's visit.
 #pragma once
 
 #include "Data/cDataWriter.h"
@@ -27,6 +30,7 @@ class cCafeProgress;
 class cCafeRecipes;
 class cCafeRegime;
 class cCafeStaff;
+class cCafeVisit;
 class cCafeVisitors;
 class cDataReader;
 class cGameVisitor;
@@ -47,10 +51,10 @@ public:
     // The most devices, staff members or visitors a saved café may hold.
     static constexpr tez::UInt kMaxSavedObjects = cDeviceIdList::kIdCount;
 
-    // Over the café's parts, which outlive it.
-    cCafeSave(cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors, cCafeRecipes& _recipes,
-              cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud, cCafeBuilder& _builder,
-              cVisitorGenerator& _generator);
+    // Over the café's visit and parts, which outlive it.
+    cCafeSave(cCafeVisit& _visit, cCafeDevices& _devices, cCafeStaff& _staff, cCafeVisitors& _visitors,
+              cCafeRecipes& _recipes, cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud,
+              cCafeBuilder& _builder, cVisitorGenerator& _generator);
 
     // Restores the café of the player profile, or builds a new café when the
     // profile holds none; the award progress is read from the profile with a
@@ -98,6 +102,7 @@ private:
     // getting up or walking out already, or has still to pay.
     static void resumeVisitor(cGameVisitor* _visitor);
 
+    cCafeVisit& mVisit;
     cCafeDevices& mDevices;
     cCafeStaff& mStaff;
     cCafeVisitors& mVisitors;

@@ -28,10 +28,9 @@ void cCafeVisitors::remove(cGameVisitor* _visitor)
     mIndex.invalidate();
 }
 
-void cCafeVisitors::fileVisitors()
+void cCafeVisitors::fileVisitors(const cGamePole* _pole)
 {
-    const cGamePole* pole = cGamePole::getInstance();
-    const tez::Float floorCell = pole ? std::max(pole->getCellSize().x, pole->getCellSize().y) : 0.0f;
+    const tez::Float floorCell = _pole ? std::max(_pole->getCellSize().x, _pole->getCellSize().y) : 0.0f;
     // Cells no smaller than the spacing: an ask looks into at most three
     // by three of them.
     mIndex.clear(std::max(floorCell, kSpacing));
@@ -39,7 +38,7 @@ void cCafeVisitors::fileVisitors()
         mIndex.file(visitor, visitor->getPosition());
 }
 
-tez::Bool cCafeVisitors::isVisitorAhead(cGameVisitor* _visitor)
+tez::Bool cCafeVisitors::isVisitorAhead(cGameVisitor* _visitor, const cGamePole* _pole)
 {
     const tez::Vector3 direction = floorDirectionOf(_visitor->getFacing());
     const tez::Vector3 here = _visitor->getPosition();
@@ -47,7 +46,7 @@ tez::Bool cCafeVisitors::isVisitorAhead(cGameVisitor* _visitor)
     // looked at, and of them the place tells first whether one is near
     // enough to count, before its animation and facing are looked at.
     if (mIndex.needsFiling(_visitor))
-        fileVisitors();
+        fileVisitors(_pole);
     mIndex.noteAsk(_visitor, here);
     const auto walksAhead = [&](const cGameVisitor* _other) {
         if (_other == _visitor)

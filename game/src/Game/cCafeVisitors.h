@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+class cGamePole;
 class cGameVisitor;
 struct sRecipeConfig;
 
@@ -33,8 +34,9 @@ public:
     void remove(cGameVisitor* _visitor);
     // Slows _visitor down while another walks just ahead of it the same way
     // within kSpacing, and lets it walk at its normal speed again when not;
-    // answers whether one is ahead.
-    tez::Bool isVisitorAhead(cGameVisitor* _visitor);
+    // answers whether one is ahead. The visitors are filed by _pole's floor
+    // cells (null: cells of kSpacing).
+    tez::Bool isVisitorAhead(cGameVisitor* _visitor, const cGamePole* _pole);
 
     // The recipe chosen last for each kind (the wish generator's); not saved.
     tLastWishes& lastWishes() { return mLastWishes; }
@@ -43,8 +45,8 @@ public:
     tez::Int& caramelArrivals() { return mCaramelArrivals; }
 
 private:
-    // Files every visitor in the index, in cells of the floor grid.
-    void fileVisitors();
+    // Files every visitor in the index, in cells of _pole's floor grid.
+    void fileVisitors(const cGamePole* _pole);
 
     tVisitorList mVisitors;
     // Where the visitors stand; invalidated whenever they come or go.

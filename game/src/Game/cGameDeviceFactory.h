@@ -7,6 +7,8 @@
 class cGameDeviceFactory : public tGameActorFactory<cGameDevice>
 {
 public:
+    using tGameActorFactory<cGameDevice>::tGameActorFactory;
+
     tez::String getTypeName() const override { return "GameDevice"; }
     tez::UInt getType() const override { return cGameDevice::TYPE_DEVICE; }
 };

@@ -7,6 +7,8 @@
 class cGamePersonageFactory : public tGameActorFactory<cGamePersonage>
 {
 public:
+    using tGameActorFactory<cGamePersonage>::tGameActorFactory;
+
     tez::String getTypeName() const override { return "GamePersonage"; }
     tez::UInt getType() const override { return cGamePersonage::TYPE_PERSONAGE; }
 };

@@ -5,6 +5,7 @@
 #include "Game/cCafeBuilder.h"
 #include "Game/cCafeQuestWorld.h"
 #include "Game/cCafeSave.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/iCafeHud.h"
 #include "Game/iComicsPlayer.h"
@@ -17,20 +18,20 @@
 
 #include <algorithm>
 
-cGameProfile::cGameProfile() : tez::cView(nullptr)
+cGameProfile::cGameProfile(cCafeVisit& _visit) : tez::cView(nullptr), mVisit(_visit)
 {
     try
     {
-        mBuilder = std::make_unique<cCafeBuilder>(mDevices, mStaff, mVisitors, mRecipes, mProgress, mHud);
-        mGenerator = std::make_unique<cVisitorGenerator>(mDevices, mVisitors, mStaff, mProgress, mRegime, mHud,
-                                                         *mBuilder);
-        mSave = std::make_unique<cCafeSave>(mDevices, mStaff, mVisitors, mRecipes, mProgress, mRegime, mHud,
+        mBuilder = std::make_unique<cCafeBuilder>(mVisit, mDevices, mStaff, mVisitors, mRecipes, mProgress, mHud);
+        mGenerator = std::make_unique<cVisitorGenerator>(mVisit, mDevices, mVisitors, mStaff, mProgress, mRegime,
+                                                         mHud, *mBuilder);
+        mSave = std::make_unique<cCafeSave>(mVisit, mDevices, mStaff, mVisitors, mRecipes, mProgress, mRegime, mHud,
                                             *mBuilder, *mGenerator);
-        mQuestWorld = std::make_unique<cCafeQuestWorld>(mRegime, mHud, mDevices, mStaff, mProgress);
+        mQuestWorld = std::make_unique<cCafeQuestWorld>(mVisit, mRegime, mHud, mDevices, mStaff, mProgress);
     }
     catch (...)
     {
-        tez::rethrowTraced("cGameProfile::cGameProfile()");
+        tez::rethrowTraced("cGameProfile::cGameProfile(cCafeVisit& _visit)");
     }
 }
 
@@ -44,16 +45,15 @@ void cGameProfile::process()
         if (!mHud.get() || !mHud.get()->isHudEnabled())
             return;
 
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = mVisit.get<cGameDb>();
         if (db && db->getLevelCount() > 0 && getPlayerLevel() == db->getLevelCount() - 1)
         {
-            if (!mLastLevelTip)
-                mLastLevelTip = std::make_unique<sTut>("end_end");
-            if (!mLastLevelTip->isDone())
-                mLastLevelTip->show();
+            const sTut lastLevelTip(mVisit.get<cTutorial>(), "end_end");
+            if (!lastLevelTip.isDone())
+                lastLevelTip.show();
         }
 
-        mProgress.addPlayTime(tez::iTime::getInstance()->getFrameTime());
+        mProgress.addPlayTime(mVisit.get<tez::iTime>()->getFrameTime());
         processVisitors();
     }
     catch (...)
@@ -145,7 +145,7 @@ cGameDevice* cGameProfile::findDeviceToRun() const
 
 tez::Bool cGameProfile::isDeviceUpgraded(const sDeviceConfig& _config) const
 {
-    return mDevices.isUpgraded(_config);
+    return mDevices.isUpgraded(_config, mVisit.get<cGameDb>());
 }
 
 void cGameProfile::unlockDevice(const sDeviceConfig* _config)
@@ -182,7 +182,7 @@ tez::Bool cGameProfile::isNewDevice(const sDeviceConfig* _config) const
 
 tez::Bool cGameProfile::checkRecipes(tez::Bool _showNew)
 {
-    return mRecipes.check(_showNew, mWindows);
+    return mRecipes.check(_showNew, mVisit.get<cGameDb>(), mWindows);
 }
 
 void cGameProfile::sortDevicesByOrder()
@@ -207,7 +207,7 @@ tez::Bool cGameProfile::isRecipeAvailable(const sRecipeConfig& _recipe) const
 
 void cGameProfile::addNewRecipe(const tez::String& _id)
 {
-    mRecipes.addNew(_id);
+    mRecipes.addNew(_id, mVisit.get<cGameDb>());
 }
 
 void cGameProfile::removeNewRecipe(const tez::String& _id)
@@ -236,12 +236,12 @@ void cGameProfile::setDecorationBought(const tez::String& _id)
 
 void cGameProfile::updateLevelConfig()
 {
-    mProgress.updateLevelConfig();
+    mProgress.updateLevelConfig(mVisit.get<cGameDb>());
 }
 
 const sCafeLevelInfo* cGameProfile::getCurrentCafeLevelInfo() const
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = mVisit.get<cGameDb>();
     return db ? db->getCafeLevelInfo(tez::UInt(mProgress.getExpansion())) : nullptr;
 }
 
@@ -286,7 +286,7 @@ void cGameProfile::showLevelComics()
 {
     try
     {
-        if (iComicsPlayer* player = iComicsPlayer::getInstance())
+        if (iComicsPlayer* player = mVisit.get<iComicsPlayer>())
             player->playComics(tez::Int(std::min<tez::UInt>(getComicsEpisode() + 1, 2)));
     }
     catch (...)

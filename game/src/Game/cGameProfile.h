@@ -53,6 +53,7 @@ namespace tez
 }
 
 class cCafeBuilder;
+class cCafeVisit;
 class cCafeQuestWorld;
 class iQuestWorld;
 class cDataReader;
@@ -71,7 +72,6 @@ struct sCafeLevelInfo;
 struct sLevelConfig;
 struct sProductConfig;
 struct sRecipeConfig;
-struct sTut;
 class cVisitorGenerator;
 
 class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>, public iCafe
@@ -95,10 +95,10 @@ public:
     static constexpr tez::Int kDoorCellX = 18;
     static constexpr tez::Int kDoorCellY = 1;
 
-    // An empty café in the initial regime: a root view with its parts (the
-    // visitor generator reads cVisitorGenerator::kSettingsFile). A second
-    // café raises "Object already exist.".
-    cGameProfile();
+    // An empty café of _visit in the initial regime: a root view with its
+    // parts (the visitor generator reads cVisitorGenerator::kSettingsFile). A
+    // second café raises "Object already exist.".
+    explicit cGameProfile(cCafeVisit& _visit);
 
     // While the HUD is enabled: the last level's tip, the play time (at most
     // one second carried per frame) and visitor generation.
@@ -353,6 +353,8 @@ protected:
     ~cGameProfile() override;
 
 private:
+    // The visit the café stands in; its actors are made in it.
+    cCafeVisit& mVisit;
     // The parts that hold the café's data; each reads the ones above it.
     cCafeHudHandle mHud;
     cNoCafeWindows mNoWindows;
@@ -363,8 +365,6 @@ private:
     cCafeVisitors mVisitors;
     cCafeRecipes mRecipes{mDevices};
     cCafeProgress mProgress{mHud};
-    // The tutorial's tip at the top level, made on first use.
-    std::unique_ptr<sTut> mLastLevelTip;
     std::unique_ptr<cCafeBuilder> mBuilder;
     std::unique_ptr<cVisitorGenerator> mGenerator;
     std::unique_ptr<cCafeSave> mSave;

@@ -7,6 +7,7 @@
 #include "Data/sDeviceConfig.h"
 #include "Data/sPersonalConfig.h"
 #include "Game/cCafeBuilder.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -52,7 +53,7 @@ void cGameProfile::remountDecorations()
 
 void cGameProfile::initUnlockedDevices()
 {
-    mDevices.initUnlocked();
+    mDevices.initUnlocked(mVisit.get<cGameDb>());
 }
 
 cGamePersonal* cGameProfile::createPersonal(const tez::String& _configId, cGameProfile* _cafe, tez::UInt _level)

@@ -5,6 +5,7 @@
 #include "Game/cGameProfile.h"
 
 #include "Game/cCafeBuilder.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cVisitorGenerator.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePersonal.h"
@@ -146,14 +147,14 @@ void cGameProfile::setVisitorsVisible(const tez::Bool& _visible)
 
 tez::Bool cGameProfile::isCafeEmpty() const
 {
-    const cGamePole* pole = cGamePole::getInstance();
+    const cGamePole* pole = mVisit.get<cGamePole>();
     const sPoleCell* door = pole ? pole->getCell(kDoorCellX, kDoorCellY) : nullptr;
     if (!door)
         return mVisitors.isEmpty();
     // The courier's home may lie anywhere on the floor: it is out of the
     // café while it has no order in hand or is away delivering one, and
     // otherwise only beyond the door like a visitor.
-    const cCourierManager* couriers = cCourierManager::getInstance();
+    const cCourierManager* couriers = mVisit.get<cCourierManager>();
     if (const cGamePersonal* courier = couriers ? couriers->findCourier() : nullptr)
     {
         const tez::Bool busy = couriers->isOrderTaken() || couriers->getAcceptedOrder();
@@ -168,7 +169,7 @@ tez::Bool cGameProfile::isCafeEmpty() const
 
 tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
 {
-    return mVisitors.isVisitorAhead(_visitor);
+    return mVisitors.isVisitorAhead(_visitor, mVisit.get<cGamePole>());
 }
 
 tez::String cGameProfile::generateOrderName()

@@ -341,7 +341,7 @@ Bool cQuestManager::completeQuest(sQuest& _quest)
     Int money = 0, experience = 0;
     for (const sRewardInfo& reward : _quest.mRewards)
     {
-        cRewardManager::applyReward(reward, mViews);
+        cRewardManager::applyReward(reward, mViews, *mVisit);
         if (reward.mId == "exp")
             experience = reward.mAmount;
         else if (reward.mId == "monet")

@@ -21,6 +21,7 @@
 #include "Data/cNoQuestRecords.h"
 #include "Data/sQuest.h"
 #include "Data/sQuestSight.h"
+#include "Game/cCafeVisit.h"
 #include "Game/iQuestEvents.h"
 #include "core/tezLogic.h"
 #include "utils/tezSingleton.h"
@@ -89,6 +90,13 @@ public:
     void seeCafe(const iQuestWorld* _cafe) { mWorld = _cafe ? _cafe : &mNoCafe; }
     // The café and records the rules see now.
     sQuestSight getSight() const { return {*mWorld, *mRecords}; }
+
+    // ---- Where the rewards go ----
+    // The café visit the quests run in: a completed quest's rewards go to
+    // its café, game database and price discounter. Null: none (an empty
+    // visit), and the rewards that need them are not granted.
+    void runIn(const cCafeVisit* _visit) { mVisit = _visit ? _visit : &mNoVisit; }
+    const cCafeVisit& getVisit() const { return *mVisit; }
 
     // ---- The catalogue ----
     // Reads "game/quests.xml" and its four quest files. A file that cannot
@@ -221,5 +229,7 @@ private:
     cNoQuestRecords mNoRecords;
     const iQuestWorld* mWorld = &mNoCafe;
     const iQuestRecords* mRecords = &mNoRecords;
+    cCafeVisit mNoVisit;
+    const cCafeVisit* mVisit = &mNoVisit;
     iQuestViews* mViews = nullptr;
 };

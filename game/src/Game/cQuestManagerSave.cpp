@@ -1,8 +1,8 @@
 // The quests' reminders and their section of the café save.
 #include "Game/cQuestManager.h"
 
-#include "Data/cGameDb.h"
 #include "Data/iArch.h"
+#include "Data/iQuestRecords.h"
 #include "Data/sDeviceConfig.h"
 #include "Game/iQuestViews.h"
 #include "utils/tezCallStack.h"
@@ -19,8 +19,10 @@ namespace
     const UInt kQuestRecordBytes = kQuestStringBytes + 4 + 1 + 4 + 8 + 4;
     const UInt kActiveQuestBytes = kQuestStringBytes + 4;
 
-    // A reminder's action, when its time has come.
-    void remind(const sQuest& _quest, const sQuestReminder& _reminder, iQuestViews& _views)
+    // A reminder's action, when its time has come; a tip names a device of
+    // _records.
+    void remind(const sQuest& _quest, const sQuestReminder& _reminder, iQuestViews& _views,
+                const iQuestRecords& _records)
     {
         switch (_reminder.mType)
         {
@@ -28,8 +30,7 @@ namespace
         {
             if (_views.getMoney() < Int(_reminder.mMoney))
                 return;
-            const cGameDb* db = cGameDb::getInstance();
-            const sDeviceConfig* device = db ? db->findDevice(_reminder.mItemId) : nullptr;
+            const sDeviceConfig* device = _records.findDevice(_reminder.mItemId);
             if (!device)
             {
                 log::warning("Quest '" + _quest.mId + "': the reminder names no device \"" + _reminder.mItemId +
@@ -65,7 +66,7 @@ void cQuestManager::processReminders(Float _dt)
                 if (reminder.mElapsed < reminder.mTime)
                     continue;
                 reminder.mElapsed = 0;
-                remind(*quest, reminder, *views);
+                remind(*quest, reminder, *views, *mRecords);
                 if (reminder.mActivateOnce)
                     reminder.mRunning = false;
             }

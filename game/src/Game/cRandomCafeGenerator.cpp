@@ -6,10 +6,9 @@ cRandomCafeGenerator::cRandomCafeGenerator() = default;
 
 cRandomCafeGenerator::~cRandomCafeGenerator() = default;
 
-tez::UInt cRandomCafeGenerator::visitorLevel(tez::UInt _playerLevel)
+tez::UInt cRandomCafeGenerator::visitorLevel(const cRandomCafeGenerator* _generator, tez::UInt _playerLevel)
 {
-    const cRandomCafeGenerator* generator = getInstance();
-    if (!generator || !generator->isActive())
+    if (!_generator || !_generator->isActive())
         return _playerLevel;
-    return tez::UInt(std::max<int32_t>(generator->mLevel, 0));
+    return tez::UInt(std::max<int32_t>(_generator->mLevel, 0));
 }

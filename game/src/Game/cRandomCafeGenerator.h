@@ -1,8 +1,8 @@
 // The random café's settings: whether a café of chance is being played, the
 // level its visitors come for, a variant number, and the devices and staff
-// it would start with. The game module makes it with the café; a café of
-// chance is not offered yet, so nothing fills it and the café's visitors
-// come for the player's own level.
+// it would start with. The game module makes it with the café and seats it
+// in the café's visit; a café of chance is not offered yet, so nothing
+// fills it and the café's visitors come for the player's own level.
 #pragma once
 
 #include "utils/tezSingleton.h"
@@ -28,9 +28,9 @@ public:
     const std::vector<const sDeviceConfig*>& getDevices() const { return mDevices; }
     const std::vector<const sPersonalConfig*>& getPersonal() const { return mPersonal; }
 
-    // The level visitors come for: the café of chance's while one is
-    // played, else _playerLevel.
-    static tez::UInt visitorLevel(tez::UInt _playerLevel);
+    // The level visitors come for: the café of chance's while _generator
+    // plays one, else (or without a generator, null) _playerLevel.
+    static tez::UInt visitorLevel(const cRandomCafeGenerator* _generator, tez::UInt _playerLevel);
 
 private:
     int32_t mLevel = 0;

@@ -4,6 +4,7 @@
 #include "Data/cPriceDiscounter.h"
 #include "Data/sInventoryItem.h"
 #include "Data/sRewardInfo.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/iCafe.h"
 #include "Game/iQuestViews.h"
 #include "Game/ui/iCafeWindows.h"
@@ -17,11 +18,11 @@ using namespace tez;
 
 namespace
 {
-    void unlockDevice(const sRewardInfo& _reward, iQuestViews* _views)
+    void unlockDevice(const sRewardInfo& _reward, iQuestViews* _views, const cCafeVisit& _visit)
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = _visit.get<cGameDb>();
         const sDeviceConfig* device = db ? db->findDevice(_reward.mItemId) : nullptr;
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = _visit.get<iCafe>();
         if (!device || !cafe)
         {
             log::warning("The reward \"" + _reward.mId + "\" names no device \"" + _reward.mItemId + "\"");
@@ -33,18 +34,18 @@ namespace
             _views->updateShopButton();
     }
 
-    void gainRecipe(const sRewardInfo& _reward)
+    void gainRecipe(const sRewardInfo& _reward, const cCafeVisit& _visit)
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = _visit.get<cGameDb>();
         const sRecipeConfig* recipe = db ? db->findRecipe(_reward.mItemId) : nullptr;
-        if (iCafe* cafe = iCafe::getInstance(); cafe && recipe)
+        if (iCafe* cafe = _visit.get<iCafe>(); cafe && recipe)
             cafe->addCafeRecipe(recipe);
     }
 
-    void gainPersonal(const sRewardInfo& _reward)
+    void gainPersonal(const sRewardInfo& _reward, const cCafeVisit& _visit)
     {
-        const cGameDb* db = cGameDb::getInstance();
-        iCafe* cafe = iCafe::getInstance();
+        const cGameDb* db = _visit.get<cGameDb>();
+        iCafe* cafe = _visit.get<iCafe>();
         if (!db || !db->findPersonal(_reward.mItemId) || !cafe)
         {
             log::warning("The reward \"gain_personal\" names no staff member \"" + _reward.mItemId + "\"");
@@ -65,27 +66,27 @@ namespace
         return -1;
     }
 
-    void storeItem(const sRewardInfo& _reward, Int _kind)
+    void storeItem(const sRewardInfo& _reward, Int _kind, const cCafeVisit& _visit)
     {
         sInventoryItem item;
         item.mAmount = _reward.mAmount;
         item.mName = _reward.mItemId;
         item.mKind = _kind;
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = _visit.get<iCafe>();
         if (!cafe || !cafe->windows().store(item))
             log::info("The reward \"" + _reward.mId + "\" of '" + _reward.mItemId +
                       "' is an inventory item, and the café has no inventory");
     }
 
-    void addDiscount(const sRewardInfo& _reward)
+    void addDiscount(const sRewardInfo& _reward, const cCafeVisit& _visit)
     {
-        if (cPriceDiscounter* discounter = cPriceDiscounter::getInstance())
+        if (cPriceDiscounter* discounter = _visit.get<cPriceDiscounter>())
             discounter->addDiscountItem(
                 discounter->makeDiscountItem(_reward.mItemId, _reward.mAmount, _reward.mTime));
     }
 }
 
-void cRewardManager::applyReward(const sRewardInfo& _reward, iQuestViews* _views)
+void cRewardManager::applyReward(const sRewardInfo& _reward, iQuestViews* _views, const cCafeVisit& _visit)
 {
     try
     {
@@ -107,15 +108,15 @@ void cRewardManager::applyReward(const sRewardInfo& _reward, iQuestViews* _views
                 views->addMoney(_reward.mAmount);
         }
         else if (id == "unlock_device_xxx")
-            unlockDevice(_reward, views);
+            unlockDevice(_reward, views, _visit);
         else if (id == "gain_recipe_xxx")
-            gainRecipe(_reward);
+            gainRecipe(_reward, _visit);
         else if (id == "discount_xxx")
-            addDiscount(_reward);
+            addDiscount(_reward, _visit);
         else if (id == "gain_personal")
-            gainPersonal(_reward);
+            gainPersonal(_reward, _visit);
         else if (const Int kind = itemKind(id); kind >= 0)
-            storeItem(_reward, kind);
+            storeItem(_reward, kind, _visit);
         // "unlock_visitor_xxx", "gain_collection_part_xxx", the modifiers
         // and any other id grant nothing.
     }

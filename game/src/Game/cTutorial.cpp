@@ -5,6 +5,7 @@
 #include "Data/cGameDb.h"
 #include "Data/iArch.h"
 #include "Data/sTutorialTip.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorialWindow.h"
 #include "Game/iTutorialHud.h"
 #include "Game/scene/cGameActor.h"
@@ -12,6 +13,7 @@
 #include "resources/tezResourceManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiMultilineText.h"
+#include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -30,21 +32,22 @@ namespace
     // The smallest saved entry: an empty Id (its length) and the flag.
     const tez::UInt kMinEntryBytes = 5;
 
-    // Loads _layout into _picture; a layout that cannot be read is logged and
-    // leaves the picture empty. Answers the layout's root, or null.
-    tez::XmlResourcePtr loadPicture(tez::cPicture& _picture, const char* _layout, const char* _what)
+    // Loads _layout from _resources into _picture; a layout that cannot be
+    // read is logged and leaves the picture empty. Answers the layout's root,
+    // or null.
+    tez::XmlResourcePtr loadPicture(tez::iResourceManager* _resources, tez::cPicture& _picture, const char* _layout,
+                                    const char* _what)
     {
         const tez::String failure =
             tez::String("The tutorial's ") + _what + " \"" + _layout + "\" could not be read, it shows nothing: ";
-        tez::iResourceManager* resources = tez::iResourceManager::getInstance();
-        if (!resources)
+        if (!_resources)
         {
             tez::log::error(failure + "there is no resource service");
             return tez::XmlResourcePtr();
         }
         try
         {
-            tez::XmlResourcePtr document(resources->getXmlResource(_layout));
+            tez::XmlResourcePtr document(_resources->getXmlResource(_layout));
             _picture.loadXML(document->getXml());
             return document;
         }
@@ -59,15 +62,15 @@ namespace
         return tez::XmlResourcePtr();
     }
 
-    tez::Float frameTime()
+    tez::Float frameTime(const cCafeVisit& _visit)
     {
-        tez::iTime* time = tez::iTime::getInstance();
+        tez::iTime* time = _visit.get<tez::iTime>();
         return time ? time->getFrameTime() : 0;
     }
 
-    tez::Bool hudVisible()
+    tez::Bool hudVisible(const cCafeVisit& _visit)
     {
-        const iTutorialHud* hud = iTutorialHud::getInstance();
+        const iTutorialHud* hud = _visit.get<iTutorialHud>();
         return hud && hud->isHudVisible();
     }
 }
@@ -75,7 +78,7 @@ namespace
 const char* const cTutorial::ARROW_LAYOUT = "game/tutorial/arrow.xml";
 const char* const cTutorial::SHADOW_LAYOUT = "game/tutorial/shadow.xml";
 
-cTutorial::cTutorial() : tez::cView(nullptr)
+cTutorial::cTutorial(cCafeVisit& _visit) : tez::cView(nullptr), mVisit(_visit)
 {
     try
     {
@@ -99,7 +102,8 @@ cTutorial::~cTutorial() = default;
 
 void cTutorial::loadArrow()
 {
-    tez::XmlResourcePtr document = loadPicture(*mArrow, ARROW_LAYOUT, "arrow");
+    tez::XmlResourcePtr document =
+        loadPicture(mVisit.get<tez::iResourceManager>(), *mArrow, ARROW_LAYOUT, "arrow");
     if (!document)
         return;
     tez::iXml* root = document->getXml();
@@ -110,11 +114,17 @@ void cTutorial::loadArrow()
 
 void cTutorial::loadShadow()
 {
-    loadPicture(*mShadow, SHADOW_LAYOUT, "shadow");
+    loadPicture(mVisit.get<tez::iResourceManager>(), *mShadow, SHADOW_LAYOUT, "shadow");
     mShadow->setSize(screenMetrics::getViewportSize());
 }
 
 // ---- Tips --------------------------------------------------------------
+
+const sTutorialTip* cTutorial::findTip(const tez::String& _id) const
+{
+    const cGameDb* db = mVisit.get<cGameDb>();
+    return db ? db->findTutorialItem(_id) : nullptr;
+}
 
 tez::Bool cTutorial::canShow(const sTutorialTip& _tip) const
 {
@@ -168,7 +178,7 @@ void cTutorial::completeTip()
         mArrow->hide();
     // A shown pausing tip took the HUD: it comes back with the tip's end.
     if (mShown && mCurrentTip->mPause)
-        if (iTutorialHud* hud = iTutorialHud::getInstance())
+        if (iTutorialHud* hud = mVisit.get<iTutorialHud>())
             hud->enableInterface();
     endCurrentTip(true);
 }
@@ -178,7 +188,7 @@ void cTutorial::closeTip()
     if (!mCurrentTip)
         return;
     if (mCurrentTip->mPause)
-        if (iTutorialHud* hud = iTutorialHud::getInstance())
+        if (iTutorialHud* hud = mVisit.get<iTutorialHud>())
             hud->enableInterface();
     mShadow->hide();
     mArrow->hide();
@@ -267,7 +277,6 @@ void cTutorial::load(iArch& _arch)
     _arch << count;
     if (!_arch.checkCount(count, kMinEntryBytes))
         return;
-    const cGameDb* db = cGameDb::getInstance();
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         tez::String id;
@@ -275,7 +284,7 @@ void cTutorial::load(iArch& _arch)
         _arch << id << done;
         if (_arch.hasFailed())
             return;
-        const sTutorialTip* tip = db ? db->findTutorialItem(id) : nullptr;
+        const sTutorialTip* tip = findTip(id);
         if (!tip)
         {
             tez::log::warning("The saved tutorial tip \"" + id + "\" is not in the game database: it is dropped");
@@ -292,17 +301,16 @@ void cTutorial::process()
     try
     {
         tez::cView::process();
-        if (!hudVisible())
+        if (!hudVisible(mVisit))
             return;
         if (!mWelcomeLooked)
         {
-            const cGameDb* db = cGameDb::getInstance();
-            mWelcome = db ? db->findTutorialItem(kWelcomeTip) : nullptr;
+            mWelcome = findTip(kWelcomeTip);
             mWelcomeLooked = true;
         }
         if (mWelcome && canShow(*mWelcome))
             startTip(*mWelcome, nullptr, nullptr, mWelcome->mHasArrow);
-        const tez::Float dt = frameTime();
+        const tez::Float dt = frameTime(mVisit);
         if (mCurrentTip)
         {
             if (mRemainingDelay > 0)
@@ -311,7 +319,7 @@ void cTutorial::process()
                 showCurrentTip();
         }
         if (mShadow->isOwnVisible())
-            if (const cGlobalShadow* shadow = cGlobalShadow::getInstance())
+            if (const cGlobalShadow* shadow = mVisit.get<cGlobalShadow>())
                 mShadow->setSize(shadow->getSize());
         if (mArrow->isOwnVisible())
             placeArrow(dt);
@@ -324,7 +332,7 @@ void cTutorial::process()
 
 void cTutorial::pauseHud() const
 {
-    iTutorialHud* hud = iTutorialHud::getInstance();
+    iTutorialHud* hud = mVisit.get<iTutorialHud>();
     if (!hud)
         return;
     hud->disableInterface();
@@ -345,7 +353,7 @@ void cTutorial::showCurrentTip()
         mAnchor = mTargetButton->getPosition();
     else if (mTargetActor && mTargetActor->hasScreenPos())
         mAnchor = mTargetActor->clickTarget();
-    mWindow = new cTutorialWindow(this);
+    mWindow = new cTutorialWindow(this, mVisit);
     mWindow->setOnClosed(&cTutorial::onWindowClosed);
     try
     {
@@ -379,8 +387,8 @@ void cTutorial::showCurrentTip()
 
 void cTutorial::onWindowClosed(cTutorialWindow* _window)
 {
-    cTutorial* tutorial = getInstance();
-    if (tutorial && _window && tutorial->mWindow == _window)
+    cTutorial* tutorial = tez::ownerOf<cTutorial>(_window);
+    if (tutorial && tutorial->mWindow == _window)
         tutorial->closeTip();
 }
 

@@ -7,10 +7,12 @@
 // darkening shadow; a tip with Pause takes the HUD from the player and holds
 // every café actor still until it ends.
 //
-// A root view, processed while enabled; the café module makes it before the
-// HUD and the game menu and the cut-scenes disable it while they are up. Its
-// looks: the arrow picture "game/tutorial/arrow.xml" (also "TipOffset",
-// "ArrowRadius" and "ArrowPeriod" on its root) and the shadow picture
+// A root view, processed while enabled; the café's visit makes it before the
+// HUD and the game menu and the cut-scenes disable it while they are up. It
+// asks its visit for the HUD, the database, the frame clock, the resources and
+// the global shadow each time it needs one. Its looks: the arrow picture
+// "game/tutorial/arrow.xml" (also "TipOffset", "ArrowRadius" and
+// "ArrowPeriod" on its root) and the shadow picture
 // "game/tutorial/shadow.xml"; each tip's window is the cTutorialWindow layout
 // its Xml names.
 #pragma once
@@ -28,6 +30,7 @@ namespace tez
     class cPicture;
 }
 
+class cCafeVisit;
 class cGameActor;
 class cTutorialWindow;
 class iArch;
@@ -45,11 +48,15 @@ public:
     static const char* const ARROW_LAYOUT;
     static const char* const SHADOW_LAYOUT;
 
-    // A shown, enabled root view with no tip done and none current; the
-    // arrow and the shadow are loaded hidden (a layout that cannot be read
-    // is logged and leaves that picture empty). A second tutorial raises
-    // "Object already exist.".
-    cTutorial();
+    // A shown, enabled root view of _visit with no tip done and none
+    // current; the arrow and the shadow are loaded hidden (a layout that
+    // cannot be read is logged and leaves that picture empty). A second
+    // tutorial raises "Object already exist.".
+    explicit cTutorial(cCafeVisit& _visit);
+
+    // The database's tip of Id _id; null when it holds none or the visit has
+    // no database.
+    const sTutorialTip* findTip(const tez::String& _id) const;
 
     // False while any tip is current, or while a tip _tip requires is not
     // done; otherwise true unless _tip itself is done.
@@ -128,7 +135,7 @@ protected:
 
 private:
     // The current tip's window has closed (a window let go of before
-    // closes nothing).
+    // closes nothing); its tutorial is the view above it.
     static void onWindowClosed(cTutorialWindow* _window);
     // The current tip's entry becomes _done (logged) and none is current.
     void endCurrentTip(tez::Bool _done);
@@ -143,6 +150,8 @@ private:
     void dropWindow();
     void loadArrow();
     void loadShadow();
+
+    cCafeVisit& mVisit;
 
     // The tutorial's own tip, looked up on the first frame.
     const sTutorialTip* mWelcome = nullptr;

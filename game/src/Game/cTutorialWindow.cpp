@@ -1,13 +1,14 @@
 #include "Game/cTutorialWindow.h"
 
 #include "Base/cGlobalShadow.h"
+#include "Game/cCafeVisit.h"
 #include "ui/views/uiOwnerOf.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
 
-cTutorialWindow::cTutorialWindow(tez::cView* _parent) : cGamePanel(_parent)
+cTutorialWindow::cTutorialWindow(tez::cView* _parent, cCafeVisit& _visit) : cGamePanel(_parent), mVisit(_visit)
 {
     // A tip outlives the game menu: the HUD never closes its window.
     setCountsAsOpen(false);
@@ -66,7 +67,7 @@ void cTutorialWindow::onOk(tez::cView* _sender)
             window->mOkButton->disable();
         window->hide();
         window->closed();
-        if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+        if (cGlobalShadow* shadow = window->mVisit.get<cGlobalShadow>())
             shadow->hide();
     }
     catch (...)

@@ -15,12 +15,15 @@ namespace tez
     class cTextAnimButton;
 }
 
+class cCafeVisit;
+
 class cTutorialWindow : public cGamePanel
 {
 public:
-    // An empty panel under _parent (the tutorial); WindowSize (100, 100),
-    // ArrowOffset (120, 60). It never counts among the HUD's open panels.
-    explicit cTutorialWindow(tez::cView* _parent);
+    // An empty panel under _parent (the tutorial) in _visit; WindowSize
+    // (100, 100), ArrowOffset (120, 60). It never counts among the HUD's open
+    // panels.
+    cTutorialWindow(tez::cView* _parent, cCafeVisit& _visit);
 
     // The panel's attributes, then the OK button from "Ok" (when there is
     // one), "WindowSize" and "ArrowOffset".
@@ -35,7 +38,7 @@ public:
     void close() override;
 
     // The OK button's click: the button goes dead, the window hides and has
-    // closed, and the global shadow goes away.
+    // closed, and the visit's global shadow goes away.
     static void onOk(tez::cView* _sender);
 
     tez::cTextAnimButton* getOkButton() const { return mOkButton; }
@@ -48,6 +51,7 @@ protected:
 private:
     void closed();
 
+    cCafeVisit& mVisit;
     fOnClosed mOnClosed = nullptr;
     tez::cTextAnimButton* mOkButton = nullptr;
     tez::cVector2 mWindowSize{100, 100};

@@ -13,6 +13,7 @@
 #include "Game/cCafeProgress.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cCafeStaff.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cCafeVisitors.h"
 #include "Game/sTut.h"
 #include "Game/scene/cActionPointMap.h"
@@ -21,6 +22,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
+#include "Game/scene/oneOfAKind.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -42,23 +44,26 @@ namespace
         return line;
     }
 
-    sActionPoint* peekSeat()
+    // A free seat of the visit's floor, peeked at without taking it; null
+    // when there is none.
+    sActionPoint* peekSeat(const cCafeVisit& _visit)
     {
-        cActionPointMap* points = cActionPointMap::getInstance();
+        cActionPointMap* points = _visit.get<cActionPointMap>();
         return points ? points->takeFreeActionPoint(true) : nullptr;
     }
 
-    tez::Bool queueHasRoom()
+    tez::Bool queueHasRoom(const cCafeVisit& _visit)
     {
-        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const cVisitorQueue* queue = _visit.get<cVisitorQueue>();
         return queue && queue->getFreeCount() > 0;
     }
 }
 
-cVisitorGenerator::cVisitorGenerator(const cCafeDevices& _devices, cCafeVisitors& _visitors, cCafeStaff& _staff,
-                                     cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud,
-                                     cCafeBuilder& _builder)
-    : mDevices(_devices),
+cVisitorGenerator::cVisitorGenerator(cCafeVisit& _visit, const cCafeDevices& _devices, cCafeVisitors& _visitors,
+                                     cCafeStaff& _staff, cCafeProgress& _progress, cCafeRegime& _regime,
+                                     const cCafeHudHandle& _hud, cCafeBuilder& _builder)
+    : mVisit(_visit),
+      mDevices(_devices),
       mVisitors(_visitors),
       mStaff(_staff),
       mProgress(_progress),
@@ -113,10 +118,10 @@ void cVisitorGenerator::process()
         if (!tip("give_task").isDone() && !mVisitors.isEmpty())
             return;
 
-        const tez::Float seconds = tez::iTime::getInstance()->getFrameTime();
+        const tez::Float seconds = mVisit.get<tez::iTime>()->getFrameTime();
         mNextVisitorCountdown -= seconds;
         mDayTime += seconds;
-        cClock* clock = cClock::getInstance();
+        cClock* clock = oneOfAKind::find<cClock>(mBuilder.getScene());
         if (clock && clock->isRunning())
             clock->advance(seconds);
 
@@ -125,7 +130,7 @@ void cVisitorGenerator::process()
             return;
         if (level->mPeriod <= mDayTime)
         {
-            mProgress.updateLevelConfig();
+            mProgress.updateLevelConfig(mVisit.get<cGameDb>());
             mDayTime = 0.0f;
             mNextVisitorCountdown = 0.0f;
             mNextVisitorAllowed = true;
@@ -144,8 +149,8 @@ void cVisitorGenerator::process()
             startGroup(*kind->mGroup);
             return;
         }
-        mPeekedActionPoint = peekSeat();
-        if (!queueHasRoom() || !mPeekedActionPoint)
+        mPeekedActionPoint = peekSeat(mVisit);
+        if (!queueHasRoom(mVisit) || !mPeekedActionPoint)
             return;
         if (cGameVisitor* visitor = spawnVisitor(kind, cGameVisitor::kNoGroup, nullptr, false))
         {
@@ -160,12 +165,9 @@ void cVisitorGenerator::process()
     }
 }
 
-const sTut& cVisitorGenerator::tip(const tez::String& _id)
+sTut cVisitorGenerator::tip(const tez::String& _id) const
 {
-    std::unique_ptr<sTut>& handle = mTips[_id];
-    if (!handle)
-        handle = std::make_unique<sTut>(_id);
-    return *handle;
+    return sTut(mVisit.get<cTutorial>(), _id);
 }
 
 tez::Bool cVisitorGenerator::isTutorialVisitorDue()
@@ -176,13 +178,13 @@ tez::Bool cVisitorGenerator::isTutorialVisitorDue()
 
 void cVisitorGenerator::spawnTutorialVisitor()
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = mVisit.get<cGameDb>();
     const sCustomerConfig* kind = db ? db->findCustomer("studentka") : nullptr;
     if (!kind)
         return;
-    mPeekedActionPoint = peekSeat();
+    mPeekedActionPoint = peekSeat(mVisit);
     // The tutorial's visitor needs a seat and a queue place like any other.
-    if (!mPeekedActionPoint || !queueHasRoom())
+    if (!mPeekedActionPoint || !queueHasRoom(mVisit))
         return;
     if (cGameVisitor* visitor = spawnVisitor(kind, cGameVisitor::kNoGroup, nullptr, false))
     {
@@ -195,12 +197,14 @@ void cVisitorGenerator::spawnTutorialVisitor()
 const sCustomerConfig* cVisitorGenerator::drawOnce()
 {
     const tez::Float r = randomRange(0.0f, 1.0f);
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = mVisit.get<cGameDb>();
     if (!db)
         return nullptr;
     if (!tip("get_order").isDone())
         return db->findCustomer("studentka");
-    return drawCustomerKind(*db, cRandomCafeGenerator::visitorLevel(mHud.getPlayerLevel()), r);
+    const tez::UInt level =
+        cRandomCafeGenerator::visitorLevel(mVisit.get<cRandomCafeGenerator>(), mHud.getPlayerLevel());
+    return drawCustomerKind(*db, level, r);
 }
 
 const sCustomerConfig* cVisitorGenerator::drawVisitorKind()
@@ -220,8 +224,9 @@ void cVisitorGenerator::startGroup(const sCustomerGroupConfig& _group)
 {
     if (mPendingGroup)
         return;
-    const std::vector<tez::UInt> candidates =
-        candidateCompositions(_group, cRandomCafeGenerator::visitorLevel(mHud.getPlayerLevel()));
+    const tez::UInt level =
+        cRandomCafeGenerator::visitorLevel(mVisit.get<cRandomCafeGenerator>(), mHud.getPlayerLevel());
+    const std::vector<tez::UInt> candidates = candidateCompositions(_group, level);
     if (candidates.empty())
     {
         tez::log::warning("Customer group '" + _group.mId + "' has no composition that can come at this level");
@@ -258,7 +263,7 @@ tez::Bool cVisitorGenerator::spawnGroupMember()
             return false;
 
         const sCustomerGroupConfig* group = mPendingGroup;
-        cActionPointMap* points = cActionPointMap::getInstance();
+        cActionPointMap* points = mVisit.get<cActionPointMap>();
         sActionPoint* seat =
             points ? points->findGroupActionPoint(groupMembers(mGroupNumber), group->mCount, true) : nullptr;
         mPeekedActionPoint = seat;
@@ -304,7 +309,7 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
     {
         if (mDevices.findByConfigName("syrup_caramel"))
             ++mVisitors.caramelArrivals();
-        const cGamePole* pole = cGamePole::getInstance();
+        const cGamePole* pole = mVisit.get<cGamePole>();
         cGameVisitor* visitor = mBuilder.addVisitor(
             _customerId, _name, true, pole ? pole->getEnterPoint() : sCellPoint(), _groupNumber, _group);
         if (!visitor)
@@ -323,7 +328,7 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
                        (_group ? "with group " + std::to_string(_groupNumber) + " '" + _group->mId + "'"
                                : tez::String("alone")) +
                        (_sentOut ? " and is turned away" : "") + " at " +
-                       std::to_string(tez::Int(tez::iTime::getInstance()->getTotalTime())) + " s of play, wishing" +
+                       std::to_string(tez::Int(mVisit.get<tez::iTime>()->getTotalTime())) + " s of play, wishing" +
                        (wishes.empty() ? tez::String(" nothing") : wishes) +
                        (nothingToHave ? ", and walks on: the café makes nothing it wishes" : ""));
         if (_sentOut || nothingToHave)
@@ -341,7 +346,7 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
 void cVisitorGenerator::seatVisitor(cGameVisitor* _visitor, const sCustomerGroupConfig* _group)
 {
     sActionPoint* seat = nullptr;
-    if (cActionPointMap* points = cActionPointMap::getInstance())
+    if (cActionPointMap* points = mVisit.get<cActionPointMap>())
     {
         if (_visitor->getGroupNumber() == cGameVisitor::kNoGroup)
             seat = points->takeFreeActionPoint(false);

@@ -10,15 +10,14 @@
 // It is a part of the café: it reads the placed devices and the player's
 // level, follows the café's visitors, staff, level record and regime through
 // their operations, and its visitors are made and join the café through the
-// café's builder.
+// café's builder. The floor's seats and queue, the game database and the
+// frame time are those of the café's visit.
 #pragma once
 
 #include "Base/tOwnedView.h"
 #include "Data/sCellPoint.h"
 #include "utils/tezTypes.h"
 
-#include <map>
-#include <memory>
 #include <vector>
 
 namespace tez
@@ -32,6 +31,7 @@ class cCafeHudHandle;
 class cCafeProgress;
 class cCafeRegime;
 class cCafeStaff;
+class cCafeVisit;
 class cCafeVisitors;
 class cGameVisitor;
 class cServable;
@@ -50,8 +50,8 @@ public:
     static constexpr tez::UInt kMaxRedraws = 16;
 
     // Nobody pending, the two text lines configured from kSettingsFile; over
-    // the café's parts, which outlive it.
-    cVisitorGenerator(const cCafeDevices& _devices, cCafeVisitors& _visitors, cCafeStaff& _staff,
+    // the café's visit and parts, which outlive it.
+    cVisitorGenerator(cCafeVisit& _visit, const cCafeDevices& _devices, cCafeVisitors& _visitors, cCafeStaff& _staff,
                       cCafeProgress& _progress, cCafeRegime& _regime, const cCafeHudHandle& _hud,
                       cCafeBuilder& _builder);
     ~cVisitorGenerator();
@@ -92,8 +92,8 @@ public:
     const sCustomerGroupConfig* getTurnedAwayGroup() const { return mTurnedAwayGroup; }
 
 private:
-    // The tutorial tip handle of that Id, made on first use and kept.
-    const sTut& tip(const tez::String& _id);
+    // The handle of the visit's tutorial tip _id.
+    sTut tip(const tez::String& _id) const;
     // Whether the tutorial wants its first visitor now.
     tez::Bool isTutorialVisitorDue();
     // The tutorial's first visitor, sent when a seat and a queue place are free.
@@ -109,6 +109,7 @@ private:
     // The servable faces of the café's visitors of that group number, in visitor order.
     std::vector<cServable*> groupMembers(tez::UInt _groupNumber) const;
 
+    cCafeVisit& mVisit;
     const cCafeDevices& mDevices;
     cCafeVisitors& mVisitors;
     cCafeStaff& mStaff;
@@ -128,5 +129,4 @@ private:
     const sCustomerGroupConfig* mTurnedAwayGroup = nullptr;
     tOwnedView<tez::cTextLine> mFreqText;
     tOwnedView<tez::cTextLine> mPeriodText;
-    std::map<tez::String, std::unique_ptr<sTut>> mTips;
 };

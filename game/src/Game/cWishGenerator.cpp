@@ -6,6 +6,7 @@
 #include "Data/sLevelConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/sWishConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/sTut.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/courierOrders.h"
@@ -59,15 +60,16 @@ namespace
         {"click_hand", "fridge_milk", "tea1", "icecream_lemon1"},
     };
 
-    // What both draws read; a missing part is logged as the error it is.
+    // What both draws read of the visit; a missing part is logged as the
+    // error it is.
     struct sDrawWorld
     {
         iCafe* mCafe = nullptr;
         const cGameDb* mDb = nullptr;
         const sLevelConfig* mLevel = nullptr;
 
-        explicit sDrawWorld(const char* _draw)
-            : mCafe(iCafe::getInstance()), mDb(cGameDb::getInstance())
+        sDrawWorld(const cCafeVisit& _visit, const char* _draw)
+            : mCafe(_visit.get<iCafe>()), mDb(_visit.get<cGameDb>())
         {
             if (mCafe && mDb)
                 mLevel = mDb->getLevelConfig(mCafe->getPlayerLevel());
@@ -182,11 +184,12 @@ namespace
         return 2;
     }
 
-    // The tutorial's wishes while one of its tips asks for them; null when none does.
-    const sTutorialWish* findTutorialWish(const iCafe& _cafe)
+    // The wishes of _tutorial (null: none) while one of its tips asks for
+    // them in _cafe; null when none does.
+    const sTutorialWish* findTutorialWish(const iCafe& _cafe, cTutorial* _tutorial)
     {
         for (const sTutorialWish& wish : kTutorialWishes)
-            if (!sTut(wish.mTip).isDone() && (!wish.mDevice || _cafe.findDeviceByConfigName(wish.mDevice)))
+            if (!sTut(_tutorial, wish.mTip).isDone() && (!wish.mDevice || _cafe.findDeviceByConfigName(wish.mDevice)))
                 return &wish;
         return nullptr;
     }
@@ -254,20 +257,20 @@ namespace
     }
 }
 
-void cWishGenerator::generateForCustomer(const sCustomerConfig& _customer, tWishes& _wishes, UInt& _wishCount,
-                                         UInt& _receivedCount)
+void cWishGenerator::generateForCustomer(const cCafeVisit& _visit, const sCustomerConfig& _customer, tWishes& _wishes,
+                                         UInt& _wishCount, UInt& _receivedCount)
 {
     try
     {
         _wishCount = 0;
         _receivedCount = 0;
-        const sDrawWorld world("cWishGenerator::generateForCustomer");
+        const sDrawWorld world(_visit, "cWishGenerator::generateForCustomer");
         if (!world.isWhole())
             return;
         iCafe& cafe = *world.mCafe;
 
         const UInt itemCount = drawItemCount(*world.mLevel);
-        const sTutorialWish* tutorial = findTutorialWish(cafe);
+        const sTutorialWish* tutorial = findTutorialWish(cafe, _visit.get<cTutorial>());
         const std::vector<UInt> kinds =
             tutorial ? std::vector<UInt>{sRecipeConfig::KIND_DRINK, sRecipeConfig::KIND_ICE_CREAM}
                      : drawKinds(*world.mLevel, itemCount);
@@ -303,17 +306,18 @@ void cWishGenerator::generateForCustomer(const sCustomerConfig& _customer, tWish
     }
 }
 
-void cWishGenerator::generateForCourier(const std::vector<sCourierOrder>& _orders, sPhoneOrder& _order)
+void cWishGenerator::generateForCourier(const cCafeVisit& _visit, const std::vector<sCourierOrder>& _orders,
+                                        sPhoneOrder& _order)
 {
     try
     {
         _order.mPrice = 0;
         _order.mTime = 0;
-        const sDrawWorld world("cWishGenerator::generateForCourier");
+        const sDrawWorld world(_visit, "cWishGenerator::generateForCourier");
         if (!world.isWhole())
             return;
         iCafe& cafe = *world.mCafe;
-        const sCourierOrder* entry = courierOrders::findEntry(_orders);
+        const sCourierOrder* entry = courierOrders::findEntry(cafe, _orders);
         if (!entry)
             return;
 

@@ -10,9 +10,9 @@
 // "component_order", "click_hand") are open, a customer wishes a drink and
 // an ice cream the tutorial explains.
 //
-// The generator holds nothing: it reads the café through its face (iCafe),
-// which keeps the last wish per kind, the game database and the tutorial,
-// and draws through randomInt / randomRange. Data that cannot give a wish
+// The generator holds nothing: it reads the café of the visit it is handed
+// through its face (iCafe), which keeps the last wish per kind, the visit's
+// game database and the tutorial, and draws through randomInt / randomRange. Data that cannot give a wish
 // (no makeable recipe, weights of 0, a missing entry or recipe) gives fewer
 // wishes or none and logs what is missing; it never fails.
 #pragma once
@@ -22,6 +22,7 @@
 #include <array>
 #include <vector>
 
+class cCafeVisit;
 struct sCourierOrder;
 struct sCustomerConfig;
 struct sPhoneOrder;
@@ -39,8 +40,8 @@ public:
     // random: the recipes go into _wishes from the first element on, drink
     // first, then ice cream, then cake (elements behind them keep their
     // value); _wishCount becomes their number and _receivedCount 0.
-    static void generateForCustomer(const sCustomerConfig& _customer, tWishes& _wishes, tez::UInt& _wishCount,
-                                    tez::UInt& _receivedCount);
+    static void generateForCustomer(const cCafeVisit& _visit, const sCustomerConfig& _customer, tWishes& _wishes,
+                                    tez::UInt& _wishCount, tez::UInt& _receivedCount);
 
     // A delivery order for the café's courier from the wish entry "random"
     // and the entry of _orders at the courier's shop level (the last entry
@@ -50,5 +51,6 @@ public:
     // to the order's entries, and sets its price (the portions' cost times
     // the entry's "price_coeff") and time. Without a courier, or with no
     // entries, nothing is appended and price and time are 0.
-    static void generateForCourier(const std::vector<sCourierOrder>& _orders, sPhoneOrder& _order);
+    static void generateForCourier(const cCafeVisit& _visit, const std::vector<sCourierOrder>& _orders,
+                                   sPhoneOrder& _order);
 };

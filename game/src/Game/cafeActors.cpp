@@ -1,5 +1,6 @@
 #include "Game/cafeActors.h"
 
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGameActor.h"
 #include "Game/scene/logic/iActorTasks.h"
 #include "scene/sceneActorManager.h"
@@ -8,7 +9,7 @@ namespace cafeActors
 {
     tez::Bool runTask(const tez::String& _name, cGameActor* _actor)
     {
-        const iActorTasks* tasks = iActorTasks::getInstance();
+        const iActorTasks* tasks = _actor->visit().get<iActorTasks>();
         return tasks && tasks->runTask(_name, _actor);
     }
 
@@ -16,6 +17,6 @@ namespace cafeActors
     {
         _actor->setVisible(false, true);
         _actor->setEnabled(false, true);
-        tez::cActorManager::getInstance()->destroyActor(_actor);
+        _actor->visit().get<tez::cActorManager>()->destroyActor(_actor);
     }
 }

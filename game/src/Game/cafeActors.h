@@ -7,10 +7,11 @@ class cGameActor;
 
 namespace cafeActors
 {
-    // runTask of the café's task registry: false, with
+    // runTask of the task registry of the actor's visit: false, with
     // nothing started, for a task that is not registered or without a
     // registry.
     tez::Bool runTask(const tez::String& _name, cGameActor* _actor);
-    // Hidden, disabled, and handed to the actor manager's deferred destruction.
+    // Hidden, disabled, and handed to the deferred destruction of the actor
+    // manager of the actor's visit.
     void discard(cGameActor* _actor);
 }

@@ -49,10 +49,11 @@ public:
     // while none is up.
     virtual tez::Bool pressAwardOk() = 0;
 
-    // One more towards award type _type, when the awards run.
-    static void increment(eAwardType _type)
+    // One more towards award type _type on _awards, when awards run (null:
+    // none do).
+    static void increment(iAwardCounter* _awards, eAwardType _type)
     {
-        if (iAwardCounter* awards = getInstance())
-            awards->incCounter(_type);
+        if (_awards)
+            _awards->incCounter(_type);
     }
 };

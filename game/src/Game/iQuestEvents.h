@@ -15,10 +15,11 @@ class iQuestEvents : public tez::cSingleton<iQuestEvents>
 public:
     virtual void incrementTask(const tez::String& _taskType, const sQuestEvent& _event, tez::Int _value) = 0;
 
-    // The event told to the quests, when they run.
-    static void report(const tez::String& _taskType, const sQuestEvent& _event, tez::Int _value)
+    // The event told to _quests, when quests run (null: none do).
+    static void report(iQuestEvents* _quests, const tez::String& _taskType, const sQuestEvent& _event,
+                       tez::Int _value)
     {
-        if (iQuestEvents* quests = getInstance())
-            quests->incrementTask(_taskType, _event, _value);
+        if (_quests)
+            _quests->incrementTask(_taskType, _event, _value);
     }
 };

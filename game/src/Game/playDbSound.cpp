@@ -4,15 +4,14 @@
 #include "sound/tezSoundManager.h"
 #include "utils/tezLog.h"
 
-void playDbSound(const tez::String& _key)
+void playDbSound(tez::iSoundManager* _sound, const cGameDb* _db, const tez::String& _key)
 {
-    const cGameDb* db = cGameDb::getInstance();
-    const tez::String path = db ? db->getSoundPath(_key) : tez::String();
+    const tez::String path = _db ? _db->getSoundPath(_key) : tez::String();
     if (path.empty())
     {
         tez::log::warning("the sound '" + _key + "' is not in the game's sound list");
         return;
     }
-    if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
-        sound->playSound(path);
+    if (_sound)
+        _sound->playSound(path);
 }

@@ -3,10 +3,9 @@
 #include "Data/randomInt.h"
 #include "sound/tezSoundManager.h"
 
-void playRandomSound(const std::vector<tez::String>& _sounds)
+void playRandomSound(tez::iSoundManager* _sound, const std::vector<tez::String>& _sounds)
 {
-    tez::iSoundManager* sound = tez::iSoundManager::getInstance();
-    if (!sound || _sounds.empty())
+    if (!_sound || _sounds.empty())
         return;
-    sound->playSound(_sounds[size_t(randomInt(0, tez::Int(_sounds.size()) - 1))]);
+    _sound->playSound(_sounds[size_t(randomInt(0, tez::Int(_sounds.size()) - 1))]);
 }

@@ -1,49 +1,37 @@
 #include "Game/sTut.h"
 
-#include "Data/cGameDb.h"
 #include "Data/sTutorialTip.h"
 #include "Game/cTutorial.h"
-#include "utils/tezCallStack.h"
 
-sTut::sTut(const tez::String& _id)
+sTut::sTut(cTutorial* _tutorial, const tez::String& _id)
+    : mTutorial(_tutorial), mTip(_tutorial ? _tutorial->findTip(_id) : nullptr)
 {
-    try
-    {
-        if (const cGameDb* db = cGameDb::getInstance())
-            mTip = db->findTutorialItem(_id);
-    }
-    catch (...)
-    {
-        tez::rethrowTraced("sTut::sTut");
-    }
 }
 
 tez::Bool sTut::isDone() const
 {
-    const cTutorial* tutorial = cTutorial::getInstance();
-    return !mTip || !tutorial || tutorial->isDone(*mTip);
+    return !mTip || mTutorial->isDone(*mTip);
 }
 
 tez::Bool sTut::canShow() const
 {
-    const cTutorial* tutorial = cTutorial::getInstance();
-    return mTip && tutorial && tutorial->canShow(*mTip);
+    return mTip && mTutorial->canShow(*mTip);
 }
 
 void sTut::show() const
 {
     if (canShow())
-        cTutorial::getInstance()->startTip(*mTip, nullptr, nullptr, mTip->mHasArrow);
+        mTutorial->startTip(*mTip, nullptr, nullptr, mTip->mHasArrow);
 }
 
 void sTut::showOnButton(tez::cControl* _button) const
 {
     if (canShow())
-        cTutorial::getInstance()->startTip(*mTip, _button, nullptr, mTip->mHasArrow);
+        mTutorial->startTip(*mTip, _button, nullptr, mTip->mHasArrow);
 }
 
 void sTut::showOnActor(cGameActor* _actor) const
 {
     if (canShow())
-        cTutorial::getInstance()->startTip(*mTip, nullptr, _actor, mTip->mHasArrow);
+        mTutorial->startTip(*mTip, nullptr, _actor, mTip->mHasArrow);
 }

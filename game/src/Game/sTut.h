@@ -1,8 +1,8 @@
 // A handle of one tutorial tip by its Id, made where gameplay raises the tip
-// and kept (one function-static handle per Id and place). A handle of an Id
-// the database does not hold is empty: it shows nothing and its tip counts as
-// done, so a missing tip never blocks the flow that waits for it; so does
-// every tip while no tutorial runs.
+// and dropped there: it holds the tutorial it was made for and that tip. A
+// handle of an Id the database does not hold is empty: it shows nothing and
+// its tip counts as done, so a missing tip never blocks the flow that waits
+// for it; so is every handle made without a tutorial.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -13,19 +13,18 @@ namespace tez
 }
 
 class cGameActor;
+class cTutorial;
 struct sTutorialTip;
 
 struct sTut
 {
-    // Looks the tip up in the game database.
-    explicit sTut(const tez::String& _id);
+    // The tip _id of _tutorial (null: none, the handle is empty).
+    sTut(cTutorial* _tutorial, const tez::String& _id);
 
     tez::Bool isNull() const { return mTip == nullptr; }
-    // True for an empty handle or without a tutorial; else whether the
-    // tutorial has the tip done.
+    // True for an empty handle; else whether the tutorial has the tip done.
     tez::Bool isDone() const;
-    // The tutorial would start the tip now; false for an empty handle or
-    // without a tutorial.
+    // The tutorial would start the tip now; false for an empty handle.
     tez::Bool canShow() const;
     // Starts the tip without a target when the tutorial allows it.
     void show() const;
@@ -34,5 +33,7 @@ struct sTut
     // The same with the tip's arrow at a café actor.
     void showOnActor(cGameActor* _actor) const;
 
-    const sTutorialTip* mTip = nullptr;
+    cTutorial* const mTutorial;
+    // The tip; null for an empty handle.
+    const sTutorialTip* const mTip;
 };

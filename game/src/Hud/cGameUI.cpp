@@ -184,9 +184,7 @@ void cGameUI::process()
         mRegime.followDayEnd();
         if (mRegime.getGameRegime() == cCafeRegime::REGIME_CLOSED)
         {
-            const sTut clickShop(TIP_CLICK_SHOP);
-            if (clickShop.canShow())
-                clickShop.showOnButton(mShopButton);
+            sTut(cTutorial::getInstance(), TIP_CLICK_SHOP).showOnButton(mShopButton);
         }
     }
     catch (...)
@@ -340,8 +338,8 @@ tez::Bool cGameUI::onKeyPressed(tez::cView* /*_owner*/, const OIS::KeyEvent& _ev
 
 void cGameUI::onShop(tez::cView* /*_sender*/)
 {
-    const sTut clickShop(TIP_CLICK_SHOP);
     cTutorial* tutorial = cTutorial::getInstance();
+    const sTut clickShop(tutorial, TIP_CLICK_SHOP);
     const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
     if (current && current != clickShop.mTip)
         return;
@@ -367,7 +365,7 @@ void cGameUI::onPhoto(tez::cView* /*_sender*/)
     const cTutorial* tutorial = cTutorial::getInstance();
     if (tutorial && tutorial->getCurrentTip())
         return;
-    iQuestEvents::report("make_photo", nullptr, 0);
+    iQuestEvents::report(iQuestEvents::getInstance(), "make_photo", nullptr, 0);
 }
 
 void cGameUI::onDepot(tez::cView* /*_sender*/)

@@ -2,6 +2,7 @@
 
 #include "Base/screenMetrics.h"
 #include "Base/tLazyAccess.h"
+#include "Data/cGameDb.h"
 #include "Data/sQuest.h"
 #include "Effects/cFlyReward.h"
 #include "Game/cQuestManager.h"
@@ -21,6 +22,7 @@
 #include "resources/tezResourceManager.h"
 #include "utils/tezXmlResource.h"
 #include "scene/particles/pyroEffect.h"
+#include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -174,7 +176,7 @@ void cQuestViews::showTasksDone(const sQuest& _quest, UInt _done, UInt _total)
         }
         else
             logSkipped("finished tasks", _quest);
-        playDbSound(kTaskDoneSound);
+        playDbSound(tez::iSoundManager::getInstance(), cGameDb::getInstance(), kTaskDoneSound);
     }
     catch (...)
     {

@@ -151,9 +151,9 @@ void cQuestButtonView::s_onClick(cView* _sender)
     {
         cQuestButtonView* button = static_cast<cQuestButtonView*>(_sender);
         cArrowEffect::removeAllArrows();
-        const sTut serviceTip(SERVICE_TIP);
         cTutorial* tutorial = cTutorial::getInstance();
-        if (!serviceTip.isNull() && tutorial && !serviceTip.isDone())
+        const sTut serviceTip(tutorial, SERVICE_TIP);
+        if (!serviceTip.isNull() && !serviceTip.isDone())
         {
             if (tutorial->getCurrentTip() == serviceTip.mTip)
                 tutorial->finishStep(serviceTip.mTip);
@@ -191,7 +191,7 @@ void cQuestButtonView::process()
         const cQuestManager* quests = cQuestManager::getInstance();
         const sQuest* quest = quests ? quests->findActiveQuest(mQuestId) : nullptr;
         if (quest && !quest->mTasks.empty() && quest->mTasks[0].mCounter != 0)
-            sTut(SERVICE_TIP).showOnButton(this);
+            sTut(cTutorial::getInstance(), SERVICE_TIP).showOnButton(this);
     }
     catch (...)
     {

@@ -151,7 +151,7 @@ void cApplyStyleConfirmation::confirm()
     const sDeviceConfig* styleItem = first && db ? db->findDevice(first->mStyle) : nullptr;
     if (styleItem)
     {
-        iQuestEvents::report("upgrade_device_xxx", sQuestEvent(styleItem), 0);
+        iQuestEvents::report(iQuestEvents::getInstance(), "upgrade_device_xxx", sQuestEvent(styleItem), 0);
         cGameDevice* from = mFirstNewDevice ? mFirstNewDevice : newDevices.front();
         const tez::cVector2 at = from->hasScreenPos() ? from->getScreenPos() : tez::cVector2(0, 0);
         flyExperienceReward(tez::Int(styleItem->mBonus), at.x, at.y);

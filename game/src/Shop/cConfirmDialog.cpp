@@ -155,7 +155,7 @@ void cConfirmDialog::buy()
                        + " money and " + std::to_string(wallet->getCrystals()) + " crystals left");
         if (mShop)
             mShop->updateContent();
-        iQuestEvents::report("buy_exterier_xxx", sQuestEvent(mRecord), 0);
+        iQuestEvents::report(iQuestEvents::getInstance(), "buy_exterier_xxx", sQuestEvent(mRecord), 0);
         if (mRecord->mExp > 0)
             flyExperienceReward(tez::Int(mRecord->mExp), mFlightStart.x, mFlightStart.y);
     }

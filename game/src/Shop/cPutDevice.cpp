@@ -26,19 +26,14 @@
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
-#include <memory>
-
 const char* const cPutDevice::LAYOUT = "game/ui/putdevice.xml";
 
 namespace
 {
     // The tutorial step the first purchase teaches.
-    const sTut& buyElementTip()
+    sTut buyElementTip()
     {
-        static std::unique_ptr<sTut> tip;
-        if (!tip)
-            tip = std::make_unique<sTut>("buy_element");
-        return *tip;
+        return sTut(cTutorial::getInstance(), "buy_element");
     }
 
     void finishBuyElementTip()
@@ -191,8 +186,8 @@ void cPutDevice::confirmPurchase(cGameDevice& _device)
     const tez::cVector2 at = _device.hasScreenPos() ? _device.getScreenPos() : tez::cVector2(0, 0);
     arrangeClosedCafe();
     const tez::Bool recipesShown = _device.mount(true, true);
-    iQuestEvents::report("buy_device_xxx", sQuestEvent(config), 0);
-    iQuestEvents::report("items_on_location_xxx", sQuestEvent(), 0);
+    iQuestEvents::report(iQuestEvents::getInstance(), "buy_device_xxx", sQuestEvent(config), 0);
+    iQuestEvents::report(iQuestEvents::getInstance(), "items_on_location_xxx", sQuestEvent(), 0);
     std::vector<cGameDevice*> extras;
     extras.swap(mExtraDevices);
     for (cGameDevice* extra : extras)

@@ -118,7 +118,7 @@ void cUpgradeDevice::confirm()
         for (tez::Int output = 0; output < kUpgradeOutputs; ++output)
             newDevice->fastReload(output);
     deviceShop::refresh();
-    iQuestEvents::report("upgrade_device_xxx", sQuestEvent(config), 0);
+    iQuestEvents::report(iQuestEvents::getInstance(), "upgrade_device_xxx", sQuestEvent(config), 0);
     price.pay(config->mPrice != 0);
     if (config->mBonus != 0)
     {

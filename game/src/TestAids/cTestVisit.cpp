@@ -198,7 +198,7 @@ void cTestVisit::grantRewards() const
             log::error("Test aid: no reward in \"" + reward + "\" (<reward id>:<item id>:<amount>)");
             continue;
         }
-        const cQuestManager* quests = cQuestManager::getInstance();
-        cRewardManager::applyReward(info, quests ? quests->getViews() : nullptr);
+        if (const cQuestManager* quests = cQuestManager::getInstance())
+            cRewardManager::applyReward(info, quests->getViews(), quests->getVisit());
     }
 }

@@ -40,8 +40,9 @@ public:
     // and the staff watch (with TEZ_TEST_WATCH_DAY too).
     void onCafeOpening(cGameProfile& _cafe) override;
     // The quests of TEZ_TEST_QUESTS begin, the rewards of TEZ_TEST_REWARD
-    // are granted, and with TEZ_TEST_COMICS_SEEN the opening comics count
-    // as seen.
+    // are granted where the quest manager grants a quest's (its HUD and
+    // visit), and with TEZ_TEST_COMICS_SEEN the opening comics count as
+    // seen.
     void onInterfaceShown(cGameProfile& _cafe) override;
     // The count of TEZ_TEST_AWARD; a text that names none is logged as an
     // error.

@@ -426,8 +426,8 @@ void cStaffItem::hire()
         tez::log::info("Staff window: " + staffName(config) + " hired for " + std::to_string(config.mHirePrice) +
                        ", money left " + std::to_string(money()));
         update();
-        iQuestEvents::report("hire_personnel", sQuestEvent(&config), 0);
-        iAwardCounter::increment(iAwardCounter::AWARD_PERSONNEL);
+        iQuestEvents::report(iQuestEvents::getInstance(), "hire_personnel", sQuestEvent(&config), 0);
+        iAwardCounter::increment(iAwardCounter::getInstance(), iAwardCounter::AWARD_PERSONNEL);
     }
     catch (...)
     {
@@ -453,7 +453,7 @@ void cStaffItem::buyLevel()
             mPersonal->onShopLevelChanged();
             tez::log::info("Staff window: " + staffName(config) + " raised to level " + std::to_string(level) +
                            " for " + std::to_string(price) + ", money left " + std::to_string(money()));
-            iQuestEvents::report("upgrade_personnel_level", sQuestEvent(&config), level);
+            iQuestEvents::report(iQuestEvents::getInstance(), "upgrade_personnel_level", sQuestEvent(&config), level);
         }
         updateBoughtSlot();
     }
@@ -500,7 +500,7 @@ void cStaffItem::chooseSalary(tez::Float _value)
         }
         mPersonal->setSalary(tez::Int(salary));
         tez::log::info("Staff window: " + staffName(config) + " paid " + std::to_string(salary));
-        iQuestEvents::report("set_personel_salary", sQuestEvent(&config), tez::Int(salary));
+        iQuestEvents::report(iQuestEvents::getInstance(), "set_personel_salary", sQuestEvent(&config), tez::Int(salary));
         refreshSalary();
     }
     catch (...)

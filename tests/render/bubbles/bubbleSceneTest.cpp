@@ -64,7 +64,7 @@ namespace
         // A visitor of that kind standing at _at in the room, arrived.
         cGameVisitor* visitor(const String& _kind, const Vector3& _at)
         {
-            cGameVisitor* guest = new cGameVisitor(_kind + "1");
+            cGameVisitor* guest = new cGameVisitor(_kind + "1", mVisit);
             guest->setCustomer(mDb->findCustomer(_kind));
             XmlResourcePtr description(cXmlManager::getXmlResource(guest->getCustomer()->mGeometry));
             guest->loadXML(description->getXml());
@@ -77,7 +77,7 @@ namespace
         template <typename T = cGameDevice>
         T* device(const String& _configId, const Vector3& _at)
         {
-            T* machine = new T("device" + std::to_string(++mDevices));
+            T* machine = new T("device" + std::to_string(++mDevices), mVisit);
             machine->setConfig(mDb->findDevice(_configId));
             XmlResourcePtr geometry(cXmlManager::getXmlResource(machine->getConfig()->mGeometry));
             machine->loadXML(geometry->getXml());
@@ -204,7 +204,7 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
     EXPECT_GT(cupPixel.r + cupPixel.g + cupPixel.b, 1.8f) << "the white cup, not the room";
 
     // The barista who took charge: its portrait over the visitor.
-    cBarista* barista = new cBarista("barista1");
+    cBarista* barista = new cBarista("barista1", mVisit);
     barista->setConfig(mDb->findPersonal("barista1"));
     cPersonelIcon* portrait = new cPersonelIcon(nullptr);
     portrait->setPicture(*barista);
@@ -239,6 +239,7 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
         return;
     gAnswers.clear();
     mPhone = new cPhoneTip();
+    mVisit.seatStanding();
     XmlResourcePtr layout(cXmlManager::getXmlResource("game/tips/PhoneTip.xml"));
     mPhone->loadXML(layout->getXml());
     mPhone->onYes = onYes;
@@ -319,7 +320,7 @@ TEST_F(BubbleScene, AVisitorShowsItsWishesOrderAndMoodInTurnAndItsStaffOverItsMo
     order.hideAnimated();
     ASSERT_TRUE(runUntil([&] { return guest->isOrderTipSeen(); })) << "a hidden order counts as seen";
 
-    cBarista* barista = new cBarista("barista1");
+    cBarista* barista = new cBarista("barista1", mVisit);
     barista->setConfig(mDb->findPersonal("barista1"));
     mScene->addActor(barista);
     guest->lockService(barista);
@@ -344,7 +345,7 @@ TEST_F(BubbleScene, TheHelloOfAServedVisitorGoesWhenItsOrderIsToldAndTheOrderGoe
     const cTipBase& order = shown.getOrderTip();
     auto up = [](const cTipBase& _tip) { return _tip.isOwnVisible() && _tip.isOwnEnabled(); };
 
-    cBarista* barista = new cBarista("barista1");
+    cBarista* barista = new cBarista("barista1", mVisit);
     barista->setConfig(mDb->findPersonal("barista1"));
     mScene->addActor(barista);
     guest->lockService(barista);

@@ -72,7 +72,7 @@ TEST_F(BillboardRender, ASheetShowsTheCellOfItsFrameAndLeavesNothingBehind)
 {
     if (!isStarted())
         return;
-    cBillboardActor* sign = new cBillboardActor("Sheet");
+    cBillboardActor* sign = new cBillboardActor("Sheet", mVisit);
     mScene->addActor(sign);
     sign->loadXML(layout(onCell("Sheet", 12, 10,
                                 "<Billboard MaterialName='" + std::string(kSheet) +
@@ -136,13 +136,13 @@ TEST_F(BillboardRender, TheOrderPropsOfTheDataSetStandOnTheFloor)
     XmlResourcePtr progressFile(cXmlManager::getXmlResource("game/devices/orderProgress.xml"));
     XmlResourcePtr plateFile(cXmlManager::getXmlResource("game/devices/orderPlate.xml"));
 
-    cBillboardActor* smell = new cBillboardActor("smell");
+    cBillboardActor* smell = new cBillboardActor("smell", mVisit);
     mScene->addActor(smell);
     smell->loadXML(smellFile->getXml(), "Garbage2", -1);
-    cOrderProgress* progress = new cOrderProgress("progress");
+    cOrderProgress* progress = new cOrderProgress("progress", mVisit);
     mScene->addActor(progress);
     progress->loadXML(progressFile->getXml(), -1);
-    cOrderPlate* plate = new cOrderPlate("plate");
+    cOrderPlate* plate = new cOrderPlate("plate", mVisit);
     mScene->addActor(plate);
     plate->loadXML(plateFile->getXml(), "plate", kSheet, -1);
 

@@ -70,7 +70,7 @@ namespace
         // A visitor of that kind on the floor cell (_column, _row), arrived.
         cGameVisitor* visitor(const String& _kind, int _column, int _row)
         {
-            cGameVisitor* guest = new cGameVisitor(_kind + std::to_string(++mGuests));
+            cGameVisitor* guest = new cGameVisitor(_kind + std::to_string(++mGuests), mVisit);
             guest->setCustomer(mDb->findCustomer(_kind));
             XmlResourcePtr description(cXmlManager::getXmlResource(guest->getCustomer()->mGeometry));
             guest->loadXML(description->getXml());
@@ -135,7 +135,7 @@ TEST_P(BubbleSizes, BubblesStandByTheirOwnersAndMoodsOfNeighboursStayApart)
 
     // The espresso machine with its tip up.
     XmlResourcePtr file(cXmlManager::getXmlResource("game/devices/espresso.xml"));
-    cGameDevice* machine = new cGameDevice("Espresso");
+    cGameDevice* machine = new cGameDevice("Espresso", mVisit);
     machine->loadXML(file->getXml());
     mScene->addActor(machine);
     machine->setCellPos(column + 2, row - 3);

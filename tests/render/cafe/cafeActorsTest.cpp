@@ -66,6 +66,7 @@ namespace
             mPole->resetCells();
             mTasks = std::make_unique<cActorTaskManager>();
             mTasks->registerTasks();
+            mVisit.seatStanding();
         }
 
         // The window pixel a world point is drawn at.
@@ -104,7 +105,7 @@ namespace
                 pass->setLightingEnabled(false);
                 pass->createTextureUnitState("hover_grey");
             }
-            cGameActor* plate = new cGameActor(_name);
+            cGameActor* plate = new cGameActor(_name, mVisit);
             plate->loadXML(layout("<node name='" + _name + "' CellX='" + std::to_string(_column) + "' CellY='" +
                                   std::to_string(_row) + "'><entity meshFile='hover_plate'/></node>")
                                .get());
@@ -176,7 +177,7 @@ TEST_F(CafeActors, ACharacterWalksFromTheEntranceRoundABlockedCellAndStands)
     mPole->blockCell(blocked->mColumn, blocked->mRow);
 
     XmlResourcePtr file(cXmlManager::getXmlResource(kWalkerFile));
-    cTestWalker* walker = new cTestWalker("Walker");
+    cTestWalker* walker = new cTestWalker("Walker", mVisit);
     walker->loadXML(file->getXml());
     mScene->addActor(walker);
     walker->setCell(start);

@@ -56,7 +56,7 @@ TEST_F(WallClock, TheFaceStaysOnTheWallWhileTheHandsTurnAboutItsCentre)
     if (!isStarted())
         return;
     XmlResourcePtr file(cXmlManager::getXmlResource("game/devices/clock_arrow.xml"));
-    cClock* clock = new cClock("Clock");
+    cClock* clock = new cClock("Clock", mVisit);
     clock->loadXML(file->getXml());
     mScene->addActor(clock);
     // Where the new café hangs it: on the back wall, beside the window.

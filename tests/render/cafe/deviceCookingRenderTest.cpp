@@ -73,7 +73,7 @@ namespace
         // device's; _attributes on the device, _children besides.
         cGameDevice* device(const std::string& _attributes, const std::string& _children = "")
         {
-            cGameDevice* machine = new cGameDevice("Machine" + std::to_string(++mDevices));
+            cGameDevice* machine = new cGameDevice("Machine" + std::to_string(++mDevices), mVisit);
             machine->setConfig(&mConfig);
             machine->loadXML(layout("<node name='Machine' CellX='12' CellY='10' MaskSize='40 40' " + _attributes +
                                     "><WorkAnimation FramesCount='4'/><ItemsAnimation MaterialName='" + kCookingSheet +
@@ -148,8 +148,10 @@ TEST_F(DeviceCookingRender, TheMarkerOverAnEmptiedOutputFollowsItsBillboardAndAC
     if (!isStarted())
         return;
     mHud = new cGameUI(nullptr);
+    mVisit.seatStanding();
     // The regime is the café's: a café, never shown, that the HUD follows.
-    mCafe = new cGameProfile();
+    mCafe = new cGameProfile(mVisit);
+    mVisit.seatStanding();
     mHud->attachCafe(*mCafe);
     mHud->getRegime().setGameRegime(cCafeRegime::REGIME_OPEN, false);
     mConfig.mLoadSpeed = 1.0f;
@@ -248,7 +250,9 @@ TEST_F(DeviceCookingRender, TheSceneStartingAgainShowsTheMarkerOfAnIdleReloading
     if (!isStarted())
         return;
     mHud = new cGameUI(nullptr);
-    mCafe = new cGameProfile();
+    mVisit.seatStanding();
+    mCafe = new cGameProfile(mVisit);
+    mVisit.seatStanding();
     mHud->attachCafe(*mCafe);
     mConfig.mLoadSpeed = 1.0f;
     mConfig.mOutputCount = 2;

@@ -55,7 +55,7 @@ TEST_F(DeviceTip, TheEspressoTipFollowsItsMachineAndFlipsAtTheTopEdge)
     if (!isStarted())
         return;
     XmlResourcePtr file(cXmlManager::getXmlResource("game/devices/espresso.xml"));
-    cGameDevice* machine = new cGameDevice("Espresso");
+    cGameDevice* machine = new cGameDevice("Espresso", mVisit);
     machine->loadXML(file->getXml());
     mScene->addActor(machine);
     const sCellPoint& entrance = mPole->getEnterPoint();

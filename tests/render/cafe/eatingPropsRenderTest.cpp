@@ -87,6 +87,7 @@ namespace eatingPropsRender
                 return;
             mTasks = std::make_unique<cActorTaskManager>();
             mTasks->registerTasks();
+            mVisit.seatStanding();
             mCamera = window()->getViewport(0)->getCamera();
         }
 
@@ -101,7 +102,7 @@ namespace eatingPropsRender
             Ogre::SceneNode* table = scenes()->getRootSceneNode()->createChildSceneNode(_table, turn);
             table->attachObject(scenes()->createEntity(kTableMesh));
 
-            cGameVisitor* guest = new cGameVisitor(_kind + "_eating");
+            cGameVisitor* guest = new cGameVisitor(_kind + "_eating", mVisit);
             guest->setCustomer(mDb->findCustomer(_kind));
             XmlResourcePtr description(cXmlManager::getXmlResource(guest->getCustomer()->mGeometry));
             guest->loadXML(description->getXml());

@@ -10,6 +10,7 @@
 #include "Game/scene/cGarbage.h"
 #include "core/tezEngine.h"
 #include "scene/picking/pickManager.h"
+#include "scene/sceneHost.h"
 #include "scene/sceneScene.h"
 #include "tezTestCafeGround.h"
 #include "tezTestPixels.h"
@@ -25,6 +26,7 @@
 #include <OgreTextureManager.h>
 
 #include <iostream>
+#include <memory>
 #include <vector>
 
 using namespace tez;
@@ -50,8 +52,9 @@ namespace
             if (!isStarted())
                 return;
             mPole->resetCells();
-            mPicking.setSceneSource([this] { return mScene.get(); });
-            cPickManager::getInstance()->setCustomStrategy(&mPicking);
+            mPicking = std::make_unique<cGamePickStrategy>(*mVisit.get<iSceneHost>());
+            mPicking->setSceneSource([this] { return mScene.get(); });
+            cPickManager::getInstance()->setCustomStrategy(mPicking.get());
             if (Ogre::MaterialManager::getSingleton().resourceExists(kGarbagePileMaterial, Ogre::RGN_DEFAULT))
                 return;
             // A flat magenta square facing +z, drawn blended so that its fade shows.
@@ -79,7 +82,7 @@ namespace
         // A shown pile _name standing on the floor cell (_column, _row), facing the camera.
         cGarbage* shownPile(const std::string& _name, int _column, int _row)
         {
-            cGarbage* pile = new cGarbage(_name);
+            cGarbage* pile = new cGarbage(_name, mVisit);
             pile->loadXML(layout("<node name='" + _name + "' Hoverable='true' ClickPriority='4' MaskSize='60 60' CellX='" +
                                  std::to_string(_column) + "' CellY='" + std::to_string(_row) + "'>"
                                  "<position x='0' y='6' z='0'/><entity meshFile='" + std::string(kGarbagePileMesh) +
@@ -122,7 +125,8 @@ namespace
             return _done();
         }
 
-        cGamePickStrategy mPicking;
+        // Made once the engine's scene host stands.
+        std::unique_ptr<cGamePickStrategy> mPicking;
         cWindowPixels mPixels;
     };
 }

@@ -51,7 +51,9 @@ namespace
                 return;
             openGround();
             openCafe({}, cCafeRegime::REGIME_CLOSED);
-            mGrid.reset(new cGrid());
+            mVisit.seatStanding();
+            mGrid.reset(new cGrid(mVisit));
+            mVisit.seatStanding();
         }
 
         // A bar stool of the data set placed on _cell.

@@ -34,7 +34,7 @@ namespace
         cGameDevice* standDevice(const sDeviceConfig& _config, const String& _name, int _column, int _row)
         {
             XmlResourcePtr geometry(cXmlManager::getXmlResource(_config.mGeometry));
-            cGameDevice* device = new cGameDevice(_name);
+            cGameDevice* device = new cGameDevice(_name, mVisit);
             device->setConfig(&_config);
             device->loadXML(geometry->getXml());
             device->setVisible(true, true);

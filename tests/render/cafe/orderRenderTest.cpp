@@ -40,7 +40,7 @@ namespace
         // A cooked cappuccino from the data set's model on the floor cell (_column, _row).
         cGameOrder* cookedOrder(int _column, int _row)
         {
-            cGameOrder* order = new cGameOrder("table_order_render");
+            cGameOrder* order = new cGameOrder("table_order_render", mVisit);
             order->setRecipe(mDb->findRecipe("cappuccino"));
             order->setReady(true);
             mScene->addActor(order);

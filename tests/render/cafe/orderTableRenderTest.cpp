@@ -42,7 +42,7 @@ namespace
             const sDeviceConfig* config = mDb->findDevice(_configId);
             EXPECT_NE(nullptr, config);
             XmlResourcePtr geometry(cXmlManager::getXmlResource(config->mGeometry));
-            cGameOrderTable* table = new cGameOrderTable("serving_table_render");
+            cGameOrderTable* table = new cGameOrderTable("serving_table_render", mVisit);
             table->setConfig(config);
             table->loadXML(geometry->getXml());
             table->setVisible(true, true);
@@ -123,7 +123,9 @@ TEST_F(OrderTableRender, TheListOpensBesideTheTableWithAFreshAnAgeingAndASpoiltO
         cGameOrder* order = table->findOrder(Int(i));
         order->setElapsedTime(ages[i] * order->getDeathTime());
     }
-    cOficiantTableList* list = new cOficiantTableList(nullptr);
+    mVisit.seatStanding();
+    cOficiantTableList* list = new cOficiantTableList(nullptr, mVisit);
+    mVisit.seatStanding();
     list->anchorAt(table);
     list->updatePos();
     const cVector2 centre = list->getPosition();

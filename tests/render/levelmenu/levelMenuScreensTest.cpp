@@ -101,14 +101,18 @@ namespace
             mHud->show();
             mHud->enable();
             // The café's save reads the hand as well.
-            mHand = new cGameHand(nullptr);
-            mCafe = new cGameProfile();
+            mVisit.seatStanding();
+            mHand = new cGameHand(nullptr, mVisit);
+            mVisit.seatStanding();
+            mCafe = new cGameProfile(mVisit);
+            mVisit.seatStanding();
             mCafe->setScene(mScene.get());
             mHud->attachCafe(*mCafe);
             // Closed for arranging: no visitors come while the test drives the café.
             mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
             mMoney = new cGameMoney(nullptr);
             mExperience = new cGameExperience(nullptr);
+            mVisit.seatStanding();
             mCafe->load();
             // The first expansion does not scroll; the second does.
             mCafe->setExpansion(1, true);

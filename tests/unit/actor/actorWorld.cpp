@@ -55,7 +55,7 @@ namespace actor_test
     cActorTest::cActorTest()
     {
         mScene->setProcessing(true);
-        mPole = std::make_unique<cGamePole>();
+        mPole = std::make_unique<cGamePole>(mVisit);
         mPole->resetCells();
         mTasks.registerTasks();
         tez::cProfile::setUserFolder(mProfileDir.path() + "/user");
@@ -65,14 +65,27 @@ namespace actor_test
 
     cActorTest::~cActorTest()
     {
+        // The actors go first, in a visit that holds what is left of the world.
+        mVisit.seatStanding();
+        mScene.reset();
         mProfile.reset();
         tez::cProfile::setUserFolder(tez::String());
         tez::cProfile::clearAllProps();
     }
 
+    void cActorTest::SetUp()
+    {
+        mVisit.seatStanding();
+    }
+
+    void cActorTest::TearDown()
+    {
+        mVisit.seatStanding();
+    }
+
     cGameActor* cActorTest::addActor(const std::string& _xml)
     {
-        cGameActor* actor = new cGameActor("");
+        cGameActor* actor = new cGameActor("", mVisit);
         actor->loadXML(tez::test::layout(_xml).get());
         mScene->addActor(actor);
         return actor;
@@ -81,7 +94,7 @@ namespace actor_test
     cGamePersonage* cActorTest::addWalker(const std::string& _name, tez::Float _speed, tez::Float _rotSpeed,
                                           const std::string& _children)
     {
-        cTestWalker* walker = new cTestWalker("");
+        cTestWalker* walker = new cTestWalker("", mVisit);
         walker->mWalkSpeed = _speed;
         walker->mTurnSpeed = _rotSpeed;
         walker->loadXML(tez::test::layout("<node name='" + _name + "'><entity meshFile='rigged.mesh'/>" + _children +

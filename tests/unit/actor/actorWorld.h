@@ -3,8 +3,10 @@
 // (2, 1) blocked, an entrance queue of three places along row 3 whose front
 // is (3, 3)), the frame clock, the actor-task registry with its tasks
 // registered, a sound service that records what it is asked to play, and a
-// player profile in a temporary folder. A frame advances
-// the clock and the scene by the same scaled time.
+// player profile in a temporary folder, all seated in the visit every café
+// actor of the test is made in. A frame advances the clock and the scene by
+// the same scaled time. As the test ends, the scene's actors go before the
+// rest of the world.
 #pragma once
 
 #include "Game/scene/cGamePersonage.h"
@@ -12,6 +14,7 @@
 #include "Game/scene/logic/cActorTaskManager.h"
 #include "core/tezProfile.h"
 #include "shell/tezFileManager.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestProfile.h"
 #include "tezTestSceneWorld.h"
 #include "tezTestRecordingSound.h"
@@ -56,6 +59,10 @@ namespace actor_test
 
         cActorTest();
         ~cActorTest() override;
+        // The visit seats what the whole fixture made, and again what stands
+        // once the test's own parts have gone.
+        void SetUp() override;
+        void TearDown() override;
 
         // A café actor loaded from the node element _xml and added to the scene.
         cGameActor* addActor(const std::string& _xml);
@@ -70,6 +77,9 @@ namespace actor_test
 
         const sPoleCell* cell(int _column, int _row) const { return mPole->getCell(_column, _row); }
 
+        // A fixture or test that makes or takes down a part of the café seats
+        // the parts standing then (seatStanding) before the actors go on.
+        tez::test::cTestCafeVisit mVisit;
         tez::cTime mClock;
         tez::cXmlManager mXml;
         std::unique_ptr<cGamePole> mPole;

@@ -176,7 +176,7 @@ TEST_F(cBillboardTest, TexFractionIsTheImagesShareOfItsTexture)
 
 TEST_F(cBillboardTest, FreshnessBarShowsTheTruncatedShareOfItsStripAndHoldsIt)
 {
-    cOrderProgress* bar = new cOrderProgress("progress");
+    cOrderProgress* bar = new cOrderProgress("progress", mVisit);
     bar->loadXML(
         tez::test::layout("<node name='bar'><Billboard FramesCount='9' AnimColumns='9' AnimRows='1'/></node>").get(), -1);
     EXPECT_EQ(50, bar->getAnimation()->getObject()->getRenderQueueGroup());
@@ -195,7 +195,7 @@ TEST_F(cBillboardTest, FreshnessBarShowsTheTruncatedShareOfItsStripAndHoldsIt)
 
 TEST_F(cBillboardTest, PropsDrawInGroup51PlusTheirOffsetAndShowTheirBillboardWithThemselves)
 {
-    cBillboardActor* smell = new cBillboardActor("smell");
+    cBillboardActor* smell = new cBillboardActor("smell", mVisit);
     smell->loadXML(tez::test::layout("<node name='smell'><Billboard Visible='true'/><node name='puff'/></node>").get(),
                    kPlain, -1);
     mScene->addActor(smell);
@@ -215,7 +215,7 @@ TEST_F(cBillboardTest, PropsDrawInGroup51PlusTheirOffsetAndShowTheirBillboardWit
 
 TEST_F(cBillboardTest, PlateCarriesItsRecipeIconOverItself)
 {
-    cOrderPlate* plate = new cOrderPlate("plate");
+    cOrderPlate* plate = new cOrderPlate("plate", mVisit);
     mScene->addActor(plate);
     plate->loadXML(tez::test::layout("<node name='plate'><Billboard Size='1 1'/>"
                                      "<Recipe name='icon'><Billboard Size='0.5 0.5'/></Recipe></node>")
@@ -236,7 +236,7 @@ TEST_F(cBillboardTest, PlateCarriesItsRecipeIconOverItself)
 
 TEST_F(cBillboardTest, QuadShowsItsFramesCellCountingRowsFromTheTopAndCarriesThePickRecord)
 {
-    cBillboardActor* sheet = new cBillboardActor("sheet");
+    cBillboardActor* sheet = new cBillboardActor("sheet", mVisit);
     sheet->loadXML(tez::test::layout("<node name='sheet'><Billboard AnimLength='1' FramesCount='4' AnimColumns='2' "
                                      "AnimRows='2' Offset='1 2 0' Deep='0.5' Size='4 2'/></node>")
                        .get(),

@@ -31,7 +31,7 @@ namespace
 
         cGameDevice* device(const std::string& _children = "")
         {
-            return load(new cGameDevice(""), "<node name='Machine' CellX='1' CellY='1' MaskOffset='3 4' "
+            return load(new cGameDevice("", mVisit), "<node name='Machine' CellX='1' CellY='1' MaskOffset='3 4' "
                                              "MaskSize='20 30'>" + _children + "</node>");
         }
 
@@ -47,7 +47,7 @@ namespace
 
 TEST_F(cDecorTest, DecorationAttributesAreReadAndCopied)
 {
-    cGameDecor* plain = load(new cGameDecor(""), "<node name='Plain'/>");
+    cGameDecor* plain = load(new cGameDecor("", mVisit), "<node name='Plain'/>");
     EXPECT_EQ(cGameDecor::TYPE_DECOR, plain->getType());
     EXPECT_FALSE(plain->hasColorScheme());
     EXPECT_EQ("", plain->getTexture());
@@ -56,7 +56,7 @@ TEST_F(cDecorTest, DecorationAttributesAreReadAndCopied)
     EXPECT_EQ(tez::Color::White, plain->getGColor());
     EXPECT_EQ(tez::Color::White, plain->getBColor());
 
-    cGameDecor* painted = load(new cGameDecor(""),
+    cGameDecor* painted = load(new cGameDecor("", mVisit),
                                "<node name='Painted' ColorScheme='1' Texture='sofa_küche.png' TextureMask='sofa_mask.png' "
                                "RColor='FF804020' GColor='0.5 0.25 0 1' BColor='not a colour'/>");
     EXPECT_TRUE(painted->hasColorScheme());

@@ -188,7 +188,7 @@ namespace
         // on a footprint of two cells, in the scene.
         cGameDevice* device(const char* _config, const std::string& _children = kBillboards)
         {
-            cGameDevice* machine = new cGameDevice("");
+            cGameDevice* machine = new cGameDevice("", mVisit);
             machine->setConfig(mDb->findDevice(_config));
             machine->setId(++mIds);
             machine->loadXML(tez::test::layout("<node name='Machine" + std::to_string(mIds) +
@@ -444,7 +444,8 @@ TEST_F(cDeviceCookingTest, TakingFromAnEmptyOutputAndOutputsOutsideTheDeviceChan
 
 TEST_F(cDeviceCookingTest, APausingTutorialTipHoldsTheAnimationsButNotTheCooking)
 {
-    mTutorial = new cTutorial();
+    mTutorial = new cTutorial(mVisit);
+    mVisit.seatStanding();
     ASSERT_TRUE(tez::test::showTip(*mTutorial, "hold"));
     ASSERT_TRUE(mTutorial->isPaused());
     cGameDevice* brewer = device("brewer");

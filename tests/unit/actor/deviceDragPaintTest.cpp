@@ -37,7 +37,7 @@ namespace device_drag_paint_test
         // A stool on (0, 3), pickable in the move regime.
         cGameDevice* stool()
         {
-            cGameDevice* made = new cGameDevice("");
+            cGameDevice* made = new cGameDevice("", mVisit);
             made->setConfig(&mConfig);
             made->loadXML(tez::test::layout("<node name='Stool' Hoverable='true' CellX='0' CellY='3'>"
                                             "<LocalMountArea><c PointOffset='0 1'/></LocalMountArea></node>")

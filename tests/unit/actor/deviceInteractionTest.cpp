@@ -228,7 +228,7 @@ namespace device_interaction_test
                             const std::string& _area = "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>",
                             const std::string& _attributes = "")
         {
-            cGameDevice* made = new cGameDevice("");
+            cGameDevice* made = new cGameDevice("", mVisit);
             made->setConfig(mDb->findDevice(_config));
             made->setId(++mIds);
             made->loadXML(tez::test::layout("<node name='Device" + std::to_string(mIds) + "' Hoverable='true' CellX='" +
@@ -259,7 +259,8 @@ namespace device_interaction_test
         void startTip(const char* _tipId, bool _taught)
         {
             tez::test::discardNow(mTutorial);
-            mTutorial = new cTutorial();
+            mTutorial = new cTutorial(mVisit);
+            mVisit.seatStanding();
             tez::test::setTipDone(*mTutorial, "give_task", _taught);
             ASSERT_TRUE(tez::test::showTip(*mTutorial, _tipId)) << _tipId;
         }
@@ -283,7 +284,11 @@ namespace device_interaction_test
         cGameHand& hand()
         {
             if (!mHand)
-                mHand = new cGameHand(nullptr);
+            {
+                mVisit.seatStanding();
+                mHand = new cGameHand(nullptr, mVisit);
+                mVisit.seatStanding();
+            }
             return *mHand;
         }
 
@@ -291,7 +296,11 @@ namespace device_interaction_test
         cGrid& grid(const std::vector<std::pair<int, int>>& _free)
         {
             if (!mGrid)
-                mGrid = new cGrid();
+            {
+                mVisit.seatStanding();
+                mGrid = new cGrid(mVisit);
+                mVisit.seatStanding();
+            }
             mGrid->setAllCells(cGrid::kNoPlace);
             for (const auto& cell : _free)
                 mGrid->setCell(mGrid->getCellIndex(cell.first, cell.second), cGrid::kFree);
@@ -467,6 +476,7 @@ TEST_F(cDeviceInteractionTest, ClicksAreIgnoredUnderTheHudOrTheServingListAndWhi
                                       {cCafeRegime::REGIME_CLOSED, false, false, false, false},
                                       {cCafeRegime::REGIME_PLACING, false, false, false, false}};
     cPointedList list;
+    mVisit.seatStanding();
     for (const sCase& test : cases)
     {
         SCOPED_TRACE("regime " + std::to_string(test.regime) + (test.hudClaims ? " under the HUD" : "") +
@@ -770,7 +780,8 @@ TEST_F(cDeviceInteractionTest, PickingUpAnotherDevicePutsTheOneMovedBeforeBackAn
 TEST_F(cDeviceInteractionTest, AMoveOpensThePutDevicePanelBesideTheDeviceAndItsEndClosesIt)
 {
     const tez::test::cRecordingCafeWindows::sPanel& panel = mCafe.mWindows.mPanels[iCafeWindows::eWindow::PutDevice];
-    mTutorial = new cTutorial();
+    mTutorial = new cTutorial(mVisit);
+    mVisit.seatStanding();
     cGameDevice* brewer = device("brewer", kBrewerParts, 1, 1, "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>",
                                  "PutDialogOffset='10 -20'");
     struct sCase

@@ -59,7 +59,7 @@ namespace
             std::string area;
             for (const std::string& offset : _offsets)
                 area += "<c PointOffset='" + offset + "'/>";
-            cGameDevice* made = new cGameDevice("");
+            cGameDevice* made = new cGameDevice("", mVisit);
             made->setConfig(&config);
             made->loadXML(tez::test::layout("<node name='" + config.mId + "' CellX='" + std::to_string(_column) +
                                             "' CellY='" + std::to_string(_row) + "'><LocalMountArea>" + area +

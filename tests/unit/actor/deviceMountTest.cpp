@@ -61,7 +61,7 @@ namespace
         // A visitor of the café on _column, _row, at _point when one is given.
         cGameVisitor* visitor(const std::string& _name, int _column, int _row, sActionPoint* _point)
         {
-            cGameVisitor* guest = new cGameVisitor("");
+            cGameVisitor* guest = new cGameVisitor("", mVisit);
             guest->loadXML(tez::test::layout("<node name='" + _name +
                                              "'><entity meshFile='rigged.mesh'/>"
                                              "<MoveAnimations><a s='Wave' ts='2'/></MoveAnimations></node>")
@@ -327,7 +327,7 @@ TEST_F(cDeviceMountTest, BeforeItMovesADeviceSendsAwayTheVisitorsAtItsPointsAndS
 {
     cGameDevice* device = table(3, 2);
     device->mount(true, false);
-    cTestStaff* waiter = new cTestStaff("Waiter");
+    cTestStaff* waiter = new cTestStaff("Waiter", mVisit);
     mScene->addActor(waiter);
     waiter->giveJob();
     mCafe.mStaff.push_back(waiter);
@@ -357,6 +357,7 @@ TEST_F(cDeviceMountTest, ADeviceUnmountedAfterTheFloorIsGoneTouchesNothingOfIt)
     device->mount(true, false);
     ASSERT_TRUE(device->isMounted());
     mPole.reset();
+    mVisit.seatStanding();
     device->mount(false, false);
     EXPECT_FALSE(device->isMounted());
     EXPECT_TRUE(device->getGarbage().empty()) << "the piles go with the mount";

@@ -179,7 +179,8 @@ TEST_F(cGarbagePileTest, ArrowsComeEveryArrowTimeOnlyWhileThePileIsShownAndNotBe
 
 TEST_F(cGarbagePileTest, TheTutorialPointsAtAShownPileAndItsClickEndsThatStepEvenDuringTheRemoval)
 {
-    cTutorial* tutorial = new cTutorial();
+    cTutorial* tutorial = new cTutorial(mVisit);
+    mVisit.seatStanding();
     cGarbage* pile = addPile();
     step(0.1f);
     EXPECT_EQ(nullptr, tutorial->getCurrentTip()) << "a hidden pile offers no tip";

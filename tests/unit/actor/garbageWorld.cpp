@@ -63,7 +63,7 @@ namespace actor_test
 
     cGarbage* cGarbageTest::addPile(const std::string& _attributes, const std::string& _children)
     {
-        cGarbage* pile = new cGarbage("");
+        cGarbage* pile = new cGarbage("", mVisit);
         pile->loadXML(tez::test::layout("<node name='Pile" + std::to_string(++mPiles) +
                                         "' Hoverable='true' ClickPriority='4' " + _attributes +
                                         "><entity meshFile='box.mesh'><subentities><subentity index='0' "
@@ -79,7 +79,7 @@ namespace actor_test
     cGameDevice* cGarbageTest::addDevice(const std::string& _name, const std::string& _children, int _column,
                                          int _row)
     {
-        cGameDevice* device = new cGameDevice("");
+        cGameDevice* device = new cGameDevice("", mVisit);
         device->loadXML(tez::test::layout("<node name='" + _name + "' CellX='" + std::to_string(_column) +
                                           "' CellY='" + std::to_string(_row) + "'>" + _children + "</node>")
                             .get());

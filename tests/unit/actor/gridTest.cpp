@@ -71,7 +71,7 @@ TEST_F(cGridTest, ASecondGridFailsAndTheFirstStays)
     cGrid& first = grid();
     try
     {
-        tOwnedView<cGrid> second(new cGrid());
+        tOwnedView<cGrid> second(new cGrid(mVisit));
         FAIL() << "a second grid was made";
     }
     catch (const std::string& _trace)

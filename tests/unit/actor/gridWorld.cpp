@@ -78,6 +78,7 @@ namespace actor_test
     cGridWorldTest::~cGridWorldTest()
     {
         tez::test::discardNow(mGrid);
+        mVisit.seatStanding();
         Ogre::Camera* eye = camera();
         eye->detachFromParent();
         sceneManager()->destroySceneNode(mEye);
@@ -87,7 +88,11 @@ namespace actor_test
     cGrid& cGridWorldTest::grid()
     {
         if (!mGrid)
-            mGrid = new cGrid();
+        {
+            mVisit.seatStanding();
+            mGrid = new cGrid(mVisit);
+            mVisit.seatStanding();
+        }
         return *mGrid;
     }
 

@@ -42,6 +42,8 @@ namespace hand_test
         cCustomer() { mDeclineSounds = {"sounds/no_thanks.wav"}; }
         ~cCustomer() = default;
 
+        // The player's hand serves it: it queues for no staff.
+        cPersonalTaskManager* getStaffTasks() const override { return nullptr; }
         cTipBase* getWishTip() const override { return nullptr; }
         UInt getReceivedCount() const override { return 0; }
         UInt getWishCount() const override { return mWishCount; }

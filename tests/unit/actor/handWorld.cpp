@@ -90,7 +90,8 @@ namespace actor_test
         for (const char* id : {"espresso", "latte", "caramel_latte", "cake", "vanilla", "vanilla_caramel"})
             mCafe.mRecipes.push_back(&recipe(id));
         tez::cButtonPrototype::resetFrameState();
-        mHand = new cGameHand(nullptr);
+        mVisit.seatStanding();
+        mHand = new cGameHand(nullptr, mVisit);
     }
 
     cHandTest::~cHandTest()
@@ -184,7 +185,7 @@ namespace actor_test
 
     cGameVisitor* cHandTest::visitor(const std::string& _name)
     {
-        cGameVisitor* guest = new cGameVisitor("");
+        cGameVisitor* guest = new cGameVisitor("", mVisit);
         guest->loadXML(tez::test::layout("<node name='" + _name +
                                              "'><entity meshFile='rigged.mesh'/><MoveAnimations><a s='Wave'/>"
                                              "</MoveAnimations></node>",

@@ -25,7 +25,7 @@ namespace
         cMoveSpline walk(const std::vector<std::pair<int, int>>& _cells,
                          const tez::Vector3& _direction = tez::Vector3::UNIT_X)
         {
-            cMoveSpline spline;
+            cMoveSpline spline(mVisit);
             for (const auto& c : _cells)
                 spline.getPath().push_back(cell(c.first, c.second));
             spline.setup(_direction, 1.0f, 10.0f);
@@ -160,7 +160,7 @@ TEST_F(cMoveSplineTest, BothSavesContinueTheSamePhase)
         saved.update(0.07f);
     ASSERT_FALSE(saved.isRotating());
 
-    cMoveSpline fromBlob;
+    cMoveSpline fromBlob(mVisit);
     EXPECT_FALSE(load(fromBlob, save(saved)));
     expectSamePhase(saved, fromBlob);
 
@@ -169,7 +169,7 @@ TEST_F(cMoveSplineTest, BothSavesContinueTheSamePhase)
     EXPECT_FLOAT_EQ(3.0f, mProfile->getFloat("walker.splinePathSize"));
     EXPECT_EQ(mPole->getCellIndex(*cell(2, 1)), mProfile->getUInt("walker.splinePathCell2"));
     EXPECT_EQ(1u, mProfile->getUInt("walker.splineMCellIndex"));
-    cMoveSpline fromProfile;
+    cMoveSpline fromProfile(mVisit);
     fromProfile.load("walker");
     expectSamePhase(saved, fromProfile);
 
@@ -234,7 +234,7 @@ TEST_F(cMoveSplineTest, ADamagedSaveEndsTheWalkOnACellTheFloorHasOrNone)
     mProfile->setBool("bad.splineEndReach", false);
     mProfile->setUInt("bad.splineMCellIndex", 1);
     mProfile->setUInt("bad.splineMCell", mPole->getCellIndex(*cell(5, 1)));
-    cMoveSpline loaded;
+    cMoveSpline loaded(mVisit);
     loaded.load("bad");
     EXPECT_TRUE(loaded.isEndReached());
     EXPECT_TRUE(loaded.getPath().empty());

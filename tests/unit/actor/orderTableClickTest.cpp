@@ -69,16 +69,17 @@ namespace order_table_click_test
         cOrderTableClickTest()
         {
             mModels.load();
+            mVisit.seatStanding();
             mConfig.mId = "oficiant_table_test";
             mConfig.mOutputCount = 3;
-            mTable = new cGameOrderTable("");
+            mTable = new cGameOrderTable("", mVisit);
             mTable->setConfig(&mConfig);
             mTable->loadXML(tez::test::layout("<node name='Serving' CellX='2' CellY='2'><entity meshFile='box.mesh'/>"
                                               "<OffsetList><p offset='0 1 0'/><p offset='1 1 0'/><p offset='2 1 0'/>"
                                               "<p offset='3 1 0'/></OffsetList></node>")
                                 .get());
             mScene->addActor(mTable);
-            mWaiter = new cGamePersonal("Waiter");
+            mWaiter = new cGamePersonal("Waiter", mVisit);
             mScene->addActor(mWaiter);
         }
 
@@ -112,7 +113,7 @@ namespace order_table_click_test
 
         cOrderModels mModels;
         sDeviceConfig mConfig;
-        cTableHandOver mHandOver;
+        cTableHandOver mHandOver{mVisit};
         cGameOrderTable* mTable = nullptr;
         cGamePersonal* mWaiter = nullptr;
     };

@@ -190,7 +190,7 @@ namespace order_table_test
         cGameOrderTable* table(const sDeviceConfig& _config, const char* _places = kFourPlaces, int _column = 1,
                                int _row = 1)
         {
-            cGameOrderTable* table = new cGameOrderTable("");
+            cGameOrderTable* table = new cGameOrderTable("", mVisit);
             table->setConfig(&_config);
             table->setId(UInt(++mTables));
             table->loadXML(tez::test::layout("<node name='Table" + std::to_string(mTables) + "' CellX='" +
@@ -206,7 +206,7 @@ namespace order_table_test
 
         cGamePersonal* waiter(const char* _id)
         {
-            cGamePersonal* member = new cGamePersonal(_id);
+            cGamePersonal* member = new cGamePersonal(_id, mVisit);
             member->setConfig(&staffRecord(_id));
             mScene->addActor(member);
             mCafe.mStaff.push_back(member);
@@ -215,7 +215,7 @@ namespace order_table_test
 
         cGameVisitor* visitor(const std::string& _name)
         {
-            cGameVisitor* guest = new cGameVisitor("");
+            cGameVisitor* guest = new cGameVisitor("", mVisit);
             guest->loadXML(tez::test::layout("<node name='" + _name + "'><entity meshFile='rigged.mesh'/>"
                                              "<MoveAnimations><a s='Wave' ts='2'/></MoveAnimations></node>")
                                .get());
@@ -622,7 +622,8 @@ TEST_F(cOrderTableTest, DamagedSavesFailWithoutLeavingOrders)
 TEST_F(cOrderTableTest, AClickFinishesTheTutorialsStepUnlessAnotherTipShows)
 {
     cGameOrderTable* serving = table();
-    mTutorial = new cTutorial();
+    mTutorial = new cTutorial(mVisit);
+    mVisit.seatStanding();
     ASSERT_TRUE(tez::test::showTip(*mTutorial, "get_order"));
     click(*serving);
     EXPECT_EQ("get_order", mTutorial->getCurrentTip()->mId) << "another tip shows: the click changes nothing";
@@ -639,6 +640,7 @@ TEST_F(cOrderTableTest, AClickTheHandLeavesOpensTheListBesideATableWithOrders)
 {
     cRecordingList list;
     cFakeHandOver hand;
+    mVisit.seatStanding();
     cGameOrderTable* serving = table();
     EXPECT_THAT(list.mCalls, ElementsAre("anchor " + serving->getName())) << "a loaded table has the list beside it";
     list.mCalls.clear();
@@ -677,6 +679,7 @@ TEST_F(cOrderTableTest, TheListIsMadeOnlyWhenAClickOnATableWithOrdersOpensIt)
 {
     cListOwner owner;
     cFakeHandOver hand;
+    mVisit.seatStanding();
     cGameOrderTable* serving = table();
     EXPECT_EQ(nullptr, owner.mList) << "a loaded table makes no list";
     click(*serving);
@@ -692,6 +695,7 @@ TEST_F(cOrderTableTest, WhileTheCafeIsArrangedTheTableIsClickedAsAnyDevice)
 {
     cRecordingList list;
     cFakeHandOver hand;
+    mVisit.seatStanding();
     cGameOrderTable* serving = table();
     serving->addOrder(nullptr, recipe("espresso"), false);
     list.mCalls.clear();
@@ -743,7 +747,8 @@ TEST_F(cOrderTableTest, AnOrderAboutToSpoilInTheOpenCafePointsTheTutorialAtTheSe
         SCOPED_TRACE(c.mName);
         if (mTutorial)
             tez::test::discardNow(mTutorial);
-        mTutorial = new cTutorial();
+        mTutorial = new cTutorial(mVisit);
+        mVisit.seatStanding();
         tez::test::setTipDone(*mTutorial, "bad_drinks", c.mTaught);
         mCafe.mRegime.set(c.mRegime, false);
         order->setElapsedTime(c.mElapsed);

@@ -131,7 +131,7 @@ namespace
         // A new order for _recipe (none: a loose product), not loaded.
         cGameOrder* newOrder(const char* _recipe = "cappuccino")
         {
-            cGameOrder* order = new cGameOrder("table_order" + std::to_string(++mOrders));
+            cGameOrder* order = new cGameOrder("table_order" + std::to_string(++mOrders), mVisit);
             order->setRecipe(_recipe ? mDb.findRecipe(_recipe) : nullptr);
             return order;
         }
@@ -320,7 +320,7 @@ TEST_F(cOrderTest, SaveRoundTripKeepsTheRecordAndTheModelsDeathTimeWins)
     saved->setComponent(0, mDb.findProduct("milk"));
     saved->setComponentCount(1);
     saved->setElapsedTime(12.0f);
-    cGamePersonal* waiter = new cGamePersonal("Waiter");
+    cGamePersonal* waiter = new cGamePersonal("Waiter", mVisit);
     waiter->setConfig(&waiterRecord());
     mScene->addActor(waiter);
     mCafe.mStaff.push_back(waiter);

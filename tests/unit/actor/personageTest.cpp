@@ -96,7 +96,7 @@ TEST_F(cPersonageTest, TheDescriptionGivesListsAWalkAndOneSharedGroundMesh)
     EXPECT_FLOAT_EQ(5 * Ogre::Math::Sqrt(2), ground->getMesh()->getBoundingSphereRadius());
 
     // Without a walk the description is refused.
-    cTestWalker* lame = new cTestWalker("Lame");
+    cTestWalker* lame = new cTestWalker("Lame", mVisit);
     try
     {
         lame->loadXML(tez::test::layout("<node name='Lame'><MoveAnimations/></node>").get());
@@ -169,6 +169,7 @@ TEST_F(cPersonageTest, MoveToWalksAlongTheFloorsPathAndTakesTheCell)
 TEST_F(cPersonageTest, AWalkWithoutPathEndsAtOnceAndOnlyAVisitorLeaves)
 {
     cFakeCafe cafe;
+    mVisit.seatStanding();
     cGamePersonage* walker = addWalker("Walker");
     struct sCase
     {
@@ -262,6 +263,7 @@ TEST_F(cPersonageTest, TheTutorialArrowPointsAtTheCharacterInTheGameView)
     cGamePersonage* walker = addWalker("Walker");
     walker->showTutorialArrow();   // no views: nothing to show, nothing to fail
     cFakeViews views;
+    mVisit.seatStanding();
     walker->showTutorialArrow();
     EXPECT_EQ(std::vector<std::string>{"Walker game/tutorial/VisitorArrow.xml"}, views.mArrows);
 }

@@ -44,7 +44,7 @@ namespace servable_test
         // A staff member with a job, in the scene.
         cServedStaff* staff(const std::string& _name)
         {
-            cServedStaff* member = new cServedStaff("");
+            cServedStaff* member = new cServedStaff("", mVisit);
             member->loadXML(tez::test::layout("<node name='" + _name +
                                               "'><entity meshFile='rigged.mesh'/>"
                                               "<MoveAnimations><a s='Wave'/></MoveAnimations></node>")
@@ -69,7 +69,7 @@ namespace servable_test
         sActionPoint& flowerPoint() { return *cActionPointMap::getInstance()->findActionPoint(sCellPoint{3, 2}); }
 
         cFakeCafe mCafe;
-        tez::test::cTestServable mClient;
+        tez::test::cTestServable mClient{mVisit};
     };
 }
 

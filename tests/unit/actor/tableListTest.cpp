@@ -200,12 +200,13 @@ namespace table_list_test
         cTableListTest()
         {
             mCafe.mScene = mScene.get();
+            mVisit.seatStanding();
             for (const char* id : {"espresso", "cappuccino", "croissant"})
                 mCafe.mRecipes.push_back(recipe(id));
             mModels.load();
             mTableConfig.mId = "oficiant_table";
             mTableConfig.mOutputCount = 5;
-            mTable = new cGameOrderTable("Table");
+            mTable = new cGameOrderTable("Table", mVisit);
             mTable->setConfig(&mTableConfig);
             mTable->loadXML(tez::test::layout("<node name='Table'><OffsetList>"
                                               "<p offset='0 0 0'/><p offset='1 0 0'/><p offset='2 0 0'/>"
@@ -215,8 +216,9 @@ namespace table_list_test
             mRoot->show();
             mRoot->enable();
             mRoot->absoluteEnable();
-            mHand = new cGameHand(mRoot);
-            mList = new cOficiantTableList(mRoot);
+            mVisit.seatStanding();
+            mHand = new cGameHand(mRoot, mVisit);
+            mList = new cOficiantTableList(mRoot, mVisit);
             // Where the serving table shows on the screen.
             mAnchor->setPosition(tez::cVector2(500, 300));
             mList->setAnchor(mAnchor);
@@ -342,7 +344,7 @@ TEST_F(cTableListTest, ReadsItsLayoutAndStartsHidden)
     EXPECT_FLOAT_EQ(20, mList->getVisHeight());
     EXPECT_EQ(tez::UTFString("Mixed order"), mList->getUnknownName());
     EXPECT_FLOAT_EQ(610, mList->getExitButton()->getPosition().x);
-    EXPECT_THROW(new cOficiantTableList(mRoot), Ogre::Exception) << "one list at a time";
+    EXPECT_THROW(new cOficiantTableList(mRoot, mVisit), Ogre::Exception) << "one list at a time";
 }
 
 TEST_F(cTableListTest, EachOrderOfTheTableGetsABoxWithItsLook)
@@ -655,6 +657,7 @@ TEST_F(cTableListTest, AMovingFingerCountsAsAClickForTheList)
 TEST_F(cTableListTest, ClosingTheListGivesTheCafeBackUnlessTheMenuKeepsItOrTheListWasNeverOpen)
 {
     cPanelHostJournal host;
+    mVisit.seatStanding();
     const std::vector<std::string> givenBack = {"enableInterface", "scene on"};
     cooked("espresso");
     mList->hideAnimated();

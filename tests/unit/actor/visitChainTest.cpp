@@ -117,7 +117,7 @@ namespace
         // A guest of the description above, in the scene, not in the café.
         cGameVisitor* describedGuest()
         {
-            cGameVisitor* guest = new cGameVisitor("");
+            cGameVisitor* guest = new cGameVisitor("", mVisit);
             guest->loadXML(tez::test::layout(
                                "<node name='Guest" + std::to_string(++mGuests) +
                                "' EatingCofeeAnimation='Wave' PayAnimationTable='Wave' MakeOrderAnimationTable='Wave'>"

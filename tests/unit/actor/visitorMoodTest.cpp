@@ -111,7 +111,7 @@ namespace visitor_mood_test
         {
             char xml[512];
             std::snprintf(xml, sizeof xml, kDescription, _name.c_str());
-            cGameVisitor* guest = new cGameVisitor("");
+            cGameVisitor* guest = new cGameVisitor("", mVisit);
             guest->loadXML(tez::test::layout(xml, "game/visitors/test.xml").get());
             mScene->addActor(guest);
             guest->setCustomer(&mKind);
@@ -264,7 +264,9 @@ TEST_F(cVisitorMoodTest, TheTipRoundsUpAboveAHundredthAndTwoOrThreeProductsAtOnc
         {10, 3, 4, 3},
     };
     for (const auto& test : bonuses)
-        EXPECT_EQ(test.result, cGameVisitor::handBonus(test.money, test.tip, test.hands)) << test.hands << " hands";
+        EXPECT_EQ(test.result, cGameVisitor::handBonus(mDb.get(), test.money, test.tip, test.hands))
+            << test.hands << " hands";
+    EXPECT_EQ(3, cGameVisitor::handBonus(nullptr, 10, 3, 3)) << "without a database the tip stays";
 }
 
 TEST_F(cVisitorMoodTest, AVisitBringsItsWishesPricesAndATipByKindMoodSubstituteAndHands)

@@ -104,7 +104,7 @@ namespace visitor_test
 
         cGameVisitor* load(const std::string& _xml)
         {
-            cGameVisitor* visitor = new cGameVisitor("");
+            cGameVisitor* visitor = new cGameVisitor("", mVisit);
             visitor->loadXML(tez::test::layout(_xml, "game/visitors/test.xml").get());
             mScene->addActor(visitor);
             return visitor;
@@ -127,7 +127,7 @@ namespace visitor_test
 
         cVisitorStaff* staff(const std::string& _name)
         {
-            cVisitorStaff* member = new cVisitorStaff("");
+            cVisitorStaff* member = new cVisitorStaff("", mVisit);
             member->loadXML(tez::test::layout("<node name='" + _name +
                                               "'><entity meshFile='rigged.mesh'/>"
                                               "<MoveAnimations><a s='Wave'/></MoveAnimations></node>")
@@ -493,7 +493,8 @@ namespace
 
 TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndAPausingTipHoldsTheVisitor)
 {
-    cTutorial* tutorial = new cTutorial();
+    cTutorial* tutorial = new cTutorial(mVisit);
+    mVisit.seatStanding();
     sActionPoint seat;
     seat.occupied = sActionPoint::SEATED;
     cGameVisitor* guest = visitor("Guest");
@@ -523,10 +524,12 @@ TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndA
     EXPECT_THAT(mSound.mPlayed, ElementsAre("click.wav"));
     {
         cHandingHand hand;
+        mVisit.seatStanding();
         click(*guest);
         EXPECT_EQ(1, hand.mOffers);
         EXPECT_TRUE(tez::test::tipDone(*tutorial, "give_task"));
     }
+    mVisit.seatStanding();
 
     // A pausing tip: no click, no task, no entrance check.
     start("hold_still");
@@ -583,7 +586,8 @@ TEST_F(cGameVisitorTest, TheGroupLabelTellsTheGroupEachFrameOverTheVisitor)
     }
 
     cGameVisitor* guest = mCafe.mVisitors.front();
-    cTutorial* tutorial = new cTutorial();
+    cTutorial* tutorial = new cTutorial(mVisit);
+    mVisit.seatStanding();
     tutorial->startTip(*mDb->findTutorialItem("hold_still"), nullptr, guest, false);
     ASSERT_TRUE(tutorial->isPaused());
     guest->groupInfoText = "held ";
@@ -615,6 +619,7 @@ TEST_F(cGameVisitorTest, TheGroupLabelStaysHiddenUnlessItsLayoutShowsIt)
     layout.publish();
     // Its font is not served here: the line keeps its text without it.
     tez::test::cFakeResources resources;
+    mVisit.seatStanding();
     cGameVisitor* shown = visitor("Shipped", 5, false, true);
     step(0.1f);
     EXPECT_FALSE(shown->getGroupInfoLabel().isVisible()) << "the data set's layout hides it";

@@ -26,7 +26,7 @@ namespace actor_test
             cGameVisitor* addVisitor(const std::string& _name, int _column, int _row,
                                      const sCustomerGroupConfig* _group = nullptr)
             {
-                cGameVisitor* visitor = new cGameVisitor("");
+                cGameVisitor* visitor = new cGameVisitor("", mVisit);
                 visitor->loadXML(tez::test::layout("<node name='" + _name +
                                                    "'><entity meshFile='rigged.mesh'/>"
                                                    "<IdleAnimations><a s='Wave'/></IdleAnimations>"

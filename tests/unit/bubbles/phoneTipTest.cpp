@@ -4,6 +4,7 @@
 // return buttons (Yes calls the courier back for its crystals, No declines),
 // and the reload bar, which never counts among the HUD's open panels.
 #include "Base/timeToString.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/sPhoneOrder.h"
 #include "Hud/cGameMoney.h"
@@ -159,7 +160,9 @@ TEST_F(PhoneTip, TheReloadBarIsNoOpenPanel)
 
 TEST_F(PhoneTip, TheReturnYesCallsTheCourierBackOnlyForItsPriceInCrystals)
 {
-    cCourierManager couriers;
+    // Only its delivery time counts here: a manager in no café.
+    cCafeVisit noCafe;
+    cCourierManager couriers(noCafe);
     cGameMoney* money = new cGameMoney(nullptr);
     struct sCase
     {

@@ -162,7 +162,7 @@ namespace cafe::test
     {
         cGameDevice* two = place("table2", 5, 4);
         cGameDevice* four = place("table4", 10, 5);
-        tez::test::cTestServable first, second, third;
+        tez::test::cTestServable first(mVisit), second(mVisit), third(mVisit);
         std::vector<cServable*> members{&first, &second, &third};
 
         sActionPoint* peeked = mPoints->findGroupActionPoint(members, 3, true);
@@ -189,7 +189,7 @@ namespace cafe::test
     {
         place("table2", 5, 4);
         place("table2", 5, 7);
-        tez::test::cTestServable first, second, third;
+        tez::test::cTestServable first(mVisit), second(mVisit), third(mVisit);
         first.setActionPoint(&at(4, 4));
         at(4, 4).occupied = sActionPoint::SEATED;
         at(6, 4).occupied = sActionPoint::SEATED;

@@ -1,8 +1,8 @@
 // The café's day and its growth: the street light's fades and its save, the
 // clock's hand and its save, the sign that applies each regime to the
-// clock and the light, one clock, sign and light to a café, and buying an
-// expansion (refused when the money or the level is not there when the
-// player says yes).
+// clock and the light, the open café's frames turning the clock, one clock,
+// sign and light to a café, and buying an expansion (refused when the money
+// or the level is not there when the player says yes).
 #include "cafeWorld.h"
 
 #include "Base/cExperienceDependentButton.h"
@@ -22,6 +22,13 @@
 #include "Game/scene/cClock.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
+#include "Game/scene/iCafeViews.h"
+#include "Game/scene/iCourierDisplays.h"
+#include "Game/scene/iDeviceDisplays.h"
+#include "Game/scene/iPhoneDisplays.h"
+#include "Game/scene/iRestTip.h"
+#include "Game/scene/iStaffDisplays.h"
+#include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/cUpgradeButtons.h"
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cStreetLight.h"
@@ -100,9 +107,9 @@ namespace cafe::test
         }
 
         template <typename T>
-        T* dayMade(const std::string& _name, const char* _xml)
+        T* dayMade(cCafeVisit& _visit, const std::string& _name, const char* _xml)
         {
-            T* device = new T(_name);
+            T* device = new T(_name, _visit);
             device->setId(7);
             device->loadXML(tez::test::layout(_xml).get());
             return device;
@@ -179,7 +186,7 @@ namespace cafe::test
         };
         for (const sCase& c : cases)
         {
-            cStreetLight* light = dayMade<cStreetLight>("light", kDayLightXml);
+            cStreetLight* light = dayMade<cStreetLight>(mVisit, "light", kDayLightXml);
             EXPECT_FLOAT_EQ(0.2f, light->getSunsetRate());
             EXPECT_FLOAT_EQ(0.4f, light->getDawnRate());
             for (const auto& step : c.steps)
@@ -210,7 +217,7 @@ namespace cafe::test
         };
         for (const sCase& c : cases)
         {
-            cStreetLight* light = dayMade<cStreetLight>("light", kDayLightXml);
+            cStreetLight* light = dayMade<cStreetLight>(mVisit, "light", kDayLightXml);
             light->startFade(1);
             fade(*light, 2.0f);
             if (c.state != 1)
@@ -218,7 +225,7 @@ namespace cafe::test
             const std::vector<uint8_t> bytes = daySaved(*light);
             dayDestroyed(light);
 
-            cStreetLight* back = dayMade<cStreetLight>("light", kDayLightXml);
+            cStreetLight* back = dayMade<cStreetLight>(mVisit, "light", kDayLightXml);
             ASSERT_TRUE(dayRestored(*back, bytes)) << c.name;
             EXPECT_EQ(c.state, back->getLightState()) << c.name;
             fade(*back, c.seconds);
@@ -228,7 +235,7 @@ namespace cafe::test
         }
 
         // A state no light has fails the archive.
-        cStreetLight* light = dayMade<cStreetLight>("light", kDayLightXml);
+        cStreetLight* light = dayMade<cStreetLight>(mVisit, "light", kDayLightXml);
         std::vector<uint8_t> bytes = daySaved(*light);
         bytes[bytes.size() - 4] = 9;
         EXPECT_FALSE(dayRestored(*light, bytes));
@@ -237,7 +244,7 @@ namespace cafe::test
 
     TEST_F(cCafeDayTest, TheClockHandsTurnOnceADayAboutTheFaceAndKeepTheirAngleInTheSave)
     {
-        cClock* clock = dayMade<cClock>("clock", kDayClockXml);
+        cClock* clock = dayMade<cClock>(mVisit, "clock", kDayClockXml);
         const Ogre::Vector3 face(0, 22, -1.5f);
         EXPECT_EQ(face, clock->getHandsCentre());
         const Ogre::Quaternion placed = clock->getOrientation();
@@ -255,7 +262,7 @@ namespace cafe::test
         const std::vector<uint8_t> bytes = daySaved(*clock);
         dayDestroyed(clock);
 
-        cClock* back = dayMade<cClock>("clock", kDayClockXml);
+        cClock* back = dayMade<cClock>(mVisit, "clock", kDayClockXml);
         ASSERT_TRUE(dayRestored(*back, bytes));
         EXPECT_TRUE(back->getHandsOrientation().equals(before, Ogre::Radian(1e-5f)));
         EXPECT_TRUE(back->getOrientation() == placed);
@@ -264,7 +271,7 @@ namespace cafe::test
         // Hands that are no rotation fail the archive and keep their own.
         std::vector<uint8_t> damaged = bytes;
         damaged[damaged.size() - 1] = 0x7f;
-        cClock* fresh = dayMade<cClock>("clock", kDayClockXml);
+        cClock* fresh = dayMade<cClock>(mVisit, "clock", kDayClockXml);
         EXPECT_FALSE(dayRestored(*fresh, damaged));
         EXPECT_TRUE(fresh->getHandsOrientation() == Ogre::Quaternion::IDENTITY);
         dayDestroyed(fresh);
@@ -302,6 +309,30 @@ namespace cafe::test
         // Opening sets the hand to a turn over the level's day of 100 s.
         mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
         EXPECT_NEAR(Ogre::Math::TWO_PI / 100.0f, cClock::getInstance()->getSpeed(), 1e-6f);
+    }
+
+    TEST_F(cCafeDayTest, TheOpenCafesFramesTurnTheRunningClockInItsSceneByTheirTime)
+    {
+        cClock* clock = dayMade<cClock>(mVisit, "clock", kDayClockXml);
+        mScene->addActor(clock);
+        clock->setSpeed(Ogre::Math::TWO_PI / 100.0f);
+        const auto roll = [clock] { return clock->getHandsOrientation().getRoll().valueRadians(); };
+        const tez::Float aSecond = -Ogre::Math::TWO_PI / 100.0f;
+
+        clock->setRunning(true);
+        for (int frame = 0; frame < 4; ++frame)
+            cafeFrame(0.25f);
+        EXPECT_NEAR(aSecond, roll(), 1e-4f) << "a second of the open café";
+
+        clock->setRunning(false);
+        cafeFrame(0.25f);
+        EXPECT_NEAR(aSecond, roll(), 1e-4f) << "a stopped clock stands";
+
+        clock->setRunning(true);
+        mCafe->getRegime().set(cCafeRegime::REGIME_DAY_END, false);
+        cafeFrame(0.25f);
+        EXPECT_NEAR(aSecond, roll(), 1e-4f) << "the day is over";
+        dayDestroyed(clock);
     }
 
     TEST_F(cCafeDayTest, AClickOnTheSignOpensTheClosedCafeUnlessTheCafeIsOpenOrTheShopShows)
@@ -376,7 +407,7 @@ namespace cafe::test
             EXPECT_TRUE(spot->getPrice()->isVisible()) << c.name;
             EXPECT_EQ("500", spot->getPrice()->getString().asUTF8()) << c.name;
 
-            cCafeeUpgradeButton::onBuyPressed(nullptr);
+            cCafeeUpgradeButton::onBuyPressed(spot->getBuyButton());
             cGamePanelYesNo* panel = question();
             ASSERT_EQ(c.asked, panel != nullptr) << c.name;
             if (!panel)
@@ -428,6 +459,7 @@ namespace cafe::test
             sQuestTask mTask;
             const sQuestSight* mSight = nullptr;
         } quests;
+        mVisit.seatStanding();
         const sQuestSight sight{mCafe->getQuestWorld(), *mDb};
         quests.mSight = &sight;
         quests.mTask.mCount = 1;
@@ -436,7 +468,7 @@ namespace cafe::test
         mCafe->setExpansion(0, true);
         mMoney->setMoney(600, true);
         setLevel(3);
-        cCafeeUpgradeButton::onBuyPressed(nullptr);
+        cCafeeUpgradeButton::onBuyPressed(cUpgradeButtons::getInstance()->getUpgradeButtons().front()->getBuyButton());
         cGamePanelYesNo* panel = question();
         ASSERT_NE(nullptr, panel);
         cCafeeUpgradeButton::onSelectYes(panel);
@@ -447,6 +479,38 @@ namespace cafe::test
         EXPECT_EQ(3u, quests.mEvents[0].mNumber) << "the bought expansion's Level";
         EXPECT_EQ(1u, quests.mTask.mCounter);
         tez::cActorManager::getInstance()->processDestroyQueue();
+    }
+
+    TEST_F(cCafeDayTest, ABuyButtonBelowItsLevelPulsesTheLevelOnItsVisitsViewsAndAsksNothing)
+    {
+        struct sPulseViews : iCafeViews
+        {
+            std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
+            std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
+            std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
+            std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
+            std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
+            void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
+            void showHandBonus(const tez::cVector2&) override {}
+            void showActorArrow(cGameActor&, const tez::String&) override {}
+            std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
+            void pulsePlayerLevel() override { ++mPulses; }
+
+            int mPulses = 0;
+        } views;
+        tCafeVisitSeat<iCafeViews> seat;
+        mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
+        mCafe->setExpansion(0, true);
+        mMoney->setMoney(600, true);
+        setLevel(2);
+        cCafeeUpgradeButton* spot = cUpgradeButtons::getInstance()->getUpgradeButtons().front();
+        spot->getBuyButton()->clicked();
+        EXPECT_EQ(0, views.mPulses) << "the views standing are not seated in the spot's visit";
+        seat.take(mVisit, views);
+        spot->getBuyButton()->clicked();
+        EXPECT_EQ(1, views.mPulses);
+        EXPECT_EQ(nullptr, question());
+        EXPECT_EQ(0, mCafe->getExpansion());
     }
 
     TEST_F(cCafeDayTest, TheLastExpansionLeavesNoButtonsAndThePricesShowOnlyWhileTheCafeIsClosed)

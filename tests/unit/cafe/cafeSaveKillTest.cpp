@@ -135,6 +135,7 @@ namespace cafe::test
     {
         // The child writes the profile alone.
         mProfile.reset();
+        mVisit.seatStanding();
         std::mt19937 random(20261214);
         const std::vector<std::string> command = {selfPath(), "--gtest_also_run_disabled_tests",
                                                   "--gtest_filter=cSaveChild.DISABLED_SavesInALoopUntilKilled"};
@@ -156,6 +157,7 @@ namespace cafe::test
                 reported = reports.lastMoney();
             }
             mProfile = std::make_unique<tez::cProfile>(tez::UTFString("Tester"));
+            mVisit.seatStanding();
             mLog.clear();
             reloadCafe();
             ASSERT_FALSE(loadFailed());
@@ -163,6 +165,7 @@ namespace cafe::test
                 << "money " << mMoney->getMoney() << ", last reported save " << reported;
             mProfile.reset();
             tez::cProfile::clearAllProps();
+            mVisit.seatStanding();
         }
         // Writing the profile again removed what the killed saves left.
         for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(mUserFolder + "/profiles"))

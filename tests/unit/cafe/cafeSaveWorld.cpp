@@ -123,6 +123,7 @@ namespace cafe::test
             tez::cActorManager::getInstance()->destroyActor(member);
         tez::test::discardNow(mCafe);
         mCafe = nullptr;
+        mVisit.seatStanding();
         tez::cActorManager::getInstance()->processDestroyQueue();
 
         mDiscounter.clearItems();
@@ -130,7 +131,8 @@ namespace cafe::test
         mMoney->setCrystals(0);
         mExperience->setLevel(0);
         mExperience->setExperience(0);
-        mCafe = new cGameProfile();
+        mCafe = new cGameProfile(mVisit);
+        mVisit.seatStanding();
         mCafe->setScene(mScene.get());
         mHud->attachCafe(*mCafe);
         mCafe->show();
@@ -142,6 +144,7 @@ namespace cafe::test
         mProfile.reset();
         tez::cProfile::clearAllProps();
         mProfile = std::make_unique<tez::cProfile>(tez::UTFString("Tester"));
+        mVisit.seatStanding();
     }
 
     void cSaveTest::reloadCafe()

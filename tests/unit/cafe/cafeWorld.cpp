@@ -294,7 +294,7 @@ namespace cafe::test
         startedTasks().clear();
         Ogre::Math::SetRandomValueProvider(&mRandom);
         mDb = std::make_unique<cGameDb>();
-        mPole = std::make_unique<cGamePole>();
+        mPole = std::make_unique<cGamePole>(mVisit);
         mPoints = cActionPointMap::getInstance();
         mQueue = cVisitorQueue::getInstance();
         mTasks = std::make_unique<cActorTaskManager>();
@@ -302,27 +302,34 @@ namespace cafe::test
                                        task<kWaitFriend>(), task<kFreeActionPoint>(), task<kWaitFood>(),
                                        task<kPersonalIdle>()})
             mTasks->registerTask(each.mName, each);
-        mCouriers = std::make_unique<cCourierManager>();
-        mTutorial = new cTutorial();
+        mCouriers = std::make_unique<cCourierManager>(mVisit);
+        mVisit.seatStanding();
+        mTutorial = new cTutorial(mVisit);
         for (const auto& tip : mDb->getTutorialItems())
             tez::test::setTipDone(*mTutorial, tip.first, true);
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
-        mHand = new cGameHand(nullptr);
-        mCafe = new cGameProfile();
+        mVisit.seatStanding();
+        mHand = new cGameHand(nullptr, mVisit);
+        mVisit.seatStanding();
+        mCafe = new cGameProfile(mVisit);
+        mVisit.seatStanding();
         mCafe->setScene(mScene.get());
         mHud->attachCafe(*mCafe);
         mCafe->setWindows(mWindows);
         mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
         mMoney = new cGameMoney(nullptr);
         mExperience = new cGameExperience(nullptr);
+        mVisit.seatStanding();
         mCafe->show();
         mCafe->enable();
     }
 
     cCafeTest::~cCafeTest()
     {
+        // What a derived fixture took down has left the visit before the café goes.
+        mVisit.seatStanding();
         tez::test::discardNow(mCafe);
         tez::test::discardNow(mHand);
         tez::test::discardNow(mExperience);
@@ -331,8 +338,21 @@ namespace cafe::test
         tez::test::discardNow(mTutorial);
         // The root views the HUD let go of, such as its menu button.
         tez::cScavenger::freeAll();
+        // The actors go before the floor, in a visit that holds what is left.
+        mVisit.seatStanding();
         tez::cActorManager::getInstance()->processDestroyQueue();
+        mScene.reset();
         Ogre::Math::SetRandomValueProvider(nullptr);
+    }
+
+    void cCafeTest::SetUp()
+    {
+        mVisit.seatStanding();
+    }
+
+    void cCafeTest::TearDown()
+    {
+        mVisit.seatStanding();
     }
 
     void cCafeTest::cafeFrame(tez::Float _seconds)

@@ -5,7 +5,11 @@
 // courier manager, HUD (enabled, café open), money, experience, tutorial
 // (every tip done), the player's hand (without a look: no resource service)
 // and the frame clock. The rendering library's random source answers from a
-// script first and from a seeded generator after it.
+// script first and from a seeded generator after it. The café and every
+// actor are made in mVisit, seated with what the fixture made once it is
+// built and again once the test's own parts have gone; a test that makes or
+// takes down a part seats the parts standing then (seatStanding) before the
+// actors go on. As the test ends, the scene's actors go before the floor.
 //
 // The test database, by level (shares in percent before normalising):
 //   level 0: a_man 75, b_woman 25 (both alone)
@@ -26,6 +30,7 @@
 #pragma once
 
 #include "Game/cGameProfile.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestCafeWindows.h"
 #include "tezTestRandom.h"
 #include "tezTestSceneWorld.h"
@@ -62,6 +67,8 @@ namespace cafe::test
 
         cCafeTest();
         ~cCafeTest() override;
+        void SetUp() override;
+        void TearDown() override;
 
         // One café frame of _seconds: the clock, the café's processing, the
         // scene and the actor manager's deferred destruction.
@@ -76,6 +83,7 @@ namespace cafe::test
         // starts with (a suite's own SetUpTestSuite, after the fixture's).
         static void writeData(const std::string& _name, const std::string& _bytes);
 
+        tez::test::cTestCafeVisit mVisit;
         tez::cTime mClock;
         tez::cXmlManager mXml;
         tez::test::cScriptedRandom mRandom;

@@ -234,6 +234,7 @@ namespace cafe::test
     TEST_F(cCourierTest, WhileAComicsShowsThePhonesRingWindowAndPauseWait)
     {
         cShownComics comics;
+        mVisit.seatStanding();
         placePhone();
         hire();
         play(0.1f);
@@ -273,6 +274,7 @@ namespace cafe::test
     TEST_F(cCourierTest, AClickOnThePhoneOffersAnOrderOnlyWhenTheCourierCanTakeOne)
     {
         cRecordingDialog dialog;
+        mVisit.seatStanding();
         placePhone();
         auto click = [&] {
             tez::sPickInfo info(mPhone);
@@ -411,7 +413,8 @@ namespace cafe::test
         mCafe->save();
 
         mCouriers.reset();
-        mCouriers = std::make_unique<cCourierManager>();
+        mCouriers = std::make_unique<cCourierManager>(mVisit);
+        mVisit.seatStanding();
         mPhone = nullptr;
         reloadCafe();
         ASSERT_FALSE(loadFailed());

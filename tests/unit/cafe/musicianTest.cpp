@@ -140,7 +140,7 @@ namespace cafe::test
                 Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream("band.xml", text.size()));
                 std::static_pointer_cast<Ogre::MemoryDataStream>(stream)->write(text.data(), text.size());
                 EXPECT_TRUE(root.parse(stream, TIXML_ENCODING_UTF8));
-                mMusician = new cMusician("band_leader");
+                mMusician = new cMusician("band_leader", mVisit);
                 mMusician->setConfig(&mConfig);
                 mMusician->loadXML(&root);
                 // No level: the test database's level 0 has no speed.

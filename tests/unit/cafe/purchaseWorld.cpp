@@ -135,7 +135,8 @@ namespace purchase_test
         questEvents().clear();
         mQuests = std::make_unique<cQuestRecorder>();
         mDiscounter = std::make_unique<cPriceDiscounter>();
-        mGrid = new cGrid();
+        mVisit.seatStanding();
+        mGrid = new cGrid(mVisit);
         mPut = new cPutDevice(nullptr);
         mUpgrade = new cUpgradeDevice(nullptr);
         mStyle = new cApplyStyleConfirmation(nullptr);

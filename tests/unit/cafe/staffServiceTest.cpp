@@ -50,12 +50,15 @@ namespace cafe::test
     namespace
     {
         // A client that records what staff do to it: its order, hand-overs,
-        // changed wishes, upsets and the effects over it.
+        // changed wishes, upsets and the effects over it. It queues in the
+        // staff's task registry of the visit it was made in.
         class cRecordingClient : public cServable
         {
         public:
+            explicit cRecordingClient(const cCafeVisit& _visit) : mVisit(_visit) {}
             ~cRecordingClient() = default;
 
+            cPersonalTaskManager* getStaffTasks() const override { return mVisit.get<cPersonalTaskManager>(); }
             cTipBase* getWishTip() const override { return nullptr; }
             tez::UInt getReceivedCount() const override { return tez::UInt(mGiven.size()); }
             tez::UInt getWishCount() const override { return tez::UInt(mWishes.size() + mGiven.size()); }
@@ -84,6 +87,9 @@ namespace cafe::test
             std::vector<const sRecipeConfig*> mWishes;
             std::vector<const sRecipeConfig*> mGiven;
             std::vector<std::string> mJournal;
+
+        private:
+            const cCafeVisit& mVisit;
         };
 
         // Staff displays that record the change bubbles and close one only
@@ -253,8 +259,8 @@ namespace cafe::test
             cGameDevice* mMachine = nullptr;
             cGameDevice* mStool = nullptr;
             cGameDevice* mTable = nullptr;
-            cRecordingClient mClient;
-            cRecordingClient mSecond;
+            cRecordingClient mClient{mVisit};
+            cRecordingClient mSecond{mVisit};
             std::vector<std::string> mBaristaPaths;
             std::vector<std::string> mWaiterPaths;
         };
@@ -309,6 +315,7 @@ namespace cafe::test
             cNoQuestRecords mNoRecords;
             sQuestTask mTask;
         } quests;
+        mVisit.seatStanding();
         quests.mTask.mCount = 1;
         quests.mTask.mTargets = {{"barista1", 0, 0}};
         place("tea_machine", 4, 3);

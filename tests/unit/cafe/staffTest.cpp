@@ -312,6 +312,7 @@ namespace cafe::test
     TEST_F(cStaffTest, SeatedVisitorsRestoredWithTheCafeAskForServiceAgain)
     {
         cPersonalTaskManager tasks;
+        mVisit.seatStanding();
         replaceCafe();
         buildBusyCafe();
         // Those with a seat have sat down.

@@ -27,7 +27,8 @@ namespace depot::test
         tez::cButtonPrototype::resetFrameState();
         mDb = std::make_unique<cGameDb>();
         mDiscounter = std::make_unique<cPriceDiscounter>();
-        mTutorial = new cTutorial();
+        mVisit.seatStanding();
+        mTutorial = new cTutorial(mVisit);
         for (const auto& tip : mDb->getTutorialItems())
             mTutorial->setDone(tip.second, true);
         mShadow = new cGlobalShadow();
@@ -37,9 +38,11 @@ namespace depot::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
-        mCafe = new cGameProfile();
+        mVisit.seatStanding();
+        mCafe = new cGameProfile(mVisit);
         mHud->attachCafe(*mCafe);
         mMoney = new cGameMoney(mRoot);
+        mVisit.seatStanding();
         mCafe->setWindows(mWindows);
         mHud->setWindows(mWindows);
         mMoney->setWindows(mWindows);
@@ -52,6 +55,7 @@ namespace depot::test
         mWindows.forgetAll();
         tez::test::discardNow(mRoot);
         tez::test::discardNow(mHud);
+        mVisit.seatStanding();
         tez::test::discardNow(mCafe);
         tez::test::discardNow(mShadow);
         tez::test::discardNow(mTutorial);

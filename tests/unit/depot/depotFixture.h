@@ -4,10 +4,11 @@
 // the tutorial (every tip done), the modal shadow, the HUD attached to a
 // café that is never shown, and the money counter. The depot, the crystal
 // market and the inventory are made by the test that needs them, as a test
-// of the game does.
+// of the game does. The café is made in mVisit, seated with what stands.
 #pragma once
 
 #include "Windows/cCafeWindows.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
@@ -62,6 +63,7 @@ namespace depot::test
         // The box of _id in _depot.
         static cDepotBox& boxOf(const cGameDepot& _depot, const sDepotProductConfig& _product);
 
+        tez::test::cTestCafeVisit mVisit;
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
         tez::test::cFakeResources mResources;

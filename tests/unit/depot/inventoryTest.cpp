@@ -241,7 +241,7 @@ namespace
         for (const sCase& c : cases)
         {
             reward.mId = c.reward;
-            cRewardManager::applyReward(reward, nullptr);
+            cRewardManager::applyReward(reward, nullptr, mVisit);
             EXPECT_TRUE(mLog.contains("The reward \"" + std::string(c.reward) +
                                       "\" of 'parcel' is an inventory item, and the café has no inventory"))
                 << c.reward;
@@ -255,7 +255,7 @@ namespace
             cInventoryManager inventory(mRoot);
             mWindows.attach(inventory);
             reward.mId = c.reward;
-            cRewardManager::applyReward(reward, nullptr);
+            cRewardManager::applyReward(reward, nullptr, mVisit);
             const sInventoryItem* kept = inventory.findItem("parcel");
             ASSERT_NE(nullptr, kept) << c.reward;
             EXPECT_EQ(2, kept->mAmount) << c.reward;

@@ -4,6 +4,7 @@
 // written its "game/pole.xml". Each test writes the floor it walks.
 #pragma once
 
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGamePole.h"
 #include "shell/tezFileManager.h"
 #include "tezTestLog.h"
@@ -62,7 +63,7 @@ namespace floor_test
             mMounted = true;
             mPole.reset();
             mManager.removeAll();
-            mPole = std::make_unique<cGamePole>();
+            mPole = std::make_unique<cGamePole>(mVisit);
             return *mPole;
         }
 
@@ -73,6 +74,8 @@ namespace floor_test
         tez::cXmlManager mManager;
         tez::cFileManager mFiles;
         tez::test::cTempDir mDir;
+        // The visit the floor is made in: a floor on its own, in no café.
+        cCafeVisit mVisit;
         std::unique_ptr<cGamePole> mPole;
         bool mMounted = false;
     };

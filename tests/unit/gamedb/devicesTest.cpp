@@ -1,5 +1,6 @@
 // Devices and exteriors: kind lists, outputs, colours, geometry mount areas,
 // upgrade parents, findChild and hasMountPoint.
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGamePole.h"
 #include "tezTestGameDb.h"
 
@@ -104,7 +105,8 @@ namespace gamedb::test
         const cGameDb& db = load(document(R"(<DeviceList><Furniture>
             <D Id="bar_chair1" Geometry="chair.xml"/><D Id="sofa0" Geometry="plain.xml"/>
         </Furniture></DeviceList>)"));
-        cGamePole pole;
+        cCafeVisit noCafe;
+        cGamePole pole(noCafe);
         const sDeviceConfig& chair = *db.findDevice("bar_chair1");
         EXPECT_EQ(pole.getCell(3, 1), chair.hasMountPoint(pole));
         pole.blockCell(3, 1);
@@ -147,7 +149,8 @@ namespace gamedb::test
             load(document(""));
             try
             {
-                cGamePole pole;
+                cCafeVisit noCafe;
+                cGamePole pole(noCafe);
                 ADD_FAILURE() << "a floor of " << counts;
             }
             catch (const std::string& _trace)

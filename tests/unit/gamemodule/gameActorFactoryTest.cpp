@@ -5,6 +5,7 @@
 #include "Game/cGamePersonageFactory.h"
 #include "Game/scene/cGameVisitor.h"
 #include "scene/sceneActorManager.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestSceneWorld.h"
 
 #include <OgreException.h>
@@ -19,8 +20,9 @@ namespace
     protected:
         cGameActorFactoryTest()
         {
-            mActors->registerActorFactory(std::make_unique<cGamePersonageFactory>());
-            mActors->registerActorFactory(std::make_unique<cGameDeviceFactory>());
+            mVisit.seatStanding();
+            mActors->registerActorFactory(std::make_unique<cGamePersonageFactory>(mVisit));
+            mActors->registerActorFactory(std::make_unique<cGameDeviceFactory>(mVisit));
         }
 
         ~cGameActorFactoryTest() override
@@ -28,8 +30,11 @@ namespace
             for (const char* name : {"GameDevice", "GamePersonage"})
                 if (mActors->hasActorFactory(name))
                     mActors->unregisterActorFactory(name);
+            // The café actors go before their visit.
+            mScene.reset();
         }
 
+        cTestCafeVisit mVisit;
         cActorManager* mActors = cActorManager::getInstance();
     };
 }
@@ -40,13 +45,13 @@ TEST_F(cGameActorFactoryTest, RegisteredByTheirExactTypeNames)
     EXPECT_TRUE(mActors->hasActorFactory("GamePersonage"));
     EXPECT_FALSE(mActors->hasActorFactory("gamedevice"));
     EXPECT_FALSE(mActors->hasActorFactory("GAMEPERSONAGE"));
-    EXPECT_THROW(mActors->registerActorFactory(std::make_unique<cGameDeviceFactory>()), Ogre::Exception)
+    EXPECT_THROW(mActors->registerActorFactory(std::make_unique<cGameDeviceFactory>(mVisit)), Ogre::Exception)
         << "a second registration under the same name";
 }
 
 TEST_F(cGameActorFactoryTest, ACopyIsAnIndependentActorUnderItsNewName)
 {
-    cGameDevice* device = new cGameDevice("Stove");
+    cGameDevice* device = new cGameDevice("Stove", mVisit);
     device->setId(7);
     device->getSceneNode()->setPosition(Ogre::Vector3(3, 0, 4));
     mScene->addActor(device);
@@ -65,7 +70,7 @@ TEST_F(cGameActorFactoryTest, ACopyIsAnIndependentActorUnderItsNewName)
     EXPECT_EQ(device->getId(), 7u);
     EXPECT_EQ(device->getSceneNode()->getPosition(), Ogre::Vector3(3, 0, 4));
 
-    cGamePersonage* walker = new cGamePersonage("Walker");
+    cGamePersonage* walker = new cGamePersonage("Walker", mVisit);
     cActor* walkerCopy = mActors->cloneActor("WalkerCopy", walker);
     EXPECT_NE(dynamic_cast<cGamePersonage*>(walkerCopy), nullptr);
     EXPECT_EQ(walkerCopy->getName(), "WalkerCopy");
@@ -75,11 +80,11 @@ TEST_F(cGameActorFactoryTest, ACopyIsAnIndependentActorUnderItsNewName)
 
 TEST_F(cGameActorFactoryTest, AnActorOfAnotherClassIsNotCopied)
 {
-    cGameDeviceFactory devices;
-    cGamePersonageFactory personages;
-    cGamePersonage* walker = new cGamePersonage("Walker");
-    cGameVisitor* visitor = new cGameVisitor("Visitor");
-    cGameDevice* device = new cGameDevice("Device");
+    cGameDeviceFactory devices(mVisit);
+    cGamePersonageFactory personages(mVisit);
+    cGamePersonage* walker = new cGamePersonage("Walker", mVisit);
+    cGameVisitor* visitor = new cGameVisitor("Visitor", mVisit);
+    cGameDevice* device = new cGameDevice("Device", mVisit);
 
     EXPECT_THROW(devices.clone("X", walker), Ogre::ItemIdentityException);
     EXPECT_THROW(personages.clone("X", device), Ogre::ItemIdentityException);

@@ -31,7 +31,8 @@ namespace gameui::test
             tez::String(tez::test::kSourceDir) + "/data/game", "FileSystem", "GameData", true);
         tez::cButtonPrototype::resetFrameState();
         mDb = std::make_unique<cGameDb>();
-        mTutorial = new cTutorial();
+        mVisit.seatStanding();
+        mTutorial = new cTutorial(mVisit);
         for (const auto& tip : mDb->getTutorialItems())
             mTutorial->setDone(tip.second, true);
         mShadow = new cGlobalShadow();
@@ -41,7 +42,9 @@ namespace gameui::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
-        mCafe = new cGameProfile();
+        mVisit.seatStanding();
+        mCafe = new cGameProfile(mVisit);
+        mVisit.seatStanding();
         mHud->attachCafe(*mCafe);
     }
 
@@ -50,6 +53,7 @@ namespace gameui::test
     void cGameUITest::TearDown()
     {
         tez::test::discardNow(mHud);
+        mVisit.seatStanding();
         tez::test::discardNow(mCafe);
         tez::test::discardNow(mShadow);
         tez::test::discardNow(mTutorial);

@@ -3,10 +3,12 @@
 // any name (64 x 64) and no fonts, the frame clock, the UI frame and the UI
 // input router, the tutorial (every tip done) and the modal shadow, and one
 // HUD made fresh for each test, attached to a café (never shown) whose
-// regime it follows.
+// regime it follows. The café is made in mVisit, seated with what stands; a
+// test that makes a part of its own seats it (seatStanding).
 #pragma once
 
 #include "Base/cGamePanel.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
@@ -56,6 +58,7 @@ namespace gameui::test
         // A key press through the UI input router.
         void pressKey(OIS::KeyCode _key);
 
+        tez::test::cTestCafeVisit mVisit;
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
         tez::test::cFakeResources mResources;

@@ -71,6 +71,7 @@ namespace gameui::test
         // A new café's HUD, then the save.
         tez::test::discardNow(mHud);
         mHud = new cGameUI(nullptr);
+        mVisit.seatStanding();
         mHud->getButtonSave().initDefault();
         ASSERT_NE(saved, save());
         load(saved);
@@ -119,11 +120,13 @@ namespace gameui::test
         EXPECT_EQ(static_cast<iCafeHud*>(&mHud->getCafeHud()), mCafe->getHud());
         tez::test::discardNow(mHud);
         mHud = nullptr;
+        mVisit.seatStanding();
         EXPECT_EQ(nullptr, mCafe->getHud());
         mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
         EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mCafe->getRegime().get()) << "nobody follows, nothing breaks";
 
         mHud = new cGameUI(nullptr);
+        mVisit.seatStanding();
         EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getRegime().getGameRegime()) << "the regime stays with the café";
         mHud->attachCafe(*mCafe);
         mHud->attachCafe(*mCafe);

@@ -49,6 +49,7 @@ namespace gameui::test
         EXPECT_EQ(nullptr, iHudButtonHost::getInstance());
         {
             cPlainPanelHost other;
+            mVisit.seatStanding();
             EXPECT_EQ(&other, iPanelHost::getInstance());
             EXPECT_EQ(nullptr, iGameHud::getInstance()) << "windows skip their HUD steps under another host";
         }

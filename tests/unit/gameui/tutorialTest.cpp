@@ -69,7 +69,8 @@ namespace gameui::test
         void renewTutorial()
         {
             tez::test::discardNow(mTutorial);
-            mTutorial = new cTutorial();
+            mTutorial = new cTutorial(mVisit);
+            mVisit.seatStanding();
         }
     };
 
@@ -444,15 +445,25 @@ namespace gameui::test
 
     TEST_F(cTutorialTest, AnEmptyHandleIsDoneAndNeverShows)
     {
-        const sTut missing("no_such_tip");
-        EXPECT_TRUE(missing.isNull());
-        EXPECT_TRUE(missing.isDone());
-        EXPECT_FALSE(missing.canShow());
-        missing.show();
-        EXPECT_EQ(nullptr, mTutorial->getCurrentTip());
+        mTutorial->setDone(*mDb->findTutorialItem("welcome"), false);
+        const struct
+        {
+            const char* name;
+            cTutorial* tutorial;
+            const char* id;
+        } empties[] = {{"an Id the database lacks", mTutorial, "no_such_tip"},
+                       {"no tutorial", nullptr, "welcome"}};
+        for (const auto& empty : empties)
+        {
+            const sTut handle(empty.tutorial, empty.id);
+            EXPECT_TRUE(handle.isNull()) << empty.name;
+            EXPECT_TRUE(handle.isDone()) << empty.name;
+            EXPECT_FALSE(handle.canShow()) << empty.name;
+            handle.show();
+            EXPECT_EQ(nullptr, mTutorial->getCurrentTip()) << empty.name;
+        }
 
-        const sTut welcome("welcome");
-        mTutorial->setDone(*welcome.mTip, false);
+        const sTut welcome(mTutorial, "welcome");
         EXPECT_FALSE(welcome.isDone());
         tez::cPicture* button = new tez::cPicture(mRoot);
         welcome.showOnButton(button);

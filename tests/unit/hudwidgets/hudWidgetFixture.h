@@ -7,6 +7,7 @@
 
 #include "Base/cExpandButton.h"
 #include "Base/iHudButtonHost.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
@@ -81,6 +82,9 @@ namespace hudwidgets::test
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::cView* mRoot = nullptr;
+        // The visit the café widgets under test are made in, the parts
+        // above seated.
+        tez::test::cTestCafeVisit mVisit;
 
     private:
         const OIS::MouseState& at(int _x, int _y, int _wheel);

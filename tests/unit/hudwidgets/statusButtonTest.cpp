@@ -151,7 +151,7 @@ TEST_F(StatusButton, APressSwitchesTheGroupUnlessATutorialTipIsUp)
     release(int(at.x), int(at.y));
     EXPECT_FALSE(hide->isExpanded());
 
-    cTutorial* tutorial = new cTutorial();
+    cTutorial* tutorial = new cTutorial(mVisit);
     sTutorialTip tip;
     tip.mId = "click_shop";
     tutorial->startTip(tip, nullptr, nullptr, false);

@@ -73,7 +73,7 @@ TEST_F(TipButton, TheOwnerRefillsTheTipBeforeItShows)
 TEST_F(TipButton, NothingShowsWhileATutorialTipIsUp)
 {
     tTipButton* button = load<tTipButton>(kTipButton);
-    cTutorial* tutorial = new cTutorial();
+    cTutorial* tutorial = new cTutorial(mVisit);
     sTutorialTip step;
     step.mId = "buy_element";
     tutorial->startTip(step, nullptr, nullptr, false);

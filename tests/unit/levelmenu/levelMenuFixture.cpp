@@ -76,7 +76,9 @@ namespace levelmenu::test
         mCameraNode = mScene->getRootSceneNode()->createChildSceneNode();
         mCameraNode->attachObject(mCamera);
         lookAlong(Ogre::Vector3(0, -1, -1));
-        mCafe = new cGameProfile();
+        mVisit.seatStanding();
+        mCafe = new cGameProfile(mVisit);
+        mVisit.seatStanding();
     }
 
     // The views (the café among them) go in the fixture's tear-down.

@@ -2,8 +2,9 @@
 // (data/game of the source tree) behind a test database written per suite,
 // pictures of any name and no fonts, the frame clock, the UI frame, the UI
 // input router (fed by hand), a scene with the camera hanging on its node,
-// and a running café. Every view a test makes, the café's included, is
-// deleted by the fixture's tear-down.
+// and a running café, made in mVisit (seated with what stands; a test that
+// makes a part of its own seats it). Every view a test makes, the café's
+// included, is deleted by the fixture's tear-down.
 //
 // Test database: four levels (index 3 is the top level; level 1 pays 100
 // money and 2 crystals, level 3 only 300 crystals); devices unlocking at
@@ -15,6 +16,7 @@
 // bounds x -4 .. 4, y -3 .. 3).
 #pragma once
 
+#include "tezTestCafeVisit.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
@@ -64,6 +66,7 @@ namespace levelmenu::test
         // The camera looks along _direction (its node keeps its place).
         void lookAlong(const Ogre::Vector3& _direction);
 
+        tez::test::cTestCafeVisit mVisit;
         Ogre::Root mOgre{"", "", ""};
         // Cameras keep their frustum's vertices in plain memory.
         std::unique_ptr<Ogre::DefaultHardwareBufferManager> mBuffers;

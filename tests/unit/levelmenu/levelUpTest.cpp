@@ -49,6 +49,7 @@ namespace levelmenu::test
         {
             mMoney = new cGameMoney(nullptr);
             mExperience = new cGameExperience(nullptr);
+            mVisit.seatStanding();
             mWindow = new cLevelUp(nullptr);
         }
 
@@ -230,6 +231,7 @@ namespace levelmenu::test
     TEST_F(LevelUp, TheWindowStopsTheHudWhileUpAndAtTheTopLevelLeavesItHidden)
     {
         cGameUI* hud = new cGameUI(nullptr);
+        mVisit.seatStanding();
         hud->show();
         hud->enable();
         hud->attachCafe(*mCafe);

@@ -7,6 +7,7 @@
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGameActor.h"
 #include "pickingTestWorld.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestDiscard.h"
 #include "tezTestPaths.h"
 #include "tezTestFakeResources.h"
@@ -33,10 +34,11 @@ namespace
     protected:
         cGameActorArrowTest()
         {
+            mVisit.seatStanding();
             Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
                 String(kSourceDir) + "/data/game", "FileSystem", "GameData", true);
             load(kPixelCamera);
-            mActor = new cGameActor("Pointed");
+            mActor = new cGameActor("Pointed", mVisit);
             mActor->loadXML(layout("<node name='Pointed'><position x='100' y='50' z='0'/></node>").get());
             mScene->addActor(mActor);
             frame();
@@ -49,11 +51,14 @@ namespace
             cScavenger::freeAll();
             Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(String(kSourceDir) + "/data/game",
                                                                             "GameData");
+            // The café actors go before their visit.
+            mScene.reset();
         }
 
         // UI frames of 1/64 s until _seconds have passed.
         void run(Float _seconds) { mFrames.run(_seconds, 1.0f / 64); }
 
+        cTestCafeVisit mVisit;
         cXmlManager mXml;
         cFakeResources mResources;
         cTime mClock;
@@ -129,7 +134,7 @@ TEST_F(cGameActorArrowTest, ASecondArrowReplacesTheFirst)
 
 TEST_F(cGameActorArrowTest, RemovingAllArrowsLetsTheActorsGoOfThem)
 {
-    cGameActor* other = new cGameActor("Other");
+    cGameActor* other = new cGameActor("Other", mVisit);
     mScene->addActor(other);
     cArrowEffect* controlArrow = new cArrowEffect(mParent, kArrowFile, static_cast<cControl*>(nullptr));
     new cArrowEffect(mParent, kArrowFile, mActor);

@@ -4,6 +4,7 @@
 #include "Game/scene/cGameActor.h"
 #include "pickingTestWorld.h"
 #include "tezTestButtons.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestUi.h"
 
 #include <OgreSceneNode.h>
@@ -17,10 +18,14 @@ namespace
     class cGameActorTest : public cPickingTest
     {
     protected:
+        cGameActorTest() { mVisit.seatStanding(); }
+        // The café actors go before their visit.
+        ~cGameActorTest() override { mScene.reset(); }
+
         // A café actor loaded from _xml (a "node" element) and added to the scene.
         cGameActor* addGameActor(const std::string& _xml)
         {
-            cGameActor* actor = new cGameActor("");
+            cGameActor* actor = new cGameActor("", mVisit);
             actor->loadXML(layout(_xml).get());
             mScene->addActor(actor);
             return actor;
@@ -33,6 +38,8 @@ namespace
                 live.push_back(cGameActor::fromInstance(entry.second));
             return live;
         }
+
+        cTestCafeVisit mVisit;
     };
 }
 
@@ -122,6 +129,7 @@ TEST_F(cGameActorTest, ClickMaskBoxSitsAroundTheScreenPosition)
 TEST_F(cGameActorTest, MaskBitsDecideInsideTheBox)
 {
     cButtonResources resources;
+    mVisit.seatStanding();
     // 4 x 2 bits, only the left half set.
     resources.addMask(makeMask("half.mask", 4, 2, [](UInt _x, UInt) { return _x < 2; }));
     load(kPixelCamera);
@@ -143,6 +151,7 @@ TEST_F(cGameActorTest, AMaskOfViewsIsTestedInTheViewsAroundWhereTheActorStands)
     // 81 views of a box 40 x 1 units (2 rows each); the actor stands in the
     // middle of the view, whose view is the 41st (row 4, column 4 of the grid).
     cButtonResources resources;
+    mVisit.seatStanding();
     resources.addMask(makeMask("middle.mask", 4, 162, [](UInt, UInt _y) { return _y / 2 == 40; }));
     resources.addMask(makeMask("corner.mask", 4, 162, [](UInt, UInt _y) { return _y / 2 == 0; }));
     load(kPixelCamera);
@@ -156,7 +165,7 @@ TEST_F(cGameActorTest, AMaskOfViewsIsTestedInTheViewsAroundWhereTheActorStands)
 
 TEST_F(cGameActorTest, WithoutACameraNothingIsHit)
 {
-    cGameActor* outside = new cGameActor("Outside");
+    cGameActor* outside = new cGameActor("Outside", mVisit);
     cGameActor* inScene = addGameActor("<node name='NoCamera'/>");
     frame();
     for (cGameActor* actor : {outside, inScene})
@@ -170,7 +179,8 @@ TEST_F(cGameActorTest, WithoutACameraNothingIsHit)
 TEST_F(cGameActorTest, AnUnknownMaskIsAResourceError)
 {
     cButtonResources resources;
-    cGameActor* actor = new cGameActor("Broken");
+    mVisit.seatStanding();
+    cGameActor* actor = new cGameActor("Broken", mVisit);
     EXPECT_THROW(actor->loadXML(layout("<node name='Broken' Mask='missing.mask'/>").get()), String);
     destroyNow(actor);
 }

@@ -4,6 +4,7 @@
 #include "Game/scene/cGamePickStrategy.h"
 #include "Game/scene/cGameActor.h"
 #include "pickingTestWorld.h"
+#include "tezTestCafeVisit.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
@@ -19,7 +20,9 @@ namespace
     class cFakeGameActor : public cGameActor
     {
     public:
-        cFakeGameActor(const String& _name, Int _index) : cGameActor(_name), mIndex(_index) {}
+        cFakeGameActor(const String& _name, cCafeVisit& _visit, Int _index) : cGameActor(_name, _visit), mIndex(_index)
+        {
+        }
 
         Int hitTest(const cVector2&) override
         {
@@ -49,6 +52,7 @@ namespace
     protected:
         cGamePickStrategyTest()
         {
+            mVisit.seatStanding();
             mStrategy.setSceneSource([this] { return mScene.get(); });
             mScene->setProcessing(true);
             frame();
@@ -60,7 +64,7 @@ namespace
         {
             for (const sActor& a : _actors)
             {
-                cFakeGameActor* actor = new cFakeGameActor(a.name, a.index);
+                cFakeGameActor* actor = new cFakeGameActor(a.name, mVisit, a.index);
                 actor->setPosition(a.position);
                 actor->setClickPriority(a.priority);
                 actor->setHoverable(a.hoverable);
@@ -92,7 +96,8 @@ namespace
             return nullptr;
         }
 
-        cGamePickStrategy mStrategy;
+        cTestCafeVisit mVisit;
+        cGamePickStrategy mStrategy{mHost};
         std::vector<cFakeGameActor*> mActors;
     };
 }

@@ -1,8 +1,12 @@
 // Quests frame by frame on a test clock and recording HUD views: story
 // quests in order and by level, the additional limit, holidays once in
 // their window, timed quests running out, requested next quests, progress,
-// completion paid exactly once, and buying a task for crystals.
+// completion paid exactly once into the visit the quests run in, and buying
+// a task for crystals.
 #include "questWorld.h"
+
+#include "Data/cPriceDiscounter.h"
+#include "Game/cCafeVisit.h"
 
 #include <gmock/gmock.h>
 
@@ -320,5 +324,40 @@ namespace quests::test
         mQuests.clearSession();
         mQuests.seeRecords(nullptr);
         EXPECT_THAT(loadQuests(files), ::testing::HasSubstr("Unknown task type 'test_level'"));
+    }
+
+    // A completed quest's rewards go to the parts of the visit the manager
+    // runs in; without a visit, those that need one are not granted.
+    TEST_F(cQuestWorldTest, ACompletedQuestsRewardsGoToTheVisitTheManagerRunsIn)
+    {
+        const auto discounted = [](const std::string& _id) {
+            return "<Q Id=\"" + _id + "\"><Tasks><T Id=\"test_count\" Count=\"1\"/></Tasks><Rewards>"
+                   "<R id=\"discount_xxx\" amount=\"25\" itemId=\"machine\" time=\"60\"/></Rewards></Q>";
+        };
+        sQuestFiles files;
+        files.mStory = "<Story CompleteText=\"#\">" + discounted("a_first") + discounted("b_second") + "</Story>";
+        ASSERT_EQ("", loadQuests(files));
+        cPriceDiscounter discounter(&testClock);
+        cCafeVisit visit;
+        visit.seat(discounter);
+        mViews.mRewardsFly = false;
+
+        struct sStep
+        {
+            const char* name;
+            const cCafeVisit* visit;
+            tez::Int discount;
+        };
+        for (const sStep& step : {sStep{"no visit", nullptr, 0}, sStep{"the visit with its discounter", &visit, 25}})
+        {
+            mQuests.runIn(step.visit);
+            frame();
+            ASSERT_EQ(1u, active().size()) << step.name;
+            mQuests.incrementTask("test_count", sQuestEvent(), 0);
+            frame();
+            EXPECT_THAT(active(), IsEmpty()) << step.name;
+            EXPECT_EQ(step.discount, discounter.calculateDiscount("machine", 100)) << step.name;
+        }
+        mQuests.runIn(nullptr);
     }
 }

@@ -2,10 +2,12 @@
 // and the shop's layout), pictures of any name and no fonts, the frame clock,
 // the UI frame and the UI input router; a café the boxes read that the test
 // sets up record by record, and an item box made from a prototype of the
-// test's own.
+// test's own. A test that makes the game's café makes it in mVisit, seated
+// with the parts standing once the test has made them.
 #pragma once
 
 #include "Shop/iShopCafe.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
 #include "ui/input/uiInputManager.h"
@@ -76,6 +78,7 @@ namespace shop::test
         // A move at (_x, _y) carrying _notches wheel notches (up above 0).
         void wheel(int _x, int _y, int _notches);
 
+        tez::test::cTestCafeVisit mVisit;
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
         tez::test::cFakeResources mResources;

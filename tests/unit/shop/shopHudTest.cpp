@@ -25,16 +25,19 @@ namespace
     protected:
         ShopHud()
         {
-            mTutorial = new cTutorial();
+            mVisit.seatStanding();
+            mTutorial = new cTutorial(mVisit);
             for (const auto& tip : mDb->getTutorialItems())
                 mTutorial->setDone(tip.second, true);
             mShadow = new cGlobalShadow();
             mHud = new cGameUI(nullptr);
             mHud->show();
             mHud->enable();
-            mCafe = new cGameProfile();
+            mVisit.seatStanding();
+            mCafe = new cGameProfile(mVisit);
             mHud->attachCafe(*mCafe);
             mMoney = new cGameMoney(mRoot);
+            mVisit.seatStanding();
             mShop->setMaker([this] { return makeMarket(); });
             mWindows.attach(*mShop);
             mMoney->setWindows(mWindows);
@@ -46,6 +49,7 @@ namespace
             mWindows.forgetAll();
             mShop.reset();
             tez::test::discardNow(mHud);
+            mVisit.seatStanding();
             tez::test::discardNow(mCafe);
             tez::test::discardNow(mShadow);
             tez::test::discardNow(mTutorial);

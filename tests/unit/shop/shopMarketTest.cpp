@@ -370,7 +370,8 @@ namespace
 
     TEST_F(ShopMarket, OpensOnTheFirstGroupHoldingANewRecordWithItsBoxInView)
     {
-        cGameProfile* cafe = new cGameProfile();
+        cGameProfile* cafe = new cGameProfile(mVisit);
+        mVisit.seatStanding();
         const sDeviceConfig* flowers = mDb->findDevice("flowers1_0");
         ASSERT_NE(nullptr, flowers);
         ASSERT_EQ(2u, flowers->mMarketGroup);

@@ -25,6 +25,7 @@
 #include "Game/ui/cNoCafeWindows.h"
 #include "Game/scene/sCourierOrder.h"
 #include "Game/scene/sPhoneOrder.h"
+#include "tezTestCafeVisit.h"
 #include "tezTestDiscard.h"
 #include "tezTestRandom.h"
 #include "tezTestSceneWorld.h"
@@ -213,9 +214,11 @@ namespace
             Ogre::Math::SetRandomValueProvider(&mRandom);
             writeDatabase(database(std::string(kRecipes) + kRandomWish + kTips));
             mDb = std::make_unique<cGameDb>();
-            mTutorial = new cTutorial();
+            mVisit.seatStanding();
+            mTutorial = new cTutorial(mVisit);
             for (const auto& tip : mDb->getTutorialItems())
                 tez::test::setTipDone(*mTutorial, tip.first, true);
+            mVisit.seatStanding();
         }
 
         ~cWishGeneratorTest() override
@@ -236,6 +239,7 @@ namespace
             mDb.reset();
             writeDatabase(_document);
             mDb = std::make_unique<cGameDb>();
+            mVisit.seatStanding();
         }
 
         const sRecipeConfig* recipe(const std::string& _id) const
@@ -282,7 +286,7 @@ namespace
 
         void place(const std::string& _configId)
         {
-            mCafe.mDevicesByConfig[_configId] = new cGameDevice(_configId);
+            mCafe.mDevicesByConfig[_configId] = new cGameDevice(_configId, mVisit);
         }
 
         // A staff member of that kind at that shop level.
@@ -290,7 +294,7 @@ namespace
         {
             sPersonalConfig& config = mStaffConfigs.emplace_back();
             config.mType = _kind;
-            cGamePersonal* member = new cGamePersonal("staff" + std::to_string(mCafe.mStaff.size()));
+            cGamePersonal* member = new cGamePersonal("staff" + std::to_string(mCafe.mStaff.size()), mVisit);
             member->setConfig(&config);
             member->setShopLevel(tez::Int(_level));
             mCafe.mStaff.push_back(member);
@@ -319,7 +323,7 @@ namespace
             cWishGenerator::tWishes wishes{&untouched, &untouched, &untouched};
             sWishes result;
             result.mReceived = 7;
-            cWishGenerator::generateForCustomer(_customer, wishes, result.mCount, result.mReceived);
+            cWishGenerator::generateForCustomer(mVisit, _customer, wishes, result.mCount, result.mReceived);
             for (const sRecipeConfig* each : wishes)
                 result.mIds.push_back(each ? each->mId : "null");
             return result;
@@ -330,7 +334,7 @@ namespace
             sPhoneOrder phone;
             phone.mPrice = 999;
             phone.mTime = 999;
-            cWishGenerator::generateForCourier(_entries, phone);
+            cWishGenerator::generateForCourier(mVisit, _entries, phone);
             sOrder result{{}, phone.mPrice, phone.mTime};
             for (const auto& entry : phone.mEntries)
                 result.mEntries.push_back((entry.first ? entry.first->mId : "null") + " x" +
@@ -364,6 +368,7 @@ namespace
         }
 
         static tez::test::cTempDir* msData;
+        tez::test::cTestCafeVisit mVisit;
         tez::cXmlManager mXml;
         tez::test::cScriptedRandom mRandom;
         std::unique_ptr<cGameDb> mDb;

@@ -1,6 +1,7 @@
 #include "Game/scene/cActionPointMap.h"
 
 #include "Data/iArch.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/iPointDevice.h"
 #include "Game/scene/cServable.h"
 #include "Game/scene/iCafe.h"
@@ -58,7 +59,9 @@ namespace
     };
 }
 
-cActionPointMap::cActionPointMap() = default;
+cActionPointMap::cActionPointMap(cCafeVisit& _visit) : mVisit(_visit)
+{
+}
 
 tez::Int cActionPointMap::addActionPoint(const sCellPoint& _key, cGameDevice* _device, tez::UInt _role,
                                          const tez::Vector3& _garbageOffset, tez::Float _angle, tez::Int _index,
@@ -188,7 +191,7 @@ sActionPoint* cActionPointMap::findGroupActionPoint(const std::vector<cServable*
     if (friendsSeat)
         return take(firstFree(friendsSeat->device, sActionPoint::ROLE_TABLE_SEAT), _peek);
 
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = mVisit.get<iCafe>();
     if (!cafe)
         return nullptr;
     for (const cGameDevice* device : cafe->getDevices())
@@ -252,7 +255,7 @@ void cActionPointMap::readPoints(iArch& _arch, tez::UInt _count)
 {
     if (!_arch.checkCount(_count, kPointBytes))
         return;
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = mVisit.get<iCafe>();
     std::list<sActionPoint> read;
     for (tez::UInt i = 0; i < _count; ++i)
     {

@@ -12,6 +12,7 @@
 #include <list>
 #include <vector>
 
+class cCafeVisit;
 class cServable;
 class iArch;
 
@@ -20,8 +21,8 @@ class cActionPointMap : public tez::cSingleton<cActionPointMap>, public iDeviceP
 public:
     using tez::cSingleton<cActionPointMap>::getInstance;
 
-    // Empty.
-    cActionPointMap();
+    // Empty; it works with the café of _visit.
+    explicit cActionPointMap(cCafeVisit& _visit);
 
     tez::Int addActionPoint(const sCellPoint& _key, cGameDevice* _device, tez::UInt _role,
                             const tez::Vector3& _garbageOffset, tez::Float _angle, tez::Int _index,
@@ -80,5 +81,6 @@ private:
     void readPoints(iArch& _arch, tez::UInt _count);
     static sActionPoint* take(sActionPoint* _point, tez::Bool _peek);
 
+    cCafeVisit& mVisit;
     std::list<sActionPoint> mPoints;
 };

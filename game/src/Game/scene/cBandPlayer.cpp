@@ -1,10 +1,11 @@
 #include "Game/scene/cBandPlayer.h"
 
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "utils/tezCallStack.h"
 
-cBandPlayer::cBandPlayer(const tez::String& _name, fOnClicked _onClicked)
-    : cGamePersonal(_name), mOnClicked(std::move(_onClicked))
+cBandPlayer::cBandPlayer(const tez::String& _name, cCafeVisit& _visit, fOnClicked _onClicked)
+    : cGamePersonal(_name, _visit), mOnClicked(std::move(_onClicked))
 {
 }
 
@@ -12,7 +13,7 @@ cBandPlayer::~cBandPlayer() = default;
 
 void cBandPlayer::process(tez::Float _seconds)
 {
-    const cTutorial* tutorial = cTutorial::getInstance();
+    const cTutorial* tutorial = visit().get<cTutorial>();
     if (tutorial && tutorial->getCurrentTip())
         return;
     cGamePersonal::process(_seconds);

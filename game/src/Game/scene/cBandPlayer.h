@@ -16,7 +16,7 @@ public:
     typedef std::function<void(cBandPlayer&)> fOnClicked;
 
     // Led by the one _onClicked tells (empty: by nobody).
-    cBandPlayer(const tez::String& _name, fOnClicked _onClicked);
+    cBandPlayer(const tez::String& _name, cCafeVisit& _visit, fOnClicked _onClicked);
 
     // Nothing at all while a tutorial tip is up (not even its animation);
     // otherwise the staff member's frame.

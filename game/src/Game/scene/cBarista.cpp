@@ -1,5 +1,6 @@
 #include "Game/scene/cBarista.h"
 
+#include "Game/cCafeVisit.h"
 #include "Game/cPersonalTaskManager.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameOrder.h"
@@ -10,7 +11,7 @@
 #include "Game/scene/logic/serviceStaffSteps.h"
 #include "utils/tezCallStack.h"
 
-cBarista::cBarista(const tez::String& _name) : cGamePersonal(_name), mMachine(this)
+cBarista::cBarista(const tez::String& _name, cCafeVisit& _visit) : cGamePersonal(_name, _visit), mMachine(this)
 {
     setDraggable(true);
 }
@@ -128,7 +129,7 @@ tez::Bool cBarista::takeClient()
 
 void cBarista::takeDeviceToRun()
 {
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     cGameDevice* device = cafe ? cafe->findDeviceToRun() : nullptr;
     if (!device || *device->getUserFlag())
         return;

@@ -13,7 +13,7 @@ class cBarista : public cGamePersonal
 {
 public:
     // Draggable by the player, its machine empty.
-    explicit cBarista(const tez::String& _name);
+    explicit cBarista(const tez::String& _name, cCafeVisit& _visit);
 
     void process(tez::Float _seconds) override;
     // The coefficients of its salary step (bare while the café is arranged

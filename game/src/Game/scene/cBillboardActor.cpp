@@ -1,5 +1,6 @@
 #include "cBillboardActor.h"
 
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/iCafe.h"
 #include "scene/sceneScene.h"
@@ -11,7 +12,7 @@
 
 using namespace tez;
 
-cBillboardActor::cBillboardActor(const String& _name) : cGameActor(_name)
+cBillboardActor::cBillboardActor(const String& _name, cCafeVisit& _visit) : cGameActor(_name, _visit)
 {
 }
 
@@ -59,8 +60,9 @@ void cBillboardActor::loadXML(iXml* _xml, const String& _material, Int _queueOff
 void cBillboardActor::faceCamera()
 {
     cScene* scene = getScene();
-    if (!scene && iCafe::getInstance())
-        scene = iCafe::getInstance()->getScene();
+    const iCafe* cafe = visit().get<iCafe>();
+    if (!scene && cafe)
+        scene = cafe->getScene();
     if (!scene || !scene->hasActor("Camera"))
         return;
     setOrientation(scene->getActor("Camera")->getOrientation());

@@ -18,7 +18,7 @@ public:
     // The render queue group of a billboard with queue offset 0.
     static constexpr tez::Int BASE_RENDER_QUEUE = 51;
 
-    explicit cBillboardActor(const tez::String& _name);
+    explicit cBillboardActor(const tez::String& _name, cCafeVisit& _visit);
 
     // The café actor's, cascading always (the caller's _cascade is not
     // used); the billboard is shown or hidden with the actor.

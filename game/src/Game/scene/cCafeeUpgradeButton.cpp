@@ -10,6 +10,7 @@
 #include "Data/sCafeLevelInfo.h"
 #include "Data/sCellPoint.h"
 #include "Effects/cArrowEffect.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cCafeRegime.h"
 #include "Game/iCafeHud.h"
 #include "Game/iQuestEvents.h"
@@ -31,6 +32,7 @@
 #include <OgreSubEntity.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -40,13 +42,43 @@ namespace
         static cCafeeUpgradeButton::fOnBought handler;
         return handler;
     }
+
+    // A view of a spot's (its buy button, its question) that knows the visit
+    // the spot was made in, for the static callbacks it runs.
+    template <typename tView>
+    class tVisitView : public tView
+    {
+    public:
+        template <typename... tArgs>
+        explicit tVisitView(cCafeVisit& _visit, tArgs&&... _args) : tView(std::forward<tArgs>(_args)...), mVisit(_visit)
+        {
+        }
+
+        cCafeVisit& getVisit() const { return mVisit; }
+
+    protected:
+        ~tVisitView() override = default;
+
+    private:
+        cCafeVisit& mVisit;
+    };
+    typedef tVisitView<cExperienceDependentButton> cBuyButton;
+    typedef tVisitView<cGamePanelYesNo> cQuestion;
+
+    // The visit _view (a spot's tView) knows; null for another view.
+    template <typename tView>
+    cCafeVisit* visitOf(tez::cView* _view)
+    {
+        const tVisitView<tView>* known = dynamic_cast<const tVisitView<tView>*>(_view);
+        return known ? &known->getVisit() : nullptr;
+    }
 }
 
 const char* const cCafeeUpgradeButton::kQuestionLayout = "game/ui/expandyesno.xml";
 const char* const cCafeeUpgradeButton::kBuySound = "buy_extension";
 const char* const cCafeeUpgradeButton::kExpandEvent = "expand_territory";
 
-cCafeeUpgradeButton::cCafeeUpgradeButton(const tez::String& _name) : cGameActor(_name)
+cCafeeUpgradeButton::cCafeeUpgradeButton(const tez::String& _name, cCafeVisit& _visit) : cGameActor(_name, _visit)
 {
 }
 
@@ -68,19 +100,17 @@ tez::UInt cCafeeUpgradeButton::getType() const
     return TYPE_UPGRADE_BUTTON;
 }
 
-const sCafeLevelInfo* cCafeeUpgradeButton::nextExpansion()
+const sCafeLevelInfo* cCafeeUpgradeButton::nextExpansion(const iCafe* _cafe, const cGameDb* _db)
 {
-    const iCafe* cafe = iCafe::getInstance();
-    const cGameDb* db = cGameDb::getInstance();
-    const sCafeLevelInfo* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
-    if (!db || !current || current->mId < 0)
+    const sCafeLevelInfo* current = _cafe ? _cafe->getCurrentCafeLevelInfo() : nullptr;
+    if (!_db || !current || current->mId < 0)
         return nullptr;
-    return db->getCafeLevelInfo(tez::UInt(current->mId + 1));
+    return _db->getCafeLevelInfo(tez::UInt(current->mId + 1));
 }
 
 cGameDevice* cCafeeUpgradeButton::placeDevice(tez::iXml& _element)
 {
-    iCafe* cafe = iCafe::getInstance();
+    iCafe* cafe = visit().get<iCafe>();
     if (!cafe)
         return nullptr;
     tez::String id;
@@ -133,12 +163,13 @@ void cCafeeUpgradeButton::loadXML(tez::iXml* _xml)
         }
         if (_xml->getChild("BuyButton", child))
         {
-            mBuyButton = new cExperienceDependentButton(nullptr);
+            mBuyButton = new cBuyButton(visit(), nullptr);
             mBuyButton->loadXML(child);
             mBuyButtonOffset = mBuyButton->getPosition();
             mBuyButton->setOnClick(&cCafeeUpgradeButton::onBuyPressed);
-            mBuyButton->onLockedClick = [](tez::cView*) {
-                if (iCafeViews* views = iCafeViews::getInstance())
+            mBuyButton->onLockedClick = [](tez::cView* _sender) {
+                const cCafeVisit* visit = visitOf<cExperienceDependentButton>(_sender);
+                if (iCafeViews* views = visit ? visit->get<iCafeViews>() : nullptr)
                     views->pulsePlayerLevel();
             };
         }
@@ -154,7 +185,7 @@ void cCafeeUpgradeButton::loadXML(tez::iXml* _xml)
                 effect->loadXML(entry);
             }
         }
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
         if (const tez::cScene* scene = cafe ? cafe->getScene() : nullptr)
         {
             const auto camera = scene->getActors().find("Camera");
@@ -175,7 +206,8 @@ void cCafeeUpgradeButton::update()
     {
         if (!mPrice)
             return;
-        const sCafeLevelInfo* next = nextExpansion();
+        const iCafe* cafe = visit().get<iCafe>();
+        const sCafeLevelInfo* next = nextExpansion(cafe, visit().get<cGameDb>());
         if (!next)
         {
             mPrice->hide();
@@ -190,7 +222,6 @@ void cCafeeUpgradeButton::update()
         }
         mPrice->setString(std::to_string(next->mPrice));
         mPrice->setGray(next->mPrice > playerProgress::getMoney());
-        const iCafe* cafe = iCafe::getInstance();
         const tez::Bool closed = cafe && cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED;
         for (tez::cView* view : {static_cast<tez::cView*>(mPrice), static_cast<tez::cView*>(mBuyButton)})
         {
@@ -241,11 +272,14 @@ void cCafeeUpgradeButton::mousePressed(const OIS::MouseEvent& /*_event*/, OIS::M
 {
 }
 
-void cCafeeUpgradeButton::onBuyPressed(tez::cView* /*_sender*/)
+void cCafeeUpgradeButton::onBuyPressed(tez::cView* _sender)
 {
     try
     {
-        const iCafe* cafe = iCafe::getInstance();
+        cCafeVisit* visit = visitOf<cExperienceDependentButton>(_sender);
+        if (!visit)
+            return;
+        const iCafe* cafe = visit->get<iCafe>();
         const iCafeHud* hud = cafe ? cafe->getHud() : nullptr;
         if (hud && hud->isMouseOn())
             return;
@@ -254,16 +288,16 @@ void cCafeeUpgradeButton::onBuyPressed(tez::cView* /*_sender*/)
         if (cafe && cafe->windows().isOpen(iCafeWindows::eWindow::DeviceShop))
             return;
         cArrowEffect::removeAllArrows();
-        const sCafeLevelInfo* next = nextExpansion();
+        const sCafeLevelInfo* next = nextExpansion(cafe, visit->get<cGameDb>());
         if (!next || next->mLevel > playerProgress::getLevel())
             return;
-        cGamePanelYesNo* panel = new cGamePanelYesNo(kQuestionLayout);
+        cGamePanelYesNo* panel = new cQuestion(*visit, kQuestionLayout);
         panel->hide();
         panel->onYes = &cCafeeUpgradeButton::onSelectYes;
         panel->onNo = &cCafeeUpgradeButton::onSelectNo;
         panel->setTextValue(next->mPrice);
         panel->showAnimated(true);
-        if (iPanelHost* host = iPanelHost::getInstance())
+        if (iPanelHost* host = visit->get<iPanelHost>())
         {
             host->disableInterface();
             host->setSceneEnabled(false, nullptr);
@@ -292,9 +326,12 @@ void cCafeeUpgradeButton::onSelectYes(cGamePanelYesNo* _panel)
 {
     try
     {
+        const cCafeVisit* visit = visitOf<cGamePanelYesNo>(_panel);
         tez::discard(_panel);
+        if (!visit)
+            return;
         // The money or the level may have changed while the question was up.
-        const sCafeLevelInfo* next = nextExpansion();
+        const sCafeLevelInfo* next = nextExpansion(visit->get<iCafe>(), visit->get<cGameDb>());
         if (!next)
             return;
         if (next->mLevel > playerProgress::getLevel() || next->mPrice > playerProgress::getMoney())
@@ -305,7 +342,7 @@ void cCafeeUpgradeButton::onSelectYes(cGamePanelYesNo* _panel)
                               " and " + std::to_string(playerProgress::getMoney()));
             return;
         }
-        playDbSound(kBuySound);
+        playDbSound(visit->get<tez::iSoundManager>(), visit->get<cGameDb>(), kBuySound);
         if (boughtHandler())
             boughtHandler()();
     }
@@ -334,15 +371,15 @@ void cCafeeUpgradeButton::hideThrashObject()
         }
         // The effects end themselves; this button goes with the next step.
         mEffects.clear();
-        const sCafeLevelInfo* next = nextExpansion();
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = visit().get<iCafe>();
+        const sCafeLevelInfo* next = nextExpansion(cafe, visit().get<cGameDb>());
         if (!next || !cafe)
             return;
         const tez::Int price = next->mPrice;
         cafe->setExpansion(next->mId, false);
         if (iCafeHud* hud = cafe->getHud())
             hud->addMoney(-price);
-        iQuestEvents::report(kExpandEvent, next, 0);
+        iQuestEvents::report(visit().get<iQuestEvents>(), kExpandEvent, next, 0);
     }
     catch (...)
     {

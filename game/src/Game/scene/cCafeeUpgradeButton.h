@@ -23,9 +23,11 @@
 #include <vector>
 
 class cExperienceDependentButton;
+class cGameDb;
 class cGameDevice;
 class cGamePanelYesNo;
 class cGamePrice;
+class iCafe;
 struct sCafeLevelInfo;
 
 namespace tez
@@ -43,7 +45,7 @@ public:
     static const char* const kBuySound;
     static const char* const kExpandEvent;
 
-    explicit cCafeeUpgradeButton(const tez::String& _name);
+    explicit cCafeeUpgradeButton(const tez::String& _name, cCafeVisit& _visit);
 
     tez::UInt getType() const override;
     // The actor's XML; then the thrash object (with a material of its own)
@@ -74,19 +76,22 @@ public:
     typedef std::function<void()> fOnBought;
     static void setOnBought(fOnBought _onBought);
 
-    // The buy button's click: unless the HUD's buttons or the device shop
-    // are in the way, the question for the next expansion's price, with the
-    // HUD and the scene stopped behind it.
+    // The buy button's click, _sender a spot's buy button (another sender
+    // does nothing): unless the HUD's buttons or the device shop are in the
+    // way, the question for the next expansion's price in the spot's visit,
+    // with the HUD and the scene stopped behind it. Below the button's level
+    // the click pulses the player's level on the visit's views instead.
     static void onBuyPressed(tez::cView* _sender);
-    // The question's answers. Yes buys the next expansion when the player
-    // still has its level and money (else a warning and nothing is bought):
+    // The answers to the question the buy button asked (another panel is
+    // only discarded). Yes buys the next expansion when the player still has
+    // its level and money (else a warning and nothing is bought):
     // "buy_extension" sounds and the spots' owner is told (its first spot
     // clears, the new ones stay hidden). No changes nothing.
     static void onSelectYes(cGamePanelYesNo* _panel);
     static void onSelectNo(cGamePanelYesNo* _panel);
-    // The expansion after the café's current one; null when the café is
-    // fully expanded or runs no more.
-    static const sCafeLevelInfo* nextExpansion();
+    // The expansion after _cafe's current one in _db; null when the café is
+    // fully expanded, or without a café or a database.
+    static const sCafeLevelInfo* nextExpansion(const iCafe* _cafe, const cGameDb* _db);
 
     cGamePrice* getPrice() const { return mPrice; }
     cExperienceDependentButton* getBuyButton() const { return mBuyButton; }
@@ -103,7 +108,7 @@ protected:
 private:
     // The device of the element's "id" on its cell, mounted, as the café's
     // companion actor; null without a café or for an Id the database lacks.
-    static cGameDevice* placeDevice(tez::iXml& _element);
+    cGameDevice* placeDevice(tez::iXml& _element);
     void giveThrashItsMaterial();
 
     cGamePrice* mPrice = nullptr;

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <string>
 
-cClock::cClock(const tez::String& _name) : cGameDevice(_name)
+cClock::cClock(const tez::String& _name, cCafeVisit& _visit) : cGameDevice(_name, _visit)
 {
 }
 

@@ -25,7 +25,7 @@ class cClock : public cGameDevice, public tez::cSingleton<cClock>
 {
 public:
     // Stopped, speed 0. A second clock raises "Object already exist."
-    explicit cClock(const tez::String& _name);
+    explicit cClock(const tez::String& _name, cCafeVisit& _visit);
 
     tez::Bool isRunning() const { return mIsRunning; }
     void setRunning(tez::Bool _running) { mIsRunning = _running; }

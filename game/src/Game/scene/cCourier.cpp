@@ -6,6 +6,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/iAwardCounter.h"
 #include "Game/iCafeHud.h"
@@ -27,7 +28,7 @@ namespace
     const tez::cVector2 kPaymentOffset(0.0f, -100.0f);
 }
 
-cCourier::cCourier(const tez::String& _name) : cGamePersonal(_name), mStateMachine(this)
+cCourier::cCourier(const tez::String& _name, cCafeVisit& _visit) : cGamePersonal(_name, _visit), mStateMachine(this)
 {
 }
 
@@ -46,7 +47,7 @@ void cCourier::loadXML(tez::iXml* _xml)
             gamedb::readRaw(*bag, "bag_mesh", mBagMesh);
             gamedb::readRaw(*bag, "bag_material", mBagMaterial);
         }
-        if (iCafeViews* views = iCafeViews::getInstance())
+        if (iCafeViews* views = visit().get<iCafeViews>())
             mDisplays = views->makeCourierDisplays(*this);
         cloneMaterials();
     }
@@ -60,12 +61,12 @@ void cCourier::process(tez::Float _seconds)
 {
     try
     {
-        const cTutorial* tutorial = cTutorial::getInstance();
+        const cTutorial* tutorial = visit().get<cTutorial>();
         if (tutorial && tutorial->getCurrentTip())
             return;
         mStateMachine.update(_seconds);
         cGamePersonal::process(_seconds);
-        const tez::Int regime = personageStates::regime();
+        const tez::Int regime = personageStates::regime(visit());
         if (regime == cCafeRegime::REGIME_OPEN || regime == cCafeRegime::REGIME_DAY_END)
             checkJob();
     }
@@ -79,7 +80,7 @@ tez::Bool cCourier::checkJob()
 {
     try
     {
-        if (cCourierManager* manager = cCourierManager::getInstance())
+        if (cCourierManager* manager = visit().get<cCourierManager>())
         {
             if (manager->isOrderTaken())
                 return false;
@@ -94,7 +95,7 @@ tez::Bool cCourier::checkJob()
         const sPoleCell* home = getHomeCell();
         if (!mStateMachine.getCurrent() && home && getCellPos() != home)
         {
-            iCafe* cafe = iCafe::getInstance();
+            iCafe* cafe = visit().get<iCafe>();
             if (cafe && cafe->keepPersonalApart(this))
                 return true;
             if (mDisplays)
@@ -118,10 +119,10 @@ void cCourier::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _b
     try
     {
         cGamePersonal::mousePressed(_event, _button, _info);
-        const cCourierManager* manager = cCourierManager::getInstance();
+        const cCourierManager* manager = visit().get<cCourierManager>();
         if (manager && manager->getWaitTime() != 0.0f && mDisplays)
             mDisplays->reopenWishes();
-        if (iPlayerHand* hand = iPlayerHand::getInstance())
+        if (iPlayerHand* hand = visit().get<iPlayerHand>())
         {
             tez::Bool refused = false;
             hand->acquire(*this, refused);
@@ -142,7 +143,7 @@ void cCourier::goOut()
 void cCourier::onRemovedFromScene()
 {
     cGamePersonal::onRemovedFromScene();
-    const cCourierManager* manager = cCourierManager::getInstance();
+    const cCourierManager* manager = visit().get<cCourierManager>();
     const tez::Bool delivering = manager && manager->getDeliveryTime() != cCourierManager::kNoDelivery;
     mStateMachine.switchState(nullptr);
     if (manager && manager->isOrderTaken())
@@ -160,14 +161,14 @@ void cCourier::serialize(iArch& _arch)
     try
     {
         cGamePersonal::serialize(_arch);
-        cCourierManager* manager = cCourierManager::getInstance();
+        cCourierManager* manager = visit().get<cCourierManager>();
         float delivery = manager ? manager->getDeliveryTime() : cCourierManager::kNoDelivery;
         float price = mCurrentOrder ? float(uint32_t(mCurrentOrder->mPrice)) : 0.0f;
         _arch << delivery << price;
         if (!_arch.isReading() || _arch.hasFailed() || !manager || delivery == cCourierManager::kNoDelivery)
             return;
         // Only a courier at work delivers (a damaged save may say otherwise).
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
         if (!cafe || !getConfig() || !cafe->hasPersonal(getConfig()->mId))
             return;
         mLoadedOrder = std::make_unique<sPhoneOrder>();
@@ -191,6 +192,11 @@ void cCourier::serialize(iArch& _arch)
     {
         tez::rethrowTraced("cCourier::serialize");
     }
+}
+
+cPersonalTaskManager* cCourier::getStaffTasks() const
+{
+    return visit().get<cPersonalTaskManager>();
 }
 
 cTipBase* cCourier::getWishTip() const
@@ -243,7 +249,7 @@ void cCourier::finishOrder(tez::Bool _delivered)
 {
     mCurrentOrder = nullptr;
     mLoadedOrder.reset();
-    cCourierManager* manager = cCourierManager::getInstance();
+    cCourierManager* manager = visit().get<cCourierManager>();
     if (!manager)
         return;
     manager->setOrderTaken(false);
@@ -256,7 +262,7 @@ void cCourier::finishOrder(tez::Bool _delivered)
 const sPoleCell* cCourier::getHomeCell() const
 {
     const sPersonalConfig* config = getConfig();
-    return config ? personageStates::cellAt(sCellPoint{config->mPreferCellX, config->mPreferCellY}) : nullptr;
+    return config ? personageStates::cellAt(visit(), sCellPoint{config->mPreferCellX, config->mPreferCellY}) : nullptr;
 }
 
 void cCourier::payOrder()
@@ -265,15 +271,15 @@ void cCourier::payOrder()
     {
         const tez::Int price = mCurrentOrder ? tez::Int(mCurrentOrder->mPrice) : 0;
         tez::log::info(personageStates::who(*this) + " brings " + std::to_string(price) + " for the delivery");
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
         if (iCafeHud* hud = cafe ? cafe->getHud() : nullptr)
         {
             if (hasScreenPos())
                 hud->showPayment(*this, kPaymentOffset, price, 0);
             hud->addMoney(price);
         }
-        iAwardCounter::increment(iAwardCounter::AWARD_COURIER_DEPARTURES);
-        iQuestEvents::report("deliver_xxx", nullptr, 0);
+        iAwardCounter::increment(visit().get<iAwardCounter>(), iAwardCounter::AWARD_COURIER_DEPARTURES);
+        iQuestEvents::report(visit().get<iQuestEvents>(), "deliver_xxx", nullptr, 0);
     }
     catch (...)
     {

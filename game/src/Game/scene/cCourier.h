@@ -36,7 +36,7 @@ public:
     static constexpr tez::Float kDefaultWaitTime = 60.0f;
 
     // Its machine empty, no order.
-    explicit cCourier(const tez::String& _name);
+    explicit cCourier(const tez::String& _name, cCafeVisit& _visit);
 
     // The staff member's description, then the courier's (above); its wait
     // tip is made while the café's views run.
@@ -60,6 +60,8 @@ public:
     void serialize(iArch& _arch) override;
 
     // ---- Its customer face ---------------------------------------------
+    // Its visit's.
+    cPersonalTaskManager* getStaffTasks() const override;
     cTipBase* getWishTip() const override;
     tez::UInt getReceivedCount() const override { return 0; }
     // The number of recipes of its order; 0 without one.

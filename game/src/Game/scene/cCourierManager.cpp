@@ -2,6 +2,7 @@
 
 #include "Data/sPersonalConfig.h"
 #include "Data/sSalaryLevel.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/courierOrders.h"
@@ -17,18 +18,20 @@ namespace
         return _member && _member->getKind() == sPersonalConfig::KIND_COURIER;
     }
 
-    // The couriers at work, in the café's order.
-    std::vector<cGamePersonal*> couriersAtWork()
+    // The couriers at work in _cafe, in its order; none without a café.
+    std::vector<cGamePersonal*> couriersAtWork(const iCafe* _cafe)
     {
         std::vector<cGamePersonal*> found;
-        if (const iCafe* cafe = iCafe::getInstance())
-            std::copy_if(cafe->getPersonalOnScene().begin(), cafe->getPersonalOnScene().end(),
+        if (_cafe)
+            std::copy_if(_cafe->getPersonalOnScene().begin(), _cafe->getPersonalOnScene().end(),
                          std::back_inserter(found), isCourier);
         return found;
     }
 }
 
-cCourierManager::cCourierManager() = default;
+cCourierManager::cCourierManager(cCafeVisit& _visit) : mVisit(_visit)
+{
+}
 
 cCourierManager::~cCourierManager() = default;
 
@@ -55,19 +58,19 @@ void cCourierManager::setWaitTime(const tez::Float& _seconds)
 sCourierOrder cCourierManager::getCurrentOrder() const
 {
     sCourierOrder order;
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = mVisit.get<iCafe>();
     const iCourierOrders* phone =
         cafe ? dynamic_cast<const iCourierOrders*>(cafe->findDeviceByConfigName(courierOrders::kPhoneConfigName)) : nullptr;
     if (!phone)
         return order;
-    if (const sCourierOrder* entry = courierOrders::findEntry(phone->getOrdersByLevel()))
+    if (const sCourierOrder* entry = courierOrders::findEntry(*cafe, phone->getOrdersByLevel()))
         order = *entry;
     return order;
 }
 
 tez::Float cCourierManager::getOrderTime() const
 {
-    const std::vector<cGamePersonal*> found = couriersAtWork();
+    const std::vector<cGamePersonal*> found = couriersAtWork(mVisit.get<iCafe>());
     if (found.empty())
         return 0.0f;
     const cGamePersonal& courier = *found.back();
@@ -86,6 +89,6 @@ tez::Float cCourierManager::getOrderTime() const
 
 cGamePersonal* cCourierManager::findCourier() const
 {
-    const std::vector<cGamePersonal*> found = couriersAtWork();
+    const std::vector<cGamePersonal*> found = couriersAtWork(mVisit.get<iCafe>());
     return found.empty() ? nullptr : found.front();
 }

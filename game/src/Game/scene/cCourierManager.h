@@ -14,6 +14,7 @@
 #include "Game/scene/sCourierOrder.h"
 #include "utils/tezSingleton.h"
 
+class cCafeVisit;
 class cGamePersonal;
 struct sPhoneOrder;
 
@@ -25,8 +26,9 @@ public:
     // The delivery time while no delivery runs.
     static constexpr tez::Float kNoDelivery = -1.0f;
 
-    // No order taken or accepted, no delivery, no wait, no pause.
-    cCourierManager();
+    // No order taken or accepted, no delivery, no wait, no pause; it works
+    // with the café of _visit.
+    explicit cCourierManager(cCafeVisit& _visit);
     virtual ~cCourierManager();
 
     // Delivery time left while the courier is out; kNoDelivery when no
@@ -64,6 +66,7 @@ public:
     cGamePersonal* findCourier() const;
 
 private:
+    cCafeVisit& mVisit;
     tez::Bool mOrderTaken = false;
     sPhoneOrder* mAcceptedOrder = nullptr;
     tez::Float mDeliveryTime = kNoDelivery;

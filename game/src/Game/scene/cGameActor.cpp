@@ -4,6 +4,7 @@
 #include "core/tezProfile.h"
 #include "Data/iArch.h"
 #include "Effects/cArrowEffect.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cellArchive.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/clickMaskViews.h"
@@ -51,16 +52,16 @@ namespace
         _profile.setInt(_y, _cell->mRow);
     }
 
-    // The floor's cell named by the values, or null (no cell saved, or one
-    // outside the floor).
-    const sPoleCell* loadCell(cProfile& _profile, const String& _id, const String& _x, const String& _y)
+    // The cell of _pole (null: no floor) named by the values, or null (no
+    // cell saved, or one outside the floor).
+    const sPoleCell* loadCell(const cGamePole* _pole, cProfile& _profile, const String& _id, const String& _x,
+                              const String& _y)
     {
         if (_profile.getUInt(_id) != 1)
             return nullptr;
         const Int column = _profile.getInt(_x);
         const Int row = _profile.getInt(_y);
-        const cGamePole* pole = cGamePole::getInstance();
-        const sPoleCell* cell = pole ? pole->getCell(column, row) : nullptr;
+        const sPoleCell* cell = _pole ? _pole->getCell(column, row) : nullptr;
         if (!cell)
             log::warning("The profile's cell " + std::to_string(column) + ", " + std::to_string(row) +
                          " lies outside the café floor; the actor stands on no cell");
@@ -75,10 +76,11 @@ namespace
         return _bits.getHeight() == rows * kClickMaskViews ? kClickMaskViews : 1;
     }
 
-    // UI units per unit of a view LAYOUT_RESOLUTION high: the viewport's height in UI units over it.
-    Float layoutScale()
+    // UI units per unit of a view LAYOUT_RESOLUTION high: _host's viewport
+    // height in UI units over it.
+    Float layoutScale(const iSceneHost& _host)
     {
-        const Float viewHeight = iSceneHost::getInstance()->getViewportSize().y;
+        const Float viewHeight = _host.getViewportSize().y;
         const Float uiHeight =
             cInputManagerUI::screenToUI(cVector2(0, viewHeight)).y - cInputManagerUI::screenToUI(cVector2(0, 0)).y;
         return uiHeight / cScreenMapping::LAYOUT_RESOLUTION.y;
@@ -100,12 +102,12 @@ namespace
     }
 }
 
-cGameActor::cGameActor(const String& _name) : tStorage(_name)
+cGameActor::cGameActor(const String& _name, cCafeVisit& _visit) : tStorage(_name), mVisit(_visit)
 {
 }
 
 cGameActor::cGameActor(const cGameActor& _other)
-    : tStorage(_other), mHoverable(_other.mHoverable), mFootprint(_other.mFootprint)
+    : tStorage(_other), mVisit(_other.mVisit), mHoverable(_other.mHoverable), mFootprint(_other.mFootprint)
 {
 }
 
@@ -113,7 +115,7 @@ cGameActor::~cGameActor()
 {
     mIsTaskActive = false;
     hideTutorialArrow();
-    if (iTutorialGate* tutorial = iTutorialGate::getInstance())
+    if (iTutorialGate* tutorial = visit().get<iTutorialGate>())
         tutorial->forgetTarget(this);
     if (mMaterial)
         Ogre::MaterialManager::getSingleton().remove(mMaterial);
@@ -238,7 +240,7 @@ cVector2 cGameActor::worldToUI(const Vector3& _position) const
         OgreAssert(cameraActor && cameraActor->getCamera(), "camera != 0");
         const Ogre::Camera& camera = *cameraActor->getCamera();
         const Vector3 projected = camera.getProjectionMatrix() * camera.getViewMatrix() * _position;
-        const cVector2 viewport = iSceneHost::getInstance()->getViewportSize();
+        const cVector2 viewport = visit().get<iSceneHost>()->getViewportSize();
         const cVector2 screen((projected.x + 1) * 0.5f * viewport.x, (1 - projected.y) * 0.5f * viewport.y);
         return cInputManagerUI::screenToUI(screen);
     }
@@ -251,7 +253,7 @@ cVector2 cGameActor::worldToUI(const Vector3& _position) const
 Bool cGameActor::sightLine(const cVector2& _point, Ogre::Ray& _line) const
 {
     const cCameraActor* cameraActor = findCamera();
-    const cVector2 viewport = iSceneHost::getInstance()->getViewportSize();
+    const cVector2 viewport = visit().get<iSceneHost>()->getViewportSize();
     if (!cameraActor || !(viewport.x > 0 && viewport.y > 0))
         return false;
     const cVector2 screen = cInputManagerUI::uiToScreen(_point);
@@ -264,7 +266,7 @@ Float cGameActor::maskScale() const
     const cCameraActor* cameraActor = findCamera();
     if (!cameraActor)
         return 1;
-    const Float sizeScale = layoutScale();
+    const Float sizeScale = layoutScale(*visit().get<iSceneHost>());
     const Ogre::Camera& camera = *cameraActor->getCamera();
     const Vector3 eye = camera.getDerivedPosition();
     const Vector3 direction = camera.getDerivedDirection();
@@ -319,10 +321,11 @@ cVector2 cGameActor::pickingNearest(const sClickMask& _mask)
 
 sClickMaskViewPlace cGameActor::maskViewPlace() const
 {
-    const cVector2 viewSize = iSceneHost::getInstance()->getViewportSize();
+    const iSceneHost& host = *visit().get<iSceneHost>();
+    const cVector2 viewSize = host.getViewportSize();
     const cVector2 middle = cInputManagerUI::screenToUI(cVector2(viewSize.x * 0.5f, viewSize.y * 0.5f));
     const cVector2 screen = getScreenPos();
-    const Float scale = layoutScale();
+    const Float scale = layoutScale(host);
     if (!(scale > 0))
         return sClickMaskViewPlace();
     return clickMaskViewPlace(cVector2((screen.x - middle.x) / scale, (screen.y - middle.y) / scale));
@@ -337,7 +340,7 @@ cCameraActor* cGameActor::findCamera() const
     return camera && camera->getCamera() ? camera : nullptr;
 }
 
-void cGameActor::loadMask(iXml& _xml, sClickMask& _mask)
+void cGameActor::loadMask(iXml& _xml, sClickMask& _mask) const
 {
     const String& name = _xml.getAttribute("Mask");
     fromString(_mask.mOffset, _xml.getAttribute("MaskOffset"));
@@ -347,7 +350,7 @@ void cGameActor::loadMask(iXml& _xml, sClickMask& _mask)
     if (name.empty())
         _mask.mMask.reset();
     else if (!_mask.mMask || _mask.mMask->getName() != name)
-        _mask.mMask = iResourceManager::getInstance()->getMask(name);
+        _mask.mMask = visit().get<iResourceManager>()->getMask(name);
 }
 
 cGameActor* cGameActor::fromInstance(tStorage* _instance)
@@ -371,7 +374,7 @@ void cGameActor::setCell(const sPoleCell* _cell)
 
 void cGameActor::setCellPos(Int _column, Int _row)
 {
-    const cGamePole* pole = cGamePole::getInstance();
+    const cGamePole* pole = visit().get<cGamePole>();
     setCell(pole ? pole->getCell(_column, _row) : nullptr);
 }
 
@@ -393,7 +396,7 @@ Bool cGameActor::tickTaskTimer()
 {
     if (mLoopCount == 0)
         return false;
-    iTime* clock = iTime::getInstance();
+    iTime* clock = visit().get<iTime>();
     mTaskTimer += clock ? clock->getFrameTime() : 0.0f;
     return mTaskTime <= mTaskTimer;
 }
@@ -529,8 +532,9 @@ void cGameActor::serialize(iArch& _arch)
         Ogre::Quaternion orientation = getOrientation();
         String animation = getAnimationName();
 
-        serializeCell(_arch, cell);
-        serializeCell(_arch, target);
+        const cGamePole* pole = visit().get<cGamePole>();
+        serializeCell(_arch, cell, pole);
+        serializeCell(_arch, target, pole);
         _arch << taskName << active << taskTime << taskTimer << loopCount;
         _arch << position.x << position.y << position.z;
         _arch << orientation.x << orientation.y << orientation.z << orientation.w;
@@ -566,7 +570,7 @@ void cGameActor::saveToProfile(const String& _prefix)
 {
     try
     {
-        cProfile* profile = cProfile::getInstance();
+        cProfile* profile = visit().get<cProfile>();
         if (!profile)
             return;
         saveCell(*profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY", mCell);
@@ -596,11 +600,12 @@ void cGameActor::loadFromProfile(const String& _prefix)
 {
     try
     {
-        cProfile* profile = cProfile::getInstance();
+        cProfile* profile = visit().get<cProfile>();
         if (!profile)
             return;
-        mCell = loadCell(*profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY");
-        mTargetCell = loadCell(*profile, _prefix + ".toPosId", _prefix + ".toPosX", _prefix + ".toPosY");
+        const cGamePole* pole = visit().get<cGamePole>();
+        mCell = loadCell(pole, *profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY");
+        mTargetCell = loadCell(pole, *profile, _prefix + ".toPosId", _prefix + ".toPosX", _prefix + ".toPosY");
         restoreTask(profile->getString(_prefix + ".actorTask"));
         mIsTaskActive = profile->getBool(_prefix + ".isTaskActive");
         mTaskTime = profile->getFloat(_prefix + ".taskTime");
@@ -626,7 +631,7 @@ void cGameActor::loadFromProfile(const String& _prefix)
 void cGameActor::restoreTask(const String& _name)
 {
     sActorTask registered;
-    if (const iActorTasks* tasks = iActorTasks::getInstance())
+    if (const iActorTasks* tasks = visit().get<iActorTasks>())
         if (tasks->findTask(_name, registered))
         {
             mTask.mStart = registered.mStart;

@@ -36,6 +36,7 @@ namespace tez
 }
 
 class cArrowEffect;
+class cCafeVisit;
 class iArch;
 struct sPoleCell;
 
@@ -58,11 +59,16 @@ public:
         tez::Int mId = 0;
     };
 
-    // Not hoverable, click priority 0, the default click mask.
-    explicit cGameActor(const tez::String& _name);
-    // A copy of a prototype: the entity actor's copy, and the prototype's
-    // "Hoverable" and footprint; everything else starts as in a new actor.
+    // Not hoverable, click priority 0, the default click mask; made in
+    // _visit, which it asks for the parts of the café it works with.
+    explicit cGameActor(const tez::String& _name, cCafeVisit& _visit);
+    // A copy of a prototype: the entity actor's copy, made in the
+    // prototype's visit, and the prototype's "Hoverable" and footprint;
+    // everything else starts as in a new actor.
     cGameActor(const cGameActor& _other);
+
+    // The visit the actor was made in.
+    cCafeVisit& visit() const { return mVisit; }
 
     // TYPE_GAME_ACTOR.
     tez::UInt getType() const override;
@@ -115,7 +121,7 @@ public:
     // absent offset, size or id keeps its value. A "Mask" name other than the
     // held one fetches that mask resource, no name lets the held mask go. A
     // mask that cannot be loaded raises the resource system's error.
-    static void loadMask(tez::iXml& _xml, sClickMask& _mask);
+    void loadMask(tez::iXml& _xml, sClickMask& _mask) const;
     void setMask(const sClickMask& _mask) { mMask = _mask; }
     const sClickMask& getMask() const { return mMask; }
 
@@ -267,6 +273,8 @@ private:
     friend class cActorTaskManager;
 
     tez::cCameraActor* findCamera() const;
+
+    cCafeVisit& mVisit;
     // Where the actor stands on the grid of a generated click mask's views
     // (see hitTest).
     sClickMaskViewPlace maskViewPlace() const;

@@ -15,7 +15,7 @@ namespace
     }
 }
 
-cGameDecor::cGameDecor(const tez::String& _name) : cGameActor(_name)
+cGameDecor::cGameDecor(const tez::String& _name, cCafeVisit& _visit) : cGameActor(_name, _visit)
 {
 }
 

@@ -17,7 +17,7 @@ class cGameDecor : public cGameActor
 public:
     static constexpr tez::UInt TYPE_DECOR = 33;
 
-    explicit cGameDecor(const tez::String& _name);
+    explicit cGameDecor(const tez::String& _name, cCafeVisit& _visit);
     // The actor part and every decoration attribute; the copy's texture names
     // go on from the prototype's prefix and counter.
     cGameDecor(const cGameDecor& _other);

@@ -7,6 +7,7 @@
 #include "Data/sPoleCell.h"
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/iQuestEvents.h"
 #include "Game/sTut.h"
@@ -64,12 +65,13 @@ namespace
         }
     }
 
-    void playSound(const tez::String& _file)
+    // _file through _sound (null: no sound), when named.
+    void playSound(tez::iSoundManager* _sound, const tez::String& _file)
     {
         if (_file.empty())
             return;
-        if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
-            sound->playSound(_file);
+        if (_sound)
+            _sound->playSound(_file);
     }
 
     bool isTime(float _seconds)
@@ -78,7 +80,7 @@ namespace
     }
 }
 
-cGameDevice::cGameDevice(const tez::String& _name) : cGameDecor(_name)
+cGameDevice::cGameDevice(const tez::String& _name, cCafeVisit& _visit) : cGameDecor(_name, _visit)
 {
 }
 
@@ -136,7 +138,7 @@ void cGameDevice::setConfig(const sDeviceConfig* _config)
         mConfig = _config;
         mDisplays.reset();
         // The displays are views: without the café's views (a café run without its screens) there are none.
-        iCafeViews* views = iCafeViews::getInstance();
+        iCafeViews* views = visit().get<iCafeViews>();
         if (_config && _config->mLoadSpeed != 0.0f && views)
             mDisplays = views->makeDeviceDisplays(*this, _config->mLoadSpeed);
     }
@@ -192,7 +194,7 @@ void cGameDevice::loadXML(tez::iXml* _xml)
         }
 
         tez::iXml* tip = nullptr;
-        if (_xml->getChild("Tip", tip) && iCafeViews::getInstance())
+        if (_xml->getChild("Tip", tip) && visit().get<iCafeViews>())
         {
             mTip.reset(new cDeviceTip(*this));
             mTip->loadXML(tip);
@@ -381,7 +383,7 @@ void cGameDevice::startCooking(tez::UInt _portions)
         mCookOneTime = mConfig->mWorkSpeed / tez::Float(_portions);
         mCookOneTimer = mCookOneTime;
         mWorkAnimation->setPosition(0.0f);
-        playSound(mStartWorkingSound);
+        playSound(visit().get<tez::iSoundManager>(), mStartWorkingSound);
     }
     catch (...)
     {
@@ -399,7 +401,7 @@ void cGameDevice::finishCooking()
         mCookCount = 0;
         if (mWorkAnimation)
             mWorkAnimation->setPosition(0.0f);
-        playSound(mReadySound);
+        playSound(visit().get<tez::iSoundManager>(), mReadySound);
     }
     catch (...)
     {
@@ -409,7 +411,7 @@ void cGameDevice::finishCooking()
 
 const sRecipeConfig* cGameDevice::cookedRecipe() const
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = visit().get<cGameDb>();
     const sProductConfig* product = mConfig ? mConfig->mOutputs[0] : nullptr;
     if (!db || !product)
         return nullptr;
@@ -431,7 +433,7 @@ void cGameDevice::processCooking(tez::Float _seconds)
         --mCookCount;
         setReadyCount(0, mReadyCount[0] + 1, false);
         if (const sRecipeConfig* recipe = cookedRecipe())
-            iQuestEvents::report("make_drink_xxx", recipe, 0);
+            iQuestEvents::report(visit().get<iQuestEvents>(), "make_drink_xxx", recipe, 0);
     }
     if (mCookTime <= 0.0f)
     {
@@ -458,11 +460,12 @@ void cGameDevice::startLoading(tez::UInt _portions, tez::Int _output)
         // The sound goes by the kind of the first output's product, whichever output loads.
         const sProductConfig* product = mConfig->mOutputs[0];
         const tez::UInt kind = product ? product->mReceptType : 0;
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = visit().get<cGameDb>();
+        tez::iSoundManager* sound = visit().get<tez::iSoundManager>();
         if (kind == 1 || kind == 2)
-            playSound(db ? db->getSoundPath(kind == 1 ? "load_cake" : "load_icecream") : tez::String());
+            playSound(sound, db ? db->getSoundPath(kind == 1 ? "load_cake" : "load_icecream") : tez::String());
         else
-            playSound(mStartLoadingSound);
+            playSound(sound, mStartLoadingSound);
         mLoadingOutput = _output;
         if (mDisplays)
             mDisplays->startReload();
@@ -528,36 +531,30 @@ void cGameDevice::processLoading(tez::Float _seconds)
         mDisplays->showReload(mConfig->mLoadSpeed - mLoadTime);
 }
 
-const sTut& cGameDevice::tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id)
+sTut cGameDevice::tutorialTip(const char* _id) const
 {
-    const cGameDb* db = cGameDb::getInstance();
-    const sTutorialTip* record = db ? db->findTutorialItem(_id) : nullptr;
-    if (!_handle || _handle->mTip != record)
-        _handle = std::make_unique<sTut>(_id);
-    return *_handle;
+    return sTut(visit().get<cTutorial>(), _id);
 }
 
 void cGameDevice::offerTutorialPrompts()
 {
     if (!mConfig)
         return;
-    static std::unique_ptr<sTut> takeCup;
-    static std::unique_ptr<sTut> giveCruassan;
     // The new café's espresso machine or its twin.
     const tez::Bool espressoMachine = mConfig->mId == "espresso" || mConfig->mId == "espresso1";
     if (espressoMachine && mReadyCount[0] > 0)
-        tutorialTip(takeCup, "take_cup").showOnActor(this);
+        tutorialTip("take_cup").showOnActor(this);
     // The pastry case is taught once a guest wishes something it holds:
     // a pastry nobody wants would only be carried about.
     else if (mConfig->mId == "icecream_case1" && wishedOutput(false) >= 0)
-        tutorialTip(giveCruassan, "give_cruassan").showOnActor(this);
+        tutorialTip("give_cruassan").showOnActor(this);
 }
 
 void cGameDevice::process(tez::Float _seconds)
 {
     try
     {
-        const cTutorial* tutorial = cTutorial::getInstance();
+        const cTutorial* tutorial = visit().get<cTutorial>();
         // A pausing tip holds the animations and the editing; cooking and
         // loading go on.
         if (tutorial && tutorial->isPaused())
@@ -657,7 +654,7 @@ void cGameDevice::saveToProfile(const tez::String& _prefix)
 {
     try
     {
-        tez::cProfile* profile = tez::cProfile::getInstance();
+        tez::cProfile* profile = visit().get<tez::cProfile>();
         if (!profile)
             return;
         profile->setString(_prefix + ".config", getConfigId());
@@ -686,7 +683,7 @@ void cGameDevice::loadFromProfile(const tez::String& _prefix)
 {
     try
     {
-        tez::cProfile* profile = tez::cProfile::getInstance();
+        tez::cProfile* profile = visit().get<tez::cProfile>();
         if (!profile)
             return;
         sSavedState state;

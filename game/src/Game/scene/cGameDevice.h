@@ -68,7 +68,7 @@ public:
         tez::Bool occupied = false;
     };
 
-    explicit cGameDevice(const tez::String& _name);
+    explicit cGameDevice(const tez::String& _name, cCafeVisit& _visit);
     // Every field member by member; the copy is not mounted, has no
     // billboards, tip, marker or garbage of its own (they belong to the
     // device whose XML made them), no user flag, and is neither moved nor
@@ -437,11 +437,11 @@ protected:
     ~cGameDevice() override;
 
     // The café's regime; the initial one without a café.
-    static tez::Int cafeRegime();
+    tez::Int cafeRegime() const;
     // The café's HUD; null without a café or a HUD.
-    static iCafeHud* cafeHud();
+    iCafeHud* cafeHud() const;
     // The café's windows; null without a café.
-    static iCafeWindows* cafeWindows();
+    iCafeWindows* cafeWindows() const;
 
     // The tip hides at once.
     void disabled() override;
@@ -484,9 +484,8 @@ private:
     // The first output whose product a visitor still wishes (holding a
     // ready portion, with _ready); -1 for none.
     tez::Int wishedOutput(tez::Bool _ready) const;
-    // The handle of the tutorial tip _id, kept in _handle and made again
-    // when the game database no longer gives it the same record.
-    static const sTut& tutorialTip(std::unique_ptr<sTut>& _handle, const char* _id);
+    // The handle of the visit's tutorial tip _id.
+    sTut tutorialTip(const char* _id) const;
     // The tip, when shown, hides with its animation.
     void hideTip();
     // Whether something stands between the pointer and the device's tip.
@@ -532,15 +531,15 @@ private:
     // The placement grid's floor point under _mouse (window pixels),
     // relative to the grid's corner; (0, 0, 0) without a grid or where the
     // pointer misses the floor.
-    static tez::Vector3 floorPointUnder(const tez::cVector2& _mouse);
+    tez::Vector3 floorPointUnder(const tez::cVector2& _mouse) const;
     // The floor cell under the UI point _at, through the placement grid;
     // null without a grid or a floor, or off the grid.
-    static const sPoleCell* floorCellUnder(const tez::cVector2& _at);
+    const sPoleCell* floorCellUnder(const tez::cVector2& _at) const;
     // The floor cell with the placement grid's (and the floor's) number
     // _index; null for none.
-    static const sPoleCell* floorCellOf(tez::Int _index);
+    const sPoleCell* floorCellOf(tez::Int _index) const;
     // The pointer's position in window pixels; (0, 0) without a scene host.
-    static tez::cVector2 mousePosition();
+    tez::cVector2 mousePosition() const;
     // Undoes a mount around the cell the device stood on (the saved cell
     // while devices are moved), leaving the café's visitors alone: a device
     // going with the café's visit unmounts so. Nothing when not mounted.

@@ -5,6 +5,7 @@
 #include "Base/cGlobalShadow.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sPoleCell.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cCafeRegime.h"
 #include "Game/iCafeHud.h"
 #include "Game/iQuestEvents.h"
@@ -57,9 +58,9 @@ namespace
     }
 }
 
-tez::cVector2 cGameDevice::mousePosition()
+tez::cVector2 cGameDevice::mousePosition() const
 {
-    const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+    const tez::iSceneHost* host = visit().get<tez::iSceneHost>();
     return host ? host->getMousePosition() : tez::cVector2(0, 0);
 }
 
@@ -122,7 +123,7 @@ void cGameDevice::setMoving(Bool _moving)
             }
             mIsDragging = false;
             mIsPressed = false;
-            if (const cGrid* grid = cGrid::getInstance())
+            if (const cGrid* grid = visit().get<cGrid>())
                 grid->collectPlaces(mPlaces);
             return;
         }
@@ -130,7 +131,7 @@ void cGameDevice::setMoving(Bool _moving)
             windows->letGo(iCafeWindows::eWindow::PutDevice);
         if (cafeRegime() != cCafeRegime::REGIME_MOVING)
             setHoverable(mSavedHoverable);
-        if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
+        if (cGlobalShadow* shadow = visit().get<cGlobalShadow>())
             shadow->hide();
     }
     catch (...)
@@ -177,25 +178,25 @@ void cGameDevice::processDrag()
     showPutDevicePanel();
 }
 
-tez::Vector3 cGameDevice::floorPointUnder(const tez::cVector2& _mouse)
+tez::Vector3 cGameDevice::floorPointUnder(const tez::cVector2& _mouse) const
 {
-    const cGrid* grid = cGrid::getInstance();
+    const cGrid* grid = visit().get<cGrid>();
     Int cell = -1;
     return grid ? grid->screenToFloor(_mouse, cell) : tez::Vector3::ZERO;
 }
 
-const sPoleCell* cGameDevice::floorCellOf(Int _index)
+const sPoleCell* cGameDevice::floorCellOf(Int _index) const
 {
-    const cGrid* grid = cGrid::getInstance();
-    const cGamePole* pole = cGamePole::getInstance();
+    const cGrid* grid = visit().get<cGrid>();
+    const cGamePole* pole = visit().get<cGamePole>();
     if (!grid || !pole || _index < 0)
         return nullptr;
     return pole->getCell(_index % grid->getCellCountX(), _index / grid->getCellCountX());
 }
 
-const sPoleCell* cGameDevice::floorCellUnder(const tez::cVector2& _at)
+const sPoleCell* cGameDevice::floorCellUnder(const tez::cVector2& _at) const
 {
-    const cGrid* grid = cGrid::getInstance();
+    const cGrid* grid = visit().get<cGrid>();
     Int cell = -1;
     if (grid)
         grid->screenToFloor(tez::cInputManagerUI::uiToScreen(_at), cell);
@@ -205,11 +206,11 @@ const sPoleCell* cGameDevice::floorCellUnder(const tez::cVector2& _at)
 Bool cGameDevice::dragTo(const tez::cVector2& _mouse)
 {
     if (cafeRegime() == cCafeRegime::REGIME_MOVING)
-        iQuestEvents::report("move_device", nullptr, 0);
+        iQuestEvents::report(visit().get<iQuestEvents>(), "move_device", nullptr, 0);
     const tez::Vector3 point = floorPointUnder(_mouse);
     if (!mPlaces.empty())
     {
-        const cGamePole* pole = cGamePole::getInstance();
+        const cGamePole* pole = visit().get<cGamePole>();
         const Float stick = pole ? pole->getMaxStickDistance() : 0.0f;
         Float best = stick * stick;
         const sGridPlace* chosen = nullptr;
@@ -245,7 +246,7 @@ void cGameDevice::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonI
         cGameDecor::mouseReleased(_event, _button, _info);
         if (mIsMoving && mIsDragging)
         {
-            const cGamePole* pole = cGamePole::getInstance();
+            const cGamePole* pole = visit().get<cGamePole>();
             const sPoleCell* cell = pole ? pole->getCellByPos(getOffsetFromStart()) : nullptr;
             if (!cell)
                 cell = mPressCell;
@@ -265,8 +266,7 @@ void cGameDevice::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonI
 void cGameDevice::showPutDevicePanel()
 {
     placePanel(cafeWindows(), iCafeWindows::eWindow::PutDevice, *this);
-    static std::unique_ptr<sTut> buyElement;
-    tutorialTip(buyElement, "buy_element").showOnActor(this);
+    tutorialTip("buy_element").showOnActor(this);
 }
 
 void cGameDevice::showApplyStylePanel()
@@ -276,7 +276,7 @@ void cGameDevice::showApplyStylePanel()
 
 void cGameDevice::placeUpgradePanel(const cGameDevice& _device)
 {
-    placePanel(cafeWindows(), iCafeWindows::eWindow::UpgradeDevice, _device);
+    placePanel(_device.cafeWindows(), iCafeWindows::eWindow::UpgradeDevice, _device);
 }
 
 void cGameDevice::setUpgrading(Bool _preview, const tez::String& _configId)
@@ -295,7 +295,7 @@ void cGameDevice::setUpgrading(Bool _preview, const tez::String& _configId)
         }
         openPanel(windows, iCafeWindows::eWindow::UpgradeDevice, *this);
         setVisible(false, true);
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = visit().get<iCafe>();
         const sPoleCell* cell = getCellPos();
         if (cafe && cell)
         {

@@ -4,6 +4,7 @@
 #include "Base/cClipPicture.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sProductConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cTutorial.h"
 #include "Game/iCafeHud.h"
@@ -30,18 +31,18 @@ using tez::UInt;
 
 namespace
 {
-    // The waiter's serving-table list is shown under the pointer.
-    bool isTableListUnderPointer()
+    // The waiter's serving-table list _list (null: none) is shown under the
+    // pointer.
+    bool isTableListUnderPointer(const iServingTableList* _list)
     {
-        const iServingTableList* list = iServingTableList::getInstance();
-        return list && list->isShown() && list->isUnderCursor();
+        return _list && _list->isShown() && _list->isUnderCursor();
     }
 
     // The tutorial's current tip is _id's.
-    bool isCurrentTip(const cTutorial& _tutorial, const char* _id)
+    bool isCurrentTip(cTutorial& _tutorial, const char* _id)
     {
         const sTutorialTip* current = _tutorial.getCurrentTip();
-        return current && current == sTut(_id).mTip;
+        return current && current == sTut(&_tutorial, _id).mTip;
     }
 
     // One click a tutorial tip lets through: the device's configuration Id
@@ -70,20 +71,20 @@ namespace
                                                {"espresso1", "take_cup", false},
                                                {"icecream_case1", "give_cruassan", false}};
 
-    // Whether one of _clicks lets the device _configId's click through; a
-    // passing click finishes its tip when it says so.
+    // Whether one of _clicks lets the device _configId's click through
+    // _tutorial (null: none, nothing passes); a passing click finishes its
+    // tip when it says so.
     template <size_t N>
-    bool passes(const sTaughtClick (&_clicks)[N], const tez::String& _configId)
+    bool passes(cTutorial* _tutorial, const sTaughtClick (&_clicks)[N], const tez::String& _configId)
     {
-        cTutorial* tutorial = cTutorial::getInstance();
-        if (!tutorial)
+        if (!_tutorial)
             return false;
         for (const sTaughtClick& click : _clicks)
         {
-            if (_configId != click.configId || !isCurrentTip(*tutorial, click.tip))
+            if (_configId != click.configId || !isCurrentTip(*_tutorial, click.tip))
                 continue;
             if (click.finishes)
-                tutorial->finishStep(sTut(click.tip).mTip);
+                _tutorial->finishStep(sTut(_tutorial, click.tip).mTip);
             return true;
         }
         return false;
@@ -96,30 +97,30 @@ namespace
         return _configId == "espresso" || _configId == "espresso1";
     }
 
-    // The tip _id ends when it is the current one: what it asked has been done.
-    void finishTaughtStep(const char* _id)
+    // The tip _id of _tutorial (null: none) ends when it is the current one:
+    // what it asked has been done.
+    void finishTaughtStep(cTutorial* _tutorial, const char* _id)
     {
-        if (cTutorial* tutorial = cTutorial::getInstance())
-            if (isCurrentTip(*tutorial, _id))
-                tutorial->finishStep(sTut(_id).mTip);
+        if (_tutorial && isCurrentTip(*_tutorial, _id))
+            _tutorial->finishStep(sTut(_tutorial, _id).mTip);
     }
 }
 
-iCafeHud* cGameDevice::cafeHud()
+iCafeHud* cGameDevice::cafeHud() const
 {
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     return cafe ? cafe->getHud() : nullptr;
 }
 
-iCafeWindows* cGameDevice::cafeWindows()
+iCafeWindows* cGameDevice::cafeWindows() const
 {
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     return cafe ? &cafe->windows() : nullptr;
 }
 
-Int cGameDevice::cafeRegime()
+Int cGameDevice::cafeRegime() const
 {
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     return cafe ? cafe->getRegime().get() : Int(cCafeRegime::REGIME_INITIAL);
 }
 
@@ -137,11 +138,11 @@ void cGameDevice::hovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info)
 
 Bool cGameDevice::isTipBlocked() const
 {
-    const cTutorial* tutorial = cTutorial::getInstance();
+    const cTutorial* tutorial = visit().get<cTutorial>();
     if (tutorial && tutorial->getCurrentTip())
         return true;
     const iCafeHud* hud = cafeHud();
-    if ((hud && hud->isMouseOn()) || isTableListUnderPointer())
+    if ((hud && hud->isMouseOn()) || isTableListUnderPointer(visit().get<iServingTableList>()))
         return true;
     const iCafeWindows* windows = cafeWindows();
     return windows && windows->isPointerOver(iCafeWindows::eWindow::DeviceShop);
@@ -271,12 +272,13 @@ void cGameDevice::disabled()
 
 Bool cGameDevice::passesTutorialPause() const
 {
-    return passes(kPauseClicks, getConfigId());
+    return passes(visit().get<cTutorial>(), kPauseClicks, getConfigId());
 }
 
 Bool cGameDevice::passesServingGate() const
 {
-    return sTut("give_task").isDone() || passes(kServingGateClicks, getConfigId());
+    cTutorial* tutorial = visit().get<cTutorial>();
+    return sTut(tutorial, "give_task").isDone() || passes(tutorial, kServingGateClicks, getConfigId());
 }
 
 void cGameDevice::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _button, tez::sPickInfo& _info)
@@ -286,9 +288,10 @@ void cGameDevice::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID
         cGameDecor::mousePressed(_event, _button, _info);
         iCafeHud* hud = cafeHud();
         const Int regime = cafeRegime();
-        if ((hud && hud->isMouseOn()) || regime == cCafeRegime::REGIME_CLOSED || isTableListUnderPointer())
+        if ((hud && hud->isMouseOn()) || regime == cCafeRegime::REGIME_CLOSED ||
+            isTableListUnderPointer(visit().get<iServingTableList>()))
             return;
-        const cTutorial* tutorial = cTutorial::getInstance();
+        const cTutorial* tutorial = visit().get<cTutorial>();
         if (tutorial && tutorial->isPaused() && !passesTutorialPause())
             return;
         if (regime == cCafeRegime::REGIME_MOVING && hud && hud->getMovingActor() != this)
@@ -365,7 +368,7 @@ void cGameDevice::serveClick(Int _output)
                        " at the player's click, at " + describeCell());
         startCooking(mConfig->mOutputCount);
         if (isTeachingMachine(getConfigId()))
-            finishTaughtStep("click_cofem");
+            finishTaughtStep(visit().get<cTutorial>(), "click_cofem");
     }
     else if (usesLoading())
         loadAtPlayersClick(_output);
@@ -392,7 +395,7 @@ Int cGameDevice::takeableOutput() const
 
 void cGameDevice::takeIntoHand(Int _output)
 {
-    cGameHand* hand = cGameHand::getInstance();
+    cGameHand* hand = visit().get<cGameHand>();
     const sProductConfig* product = outputProduct(_output);
     if (!hand || !product || !hand->canAddProduct(*product))
         return;
@@ -401,14 +404,14 @@ void cGameDevice::takeIntoHand(Int _output)
     tez::log::info("Device '" + getConfigId() + "' gives '" + product->mId + "' into the player's hand, " +
                    std::to_string(getReadyCount(_output)) + " left");
     if (isTeachingMachine(getConfigId()))
-        finishTaughtStep("take_cup");
+        finishTaughtStep(visit().get<cTutorial>(), "take_cup");
     if (getConfigId() == "icecream_case1")
-        finishTaughtStep("give_cruassan");
+        finishTaughtStep(visit().get<cTutorial>(), "give_cruassan");
 }
 
 void cGameDevice::supplyIntoHand(Int _output)
 {
-    cGameHand* hand = cGameHand::getInstance();
+    cGameHand* hand = visit().get<cGameHand>();
     const sProductConfig* product = outputProduct(_output);
     if (!hand || !product)
         return;
@@ -423,7 +426,7 @@ void cGameDevice::supplyIntoHand(Int _output)
 
 void cGameDevice::onGarbageClicked()
 {
-    finishTaughtStep("click_garbage");
+    finishTaughtStep(visit().get<cTutorial>(), "click_garbage");
 }
 
 void cGameDevice::showComponentBonus()

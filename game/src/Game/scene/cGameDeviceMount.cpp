@@ -2,6 +2,7 @@
 #include "Game/scene/cGameDevice.h"
 
 #include "Data/sDeviceConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cCafeRegime.h"
 #include "Game/scene/cBillboardAnimation.h"
 #include "Game/scene/cGamePersonal.h"
@@ -42,18 +43,16 @@ namespace
         return _role != 0 && (_role & (_role - 1)) == 0 && (_role & _roles) != 0;
     }
 
-    // The café's regime is the one in which devices are moved.
-    bool cafeIsMovingDevices()
+    // The café _cafe (null: none) is in the regime in which devices are moved.
+    bool cafeIsMovingDevices(const iCafe* _cafe)
     {
-        const iCafe* cafe = iCafe::getInstance();
-        return cafe && cafe->getRegime().get() == cCafeRegime::REGIME_MOVING;
+        return _cafe && _cafe->getRegime().get() == cCafeRegime::REGIME_MOVING;
     }
 
-    // The café is not open: devices may be moved or placed.
-    bool cafeIsArranging()
+    // The café _cafe (null: none) is not open: devices may be moved or placed.
+    bool cafeIsArranging(const iCafe* _cafe)
     {
-        const iCafe* cafe = iCafe::getInstance();
-        return cafe && cafe->getRegime().get() != cCafeRegime::REGIME_OPEN;
+        return _cafe && _cafe->getRegime().get() != cCafeRegime::REGIME_OPEN;
     }
 
     // Float text with six significant digits, as the log shows wait-point cells.
@@ -99,12 +98,12 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
         resetFreePoints();
         // Without the floor (gone before its last devices) there is nothing
         // to block or take.
-        const sPoleCell* base = cGamePole::getInstance() ? getCellPos() : nullptr;
+        const sPoleCell* base = visit().get<cGamePole>() ? getCellPos() : nullptr;
         if (!base)
             return false;
         mountCells(*base, true);
         takeHostPoint(base, hostRoleOf(mConfig));
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = visit().get<iCafe>();
         return cafe && cafe->checkRecipes(_notify);
     }
     catch (...)
@@ -123,9 +122,9 @@ void cGameDevice::unmount()
     // stood on (when it was saved): its own cell has followed the mouse.
     // Without the floor (gone before its last devices) its cells, and the
     // points it owns, are gone: nothing is left to open or free.
-    const sPoleCell* base = !cGamePole::getInstance()                ? nullptr
-                            : cafeIsMovingDevices() && mSavedCell ? mSavedCell
-                                                                  : getCellPos();
+    const sPoleCell* base = !visit().get<cGamePole>()                               ? nullptr
+                            : cafeIsMovingDevices(visit().get<iCafe>()) && mSavedCell ? mSavedCell
+                                                                                      : getCellPos();
     if (base)
     {
         mountCells(*base, false);
@@ -145,7 +144,7 @@ void cGameDevice::resetFreePoints()
 
 void cGameDevice::declineSeatedVisitors() const
 {
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     if (!cafe)
         return;
     // A visitor declines with its group: the members seated here too are
@@ -161,8 +160,8 @@ void cGameDevice::declineSeatedVisitors() const
 
 void cGameDevice::mountCells(const sPoleCell& _base, Bool _activate)
 {
-    cGamePole* pole = cGamePole::getInstance();
-    iDevicePoints* points = iDevicePoints::getInstance();
+    cGamePole* pole = visit().get<cGamePole>();
+    iDevicePoints* points = visit().get<iDevicePoints>();
     const sGeometry& footprint = getFootprint();
     for (size_t number = 0; number < footprint.cells.size(); ++number)
     {
@@ -229,7 +228,7 @@ void cGameDevice::createGarbage(UInt _index, const tez::Vector3& _offset)
         return;
     }
     const tez::String name = tez::nameGenerator(tez::NG_GENERIC).generate();
-    cGarbage* pile = new cGarbage(name);
+    cGarbage* pile = new cGarbage(name, visit());
     try
     {
         pile->loadXML(description->getXml(), Int(_index));
@@ -238,7 +237,7 @@ void cGameDevice::createGarbage(UInt _index, const tez::Vector3& _offset)
     }
     catch (...)
     {
-        tez::cActorManager::getInstance()->destroyActor(pile);
+        visit().get<tez::cActorManager>()->destroyActor(pile);
         throw;
     }
     // A click on the pile must reach the pile, not the device under it.
@@ -255,14 +254,14 @@ void cGameDevice::createGarbage(UInt _index, const tez::Vector3& _offset)
 
 tez::cScene* cGameDevice::cafeScene() const
 {
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     tez::cScene* scene = cafe ? cafe->getScene() : nullptr;
     return scene ? scene : getScene();
 }
 
 void cGameDevice::destroyGarbage()
 {
-    tez::cActorManager* actors = tez::cActorManager::getInstance();
+    tez::cActorManager* actors = visit().get<tez::cActorManager>();
     for (const auto& entry : mGarbage)
     {
         cGarbage* pile = entry.second;
@@ -275,7 +274,7 @@ void cGameDevice::destroyGarbage()
 
 void cGameDevice::takeHostPoint(const sPoleCell* _cell, UInt _role)
 {
-    iDevicePoints* points = iDevicePoints::getInstance();
+    iDevicePoints* points = visit().get<iDevicePoints>();
     if (!points || !_cell || _role == 0)
         return;
     sActionPoint* point = points->findMountPoint(_cell->getPoint(), _role, false);
@@ -292,7 +291,7 @@ void cGameDevice::freeHostPoint(const sPoleCell* _cell, UInt _role)
 {
     sActionPoint* point = mHostPoint;
     mHostPoint = nullptr;
-    iDevicePoints* points = iDevicePoints::getInstance();
+    iDevicePoints* points = visit().get<iDevicePoints>();
     // A decoration that took no point gives none back.
     if (!point || !points || !_cell || _role == 0)
         return;
@@ -339,7 +338,7 @@ void cGameDevice::setCellPos(Int _column, Int _row)
     tez::cScene* scene = cafeScene();
     if (mBillboard && scene && scene->hasActor("Camera"))
         setOrientation(scene->getActor("Camera")->getOrientation());
-    if (cafeIsArranging())
+    if (cafeIsArranging(visit().get<iCafe>()))
         paintLocalMountArea();
     if (mCompanion)
         mCompanion->setCellPos(_column, _row);
@@ -380,7 +379,7 @@ const sPoleCell* cGameDevice::getWaitingPointByIndex()
     const Float y = Float(cell->mRow) - point.offset.y;
     const Int column = Int(std::trunc(x));
     const Int row = Int(std::trunc(y));
-    const cGamePole* pole = cGamePole::getInstance();
+    const cGamePole* pole = visit().get<cGamePole>();
     const sPoleCell* waiting = pole ? pole->getCell(column, row) : nullptr;
     if (!waiting)
     {
@@ -458,8 +457,8 @@ void cGameDevice::removeVisitorsFromDevice()
 {
     try
     {
-        iCafe* cafe = iCafe::getInstance();
-        const iDevicePoints* points = iDevicePoints::getInstance();
+        iCafe* cafe = visit().get<iCafe>();
+        const iDevicePoints* points = visit().get<iDevicePoints>();
         if (!cafe || !points)
             return;
         for (const sActionPoint& point : points->getActionPoints())

@@ -5,6 +5,7 @@
 #include "Data/cGameDb.h"
 #include "Data/sCafeLevelInfo.h"
 #include "Data/sDeviceConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/sGeometry.h"
@@ -28,12 +29,12 @@ namespace
     const Color kFootprintColour(0.0f, 1.0f, 0.6f, 0.3f);
     const Color kFootprintNoPlaceColour(0.0f, 0.2f, 0.6f, 0.3f);
 
-    // The café's current expansion; null without a café or database, or for
-    // an index outside the database's list.
-    const sCafeLevelInfo* currentExpansion()
+    // The current expansion of the visit's café; null without a café or
+    // database, or for an index outside the database's list.
+    const sCafeLevelInfo* currentExpansion(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = iCafe::getInstance();
-        const cGameDb* db = cGameDb::getInstance();
+        const iCafe* cafe = _visit.get<iCafe>();
+        const cGameDb* db = _visit.get<cGameDb>();
         if (!cafe || !db || cafe->getExpansion() < 0)
             return nullptr;
         return db->getCafeLevelInfo(UInt(cafe->getExpansion()));
@@ -105,12 +106,12 @@ void cGameDevice::paintLocalMountArea()
 {
     try
     {
-        cGrid* grid = cGrid::getInstance();
+        cGrid* grid = visit().get<cGrid>();
         const sPoleCell* cell = getCellPos();
         if (mLocalMountArea.empty() || !grid || !cell)
             return;
         grid->setAllCells(cGrid::kNoPlace);
-        for (const sCellPoint& place : collectMountArea(currentExpansion()))
+        for (const sCellPoint& place : collectMountArea(currentExpansion(visit())))
             grid->setCell(gridIndex(*grid, place), cGrid::kFree);
         for (const sCellPoint& blocked : mBlockedMountCells)
             grid->setCell(gridIndex(*grid, blocked), cGrid::kTaken);
@@ -158,7 +159,7 @@ void cGameDevice::collectBlockedMountCells()
 {
     try
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
         if (cafe && mConfig)
             for (const cGameDevice* other : cafe->getDevices())
                 if (other && other != this && other->mConfig && related(*mConfig, *other->mConfig))
@@ -183,11 +184,11 @@ Bool cGameDevice::findMountPlace()
     {
         if (mLocalMountArea.empty())
             return true;
-        const cGrid* grid = cGrid::getInstance();
-        const cGamePole* floor = cGamePole::getInstance();
+        const cGrid* grid = visit().get<cGrid>();
+        const cGamePole* floor = visit().get<cGamePole>();
         if (!grid || !floor)
             return false;
-        for (const sCellPoint& place : collectMountArea(currentExpansion()))
+        for (const sCellPoint& place : collectMountArea(currentExpansion(visit())))
         {
             const sPoleCell* cell = floor->getCell(place.mX, place.mY);
             if (!cell || cell->mState != sPoleCell::STATE_FREE)
@@ -213,7 +214,7 @@ void cGameDevice::paintFootprint()
 {
     try
     {
-        cGrid* grid = cGrid::getInstance();
+        cGrid* grid = visit().get<cGrid>();
         const sPoleCell* cell = getCellPos();
         if (!grid || !cell)
             return;

@@ -2,6 +2,7 @@
 #include "Game/scene/cGameDevice.h"
 
 #include "Data/sRecipeConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
 
@@ -18,7 +19,7 @@ tez::Int cGameDevice::wishedOutput(tez::Bool _ready) const
 tez::Bool cGameDevice::isWishedInCafe(tez::Int _output) const
 {
     const sProductConfig* product = outputProduct(_output);
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     if (!product || !cafe)
         return false;
     std::vector<const sRecipeConfig*> wishes;

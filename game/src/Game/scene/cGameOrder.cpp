@@ -6,6 +6,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/sTut.h"
 #include "Game/scene/cBillboardActor.h"
 #include "Game/scene/cBillboardAnimation.h"
@@ -62,7 +63,7 @@ namespace
     // The café's scene, or _order's own while there is no café.
     tez::cScene* cafeScene(const cGameOrder& _order)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _order.visit().get<iCafe>();
         tez::cScene* scene = cafe ? cafe->getScene() : nullptr;
         scene = scene ? scene : _order.getScene();
         OgreAssert(scene, "an order needs the café's scene for its companions");
@@ -72,17 +73,18 @@ namespace
     // Seconds before an order spoils from which the tutorial warns of it.
     const Float kSpoilWarningSeconds = 10;
 
-    // An order about to spoil while the café is open (or finishing its day)
-    // points the tutorial's "bad_drinks" tip at the serving table.
-    void warnOfSpoilingOrder(Float _secondsLeft)
+    // An order about to spoil while the café of _visit (none: nothing) is
+    // open (or finishing its day) points the tutorial's "bad_drinks" tip at
+    // the serving table.
+    void warnOfSpoilingOrder(const cCafeVisit& _visit, Float _secondsLeft)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _visit.get<iCafe>();
         if (_secondsLeft >= kSpoilWarningSeconds || !cafe)
             return;
         const Int regime = cafe->getRegime().get();
         if (regime != cCafeRegime::REGIME_OPEN && regime != cCafeRegime::REGIME_DAY_END)
             return;
-        const sTut badDrinks("bad_drinks");
+        const sTut badDrinks(_visit.get<cTutorial>(), "bad_drinks");
         if (!badDrinks.canShow())
             return;
         for (cGameDevice* device : cafe->getDevices())
@@ -93,12 +95,12 @@ namespace
             }
     }
 
-    // Queues _actor for destruction unless it has gone or is queued.
-    void release(cGameActor* _actor)
+    // _actors (null: none, nothing is queued) queue _actor for destruction
+    // unless it has gone or is queued.
+    void release(tez::cActorManager* _actors, cGameActor* _actor)
     {
-        tez::cActorManager* actors = tez::cActorManager::getInstance();
-        if (actors && _actor && cGameActor::isLive(_actor) && !_actor->isPendingDestroy())
-            actors->destroyActor(_actor);
+        if (_actors && _actor && cGameActor::isLive(_actor) && !_actor->isPendingDestroy())
+            _actors->destroyActor(_actor);
     }
 
     // A record's name, or empty for none.
@@ -122,19 +124,20 @@ namespace
     }
 }
 
-cGameOrder::cGameOrder(const String& _name) : cGameActor(_name)
+cGameOrder::cGameOrder(const String& _name, cCafeVisit& _visit) : cGameActor(_name, _visit)
 {
 }
 
 cGameOrder::~cGameOrder()
 {
     mDieAnimation.reset();
-    release(mGarbage);
-    release(mSmell);
+    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    release(actors, mGarbage);
+    release(actors, mSmell);
     if (mPlate && isLive(mPlate))
-        release(mPlate->getRecipe());
-    release(mPlate);
-    release(mProgress);
+        release(actors, mPlate->getRecipe());
+    release(actors, mPlate);
+    release(actors, mProgress);
 }
 
 UInt cGameOrder::getType() const
@@ -182,7 +185,7 @@ void cGameOrder::createGarbage()
     tez::XmlResourcePtr file;
     tez::iXml* xml = rootOf(kGarbageFile, file);
     const String name = tez::nameGenerator(tez::NG_GENERIC).generate();
-    mGarbage = new cGarbage(name);
+    mGarbage = new cGarbage(name, visit());
     mGarbage->loadXML(xml, 0);
     mGarbage->setActorName(name);
     cafeScene(*this)->addActor(mGarbage);
@@ -205,7 +208,7 @@ void cGameOrder::createSmell()
 {
     tez::XmlResourcePtr file;
     tez::iXml* xml = rootOf(kSmellFile, file);
-    mSmell = new cBillboardActor(tez::nameGenerator(tez::NG_SMELL).generate());
+    mSmell = new cBillboardActor(tez::nameGenerator(tez::NG_SMELL).generate(), visit());
     // In the scene first, so that it turns to the scene's camera.
     cafeScene(*this)->addActor(mSmell);
     mSmell->loadXML(xml, kSmellMaterial, kCompanionQueueOffset);
@@ -216,7 +219,7 @@ void cGameOrder::createProgress()
 {
     tez::XmlResourcePtr file;
     tez::iXml* xml = rootOf(kProgressFile, file);
-    mProgress = new cOrderProgress(tez::nameGenerator(tez::NG_PROGRESS).generate());
+    mProgress = new cOrderProgress(tez::nameGenerator(tez::NG_PROGRESS).generate(), visit());
     cafeScene(*this)->addActor(mProgress);
     mProgress->loadXML(xml, kCompanionQueueOffset);
     mProgress->setVisible(false, false);
@@ -224,7 +227,7 @@ void cGameOrder::createProgress()
 
 void cGameOrder::createPlate()
 {
-    const cOrderModels* models = cOrderModels::getInstance();
+    const cOrderModels* models = visit().get<cOrderModels>();
     OgreAssert(models, "the order models are not loaded");
     if (!mRecipe)
     {
@@ -236,7 +239,7 @@ void cGameOrder::createPlate()
         return;
     tez::XmlResourcePtr file;
     tez::iXml* xml = rootOf(kPlateFile, file);
-    mPlate = new cOrderPlate(tez::nameGenerator(tez::NG_PLATE).generate());
+    mPlate = new cOrderPlate(tez::nameGenerator(tez::NG_PLATE).generate(), visit());
     // The plate puts its recipe icon into its own scene.
     cafeScene(*this)->addActor(mPlate);
     mPlate->loadXML(xml, kPlateMaterial, recipeMaterial, kCompanionQueueOffset);
@@ -260,7 +263,7 @@ void cGameOrder::process(Float _seconds)
         if (mElapsed >= mDeathTime)
             die();
         else
-            warnOfSpoilingOrder(mDeathTime - mElapsed);
+            warnOfSpoilingOrder(visit(), mDeathTime - mElapsed);
     }
     catch (...)
     {
@@ -276,7 +279,7 @@ void cGameOrder::die()
         mDieAnimation->setVisible(true);
     mSmell->setVisible(false, false);
     showGarbage();
-    tez::iSoundManager* sound = tez::iSoundManager::getInstance();
+    tez::iSoundManager* sound = visit().get<tez::iSoundManager>();
     if (sound && !mDeathSound.empty())
         sound->playSound(mDeathSound);
 }
@@ -326,20 +329,22 @@ void cGameOrder::showSmell()
 
 void cGameOrder::dropPlate()
 {
+    tez::cActorManager* actors = visit().get<tez::cActorManager>();
     if (mPlate)
-        release(mPlate->getRecipe());
-    release(mPlate);
+        release(actors, mPlate->getRecipe());
+    release(actors, mPlate);
     mPlate = nullptr;
 }
 
 void cGameOrder::remove()
 {
+    tez::cActorManager* actors = visit().get<tez::cActorManager>();
     if (mPlate)
-        release(mPlate->getRecipe());
-    release(mPlate);
-    release(mSmell);
-    release(mProgress);
-    release(this);
+        release(actors, mPlate->getRecipe());
+    release(actors, mPlate);
+    release(actors, mSmell);
+    release(actors, mProgress);
+    release(actors, this);
 }
 
 void cGameOrder::serialize(iArch& _arch)
@@ -362,7 +367,7 @@ void cGameOrder::serialize(iArch& _arch)
         return _arch.fail("an order's clock is damaged");
     if (mActive && mDead)
         return _arch.fail("an order is both ageing and dead");
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = visit().get<cGameDb>();
     OgreAssert(db, "an order is read without the game database");
     const auto findRecipe = [db](const String& _id) { return db->findRecipe(_id); };
     const auto findProduct = [db](const String& _id) { return db->findProduct(_id); };
@@ -388,7 +393,7 @@ void cGameOrder::restoreWaiter(cGamePersonal* _waiter)
 
 void cGameOrder::loadModel()
 {
-    const cOrderModels* models = cOrderModels::getInstance();
+    const cOrderModels* models = visit().get<cOrderModels>();
     OgreAssert(models, "the order models are not loaded");
     String key = cOrderModels::kUncookedKey;
     if (mReady && mRecipe && mRecipe->mMainProduct)

@@ -54,7 +54,7 @@ public:
     static constexpr tez::UInt kComponentCount = 3;
 
     // A unique name (the serving table takes "table_order" + a number).
-    explicit cGameOrder(const tez::String& _name);
+    explicit cGameOrder(const tez::String& _name, cCafeVisit& _visit);
 
     tez::UInt getType() const override;
     // The café actor's XML, "DeathTime" and "DeathSound", the die animation

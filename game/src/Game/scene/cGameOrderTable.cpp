@@ -6,6 +6,7 @@
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/playDbSound.h"
 #include "Game/sTut.h"
@@ -45,12 +46,12 @@ namespace
     // count, two flags, the waiter, two flags, two times and the slot.
     const UInt kOrderRecordBytes = 5 * 4 + 4 + 1 + 1 + 4 + 1 + 1 + 4 + 4 + 4;
 
-    // Queues _order for destruction unless it has gone or is queued already.
-    void destroy(cGameOrder* _order)
+    // _actors (null: none, nothing is queued) queue _order for destruction
+    // unless it has gone or is queued already.
+    void destroy(tez::cActorManager* _actors, cGameOrder* _order)
     {
-        tez::cActorManager* actors = tez::cActorManager::getInstance();
-        if (actors && cGameActor::isLive(_order) && !_order->isPendingDestroy())
-            actors->destroyActor(_order);
+        if (_actors && cGameActor::isLive(_order) && !_order->isPendingDestroy())
+            _actors->destroyActor(_order);
     }
 
     // While devices are moved, placed, sold or stored, the table is handled
@@ -72,7 +73,7 @@ namespace
     }
 }
 
-cGameOrderTable::cGameOrderTable(const String& _name) : cGameDevice(_name), cInstanceHolder<cGameOrderTable>(this)
+cGameOrderTable::cGameOrderTable(const String& _name, cCafeVisit& _visit) : cGameDevice(_name, _visit), cInstanceHolder<cGameOrderTable>(this)
 {
 }
 
@@ -80,10 +81,11 @@ cGameOrderTable::~cGameOrderTable()
 {
     // The list stands beside the table a player last clicked or that was
     // loaded last; it must not point at a table that is gone.
-    if (iServingTableList* list = iServingTableList::getInstance())
+    if (iServingTableList* list = visit().get<iServingTableList>())
         list->anchorAt(nullptr);
+    tez::cActorManager* actors = visit().get<tez::cActorManager>();
     for (cGameOrder* order : mOrders)
-        destroy(order);
+        destroy(actors, order);
     mOrders.clear();
     mPlaceOffsets.clear();
 }
@@ -136,7 +138,7 @@ void cGameOrderTable::loadXML(tez::iXml* _xml)
             tez::log::warning("the serving table '" + _xml->getDocumentName() + "' has " +
                               std::to_string(mPlaceOffsets.size()) + " places in its \"OffsetList\" for \"OutputCount\" " +
                               std::to_string(outputs) + ": it holds no more orders than it has places");
-        if (iServingTableList* list = iServingTableList::getInstance())
+        if (iServingTableList* list = visit().get<iServingTableList>())
             list->anchorAt(this);
     }
     catch (...)
@@ -165,18 +167,18 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
         cGameActor::mousePressed(_event, _button, _info);
         if (regime == cCafeRegime::REGIME_CLOSED)
             return;
-        const sTut badDrinks(kTutorialTip);
-        cTutorial* tutorial = cTutorial::getInstance();
+        cTutorial* tutorial = visit().get<cTutorial>();
+        const sTut badDrinks(tutorial, kTutorialTip);
         const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
         if (current && current != badDrinks.mTip)
             return;
         if (tutorial)
             tutorial->finishStep(badDrinks.mTip);
-        iServingTableList* list = iServingTableList::getInstance();
+        iServingTableList* list = visit().get<iServingTableList>();
         const iCafeWindows* windows = cafeWindows();
         if ((list && list->isShown()) || (windows && windows->isOpen(iCafeWindows::eWindow::DeviceShop)))
             return;
-        iTableHandOver* hand = iTableHandOver::getInstance();
+        iTableHandOver* hand = visit().get<iTableHandOver>();
         if (hand && hand->handOver(*this))
             return;
         // The list is made on its first opening.
@@ -222,6 +224,8 @@ void cGameOrderTable::serialize(iArch& _arch)
     if (!_arch.checkCount(count, kOrderRecordBytes))
         return;
     tOrderList read;
+    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    const auto destroyOne = [actors](cGameOrder* _order) { destroy(actors, _order); };
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         cGameOrder* order = createOrder("cGameOrderTable::serialize add ");
@@ -235,7 +239,7 @@ void cGameOrderTable::serialize(iArch& _arch)
         }
         catch (...)
         {
-            std::for_each(read.begin(), read.end(), destroy);
+            std::for_each(read.begin(), read.end(), destroyOne);
             throw;
         }
         const String fault = _arch.hasFailed() ? String() : checkSavedSlot(order->getSlot(), read);
@@ -244,7 +248,7 @@ void cGameOrderTable::serialize(iArch& _arch)
     }
     if (_arch.hasFailed())
     {
-        std::for_each(read.begin(), read.end(), destroy);
+        std::for_each(read.begin(), read.end(), destroyOne);
         return;
     }
     // An order whose recipe and product the database no longer has is
@@ -256,7 +260,7 @@ void cGameOrderTable::serialize(iArch& _arch)
             continue;
         tez::log::warning("the saved order '" + order->getName() + "' on place " + std::to_string(order->getSlot()) +
                           " of the serving table is of nothing the game knows: it is left out");
-        destroy(order);
+        destroyOne(order);
     }
     read.erase(std::remove_if(read.begin(), read.end(), unknown), read.end());
     for (cGameOrder* order : read)
@@ -329,7 +333,7 @@ Int cGameOrderTable::addOrder(cGamePersonal* _dealer, const sRecipeConfig* _reci
         order->setReady(_ready);
         order->setActive(_ready);
         mOrders.push_back(order);
-        playDbSound(kPutSound);
+        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kPutSound);
         return place;
     }
     catch (...)
@@ -366,7 +370,7 @@ Int cGameOrderTable::addOrder(const sProductConfig* _mainProduct, const sProduct
         order->setWaiter(nullptr);
         order->setVisitor(nullptr);
         mOrders.push_back(order);
-        playDbSound(kPutSound);
+        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kPutSound);
         return place;
     }
     catch (...)
@@ -399,7 +403,7 @@ void cGameOrderTable::setOrderReady(Int _place)
         order->setWaiter(old->getWaiter());
         order->setVisitor(old->getVisitor());
         order->setActive(true);
-        playDbSound(kPutSound);
+        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kPutSound);
         mOrders.push_back(order);
     }
     catch (...)
@@ -519,9 +523,9 @@ void cGameOrderTable::placeOrders(cGameOrderTable& _other)
 
 cGameOrder* cGameOrderTable::createOrder(const char* _signature)
 {
-    cGameOrder* order = new cGameOrder(tez::nameGenerator(tez::NG_TABLE_ORDER).generate());
+    cGameOrder* order = new cGameOrder(tez::nameGenerator(tez::NG_TABLE_ORDER).generate(), visit());
     tez::log::info(String(_signature) + order->getName());
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     tez::cScene* scene = cafe && cafe->getScene() ? cafe->getScene() : getScene();
     OgreAssert(scene, "a serving table's orders need the café's scene");
     scene->addActor(order);
@@ -530,12 +534,13 @@ cGameOrder* cGameOrderTable::createOrder(const char* _signature)
 
 Bool cGameOrderTable::showOrder(cGameOrder& _order, const String& _key, UInt _place)
 {
-    const cOrderModels* models = cOrderModels::getInstance();
+    const cOrderModels* models = visit().get<cOrderModels>();
     const String model = models ? models->getModel(_key) : String();
+    tez::cActorManager* actors = visit().get<tez::cActorManager>();
     if (model.empty())
     {
         tez::log::error("the serving table '" + getName() + "' has no order model for '" + _key + "'");
-        destroy(&_order);
+        destroy(actors, &_order);
         return false;
     }
     try
@@ -547,7 +552,7 @@ Bool cGameOrderTable::showOrder(cGameOrder& _order, const String& _key, UInt _pl
     }
     catch (...)
     {
-        destroy(&_order);
+        destroy(actors, &_order);
         throw;
     }
     standOnPlace(_order, _place);

@@ -43,7 +43,7 @@ public:
 
     typedef std::vector<cGameOrder*> tOrderList;
 
-    explicit cGameOrderTable(const tez::String& _name);
+    explicit cGameOrderTable(const tez::String& _name, cCafeVisit& _visit);
 
     // The current serving table (see above), or null when there is none.
     static cGameOrderTable* getCurrent();

@@ -1,6 +1,7 @@
 #include "Game/scene/cGamePersonage.h"
 
 #include "Data/iArch.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iCafeViews.h"
@@ -59,7 +60,8 @@ namespace
 
 tez::UInt cGamePersonage::msInstanceCounter = 0;
 
-cGamePersonage::cGamePersonage(const tez::String& _name) : cGameActor(_name), mPersonageId(msInstanceCounter++)
+cGamePersonage::cGamePersonage(const tez::String& _name, cCafeVisit& _visit)
+    : cGameActor(_name, _visit), mMoveSpline(_visit), mPersonageId(msInstanceCounter++)
 {
 }
 
@@ -194,7 +196,7 @@ void cGamePersonage::startMove(cGameActor* _owner)
         walker.mMoveSpline.clearCurrentCell();
         if (walker.startWalk(walker.getTargetCell()) == PATH_NONE)
         {
-            iCafe* cafe = iCafe::getInstance();
+            iCafe* cafe = walker.visit().get<iCafe>();
             const sPoleCell* target = walker.getTargetCell();
             if (cafe && cafe->removeVisitorActor(&walker))
             {
@@ -219,7 +221,7 @@ tez::Bool cGamePersonage::processMove(cGameActor* _owner)
     cGamePersonage& walker = personageOf(_owner);
     if (walker.mPathFindResult == PATH_NONE || walker.mPathFindResult == PATH_SAME_CELL)
         return true;
-    tez::iTime* clock = tez::iTime::getInstance();
+    tez::iTime* clock = walker.visit().get<tez::iTime>();
     walker.stepWalk(clock ? clock->getFrameTime() : 0.0f);
     return walker.mMoveSpline.isEndReached();
 }
@@ -236,7 +238,7 @@ tez::Int cGamePersonage::startWalk(const sPoleCell* _target)
     try
     {
         tez::Float cost = 0;
-        cGamePole* pole = cGamePole::getInstance();
+        cGamePole* pole = visit().get<cGamePole>();
         cMoveSpline::tPath& path = mMoveSpline.getPath();
         path.clear();
         mPathFindResult = pole ? pole->findPath(getCellPos(), _target, path, cost) : PATH_NONE;
@@ -253,7 +255,7 @@ tez::Int cGamePersonage::startWalk(const sPoleCell* _target)
 void cGamePersonage::stepWalk(tez::Float _seconds)
 {
     mMoveSpline.update(_seconds);
-    const cGamePole* pole = cGamePole::getInstance();
+    const cGamePole* pole = visit().get<cGamePole>();
     const tez::cVector2& position = mMoveSpline.getPos();
     setPosition(tez::Vector3(position.x, pole ? pole->getFloorLevel() : 0.0f, position.y));
     setOrientation(Ogre::Quaternion(Ogre::Radian(-mMoveSpline.getAngle()), Ogre::Vector3::UNIT_Y));
@@ -306,7 +308,7 @@ void cGamePersonage::showTutorialArrow()
 {
     try
     {
-        if (iCafeViews* views = iCafeViews::getInstance())
+        if (iCafeViews* views = visit().get<iCafeViews>())
             views->showActorArrow(*this, kArrowFile);
     }
     catch (...)
@@ -349,7 +351,7 @@ void cGamePersonage::serialize(iArch& _arch)
 void cGamePersonage::saveToProfile(const tez::String& _prefix)
 {
     cGameActor::saveToProfile(_prefix);
-    tez::cProfile* profile = tez::cProfile::getInstance();
+    tez::cProfile* profile = visit().get<tez::cProfile>();
     if (!profile)
         return;
     profile->setUInt(_prefix + ".pathFindResult", tez::UInt(mPathFindResult));
@@ -363,7 +365,7 @@ void cGamePersonage::saveToProfile(const tez::String& _prefix)
 void cGamePersonage::loadFromProfile(const tez::String& _prefix)
 {
     cGameActor::loadFromProfile(_prefix);
-    tez::cProfile* profile = tez::cProfile::getInstance();
+    tez::cProfile* profile = visit().get<tez::cProfile>();
     if (!profile)
         return;
     const tez::UInt result = profile->getUInt(_prefix + ".pathFindResult");

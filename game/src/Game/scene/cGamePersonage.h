@@ -38,7 +38,7 @@ public:
 
     typedef std::vector<tez::String> tAnimationList;
 
-    explicit cGamePersonage(const tez::String& _name);
+    explicit cGamePersonage(const tez::String& _name, cCafeVisit& _visit);
     // The actor part, then every field of the personage; the copy takes the
     // next number.
     cGamePersonage(const cGamePersonage& _other);

@@ -4,6 +4,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/iCafe.h"
@@ -40,14 +41,14 @@ namespace
         tez::fromString(_value, _xml.getAttribute(_name));
     }
 
-    tez::Bool regimeIs(tez::Int _regime)
+    tez::Bool regimeIs(const cCafeVisit& _visit, tez::Int _regime)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _visit.get<iCafe>();
         return cafe && cafe->getRegime().get() == _regime;
     }
 }
 
-cGamePersonal::cGamePersonal(const tez::String& _name) : cGamePersonage(_name)
+cGamePersonal::cGamePersonal(const tez::String& _name, cCafeVisit& _visit) : cGamePersonage(_name, _visit)
 {
 }
 
@@ -90,7 +91,7 @@ void cGamePersonal::loadXML(tez::iXml* _xml)
                 mSalary = tez::Int(mConfig->mSalaryLevels.front().mSalary);
             mSalaryTimer = mConfig->mSalaryTime;
         }
-        if (iCafeViews* views = iCafeViews::getInstance())
+        if (iCafeViews* views = visit().get<iCafeViews>())
             mDisplays = views->makeStaffDisplays(*this);
         tez::iXml* instrument = nullptr;
         if (_xml->getChild("Instrument", instrument))
@@ -153,7 +154,7 @@ void cGamePersonal::process(tez::Float _seconds)
 {
     try
     {
-        const cTutorial* tutorial = cTutorial::getInstance();
+        const cTutorial* tutorial = visit().get<cTutorial>();
         if (tutorial && tutorial->isPaused())
         {
             tez::cEntityActor::process(0.0f);
@@ -161,7 +162,7 @@ void cGamePersonal::process(tez::Float _seconds)
         }
         cGameActor::process(_seconds);
         processDrag();
-        if (regimeIs(cCafeRegime::REGIME_OPEN) || regimeIs(cCafeRegime::REGIME_DAY_END))
+        if (regimeIs(visit(), cCafeRegime::REGIME_OPEN) || regimeIs(visit(), cCafeRegime::REGIME_DAY_END))
             processSalary(_seconds);
     }
     catch (...)
@@ -174,8 +175,8 @@ void cGamePersonal::process(tez::Float _seconds)
 
 tez::Bool cGamePersonal::floorUnderPointer(tez::Vector3& _point) const
 {
-    const cGrid* grid = cGrid::getInstance();
-    const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+    const cGrid* grid = visit().get<cGrid>();
+    const tez::iSceneHost* host = visit().get<tez::iSceneHost>();
     if (!grid || !host)
         return false;
     tez::Int cell = -1;
@@ -187,7 +188,7 @@ void cGamePersonal::processDrag()
 {
     if (!mDragPending)
         return;
-    const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+    const tez::iSceneHost* host = visit().get<tez::iSceneHost>();
     if (!host)
         return;
     const tez::cVector2 pointer = host->getMousePosition();
@@ -206,7 +207,7 @@ void cGamePersonal::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButton
     try
     {
         cGameActor::mousePressed(_event, _button, _info);
-        const cTutorial* tutorial = cTutorial::getInstance();
+        const cTutorial* tutorial = visit().get<cTutorial>();
         if (tutorial && tutorial->isPaused())
             return;
         if (!mDraggable)
@@ -214,7 +215,7 @@ void cGamePersonal::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButton
             mHeld = true;
             return;
         }
-        const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+        const tez::iSceneHost* host = visit().get<tez::iSceneHost>();
         mPressPointer = host ? host->getMousePosition() : tez::cVector2(0, 0);
         mPressCell = getCellPos();
         mPressOffset = getOffsetFromStart();
@@ -242,7 +243,7 @@ void cGamePersonal::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButto
         {
             // A member is put down only on a free cell: dropped anywhere else
             // it goes back where the drag began.
-            const cGamePole* pole = cGamePole::getInstance();
+            const cGamePole* pole = visit().get<cGamePole>();
             const sPoleCell* under = pole ? pole->getCellByPos(getPosition()) : nullptr;
             const sPoleCell* cell = under && under->mState == sPoleCell::STATE_FREE ? under : mPressCell;
             if (cell)
@@ -266,7 +267,7 @@ void cGamePersonal::showFiredNotice()
 {
     if (!mDisplays)
         return;
-    if (iPanelHost* host = iPanelHost::getInstance())
+    if (iPanelHost* host = visit().get<iPanelHost>())
         host->setSceneEnabled(false, nullptr);
     mDisplays->showFiredNotice();
 }
@@ -332,17 +333,6 @@ void cGamePersonal::discardChangeBubble()
     mChangeBubble = false;
     mChangeBubbleDone = false;
     mChangeBubbleClosed = nullptr;
-}
-
-tez::Bool cGamePersonal::isAnyHovered()
-{
-    const iCafe* cafe = iCafe::getInstance();
-    if (!cafe)
-        return false;
-    for (const cGamePersonal* member : cafe->getPersonalOnScene())
-        if (member->isEnabled() && member->isHovered())
-            return true;
-    return false;
 }
 
 tez::Int cGamePersonal::getKind() const

@@ -67,7 +67,7 @@ public:
 
     // With the defaults of every field, on no cell: its description places
     // the node relative to the cell the café puts it on.
-    explicit cGamePersonal(const tez::String& _name);
+    explicit cGamePersonal(const tez::String& _name, cCafeVisit& _visit);
 
     tez::UInt getType() const override;
     // One frame: nothing but a still pose while the tutorial holds the
@@ -305,9 +305,6 @@ public:
     void showNeedMoneyTip();
     void hideNeedMoneyTip();
     tez::Bool isNeedMoneyTipShown() const;
-
-    // Whether the pointer is over a staff member on the café's scene.
-    static tez::Bool isAnyHovered();
 
 protected:
     // Discards the member's tips and change bubble.

@@ -6,6 +6,7 @@
 #include "Data/recipeAvailability.h"
 #include "Data/sDeviceConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameOrder.h"
@@ -21,10 +22,10 @@
 namespace
 {
     // The configurations of the café's mounted devices.
-    std::vector<const sDeviceConfig*> mountedDevices()
+    std::vector<const sDeviceConfig*> mountedDevices(const cCafeVisit& _visit)
     {
         std::vector<const sDeviceConfig*> mounted;
-        if (const iCafe* cafe = iCafe::getInstance())
+        if (const iCafe* cafe = _visit.get<iCafe>())
             for (const cGameDevice* device : cafe->getDevices())
                 if (device->getConfig() && device->isMounted())
                     mounted.push_back(device->getConfig());
@@ -57,7 +58,7 @@ void cGamePersonal::cancelJob()
         mCurrentWish = -1;
         mClientGroup.clear();
         // A point whose device has gone meanwhile has gone with it.
-        const cActionPointMap* points = cActionPointMap::getInstance();
+        const cActionPointMap* points = visit().get<cActionPointMap>();
         if (mCleanTarget && (!points || points->holdsPoint(mCleanTarget)))
             mCleanTarget->claimedForCleaning = false;
         mCleanTarget = nullptr;
@@ -140,10 +141,10 @@ const sRecipeConfig* cGamePersonal::changeWish(const sRecipeConfig* _wish)
 {
     try
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = visit().get<cGameDb>();
         if (!_wish || !db)
             return nullptr;
-        const std::vector<const sDeviceConfig*> mounted = mountedDevices();
+        const std::vector<const sDeviceConfig*> mounted = mountedDevices(visit());
         const sRecipeConfig* replacement = nullptr;
         for (const auto& entry : db->getRecipes())
         {
@@ -226,7 +227,7 @@ void cGamePersonal::placeAtEntrance()
     try
     {
         hideNeedMoneyTip();
-        if (const cGamePole* pole = cGamePole::getInstance())
+        if (const cGamePole* pole = visit().get<cGamePole>())
             setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
         setVisible(false, true);
         setEnabled(false, true);

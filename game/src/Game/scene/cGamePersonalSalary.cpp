@@ -9,6 +9,7 @@
 #include "Data/sPersonalLevelConfig.h"
 #include "Effects/cSalaryEffect.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/iCafeHud.h"
 #include "Game/playDbSound.h"
 #include "Game/scene/iCafe.h"
@@ -21,23 +22,23 @@
 namespace
 {
     // Speeds are bare while the café is arranged or its staff come back.
-    tez::Bool bareSpeeds()
+    tez::Bool bareSpeeds(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _visit.get<iCafe>();
         return !cafe || cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED || cafe->isPersonalAway();
     }
 }
 
 tez::Float cGamePersonal::getSpeed() const
 {
-    if (bareSpeeds() || !mLevel)
+    if (bareSpeeds(visit()) || !mLevel)
         return mSpeed;
     return mSpeed * mLevel->mSpeedCoef;
 }
 
 tez::Float cGamePersonal::getRotSpeed() const
 {
-    if (bareSpeeds() || !mLevel)
+    if (bareSpeeds(visit()) || !mLevel)
         return mRotSpeed;
     return mRotSpeed * mLevel->mRotSpeedCoef;
 }
@@ -105,7 +106,7 @@ tez::Bool cGamePersonal::paySalary()
     {
         if (playerProgress::getMoney() >= mSalary)
         {
-            const iCafe* cafe = iCafe::getInstance();
+            const iCafe* cafe = visit().get<iCafe>();
             if (iCafeHud* hud = cafe ? cafe->getHud() : nullptr)
                 hud->addMoney(-mSalary);
             showSalaryEffect(tez::UInt(mSalary));
@@ -132,9 +133,9 @@ void cGamePersonal::showSalaryEffect(tez::UInt _amount)
 {
     try
     {
-        if (cGameHand* hand = cGameHand::getInstance())
+        if (cGameHand* hand = visit().get<cGameHand>())
             cSalaryEffect::create(hand, _amount, mSalaryEffectEnd, mSalaryEffectArc);
-        playDbSound(kSalarySound);
+        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kSalarySound);
     }
     catch (...)
     {
@@ -148,7 +149,7 @@ void cGamePersonal::onFired()
 
 void cGamePersonal::incCreatedXP()
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = visit().get<cGameDb>();
     if (!db || !mConfig || !mLevel)
         return;
     const sPersonalLevelConfig* next = db->getPersonalLevelConfig(mLevel->mId + 1, mConfig->mType);
@@ -161,7 +162,7 @@ void cGamePersonal::incCreatedXP()
 
 void cGamePersonal::setLevelConfig(tez::UInt _id)
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = visit().get<cGameDb>();
     mLevel = db && mConfig ? db->getPersonalLevelConfig(_id, mConfig->mType) : nullptr;
     if (!mLevel && db && mConfig && !db->getPersonalLevels(mConfig->mType).empty())
     {
@@ -172,6 +173,6 @@ void cGamePersonal::setLevelConfig(tez::UInt _id)
 
 void cGamePersonal::setOldLevelConfig(tez::UInt _id)
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = visit().get<cGameDb>();
     mOldLevel = db && mConfig ? db->getPersonalLevelConfig(_id, mConfig->mType) : nullptr;
 }

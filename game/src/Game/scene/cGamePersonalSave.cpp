@@ -4,6 +4,7 @@
 #include "Data/iArch.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sPersonalLevelConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/iCafe.h"
 #include "core/tezProfile.h"
 #include "utils/tezCallStack.h"
@@ -23,7 +24,7 @@ void cGamePersonal::serialize(iArch& _arch)
     try
     {
         cGamePersonage::serialize(_arch);
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = visit().get<iCafe>();
         uint32_t progress = mLevelUpProgress;
         bool ready = mLevelUpReady;
         bool unlocked = mUnlocked;
@@ -64,7 +65,7 @@ void cGamePersonal::saveToProfile(const tez::String& _prefix)
     try
     {
         cGamePersonage::saveToProfile(_prefix);
-        tez::cProfile* profile = tez::cProfile::getInstance();
+        tez::cProfile* profile = visit().get<tez::cProfile>();
         if (!profile)
             return;
         profile->setString(_prefix + ".configId", mConfig ? mConfig->mId : tez::String());
@@ -89,7 +90,7 @@ void cGamePersonal::loadFromProfile(const tez::String& _prefix)
     try
     {
         cGamePersonage::loadFromProfile(_prefix);
-        tez::cProfile* profile = tez::cProfile::getInstance();
+        tez::cProfile* profile = visit().get<tez::cProfile>();
         if (!profile)
             return;
         mLevelUpProgress = profile->getUInt(_prefix + ".levelUpProgress");
@@ -101,7 +102,7 @@ void cGamePersonal::loadFromProfile(const tez::String& _prefix)
         mSalary = profile->getInt(_prefix + ".salary");
         checkPay();
         if (profile->getBool(_prefix + ".isVisible"))
-            if (iCafe* cafe = iCafe::getInstance(); cafe && mConfig)
+            if (iCafe* cafe = visit().get<iCafe>(); cafe && mConfig)
                 cafe->addPersonalToScene(mConfig->mId);
     }
     catch (...)

@@ -19,7 +19,9 @@ namespace
     const Float NO_DISTANCE = 1e11f;
 }
 
-cGamePickStrategy::cGamePickStrategy() = default;
+cGamePickStrategy::cGamePickStrategy(iSceneHost& _host) : mHost(_host)
+{
+}
 
 Bool cGamePickStrategy::isSupported()
 {
@@ -42,7 +44,7 @@ sPickInfo* cGamePickStrategy::getPickInfo()
 {
     try
     {
-        return pickAt(cInputManagerUI::screenToUI(iSceneHost::getInstance()->getMousePosition()));
+        return pickAt(cInputManagerUI::screenToUI(mHost.getMousePosition()));
     }
     catch (...)
     {
@@ -63,8 +65,7 @@ sPickInfo* cGamePickStrategy::pickAt(const cVector2& _pointer)
         Int bestPriority = NO_PRIORITY;
         Int bestIndex = 0;
 
-        iSceneHost* host = iSceneHost::getInstance();
-        const Ogre::Camera& camera = *host->getCamera();
+        const Ogre::Camera& camera = *mHost.getCamera();
         const Vector3 eye = camera.getDerivedPosition();
         const Vector3 direction = camera.getDerivedDirection();
 

@@ -7,7 +7,8 @@
 // It picks in the café scene only, which its owner names through the scene
 // source (the café module, while a café is loaded): without a café scene,
 // or while that scene is not processing (a modal window stopped it), nothing
-// is under the pointer.
+// is under the pointer. The engine's scene host it is made with gives the
+// camera and the mouse; it outlives the strategy.
 #pragma once
 
 #include "scene/picking/pickStrategy.h"
@@ -17,6 +18,7 @@
 namespace tez
 {
     class cScene;
+    class iSceneHost;
 }
 
 class cGamePickStrategy : public tez::cPickStrategy
@@ -26,7 +28,7 @@ public:
     typedef std::function<tez::cScene*()> tSceneSource;
 
     // No scene source: nothing is picked until one is set.
-    cGamePickStrategy();
+    explicit cGamePickStrategy(tez::iSceneHost& _host);
 
     // True.
     tez::Bool isSupported() override;
@@ -47,5 +49,6 @@ public:
     void setSceneSource(tSceneSource _source) { mSceneSource = std::move(_source); }
 
 private:
+    tez::iSceneHost& mHost;
     tSceneSource mSceneSource;
 };

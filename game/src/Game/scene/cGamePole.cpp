@@ -1,6 +1,7 @@
 #include "Game/scene/cGamePole.h"
 
 #include "Data/gameDbXml.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iPlacementGrid.h"
 #include "utils/tezCallStack.h"
@@ -50,7 +51,7 @@ namespace
     }
 }
 
-cGamePole::cGamePole() : mPather(*this)
+cGamePole::cGamePole(cCafeVisit& _visit) : mVisit(_visit), mPather(*this), mActionPoints(_visit)
 {
     try
     {
@@ -234,7 +235,7 @@ void cGamePole::createDefaultLayer()
 {
     try
     {
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = mVisit.get<iCafe>();
         if (!cafe)
             return;
         tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kPoleFile);

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class cCafeVisit;
 class iPlacementGrid;
 
 namespace tez
@@ -40,8 +41,9 @@ public:
     // Reads the grid from "game/pole.xml" and links every cell to its
     // neighbours, and the queue's places from its "VisitorQueue" (without
     // them a warning says that no visitor comes); every cell starts free. A cell count outside 1 to
-    // kMaxCellCount is a data error naming the file.
-    cGamePole();
+    // kMaxCellCount is a data error naming the file. The floor and its
+    // action points work with the café of _visit.
+    explicit cGamePole(cCafeVisit& _visit);
 
     // The cell at that column and row, or null outside the grid.
     const sPoleCell* getCell(tez::Int _column, tez::Int _row) const override;
@@ -72,7 +74,7 @@ public:
 
     // The furniture of a new café: every child of "DefaultLayer" ("x", "y",
     // "id": a device Id of the database), in order, created mounted on its
-    // cell through the running café and placed. An Id the database does not
+    // cell through the café of the visit and placed. An Id the database does not
     // hold places nothing; without "DefaultLayer" the café stays empty.
     void createDefaultLayer();
 
@@ -97,6 +99,9 @@ public:
     const tez::cVector2& getPoleOffset() const { return mPoleOffset; }
     const std::vector<sDefaultCell>& getDefaultCells() const { return mDefaultCells; }
 
+    // The floor's visitor queue and action points, which live with it.
+    cVisitorQueue& getVisitorQueue() { return mVisitorQueue; }
+    cActionPointMap& getActionPoints() { return mActionPoints; }
     tez::Int getCellCountX() const { return mCellCountX; }
     tez::Int getCellCountY() const { return mCellCountY; }
 
@@ -112,6 +117,7 @@ private:
     void buildCells();
     void setState(tez::Int _column, tez::Int _row, tez::Int _state);
 
+    cCafeVisit& mVisit;
     tez::cVector2 mCellSize;
     tez::Float mFloorLevel = 0.0f;
     tez::cVector2 mPoleOffset;

@@ -6,6 +6,7 @@
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
 #include "Data/sPoleCell.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/cWishGenerator.h"
 #include "Game/cafeActors.h"
@@ -70,7 +71,7 @@ namespace
     }
 }
 
-cGameVisitor::cGameVisitor(const String& _name) : cGamePersonage(_name), mGroupInfoLabel(makeGroupInfoLabel())
+cGameVisitor::cGameVisitor(const String& _name, cCafeVisit& _visit) : cGamePersonage(_name, _visit), mGroupInfoLabel(makeGroupInfoLabel())
 {
 }
 
@@ -82,7 +83,7 @@ void cGameVisitor::setArrived(Bool _arrived)
     {
         mArrived = _arrived;
         // The bubbles are views: without the café's views (a café run without its screens) there are none.
-        iCafeViews* views = iCafeViews::getInstance();
+        iCafeViews* views = visit().get<iCafeViews>();
         if (_arrived && !mBubbles && views)
             mBubbles = views->makeVisitorBubbles(*this);
         if (mBubbles)
@@ -242,7 +243,7 @@ void cGameVisitor::process(Float _seconds)
     try
     {
         updateGroupInfo();
-        const cTutorial* tutorial = cTutorial::getInstance();
+        const cTutorial* tutorial = visit().get<cTutorial>();
         if (tutorial && tutorial->isPaused())
         {
             tStorage::process(0.0f);
@@ -252,7 +253,7 @@ void cGameVisitor::process(Float _seconds)
         processMood();
         giveWayToTutorial();
         checkNext();
-        if (iCafe* cafe = iCafe::getInstance())
+        if (iCafe* cafe = visit().get<iCafe>())
             cafe->isVisitorAhead(this);
     }
     catch (...)
@@ -265,8 +266,8 @@ void cGameVisitor::checkNext()
 {
     try
     {
-        const cGamePole* pole = cGamePole::getInstance();
-        iCafe* cafe = iCafe::getInstance();
+        const cGamePole* pole = visit().get<cGamePole>();
+        iCafe* cafe = visit().get<iCafe>();
         if (!mEntrancePending || !pole)
             return;
         const sPoleCell* entrance = pole->getCell(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
@@ -287,11 +288,11 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
     try
     {
         cGamePersonage::mousePressed(_event, _button, _info);
-        cTutorial* tutorial = cTutorial::getInstance();
+        cTutorial* tutorial = visit().get<cTutorial>();
         if (tutorial && tutorial->isPaused())
             return;
-        const sTut getOrder("get_order");
-        const sTut giveTask("give_task");
+        const sTut getOrder(tutorial, "get_order");
+        const sTut giveTask(tutorial, "give_task");
         if (!giveTask.isDone())
         {
             const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
@@ -310,9 +311,9 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
         if (task == "wait_make_order" || task == "hello" || (task == "make_order" && mOrderTaken && mOrderTaker == kPlayer) ||
             task == "wait_food" || task == "eating")
         {
-            const iCafe* cafe = iCafe::getInstance();
-            const sTut componentOrder("component_order");
-            const sTut clickHand("click_hand");
+            const iCafe* cafe = visit().get<iCafe>();
+            const sTut componentOrder(tutorial, "component_order");
+            const sTut clickHand(tutorial, "click_hand");
             if (componentOrder.canShow() && cafe && cafe->findDeviceByConfigName("syrup_chocolate"))
                 componentOrder.showOnActor(this);
             if (clickHand.canShow() && cafe && cafe->findDeviceByConfigName("fridge_milk"))
@@ -327,10 +328,10 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
                 return;
             }
             // Visitor hooks that stand in for the player's hand serve in its place.
-            const iVisitorHooks* hooks = iVisitorHooks::getInstance();
+            const iVisitorHooks* hooks = visit().get<iVisitorHooks>();
             if (hooks && hooks->serves())
                 hooks->serve(*this);
-            else if (iPlayerHand* hand = iPlayerHand::getInstance(); hand && hand->acquire(*this, refused))
+            else if (iPlayerHand* hand = visit().get<iPlayerHand>(); hand && hand->acquire(*this, refused))
             {
                 if (tutorial && tutorial->getCurrentTip() == giveTask.mTip)
                     tutorial->finishStep(giveTask.mTip);
@@ -351,7 +352,7 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
             showMoodTip(false);
             showWishTip(true);
             if (!refused)
-                playRandomSound(mSounds[SOUND_CLICK]);
+                playRandomSound(visit().get<tez::iSoundManager>(), mSounds[SOUND_CLICK]);
         }
     }
     catch (...)
@@ -382,7 +383,7 @@ std::vector<cGameVisitor*> cGameVisitor::sameGroup()
     if (mGroupIndex == kNoGroup)
         return {this};
     std::vector<cGameVisitor*> group;
-    if (const iCafe* cafe = iCafe::getInstance())
+    if (const iCafe* cafe = visit().get<iCafe>())
         for (cGameVisitor* visitor : cafe->getVisitors())
             if (visitor->mGroupIndex == mGroupIndex)
                 group.push_back(visitor);
@@ -392,7 +393,7 @@ std::vector<cGameVisitor*> cGameVisitor::sameGroup()
 std::vector<cGameVisitor*> cGameVisitor::groupWithRecords() const
 {
     std::vector<cGameVisitor*> group;
-    if (const iCafe* cafe = iCafe::getInstance())
+    if (const iCafe* cafe = visit().get<iCafe>())
         for (cGameVisitor* visitor : cafe->getVisitors())
             if (visitor == this || (visitor->mGroup && visitor->mGroupIndex == mGroupIndex))
                 group.push_back(visitor);
@@ -409,7 +410,8 @@ void cGameVisitor::decline(Bool _withSound)
             cafeActors::runTask("out", member);
             member->release();
             if (_withSound)
-                playRandomSound(member->mSounds[SOUND_LEAVING_BAD_MOOD]);
+                playRandomSound(member->visit().get<tez::iSoundManager>(),
+                                member->mSounds[SOUND_LEAVING_BAD_MOOD]);
         }
     }
     catch (...)
@@ -424,7 +426,7 @@ Bool cGameVisitor::isGroupFreeFor(const cGamePersonal* _staff) const
         return true;
     if (mStaff && mStaff != _staff)
         return false;
-    if (const iCafe* cafe = iCafe::getInstance())
+    if (const iCafe* cafe = visit().get<iCafe>())
         for (const cGameVisitor* visitor : cafe->getVisitors())
             if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff && visitor->mStaff != _staff)
                 return false;
@@ -465,7 +467,7 @@ Bool cGameVisitor::isMasterOut() const
 {
     try
     {
-        if (const iCafe* cafe = iCafe::getInstance())
+        if (const iCafe* cafe = visit().get<iCafe>())
             for (const cGameVisitor* visitor : cafe->getVisitors())
                 if (visitor->mGroupIndex == mGroupIndex && visitor->mIsMaster)
                     return isOnItsWayOut(visitor->getTask().mName);
@@ -482,8 +484,8 @@ void cGameVisitor::generateWishes()
     try
     {
         if (mCustomer)
-            cWishGenerator::generateForCustomer(*mCustomer, mWishes, mWishCount, mReceivedCount);
-        if (const iVisitorHooks* hooks = iVisitorHooks::getInstance())
+            cWishGenerator::generateForCustomer(visit(), *mCustomer, mWishes, mWishCount, mReceivedCount);
+        if (const iVisitorHooks* hooks = visit().get<iVisitorHooks>())
             hooks->onWishesDrawn(*this);
     }
     catch (...)

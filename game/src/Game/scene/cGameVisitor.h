@@ -23,6 +23,7 @@ namespace tez
     class cTextLine;
 }
 
+class cGameDb;
 class cGameOrder;
 class iVisitorBubbles;
 class iArch;
@@ -99,7 +100,7 @@ public:
 
     // Its group label comes from kGroupInfoFile; when that cannot be read
     // the label stays hidden (an error line tells so).
-    explicit cGameVisitor(const tez::String& _name);
+    explicit cGameVisitor(const tez::String& _name, cCafeVisit& _visit);
 
     tez::UInt getType() const override;
     // The walking character's, then the description: "Speed" (a factor of
@@ -296,8 +297,9 @@ public:
     // fraction is above 0.01.
     static tez::Int roundTip(tez::Float _tip);
     // The tip with the bonus of _handCount products given at once: with 2
-    // or 3, trunc((money + tip) x "HandBonus2x"/"HandBonus3x") + tip + 1.
-    static tez::Int handBonus(tez::Int _money, tez::Int _tip, tez::Int _handCount);
+    // or 3, trunc((money + tip) x "HandBonus2x"/"HandBonus3x") + tip + 1,
+    // the coefficients _db's; without a database (null) the tip as it is.
+    static tez::Int handBonus(const cGameDb* _db, tez::Int _money, tez::Int _tip, tez::Int _handCount);
     // What this visitor's visit brings: _money, the price of its wishes,
     // and _tip, the customer's "TipAmount" of it, times the mood's
     // "TipAmount" and (after a substitute) "SameProductRewardCoef",
@@ -377,6 +379,8 @@ public:
     void unlockService() override;
     // Satisfied, or the order bubble has been seen.
     tez::Bool conversationEnded() const override;
+    // Its visit's.
+    cPersonalTaskManager* getStaffTasks() const override;
     cTipBase* getOrderTip() const override;
     cTipBase* getWishTip() const override;
     // The wishes whose recipe has not been received, in order.

@@ -3,6 +3,7 @@
 // each through the bubbles the café's views made for it (none without them).
 #include "Base/cTipBase.h"
 #include "Data/sTutorialTip.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
@@ -46,7 +47,7 @@ Bool cGameVisitor::isOrderOrWrongWishUp() const
 
 void cGameVisitor::hideOtherWishTips() const
 {
-    if (const iCafe* cafe = iCafe::getInstance())
+    if (const iCafe* cafe = visit().get<iCafe>())
         for (cGameVisitor* visitor : cafe->getVisitors())
             if (visitor != this)
                 visitor->showWishTip(false);
@@ -97,7 +98,7 @@ void cGameVisitor::showWishTip(Bool _show)
 
 Bool cGameVisitor::isTutorialPointingElsewhere() const
 {
-    const cTutorial* tutorial = cTutorial::getInstance();
+    const cTutorial* tutorial = visit().get<cTutorial>();
     if (!tutorial || !tutorial->getCurrentTip() || !tutorial->getCurrentTip()->mHasArrow)
         return false;
     const cGameActor* target = tutorial->getTargetActor();

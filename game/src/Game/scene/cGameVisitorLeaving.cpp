@@ -5,6 +5,7 @@
 #include "Data/randomInt.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerMoodConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cafeActors.h"
 #include "Game/iAwardCounter.h"
 #include "Game/scene/cGameDevice.h"
@@ -25,8 +26,8 @@ using visitorTaskSteps::visitorOf;
 
 void cGameVisitor::leaveGarbage(const sActionPoint& _seat) const
 {
-    iCafe* cafe = iCafe::getInstance();
-    const cGameDb* db = cGameDb::getInstance();
+    iCafe* cafe = visit().get<iCafe>();
+    const cGameDb* db = visit().get<cGameDb>();
     if (!cafe || !db)
         return;
     tez::Int& departures = cafe->seatsLeft();
@@ -81,7 +82,7 @@ void cGameVisitor::endFreeActionPoint(cGameActor* _owner)
         const Bool happy = visitor.mMood && visitor.mMood->mId == "mood6";
         const Bool celebrity = visitor.mCustomer && visitor.mCustomer->mIsCelebrity != 0;
         if (visitor.mIsSatisfied && happy && !celebrity)
-            iAwardCounter::increment(iAwardCounter::AWARD_HAPPY_VISITORS);
+            iAwardCounter::increment(visitor.visit().get<iAwardCounter>(), iAwardCounter::AWARD_HAPPY_VISITORS);
     }
     catch (...)
     {

@@ -6,6 +6,7 @@
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerGroupConfig.h"
 #include "Data/sCustomerMoodConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/playRandomSound.h"
 #include "Game/sTut.h"
 #include "Game/scene/cGameVisitor.h"
@@ -37,10 +38,11 @@ namespace
         return "mood" + std::to_string(_level);
     }
 
-    // The mood of that Id; null (with an error line) when the database has none.
-    const sCustomerMoodConfig* findMood(const String& _id)
+    // The mood of that Id; null (with an error line) when the visit's
+    // database has none.
+    const sCustomerMoodConfig* findMood(const cCafeVisit& _visit, const String& _id)
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = _visit.get<cGameDb>();
         const sCustomerMoodConfig* mood = db ? db->findCustomerMood(_id) : nullptr;
         if (!mood)
             tez::log::error("The game database has no customer mood \"" + _id + "\"");
@@ -69,7 +71,7 @@ void cGameVisitor::startMood()
 {
     try
     {
-        mMood = findMood(moodId(6));
+        mMood = findMood(visit(), moodId(6));
         mMoodTimer = mMoodTime = drawStageTime();
         if (mBubbles)
             mBubbles->getMoodTip().enable();
@@ -104,7 +106,7 @@ void cGameVisitor::stopMood()
 void cGameVisitor::processMood()
 {
     if (mBubbles && mBubbles->isMoodBarShown())
-        if (tez::iTime* time = tez::iTime::getInstance())
+        if (tez::iTime* time = visit().get<tez::iTime>())
             runMoodClock(time->getFrameTime());
 }
 
@@ -112,14 +114,14 @@ void cGameVisitor::runMoodClock(Float _seconds)
 {
     try
     {
-        const iCafe* cafe = iCafe::getInstance();
-        const cGameDb* db = cGameDb::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
+        const cGameDb* db = visit().get<cGameDb>();
         if (cafe && db && cafe->getGameMode() == kExpertGameMode)
             _seconds *= Float(db->getExpertModeMoodReductionFactor());
         mMoodTimer -= _seconds;
         if (mMood && mMoodTimer <= 0.0f)
         {
-            static const sTut giveTask("give_task");
+            const sTut giveTask(visit().get<cTutorial>(), "give_task");
             if (!giveTask.isDone())
                 return;
             const Int level = levelOf(mMood->mId);
@@ -127,8 +129,8 @@ void cGameVisitor::runMoodClock(Float _seconds)
             {
                 // The clock has run out: it stops at its end.
                 mMoodTimer = 0.0f;
-                mMood = findMood(moodId(1));
-                playRandomSound(mSounds[SOUND_BAD_MOOD]);
+                mMood = findMood(visit(), moodId(1));
+                playRandomSound(visit().get<tez::iSoundManager>(), mSounds[SOUND_BAD_MOOD]);
                 if (mBubbles)
                     mBubbles->hideMoodBar();
                 decline(true);
@@ -136,7 +138,7 @@ void cGameVisitor::runMoodClock(Float _seconds)
                 return;
             }
             if (level > 2)
-                mMood = findMood(moodId(level - 1));
+                mMood = findMood(visit(), moodId(level - 1));
             mMoodTimer = mMoodTime = drawStageTime();
         }
         setMoodFace();
@@ -162,7 +164,7 @@ void cGameVisitor::addMoodBonus(Float _bonus)
                 mMoodTimer = stage;
             else
             {
-                mMood = findMood(level == 0 ? moodId(2) : moodId(level + 1));
+                mMood = findMood(visit(), level == 0 ? moodId(2) : moodId(level + 1));
                 mMoodTimer -= stage;
             }
         }
@@ -170,7 +172,7 @@ void cGameVisitor::addMoodBonus(Float _bonus)
         {
             const Int level = levelOf(mMood->mId);
             if (level > 1)
-                mMood = findMood(moodId(level - 1));
+                mMood = findMood(visit(), moodId(level - 1));
             else
                 mMoodTimer = 0.0f;
             mMoodTimer += stage;
@@ -187,7 +189,7 @@ void cGameVisitor::upset()
     try
     {
         showMeltingEffect("game/effects/FlyMinus.xml");
-        if (const cGameDb* db = cGameDb::getInstance())
+        if (const cGameDb* db = visit().get<cGameDb>())
             mMoodTimer *= db->getUpsetCoef();
         addMoodBonus(0.0f);
     }

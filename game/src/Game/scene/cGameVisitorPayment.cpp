@@ -5,6 +5,7 @@
 #include "Data/cGameDb.h"
 #include "Data/sCustomerConfig.h"
 #include "Data/sCustomerMoodConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/iCafeHud.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
@@ -25,19 +26,19 @@ using tez::UInt;
 namespace
 {
     // The sound of three products given at once.
-    void playHandBonusSound()
+    void playHandBonusSound(const cCafeVisit& _visit)
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = _visit.get<cGameDb>();
         const tez::String path = db ? db->getSoundPath("give3_products_bonus") : tez::String();
         if (path.empty())
             tez::log::warning("The game database names no sound \"give3_products_bonus\"; the hand bonus is silent");
-        else if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
+        else if (tez::iSoundManager* sound = _visit.get<tez::iSoundManager>())
             sound->playSound(path);
     }
 
-    iCafeHud* cafeHud()
+    iCafeHud* cafeHud(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _visit.get<iCafe>();
         return cafe ? cafe->getHud() : nullptr;
     }
 }
@@ -48,12 +49,11 @@ Int cGameVisitor::roundTip(Float _tip)
     return _tip - Float(whole) > 0.01f ? whole + 1 : whole;
 }
 
-Int cGameVisitor::handBonus(Int _money, Int _tip, Int _handCount)
+Int cGameVisitor::handBonus(const cGameDb* _db, Int _money, Int _tip, Int _handCount)
 {
-    const cGameDb* db = cGameDb::getInstance();
-    if (!db || _handCount < 2 || _handCount > 3)
+    if (!_db || _handCount < 2 || _handCount > 3)
         return _tip;
-    const Float coef = _handCount == 3 ? db->getHandBonus3x() : db->getHandBonus2x();
+    const Float coef = _handCount == 3 ? _db->getHandBonus3x() : _db->getHandBonus2x();
     return Int(Float(_money + _tip) * coef) + _tip + 1;
 }
 
@@ -68,18 +68,18 @@ void cGameVisitor::rewardResolve(Int& _money, Int& _tip) const
         Float tip = (mCustomer ? mCustomer->mTipAmount : 0.0f) * Float(_money);
         if (mMood)
             tip *= mMood->mTipAmount;
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = visit().get<cGameDb>();
         if (mOtherProduct && db)
             tip *= db->getSameProductRewardCoef();
-        _tip = handBonus(_money, roundTip(tip), mHandCount);
+        _tip = handBonus(db, _money, roundTip(tip), mHandCount);
         // Three products at once fly their bonus to the money counter, while
         // the café's views show the visitor, and sound it.
         if (mHandCount == 3)
         {
-            iCafeViews* views = iCafeViews::getInstance();
+            iCafeViews* views = visit().get<iCafeViews>();
             if (mBubbles && views)
                 views->showHandBonus(getScreenPos());
-            playHandBonusSound();
+            playHandBonusSound(visit());
         }
     }
     catch (...)
@@ -110,7 +110,7 @@ void cGameVisitor::collectPayment()
             tip += memberTip;
             shares.push_back(member->describePayment(memberMoney, memberTip));
         }
-        iCafeHud* hud = cafeHud();
+        iCafeHud* hud = cafeHud(visit());
         if (!hud)
             return;
         for (const tez::String& share : shares)
@@ -150,7 +150,7 @@ void cGameVisitor::pay(Int _amount)
 {
     try
     {
-        if (iCafeHud* hud = cafeHud())
+        if (iCafeHud* hud = cafeHud(visit()))
         {
             hud->addMoney(_amount);
             hud->showPayment(*this, mPayOffset, _amount, 0);
@@ -168,7 +168,7 @@ void cGameVisitor::showMeltingEffect(const tez::String& _file)
     try
     {
         // Icons rise over the screen only while the café's views show it.
-        iCafeViews* views = iCafeViews::getInstance();
+        iCafeViews* views = visit().get<iCafeViews>();
         if (!mBubbles || !views)
             return;
         for (const cGameVisitor* visitor : groupWithRecords())

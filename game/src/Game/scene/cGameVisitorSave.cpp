@@ -7,6 +7,7 @@
 #include "Data/sCustomerGroupConfig.h"
 #include "Data/sCustomerMoodConfig.h"
 #include "Data/sProductConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cafeActors.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
@@ -45,10 +46,10 @@ namespace
     }
 
     // The recipe of a saved Id: null for an empty Id, and for one the
-    // database no longer holds (with a warning).
-    const sRecipeConfig* findSavedRecipe(const String& _id)
+    // visit's database no longer holds (with a warning).
+    const sRecipeConfig* findSavedRecipe(const cCafeVisit& _visit, const String& _id)
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = _visit.get<cGameDb>();
         if (_id.empty() || !db)
             return nullptr;
         const sRecipeConfig* recipe = db->findRecipe(_id);
@@ -58,9 +59,9 @@ namespace
     }
 
     // The first recipe, by name, whose main product is _product.
-    const sRecipeConfig* firstRecipeOf(const sProductConfig* _product)
+    const sRecipeConfig* firstRecipeOf(const cCafeVisit& _visit, const sProductConfig* _product)
     {
-        if (const cGameDb* db = cGameDb::getInstance())
+        if (const cGameDb* db = _visit.get<cGameDb>())
             for (const auto& entry : db->getRecipes())
                 if (entry.second.mMainProduct == _product)
                     return &entry.second;
@@ -106,7 +107,7 @@ void cGameVisitor::serialize(iArch& _arch)
         if (_arch.hasFailed())
             return;
         _arch << groupNumber << groupId << master << arrived << leaving << queuePlace << seated << seatDevice;
-        serializeCell(_arch, seatCell);
+        serializeCell(_arch, seatCell, visit().get<cGamePole>());
         _arch << wishCount;
         for (String& id : wishIds)
             _arch << id;
@@ -120,7 +121,7 @@ void cGameVisitor::serialize(iArch& _arch)
         if (!_arch.isReading() || _arch.hasFailed())
             return;
 
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = visit().get<cGameDb>();
         const sCustomerGroupConfig* group = nullptr;
         if (!groupId.empty())
         {
@@ -128,14 +129,14 @@ void cGameVisitor::serialize(iArch& _arch)
             if (!group)
                 return _arch.fail("visitor group '" + groupId + "' is not in the game database");
         }
-        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const cVisitorQueue* queue = visit().get<cVisitorQueue>();
         const Int places = queue ? Int(queue->getPlaceCount()) : 0;
         if (queuePlace < -1 || queuePlace >= places)
             return _arch.fail("queue place " + std::to_string(queuePlace) + " outside the entrance queue");
         sActionPoint* point = nullptr;
         if (seated)
         {
-            if (cActionPointMap* points = cActionPointMap::getInstance())
+            if (cActionPointMap* points = visit().get<cActionPointMap>())
                 point = points->findActionPoint(seatCell);
             if (!point || !point->device || point->device->getId() != seatDevice ||
                 (point->role & sActionPoint::ROLES_SEAT) == 0 || point->occupied == sActionPoint::FREE)
@@ -178,7 +179,7 @@ void cGameVisitor::serialize(iArch& _arch)
         mWishes.fill(nullptr);
         mWishCount = 0;
         for (UInt i = 0; i < wishCount; ++i)
-            if (const sRecipeConfig* wish = findSavedRecipe(wishIds[i]))
+            if (const sRecipeConfig* wish = findSavedRecipe(visit(), wishIds[i]))
                 mWishes[mWishCount++] = wish;
         restoreReceived(received, receivedCount);
         mEatIndex = std::min<UInt>(eatIndex, mReceivedCount > 0 ? mReceivedCount - 1 : 0);
@@ -203,7 +204,7 @@ void cGameVisitor::serialize(iArch& _arch)
 
 void cGameVisitor::restoreReceived(const std::array<sSavedRecipe, kMaxWishes>& _saved, UInt _count)
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = visit().get<cGameDb>();
     mReceivedCount = 0;
     mEaten.fill(false);
     for (UInt i = 0; i < _count; ++i)
@@ -230,7 +231,7 @@ void cGameVisitor::restoreReceived(const std::array<sSavedRecipe, kMaxWishes>& _
         mEaten[slot] = saved.mEaten;
         // Its plate back on the table: the recipe's own, or the first
         // recipe's of its product.
-        if (const sRecipeConfig* plate = recipe ? recipe : firstRecipeOf(product))
+        if (const sRecipeConfig* plate = recipe ? recipe : firstRecipeOf(visit(), product))
             placeTableOrder(slot, *plate);
     }
 }
@@ -261,7 +262,7 @@ void cGameVisitor::saveToProfile(const String& _prefix)
     try
     {
         cGamePersonage::saveToProfile(_prefix);
-        tez::cProfile* profile = tez::cProfile::getInstance();
+        tez::cProfile* profile = visit().get<tez::cProfile>();
         if (!profile)
             return;
         const sActionPoint* point = getActionPoint();
@@ -304,17 +305,17 @@ void cGameVisitor::loadFromProfile(const String& _prefix)
     try
     {
         cGamePersonage::loadFromProfile(_prefix);
-        tez::cProfile* profile = tez::cProfile::getInstance();
+        tez::cProfile* profile = visit().get<tez::cProfile>();
         if (!profile)
             return;
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = visit().get<cGameDb>();
         mGroupIndex = profile->getUInt(_prefix + ".groupIndex");
         const String groupId = profile->getString(_prefix + ".groupId");
         mGroup = db && !groupId.empty() ? db->findCustomerGroup(groupId) : nullptr;
         const UInt pointIndex = profile->getUInt(_prefix + ".actionPointIndex");
         const UInt pointDevice = profile->getUInt(_prefix + ".actionPointDevice");
         profile->getBool(_prefix + ".isOccupyingAP");
-        cActionPointMap* points = cActionPointMap::getInstance();
+        cActionPointMap* points = visit().get<cActionPointMap>();
         sActionPoint* point = points && pointIndex != UInt(-1) && pointDevice != UInt(-1)
                                   ? points->lock(Int(pointDevice), Int(pointIndex))
                                   : nullptr;
@@ -331,14 +332,15 @@ void cGameVisitor::loadFromProfile(const String& _prefix)
         mWishCount = 0;
         for (UInt i = 0; i < wishCount; ++i)
             if (const sRecipeConfig* wish =
-                    findSavedRecipe(profile->getString(_prefix + ".wishRecipieId" + std::to_string(i))))
+                    findSavedRecipe(visit(), profile->getString(_prefix + ".wishRecipieId" + std::to_string(i))))
                 mWishes[mWishCount++] = wish;
         mEaten.fill(false);
         for (UInt i = 0; i < kMaxWishes; ++i)
         {
             const sRecipeConfig* recipe =
-                i < receivedCount ? findSavedRecipe(profile->getString(_prefix + ".gotRecipieId" + std::to_string(i)))
-                                  : nullptr;
+                i < receivedCount
+                    ? findSavedRecipe(visit(), profile->getString(_prefix + ".gotRecipieId" + std::to_string(i)))
+                    : nullptr;
             mReceived[i] = recipe ? *recipe : sRecipeConfig();
         }
         mReceivedCount = receivedCount;

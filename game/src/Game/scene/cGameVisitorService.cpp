@@ -4,6 +4,7 @@
 #include "Data/randomInt.h"
 #include "Data/sProductConfig.h"
 #include "Data/sCustomerConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/iAwardCounter.h"
 #include "Game/iQuestEvents.h"
 #include "Game/playRandomSound.h"
@@ -61,7 +62,7 @@ void cGameVisitor::changeWish(const sRecipeConfig* _old, const sRecipeConfig* _n
                 mBubbles->setOrderRecipe(*_new);
                 order.updatePos();
             }
-            playRandomSound(mSounds[SOUND_ACCEPT_ORDER_FRUSTRATED]);
+            playRandomSound(visit().get<tez::iSoundManager>(), mSounds[SOUND_ACCEPT_ORDER_FRUSTRATED]);
         }
     }
     catch (...)
@@ -123,11 +124,11 @@ void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool _substitut
     try
     {
         addGotRecipe(0, _recipe, true);
-        iQuestEvents::report("sell_xxx", &_recipe, 0);
-        iQuestEvents::report("serve_drink_to_client",
+        iQuestEvents::report(visit().get<iQuestEvents>(), "sell_xxx", &_recipe, 0);
+        iQuestEvents::report(visit().get<iQuestEvents>(), "serve_drink_to_client",
                              sQuestEvent(&_recipe).withCustomer(mCustomer ? mCustomer->mId : tez::String()), 0);
         if (_recipe.mComponentCount > 0 && _recipe.mType == sRecipeConfig::KIND_DRINK)
-            iAwardCounter::increment(iAwardCounter::AWARD_COMPLICATED_DRINKS);
+            iAwardCounter::increment(visit().get<iAwardCounter>(), iAwardCounter::AWARD_COMPLICATED_DRINKS);
         const tez::Float bonus = mCustomer ? mCustomer->mMoodBonus : 0.0f;
         for (cGameVisitor* member : sameGroup())
             member->addMoodBonus(_substitute ? -bonus : bonus);
@@ -174,7 +175,7 @@ void cGameVisitor::showWrongWish(Bool _show)
                 wrongWish.showAnimated(true);
                 mBubbles->setWrongWish(*mWishes[i], given);
                 wrongWish.updatePos();
-                playRandomSound(mSounds[SOUND_ACCEPT_WRONG_ORDER]);
+                playRandomSound(visit().get<tez::iSoundManager>(), mSounds[SOUND_ACCEPT_WRONG_ORDER]);
                 return;
             }
     }
@@ -195,8 +196,7 @@ void cGameVisitor::onWrongWishTipHidden()
             showWrongWish(true);
             return;
         }
-        static const sTut badOrder("bad_order");
-        badOrder.showOnActor(this);
+        sTut(visit().get<cTutorial>(), "bad_order").showOnActor(this);
     }
     catch (...)
     {
@@ -208,7 +208,7 @@ Bool cGameVisitor::isServiceLocked() const
 {
     if (mGroupIndex == kNoGroup)
         return mOrderTaken;
-    if (const iCafe* cafe = iCafe::getInstance())
+    if (const iCafe* cafe = visit().get<iCafe>())
         for (const cGameVisitor* visitor : cafe->getVisitors())
             if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff)
                 return true;
@@ -249,6 +249,11 @@ void cGameVisitor::unlockService()
 Bool cGameVisitor::conversationEnded() const
 {
     return mIsSatisfied || mOrderTipSeen;
+}
+
+cPersonalTaskManager* cGameVisitor::getStaffTasks() const
+{
+    return visit().get<cPersonalTaskManager>();
 }
 
 cTipBase* cGameVisitor::getOrderTip() const

@@ -3,6 +3,7 @@
 // its plates go when it leaves or gives up its visit.
 #include "Data/cGameDb.h"
 #include "Data/sProductConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameVisitor.h"
@@ -50,8 +51,8 @@ void cGameVisitor::addGotRecipe(UInt _slot, const sRecipeConfig& _recipe, Bool _
 void cGameVisitor::placeTableOrder(UInt _slot, const sRecipeConfig& _recipe)
 {
     const sActionPoint* seat = getActionPoint();
-    iCafe* cafe = iCafe::getInstance();
-    const cOrderModels* models = cOrderModels::getInstance();
+    iCafe* cafe = visit().get<iCafe>();
+    const cOrderModels* models = visit().get<cOrderModels>();
     tez::cScene* scene = cafe ? cafe->getScene() : nullptr;
     if (_slot >= kMaxWishes || !seat || !seat->device || isAtBoard() || !models || !scene || !_recipe.mMainProduct)
         return;
@@ -71,17 +72,17 @@ void cGameVisitor::placeTableOrder(UInt _slot, const sRecipeConfig& _recipe)
     }
     if (mTableOrders[_slot])
         mTableOrders[_slot]->remove();
-    cGameOrder* order = new cGameOrder(cafe->generateOrderName());
+    cGameOrder* order = new cGameOrder(cafe->generateOrderName(), visit());
     try
     {
         // The database's record, not the visitor's copy of it.
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = visit().get<cGameDb>();
         order->setRecipe(db ? db->findRecipe(_recipe.mId) : nullptr);
         order->loadXML(description->getXml());
     }
     catch (...)
     {
-        tez::cActorManager::getInstance()->destroyActor(order);
+        visit().get<tez::cActorManager>()->destroyActor(order);
         throw;
     }
     // The serving table's plate with the recipe's picture has no place here.

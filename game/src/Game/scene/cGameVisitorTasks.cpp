@@ -6,6 +6,7 @@
 #include "Data/sCustomerMoodConfig.h"
 #include "Base/cTipBase.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/playRandomSound.h"
 #include "Game/sTut.h"
@@ -33,7 +34,7 @@ namespace
 {
     tez::Bool isAtQueueHead(const cGameVisitor& _visitor)
     {
-        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const cVisitorQueue* queue = _visitor.visit().get<cVisitorQueue>();
         return queue && queue->getPlaceCount() > 0 &&
                _visitor.getQueuePlace() == tez::Int(queue->getPlaceCount()) - 1;
     }
@@ -42,7 +43,7 @@ namespace
     void leaveQueueForSeat(cGameVisitor& _visitor)
     {
         _visitor.setVisible(true, true);
-        cVisitorQueue* queue = cVisitorQueue::getInstance();
+        cVisitorQueue* queue = _visitor.visit().get<cVisitorQueue>();
         _visitor.setQueuePlace(queue ? queue->moveForward(_visitor.getQueuePlace()) : -1);
         _visitor.setGoingToSeat(true);
         _visitor.setSeatAssigned(true);
@@ -80,7 +81,7 @@ const std::vector<std::pair<tez::String, sActorTask>>& cGameVisitor::getTaskTabl
 
 tez::Bool cGameVisitor::findSeat()
 {
-    cActionPointMap* points = cActionPointMap::getInstance();
+    cActionPointMap* points = visit().get<cActionPointMap>();
     if (!points)
         return false;
     sActionPoint* seat = nullptr;
@@ -95,7 +96,7 @@ tez::Bool cGameVisitor::findSeat()
 std::vector<cServable*> cGameVisitor::groupMembers() const
 {
     std::vector<cServable*> members;
-    if (const iCafe* cafe = iCafe::getInstance())
+    if (const iCafe* cafe = visit().get<iCafe>())
         for (cGameVisitor* visitor : cafe->getVisitors())
             if (visitor->getGroupNumber() == mGroupIndex)
                 members.push_back(visitor);
@@ -108,8 +109,8 @@ void cGameVisitor::startMovingQueuePoint(cGameActor* _owner)
     {
         cGameVisitor& visitor = visitorOf(_owner);
         visitor.setActionPoint(nullptr);
-        const cVisitorQueue* queue = cVisitorQueue::getInstance();
-        const cGamePole* pole = cGamePole::getInstance();
+        const cVisitorQueue* queue = visitor.visit().get<cVisitorQueue>();
+        const cGamePole* pole = visitor.visit().get<cGamePole>();
         const tez::Int place = visitor.getQueuePlace();
         if (queue && pole && place >= 0 && place < tez::Int(queue->getPlaceCount()))
         {
@@ -129,7 +130,7 @@ void cGameVisitor::endMovingQueuePoint(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        cVisitorQueue* queue = cVisitorQueue::getInstance();
+        cVisitorQueue* queue = visitor.visit().get<cVisitorQueue>();
         const tez::Int place = visitor.getQueuePlace();
         if (queue)
             queue->setPlaceState(place, sQueuePlace::STATE_STANDING);
@@ -178,7 +179,7 @@ tez::Bool cGameVisitor::processWaitQueuePoint(cGameActor* _owner)
             return false;
         if (!isAtQueueHead(visitor))
         {
-            cVisitorQueue* queue = cVisitorQueue::getInstance();
+            cVisitorQueue* queue = visitor.visit().get<cVisitorQueue>();
             const tez::Int place = visitor.getQueuePlace();
             const tez::Int next = queue ? queue->moveForward(place) : -1;
             visitor.setQueuePlace(next);
@@ -188,7 +189,7 @@ tez::Bool cGameVisitor::processWaitQueuePoint(cGameActor* _owner)
             return true;
         if (!visitor.getGroup())
             return false;
-        visitor.mGroupWaitTime -= tez::iTime::getInstance()->getFrameTime();
+        visitor.mGroupWaitTime -= visitor.visit().get<tez::iTime>()->getFrameTime();
         return visitor.mGroupWaitTime <= 0.0f;
     }
     catch (...)
@@ -202,7 +203,7 @@ void cGameVisitor::endWaitQueuePoint(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        const cVisitorQueue* queue = cVisitorQueue::getInstance();
+        const cVisitorQueue* queue = visitor.visit().get<cVisitorQueue>();
         const tez::Int place = visitor.getQueuePlace();
         const bool standing = queue && place >= 0 && place < tez::Int(queue->getPlaceCount()) &&
                               queue->getPlaces()[size_t(place)].state == sQueuePlace::STATE_STANDING;
@@ -224,7 +225,7 @@ void cGameVisitor::endWaitQueuePoint(cGameActor* _owner)
         // The group gives up waiting for a table: every member goes.
         visitor.setVisible(true, true);
         cafeActors::runTask("out", _owner);
-        if (const iCafe* cafe = iCafe::getInstance())
+        if (const iCafe* cafe = visitor.visit().get<iCafe>())
         {
             const std::vector<cGameVisitor*> visitors = cafe->getVisitors();
             for (cGameVisitor* member : visitors)
@@ -247,7 +248,7 @@ void cGameVisitor::startMovingActionPoint(cGameActor* _owner)
     {
         cGameVisitor& visitor = visitorOf(_owner);
         const sActionPoint* seat = visitor.getActionPoint();
-        const cGamePole* pole = cGamePole::getInstance();
+        const cGamePole* pole = visitor.visit().get<cGamePole>();
         if (seat && pole)
             visitor.setTargetCell(pole->getCell(seat->column, seat->row));
         startMove(_owner);
@@ -305,7 +306,7 @@ void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
             seat->occupied = sActionPoint::SEATED;
         if (!visitor.mMood)
             visitor.startMood();
-        if (const iVisitorHooks* hooks = iVisitorHooks::getInstance())
+        if (const iVisitorHooks* hooks = visitor.visit().get<iVisitorHooks>())
             hooks->onSeated(visitor);
     }
     catch (...)
@@ -337,7 +338,7 @@ tez::Bool cGameVisitor::processWaitMakeOrder(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        sTut("get_order").showOnActor(&visitor);
+        sTut(visitor.visit().get<cTutorial>(), "get_order").showOnActor(&visitor);
         const tez::Bool timeOver = visitor.tickTaskTimer();
         return timeOver || visitor.isConversationStarted();
     }
@@ -376,13 +377,13 @@ void cGameVisitor::startOut(cGameActor* _owner)
         visitor.setLeaving(true);
         visitor.retireMoodTip();
         visitor.mMoodStarted = false;
-        if (const cGamePole* pole = cGamePole::getInstance())
+        if (const cGamePole* pole = visitor.visit().get<cGamePole>())
             visitor.setTargetCell(pole->getCell(pole->getExitPoint().mX, pole->getExitPoint().mY));
         startMove(_owner);
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visitor.visit().get<iCafe>();
         const tez::Bool open = cafe && cafe->getRegime().get() == cCafeRegime::REGIME_OPEN;
         if (open && visitor.mMood && visitor.mMood->mId != "mood1")
-            playRandomSound(visitor.getSounds(SOUND_SAY_BYE));
+            playRandomSound(visitor.visit().get<tez::iSoundManager>(), visitor.getSounds(SOUND_SAY_BYE));
     }
     catch (...)
     {
@@ -399,11 +400,11 @@ void cGameVisitor::endOut(cGameActor* _owner)
                        (visitor.mCustomer ? visitor.mCustomer->mId : tez::String()) + ") has left the café " +
                        (visitor.mMood ? "at mood '" + visitor.mMood->mId + "'" : tez::String("without a mood")) +
                        (visitor.mIsSatisfied ? ", served," : ", not served,") + " at " +
-                       std::to_string(tez::Int(tez::iTime::getInstance()->getTotalTime())) + " s of play");
+                       std::to_string(tez::Int(visitor.visit().get<tez::iTime>()->getTotalTime())) + " s of play");
         visitor.retireMoodTip();
-        if (cTutorial* tutorial = cTutorial::getInstance())
-            tutorial->finishStep(sTut("bad_order").mTip);
-        if (iCafe* cafe = iCafe::getInstance())
+        if (cTutorial* tutorial = visitor.visit().get<cTutorial>())
+            tutorial->finishStep(sTut(tutorial, "bad_order").mTip);
+        if (iCafe* cafe = visitor.visit().get<iCafe>())
             cafe->removeVisitorActor(&visitor);
     }
     catch (...)

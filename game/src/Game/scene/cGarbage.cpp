@@ -2,6 +2,7 @@
 
 #include "Data/cGameDb.h"
 #include "Effects/cArrowEffect.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/iAwardCounter.h"
 #include "Game/iQuestEvents.h"
@@ -28,7 +29,7 @@ const char* const cGarbage::kCleanSound = "clean";
 const char* const cGarbage::kTutorialTip = "click_garbage";
 const char* const cGarbage::kArrowFile = "game/effects/GarbageArrow.xml";
 
-cGarbage::cGarbage(const tez::String& _name) : cGameActor(_name)
+cGarbage::cGarbage(const tez::String& _name, cCafeVisit& _visit) : cGameActor(_name, _visit)
 {
 }
 
@@ -73,8 +74,7 @@ void cGarbage::process(Float _seconds)
     cGameActor::process(_seconds);
     if (isVisible())
     {
-        const sTut tip(kTutorialTip);
-        tip.showOnActor(this);
+        sTut(visit().get<cTutorial>(), kTutorialTip).showOnActor(this);
         processArrows(_seconds);
     }
     if (mIsRemoving)
@@ -104,7 +104,7 @@ void cGarbage::processRemoval(Float _seconds)
     mFade = 1.0f;
     mIsRemoving = false;
     mScaleAdd = 0.0f;
-    iAwardCounter::increment(iAwardCounter::AWARD_GARBAGE_COLLECTED);
+    iAwardCounter::increment(visit().get<iAwardCounter>(), iAwardCounter::AWARD_GARBAGE_COLLECTED);
     applyMaterialChanges();
     setVisible(false, false);
     setEnabled(false, true);
@@ -140,9 +140,9 @@ void cGarbage::startRemoving()
 {
     try
     {
-        iQuestEvents::report(kCleanEvent, nullptr, 0);
-        tez::iSoundManager* sound = tez::iSoundManager::getInstance();
-        const cGameDb* db = cGameDb::getInstance();
+        iQuestEvents::report(visit().get<iQuestEvents>(), kCleanEvent, nullptr, 0);
+        tez::iSoundManager* sound = visit().get<tez::iSoundManager>();
+        const cGameDb* db = visit().get<cGameDb>();
         const tez::String path = db ? db->getSoundPath(kCleanSound) : tez::String();
         if (sound && !path.empty())
             sound->playSound(path);
@@ -169,9 +169,8 @@ void cGarbage::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _b
         tez::log::info("Garbage pile '" + getName() + "' is cleared away at the player's click");
     }
     cArrowEffect::removeAllArrows();
-    const sTut tip(kTutorialTip);
-    if (cTutorial* tutorial = cTutorial::getInstance())
-        tutorial->finishStep(tip.mTip);
+    if (cTutorial* tutorial = visit().get<cTutorial>())
+        tutorial->finishStep(sTut(tutorial, kTutorialTip).mTip);
 }
 
 void cGarbage::showTutorialArrow()
@@ -179,7 +178,7 @@ void cGarbage::showTutorialArrow()
     try
     {
         hideTutorialArrow();
-        if (iCafeViews* views = iCafeViews::getInstance())
+        if (iCafeViews* views = visit().get<iCafeViews>())
             views->showActorArrow(*this, kArrowFile);
     }
     catch (...)

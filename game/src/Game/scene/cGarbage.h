@@ -31,7 +31,7 @@ public:
 
     // A pile named _name (owners take "g" + a running number); the owner
     // loads it, places it and adds it to the café scene.
-    explicit cGarbage(const tez::String& _name);
+    explicit cGarbage(const tez::String& _name, cCafeVisit& _visit);
 
     tez::UInt getType() const override;
     // loadXML(_xml, 0).

@@ -2,6 +2,7 @@
 
 #include "Data/iArch.h"
 #include "Data/sPoleCell.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGamePole.h"
 #include "core/tezProfile.h"
 #include "utils/tezCallStack.h"
@@ -42,17 +43,19 @@ namespace
     }
 
     // The floor's cell with that index, or null (no floor, or outside it).
-    const sPoleCell* cellByIndex(UInt _index)
+    const sPoleCell* cellByIndex(const cGamePole* _pole, UInt _index)
     {
-        const cGamePole* pole = cGamePole::getInstance();
-        return pole ? pole->getCellByIndex(_index) : nullptr;
+        return _pole ? _pole->getCellByIndex(_index) : nullptr;
     }
 
-    UInt indexOf(const sPoleCell* _cell)
+    UInt indexOf(const cGamePole* _pole, const sPoleCell* _cell)
     {
-        const cGamePole* pole = cGamePole::getInstance();
-        return pole && _cell ? pole->getCellIndex(*_cell) : 0;
+        return _pole && _cell ? _pole->getCellIndex(*_cell) : 0;
     }
+}
+
+cMoveSpline::cMoveSpline(cCafeVisit& _visit) : mVisit(_visit)
+{
 }
 
 void cMoveSpline::setup(const tez::Vector3& _direction, Float _speed, Float _rotSpeed)
@@ -150,6 +153,7 @@ void cMoveSpline::serialize(iArch& _arch)
 {
     try
     {
+        const cGamePole* pole = mVisit.get<cGamePole>();
         bool endReached = mEndReached;
         uint32_t cellFrom = uint32_t(mCellFrom);
         bool rotating = mRotating;
@@ -163,11 +167,11 @@ void cMoveSpline::serialize(iArch& _arch)
         {
             for (const sPoleCell* cell : mPath)
             {
-                uint32_t index = indexOf(cell);
+                uint32_t index = indexOf(pole, cell);
                 _arch << index;
             }
             uint32_t has = mCurrentCell ? 1 : 0;
-            uint32_t current = indexOf(mCurrentCell);
+            uint32_t current = indexOf(pole, mCurrentCell);
             _arch << has;
             if (has)
                 _arch << current;
@@ -183,7 +187,7 @@ void cMoveSpline::serialize(iArch& _arch)
         {
             uint32_t index = 0;
             _arch << index;
-            const sPoleCell* cell = cellByIndex(index);
+            const sPoleCell* cell = cellByIndex(pole, index);
             pathValid = pathValid && cell;
             path.push_back(cell);
         }
@@ -193,7 +197,7 @@ void cMoveSpline::serialize(iArch& _arch)
             _arch << has;
         if (has == 1)
             _arch << current;
-        mCurrentCell = has == 1 ? cellByIndex(current) : nullptr;
+        mCurrentCell = has == 1 ? cellByIndex(pole, current) : nullptr;
         mPath.swap(path);
         checkRead(pathValid && !_arch.hasFailed());
     }
@@ -205,9 +209,10 @@ void cMoveSpline::serialize(iArch& _arch)
 
 void cMoveSpline::save(const tez::String& _prefix) const
 {
-    tez::cProfile* profile = tez::cProfile::getInstance();
+    tez::cProfile* profile = mVisit.get<tez::cProfile>();
     if (!profile)
         return;
+    const cGamePole* pole = mVisit.get<cGamePole>();
     profile->setBool(_prefix + ".splineEndReach", mEndReached);
     profile->setFloat(_prefix + ".spllinePosX", mPos.x);
     profile->setFloat(_prefix + ".splinePosY", mPos.y);
@@ -228,15 +233,15 @@ void cMoveSpline::save(const tez::String& _prefix) const
     profile->setBool(_prefix + ".splineRotating", mRotating);
     profile->setFloat(_prefix + ".splinePathSize", Float(mPath.size()));
     for (size_t i = 0; i < mPath.size(); ++i)
-        profile->setUInt(_prefix + ".splinePathCell" + std::to_string(i), indexOf(mPath[i]));
+        profile->setUInt(_prefix + ".splinePathCell" + std::to_string(i), indexOf(pole, mPath[i]));
     profile->setUInt(_prefix + ".splineMCellIndex", mCurrentCell ? 1 : 0);
     if (mCurrentCell)
-        profile->setUInt(_prefix + ".splineMCell", indexOf(mCurrentCell));
+        profile->setUInt(_prefix + ".splineMCell", indexOf(pole, mCurrentCell));
 }
 
 void cMoveSpline::load(const tez::String& _prefix)
 {
-    tez::cProfile* profile = tez::cProfile::getInstance();
+    tez::cProfile* profile = mVisit.get<tez::cProfile>();
     if (!profile)
         return;
     mEndReached = profile->getBool(_prefix + ".splineEndReach");
@@ -258,21 +263,21 @@ void cMoveSpline::load(const tez::String& _prefix)
     mCellReachTimer = profile->getFloat(_prefix + ".splineCellReachTimer");
     mRotating = profile->getBool(_prefix + ".splineRotating");
     const Float size = profile->getFloat(_prefix + ".splinePathSize");
-    const cGamePole* pole = cGamePole::getInstance();
+    const cGamePole* pole = mVisit.get<cGamePole>();
     // A path visits no cell twice: a longer one is damaged.
     Bool pathValid = size >= 0 && pole && size <= Float(pole->getCellTotal());
     const UInt count = pathValid ? UInt(size) : 0;
     tPath path;
     for (UInt i = 0; i < count; ++i)
     {
-        const sPoleCell* cell = cellByIndex(profile->getUInt(_prefix + ".splinePathCell" + std::to_string(i)));
+        const sPoleCell* cell = cellByIndex(pole, profile->getUInt(_prefix + ".splinePathCell" + std::to_string(i)));
         pathValid = pathValid && cell;
         path.push_back(cell);
     }
     mPath.swap(path);
-    mCurrentCell =
-        profile->getUInt(_prefix + ".splineMCellIndex") == 1 ? cellByIndex(profile->getUInt(_prefix + ".splineMCell"))
-                                                              : nullptr;
+    mCurrentCell = profile->getUInt(_prefix + ".splineMCellIndex") == 1
+                       ? cellByIndex(pole, profile->getUInt(_prefix + ".splineMCell"))
+                       : nullptr;
     checkRead(pathValid);
 }
 

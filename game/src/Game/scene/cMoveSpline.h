@@ -5,6 +5,7 @@
 // +x towards +z, in (-pi, pi]); the owner puts its actor there every frame.
 // The path is filled by the floor's path solver; the cell pointers stay
 // valid while the floor exists. A new spline is idle: its walk is over.
+// Its saves number the cells on the floor of the walker's visit.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -12,6 +13,7 @@
 
 #include <vector>
 
+class cCafeVisit;
 class iArch;
 struct sPoleCell;
 
@@ -22,6 +24,9 @@ public:
 
     // Frames longer than this (seconds) are ignored.
     static constexpr tez::Float kMaxFrameTime = 0.2f;
+
+    // An idle spline of a walker made in _visit.
+    explicit cMoveSpline(cCafeVisit& _visit);
 
     // The cells to walk, start cell first; the path solver fills it before setup.
     tPath& getPath() { return mPath; }
@@ -49,7 +54,7 @@ public:
     // and the floor: a walk that cannot go on is ended on the current cell
     // when the floor has it, else on none, with a warning in the log.
     void serialize(iArch& _arch);
-    // The same as typed values of the current profile under _prefix
+    // The same as typed values of the visit's profile under _prefix
     // (".splineEndReach", ".spllinePosX", ".splinePosY", ... ,
     // ".splinePathSize", ".splinePathCell<i>", ".splineMCellIndex",
     // ".splineMCell"); reading checks as serialize does.
@@ -89,6 +94,7 @@ private:
     // the walk ends, with a warning in the log.
     void checkRead(tez::Bool _pathValid);
 
+    cCafeVisit& mVisit;
     tPath mPath;
     tez::Bool mEndReached = true;
     tez::cVector2 mPos{0, 0};

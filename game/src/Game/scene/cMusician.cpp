@@ -8,6 +8,7 @@
 #include "Data/sPersonalLevelConfig.h"
 #include "Data/sSalaryLevel.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/iQuestEvents.h"
 #include "Game/iSavedMusicVolume.h"
@@ -40,11 +41,6 @@ const char* const cMusician::kClickTip = "click_musician";
 
 namespace
 {
-    tez::Int regime()
-    {
-        return personageStates::regime();
-    }
-
     // A mood bonus as the log tells it: two decimals.
     tez::String moodText(tez::Float _seconds)
     {
@@ -67,7 +63,7 @@ namespace
     }
 }
 
-cMusician::cMusician(const tez::String& _name) : cGamePersonal(_name), mMachine(this)
+cMusician::cMusician(const tez::String& _name, cCafeVisit& _visit) : cGamePersonal(_name, _visit), mMachine(this)
 {
     setDraggable(false);
 }
@@ -78,7 +74,7 @@ cMusician::~cMusician()
     restoreMusic();
     // The band goes with the musician; one the scene's end has queued
     // already is on its way.
-    tez::cActorManager* actors = tez::cActorManager::getInstance();
+    tez::cActorManager* actors = visit().get<tez::cActorManager>();
     std::vector<cGameActor*> band;
     for (sPlayer& player : mPlayers)
     {
@@ -103,7 +99,7 @@ void cMusician::loadXML(tez::iXml* _xml)
             tez::log::warning(getName() + " has no TimeToRest: it rests " + std::to_string(kDefaultTimeToRest) +
                               " s between melodies");
         loadMelodies(*_xml);
-        if (iCafeViews* views = iCafeViews::getInstance())
+        if (iCafeViews* views = visit().get<iCafeViews>())
             mRestTip = views->makeRestTip(*this);
         loadPlayer(*_xml, "Musician2", mPlayers[0]);
         loadPlayer(*_xml, "Musician3", mPlayers[1]);
@@ -165,7 +161,7 @@ void cMusician::loadPlayer(tez::iXml& _xml, const char* _element, sPlayer& _play
     // Named after the musician too: a café being replaced may still hold
     // the band of the one before.
     const tez::String name = getName() + "_" + config->mId;
-    cBandPlayer* member = new cBandPlayer(name, [this](cBandPlayer& _player) { onPlayerClicked(_player); });
+    cBandPlayer* member = new cBandPlayer(name, visit(), [this](cBandPlayer& _player) { onPlayerClicked(_player); });
     try
     {
         member->setConfig(config.get());
@@ -174,16 +170,16 @@ void cMusician::loadPlayer(tez::iXml& _xml, const char* _element, sPlayer& _play
         member->setEnabled(false, true);
         member->setDraggable(false);
         member->setActorName(name);
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
         if (tez::cScene* scene = cafe ? cafe->getScene() : nullptr)
             scene->addActor(member);
-        if (const cGamePole* pole = cGamePole::getInstance())
+        if (const cGamePole* pole = visit().get<cGamePole>())
             member->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
         member->cloneMaterials();
     }
     catch (...)
     {
-        tez::cActorManager::getInstance()->destroyActor(member);
+        visit().get<tez::cActorManager>()->destroyActor(member);
         throw;
     }
     _player.mConfig = std::move(config);
@@ -194,7 +190,7 @@ void cMusician::loadPlayer(tez::iXml& _xml, const char* _element, sPlayer& _play
 void cMusician::makeStandIn(sPlayer& _player)
 {
     _player.mStandIn = new cBandPlayer(getName() + "_standIn" + std::to_string(&_player - mPlayers.data()),
-                                        cBandPlayer::fOnClicked());
+                                        visit(), cBandPlayer::fOnClicked());
     _player.mStandIn->setVisible(false, true);
     _player.mStandIn->setEnabled(false, true);
 }
@@ -209,20 +205,20 @@ void cMusician::loadMicrophone(tez::iXml& _xml)
     if (!root)
         return;
     const tez::String name = getName() + "_microphone";
-    cGameActor* microphone = new cGameActor(name);
+    cGameActor* microphone = new cGameActor(name, visit());
     try
     {
         microphone->loadXML(root);
         microphone->setVisible(false, true);
         microphone->setEnabled(false, true);
         microphone->setActorName(name);
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
         if (tez::cScene* scene = cafe ? cafe->getScene() : nullptr)
             scene->addActor(microphone);
     }
     catch (...)
     {
-        tez::cActorManager::getInstance()->destroyActor(microphone);
+        visit().get<tez::cActorManager>()->destroyActor(microphone);
         throw;
     }
     mMicrophone = microphone;
@@ -245,7 +241,7 @@ void cMusician::process(tez::Float _seconds)
 {
     try
     {
-        const cTutorial* tutorial = cTutorial::getInstance();
+        const cTutorial* tutorial = visit().get<cTutorial>();
         if (tutorial && tutorial->getCurrentTip())
             return;
         mMachine.update(_seconds);
@@ -317,7 +313,8 @@ void cMusician::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID 
 const sPoleCell* cMusician::stageCell(const cGamePersonal& _member)
 {
     const sPersonalConfig* config = _member.getConfig();
-    return config ? personageStates::cellAt(sCellPoint{config->mPreferEndCellX, config->mPreferEndCellY}) : nullptr;
+    return config ? personageStates::cellAt(_member.visit(), sCellPoint{config->mPreferEndCellX, config->mPreferEndCellY})
+                  : nullptr;
 }
 
 tez::Bool cMusician::onStage(const cGamePersonal& _member)
@@ -358,7 +355,7 @@ tez::Bool cMusician::checkJob()
         const sPoleCell* stage = stageCell(*this);
         if (!mMachine.getCurrent() && stage && getCellPos() != stage)
         {
-            iCafe* cafe = iCafe::getInstance();
+            iCafe* cafe = visit().get<iCafe>();
             const tez::Bool apart = cafe && cafe->keepPersonalApart(this);
             if (!apart && !keepApartFromBand(this))
                 mMachine.pushState(std::make_unique<cPersonageStateMove<cMusician>>(this, stage));
@@ -366,10 +363,7 @@ tez::Bool cMusician::checkJob()
         }
         if (stage && getCellPos() == stage && !isInstrumentAttached())
         {
-            if (!mClickTip)
-                mClickTip = std::make_unique<sTut>(kClickTip);
-            if (mClickTip->canShow())
-                mClickTip->showOnActor(this);
+            sTut(visit().get<cTutorial>(), kClickTip).showOnActor(this);
             takeInstrument(*this);
         }
         if (!mMachine.getCurrent())
@@ -419,7 +413,7 @@ void cMusician::onShopLevelChanged()
             if (const sPersonalLevelConfig* level = getLevelConfig())
                 player->setLevelConfig(level->mId);
             const sPoleCell* stage = stageCell(*player);
-            if (regime() == cCafeRegime::REGIME_OPEN && stage)
+            if (personageStates::regime(visit()) == cCafeRegime::REGIME_OPEN && stage)
                 machine->pushState(std::make_unique<cPersonageStateMove<cGamePersonal>>(player, stage));
         }
         if (getShopLevel() >= 2 && mMicrophone)
@@ -459,7 +453,7 @@ void cMusician::onClick()
     {
         if (isNeedMoney() || !onStage(*this) || isWalking(*this))
             return refused(isNeedMoney() ? "it waits for its salary" : "it is not in place on its stage");
-        if (regime() != cCafeRegime::REGIME_OPEN && !mPlaying)
+        if (personageStates::regime(visit()) != cCafeRegime::REGIME_OPEN && !mPlaying)
         {
             if (mRestTip)
                 mRestTip->showOverText();
@@ -480,11 +474,9 @@ void cMusician::onClick()
             return refused("its band is not in place:" + bandPlaces());
         if (playerProgress::getMoney() < getSalary())
             return refused("the café cannot pay the salary");
-        if (cTutorial* tutorial = cTutorial::getInstance())
+        if (cTutorial* tutorial = visit().get<cTutorial>())
         {
-            if (!mClickTip)
-                mClickTip = std::make_unique<sTut>(kClickTip);
-            tutorial->finishStep(mClickTip->mTip);
+            tutorial->finishStep(sTut(tutorial, kClickTip).mTip);
         }
         startPlaying();
     }
@@ -523,7 +515,7 @@ void cMusician::onPlayerClicked(const cGamePersonal& _player)
 
 tez::Bool cMusician::canStartPlaying() const
 {
-    if (regime() != cCafeRegime::REGIME_OPEN || isWalking(*this) || !onStage(*this))
+    if (personageStates::regime(visit()) != cCafeRegime::REGIME_OPEN || isWalking(*this) || !onStage(*this))
         return false;
     for (const sPlayer& player : mPlayers)
         if (player.mMember && player.mMember->isVisible() && (isWalking(*player.mMember) || !onStage(*player.mMember)))
@@ -558,7 +550,7 @@ void cMusician::startPlaying()
 {
     try
     {
-        const cGameDb* db = cGameDb::getInstance();
+        const cGameDb* db = visit().get<cGameDb>();
         const sPersonalLevelConfig* level =
             db ? db->getPersonalLevelConfig(tez::UInt(std::max(getShopLevel(), 0)), sPersonalConfig::KIND_MUSICIAN)
                : nullptr;
@@ -566,7 +558,7 @@ void cMusician::startPlaying()
         if (!level)
             tez::log::warning(getName() + " has no level record for the band size " +
                               std::to_string(getShopLevel()) + ": the visitors gain nothing");
-        else if (const iCafe* cafe = iCafe::getInstance())
+        else if (const iCafe* cafe = visit().get<iCafe>())
         {
             for (cGameVisitor* visitor : cafe->getVisitors())
             {
@@ -581,7 +573,7 @@ void cMusician::startPlaying()
         const tez::String melody = chooseMelody();
         releaseMelody();
         mSilentTimer = kSilentMelodySeconds;
-        tez::iSoundManager* sounds = tez::iSoundManager::getInstance();
+        tez::iSoundManager* sounds = visit().get<tez::iSoundManager>();
         if (!melody.empty() && sounds)
             mMelodySound = sounds->createSound(melody, true, false);
         // Without a melody to hear the performance ends on its own timer.
@@ -596,7 +588,7 @@ void cMusician::startPlaying()
                               : tez::String()));
         mMachine.switchState(std::make_unique<cPersonageStatePlay<cMusician, cMusician>>(this, this));
         startBandPlaying();
-        iQuestEvents::report(kPlayTask, nullptr, 0);
+        iQuestEvents::report(visit().get<iQuestEvents>(), kPlayTask, nullptr, 0);
         duckMusic();
     }
     catch (...)
@@ -655,8 +647,8 @@ void cMusician::releaseMelody()
 
 void cMusician::duckMusic()
 {
-    iSavedMusicVolume* saved = iSavedMusicVolume::getInstance();
-    tez::iSoundManager* sounds = tez::iSoundManager::getInstance();
+    iSavedMusicVolume* saved = visit().get<iSavedMusicVolume>();
+    tez::iSoundManager* sounds = visit().get<tez::iSoundManager>();
     if (!saved || !sounds || mMusicDucked)
         return;
     const tez::Float volume = sounds->getMusicVolume();
@@ -671,8 +663,8 @@ void cMusician::restoreMusic()
     if (!mMusicDucked)
         return;
     mMusicDucked = false;
-    iSavedMusicVolume* saved = iSavedMusicVolume::getInstance();
-    tez::iSoundManager* sounds = tez::iSoundManager::getInstance();
+    iSavedMusicVolume* saved = visit().get<iSavedMusicVolume>();
+    tez::iSoundManager* sounds = visit().get<tez::iSoundManager>();
     if (saved && sounds)
         sounds->setMusicVolume(saved->getSavedMusicVolume());
 }
@@ -799,7 +791,7 @@ void cMusician::placeAtEntrance()
     try
     {
         cGamePersonal::placeAtEntrance();
-        if (const cGamePole* pole = cGamePole::getInstance())
+        if (const cGamePole* pole = visit().get<cGamePole>())
             for (sPlayer& player : mPlayers)
                 if (player.mMember)
                     player.mMember->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);

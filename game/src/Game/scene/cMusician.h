@@ -28,7 +28,6 @@
 #include <vector>
 
 class iRestTip;
-struct sTut;
 
 // The melodies the band plays at one band size.
 struct sMelodyGroup
@@ -56,7 +55,7 @@ public:
     static const char* const kClickTip;
 
     // Not draggable, its machine empty, no melody, not playing or resting.
-    explicit cMusician(const tez::String& _name);
+    explicit cMusician(const tez::String& _name, cCafeVisit& _visit);
 
     // One frame: nothing at all while a tutorial tip is up; otherwise the
     // band's machines, the need-money tips of the band, a held player's
@@ -219,7 +218,6 @@ private:
     // Counts a performance without a melody to hear down to its end.
     tez::Float mSilentTimer = 0.0f;
     tez::Bool mMusicDucked = false;
-    std::unique_ptr<sTut> mClickTip;
     // A player the shop level calls for but the description lacks is
     // reported once.
     tez::Bool mMissingPlayerWarned = false;

@@ -4,12 +4,14 @@
 #include "Data/cGameDb.h"
 #include "Data/sTutorialTip.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/iCafeHud.h"
 #include "Game/playDbSound.h"
 #include "Game/sTut.h"
 #include "Game/scene/cClock.h"
 #include "Game/scene/cStreetLight.h"
+#include "Game/scene/oneOfAKind.h"
 #include "Game/ui/iCafeWindows.h"
 #include "scene/particles/pyroEffect.h"
 #include "ui/uiScavenger.h"
@@ -28,12 +30,11 @@ const char* const cOpenClosedPlate::kOpenSound = "click_open";
 
 namespace
 {
-    // The day of the player's level in seconds; 0 when the database has no
-    // level or a day that is not above 0.
-    tez::Float dayLength(const iCafe& _cafe)
+    // The day of the player's level in seconds; 0 without the database _db,
+    // when it has no level or a day that is not above 0.
+    tez::Float dayLength(const cGameDb* _db, const iCafe& _cafe)
     {
-        const cGameDb* db = cGameDb::getInstance();
-        const sLevelConfig* level = db ? db->getLevelConfig(_cafe.getPlayerLevel()) : nullptr;
+        const sLevelConfig* level = _db ? _db->getLevelConfig(_cafe.getPlayerLevel()) : nullptr;
         if (!level)
             return 0.0f;
         if (!(level->mPeriod > 0.0f))
@@ -46,7 +47,7 @@ namespace
     }
 }
 
-cOpenClosedPlate::cOpenClosedPlate(const tez::String& _name) : cGameDevice(_name)
+cOpenClosedPlate::cOpenClosedPlate(const tez::String& _name, cCafeVisit& _visit) : cGameDevice(_name, _visit)
 {
 }
 
@@ -134,18 +135,18 @@ void cOpenClosedPlate::setCafeOpen(tez::Bool _withEffects)
 {
     try
     {
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = visit().get<iCafe>();
         if (!cafe)
             return;
-        cClock* clock = cClock::getInstance();
-        cStreetLight* light = cStreetLight::getInstance();
+        cClock* clock = oneOfAKind::find<cClock>(cafe->getScene());
+        cStreetLight* light = oneOfAKind::find<cStreetLight>(cafe->getScene());
         switch (cafe->getRegime().get())
         {
         case cCafeRegime::REGIME_OPEN:
         {
             if (clock)
             {
-                const tez::Float day = dayLength(*cafe);
+                const tez::Float day = dayLength(visit().get<cGameDb>(), *cafe);
                 clock->setSpeed(day > 0.0f ? Ogre::Math::TWO_PI / day : 0.0f);
                 clock->setRunning(true);
             }
@@ -172,13 +173,12 @@ void cOpenClosedPlate::setCafeOpen(tez::Bool _withEffects)
         case cCafeRegime::REGIME_CLOSED:
         {
             cafe->processPersonal();
-            static const sTut clickOpen(kClickOpenTip);
-            clickOpen.showOnActor(this);
+            sTut(visit().get<cTutorial>(), kClickOpenTip).showOnActor(this);
             if (!isVisible() && _withEffects)
             {
                 playEffects(mCloseEffects, mOpenEffects);
                 mCloseEffectsRunning = true;
-                playDbSound(kCloseSound);
+                playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kCloseSound);
             }
             setVisible(true, true);
             setEnabled(true, true);
@@ -215,22 +215,20 @@ void cOpenClosedPlate::mousePressed(const OIS::MouseEvent& _event, OIS::MouseBut
     try
     {
         cGameDevice::mousePressed(_event, _button, _info);
-        static const sTut clickShop(kClickShopTip);
-        const cTutorial* tutorial = cTutorial::getInstance();
-        if (!clickShop.isNull() && tutorial && tutorial->getCurrentTip() == clickShop.mTip && clickShop.mTip->mPause)
+        cTutorial* tutorial = visit().get<cTutorial>();
+        const sTut clickShop(tutorial, kClickShopTip);
+        if (!clickShop.isNull() && tutorial->getCurrentTip() == clickShop.mTip && clickShop.mTip->mPause)
             return;
         if (isBlocked())
             return;
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = visit().get<iCafe>();
         if (!cafe)
             return;
         cafe->save();
         cafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
-        static const sTut clickOpen(kClickOpenTip);
-        if (cTutorial* steps = cTutorial::getInstance())
-            if (!clickOpen.isNull())
-                steps->finishStep(clickOpen.mTip);
-        playDbSound(kOpenSound);
+        if (tutorial)
+            tutorial->finishStep(sTut(tutorial, kClickOpenTip).mTip);
+        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kOpenSound);
     }
     catch (...)
     {

@@ -1,8 +1,8 @@
 // A device: the café's open/closed sign by the door. It stands in the scene
 // while the café is closed for arranging, and a click on it then saves the
 // café and opens it. Every switch of the café's regime comes to the sign
-// (setCafeOpen), which also starts and stops the wall clock (cClock) and
-// fades the street light (cStreetLight) in and out. Effects play around it
+// (setCafeOpen), which also starts and stops the café's wall clock (cClock)
+// and fades its street light (cStreetLight) in and out. Effects play around it
 // when it goes (opening) and when it comes (closing). A café has one sign,
 // reached through the singleton.
 #pragma once
@@ -35,7 +35,7 @@ public:
     };
 
     // No effects. A second sign raises "Object already exist."
-    explicit cOpenClosedPlate(const tez::String& _name);
+    explicit cOpenClosedPlate(const tez::String& _name, cCafeVisit& _visit);
 
     // The device's XML, then the children of "CloseEffects" and
     // "OpenEffects", each an effect that does not loop, kept with its own

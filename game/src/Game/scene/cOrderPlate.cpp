@@ -7,7 +7,7 @@
 
 using namespace tez;
 
-cOrderPlate::cOrderPlate(const String& _name) : cBillboardActor(_name)
+cOrderPlate::cOrderPlate(const String& _name, cCafeVisit& _visit) : cBillboardActor(_name, _visit)
 {
 }
 
@@ -27,7 +27,7 @@ void cOrderPlate::loadXML(iXml* _xml, const String& _plateMaterial, const String
         _xml->getChild("Recipe", recipe);
         OgreAssert(recipe, "the plate has no \"Recipe\" element");
         OgreAssert(getScene(), "the plate is in no scene");
-        mRecipe = new cBillboardActor(nameGenerator(NG_RECIPE).generate());
+        mRecipe = new cBillboardActor(nameGenerator(NG_RECIPE).generate(), visit());
         // In the scene first, so that the icon turns to the scene's camera.
         getScene()->addActor(mRecipe);
         mRecipe->loadXML(recipe, _recipeMaterial, RECIPE_QUEUE_OFFSET);

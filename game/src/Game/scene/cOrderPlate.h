@@ -8,7 +8,7 @@
 class cOrderPlate : public cBillboardActor
 {
 public:
-    explicit cOrderPlate(const tez::String& _name);
+    explicit cOrderPlate(const tez::String& _name, cCafeVisit& _visit);
 
     // The actor's place, then the same place for the recipe icon.
     void setPosition(const tez::Vector3& _position) override;

@@ -7,7 +7,7 @@
 
 using namespace tez;
 
-cOrderProgress::cOrderProgress(const String& _name) : cBillboardActor(_name)
+cOrderProgress::cOrderProgress(const String& _name, cCafeVisit& _visit) : cBillboardActor(_name, _visit)
 {
 }
 

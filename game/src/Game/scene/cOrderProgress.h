@@ -8,7 +8,7 @@
 class cOrderProgress : public cBillboardActor
 {
 public:
-    explicit cOrderProgress(const tez::String& _name);
+    explicit cOrderProgress(const tez::String& _name, cCafeVisit& _visit);
 
     // Nothing: no animation step, no task.
     void process(tez::Float _seconds) override;

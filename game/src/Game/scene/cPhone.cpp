@@ -5,6 +5,7 @@
 #include "Data/gameDbXml.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cTutorial.h"
 #include "Game/cWishGenerator.h"
 #include "Game/iCafeHud.h"
@@ -36,11 +37,10 @@ namespace
         return courier && playerProgress::getMoney() >= courier->getSalary();
     }
 
-    // A comics shows over the café.
-    tez::Bool comicsShown()
+    // A comics of _player (null: none) shows over the café.
+    tez::Bool comicsShown(const iComicsPlayer* _player)
     {
-        const iComicsPlayer* player = iComicsPlayer::getInstance();
-        return player && player->isComicsVisible();
+        return _player && _player->isComicsVisible();
     }
 
     void setBillboardVisible(cBillboardAnimation* _billboard, tez::Bool _visible)
@@ -50,13 +50,13 @@ namespace
     }
 }
 
-cPhone::cPhone(const tez::String& _name) : cGameDevice(_name), mOrder(std::make_unique<sPhoneOrder>())
+cPhone::cPhone(const tez::String& _name, cCafeVisit& _visit) : cGameDevice(_name, _visit), mOrder(std::make_unique<sPhoneOrder>())
 {
 }
 
 cPhone::~cPhone()
 {
-    if (iPhoneDialog* dialog = iPhoneDialog::getInstance())
+    if (iPhoneDialog* dialog = visit().get<iPhoneDialog>())
         dialog->forgetPhone(*this);
     if (mRingSound)
         mRingSound->stop();
@@ -94,7 +94,7 @@ void cPhone::loadXML(tez::iXml* _xml)
         if (_xml->getChild("OrdersByLevel", list))
             readOrdersByLevel(list);
 
-        if (iCafeViews* views = iCafeViews::getInstance())
+        if (iCafeViews* views = visit().get<iCafeViews>())
         {
             tez::iXml* stateTips = nullptr;
             _xml->getChild("StateTips", stateTips);
@@ -104,7 +104,7 @@ void cPhone::loadXML(tez::iXml* _xml)
 
         tez::String ringSound;
         gamedb::readRaw(*_xml, "ring_sound", ringSound);
-        tez::iSoundManager* sound = tez::iSoundManager::getInstance();
+        tez::iSoundManager* sound = visit().get<tez::iSoundManager>();
         if (!ringSound.empty() && sound)
         {
             tez::SoundPtr ring = sound->createSound(ringSound, false, true);
@@ -123,7 +123,7 @@ void cPhone::loadXML(tez::iXml* _xml)
 
 tez::Bool cPhone::shouldRing() const
 {
-    const cCourierManager* manager = cCourierManager::getInstance();
+    const cCourierManager* manager = visit().get<cCourierManager>();
     return manager && cafeRegime() == cCafeRegime::REGIME_OPEN && manager->getNextOrderDelay() == 0.0f &&
            !manager->getAcceptedOrder() && !manager->isOrderTaken() && mRingTime != 0.0f && canPayCourier(*manager) &&
            (cafeHud() && cafeHud()->isHudEnabled());
@@ -136,9 +136,7 @@ void cPhone::showRinging(tez::Bool _ringing)
     mRinging = _ringing;
     if (_ringing)
     {
-        const sTut tip(kCourierOrderTip);
-        if (tip.canShow())
-            tip.showOnActor(this);
+        sTut(visit().get<cTutorial>(), kCourierOrderTip).showOnActor(this);
         if (mDisplays)
             mDisplays->showNewOrder();
         // Playing a sound that plays already goes on where it is.
@@ -158,7 +156,7 @@ void cPhone::showRinging(tez::Bool _ringing)
 
 void cPhone::countDown(tez::Float _seconds)
 {
-    cCourierManager* manager = cCourierManager::getInstance();
+    cCourierManager* manager = visit().get<cCourierManager>();
     if (!manager || cafeRegime() != cCafeRegime::REGIME_OPEN)
         return;
     if (manager->getNextOrderDelay() != 0.0f)
@@ -188,13 +186,13 @@ void cPhone::process(tez::Float _seconds)
     {
         cGameDevice::process(_seconds);
         // The phone keeps still while a comics plays: no ring, no counting.
-        if (comicsShown())
+        if (comicsShown(visit().get<iComicsPlayer>()))
         {
             if (mRingSound)
                 mRingSound->stop();
             return;
         }
-        const cCourierManager* manager = cCourierManager::getInstance();
+        const cCourierManager* manager = visit().get<cCourierManager>();
         const tez::Float delivery = manager ? manager->getDeliveryTime() : cCourierManager::kNoDelivery;
         if (mDisplays)
         {
@@ -246,9 +244,9 @@ void cPhone::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _bu
         cGameDevice::mouseReleased(_event, _button, _info);
         if (!(cafeHud() && cafeHud()->isHudEnabled()))
             return;
-        if (cTutorial* tutorial = cTutorial::getInstance())
-            tutorial->finishStep(sTut(kCourierOrderTip).mTip);
-        const cCourierManager* manager = cCourierManager::getInstance();
+        if (cTutorial* tutorial = visit().get<cTutorial>())
+            tutorial->finishStep(sTut(tutorial, kCourierOrderTip).mTip);
+        const cCourierManager* manager = visit().get<cCourierManager>();
         if (!manager)
             return;
         if (manager->getDeliveryTime() > 0.0f)
@@ -271,8 +269,8 @@ void cPhone::showPhoneTip(tez::Bool _show)
 {
     try
     {
-        iPhoneDialog* dialog = iPhoneDialog::getInstance();
-        const cCourierManager* manager = cCourierManager::getInstance();
+        iPhoneDialog* dialog = visit().get<iPhoneDialog>();
+        const cCourierManager* manager = visit().get<cCourierManager>();
         if (!_show)
         {
             if (dialog)
@@ -285,7 +283,7 @@ void cPhone::showPhoneTip(tez::Bool _show)
             return;
         showRinging(false);
         mOrder->mEntries.clear();
-        cWishGenerator::generateForCourier(mOrdersByLevel, *mOrder);
+        cWishGenerator::generateForCourier(visit(), mOrdersByLevel, *mOrder);
         tez::String items;
         for (const auto& entry : mOrder->mEntries)
             if (entry.first)
@@ -302,7 +300,7 @@ void cPhone::showPhoneTip(tez::Bool _show)
 
 void cPhone::onOrderAccepted()
 {
-    if (cCourierManager* manager = cCourierManager::getInstance())
+    if (cCourierManager* manager = visit().get<cCourierManager>())
         manager->setAcceptedOrder(mOrder.get());
     mTipShown = false;
 }
@@ -310,7 +308,7 @@ void cPhone::onOrderAccepted()
 void cPhone::onOrderRefused()
 {
     mTipShown = false;
-    if (cCourierManager* manager = cCourierManager::getInstance())
+    if (cCourierManager* manager = visit().get<cCourierManager>())
         manager->setNextOrderDelay(manager->getOrderTime());
 }
 

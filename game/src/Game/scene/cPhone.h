@@ -32,7 +32,7 @@ public:
     static constexpr tez::Float kDefaultNewOrderTime = 15.0f;
 
     // An empty order, no templates, a ring window of the default length.
-    explicit cPhone(const tez::String& _name);
+    explicit cPhone(const tez::String& _name, cCafeVisit& _visit);
 
     // The device's description, then the phone's (above); the phone's tips
     // are made while the café's views run.

@@ -50,14 +50,14 @@ void cServable::release()
 
 void cServable::registerStaffTask(tez::UInt _groupId, tez::UInt _groupSize)
 {
-    cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
+    cPersonalTaskManager* tasks = getStaffTasks();
     if (mTaskId == kNoTask && tasks)
         mTaskId = tasks->addTask(this, _groupId, _groupSize);
 }
 
 void cServable::restoreStaffTask(tez::Int _id, tez::UInt _groupId, tez::UInt _groupSize)
 {
-    cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
+    cPersonalTaskManager* tasks = getStaffTasks();
     mTaskId = _id;
     if (_id == kNoTask || !tasks || tasks->restoreTask(_id, this, _groupId, _groupSize))
         return;
@@ -68,7 +68,7 @@ void cServable::restoreStaffTask(tez::Int _id, tez::UInt _groupId, tez::UInt _gr
 
 void cServable::unregisterStaffTask()
 {
-    if (cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance())
+    if (cPersonalTaskManager* tasks = getStaffTasks())
         tasks->removeTask(mTaskId);
     mTaskId = kNoTask;
 }

@@ -10,7 +10,8 @@
 // task removed, staff job cancelled, seat freed).
 //
 // A mix-in: its owner's destructor ends it, never a pointer to the face
-// (the destructor is protected and not virtual).
+// (the destructor is protected and not virtual). The owner names the staff's
+// task registry the client queues in (getStaffTasks).
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 class cGamePersonal;
+class cPersonalTaskManager;
 class cTipBase;
 struct sActionPoint;
 struct sRecipeConfig;
@@ -37,6 +39,9 @@ public:
     // Whether the talk with the client is over: here the order bubble has
     // been seen.
     virtual tez::Bool conversationEnded() const;
+    // The staff's task registry the client queues in (its visit's); null
+    // when there is none, and then it queues nowhere.
+    virtual cPersonalTaskManager* getStaffTasks() const = 0;
     // The staff task goes, the staff member's job is cancelled (only when a
     // task was registered), and the seat is freed (freeActionPoint).
     void release();

@@ -2,6 +2,7 @@
 
 #include "Data/gameDbXml.h"
 #include "Data/iArch.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/materialTint.h"
 #include "utils/tezLog.h"
 #include "utils/tezTime.h"
@@ -34,7 +35,7 @@ namespace
     }
 }
 
-cStreetLight::cStreetLight(const tez::String& _name) : cGameDevice(_name)
+cStreetLight::cStreetLight(const tez::String& _name, cCafeVisit& _visit) : cGameDevice(_name, _visit)
 {
 }
 
@@ -53,7 +54,7 @@ void cStreetLight::loadXML(tez::iXml* _xml)
 void cStreetLight::process(tez::Float _seconds)
 {
     cGameDevice::process(_seconds);
-    tez::iTime* clock = tez::iTime::getInstance();
+    tez::iTime* clock = visit().get<tez::iTime>();
     const tez::Float t = clock ? clock->getFrameTime() : 0.0f;
     if (mState == LIGHT_FADING_IN)
     {

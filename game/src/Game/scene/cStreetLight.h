@@ -20,7 +20,7 @@ public:
     };
 
     // Off, alpha 0. A second street light raises "Object already exist."
-    explicit cStreetLight(const tez::String& _name);
+    explicit cStreetLight(const tez::String& _name, cCafeVisit& _visit);
 
     // The device's XML, then "DarkAlphaVal" (the full glow's alpha),
     // "DawnTime" and "SunsetTime" (seconds of the fade-out and the fade-in)

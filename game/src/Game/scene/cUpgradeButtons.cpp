@@ -2,6 +2,7 @@
 
 #include "Data/cGameDb.h"
 #include "Data/sCafeLevelInfo.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cafeActors.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
 #include "Game/scene/cGameDevice.h"
@@ -22,7 +23,7 @@ namespace
     const char* const kSpotsFile = "game/pole.xml";
 }
 
-cUpgradeButtons::cUpgradeButtons()
+cUpgradeButtons::cUpgradeButtons(cCafeVisit& _visit) : mVisit(_visit)
 {
     cCafeeUpgradeButton::setOnBought([this] { onBought(); });
 }
@@ -36,7 +37,7 @@ cUpgradeButtons::~cUpgradeButtons()
 
 void cUpgradeButtons::removeUpgradeButtons()
 {
-    iCafe* cafe = iCafe::getInstance();
+    iCafe* cafe = mVisit.get<iCafe>();
     for (cCafeeUpgradeButton* button : mUpgradeButtons)
     {
         button->setVisible(false, true);
@@ -65,11 +66,11 @@ void cUpgradeButtons::recreateUpgradeButtons()
     try
     {
         removeUpgradeButtons();
-        iCafe* cafe = iCafe::getInstance();
-        const cGameDb* db = cGameDb::getInstance();
+        iCafe* cafe = mVisit.get<iCafe>();
+        const cGameDb* db = mVisit.get<cGameDb>();
         const sCafeLevelInfo* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
         // Only a café standing on its floor, in its scene, has spots.
-        if (!db || !current || current->mId < 0 || !cGamePole::getInstance() || !cafe->getScene())
+        if (!db || !current || current->mId < 0 || !mVisit.get<cGamePole>() || !cafe->getScene())
             return;
         const sCafeLevelInfo* next = db->getCafeLevelInfo(tez::UInt(current->mId + 1));
         if (!next)
@@ -84,7 +85,7 @@ void cUpgradeButtons::recreateUpgradeButtons()
         {
             const tez::String name =
                 element->getAttribute("name") + std::to_string(cGamePersonage::getInstanceCounter());
-            cCafeeUpgradeButton* button = new cCafeeUpgradeButton(name);
+            cCafeeUpgradeButton* button = new cCafeeUpgradeButton(name, mVisit);
             mUpgradeButtons.push_back(button);
             button->loadXML(element);
             // The element's "name" would rename it: each keeps its own.

@@ -10,12 +10,14 @@
 
 #include <vector>
 
+class cCafeVisit;
 class cCafeeUpgradeButton;
 
 class cUpgradeButtons : public tez::cSingleton<cUpgradeButtons>
 {
 public:
-    cUpgradeButtons();
+    // The buttons of the café of _visit, made in it.
+    explicit cUpgradeButtons(cCafeVisit& _visit);
     // Forgets the buttons: when the café goes, its scene takes them with it
     // (a café cleared for another removes them first).
     ~cUpgradeButtons() override;
@@ -41,5 +43,6 @@ private:
     // expansion is bought) and every spot hides.
     void onBought();
 
+    cCafeVisit& mVisit;
     std::vector<cCafeeUpgradeButton*> mUpgradeButtons;
 };

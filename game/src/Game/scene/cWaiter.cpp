@@ -2,6 +2,7 @@
 
 #include "Data/sPersonalConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cPersonalTaskManager.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameOrder.h"
@@ -13,7 +14,7 @@
 
 #include <vector>
 
-cWaiter::cWaiter(const tez::String& _name) : cGamePersonal(_name), mMachine(this)
+cWaiter::cWaiter(const tez::String& _name, cCafeVisit& _visit) : cGamePersonal(_name, _visit), mMachine(this)
 {
     setDraggable(true);
 }
@@ -69,7 +70,7 @@ void cWaiter::cancelJob()
 
 tez::Bool cWaiter::takeGarbage()
 {
-    const cActionPointMap* points = cActionPointMap::getInstance();
+    const cActionPointMap* points = visit().get<cActionPointMap>();
     const tez::Bool claimed = serviceStaffSteps::claimGarbage(*this, mMachine, [this, points](const sActionPoint& _point) {
         if ((_point.role & sActionPoint::ROLE_TABLE_SEAT) == 0 || !_point.hasGarbage() ||
             (_point.assignedWaiter && _point.assignedWaiter != this))
@@ -119,14 +120,14 @@ tez::Bool cWaiter::takeClient()
     return true;
 }
 
-tez::Bool cWaiter::isGroupSeated(tez::UInt _groupId)
+tez::Bool cWaiter::isGroupSeated(tez::UInt _groupId) const
 {
-    const cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
+    const cPersonalTaskManager* tasks = visit().get<cPersonalTaskManager>();
     if (tasks && tasks->isGroupFullyTasked(_groupId))
         return true;
     // A member that found nothing it wishes walked on: the group is the
     // members still staying.
-    const iCafe* cafe = iCafe::getInstance();
+    const iCafe* cafe = visit().get<iCafe>();
     if (!cafe)
         return false;
     for (const cGameVisitor* member : cafe->getVisitors())
@@ -209,7 +210,7 @@ tez::Bool cWaiter::canMakeRecipe(const sRecipeConfig* _recipe)
         if (canServe(_recipe))
             return true;
         // Without a serving table nothing a barista makes reaches the waiter.
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
         if (cafe && _recipe && cGameOrderTable::getCurrent())
             for (cGamePersonal* member : cafe->getPersonalOnScene())
                 if (member->getKind() == sPersonalConfig::KIND_BARISTA && member->canMakeRecipe(_recipe))
@@ -228,7 +229,7 @@ const sRecipeConfig* cWaiter::changeWish(const sRecipeConfig* _recipe)
     {
         if (canServe(_recipe))
             return cGamePersonal::changeWish(_recipe);
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = visit().get<iCafe>();
         if (cafe && _recipe && cGameOrderTable::getCurrent())
             for (cGamePersonal* member : cafe->getPersonalOnScene())
                 if (member->getKind() == sPersonalConfig::KIND_BARISTA)

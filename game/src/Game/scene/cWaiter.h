@@ -12,7 +12,7 @@ class cWaiter : public cGamePersonal
 {
 public:
     // Draggable by the player, its machine empty.
-    explicit cWaiter(const tez::String& _name);
+    explicit cWaiter(const tez::String& _name, cCafeVisit& _visit);
 
     void process(tez::Float _seconds) override;
     // The coefficients of its salary step, as the barista's.
@@ -59,7 +59,7 @@ private:
     tez::Bool takeClient();
     // Whether every member of the visitor group has sat down: each has a
     // staff task, or those that walked on aside, each still staying.
-    static tez::Bool isGroupSeated(tez::UInt _groupId);
+    tez::Bool isGroupSeated(tez::UInt _groupId) const;
     // For _wish of _client: a ready order of it nobody has taken (a spoilt
     // one too with _spoiltToo) is reserved for the waiter and the client
     // (true); else true when the table has room and no order of it waits

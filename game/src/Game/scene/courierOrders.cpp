@@ -9,13 +9,10 @@
 
 namespace courierOrders
 {
-    const sCourierOrder* findEntry(const std::vector<sCourierOrder>& _orders)
+    const sCourierOrder* findEntry(const iCafe& _cafe, const std::vector<sCourierOrder>& _orders)
     {
-        const iCafe* cafe = iCafe::getInstance();
-        if (!cafe)
-            return nullptr;
         const cGamePersonal* courier = nullptr;
-        for (const cGamePersonal* member : cafe->getPersonalOnScene())
+        for (const cGamePersonal* member : _cafe.getPersonalOnScene())
             if (member && member->getKind() == sPersonalConfig::KIND_COURIER)
                 courier = member;
         if (!courier)

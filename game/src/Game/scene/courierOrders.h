@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class iCafe;
+
 // What holds the order templates, one per courier shop level, in file order.
 class iCourierOrders
 {
@@ -21,8 +23,8 @@ namespace courierOrders
     // The configuration name the café finds the phone by.
     const char* const kPhoneConfigName = "phone";
 
-    // The entry of _orders for the last courier at work in the café: its
-    // shop level indexes the list, the last entry (with a warning) past its
-    // end. Null without a courier, or without entries (with a warning).
-    const sCourierOrder* findEntry(const std::vector<sCourierOrder>& _orders);
+    // The entry of _orders for the last courier at work in _cafe: its shop
+    // level indexes the list, the last entry (with a warning) past its end.
+    // Null without a courier, or without entries (with a warning).
+    const sCourierOrder* findEntry(const iCafe& _cafe, const std::vector<sCourierOrder>& _orders);
 }

@@ -2,6 +2,7 @@
 
 #include "Base/cClipPicture.h"
 #include "Data/cGameDb.h"
+#include "Game/cCafeVisit.h"
 #include "Data/sProductConfig.h"
 #include "Effects/cArcMoveEffect.h"
 #include "Effects/cArrowEffect.h"
@@ -29,9 +30,9 @@ using tez::cVector2;
 namespace
 {
     // The pointer in UI units; (0, 0) without the UI's input router.
-    cVector2 pointer()
+    cVector2 pointer(const cCafeVisit& _visit)
     {
-        const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+        const tez::cInputManagerUI* router = _visit.get<tez::cInputManagerUI>();
         return router ? router->getPointerPosition() : cVector2();
     }
 
@@ -50,8 +51,8 @@ namespace
 const char* const cGameFinger::UNKNOWN_RECIPE = "unknown";
 const char* const cGameFinger::ARROW_LAYOUT = "game/effects/HandArrow.xml";
 
-cGameFinger::cGameFinger(tez::cView* _parent, iFingerHost& _hand, Int _index)
-    : cUnion(_parent), mHand(&_hand), mIndex(_index), mButton(new tez::cAnimButton(this)),
+cGameFinger::cGameFinger(tez::cView* _parent, iFingerHost& _hand, cCafeVisit& _visit, Int _index)
+    : cUnion(_parent), mHand(&_hand), mVisit(_visit), mIndex(_index), mButton(new tez::cAnimButton(this)),
       mProduct(new tez::cPicture(this)), mSelectedHover(new tez::cPicture(this)),
       mRecicleBin(new tez::cAnimButton(this))
 {
@@ -174,7 +175,7 @@ void cGameFinger::pointHandFull()
     // The arrow marks the finger while it points.
     if (getUserData() != 0)
         return;
-    if (iCafe* cafe = iCafe::getInstance())
+    if (iCafe* cafe = mVisit.get<iCafe>())
         ++cafe->handHints();
     cArrowEffect* arrow = new cArrowEffect(this, ARROW_LAYOUT, mProduct);
     arrow->setTime(kArrowTime);
@@ -250,7 +251,7 @@ Bool cGameFinger::resolveRecipe()
             return false;
         const UInt used = getUsedComponentSlots();
         auto held = [this](const sProductConfig* _component) { return _component && holdsComponent(*_component); };
-        if (const iCafe* cafe = iCafe::getInstance())
+        if (const iCafe* cafe = mVisit.get<iCafe>())
             for (const sRecipeConfig* recipe : cafe->getCafeRecipes())
             {
                 if (!recipe || !sameProduct(recipe->mMainProduct, main) || recipe->mComponentCount != used)
@@ -259,7 +260,7 @@ Bool cGameFinger::resolveRecipe()
                 if (!std::all_of(first, first + std::min(used, kMaxComponents), held))
                     continue;
                 mRecipe = *recipe;
-                iQuestEvents::report("make_complex_drink", recipe, 0);
+                iQuestEvents::report(mVisit.get<iQuestEvents>(), "make_complex_drink", recipe, 0);
                 return true;
             }
         // A content that makes nothing the café makes: no main product, so
@@ -384,7 +385,7 @@ void cGameFinger::process()
         cUnion::process();
         if (mPressed)
         {
-            const cVector2 at = pointer();
+            const cVector2 at = pointer(mVisit);
             const Float dx = at.x - mPressPosition.x;
             const Float dy = at.y - mPressPosition.y;
             if (dx * dx + dy * dy < kDragThreshold * kDragThreshold && !mDragging)
@@ -393,14 +394,14 @@ void cGameFinger::process()
         }
         if (mDragging && mDragPicture)
         {
-            const cVector2 at = pointer();
+            const cVector2 at = pointer(mVisit);
             mDragPicture->setPosition(cVector2(at.x + mProduct->getPosition().x - mPressPosition.x,
                                                at.y + mProduct->getPosition().y - mPressPosition.y));
         }
         if (!mMoving)
             return;
         const cVector2 position = getPosition();
-        const Float x = position.x + tez::iTime::getInstance()->getFrameTime() * mDirection.x * mMovingSpeed;
+        const Float x = position.x + mVisit.get<tez::iTime>()->getFrameTime() * mDirection.x * mMovingSpeed;
         const Bool arrived = mDirection.x >= 0 ? x >= mTarget.x : x <= mTarget.x;
         if (!arrived)
         {
@@ -435,7 +436,7 @@ void cGameFinger::onPress()
     try
     {
         mHand->selectFinger(mIndex);
-        if (iServingTableList* list = iServingTableList::getInstance(); list && list->isShown())
+        if (iServingTableList* list = mVisit.get<iServingTableList>(); list && list->isShown())
         {
             putOnListedTable(*list);
             return;
@@ -443,7 +444,7 @@ void cGameFinger::onPress()
         if (isEmpty())
             return;
         mPressed = true;
-        mPressPosition = pointer();
+        mPressPosition = pointer(mVisit);
     }
     catch (...)
     {
@@ -468,7 +469,7 @@ Int cGameFinger::putOnTable(cGameOrderTable& _table) const
     const sProductConfig* main = getMainProduct();
     if (!main)
         return -1;
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = mVisit.get<cGameDb>();
     const sRecipeConfig* recipe = db && mRecipe.mId != UNKNOWN_RECIPE ? db->findRecipe(mRecipe.mId) : nullptr;
     if (recipe)
         return _table.addOrder(nullptr, recipe, true);
@@ -486,7 +487,7 @@ void cGameFinger::onRelease()
         mPressed = false;
         if (!mDragging)
             return;
-        if (mRecicleBin->pointInRect(pointer()))
+        if (mRecicleBin->pointInRect(pointer(mVisit)))
             recicle();
         else
             cancelDrag();

@@ -26,6 +26,7 @@ namespace tez
 }
 
 class cArcMoveEffect;
+class cCafeVisit;
 class cGameOrderTable;
 class iFingerHost;
 class iServingTableList;
@@ -44,10 +45,10 @@ public:
     static const char* const ARROW_LAYOUT;
     static constexpr tez::Float kArrowTime = 3.0f;
 
-    // Finger _index (0 drink, 1 cake, 2 ice cream) of _hand, a view under
-    // _parent, with its button, product picture, highlight and bin, empty;
-    // loads nothing.
-    cGameFinger(tez::cView* _parent, iFingerHost& _hand, tez::Int _index);
+    // Finger _index (0 drink, 1 cake, 2 ice cream) of _hand in _visit, a
+    // view under _parent, with its button, product picture, highlight and
+    // bin, empty; loads nothing.
+    cGameFinger(tez::cView* _parent, iFingerHost& _hand, cCafeVisit& _visit, tez::Int _index);
 
     // The union's attributes; "PriorPos", "MovingSpeed",
     // "OutOfScreenPosition" (the start position too); the children
@@ -184,6 +185,7 @@ private:
     void putOnListedTable(iServingTableList& _list);
 
     iFingerHost* mHand;
+    cCafeVisit& mVisit;
     tez::Int mIndex;
     tez::cAnimButton* mButton;
     tez::cPicture* mProduct;

@@ -4,6 +4,7 @@
 #include "Data/cGameDb.h"
 #include "Data/iArch.h"
 #include "Data/sProductConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/iCafeHud.h"
 #include "Game/iQuestEvents.h"
 #include "Game/playRandomSound.h"
@@ -34,11 +35,11 @@ namespace
     // The layout elements of the fingers, by index.
     const char* const kFingerElements[cGameHand::kFingerCount] = {"DrinkFinger", "TortFinger", "IcecreamFinger"};
 
-    void playSound(const tez::String& _path)
+    void playSound(const cCafeVisit& _visit, const tez::String& _path)
     {
         if (_path.empty())
             return;
-        if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
+        if (tez::iSoundManager* sound = _visit.get<tez::iSoundManager>())
             sound->playSound(_path);
     }
 
@@ -72,16 +73,16 @@ const char* const cGameHand::BONUS_PICTURE = "EffectProto";
 const cVector2 cGameHand::kBonusSize(30, 30);
 const cVector2 cGameHand::kBonusArc(50, 50);
 
-cGameHand::cGameHand(tez::cView* _parent) : cUnion(_parent)
+cGameHand::cGameHand(tez::cView* _parent, cCafeVisit& _visit) : cUnion(_parent), mVisit(_visit)
 {
     try
     {
         for (UInt i = 0; i < kFingerCount; ++i)
-            mFingers[i] = new cGameFinger(this, *this, Int(i));
+            mFingers[i] = new cGameFinger(this, *this, mVisit, Int(i));
         mHandPanel = new tez::cPicture(this);
         // Without a resource service (a café run without a window) the hand
         // has no look and no places: it takes nothing.
-        if (tez::iResourceManager::getInstance())
+        if (mVisit.get<tez::iResourceManager>())
             loadLayout(LAYOUT);
         else
             tez::log::warning(tez::String("The player's hand has no resource service to read \"") + LAYOUT +
@@ -201,14 +202,14 @@ Bool cGameHand::addComponent(const sProductConfig& _component, const cVector2& _
             made = (finger->canAddProduct(_component) && finger->addProduct(_component, _start)) && made;
         if (!made)
             return false;
-        if (const iCafe* cafe = iCafe::getInstance())
+        if (const iCafe* cafe = mVisit.get<iCafe>())
             if (iCafeHud* hud = cafe->getHud())
             {
                 hud->addMoney(kComponentBonus);
                 hud->addMoney(kComponentBonus);
             }
-        const cGameDb* db = cGameDb::getInstance();
-        playSound(db ? db->getSoundPath("add_component_bonus") : tez::String());
+        const cGameDb* db = mVisit.get<cGameDb>();
+        playSound(mVisit, db ? db->getSoundPath("add_component_bonus") : tez::String());
         return true;
     }
     catch (...)
@@ -264,10 +265,10 @@ Bool cGameHand::acquire(cServable& _customer, Bool& _refused)
         if (refused)
         {
             _refused = true;
-            playRandomSound(_customer.getDeclineSounds());
+            playRandomSound(mVisit.get<tez::iSoundManager>(), _customer.getDeclineSounds());
         }
         if (handed > 0 && handed == _customer.getWishCount())
-            iQuestEvents::report("service_in_one_hand_xxx", sQuestEvent::number(handed), 0);
+            iQuestEvents::report(mVisit.get<iQuestEvents>(), "service_in_one_hand_xxx", sQuestEvent::number(handed), 0);
         if (handed > 0 && mSelectedFinger == kNoFinger)
         {
             std::vector<cGameFinger*> holding;
@@ -288,8 +289,8 @@ void cGameHand::onHandedOver(cArcMoveEffect*, void* _data)
 {
     try
     {
-        cGameHand* hand = getInstance();
         const cGameFinger* finger = static_cast<const cGameFinger*>(_data);
+        cGameHand* hand = dynamic_cast<cGameHand*>(finger->getParent());
         if (hand && hand->mSelectedFinger == finger->getIndex())
             hand->mSelectedFinger = kNoFinger;
     }
@@ -340,14 +341,14 @@ Bool cGameHand::hasActiveFinger() const
 
 void cGameHand::playArrowSound() const
 {
-    playSound(mArrowSound);
+    playSound(mVisit, mArrowSound);
 }
 
 void cGameHand::playAddingSound(const tez::String& _id) const
 {
     const auto found = mAddingSounds.find(_id);
     if (found != mAddingSounds.end())
-        playSound(found->second);
+        playSound(mVisit, found->second);
 }
 
 // ---- Places and flights ----------------------------------------------------------
@@ -372,7 +373,7 @@ void cGameHand::process()
             const auto last = std::find_if(mPlaces.rbegin(), mPlaces.rend(), [](const sPlace& _place) { return !_place.mFree; });
             target = cVector2(last->mCurrentPos.x - mHandPanelOffset, mHandPanel->getPosition().y);
         }
-        const Float step = tez::iTime::getInstance()->getFrameTime() * mHandPanelOffset * mHandPanelMovingSpeed;
+        const Float step = mVisit.get<tez::iTime>()->getFrameTime() * mHandPanelOffset * mHandPanelMovingSpeed;
         const Float x = mHandPanel->getPosition().x;
         const Bool right = target.x > x;
         const Float next = right ? x + step : x - step;
@@ -506,7 +507,7 @@ void cGameHand::serialize(iArch& _arch)
 void cGameHand::restoreFinger(cGameFinger& _finger, const tez::String& _main,
                               const std::vector<tez::String>& _components)
 {
-    const cGameDb* db = cGameDb::getInstance();
+    const cGameDb* db = mVisit.get<cGameDb>();
     const sProductConfig* main = db ? db->findProduct(_main) : nullptr;
     if (!main || main->mComponent || Int(main->mReceptType) != _finger.getIndex())
     {

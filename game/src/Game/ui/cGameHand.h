@@ -26,6 +26,7 @@
 #include <map>
 #include <vector>
 
+class cCafeVisit;
 class cGameFinger;
 class cServable;
 class iArch;
@@ -64,10 +65,10 @@ public:
     // drink and the ice cream.
     static constexpr tez::Int kComponentBonus = 5;
 
-    // The hand under _parent with its three fingers and panel, loaded from
-    // LAYOUT; joins the flexible layout. A second hand throws "Object
+    // The hand of _visit under _parent with its three fingers and panel,
+    // loaded from LAYOUT; joins the flexible layout. A second hand throws "Object
     // already exist.".
-    explicit cGameHand(tez::cView* _parent);
+    explicit cGameHand(tez::cView* _parent, cCafeVisit& _visit);
 
     // The picture's step, then the panel's slide.
     void process() override;
@@ -163,6 +164,7 @@ private:
     // such is left out with a warning.
     void restoreFinger(cGameFinger& _finger, const tez::String& _main, const std::vector<tez::String>& _components);
 
+    cCafeVisit& mVisit;
     std::array<cGameFinger*, kFingerCount> mFingers{};
     tez::Int mSelectedFinger = kNoFinger;
     std::map<tez::String, tez::String> mAddingSounds;

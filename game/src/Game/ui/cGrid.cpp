@@ -1,6 +1,7 @@
 #include "Game/ui/cGrid.h"
 
 #include "Data/gameDbXml.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGamePole.h"
 #include "scene/sceneHost.h"
 #include "utils/tezCallStack.h"
@@ -44,14 +45,14 @@ namespace
         gamedb::dataError(gamedb::sRecordPlace{cGrid::kGridFile, {}, -1, {}}, _what);
     }
 
-    Ogre::SceneManager* sceneManager()
+    Ogre::SceneManager* sceneManager(const cCafeVisit& _visit)
     {
-        const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+        const tez::iSceneHost* host = _visit.get<tez::iSceneHost>();
         return host ? host->getSceneManager() : nullptr;
     }
 }
 
-cGrid::cGrid() : tez::cView(nullptr)
+cGrid::cGrid(cCafeVisit& _visit) : tez::cView(nullptr), mVisit(_visit)
 {
     try
     {
@@ -112,7 +113,7 @@ void cGrid::loadXML(tez::iXml* _xml)
 
 void cGrid::makeOverlay()
 {
-    Ogre::SceneManager* scene = sceneManager();
+    Ogre::SceneManager* scene = sceneManager(mVisit);
     if (!scene)
     {
         tez::log::warning(tez::String(kGridFile) + ": there is no scene to draw the placement grid in");
@@ -134,7 +135,7 @@ void cGrid::makeOverlay()
 
 void cGrid::checkAgainstFloor() const
 {
-    const cGamePole* floor = cGamePole::getInstance();
+    const cGamePole* floor = mVisit.get<cGamePole>();
     if (!floor)
         return;
     const tez::cVector2& offset = floor->getPoleOffset();
@@ -156,7 +157,7 @@ void cGrid::attachOverlay(Bool _attach)
 
 void cGrid::destroyOverlay()
 {
-    Ogre::SceneManager* scene = sceneManager();
+    Ogre::SceneManager* scene = sceneManager(mVisit);
     // Without the scene manager its objects have gone with it.
     if (scene && mRenderGrid)
     {
@@ -254,7 +255,7 @@ UInt cGrid::getCellState(UInt _index) const
 
 Bool cGrid::floorPointUnder(const tez::cVector2& _pixels, Vector3& _point) const
 {
-    const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+    const tez::iSceneHost* host = mVisit.get<tez::iSceneHost>();
     const Ogre::Camera* camera = host ? host->getCamera() : nullptr;
     if (!camera)
         return false;
@@ -288,7 +289,7 @@ Vector3 cGrid::screenToFloor(const tez::cVector2& _pixels, Int& _cell) const
 void cGrid::process()
 {
     tez::cView::process();
-    const tez::iSceneHost* host = tez::iSceneHost::getInstance();
+    const tez::iSceneHost* host = mVisit.get<tez::iSceneHost>();
     Vector3 point;
     if (!host || !floorPointUnder(host->getMousePosition(), point))
         return;

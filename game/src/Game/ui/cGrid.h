@@ -31,6 +31,8 @@ namespace tez
     class cRenderGrid;
 }
 
+class cCafeVisit;
+
 class cGrid : public tez::cView, public tez::cSingleton<cGrid>, public iPlacementGrid
 {
 public:
@@ -48,9 +50,9 @@ public:
         kHighlighted = 0x80
     };
 
-    // Built without parent, then read from kGridFile; a second grid fails
-    // with "Object already exist.".
-    cGrid();
+    // The grid of _visit, built without parent, then read from kGridFile; a
+    // second grid fails with "Object already exist.".
+    explicit cGrid(cCafeVisit& _visit);
 
     // In this order: the view's own attributes (visibility, enabling, fade
     // speed); the colours "HidenColor", "GreenColor", "RedColor",
@@ -133,6 +135,7 @@ private:
     // A warning when the grid's cells are not the café floor's.
     void checkAgainstFloor() const;
 
+    cCafeVisit& mVisit;
     tez::Color mHidenColor = tez::Color::White;
     tez::Color mGreenColor = tez::Color::White;
     tez::Color mRedColor = tez::Color::White;

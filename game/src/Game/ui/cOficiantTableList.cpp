@@ -1,6 +1,7 @@
 #include "Game/ui/cOficiantTableList.h"
 
 #include "Base/iPanelHost.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/ui/cBoxScroll.h"
@@ -29,8 +30,8 @@ const char* const cOficiantTableList::kLayout = "game/ui/oficianttablelist.xml";
 const char* const cOficiantTableList::kTemplate = "Template";
 const char* const cOficiantTableList::kScrollBackTag = "ScrollBack";
 
-cOficiantTableList::cOficiantTableList(tez::cView* _parent)
-    : cTipBase(_parent), mExitButton(new tez::cAnimButton(this)), mMask(new tez::cPicture(this)),
+cOficiantTableList::cOficiantTableList(tez::cView* _parent, cCafeVisit& _visit)
+    : cTipBase(_parent), mVisit(_visit), mExitButton(new tez::cAnimButton(this)), mMask(new tez::cPicture(this)),
       mVerticalScroll(new cBoxScroll(this))
 {
     try
@@ -82,7 +83,7 @@ void cOficiantTableList::process()
         }
         if (!mVerticalScroll->isOwnVisible())
             setScrollVisible(true);
-        const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+        const tez::cInputManagerUI* router = mVisit.get<tez::cInputManagerUI>();
         const tez::cVector2 pointer = router ? router->getPointerPosition() : tez::cVector2();
         for (cTableBox* box : mBoxes)
             for (tez::cButtonPrototype* button : {static_cast<tez::cButtonPrototype*>(box),
@@ -162,7 +163,7 @@ void cOficiantTableList::updateContent()
         for (cTableBox* box : mBoxes)
             tez::discard(box);
         mBoxes.clear();
-        tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(kLayout));
+        tez::XmlResourcePtr document(mVisit.get<tez::iResourceManager>()->getXmlResource(kLayout));
         tez::iXml* boxLayout = nullptr;
         if (!document->getXml()->getChild(kTemplate, boxLayout))
             tez::log::error(tez::String("The serving-table list's layout \"") + kLayout + "\" has no \"" +
@@ -171,7 +172,7 @@ void cOficiantTableList::updateContent()
         if (boxLayout && table)
             for (cGameOrder* order : table->getOrders())
             {
-                cTableBox* box = new cTableBox(this);
+                cTableBox* box = new cTableBox(this, mVisit);
                 box->loadXML(boxLayout);
                 box->setPlace(order->getSlot());
                 box->setReady(order->isReady());
@@ -260,7 +261,7 @@ Float cOficiantTableList::getFlightDepth() const
 
 Bool cOficiantTableList::isUnderCursor() const
 {
-    const tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+    const tez::cInputManagerUI* router = mVisit.get<tez::cInputManagerUI>();
     if (!router)
         return false;
     const tez::cVector2& pointer = router->getPointerPosition();
@@ -271,7 +272,7 @@ Bool cOficiantTableList::isUnderCursor() const
     const tez::eButtonState exit = mExitButton->getState();
     if (exit == tez::BS_HOVER || exit == tez::BS_PRESSED)
         return true;
-    const cGameHand* hand = cGameHand::getInstance();
+    const cGameHand* hand = mVisit.get<cGameHand>();
     return hand && hand->hasMovingFinger();
 }
 
@@ -320,7 +321,7 @@ void cOficiantTableList::onExit(tez::cView* _sender)
 
 void cOficiantTableList::giveCafeBack() const
 {
-    iPanelHost* host = iPanelHost::getInstance();
+    iPanelHost* host = mVisit.get<iPanelHost>();
     if (mOpen && host && !host->isMenuMode())
     {
         host->enableInterface();
@@ -337,7 +338,7 @@ void cOficiantTableList::setScrollVisible(Bool _visible)
 
 void cOficiantTableList::bindMouse(Bool _bound)
 {
-    tez::cInputManagerUI* router = tez::cInputManagerUI::getInstance();
+    tez::cInputManagerUI* router = mVisit.get<tez::cInputManagerUI>();
     if (!router)
         return;
     if (_bound)

@@ -32,6 +32,7 @@ namespace tez
 }
 
 class cBoxScroll;
+class cCafeVisit;
 class cTableBox;
 
 class cOficiantTableList : public cTipBase,
@@ -50,10 +51,10 @@ public:
     // How far above the list a product put on the table flies.
     static constexpr tez::Float kFlightDepthAbove = 100.0f;
 
-    // A hidden window under _parent (the café module) with its exit button,
-    // mask and scroll indicator, loaded from kLayout. A second one raises
-    // "Object already exist.".
-    explicit cOficiantTableList(tez::cView* _parent);
+    // A hidden window of _visit under _parent (the café module) with its
+    // exit button, mask and scroll indicator, loaded from kLayout. A second
+    // one raises "Object already exist.".
+    cOficiantTableList(tez::cView* _parent, cCafeVisit& _visit);
 
     // The tip's step; then, while a press inside the window is held, the
     // scroll indicator follows whether the boxes fit, the boxes and their
@@ -147,6 +148,7 @@ private:
     void setScrollVisible(tez::Bool _visible);
     void bindMouse(tez::Bool _bound);
 
+    cCafeVisit& mVisit;
     std::vector<cTableBox*> mBoxes;
     tez::cAnimButton* mExitButton;
     tez::cPicture* mMask;

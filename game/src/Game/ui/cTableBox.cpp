@@ -5,6 +5,7 @@
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
 #include "Game/iQuestEvents.h"
+#include "Game/cCafeVisit.h"
 #include "Game/playDbSound.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
@@ -34,9 +35,9 @@ namespace
     const char* const kComponentNames[cTableBox::kComponentSlots] = {"Component0", "Component1", "Component2"};
 
     // The serving table's list rebuilt and scrolled back to the top.
-    void rebuildList()
+    void rebuildList(const cCafeVisit& _visit)
     {
-        if (iServingTableList* list = iServingTableList::getInstance())
+        if (iServingTableList* list = _visit.get<iServingTableList>())
         {
             list->updateContent();
             list->scrollToTop();
@@ -44,8 +45,8 @@ namespace
     }
 }
 
-cTableBox::cTableBox(tez::cView* _parent)
-    : tez::cAnimButton(_parent), mName(new tez::cMultilineText(this)), mMainIcon(new tez::cPicture(this)),
+cTableBox::cTableBox(tez::cView* _parent, cCafeVisit& _visit)
+    : tez::cAnimButton(_parent), mVisit(_visit), mName(new tez::cMultilineText(this)), mMainIcon(new tez::cPicture(this)),
       mComponentIcons{new tez::cPicture(this), new tez::cPicture(this), new tez::cPicture(this)},
       mGarbageIcon(new tez::cPicture(this)), mDelete(new tez::cAnimButton(this)),
       mProgressBack(new tez::cPicture(this)), mProgressBar(new tez::cProgressFloat(this)), mOrder(new cUnion(this))
@@ -104,9 +105,9 @@ void cTableBox::setRecipe(const sRecipeConfig* _recipe)
         mName->setString(desc, true);
     else
     {
-        const cOrderModels* models = cOrderModels::getInstance();
+        const cOrderModels* models = mVisit.get<cOrderModels>();
         mRecipePicture = models ? models->getRecipePicture(_recipe->mId) : tez::String();
-        const tez::iStringManager* strings = tez::iStringManager::getInstance();
+        const tez::iStringManager* strings = mVisit.get<tez::iStringManager>();
         const tez::UTFString key = tez::cXml::decodeUtf8(mOrderText);
         const tez::UTFString prefix = strings ? strings->getString(key) : key;
         mName->setString(prefix + tez::UTFString(" ") + desc, true);
@@ -205,7 +206,8 @@ void cTableBox::onButton(tez::cView* _sender)
         cGameOrder* order = box ? box->findOrder() : nullptr;
         if (!order)
         {
-            rebuildList();
+            if (box)
+                rebuildList(box->mVisit);
             return;
         }
         if (!order->isReady())
@@ -218,10 +220,10 @@ void cTableBox::onButton(tez::cView* _sender)
         if (!box->giveToHand(*order))
             return;
         cGameOrderTable::getCurrent()->removeOrder(tez::Int(box->mPlace));
-        if (iServingTableList* list = iServingTableList::getInstance())
+        if (iServingTableList* list = box->mVisit.get<iServingTableList>())
             list->updateContent();
-        iQuestEvents::report(kTakeEvent, nullptr, 0);
-        playDbSound(kTakeSound);
+        iQuestEvents::report(box->mVisit.get<iQuestEvents>(), kTakeEvent, nullptr, 0);
+        playDbSound(box->mVisit.get<tez::iSoundManager>(), box->mVisit.get<cGameDb>(), kTakeSound);
     }
     catch (...)
     {
@@ -246,12 +248,12 @@ void cTableBox::throwAway() const
 {
     if (findOrder())
         cGameOrderTable::getCurrent()->removeOrder(tez::Int(mPlace));
-    rebuildList();
+    rebuildList(mVisit);
 }
 
 Bool cTableBox::giveToHand(cGameOrder& _order) const
 {
-    const cGameHand* hand = cGameHand::getInstance();
+    const cGameHand* hand = mVisit.get<cGameHand>();
     const UInt kind = mRecipe ? mRecipe->mType : mMainProduct ? mMainProduct->mReceptType : cGameHand::kFingerCount;
     cGameFinger* finger = hand && kind < cGameHand::kFingerCount ? hand->getFinger(kind) : nullptr;
     if (!finger || !mMainProduct || finger->getProductPicture()->isOwnVisible())

@@ -29,6 +29,7 @@ namespace tez
     class cProgressFloat;
 }
 
+class cCafeVisit;
 class cGameOrder;
 class cUnion;
 struct sProductConfig;
@@ -57,7 +58,7 @@ public:
 
     // An empty, ready box under _parent (the list) with its children; its
     // press runs onButton, its delete button's onDelete.
-    explicit cTableBox(tez::cView* _parent);
+    explicit cTableBox(tez::cView* _parent, cCafeVisit& _visit);
 
     // Instead of the button's own step: the freshness of the order on the
     // box's place, when one stands there, and the view redrawn.
@@ -137,6 +138,7 @@ private:
     void showReady();
     void showRegistered();
 
+    cCafeVisit& mVisit;
     const sRecipeConfig* mRecipe = nullptr;
     const sProductConfig* mMainProduct = nullptr;
     const sProductConfig* mComponents[kComponentSlots] = {nullptr, nullptr, nullptr};

@@ -3,6 +3,7 @@
 #include "Base/tLazyAccess.h"
 #include "Data/sRecipeConfig.h"
 #include "Effects/cArcMoveEffect.h"
+#include "Game/cCafeVisit.h"
 #include "Game/iQuestEvents.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
@@ -20,7 +21,7 @@ Bool cTableHandOver::handOver(cGameOrderTable& _table)
 {
     try
     {
-        cGameHand* hand = cGameHand::getInstance();
+        cGameHand* hand = mVisit.get<cGameHand>();
         if (!hand)
             return false;
         const Int selected = hand->getSelectedFinger();
@@ -75,7 +76,7 @@ Int cTableHandOver::findUncooked(const cGameOrderTable& _table, const String& _r
     return -1;
 }
 
-void cTableHandOver::flyToTable(cGameHand& _hand, cGameFinger& _finger, const cGameOrderTable& _table)
+void cTableHandOver::flyToTable(cGameHand& _hand, cGameFinger& _finger, const cGameOrderTable& _table) const
 {
     // Actors' screen positions are in UI units already; a table off the
     // screen's camera gets no flight.
@@ -88,5 +89,5 @@ void cTableHandOver::flyToTable(cGameHand& _hand, cGameFinger& _finger, const cG
             flight->setDeep(list->getFlightDepth());
     }
     _finger.clear();
-    iQuestEvents::report(cGameOrderTable::kPutQuestEvent, nullptr, 1);
+    iQuestEvents::report(mVisit.get<iQuestEvents>(), cGameOrderTable::kPutQuestEvent, nullptr, 1);
 }

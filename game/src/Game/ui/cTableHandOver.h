@@ -8,13 +8,15 @@
 
 #include "Game/scene/iTableHandOver.h"
 
+class cCafeVisit;
 class cGameFinger;
 class cGameHand;
 
 class cTableHandOver : public iTableHandOver
 {
 public:
-    cTableHandOver() = default;
+    // The hand-over of the hand of _visit.
+    explicit cTableHandOver(cCafeVisit& _visit) : mVisit(_visit) {}
     ~cTableHandOver() override = default;
 
     // With no finger selected: the first finger, in finger order, that holds
@@ -39,5 +41,7 @@ private:
                                  tez::Bool _unlockedWithWaiter);
     // _finger's picture flies to _table (when the table is on screen), over
     // the serving-table list; the finger empties and the quests hear of it.
-    static void flyToTable(cGameHand& _hand, cGameFinger& _finger, const cGameOrderTable& _table);
+    void flyToTable(cGameHand& _hand, cGameFinger& _finger, const cGameOrderTable& _table) const;
+
+    cCafeVisit& mVisit;
 };

@@ -4,6 +4,7 @@
 // device that has run empty (ProcessRunMachine).
 #pragma once
 
+#include "Game/cCafeVisit.h"
 #include "Game/playDbSound.h"
 #include "Game/scene/logic/PersonageStateOrderTable.h"
 
@@ -15,12 +16,12 @@ namespace personageStates
     // Where the barista hands in cooked orders and clears spoilt ones: two
     // columns before the serving table's own cell in its row; the table's
     // use cell when that lies off the floor.
-    inline const sPoleCell* baristaTableCell()
+    inline const sPoleCell* baristaTableCell(const cCafeVisit& _visit)
     {
         const cGameOrderTable* table = cGameOrderTable::getCurrent();
         const sPoleCell* own = table ? table->getCellPos() : nullptr;
-        const sPoleCell* beside = own ? cellAt(sCellPoint{own->mColumn - 2, own->mRow}) : nullptr;
-        return beside ? beside : tableUseCell();
+        const sPoleCell* beside = own ? cellAt(_visit, sCellPoint{own->mColumn - 2, own->mRow}) : nullptr;
+        return beside ? beside : tableUseCell(_visit);
     }
 }
 
@@ -65,7 +66,7 @@ public:
     void deliver() override
     {
         T* owner = this->getOwner();
-        const sPoleCell* cell = personageStates::baristaTableCell();
+        const sPoleCell* cell = personageStates::baristaTableCell(owner->visit());
         if (!cell)
             return;
         this->pushChild(std::make_unique<cPersonageStateMoveSalver<T>>(owner, cell, this->getRecipe()));
@@ -90,7 +91,8 @@ public:
         this->setAnimationName(this->getOwner()->getCleanAnimation());
         this->playAnimation();
         this->face(0.0f);
-        playDbSound(personageStates::kCleanTableSound);
+        const cCafeVisit& visit = this->getOwner()->visit();
+        playDbSound(visit.get<tez::iSoundManager>(), visit.get<cGameDb>(), personageStates::kCleanTableSound);
     }
     void stopImpl() override
     {
@@ -100,7 +102,7 @@ public:
             order->setClaimedForCleaning(false);
             table->removeOrder(mPlace);
             tez::log::info(personageStates::who(*this->getOwner()) + " clears a spoilt order from the serving table");
-            personageStates::refreshTableList();
+            personageStates::refreshTableList(this->getOwner()->visit());
         }
         this->getOwner()->cancelJob();
     }
@@ -125,7 +127,7 @@ public:
     void startImpl() override
     {
         T* owner = this->getOwner();
-        const sPoleCell* cell = personageStates::baristaTableCell();
+        const sPoleCell* cell = personageStates::baristaTableCell(owner->visit());
         this->pushChild(std::make_unique<cPersonageStateMove<T>>(owner, cell));
         this->pushChild(std::make_unique<cPersonageStateCleanOrderTable<T>>(owner, cell, mPlace));
     }
@@ -153,7 +155,7 @@ public:
 
     void startImpl() override
     {
-        if (const sPoleCell* cell = personageStates::useCell(mDevice))
+        if (const sPoleCell* cell = personageStates::useCell(this->getOwner()->visit(), mDevice))
             this->pushChild(std::make_unique<cPersonageStateMove<T>>(this->getOwner(), cell),
                             &cPersonageStateProcessRunMachine::onArrivedAtMachine);
         mDevice->setUserFlag(true);
@@ -161,13 +163,13 @@ public:
     void stopImpl() override
     {
         this->getOwner()->setDeviceId(-1);
-        if (cGameDevice* device = personageStates::liveDevice(mDevice))
+        if (cGameDevice* device = personageStates::liveDevice(this->getOwner()->visit(), mDevice))
             device->setUserFlag(false);
     }
 
     void onArrivedAtMachine(tState*)
     {
-        cGameDevice* device = personageStates::liveDevice(mDevice);
+        cGameDevice* device = personageStates::liveDevice(this->getOwner()->visit(), mDevice);
         const sDeviceConfig* config = device ? device->getConfig() : nullptr;
         if (!config || (device->isCookingDevice() && device->isCooking()) ||
             (device->usesLoading() && device->isLoading()))

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Base/timeToString.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cPhone.h"
 #include "Game/scene/courierOrders.h"
@@ -38,29 +39,29 @@ namespace courierStates
     constexpr tez::Float kPulseShare = 0.1f;
     constexpr tez::Float kPulseRate = 1.5f;
 
-    // The placed phone; null when the café has none.
-    inline cPhone* phone()
+    // The placed phone; null when the visit's café has none.
+    inline cPhone* phone(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _visit.get<iCafe>();
         return cafe ? dynamic_cast<cPhone*>(cafe->findDeviceByConfigName(courierOrders::kPhoneConfigName)) : nullptr;
     }
 
     // Where the courier stands at the phone: its use cell; null without a
     // phone or one (a description without a use cell is warned of).
-    inline const sPoleCell* phoneCell()
+    inline const sPoleCell* phoneCell(const cCafeVisit& _visit)
     {
-        cPhone* placed = phone();
+        cPhone* placed = phone(_visit);
         if (!placed)
             return nullptr;
-        const sPoleCell* cell = personageStates::deviceCell(placed, sActionPoint::ROLE_USE);
+        const sPoleCell* cell = personageStates::deviceCell(_visit, placed, sActionPoint::ROLE_USE);
         if (!cell)
             tez::log::warning("The phone has no use cell on the floor: the courier cannot go to it");
         return cell;
     }
 
-    inline cCourierManager& manager()
+    inline cCourierManager& manager(const cCafeVisit& _visit)
     {
-        return *cCourierManager::getInstance();
+        return *_visit.get<cCourierManager>();
     }
 }
 
@@ -74,7 +75,7 @@ public:
     // The wait time of the phone's order for the courier's level.
     explicit cPersonageStateWaitOrder(T* _owner)
         : cPersonageStateAnimation<T>(_owner),
-          mTimeLeft(tez::Float(courierStates::manager().getCurrentOrder().mWaitTime))
+          mTimeLeft(tez::Float(courierStates::manager(_owner->visit()).getCurrentOrder().mWaitTime))
     {
         if (mTimeLeft <= 0.0f)
         {
@@ -87,7 +88,7 @@ public:
     void startImpl() override
     {
         T* owner = this->getOwner();
-        cCourierManager& manager = courierStates::manager();
+        cCourierManager& manager = courierStates::manager(owner->visit());
         manager.setWaitTime(mTimeLeft);
         owner->setCurrentOrder(manager.getAcceptedOrder());
         this->mAnimationName.clear();
@@ -105,10 +106,10 @@ public:
     void updateImpl(tez::Float _dt) override
     {
         this->mElapsed += _dt;
-        cCourierManager& manager = courierStates::manager();
+        T* owner = this->getOwner();
+        cCourierManager& manager = courierStates::manager(owner->visit());
         if (manager.getWaitTime() == 0.0f)
             return;
-        T* owner = this->getOwner();
         iCourierDisplays* displays = owner->getDisplays();
         mTimeLeft = std::max(mTimeLeft - _dt, 0.0f);
         if (mTimeLeft <= owner->getRedTime())
@@ -134,7 +135,8 @@ public:
     }
     tez::Bool isFinished() const override
     {
-        return courierStates::manager().getWaitTime() == 0.0f || !this->getOwner()->isOrderMissingProducts();
+        const T* owner = this->getOwner();
+        return courierStates::manager(owner->visit()).getWaitTime() == 0.0f || !owner->isOrderMissingProducts();
     }
 
     tez::Float getTimeLeft() const { return mTimeLeft; }
@@ -162,7 +164,7 @@ public:
     {
         cPersonageStateMove<T>::startImpl();
         T* owner = this->getOwner();
-        cCourierManager& manager = courierStates::manager();
+        cCourierManager& manager = courierStates::manager(owner->visit());
         manager.setDeliveryTime(mTimeLeft);
         manager.setWaitTime(0.0f);
         tez::log::info(personageStates::who(*owner) + " sets off with the delivery for " +
@@ -175,13 +177,13 @@ public:
     void updateImpl(tez::Float _dt) override
     {
         cPersonageStateMove<T>::updateImpl(_dt);
-        cCourierManager& manager = courierStates::manager();
+        T* owner = this->getOwner();
+        cCourierManager& manager = courierStates::manager(owner->visit());
         if (manager.getDeliveryTime() != 0.0f)
         {
             mTimeLeft = std::max(mTimeLeft - _dt, 0.0f);
             manager.setDeliveryTime(mTimeLeft);
         }
-        T* owner = this->getOwner();
         if (cPersonageStateMove<T>::isFinished() && owner->isVisible())
             owner->setVisible(false, true);
     }
@@ -190,7 +192,10 @@ public:
         cPersonageStateMove<T>::stopImpl();
         this->getOwner()->detachFromBones();
     }
-    tez::Bool isFinished() const override { return courierStates::manager().getDeliveryTime() == 0.0f; }
+    tez::Bool isFinished() const override
+    {
+        return courierStates::manager(this->getOwner()->visit()).getDeliveryTime() == 0.0f;
+    }
 
     tez::Float getTimeLeft() const { return mTimeLeft; }
 
@@ -209,16 +214,16 @@ public:
 
     void startImpl() override
     {
-        const sPoleCell* cell = courierStates::phoneCell();
+        T* owner = this->getOwner();
+        const sPoleCell* cell = courierStates::phoneCell(owner->visit());
         if (!cell)
             return;
-        T* owner = this->getOwner();
         owner->setVisible(true, true);
         this->pushChild(std::make_unique<cPersonageStateMove<T>>(owner, cell));
     }
     void updateImpl(tez::Float _dt) override
     {
-        if (personageStates::regime() == cCafeRegime::REGIME_OPEN)
+        if (personageStates::regime(this->getOwner()->visit()) == cCafeRegime::REGIME_OPEN)
             cActorStateCompound<T>::updateImpl(_dt);
     }
     void stopImpl() override
@@ -242,8 +247,8 @@ public:
     void startImpl() override
     {
         T* owner = this->getOwner();
-        this->pushChild(std::make_unique<cPersonageStateDeliverOrder<T>>(
-                            owner, owner->getHomeCell(), tez::Float(courierStates::manager().getCurrentOrder().mTime)),
+        const tez::Float time = tez::Float(courierStates::manager(owner->visit()).getCurrentOrder().mTime);
+        this->pushChild(std::make_unique<cPersonageStateDeliverOrder<T>>(owner, owner->getHomeCell(), time),
                         &cPersonageStateProcessDeliverOrder::onDeliverStopped);
     }
     void stopImpl() override
@@ -277,10 +282,10 @@ public:
 
     void startImpl() override
     {
-        const sPoleCell* cell = courierStates::phoneCell();
+        T* owner = this->getOwner();
+        const sPoleCell* cell = courierStates::phoneCell(owner->visit());
         if (!cell)
             return;
-        T* owner = this->getOwner();
         owner->paySalary();
         this->pushChild(std::make_unique<cPersonageStateMove<T>>(owner, cell));
         this->pushChild(std::make_unique<cPersonageStateWaitOrder<T>>(owner),
@@ -295,7 +300,7 @@ public:
     void onWaitStopped(cActorState<T>*)
     {
         T* owner = this->getOwner();
-        if (courierStates::manager().getWaitTime() == 0.0f)
+        if (courierStates::manager(owner->visit()).getWaitTime() == 0.0f)
         {
             tez::log::info(personageStates::who(*owner) + " lost the order: its products did not come in time");
             if (const sPoleCell* home = owner->getHomeCell())

@@ -7,6 +7,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/iAwardCounter.h"
 #include "Game/sTut.h"
 #include "Game/scene/cGamePersonage.h"
@@ -19,17 +20,17 @@
 
 namespace personageStates
 {
-    // The café's regime; the initial one without a café.
-    inline tez::Int regime()
+    // The regime of the visit's café; the initial one without a café.
+    inline tez::Int regime(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _visit.get<iCafe>();
         return cafe ? cafe->getRegime().get() : tez::Int(cCafeRegime::REGIME_INITIAL);
     }
 
-    // The floor cell at _point; null outside the floor or without one.
-    inline const sPoleCell* cellAt(const sCellPoint& _point)
+    // The cell at _point of the visit's floor; null outside the floor or without one.
+    inline const sPoleCell* cellAt(const cCafeVisit& _visit, const sCellPoint& _point)
     {
-        const cGamePole* pole = cGamePole::getInstance();
+        const cGamePole* pole = _visit.get<cGamePole>();
         return pole ? pole->getCell(_point.mX, _point.mY) : nullptr;
     }
 }
@@ -81,12 +82,11 @@ public:
         const sPersonalConfig* config = owner->getConfig();
         if (config && config->mType == sPersonalConfig::KIND_BARISTA)
         {
-            const sTut tip("personal");
-            if (tip.canShow())
-                tip.showOnActor(owner);
+            const cCafeVisit& visit = owner->visit();
+            sTut(visit.get<cTutorial>(), "personal").showOnActor(owner);
         }
         if (reached && config && owner->isNeedMoney() &&
-            reached == personageStates::cellAt(sCellPoint{config->mPreferCellX, config->mPreferCellY}))
+            reached == personageStates::cellAt(owner->visit(), sCellPoint{config->mPreferCellX, config->mPreferCellY}))
             owner->showNeedMoneyTip();
     }
     tez::Bool isFinished() const override
@@ -126,30 +126,33 @@ public:
 
     void startImpl() override
     {
-        const cGamePole* pole = cGamePole::getInstance();
-        this->setTargetCell(pole ? personageStates::cellAt(pole->getExitPoint()) : nullptr);
-        cPersonageStateMove<T>::startImpl();
-        if (personageStates::regime() == cCafeRegime::REGIME_OPEN)
-            return;
         T* owner = this->getOwner();
+        const cCafeVisit& visit = owner->visit();
+        const cGamePole* pole = visit.get<cGamePole>();
+        this->setTargetCell(pole ? personageStates::cellAt(visit, pole->getExitPoint()) : nullptr);
+        cPersonageStateMove<T>::startImpl();
+        if (personageStates::regime(visit) == cCafeRegime::REGIME_OPEN)
+            return;
         owner->detachFromBones();
         owner->hideNeedMoneyTip();
     }
     void stopImpl() override
     {
         cPersonageStateMove<T>::stopImpl();
-        if (personageStates::regime() == cCafeRegime::REGIME_OPEN)
-            return;
         T* owner = this->getOwner();
+        const cCafeVisit& visit = owner->visit();
+        if (personageStates::regime(visit) == cCafeRegime::REGIME_OPEN)
+            return;
         if (owner->isVisible())
             owner->setVisible(false, true);
-        if (const cGamePole* pole = cGamePole::getInstance())
+        if (const cGamePole* pole = visit.get<cGamePole>())
             owner->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
         owner->getMoveSpline().setCurrentCell(owner->getCellPos());
     }
     tez::Bool isFinished() const override
     {
-        return personageStates::regime() == cCafeRegime::REGIME_OPEN || cPersonageStateMove<T>::isFinished();
+        return personageStates::regime(this->getOwner()->visit()) == cCafeRegime::REGIME_OPEN ||
+               cPersonageStateMove<T>::isFinished();
     }
 };
 
@@ -169,8 +172,9 @@ public:
     tez::Bool canBeInterrupted() const override { return false; }
     void startImpl() override
     {
-        const cGamePole* pole = cGamePole::getInstance();
-        this->setTargetCell(pole ? personageStates::cellAt(pole->getExitPoint()) : nullptr);
+        const cCafeVisit& visit = this->getOwner()->visit();
+        const cGamePole* pole = visit.get<cGamePole>();
+        this->setTargetCell(pole ? personageStates::cellAt(visit, pole->getExitPoint()) : nullptr);
         cPersonageStateMove<T>::startImpl();
         this->getOwner()->hideNeedMoneyTip();
         if (mShowNotice)
@@ -180,11 +184,12 @@ public:
     {
         cPersonageStateMove<T>::stopImpl();
         T* owner = this->getOwner();
-        iCafe* cafe = iCafe::getInstance();
+        const cCafeVisit& visit = owner->visit();
+        iCafe* cafe = visit.get<iCafe>();
         if (!mConfigId.empty() && cafe && cafe->hasPersonal(mConfigId))
         {
             cafe->removePersonalFromScene(mConfigId);
-            if (iAwardCounter* awards = iAwardCounter::getInstance())
+            if (iAwardCounter* awards = visit.get<iAwardCounter>())
                 awards->addCounter(iAwardCounter::AWARD_PERSONNEL, -1);
         }
         if (owner->isVisible())

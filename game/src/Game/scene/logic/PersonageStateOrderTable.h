@@ -5,6 +5,7 @@
 // (ProcessGarbage with its leaf CleanGarbage). T is cBarista or cWaiter.
 #pragma once
 
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cGameOrder.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/iServingTableList.h"
@@ -13,15 +14,15 @@
 namespace personageStates
 {
     // Where staff put orders down on and take them from the serving table.
-    inline const sPoleCell* tableUseCell()
+    inline const sPoleCell* tableUseCell(const cCafeVisit& _visit)
     {
-        return useCell(cGameOrderTable::getCurrent());
+        return useCell(_visit, cGameOrderTable::getCurrent());
     }
 
-    // The serving-table list shows the table's orders as they are now.
-    inline void refreshTableList()
+    // The visit's serving-table list shows the table's orders as they are now.
+    inline void refreshTableList(const cCafeVisit& _visit)
     {
-        if (iServingTableList* list = iServingTableList::getInstance())
+        if (iServingTableList* list = _visit.get<iServingTableList>())
             list->updateContent();
     }
 
@@ -40,7 +41,7 @@ public:
 
     void startImpl() override
     {
-        this->setTargetCell(personageStates::tableUseCell());
+        this->setTargetCell(personageStates::tableUseCell(this->getOwner()->visit()));
         this->startLeaf(this->getOwner()->getGetThingAnimation());
     }
     void stopImpl() override
@@ -58,7 +59,7 @@ public:
             table->removeOrder(tez::Int(order->getSlot()));
         }
         owner->setOrderIndex(-1);
-        personageStates::refreshTableList();
+        personageStates::refreshTableList(owner->visit());
     }
     tez::Bool isFinished() const override { return this->isDoneOrHeld(); }
 };
@@ -79,7 +80,7 @@ public:
     void startImpl() override
     {
         T* owner = this->getOwner();
-        this->setTargetCell(personageStates::tableUseCell());
+        this->setTargetCell(personageStates::tableUseCell(owner->visit()));
         this->startLeaf(mReady ? owner->getGetThingAnimation() : owner->getDropTableAnimation());
         if (mReady)
             this->face(0.0f);
@@ -110,7 +111,7 @@ public:
         }
         owner->setOrderId(-1);
         owner->setCurrentWish(-1);
-        personageStates::refreshTableList();
+        personageStates::refreshTableList(owner->visit());
     }
     tez::Bool isFinished() const override { return this->isDoneOrHeld(); }
 
@@ -138,7 +139,7 @@ public:
 
     void startImpl() override
     {
-        if (const sPoleCell* table = personageStates::tableUseCell())
+        if (const sPoleCell* table = personageStates::tableUseCell(this->getOwner()->visit()))
             this->pushChild(std::make_unique<cPersonageStateMove<T>>(this->getOwner(), table),
                             &cPersonageStateProcessOrderTable::onArrivedAtTable);
     }
@@ -200,19 +201,20 @@ public:
 
     void startImpl() override
     {
-        const sPoleCell* target = personageStates::servingCell(mPoint);
+        T* owner = this->getOwner();
+        const sPoleCell* target = personageStates::servingCell(owner->visit(), mPoint);
         if (!target)
             return;
-        T* owner = this->getOwner();
         this->pushChild(std::make_unique<cPersonageStateMove<T>>(owner, target));
         this->pushChild(std::make_unique<cPersonageStateCleanGarbage<T>>(owner, target));
     }
     void stopImpl() override
     {
         T* owner = this->getOwner();
-        if (sActionPoint* point = personageStates::livePoint(owner->getCleanTarget()))
+        const cCafeVisit& visit = owner->visit();
+        if (sActionPoint* point = personageStates::livePoint(visit, owner->getCleanTarget()))
         {
-            if (cGameDevice* device = personageStates::liveDevice(point->device))
+            if (cGameDevice* device = personageStates::liveDevice(visit, point->device))
             {
                 device->cleanGarbage(tez::UInt(point->index));
                 tez::log::info(personageStates::who(*owner) + " clears the leftovers at " +
@@ -225,10 +227,11 @@ public:
     }
     tez::Bool isFinished() const override
     {
-        const sActionPoint* point = personageStates::livePoint(this->getOwner()->getCleanTarget());
+        const cCafeVisit& visit = this->getOwner()->visit();
+        const sActionPoint* point = personageStates::livePoint(visit, this->getOwner()->getCleanTarget());
         if (!this->getNested().getCurrent() || !point)
             return true;
-        const cGameDevice* device = personageStates::liveDevice(point->device);
+        const cGameDevice* device = personageStates::liveDevice(visit, point->device);
         return device && device->isClean();
     }
 

@@ -10,6 +10,7 @@
 
 #include "Base/cTipBase.h"
 #include "Data/sPersonalConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/playDbSound.h"
 #include "Game/scene/cGameOrderTable.h"
 #include "Game/scene/cGameVisitor.h"
@@ -28,11 +29,12 @@ namespace personageStates
         return bubble && bubble->isVisible() && bubble->isOwnEnabled();
     }
 
-    // The sound of the game's list under _key; nothing for no key.
-    inline void playMemberSound(const tez::String& _key)
+    // The sound of the game's list under _key, played in _visit; nothing
+    // for no key.
+    inline void playMemberSound(const cCafeVisit& _visit, const tez::String& _key)
     {
         if (!_key.empty())
-            playDbSound(_key);
+            playDbSound(_visit.get<tez::iSoundManager>(), _visit.get<cGameDb>(), _key);
     }
 }
 
@@ -77,7 +79,7 @@ public:
         if (cGameVisitor* visitor = dynamic_cast<cGameVisitor*>(owner->getClient()))
             visitor->showOrderTip();
         this->startLeaf(owner->getGetOrderAnimation());
-        personageStates::playMemberSound(owner->getGetOrderSound());
+        personageStates::playMemberSound(owner->visit(), owner->getGetOrderSound());
     }
     void stopImpl() override { this->getOwner()->setCurrentWish(-1); }
     tez::Bool isFinished() const override
@@ -116,7 +118,7 @@ public:
             owner->setReplacedWishes(wish, replacement);
             tez::log::info(personageStates::who(*owner) + " offers '" + replacement->mId + "' for '" + wish->mId +
                            "'");
-            personageStates::playMemberSound(owner->getNoProductSound());
+            personageStates::playMemberSound(owner->visit(), owner->getNoProductSound());
             owner->showChangeBubble(*wish, true, &onMissingBubbleClosed);
             owner->collectWishes();
             return;
@@ -137,7 +139,7 @@ public:
     {
         if (const sRecipeConfig* replacement = _member.getReplacementWish())
             _member.showChangeBubble(*replacement, false, &onReplacementBubbleClosed);
-        personageStates::playMemberSound(_member.getNewOrderSound());
+        personageStates::playMemberSound(_member.visit(), _member.getNewOrderSound());
     }
     // The replacement has been shown: the client takes it when it still
     // needs it, and the offer is done.
@@ -218,7 +220,7 @@ public:
                 names += " '" + visitor->getName() + "'";
         tez::log::info(personageStates::who(*owner) + " serves" + names);
         owner->setClient(mClients[0]);
-        mServingCell = personageStates::servingCell(mClients[0]);
+        mServingCell = personageStates::servingCell(owner->visit(), mClients[0]);
         if (mServingCell)
             this->pushChild(std::make_unique<cPersonageStateMove<T>>(owner, mServingCell));
         pushHello();
@@ -295,7 +297,7 @@ public:
         }
         mIndex = 0;
         owner->setClient(mClients[0]);
-        personageStates::playMemberSound(owner->getOkOrderSound());
+        personageStates::playMemberSound(owner->visit(), owner->getOkOrderSound());
         if (cGameOrderTable* table = cGameOrderTable::getCurrent())
             table->releaseOrdersOf(owner);
         serveNextWish(false);
@@ -324,7 +326,8 @@ private:
     void collectGroupClients()
     {
         T* owner = this->getOwner();
-        const iCafe* cafe = iCafe::getInstance();
+        const cCafeVisit& visit = owner->visit();
+        const iCafe* cafe = visit.get<iCafe>();
         if (!cafe)
             return;
         tez::Int left = mLimit;
@@ -383,7 +386,9 @@ private:
         }
         const sPersonalConfig* config = owner->getConfig();
         const sPoleCell* wait =
-            config ? personageStates::cellAt(sCellPoint{config->mPreferWaitCellX, config->mPreferWaitCellY}) : nullptr;
+            config ? personageStates::cellAt(owner->visit(),
+                                             sCellPoint{config->mPreferWaitCellX, config->mPreferWaitCellY})
+                   : nullptr;
         std::unique_ptr<tState> waiting;
         if (!wait || owner->getCellPos() == wait)
             waiting = std::make_unique<cPersonageStateIdle<T>>(owner, 0.0f);

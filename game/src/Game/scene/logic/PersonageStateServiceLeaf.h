@@ -7,6 +7,7 @@
 #include "Data/sCellPoint.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sPoleCell.h"
+#include "Game/cCafeVisit.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
@@ -22,7 +23,7 @@ namespace personageStates
     // The floor cell of the device's first footprint cell of exactly _role
     // (a service or a use point); null without a device, such a cell or a
     // floor cell there.
-    inline const sPoleCell* deviceCell(const cGameDevice* _device, tez::UInt _role)
+    inline const sPoleCell* deviceCell(const cCafeVisit& _visit, const cGameDevice* _device, tez::UInt _role)
     {
         if (!_device || !_device->getCellPos())
             return nullptr;
@@ -34,22 +35,22 @@ namespace personageStates
         if (!found)
             return nullptr;
         const sPoleCell* base = _device->getCellPos();
-        return cellAt(sCellPoint{base->mColumn + column, base->mRow + row});
+        return cellAt(_visit, sCellPoint{base->mColumn + column, base->mRow + row});
     }
 
     // Where staff work the device: its use cell, or its serving cell for a
     // device without one (the serving table).
-    inline const sPoleCell* useCell(const cGameDevice* _device)
+    inline const sPoleCell* useCell(const cCafeVisit& _visit, const cGameDevice* _device)
     {
-        const sPoleCell* use = deviceCell(_device, sActionPoint::ROLE_USE);
-        return use ? use : deviceCell(_device, sActionPoint::ROLE_OFICIANT);
+        const sPoleCell* use = deviceCell(_visit, _device, sActionPoint::ROLE_USE);
+        return use ? use : deviceCell(_visit, _device, sActionPoint::ROLE_OFICIANT);
     }
 
     // _device while it is still one of the café's placed devices; null once
     // it has gone (sold, or the café taken down). Without a café, _device.
-    inline cGameDevice* liveDevice(cGameDevice* _device)
+    inline cGameDevice* liveDevice(const cCafeVisit& _visit, cGameDevice* _device)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _visit.get<iCafe>();
         if (!_device || !cafe)
             return _device;
         for (cGameDevice* device : cafe->getDevices())
@@ -60,9 +61,9 @@ namespace personageStates
 
     // _point while the café's action points still hold it; null once its
     // device has gone. Without the points, _point.
-    inline sActionPoint* livePoint(sActionPoint* _point)
+    inline sActionPoint* livePoint(const cCafeVisit& _visit, sActionPoint* _point)
     {
-        const cActionPointMap* points = cActionPointMap::getInstance();
+        const cActionPointMap* points = _visit.get<cActionPointMap>();
         return !_point || !points || points->holdsPoint(_point) ? _point : nullptr;
     }
 
@@ -74,16 +75,16 @@ namespace personageStates
     }
 
     // The action point registered at _cell; null for none.
-    inline const sActionPoint* pointAt(const sPoleCell* _cell)
+    inline const sActionPoint* pointAt(const cCafeVisit& _visit, const sPoleCell* _cell)
     {
-        cActionPointMap* points = cActionPointMap::getInstance();
+        cActionPointMap* points = _visit.get<cActionPointMap>();
         return _cell && points ? points->findActionPoint(sCellPoint{_cell->mColumn, _cell->mRow}) : nullptr;
     }
 
     // Whether staff may stand on _cell: a free floor cell that is no seat.
-    inline tez::Bool isStandable(const sPoleCell* _cell)
+    inline tez::Bool isStandable(const cCafeVisit& _visit, const sPoleCell* _cell)
     {
-        const sActionPoint* point = pointAt(_cell);
+        const sActionPoint* point = pointAt(_visit, _cell);
         return _cell && _cell->mState != sPoleCell::STATE_BLOCKED &&
                !(point && (point->role & sActionPoint::ROLES_SEAT) != 0);
     }
@@ -92,33 +93,34 @@ namespace personageStates
     // serving cell of its device; for a device without one, across the
     // counter or table it sits at (two cells off, past a blocked cell), or
     // else beside it; the point's own cell when nothing around is free.
-    inline const sPoleCell* servingCell(const sActionPoint* _point)
+    inline const sPoleCell* servingCell(const cCafeVisit& _visit, const sActionPoint* _point)
     {
         if (!_point)
             return nullptr;
-        if (const sPoleCell* own = deviceCell(_point->device, sActionPoint::ROLE_OFICIANT))
+        if (const sPoleCell* own = deviceCell(_visit, _point->device, sActionPoint::ROLE_OFICIANT))
             return own;
         static const tez::Int kSteps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
         for (const auto& step : kSteps)
         {
-            const sPoleCell* next = cellAt(sCellPoint{_point->column + step[0], _point->row + step[1]});
-            const sPoleCell* across = cellAt(sCellPoint{_point->column + 2 * step[0], _point->row + 2 * step[1]});
-            if (next && next->mState == sPoleCell::STATE_BLOCKED && isStandable(across))
+            const sPoleCell* next = cellAt(_visit, sCellPoint{_point->column + step[0], _point->row + step[1]});
+            const sPoleCell* across =
+                cellAt(_visit, sCellPoint{_point->column + 2 * step[0], _point->row + 2 * step[1]});
+            if (next && next->mState == sPoleCell::STATE_BLOCKED && isStandable(_visit, across))
                 return across;
         }
         for (const auto& step : kSteps)
         {
-            const sPoleCell* beside = cellAt(sCellPoint{_point->column + step[0], _point->row + step[1]});
-            if (isStandable(beside))
+            const sPoleCell* beside = cellAt(_visit, sCellPoint{_point->column + step[0], _point->row + step[1]});
+            if (isStandable(_visit, beside))
                 return beside;
         }
-        return cellAt(sCellPoint{_point->column, _point->row});
+        return cellAt(_visit, sCellPoint{_point->column, _point->row});
     }
 
     // Where staff serve the client; null when it holds no point.
-    inline const sPoleCell* servingCell(const cServable* _client)
+    inline const sPoleCell* servingCell(const cCafeVisit& _visit, const cServable* _client)
     {
-        return servingCell(_client ? _client->getActionPoint() : nullptr);
+        return servingCell(_visit, _client ? _client->getActionPoint() : nullptr);
     }
 
     // Turns _member to face the point (a world position) it works at.
@@ -139,7 +141,8 @@ namespace personageStates
     template <typename T>
     void faceWork(T& _member, const sPoleCell* _cell)
     {
-        if (const sActionPoint* point = pointAt(_cell))
+        const cCafeVisit& visit = _member.visit();
+        if (const sActionPoint* point = pointAt(visit, _cell))
         {
             _member.setOrientation(
                 Ogre::Quaternion(Ogre::Radian(Ogre::Math::DegreesToRadians(point->angle)), Ogre::Vector3::UNIT_Y));
@@ -147,8 +150,8 @@ namespace personageStates
         }
         if (const cGameVisitor* visitor = dynamic_cast<const cGameVisitor*>(_member.getClient()))
             faceTowards(_member, visitor->getPosition());
-        else if (const sActionPoint* seat = livePoint(_member.getCleanTarget()))
-            if (const sPoleCell* cell = cellAt(sCellPoint{seat->column, seat->row}))
+        else if (const sActionPoint* seat = livePoint(visit, _member.getCleanTarget()))
+            if (const sPoleCell* cell = cellAt(visit, sCellPoint{seat->column, seat->row}))
                 faceTowards(_member, tez::Vector3(cell->mX, cell->mY, cell->mZ));
     }
 }

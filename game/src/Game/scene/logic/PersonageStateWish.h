@@ -9,6 +9,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sProductConfig.h"
 #include "Data/sRecipeConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/iQuestEvents.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/iCafe.h"
@@ -131,7 +132,7 @@ public:
     }
     tez::Bool isFinished() const override
     {
-        const cGameDevice* device = personageStates::liveDevice(mDevice);
+        const cGameDevice* device = personageStates::liveDevice(this->getOwner()->visit(), mDevice);
         if (!device || this->getOwner()->isHeld())
             return true;
         return (device->isCookingDevice() && !device->isCooking()) || (device->usesLoading() && !device->isLoading());
@@ -221,7 +222,7 @@ namespace personageStates
     std::vector<std::unique_ptr<cActorState<T>>> deliveryTo(T* _owner, const sRecipeConfig* _recipe)
     {
         std::vector<std::unique_ptr<cActorState<T>>> steps;
-        const sPoleCell* target = servingCell(_owner->getClient());
+        const sPoleCell* target = servingCell(_owner->visit(), _owner->getClient());
         if (!target)
             return steps;
         steps.push_back(std::make_unique<cPersonageStateMoveSalver<T>>(_owner, target, _recipe));
@@ -262,10 +263,11 @@ public:
     {
         T* owner = this->getOwner();
         const tez::Int step = owner->getCurrentWish();
-        const iCafe* cafe = iCafe::getInstance();
+        const cCafeVisit& visit = owner->visit();
+        const iCafe* cafe = visit.get<iCafe>();
         mProduct = mRecipe ? personageStates::productOf(*mRecipe, step) : nullptr;
         mDevice = mProduct && cafe ? cafe->findDeviceWithProduct(mProduct) : nullptr;
-        const sPoleCell* target = personageStates::useCell(mDevice);
+        const sPoleCell* target = personageStates::useCell(visit, mDevice);
         if (!target)
             return;
         std::unique_ptr<tState> walk;
@@ -281,10 +283,10 @@ public:
     // already is waited for.
     void onArrivedAtDevice(tState*)
     {
-        cGameDevice* device = personageStates::liveDevice(mDevice);
+        T* owner = this->getOwner();
+        cGameDevice* device = personageStates::liveDevice(owner->visit(), mDevice);
         if (!device)
             return;
-        T* owner = this->getOwner();
         const tez::Int output = personageStates::outputOf(*device, mProduct);
         const tez::UInt portions = device->getConfig() ? device->getConfig()->mOutputCount : 0;
         if (device->getReadyCount(output) == 0)
@@ -319,7 +321,7 @@ public:
         const tez::Int step = owner->getCurrentWish();
         if (step == -1 && mProduct && mProduct->mReceptType == 0)
             owner->incCreatedXP();
-        if (cGameDevice* device = personageStates::liveDevice(mDevice))
+        if (cGameDevice* device = personageStates::liveDevice(owner->visit(), mDevice))
         {
             const tez::Int output = personageStates::outputOf(*device, mProduct);
             const tez::UInt ready = device->getReadyCount(output);
@@ -345,7 +347,11 @@ public:
         const tez::Bool forTable = barista && owner->getOrderId() != -1;
         deliver();
         if (barista && !forTable && mRecipe)
-            iQuestEvents::report(personageStates::kBaristaCookEvent, config, tez::Int(mRecipe->mComponentCount));
+        {
+            cCafeVisit& visit = owner->visit();
+            iQuestEvents::report(visit.get<iQuestEvents>(), personageStates::kBaristaCookEvent, config,
+                                 tez::Int(mRecipe->mComponentCount));
+        }
     }
 
     // The walk with the salver to the client's serving cell and the

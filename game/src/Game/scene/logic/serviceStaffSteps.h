@@ -9,6 +9,7 @@
 #include "Data/sPersonalConfig.h"
 #include "Data/sSalaryLevel.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cPersonalTaskManager.h"
 #include "Game/cTutorial.h"
 #include "Game/scene/cActionPointMap.h"
@@ -30,7 +31,8 @@ namespace serviceStaffSteps
     template <typename T, typename tEmptied>
     void process(T& _member, cActorStateMachine<T>& _machine, tez::Float _seconds, tEmptied _emptied)
     {
-        const cTutorial* tutorial = cTutorial::getInstance();
+        const cCafeVisit& visit = _member.visit();
+        const cTutorial* tutorial = visit.get<cTutorial>();
         if (tutorial && tutorial->getCurrentTip())
             return;
         if (_member.isDragging())
@@ -40,7 +42,7 @@ namespace serviceStaffSteps
         }
         _machine.update(_seconds);
         _member.cGamePersonal::process(_seconds);
-        const tez::Int regime = personageStates::regime();
+        const tez::Int regime = personageStates::regime(visit);
         if (regime != cCafeRegime::REGIME_OPEN && regime != cCafeRegime::REGIME_DAY_END)
             return;
         if (!_machine.getCurrent())
@@ -54,7 +56,7 @@ namespace serviceStaffSteps
     // staff come back; a salary no step pays counts as the first step's.
     inline tez::Float speedCoef(const cGamePersonal& _member, tez::Bool _turning)
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _member.visit().get<iCafe>();
         if (!cafe || cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED || cafe->isPersonalAway())
             return 1.0f;
         const sSalaryLevel* level = _member.getCurrentSalaryLevel();
@@ -105,7 +107,8 @@ namespace serviceStaffSteps
     tez::Bool claimGarbage(T& _member, cActorStateMachine<T>& _machine, tAccept _accepts)
     {
         _member.setCleanTarget(nullptr);
-        cActionPointMap* points = cActionPointMap::getInstance();
+        const cCafeVisit& visit = _member.visit();
+        cActionPointMap* points = visit.get<cActionPointMap>();
         if (!points)
             return false;
         for (const sActionPoint& point : points->getActionPoints())
@@ -130,7 +133,8 @@ namespace serviceStaffSteps
     template <typename T, typename tAccept>
     const cPersonalTaskManager::sTask* nearestTask(T& _member, tAccept _accepts)
     {
-        const cPersonalTaskManager* tasks = cPersonalTaskManager::getInstance();
+        const cCafeVisit& visit = _member.visit();
+        const cPersonalTaskManager* tasks = visit.get<cPersonalTaskManager>();
         if (!tasks)
             return nullptr;
         const cPersonalTaskManager::sTask* best = nullptr;
@@ -139,7 +143,7 @@ namespace serviceStaffSteps
         {
             const cPersonalTaskManager::sTask& task = entry.second;
             const sActionPoint* seat = task.mServable ? task.mServable->getActionPoint() : nullptr;
-            const sPoleCell* cell = seat ? personageStates::cellAt(sCellPoint{seat->column, seat->row}) : nullptr;
+            const sPoleCell* cell = seat ? personageStates::cellAt(visit, sCellPoint{seat->column, seat->row}) : nullptr;
             if (!cell || !_accepts(task))
                 continue;
             const tez::Float distance = tez::Vector3(cell->mX, cell->mY, cell->mZ).distance(_member.getPosition());
@@ -168,9 +172,10 @@ namespace serviceStaffSteps
     {
         if (_machine.getCurrent())
             return false;
+        const cCafeVisit& visit = _member.visit();
         const sPersonalConfig* config = _member.getConfig();
-        const sPoleCell* home = config ? personageStates::cellAt(sCellPoint{config->mPreferCellX, config->mPreferCellY})
-                                       : nullptr;
+        const sPoleCell* home =
+            config ? personageStates::cellAt(visit, sCellPoint{config->mPreferCellX, config->mPreferCellY}) : nullptr;
         if (!home)
             return false;
         if (_member.getCellPos() == home)
@@ -178,7 +183,7 @@ namespace serviceStaffSteps
             _machine.switchState(std::make_unique<cPersonageStateIdle<T>>(&_member, 0.0f));
             return false;
         }
-        iCafe* cafe = iCafe::getInstance();
+        iCafe* cafe = visit.get<iCafe>();
         if (cafe && cafe->isPersonalAway() && cafe->keepPersonalApart(&_member))
             return true;
         _machine.pushState(std::make_unique<cPersonageStateMove<T>>(&_member, home));
