@@ -54,6 +54,7 @@ namespace tez::test
             tez::test::setTipDone(*mTutorial, tip.first, true);
         mFlexible = std::make_unique<cFlexibleUiManager>();
         mViews = std::make_unique<cCafeViews>();
+        mViewsSeat.take(mVisit, *mViews);
         mOrderModels = std::make_unique<cOrderModels>();
         mOrderModels->load();
         mVisit.seatStanding();
@@ -71,6 +72,7 @@ namespace tez::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
+        mTutorialHudSeat.take(mVisit, mHud->getTutorialHud());
         mVisit.seatStanding();
         mHand = new cGameHand(nullptr, mVisit);
         mVisit.seatStanding();
@@ -100,6 +102,7 @@ namespace tez::test
         mExperience = nullptr;
         discardNow(mMoney);
         mMoney = nullptr;
+        mTutorialHudSeat.release();
         discardNow(mHud);
         mHud = nullptr;
         mCouriers.reset();
@@ -110,6 +113,7 @@ namespace tez::test
     void cCafeGroundTest::closeGround()
     {
         mOrderModels.reset();
+        mViewsSeat.release();
         mViews.reset();
         mFlexible.reset();
         discardNow(mTutorial);

@@ -16,9 +16,10 @@
 // rest in reverse order and runs the actor manager's destruction queue.
 //
 // Every café actor and the café are made in mVisit, which openGround,
-// openCafe, closeCafe and closeGround keep seated with the parts standing;
-// a test that makes or takes down a part of its own seats them again
-// (seatStanding) before its actors go on.
+// openCafe, closeCafe and closeGround keep seated with the parts standing,
+// the views and the HUD's tutorial link; a test that makes or takes down a
+// part of its own seats them again (seatStanding, or seat for a part no
+// access point reaches) before its actors go on.
 #pragma once
 
 #include "Game/scene/logic/sActorTask.h"
@@ -93,11 +94,13 @@ namespace tez::test
         cTutorial* mTutorial = nullptr;
         std::unique_ptr<cFlexibleUiManager> mFlexible;
         std::unique_ptr<cCafeViews> mViews;
+        tCafeVisitSeat<iCafeViews> mViewsSeat;
         std::unique_ptr<cOrderModels> mOrderModels;
 
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;
         cGameUI* mHud = nullptr;
+        tCafeVisitSeat<iTutorialHud> mTutorialHudSeat;
         cGameHand* mHand = nullptr;
         cGameMoney* mMoney = nullptr;
         cGameExperience* mExperience = nullptr;

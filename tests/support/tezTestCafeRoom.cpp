@@ -23,6 +23,7 @@ namespace tez::test
         mScene = openSceneFile();
         mDb = std::make_unique<cGameDb>();
         mViews = std::make_unique<cCafeViews>();
+        mViewsSeat.take(mVisit, *mViews);
         mVisit.seatStanding();
     }
 
@@ -30,6 +31,7 @@ namespace tez::test
     {
         mVisit.seatStanding();
         mScene.reset();
+        mViewsSeat.release();
         mViews.reset();
         mDb.reset();
         mVisit.seatStanding();

@@ -3,8 +3,9 @@
 // the views the café shows over its actors, opened in SetUp and closed by
 // closeRoom when the engine shuts down. A test with more to close sets its
 // own shutdown hook and calls closeRoom last. The café actors a test makes
-// are made in mVisit, seated with what stands once SetUp is done; a test
-// that makes a part of its own seats it (seatStanding).
+// are made in mVisit, seated with what stands once SetUp is done and with
+// the views; a test that makes a part of its own seats it (seatStanding, or
+// seat for a part no access point reaches).
 #pragma once
 
 #include "tezTestCafeVisit.h"
@@ -36,5 +37,6 @@ namespace tez::test
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cCafeViews> mViews;
+        tCafeVisitSeat<iCafeViews> mViewsSeat;
     };
 }

@@ -1,9 +1,16 @@
 // A café visit for tests that make the café's parts by hand: seatStanding
 // seats whatever part of the engine and of the café stands now (each one's
-// access point) and unseats the kinds none stands of. A fixture calls it once
-// it has made its parts and again whenever it has made or taken down one,
-// before anything that was made in the visit asks for it. The actors waiting
-// for the actor manager's deferred destruction go before the visit does.
+// access point; a face of the café through the class of the café's layers
+// that implements it, such as iCafe through cGameProfile) and unseats what
+// it seated once that has gone. A fixture calls it once it has made its
+// parts and again whenever it has made or taken down one, before anything
+// that was made in the visit asks for it. A part no access point reaches
+// (a fake, the screens' views, phone dialog and tutorial HUD, the table
+// hand-over, the comics player, the visitor hooks, the saved music volume,
+// the award counter) is seated by the test that makes it (seat, or a
+// tCafeVisitSeat beside it), and seatStanding leaves it seated. The actors
+// waiting for the actor manager's deferred destruction go before the visit
+// does.
 #pragma once
 
 #include "Base/cGlobalShadow.h"
@@ -12,35 +19,23 @@
 #include "Base/iLevelCounter.h"
 #include "Base/iMoneyCounter.h"
 #include "Base/iPanelHost.h"
-#include "Base/iTutorialGate.h"
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Game/cCafeVisit.h"
+#include "Game/cGameProfile.h"
 #include "Game/cPersonalTaskManager.h"
 #include "Game/cQuestManager.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/cTutorial.h"
-#include "Game/iAwardCounter.h"
-#include "Game/iComicsPlayer.h"
-#include "Game/iQuestEvents.h"
-#include "Game/iSavedMusicVolume.h"
-#include "Game/iTutorialHud.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/scene/iCafe.h"
-#include "Game/scene/iCafeViews.h"
-#include "Game/scene/iDevicePoints.h"
-#include "Game/scene/iPhoneDialog.h"
-#include "Game/scene/iPlayerHand.h"
-#include "Game/scene/iServingTableList.h"
-#include "Game/scene/iTableHandOver.h"
-#include "Game/scene/iVisitorHooks.h"
-#include "Game/scene/logic/iActorTasks.h"
+#include "Game/scene/logic/cActorTaskManager.h"
 #include "Game/ui/cGameHand.h"
 #include "Game/ui/cGrid.h"
+#include "Game/ui/cOficiantTableList.h"
 #include "resources/tezResourceManager.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneHost.h"
@@ -49,6 +44,10 @@
 #include "utils/tezStringManager.h"
 #include "utils/tezTime.h"
 #include "core/tezProfile.h"
+
+#include <map>
+#include <typeindex>
+#include <typeinfo>
 
 namespace tez::test
 {
@@ -75,47 +74,49 @@ namespace tez::test
             follow<cGameDb>();
             follow<cQuestManager>();
             follow<cPriceDiscounter>();
-            follow<iCafe>();
+            follow<iCafe, cGameProfile>();
             follow<cGamePole>();
             follow<cActionPointMap>();
-            follow<iDevicePoints>();
+            follow<iDevicePoints, cActionPointMap>();
             follow<cVisitorQueue>();
             follow<cOrderModels>();
             follow<cCourierManager>();
-            follow<iActorTasks>();
+            follow<iActorTasks, cActorTaskManager>();
             follow<cPersonalTaskManager>();
-            follow<iVisitorHooks>();
-            follow<iQuestEvents>();
-            follow<iSavedMusicVolume>();
-            follow<iComicsPlayer>();
+            follow<iQuestEvents, cQuestManager>();
             follow<cRandomCafeGenerator>();
             follow<cTutorial>();
-            follow<iTutorialHud>();
-            follow<iTutorialGate>();
-            follow<iCafeViews>();
+            follow<iTutorialGate, cTutorial>();
             follow<iPanelHost>();
             follow<iHudButtonHost>();
             follow<iFlexibleUiRegistry>();
             follow<iMoneyCounter>();
             follow<iLevelCounter>();
-            follow<iAwardCounter>();
             follow<cGlobalShadow>();
             follow<cGameHand>();
-            follow<iPlayerHand>();
-            follow<iServingTableList>();
-            follow<iTableHandOver>();
-            follow<iPhoneDialog>();
+            follow<iPlayerHand, cGameHand>();
+            follow<iServingTableList, cOficiantTableList>();
             follow<cGrid>();
         }
 
     private:
-        template <typename tPart>
+        // The visit's part of kind tPart is the tStanding that stands now;
+        // none standing, the one this seated last is unseated.
+        template <typename tPart, typename tStanding = tPart>
         void follow()
         {
-            if (tPart* standing = tez::cSingleton<tPart>::getInstance())
-                seat(*standing);
-            else if (tPart* seated = get<tPart>())
+            const void*& followed = mFollowed[typeid(tPart)];
+            if (tStanding* standing = tez::cSingleton<tStanding>::getInstance())
+            {
+                tPart& part = *standing;
+                seat(part);
+                followed = &part;
+            }
+            else if (tPart* seated = get<tPart>(); seated && seated == followed)
                 unseat(*seated);
         }
+
+        // What follow seated last, by kind of part.
+        std::map<std::type_index, const void*> mFollowed;
     };
 }

@@ -46,10 +46,12 @@ namespace
     }
 }
 
-cAward::cAward(tez::cView* _parent, const iAwardCounter::eAwardType _award, tez::Bool _screen)
+cAward::cAward(tez::cView* _parent, const iAwardCounter::eAwardType _award, tez::Bool _screen,
+               const iAwardProgress* _awards)
     : cGamePanel(_parent),
       mScreen(_screen),
       mAwardType(_award),
+      mAwards(_awards),
       mInfoText(new tez::cMultilineText(this)),
       mAwardName(new tez::cTextLine(this)),
       mRewardText(new tez::cTextLine(this)),
@@ -100,8 +102,7 @@ void cAward::loadXML(tez::iXml* _xml)
                                  {"IconBack", mIconBack, OPTIONAL},
                                  {"RewardText", mRewardText, OPTIONAL}});
         }
-        const iAwardProgress* manager = iAwardProgress::getInstance();
-        const tez::Int stage = manager ? manager->getStage(iAwardProgress::getAwardName(mAwardType)) : 0;
+        const tez::Int stage = mAwards ? mAwards->getStage(iAwardProgress::getAwardName(mAwardType)) : 0;
         tez::iXml* awards = nullptr;
         tez::iXml* award = nullptr;
         if (_xml->getChild("Awards", awards) && awards->getChild(tez::UInt(mAwardType), award))
@@ -131,13 +132,12 @@ void cAward::init()
 {
     try
     {
-        const iAwardProgress* manager = iAwardProgress::getInstance();
-        if (!manager)
+        if (!mAwards)
             return;
         const tez::String& name = iAwardProgress::getAwardName(mAwardType);
-        const tez::Int stage = manager->getStage(name);
-        const tez::Int counter = manager->getCounter(name);
-        const sAwardInfo info = manager->getAwardInfo(mAwardType);
+        const tez::Int stage = mAwards->getStage(name);
+        const tez::Int counter = mAwards->getCounter(name);
+        const sAwardInfo info = mAwards->getAwardInfo(mAwardType);
 
         tez::Int target = info.mBronze;
         tez::Int value = counter;

@@ -38,14 +38,16 @@ public:
     static const char* const LAYOUT;
 
     // A tile of award _award under _parent, in screen mode when _screen is
-    // set, read from LAYOUT with the pictures of the award's current stage.
-    cAward(tez::cView* _parent, iAwardCounter::eAwardType _award, tez::Bool _screen);
+    // set, showing the progress of _awards (none: the award at stage 0, and
+    // init leaves the tile as loaded), read from LAYOUT with the pictures of
+    // the award's current stage. _awards outlives the tile.
+    cAward(tez::cView* _parent, iAwardCounter::eAwardType _award, tez::Bool _screen, const iAwardProgress* _awards);
 
     // The mode's prototype (a missing one leaves the children as made), then
     // the pictures of the award's current stage (a missing "Awards", award
     // element or picture set leaves the pictures as they are).
     void loadXML(tez::iXml* _xml) override;
-    // Fills the tile from the award manager's counter, stage and definition:
+    // Fills the tile from the award's counter, stage and definition:
     // the rewards (window mode: of the stage reached; screen mode: of the
     // next one, gold at gold), the bar and "value/target", the reward icons
     // and amounts (hidden when the stage has no such reward or the game
@@ -85,6 +87,7 @@ private:
 
     tez::Bool mScreen;
     iAwardCounter::eAwardType mAwardType;
+    const iAwardProgress* mAwards;
     tez::cMultilineText* mInfoText;
     tez::cTextLine* mAwardName;
     tez::cTextLine* mRewardText;

@@ -219,7 +219,7 @@ void cAwardManager::addNewAward(eAwardType _type)
         const tez::String& name = getAwardName(_type);
         setStage(name, getStage(name) + 1);
         tez::log::info("Award \"" + name + "\" reaches stage " + std::to_string(getStage(name)));
-        cAward* award = new cAward(mCurrentPanel, _type, false);
+        cAward* award = new cAward(mCurrentPanel, _type, false, this);
         award->init();
         mPendingAwards.push_back(award);
         tryShowAwardPanel();

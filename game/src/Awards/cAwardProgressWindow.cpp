@@ -36,8 +36,9 @@ namespace
     constexpr tez::Int kAllStages = 3 * iAwardCounter::AWARD_TYPE_COUNT;
 }
 
-cAwardProgressWindow::cAwardProgressWindow()
+cAwardProgressWindow::cAwardProgressWindow(const iAwardProgress* _awards)
     : cGamePanel(nullptr),
+      mAwards(_awards),
       mCancelButton(new tez::cTextAnimButton(this)),
       mExitButton(new tez::cAnimButton(this)),
       mProgressBack(new tez::cPicture(this)),
@@ -56,7 +57,7 @@ cAwardProgressWindow::cAwardProgressWindow()
     }
     catch (...)
     {
-        tez::rethrowTraced("cAwardProgressWindow::cAwardProgressWindow()");
+        tez::rethrowTraced("cAwardProgressWindow::cAwardProgressWindow(const iAwardProgress* _awards)");
     }
 }
 
@@ -105,7 +106,7 @@ void cAwardProgressWindow::refresh()
             mList->removeItem(item);
         for (tez::Int type = 0; type < iAwardCounter::AWARD_TYPE_COUNT; ++type)
         {
-            cAward* tile = new cAward(mList, iAwardCounter::eAwardType(type), true);
+            cAward* tile = new cAward(mList, iAwardCounter::eAwardType(type), true, mAwards);
             tile->init();
             tile->getInfoText()->setTextRenderType(kTileInfoRenderType);
             mList->addItem(tile);
@@ -113,8 +114,7 @@ void cAwardProgressWindow::refresh()
         mList->layoutItems();
         mList->updateItemsVisibility();
 
-        const iAwardProgress* manager = iAwardProgress::getInstance();
-        const tez::Int stages = manager ? manager->getReachedStages() : 0;
+        const tez::Int stages = mAwards ? mAwards->getReachedStages() : 0;
         mProgress->setMaxValue(100.0f);
         mProgress->progressChanged();
         mProgress->setCurrentValue(tez::Float(stages) * PERCENT_PER_STAGE);
@@ -151,16 +151,15 @@ void cAwardProgressWindow::closeAnimated()
 {
     tez::log::info("The award progress closes");
     hideAnimated();
-    iGameMenu* gameMenu = iGameMenu::getInstance();
     cGameScroll* scroll = cGameScroll::getInstance();
-    if (gameMenu && scroll)
+    if (mGameMenu && scroll)
     {
-        gameMenu->reopen();
+        mGameMenu->reopen();
         scroll->enable();
     }
-    if (iAwardsMainMenu* mainMenu = iAwardsMainMenu::getInstance())
+    if (mMainMenu)
     {
-        mainMenu->comeBackFromAwards();
+        mMainMenu->comeBackFromAwards();
         if (cGlobalShadow* shadow = cGlobalShadow::getInstance())
             shadow->hide();
     }
@@ -197,7 +196,8 @@ void cAwardProgressWindow::onGameMenuAwards(tez::cView* _sender)
 {
     try
     {
-        if (cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender))
+        cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender);
+        if (menu)
         {
             menu->keepCafeStoppedWhile([] {
                 const cAwardProgressWindow* window = getInstance();
@@ -205,7 +205,7 @@ void cAwardProgressWindow::onGameMenuAwards(tez::cView* _sender)
             });
             menu->hideAnimated();
         }
-        open();
+        openFrom(menu ? menu->getAwards() : nullptr, menu, nullptr);
     }
     catch (...)
     {
@@ -213,15 +213,22 @@ void cAwardProgressWindow::onGameMenuAwards(tez::cView* _sender)
     }
 }
 
-cAwardProgressWindow& cAwardProgressWindow::open()
+cAwardProgressWindow& cAwardProgressWindow::open(const iAwardProgress* _awards, iAwardsMainMenu& _menu)
+{
+    return openFrom(_awards, nullptr, &_menu);
+}
+
+cAwardProgressWindow& cAwardProgressWindow::openFrom(const iAwardProgress* _awards, iGameMenu* _gameMenu,
+                                                     iAwardsMainMenu* _mainMenu)
 {
     cAwardProgressWindow* window = getInstance();
     if (!window)
-        window = new cAwardProgressWindow();
+        window = new cAwardProgressWindow(_awards);
+    window->mGameMenu = _gameMenu;
+    window->mMainMenu = _mainMenu;
     window->showAnimated(true);
     window->refresh();
-    const iAwardProgress* awards = iAwardProgress::getInstance();
     tez::log::info("The award progress opens: " + std::to_string(window->mList->getItems().size()) + " awards, " +
-                   percentText(awards ? awards->getReachedStages() : 0) + "%");
+                   percentText(window->mAwards ? window->mAwards->getReachedStages() : 0) + "%");
     return *window;
 }

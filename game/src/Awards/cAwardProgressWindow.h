@@ -5,9 +5,10 @@
 // and discards the window at the end of its hide.
 //
 // The opener builds the window when none exists, starts its animated show
-// (showAnimated(true)) and calls refresh. From the main menu it also loads
-// (or resets) the award progress first and shows the global shadow behind
-// the window; closing hides the shadow again.
+// (showAnimated(true)) and calls refresh, handing it the award progress to
+// show and the menu to bring back. From the main menu it also loads (or
+// resets) the award progress first and shows the global shadow behind the
+// window; closing hides the shadow again.
 //
 // Layout "common/AwardsProgressWindow.xml": the panel's attributes and the
 // children "CancelButton", "ExitButton", "List" (a scrollable list),
@@ -29,6 +30,9 @@ namespace tez
 }
 
 class cScrollableList;
+class iAwardProgress;
+class iAwardsMainMenu;
+class iGameMenu;
 
 class cAwardProgressWindow : public cGamePanel, public tez::cSingleton<cAwardProgressWindow>
 {
@@ -40,9 +44,11 @@ public:
     // The share of one stage in the total, in percent (100 / 18).
     static constexpr tez::Float PERCENT_PER_STAGE = 5.555555555555555f;
 
-    // A hidden root window read from LAYOUT, its buttons closing it. A
-    // second one raises "Object already exist.".
-    cAwardProgressWindow();
+    // A hidden root window read from LAYOUT, its buttons closing it, that
+    // shows the progress of _awards (none: every award at stage 0) and
+    // brings no menu back until an opener hands one. _awards outlives the
+    // window. A second one raises "Object already exist.".
+    explicit cAwardProgressWindow(const iAwardProgress* _awards);
 
     // The panel's attributes and each child's element when present.
     void loadXML(tez::iXml* _xml) override;
@@ -64,17 +70,17 @@ public:
     // included.
     tez::Bool isMouseInside(const tez::cVector2& _point) const;
 
-    // The buttons: starts the hide, then brings the menu back: the in-game
-    // menu (slid in again) with the camera scroll, or the main menu with
-    // the global shadow hidden.
+    // The buttons: starts the hide, then brings the menu it was opened from
+    // back: the in-game menu (slid in again) with the camera scroll, when
+    // there is one, or the main menu with the global shadow hidden.
     static void s_onCloseBtn(tez::cView* _sender);
     // The in-game menu's awards button: the menu hides, keeping the café
-    // stopped while the window is up, and the window (the one still there,
-    // or a new one) opens refreshed.
+    // stopped while the window is up, and the window opens over it with
+    // the award progress the menu was handed (openFrom).
     static void onGameMenuAwards(tez::cView* _sender);
-    // The window (the one still there, or a new one) shows refreshed; the
-    // log tells how many tiles it lists and the percentage reached.
-    static cAwardProgressWindow& open();
+    // The main menu's awards button: the window opens with _awards and
+    // brings _menu back when it closes (openFrom).
+    static cAwardProgressWindow& open(const iAwardProgress* _awards, iAwardsMainMenu& _menu);
     // A press outside the list at _pointer: outside the window it closes
     // the window as the buttons do; inside nothing happens.
     static void s_onPressOutside(const tez::cVector2& _pointer);
@@ -90,8 +96,18 @@ protected:
     ~cAwardProgressWindow() override;
 
 private:
+    // The window (the one still there, or a new one showing _awards) shows
+    // refreshed and brings back _gameMenu or _mainMenu (null: neither) when
+    // it closes; the log tells how many tiles it lists and the percentage
+    // reached.
+    static cAwardProgressWindow& openFrom(const iAwardProgress* _awards, iGameMenu* _gameMenu,
+                                          iAwardsMainMenu* _mainMenu);
     // The hide and the menu's return, for both ways of closing.
     void closeAnimated();
+
+    const iAwardProgress* mAwards;
+    iGameMenu* mGameMenu = nullptr;
+    iAwardsMainMenu* mMainMenu = nullptr;
 
     tez::cTextAnimButton* mCancelButton;
     tez::cAnimButton* mExitButton;

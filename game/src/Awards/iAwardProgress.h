@@ -1,12 +1,11 @@
 // What the award tiles and the progress window read of the awards: the six
 // definitions, each award's stage and counter and the stages reached in all.
-// The award manager implements it and is reached through the singleton;
-// without one every award stands at stage 0.
+// The award manager implements it and is handed to the tiles and the window
+// that show it; handed none, they show every award at stage 0.
 #pragma once
 
 #include "Data/sRewardInfo.h"
 #include "Game/iAwardCounter.h"
-#include "utils/tezSingleton.h"
 
 #include <climits>
 #include <vector>
@@ -44,7 +43,7 @@ struct sAwardProgress
     tez::Int mStage = 0;
 };
 
-class iAwardProgress : public tez::cSingleton<iAwardProgress>
+class iAwardProgress
 {
 public:
     // The stages.
@@ -67,5 +66,5 @@ public:
 
 protected:
     // The manager ends it, never a tile through its face.
-    ~iAwardProgress() override = default;
+    virtual ~iAwardProgress() = default;
 };

@@ -89,7 +89,7 @@ void cExpandButton::clicked()
     try
     {
         cLevelDepButton::clicked();
-        if (!iTutorialGate::tipUp())
+        if (!iTutorialGate::tipUp(mTutorial))
             switchExpanded();
     }
     catch (...)

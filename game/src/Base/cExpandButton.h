@@ -16,6 +16,8 @@
 #include "iHideButton.h"
 #include "utils/tezVector2.h"
 
+class iTutorialGate;
+
 class cExpandButton : public cLevelDepButton, public iHideButton
 {
 public:
@@ -24,7 +26,7 @@ public:
     // The level-dependent button's layout, the two states and the places;
     // then expanded, and placed.
     void loadXML(tez::iXml* _xml) override;
-    // The press; then, unless a tutorial tip is up, switchExpanded.
+    // The press; then, unless a tip of its tutorial is up, switchExpanded.
     void clicked() override;
     // The level-dependent status, then the button is re-placed.
     void setStatus(tez::Int _status) override;
@@ -44,6 +46,10 @@ public:
     // itself, so that the next click slides them the other way.
     void setExpanded(tez::Bool _expanded);
 
+    // The tutorial whose tips keep the group as it is; it outlives the
+    // button. None until the owner hands it.
+    void setTutorial(const iTutorialGate* _tutorial) { mTutorial = _tutorial; }
+
     tez::Bool isExpanded() const { return mExpanded; }
     const tez::cVector2& getPosMenu() const { return mPosMenu; }
     const tez::cVector2& getPosPhoto() const { return mPosPhoto; }
@@ -57,6 +63,7 @@ protected:
 private:
     cStoredState mExpandState;
     cStoredState mCollapseState;
+    const iTutorialGate* mTutorial = nullptr;
     tez::Bool mExpanded = true;
     tez::cVector2 mPosMenu;
     tez::cVector2 mPosPhoto;

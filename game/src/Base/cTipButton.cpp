@@ -37,7 +37,7 @@ void cTipButton<Button, Tip>::hovered()
     try
     {
         Button::hovered();
-        if (!mTip || iTutorialGate::tipUp() || this->isFrozen())
+        if (!mTip || iTutorialGate::tipUp(mTutorial) || this->isFrozen())
             return;
         updateContent();
         mTip->show();

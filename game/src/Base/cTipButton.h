@@ -1,8 +1,8 @@
 // A button with a tip of its own that shows while the button is hovered (at
 // once, without the tip's show transform or delay) and hides when the
 // pointer leaves, the button is disabled or hidden. Just before it shows, the
-// owner's content callback may refill it. Nothing shows while a tutorial tip
-// is up or the button is frozen.
+// owner's content callback may refill it. Nothing shows while a tip of the
+// tutorial the owner handed is up, or while the button is frozen.
 //
 // Layout: the button's, plus the child "Tip" (the tip's layout; the tip is
 // then anchored to the button).
@@ -15,6 +15,8 @@ namespace tez
     class cView;
     class iXml;
 }
+
+class iTutorialGate;
 
 template <class Button, class Tip>
 class cTipButton : public Button
@@ -33,8 +35,8 @@ public:
     void hid() override;
     void disabled() override;
     void unhovered() override;
-    // The button's hover; then, unless a tutorial tip is up or the button is
-    // frozen, the content is refreshed and the tip shown.
+    // The button's hover; then, unless a tip of its tutorial is up or the
+    // button is frozen, the content is refreshed and the tip shown.
     void hovered() override;
 
     // Disables or enables the button itself (disabling hides the tip).
@@ -44,6 +46,9 @@ public:
     virtual void updateContent();
 
     Tip* getTip() const { return mTip; }
+    // The tutorial whose tips keep the button's tip down; it outlives the
+    // button. None until the owner hands it.
+    void setTutorial(const iTutorialGate* _tutorial) { mTutorial = _tutorial; }
 
     // Set by the owner after construction.
     tez::Int userValue = 0;
@@ -54,4 +59,5 @@ protected:
 
 private:
     Tip* mTip = nullptr;
+    const iTutorialGate* mTutorial = nullptr;
 };

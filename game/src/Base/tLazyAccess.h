@@ -7,12 +7,25 @@
 // when neither (no café runs). X::getInstance() stays the way to ask "is it
 // there?": it never makes the window, and its null reads as "not open".
 //
-// X is the window's class or a face of it with a singleton of its own.
+// X is the window's class, with a singleton of its own that obtain() asks
+// first, or a face of it, which has none: only the owner answers for a face.
 #pragma once
 
 #include <OgreException.h>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+// Whether X has a singleton of its own.
+template <typename X, typename = void>
+struct tHasSingleton : std::false_type
+{
+};
+
+template <typename X>
+struct tHasSingleton<X, std::void_t<decltype(&X::getInstance)>> : std::true_type
+{
+};
 
 template <typename X>
 class tLazyAccess
@@ -20,8 +33,9 @@ class tLazyAccess
 public:
     static X* obtain()
     {
-        if (X* made = X::getInstance())
-            return made;
+        if constexpr (tHasSingleton<X>::value)
+            if (X* made = X::getInstance())
+                return made;
         return msOwner ? msOwner->mMake() : nullptr;
     }
 

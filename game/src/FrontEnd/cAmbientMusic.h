@@ -13,8 +13,6 @@
 class cAmbientMusic : public tez::cSingleton<cAmbientMusic>, public iSavedMusicVolume
 {
 public:
-    using tez::cSingleton<cAmbientMusic>::getInstance;
-
     // No music at first.
     cAmbientMusic() = default;
     // Stops and releases the current music.

@@ -56,6 +56,8 @@ void cApplicationDelegate::onInitialize()
         mGameModule->setVisitPlugIn(*mVisitPlugIn);
         mMainMenuModule.reset(new cMainMenuModule());
         mGameModule->setExitModule(mMainMenuModule.get());
+        mLogoModule->handLoadingScreenTo(*mGameModule);
+        mLogoModule->handLoadingScreenTo(*mMainMenuModule);
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
         mAwards.reset(new cAwardManager());
         if (mPlayAtOnce)

@@ -2,9 +2,9 @@
 
 #include "Awards/cAwardManager.h"
 #include "Awards/cAwardProgressWindow.h"
+#include "FrontEnd/cAmbientMusic.h"
 #include "FrontEnd/cComics.h"
 #include "FrontEnd/cExit.h"
-#include "FrontEnd/iPreload.h"
 #include "Game/cTutorial.h"
 #include "Game/cCafeVisit.h"
 #include "Game/cDailyPresents.h"
@@ -63,7 +63,6 @@
 #include "Windows/cInventoryManager.h"
 #include "Base/cGlobalShadow.h"
 #include "Base/iFlexibleUiRegistry.h"
-#include "Game/iSavedMusicVolume.h"
 #include "Game/scene/iVisitorHooks.h"
 #include "core/tezEngine.h"
 #include "resources/tezResourceManager.h"
@@ -127,7 +126,7 @@ struct cGameModule::sVisit
         seatIfAny(visit, static_cast<iAwardCounter*>(cAwardManager::getInstance()));
         seatIfAny(visit, iFlexibleUiRegistry::getInstance());
         seatIfAny(visit, cGlobalShadow::getInstance());
-        seatIfAny(visit, iSavedMusicVolume::getInstance());
+        seatIfAny(visit, static_cast<iSavedMusicVolume*>(cAmbientMusic::getInstance()));
         visit.seat<iComicsPlayer>(_module);
     }
 
@@ -356,7 +355,7 @@ UInt cGameModule::getLoadSteps()
 
 void cGameModule::activate()
 {
-    mShowLoadingScreen = iPreload::getInstance() != nullptr;
+    mShowLoadingScreen = getLoadingScreen() != nullptr;
     cModule::activate();
 }
 
@@ -369,7 +368,7 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
              _visit.mTutorialSeat.take(_visit.mCafeVisit, *_visit.mTutorial);
              _visit.mTutorialGateSeat.take(_visit.mCafeVisit, *_visit.mTutorial);
              _visit.mCompanion = _module.mPlugIn->joinVisit(_module, *_visit.mTutorial);
-             if (iVisitorHooks* hooks = iVisitorHooks::getInstance())
+             if (iVisitorHooks* hooks = _visit.mCompanion->hooks())
                  _visit.mHooksSeat.take(_visit.mCafeVisit, *hooks);
              _visit.mViews = std::make_unique<cCafeViews>();
              _visit.mViewsSeat.take(_visit.mCafeVisit, *_visit.mViews);
@@ -378,6 +377,7 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
              _visit.mButtonHostSeat.take(_visit.mCafeVisit, _visit.mHud->getButtonHost());
              _visit.mTutorialHudSeat.take(_visit.mCafeVisit, _visit.mHud->getTutorialHud());
              _visit.mHud->setWindows(_visit.mWindows);
+             _visit.mHud->setTutorial(*_visit.mTutorial);
              // The HUD owns its quest column and shows, hides, enables and
              // disables it with itself.
              new cQuestButtonsPanel(_visit.mHud.get());
@@ -389,10 +389,13 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mMenu.reset(new cGameMenu(&_module));
              _visit.mMenu->getAwardsButton()->setOnClick(&cAwardProgressWindow::onGameMenuAwards);
+             _visit.mMenu->setAwards(cAwardManager::getInstance());
          }},
         {"nothing", nullptr},
         {"exit question",
-         [](cGameModule& _module, sVisit& _visit) { _visit.mExit.reset(new cExitGame(&_module, _module.mExitModule)); }},
+         [](cGameModule& _module, sVisit& _visit) {
+             _visit.mExit.reset(new cExitGame(&_module, _module.mExitModule, _visit.mMenu.get()));
+         }},
         {"floor", [](cGameModule& _module, sVisit&) { _module.createFloor(); }},
         {"hand",
          [](cGameModule& _module, sVisit& _visit) {
@@ -408,6 +411,8 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
              {
                  _visit.mMoney.reset(new cGameMoney(&_module));
                  _visit.mMoney->setWindows(_visit.mWindows);
+                 _visit.mMoney->setTutorial(*_visit.mTutorial);
+                 _visit.mMoney->setAwards(_visit.mCafeVisit.get<iAwardCounter>());
              }
              _visit.mMoneySeat.take(_visit.mCafeVisit, *cGameMoney::getInstance());
          }},
@@ -431,7 +436,10 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         {"experience",
          [](cGameModule& _module, sVisit& _visit) {
              if (!cGameExperience::getInstance())
+             {
                  _visit.mExperience.reset(new cGameExperience(&_module));
+                 _visit.mExperience->setTutorial(*_visit.mTutorial);
+             }
              _visit.mLevelSeat.take(_visit.mCafeVisit, *cGameExperience::getInstance());
          }},
         {"shops",

@@ -51,8 +51,6 @@ namespace tez
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>, public iComicsPlayer
 {
 public:
-    using tez::cSingleton<cGameModule>::getInstance;
-
     static const char* const RESOURCE_GROUP;
     static const char* const SCENE_FILE;
     static const char* const POLE_FILE;
@@ -74,8 +72,8 @@ public:
 
     // 28.
     tez::UInt getLoadSteps() override;
-    // Entering the café: behind the loading screen when the game has one
-    // (the front end makes it), else straight to loading.
+    // Entering the café: behind the loading screen when it has been handed
+    // one (setLoadingScreen), else straight to loading.
     void activate() override;
     // The café's teardown: everything the visit made goes, in the reverse
     // order of the visit's list.

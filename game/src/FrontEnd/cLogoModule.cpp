@@ -29,10 +29,19 @@ UInt cLogoModule::getLoadSteps()
     return LOAD_STEPS;
 }
 
+void cLogoModule::handLoadingScreenTo(cModule& _module)
+{
+    mLoadingScreenUsers.push_back(&_module);
+    _module.setLoadingScreen(mPreload.get());
+}
+
 void cLogoModule::createLoadingScreen()
 {
-    if (!iPreload::getInstance())
-        mPreload.reset(new cPreload());
+    if (mPreload)
+        return;
+    mPreload.reset(new cPreload());
+    for (cModule* module : mLoadingScreenUsers)
+        module->setLoadingScreen(mPreload.get());
 }
 
 void cLogoModule::createGameDb()

@@ -6,9 +6,10 @@
 // there itself as it starts running.
 //
 // The module owns the loading screen and the game database, which outlive
-// its visit: they go only with the module itself. The logo sequence belongs
-// to itself (it discards itself at its end); a sequence still there when the
-// module is left goes with the module's teardown.
+// its visit: they go only with the module itself. It hands the loading
+// screen to the modules that show it (handLoadingScreenTo). The logo
+// sequence belongs to itself (it discards itself at its end); a sequence
+// still there when the module is left goes with the module's teardown.
 #pragma once
 
 #include "Base/tOwnedView.h"
@@ -16,6 +17,7 @@
 #include "utils/tezSingleton.h"
 
 #include <memory>
+#include <vector>
 
 class cGameDb;
 class cPreload;
@@ -35,7 +37,11 @@ public:
     // The logo sequence, when it is still there, goes.
     void discardUnions() override;
 
-    // The loading screen, made unless there is one (the work of step 1).
+    // _module drives the loading screen too: it is handed the screen as the
+    // screen is made, or at once when it exists.
+    void handLoadingScreenTo(cModule& _module);
+    // The loading screen, made unless there is one (the work of step 1),
+    // and handed to the modules that show it.
     void createLoadingScreen();
     // The game database, made unless there is one, its task types given
     // their hints first (the work of step 5).
@@ -53,5 +59,6 @@ protected:
 
 private:
     tOwnedView<cPreload> mPreload;
+    std::vector<cModule*> mLoadingScreenUsers;
     std::unique_ptr<cGameDb> mGameDb;
 };

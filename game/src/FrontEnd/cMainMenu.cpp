@@ -416,7 +416,7 @@ void cMainMenu::onAwards(cView*)
             awards->resetProgress();
         menu->hide();
         menu->disable();
-        shadowAt(cAwardProgressWindow::open().getDeep());
+        shadowAt(cAwardProgressWindow::open(awards, *menu).getDeep());
     }
     catch (...)
     {

@@ -39,8 +39,6 @@ class cYesNoPanel;
 class cMainMenu : public cUnion, public tez::cSingleton<cMainMenu>, public iAwardsMainMenu
 {
 public:
-    using tez::cSingleton<cMainMenu>::getInstance;
-
     static const char* const LAYOUT;
     static const char* const NEW_PROFILE_LAYOUT;
     static const char* const GAME_MODE_QUESTION;

@@ -13,15 +13,6 @@ using namespace tez;
 
 namespace
 {
-    iPreload& loadingScreen()
-    {
-        iPreload* preload = iPreload::getInstance();
-        if (!preload)
-            OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The loading screen does not exist",
-                        "cModule::loadingScreen()");
-        return *preload;
-    }
-
     // The share _done / _total of the loading screen's bar; a whole bar when
     // there is nothing to wait for.
     Float progressShare(UInt _done, UInt _total)
@@ -69,6 +60,14 @@ void cModule::absoluteProcess()
     {
         rethrowTraced("void cModule::absoluteProcess()");
     }
+}
+
+iPreload& cModule::loadingScreen() const
+{
+    if (!mLoadingScreen)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "The loading screen does not exist",
+                    "cModule::loadingScreen()");
+    return *mLoadingScreen;
 }
 
 UInt cModule::getLoadSteps()

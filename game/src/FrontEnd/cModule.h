@@ -19,6 +19,7 @@
 #include "ui/views/uiView.h"
 
 class cModuleManager;
+class iPreload;
 
 class cModule : public tez::cView
 {
@@ -70,6 +71,12 @@ public:
     tez::UInt getStep() const { return mStep; }
     // The group's resource count as last seen while it loaded.
     tez::UInt getGroupTotal() const { return mGroupTotal; }
+    // The loading screen the module drives while it loads, when it shows
+    // one; _screen outlives the module's visits. Null (none) until handed:
+    // a module that shows the loading screen without one raises "The
+    // loading screen does not exist".
+    void setLoadingScreen(iPreload* _screen) { mLoadingScreen = _screen; }
+    iPreload* getLoadingScreen() const { return mLoadingScreen; }
 
 protected:
     ~cModule() override;
@@ -113,8 +120,11 @@ private:
     // This frame's load steps: one, then more while STEP_BUDGET lasts, until
     // the module runs (or is left by one of them).
     void runLoadSteps();
+    // The loading screen handed; raises when there is none.
+    iPreload& loadingScreen() const;
 
     const tez::String mResourceGroup;
+    iPreload* mLoadingScreen = nullptr;
     tez::Int mState = MS_INACTIVE;
     tez::UInt mStep = 0;
     tez::UInt mGroupTotal = 0;

@@ -5,9 +5,9 @@
 // the layout its backdrop's edges stretch out to the screen's sides
 // (cScreenWings).
 //
-// The splash module makes it once; it is a root view that lives for the rest
-// of the run, hidden between loadings, and every module that uses the
-// loading screen drives it through iPreload.
+// The splash module makes it once and hands it to every module that uses
+// the loading screen, which drives it through iPreload; it is a root view
+// that lives for the rest of the run, hidden between loadings.
 #pragma once
 
 #include "Base/cUnion.h"
@@ -23,8 +23,7 @@ class cPreload : public cUnion, public iPreload
 public:
     static const char* const LAYOUT;
 
-    // A hidden root view with its bar, loaded from LAYOUT. A second loading
-    // screen raises "Object already exist.".
+    // A hidden root view with its bar, loaded from LAYOUT.
     cPreload();
 
     // The union's attributes and lists, then the bar from "Float" when there.

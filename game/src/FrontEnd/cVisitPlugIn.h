@@ -13,11 +13,16 @@ class cCafeWindows;
 class cGameProfile;
 class cModule;
 class cTutorial;
+class iVisitorHooks;
 
 class cVisitCompanion
 {
 public:
     virtual ~cVisitCompanion() = default;
+
+    // What watches the visit's visitors and may serve them, asked once as
+    // the visit begins; it lives as long as the companion. None by default.
+    virtual iVisitorHooks* hooks() { return nullptr; }
 
     // The load step that wires the HUD's inventory button: windows the
     // café does not make itself may be made now, with the module as parent,

@@ -1,16 +1,17 @@
 // What a screen module asks of the loading screen: shown while a module
 // loads its resources and builds its objects, with a progress bar that runs
-// from 0 to 1 over both. The one loading screen is the access point; screen
-// modules reach it through getInstance() and drive it with the three
-// operations below (cPreload is the game's).
+// from 0 to 1 over both. The splash module makes the one loading screen and
+// hands it to the modules that show it (cModule::setLoadingScreen); they
+// drive it with the three operations below (cPreload is the game's).
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
-class iPreload : public tez::cSingleton<iPreload>
+class iPreload
 {
 public:
+    virtual ~iPreload() = default;
+
     // Shows and enables the loading screen, sets its bar to 0 and starts
     // its rotating hints.
     virtual void start() = 0;

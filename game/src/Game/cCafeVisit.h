@@ -120,6 +120,8 @@ class tCafeVisitSeat
 {
 public:
     tCafeVisitSeat() = default;
+    // Seats _part in _visit at once (take).
+    tCafeVisitSeat(cCafeVisit& _visit, tPart& _part) { take(_visit, _part); }
     tCafeVisitSeat(const tCafeVisitSeat&) = delete;
     tCafeVisitSeat& operator=(const tCafeVisitSeat&) = delete;
     ~tCafeVisitSeat() { release(); }

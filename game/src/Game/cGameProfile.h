@@ -77,8 +77,6 @@ class cVisitorGenerator;
 class cGameProfile : public tez::cView, public tez::cSingleton<cGameProfile>, public iCafe
 {
 public:
-    using tez::cSingleton<cGameProfile>::getInstance;
-
     typedef cCafeDevices::tDeviceList tDeviceList;
     typedef cCafeVisitors::tVisitorList tVisitorList;
     typedef cCafeStaff::tPersonalList tPersonalList;
@@ -99,6 +97,10 @@ public:
     // parts (the visitor generator reads cVisitorGenerator::kSettingsFile). A
     // second café raises "Object already exist.".
     explicit cGameProfile(cCafeVisit& _visit);
+
+    // The visit the café was made in, for what the screens tell its parts
+    // (the quests, the awards).
+    cCafeVisit& visit() const { return mVisit; }
 
     // While the HUD is enabled: the last level's tip, the play time (at most
     // one second carried per frame) and visitor generation.

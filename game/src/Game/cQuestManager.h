@@ -62,8 +62,6 @@ public:
     cQuestManager();
     ~cQuestManager() override;
 
-    using tez::cSingleton<cQuestManager>::getInstance;
-
     // ---- The sub-logic ----
     // One frame of quests (see the class comment); nothing until the café
     // runs with its HUD enabled and no quest window holds the quests still.

@@ -39,8 +39,6 @@ struct sTutorialTip;
 class cTutorial : public tez::cView, public tez::cSingleton<cTutorial>, public iTutorialGate
 {
 public:
-    using tez::cSingleton<cTutorial>::getInstance;
-
     // Tip record -> done (true) or stopped before it ended (false).
     typedef std::map<const sTutorialTip*, tez::Bool> tDone;
 

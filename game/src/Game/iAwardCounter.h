@@ -1,16 +1,17 @@
 // What the café needs of the awards: progress counted towards an award type,
 // and the award progress kept with the player's profile when the café is
-// loaded and saved. The award manager implements it and is reached through
-// the singleton; without one (before the awards exist, tests) nothing is
-// counted or kept.
+// loaded and saved. The award manager implements it and the visit hands
+// it; without one (before the awards exist, tests) nothing is counted or
+// kept.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
-class iAwardCounter : public tez::cSingleton<iAwardCounter>
+class iAwardCounter
 {
 public:
+    virtual ~iAwardCounter() = default;
+
     // The six awards, each counting one kind of gameplay event.
     enum eAwardType : tez::Int
     {

@@ -1,11 +1,10 @@
-// What plays the café's story comics: the screens layer implements it while
-// the café module lives; without one no comics plays.
+// What plays the café's story comics: the café module implements it and
+// its visit hands it; without one no comics plays.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
-class iComicsPlayer : public tez::cSingleton<iComicsPlayer>
+class iComicsPlayer
 {
 public:
     // Episode _episode starts over the café, whose HUD the caller has hidden.
@@ -14,5 +13,5 @@ public:
     virtual tez::Bool isComicsVisible() const = 0;
 
 protected:
-    ~iComicsPlayer() override = default;
+    virtual ~iComicsPlayer() = default;
 };

@@ -2,17 +2,16 @@
 // it, the interface taken away while a pausing tip is up and given back when
 // it ends, and the shop button or the quest column left usable for the tip
 // that points at it.
-// The HUD implements it and is reached through the singleton; without a HUD
-// (menus, tests of the café alone) no tip opens.
+// The HUD implements it and the visit hands it; without a HUD (menus, tests
+// of the café alone) no tip opens.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
-class iTutorialHud : public tez::cSingleton<iTutorialHud>
+class iTutorialHud
 {
 public:
-    using tez::cSingleton<iTutorialHud>::getInstance;
+    virtual ~iTutorialHud() = default;
 
     // True while the HUD is shown in its chain.
     virtual tez::Bool isHudVisible() const = 0;

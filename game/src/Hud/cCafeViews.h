@@ -1,6 +1,7 @@
 // The café's views made by the screens: a visitor's bubbles, a device's
 // marker and reload bar, a staff member's need-money tip, the phone's tips
-// and the courier's wait tip and wish bubble. The café module publishes one while the café runs.
+// and the courier's wait tip and wish bubble. The café module seats one in
+// its visit while the café runs.
 #pragma once
 
 #include "Game/scene/iCafeViews.h"

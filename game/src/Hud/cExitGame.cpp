@@ -10,11 +10,12 @@
 
 const char* const cExitGame::LAYOUT = "game/ui/exitgame.xml";
 
-cExitGame::cExitGame(tez::cView* _parent, cModule* _mainMenu)
+cExitGame::cExitGame(tez::cView* _parent, cModule* _mainMenu, iGameMenu* _gameMenu)
     : cGamePanel(_parent),
       mYesButton(new tez::cTextAnimButton(this)),
       mNoButton(new tez::cTextAnimButton(this)),
-      mMainMenu(_mainMenu)
+      mMainMenu(_mainMenu),
+      mGameMenu(_gameMenu)
 {
     try
     {
@@ -24,7 +25,7 @@ cExitGame::cExitGame(tez::cView* _parent, cModule* _mainMenu)
     }
     catch (...)
     {
-        tez::rethrowTraced("cExitGame::cExitGame(tez::cView* _parent, cModule* _mainMenu)");
+        tez::rethrowTraced("cExitGame::cExitGame(tez::cView* _parent, cModule* _mainMenu, iGameMenu* _gameMenu)");
     }
 }
 
@@ -91,10 +92,12 @@ void cExitGame::onNo(tez::cView* _sender)
 {
     try
     {
-        if (iGameMenu* menu = iGameMenu::getInstance())
-            menu->reopen();
         if (cExitGame* panel = tez::ownerOf<cExitGame>(_sender))
+        {
+            if (panel->mGameMenu)
+                panel->mGameMenu->reopen();
             panel->hideAnimated();
+        }
     }
     catch (...)
     {

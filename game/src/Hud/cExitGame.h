@@ -1,7 +1,7 @@
 // The question asked from inside the running café before leaving for the
 // main menu. "Yes" switches the screen modules to the main menu, which tears
-// the café down; "No" or Escape goes back to the game menu. While it is up
-// the café stays stopped (the game menu's hide leaves it so).
+// the café down; "No" or Escape goes back to the game menu it was handed.
+// While it is up the café stays stopped (the game menu's hide leaves it so).
 //
 // Layout "game/ui/exitgame.xml": the panel's attributes and the children
 // "YesButton" and "NoButton" (required: a missing one is logged and leaves its
@@ -19,6 +19,7 @@ namespace tez
 }
 
 class cModule;
+class iGameMenu;
 
 class cExitGame : public cGamePanel, public tez::cSingleton<cExitGame>
 {
@@ -27,9 +28,10 @@ public:
     static const char* const LAYOUT;
 
     // A hidden panel under _parent (the café module) with its two buttons;
-    // "Yes" makes _mainMenu the current module (null: "Yes" only hides).
-    // A second one raises "Object already exist.".
-    cExitGame(tez::cView* _parent, cModule* _mainMenu);
+    // "Yes" makes _mainMenu the current module (null: "Yes" only hides),
+    // "No" reopens _gameMenu (null: "No" only hides). A second one raises
+    // "Object already exist.".
+    cExitGame(tez::cView* _parent, cModule* _mainMenu, iGameMenu* _gameMenu);
 
     // The panel's attributes, then the two buttons' elements (both required).
     void loadXML(tez::iXml* _xml) override;
@@ -43,7 +45,8 @@ public:
     // sender itself for the key handler.
     // Makes the main menu the current module; nothing when it is current.
     static void onYes(tez::cView* _sender);
-    // Shows the game menu again (enabled at the end) and hides this panel.
+    // Shows the game menu handed again (enabled at the end) and hides this
+    // panel.
     static void onNo(tez::cView* _sender);
     // Escape answers "No"; every key counts as handled.
     static tez::Bool onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event);
@@ -58,4 +61,5 @@ private:
     tez::cTextAnimButton* mYesButton;
     tez::cTextAnimButton* mNoButton;
     cModule* mMainMenu;
+    iGameMenu* mGameMenu;
 };

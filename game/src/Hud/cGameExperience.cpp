@@ -79,6 +79,12 @@ cGameExperience::cGameExperience(tez::cView* _parent) : cUnion(_parent)
 
 cGameExperience::~cGameExperience() = default;
 
+void cGameExperience::setTutorial(const iTutorialGate& _tutorial)
+{
+    mLevelTip->setTutorial(&_tutorial);
+    mExpTip->setTutorial(&_tutorial);
+}
+
 void cGameExperience::loadXML(tez::iXml* _xml)
 {
     try

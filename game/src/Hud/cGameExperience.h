@@ -41,6 +41,7 @@ template <class Button, class Tip>
 class cTipButton;
 
 class iArch;
+class iTutorialGate;
 
 class cGameExperience : public cUnion,
                         public tez::cSingleton<cGameExperience>,
@@ -68,6 +69,9 @@ public:
     // Moves the block so that its position is the UI point of the screen's
     // top-left corner (the size is not used).
     void updateLayout(const tez::cVector2& _screenSize) override;
+    // The tutorial whose tips keep the counter's tips down; it outlives the
+    // counter. None until the visit hands it.
+    void setTutorial(const iTutorialGate& _tutorial);
 
     tez::UInt getLevel() const override { return mLevel; }
     tez::UInt getExperience() const { return mExperience; }

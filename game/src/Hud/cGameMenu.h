@@ -35,13 +35,11 @@ namespace tez
 
 class cExit;
 class cOptions;
+class iAwardProgress;
 
 class cGameMenu : public cGamePanel, public tez::cSingleton<cGameMenu>, public iGameMenu
 {
 public:
-    // The menu itself (the interface answers the same object).
-    using tez::cSingleton<cGameMenu>::getInstance;
-
     // The layout the constructor reads.
     static const char* const LAYOUT;
 
@@ -116,6 +114,10 @@ public:
     tez::cTextAnimButton* getOptionsButton() const { return mOptionsButton; }
     // Its awards button; the café module gives it the award window's opener.
     tez::cTextAnimButton* getAwardsButton() const { return mAwardsButton; }
+    // The award progress the awards button's window shows; the café module
+    // hands it with the opener. Null (none) until then.
+    void setAwards(const iAwardProgress* _awards) { mAwards = _awards; }
+    const iAwardProgress* getAwards() const { return mAwards; }
     // While _held answers true (a window opened from the menu is up), the
     // menu's closing leaves the café stopped.
     void keepCafeStoppedWhile(std::function<tez::Bool()> _held) { mCafeHeld = std::move(_held); }
@@ -139,6 +141,7 @@ private:
     tez::cTextAnimButton* mMoreGamesButton;
     tez::cTextAnimButton* mOptionsButton;
     tez::cTextAnimButton* mAwardsButton;
+    const iAwardProgress* mAwards = nullptr;
     std::function<tez::Bool()> mCafeHeld;
     tez::cTextAnimButton* mRestartButton = nullptr;
     tez::cTextAnimButton* mMainMenuButton;

@@ -37,6 +37,12 @@ cGameMoney::cGameMoney(tez::cView* _parent) : cUnion(_parent)
 
 cGameMoney::~cGameMoney() = default;
 
+void cGameMoney::setTutorial(const iTutorialGate& _tutorial)
+{
+    mMoneyTip->setTutorial(&_tutorial);
+    mCrystalTip->setTutorial(&_tutorial);
+}
+
 void cGameMoney::loadXML(tez::iXml* _xml)
 {
     try
@@ -91,9 +97,8 @@ void cGameMoney::addMoney(tez::Int _delta, tez::Bool _refreshText)
     if (_delta != 0)
         if (tez::iSoundManager* sound = tez::iSoundManager::getInstance())
             sound->playSound(mCashierSound);
-    if (_delta > 0)
-        if (iAwardCounter* awards = iAwardCounter::getInstance())
-            awards->addCounter(iAwardCounter::AWARD_MONEY_EARNED, _delta);
+    if (_delta > 0 && mAwards)
+        mAwards->addCounter(iAwardCounter::AWARD_MONEY_EARNED, _delta);
 }
 
 void cGameMoney::setCrystals(tez::Int _value)

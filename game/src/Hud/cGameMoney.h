@@ -1,7 +1,8 @@
 // The running game's two currencies, money and crystals, neither ever below
 // 0, shown in the HUD as two counters with an "add" button each. Every change
 // of either goes through this class. A money change plays the cashier sound,
-// and money earned counts towards its award.
+// and money earned counts towards its award on the award counter the visit
+// hands.
 //
 // Layout "game/ui/gamemoney.xml": the union's attributes and sub-controls,
 // among them a sub-picture tagged "MoneyPanel" (where flying money lands);
@@ -30,6 +31,8 @@ template <class Button, class Tip>
 class cTipButton;
 
 class iArch;
+class iAwardCounter;
+class iTutorialGate;
 
 class cGameMoney : public cUnion,
                    public tez::cSingleton<cGameMoney>,
@@ -50,6 +53,12 @@ public:
     // The café's windows whose prices follow the money; none until the
     // visit hands them.
     void setWindows(iCafeWindows& _windows) { mWindows = &_windows; }
+    // The tutorial whose tips keep the counters' tips down; it outlives the
+    // counters. None until the visit hands it.
+    void setTutorial(const iTutorialGate& _tutorial);
+    // The award counter earned money counts towards; it outlives the
+    // counters. None (null) until the visit hands it.
+    void setAwards(iAwardCounter* _awards) { mAwards = _awards; }
 
     // The union's layout, the child controls' elements, the cashier sound,
     // then the top-left anchoring.
@@ -111,4 +120,5 @@ private:
     tez::String mCashierSound;
     cNoCafeWindows mNoWindows;
     iCafeWindows* mWindows = &mNoWindows;
+    iAwardCounter* mAwards = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "Data/sCafeLevelInfo.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
-#include "Game/scene/iCafe.h"
 #include "Game/ui/iCafeWindows.h"
 #include "Hud/cCameraAxes.h"
 #include "Hud/iGameHud.h"
@@ -95,7 +94,7 @@ tez::Bool cGameScroll::isMouseCaptured()
         return true;
     // The confirmation of a device being put down claims a press on its
     // buttons and on that device, which the player drags, in every regime.
-    const iCafe* cafe = iCafe::getInstance();
+    const cGameProfile* cafe = cGameProfile::getInstance();
     if (cafe && cafe->windows().isPointerOver(iCafeWindows::eWindow::PutDevice))
         return true;
     // Staff under the mouse would be checked before the HUD's buttons here

@@ -11,6 +11,7 @@
 #include "Data/sTutorialTip.h"
 #include "FrontEnd/cAmbientMusic.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
 #include "Game/iQuestEvents.h"
@@ -365,7 +366,8 @@ void cGameUI::onPhoto(tez::cView* /*_sender*/)
     const cTutorial* tutorial = cTutorial::getInstance();
     if (tutorial && tutorial->getCurrentTip())
         return;
-    iQuestEvents::report(iQuestEvents::getInstance(), "make_photo", nullptr, 0);
+    if (const cGameProfile* cafe = cGameProfile::getInstance())
+        iQuestEvents::report(cafe->visit().get<iQuestEvents>(), "make_photo", nullptr, 0);
 }
 
 void cGameUI::onDepot(tez::cView* /*_sender*/)

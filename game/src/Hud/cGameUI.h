@@ -78,6 +78,9 @@ public:
     // The café's windows, which the shop and depot buttons open and the
     // device moving answers; none until the visit hands them.
     void setWindows(iCafeWindows& _windows);
+    // The tutorial whose tips keep the hide button from sliding the panels;
+    // it outlives the HUD. None until the visit hands it.
+    void setTutorial(const iTutorialGate& _tutorial) { mHideButton->setTutorial(&_tutorial); }
 
     // The union's attributes, every control's element, the café music, the
     // day-end sound (created silent, looping), the anchoring of the buttons

@@ -1,8 +1,8 @@
 #include "Hud/cHudDeviceMover.h"
 
 #include "Data/sDeviceConfig.h"
+#include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGameDevice.h"
-#include "Game/scene/iDevicePoints.h"
 #include "Game/scene/sActionPoint.h"
 #include "Game/ui/cGrid.h"
 #include "utils/tezCallStack.h"
@@ -19,7 +19,7 @@ namespace
             return;
         grid->setAllCells(cGrid::kNoPlace);
         const sDeviceConfig* config = _device.getConfig();
-        const iDevicePoints* points = iDevicePoints::getInstance();
+        const cActionPointMap* points = cActionPointMap::getInstance();
         const tez::UInt role = !config              ? 0u
                                : config->mIsFlowers ? tez::UInt(sActionPoint::ROLE_FLOWERS)
                                : config->mIsHinged  ? tez::UInt(sActionPoint::ROLE_HINGED)

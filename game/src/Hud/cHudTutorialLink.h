@@ -1,7 +1,8 @@
 // The HUD as the tutorial sees it (iTutorialHud): whether the player sees
 // it, the interface taken away while a pausing tip is up and given back when
 // it ends, and the shop button or the quest column left usable for the tip
-// that points at it. The HUD view owns it and publishes it while it lives.
+// that points at it. The HUD view owns it; whoever makes the HUD seats it in
+// the visit (cGameUI::getTutorialHud).
 #pragma once
 
 #include "Game/iTutorialHud.h"

@@ -38,8 +38,6 @@ struct sPhoneOrder;
 class cPhoneTip : public cGamePanelYesNo, public tez::cSingleton<cPhoneTip>, public iPhoneDialog
 {
 public:
-    using tez::cSingleton<cPhoneTip>::getInstance;
-
     struct sLayout
     {
         tez::cVector2 mIconOrg;

@@ -4,7 +4,7 @@
 #include "Base/iPanelHost.h"
 #include "Data/sQuestTask.h"
 #include "Effects/cArrowEffect.h"
-#include "Game/scene/iCafe.h"
+#include "Game/cGameProfile.h"
 #include "Quests/cQuestDlg.h"
 #include "Quests/questTaskHints.h"
 #include "ui/views/uiView.h"
@@ -30,7 +30,7 @@ namespace questHints
 
     iCafeWindows* cafeWindows()
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const cGameProfile* cafe = cGameProfile::getInstance();
         return cafe ? &cafe->windows() : nullptr;
     }
 

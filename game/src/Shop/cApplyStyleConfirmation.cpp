@@ -2,6 +2,7 @@
 
 #include "Data/cGameDb.h"
 #include "Data/sDeviceConfig.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cGameProfile.h"
 #include "Game/iQuestEvents.h"
 #include "Game/scene/cGameDevice.h"
@@ -151,8 +152,8 @@ void cApplyStyleConfirmation::confirm()
     const sDeviceConfig* styleItem = first && db ? db->findDevice(first->mStyle) : nullptr;
     if (styleItem)
     {
-        iQuestEvents::report(iQuestEvents::getInstance(), "upgrade_device_xxx", sQuestEvent(styleItem), 0);
         cGameDevice* from = mFirstNewDevice ? mFirstNewDevice : newDevices.front();
+        iQuestEvents::report(from->visit().get<iQuestEvents>(), "upgrade_device_xxx", sQuestEvent(styleItem), 0);
         const tez::cVector2 at = from->hasScreenPos() ? from->getScreenPos() : tez::cVector2(0, 0);
         flyExperienceReward(tez::Int(styleItem->mBonus), at.x, at.y);
     }

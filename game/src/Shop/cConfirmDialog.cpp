@@ -5,6 +5,7 @@
 #include "Data/sExterierConfig.h"
 #include "Data/sQuestEvent.h"
 #include "Effects/cArrowEffect.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cGameProfile.h"
 #include "Game/iQuestEvents.h"
 #include "Hud/cGameExperience.h"
@@ -148,14 +149,16 @@ void cConfirmDialog::buy()
             wallet->setMoney(wallet->getMoney() - mPrice, true);
         if (cGameExperience* experience = cGameExperience::getInstance())
             experience->addExperience(mRecord->mExp, true);
-        if (cGameProfile* cafeProfile = cGameProfile::getInstance())
+        cGameProfile* cafeProfile = cGameProfile::getInstance();
+        if (cafeProfile)
             cafeProfile->setDecorationBought(mRecord->mId);
         tez::log::info("Exterior bought: " + mRecord->mId + " for " + std::to_string(mPrice)
                        + (crystals ? " crystals" : " money") + ", " + std::to_string(wallet->getMoney())
                        + " money and " + std::to_string(wallet->getCrystals()) + " crystals left");
         if (mShop)
             mShop->updateContent();
-        iQuestEvents::report(iQuestEvents::getInstance(), "buy_exterier_xxx", sQuestEvent(mRecord), 0);
+        if (cafeProfile)
+            iQuestEvents::report(cafeProfile->visit().get<iQuestEvents>(), "buy_exterier_xxx", sQuestEvent(mRecord), 0);
         if (mRecord->mExp > 0)
             flyExperienceReward(tez::Int(mRecord->mExp), mFlightStart.x, mFlightStart.y);
     }

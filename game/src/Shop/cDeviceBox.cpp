@@ -78,7 +78,7 @@ cDeviceBox::cDeviceBox(tez::cView* _parent, const sDeviceConfig* _device)
         mCrystalPrice = new cGamePrice(this);
         mMoneyPrice = new cGamePrice(this);
         mNewMarker = new tez::cPicture(this);
-        mTip = new cDeviceMarketTip(this);
+        mTip = new cDeviceMarketTip(this, getMarket());
         mBuyButton->setPrice(mDevice->mPrice);
         mBuyButton->setOnClick(&cDeviceBox::onBuyButton);
         mInfoButton->setOnClick(&cDeviceBox::onInfoButton);

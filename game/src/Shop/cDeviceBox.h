@@ -39,8 +39,9 @@ class cDeviceBox : public tez::cAnimButton
 {
 public:
     // A hidden, disabled box under _parent (the shop) for _device, with its
-    // children; the buy button carries the record's undiscounted Price, and
-    // the three buttons call onBuyButton, onInfoButton and onUnlockButton.
+    // children, its tip handed the shop (getMarket); the buy button carries
+    // the record's undiscounted Price, and the three buttons call
+    // onBuyButton, onInfoButton and onUnlockButton.
     cDeviceBox(tez::cView* _parent, const sDeviceConfig* _device);
 
     // The button's layout, then the box layout (see above); the tip is set

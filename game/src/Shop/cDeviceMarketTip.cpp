@@ -8,7 +8,7 @@
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
-cDeviceMarketTip::cDeviceMarketTip(tez::cView* _parent) : cTipBase(_parent)
+cDeviceMarketTip::cDeviceMarketTip(tez::cView* _parent, iShopStrip* _strip) : cTipBase(_parent), mStrip(_strip)
 {
 }
 
@@ -28,8 +28,8 @@ void cDeviceMarketTip::loadXML(tez::iXml* _xml)
 void cDeviceMarketTip::showed()
 {
     cTipBase::showed();
-    if (iShopStrip* market = iShopStrip::getInstance())
-        market->setCurrentTip(this);
+    if (mStrip)
+        mStrip->setCurrentTip(this);
     if (mDevice)
         tez::log::info("Device shop: the tip of '" + mDevice->mId + "' shows");
 }
@@ -37,8 +37,8 @@ void cDeviceMarketTip::showed()
 void cDeviceMarketTip::hid()
 {
     cTipBase::hid();
-    if (iShopStrip* market = iShopStrip::getInstance())
-        market->onTipHid(this);
+    if (mStrip)
+        mStrip->onTipHid(this);
     disable();
 }
 

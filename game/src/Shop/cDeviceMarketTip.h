@@ -1,6 +1,7 @@
 // The tip of a device shop box: the record's description and, for a record
 // with a Bonus, the bonus text. It stands by its box; while it is up it is
-// the shop's current tip, which keeps the other boxes' buttons still.
+// the current tip of the shop its box hands it, which keeps the other
+// boxes' buttons still.
 //
 // Layout (the box prototype's "Tip" element): the tip's attributes,
 // "BonusFmt" (a text key with "{0}" for the Bonus) and the sub-multitexts
@@ -9,13 +10,16 @@
 
 #include "Base/cTipBase.h"
 
+class iShopStrip;
 struct sDeviceConfig;
 
 class cDeviceMarketTip : public cTipBase
 {
 public:
-    // A hidden tip under _parent (its box), for no record yet.
-    explicit cDeviceMarketTip(tez::cView* _parent);
+    // A hidden tip under _parent (its box), for no record yet, of the shop
+    // _strip (null: a box outside a shop, whose tip is nobody's current
+    // one). _strip outlives the tip.
+    cDeviceMarketTip(tez::cView* _parent, iShopStrip* _strip);
 
     // The tip's attributes, then "BonusFmt".
     void loadXML(tez::iXml* _xml) override;
@@ -37,6 +41,7 @@ protected:
     ~cDeviceMarketTip() override = default;
 
 private:
+    iShopStrip* mStrip;
     const sDeviceConfig* mDevice = nullptr;
     tez::UTFString mBonusFmt;
 };

@@ -49,7 +49,7 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent),
         mNoText = new tez::cMultilineText(this);
         for (tez::UInt group = 0; group < GROUPS; ++group)
         {
-            mGroupButtons[group] = new cGroupButton(this, group);
+            mGroupButtons[group] = new cGroupButton(this, group, this);
             mGroupButtons[group]->setOnClick(&cGameDeviceMarket::onGroupButton);
         }
         loadLayout(LAYOUT);

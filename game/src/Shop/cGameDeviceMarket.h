@@ -57,7 +57,6 @@ class cGameDeviceMarket : public cGamePanel,
                           public iShopStripScroller
 {
 public:
-    using tez::cSingleton<cGameDeviceMarket>::getInstance;
     typedef std::vector<cDeviceBox*> tBoxList;
 
     // The layout the constructor reads.

@@ -10,8 +10,8 @@
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
 
-cGroupButton::cGroupButton(tez::cView* _parent, tez::UInt _index)
-    : tez::cTextAnimButton(_parent), mIndex(_index), mLabel(new tez::cPicture(this))
+cGroupButton::cGroupButton(tez::cView* _parent, tez::UInt _index, const iShopStrip* _strip)
+    : tez::cTextAnimButton(_parent), mIndex(_index), mStrip(_strip), mLabel(new tez::cPicture(this))
 {
 }
 
@@ -89,8 +89,7 @@ void cGroupButton::hovered()
     tez::cTextAnimButton::hovered();
     if (!mTip || mTabState != TAB_LOCKED)
         return;
-    const iShopStrip* market = iShopStrip::getInstance();
-    if (market && (market->getCurrentTip() || market->wasDragging()))
+    if (mStrip && (mStrip->getCurrentTip() || mStrip->wasDragging()))
         mTip->updatePos();
     else
         mTip->showAnimated(true);

@@ -21,6 +21,7 @@ namespace tez
 }
 
 class cTipBase;
+class iShopStrip;
 
 class cGroupButton : public tez::cTextAnimButton
 {
@@ -33,8 +34,10 @@ public:
         TAB_ACTIVE = 2
     };
 
-    // A tab under _parent (the shop) for group _index, with its marker.
-    cGroupButton(tez::cView* _parent, tez::UInt _index);
+    // A tab under _parent (the shop) for group _index, with its marker,
+    // whose tip follows the shop _strip (null: the tip always shows on
+    // hover). _strip outlives the tab.
+    cGroupButton(tez::cView* _parent, tez::UInt _index, const iShopStrip* _strip);
 
     // The captioned button's layout, then the tab's (see above); the tab
     // remembers its loaded frames, size, depth, marker place and size and
@@ -70,6 +73,7 @@ protected:
 
 private:
     tez::UInt mIndex;
+    const iShopStrip* mStrip;
     // The loaded frames: normal, pressed, hover, disabled.
     tez::UInt mFrames[4] = {0, 0, 0, 0};
     tez::eButtonState mStatePicture = tez::BS_NONE;

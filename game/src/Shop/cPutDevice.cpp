@@ -4,6 +4,7 @@
 #include "Base/screenMetrics.h"
 #include "Data/sDeviceConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
 #include "Game/iQuestEvents.h"
@@ -186,8 +187,9 @@ void cPutDevice::confirmPurchase(cGameDevice& _device)
     const tez::cVector2 at = _device.hasScreenPos() ? _device.getScreenPos() : tez::cVector2(0, 0);
     arrangeClosedCafe();
     const tez::Bool recipesShown = _device.mount(true, true);
-    iQuestEvents::report(iQuestEvents::getInstance(), "buy_device_xxx", sQuestEvent(config), 0);
-    iQuestEvents::report(iQuestEvents::getInstance(), "items_on_location_xxx", sQuestEvent(), 0);
+    iQuestEvents* quests = _device.visit().get<iQuestEvents>();
+    iQuestEvents::report(quests, "buy_device_xxx", sQuestEvent(config), 0);
+    iQuestEvents::report(quests, "items_on_location_xxx", sQuestEvent(), 0);
     std::vector<cGameDevice*> extras;
     extras.swap(mExtraDevices);
     for (cGameDevice* extra : extras)

@@ -4,6 +4,7 @@
 #include "Data/sDeviceConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cGameProfile.h"
 #include "Game/iQuestEvents.h"
 #include "Game/scene/cGameDevice.h"
@@ -118,7 +119,7 @@ void cUpgradeDevice::confirm()
         for (tez::Int output = 0; output < kUpgradeOutputs; ++output)
             newDevice->fastReload(output);
     deviceShop::refresh();
-    iQuestEvents::report(iQuestEvents::getInstance(), "upgrade_device_xxx", sQuestEvent(config), 0);
+    iQuestEvents::report(newDevice->visit().get<iQuestEvents>(), "upgrade_device_xxx", sQuestEvent(config), 0);
     price.pay(config->mPrice != 0);
     if (config->mBonus != 0)
     {

@@ -1,15 +1,15 @@
 // What the device shop's own pieces (its item boxes, tabs and box tips) ask
 // of the shop that holds them: the box tip that is up, the drag of the strip
-// and the regime a purchase keeps. The device shop implements it and is
-// reached through the singleton while it exists.
+// and the regime a purchase keeps. The device shop implements it: its boxes
+// find it as their parent, its tabs are handed it, and a box hands it on to
+// its tip.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 class cDeviceMarketTip;
 
-class iShopStrip : public tez::cSingleton<iShopStrip>
+class iShopStrip
 {
 public:
     // The box tip that is up; null for none.
@@ -28,5 +28,5 @@ public:
 
 protected:
     // The shop ends it, never a box through its face.
-    ~iShopStrip() override = default;
+    virtual ~iShopStrip() = default;
 };

@@ -1,6 +1,6 @@
 #include "TestAids/cCafeDayWatchAid.h"
 
-#include "Game/scene/iCafe.h"
+#include "Game/cGameProfile.h"
 #include "Base/cExperienceDependentButton.h"
 #include "Base/playerProgress.h"
 #include "Data/sPersonalConfig.h"
@@ -43,7 +43,7 @@ cCafeDayWatchAid::cCafeDayWatchAid() : tez::cView(nullptr)
 void cCafeDayWatchAid::process()
 {
     tez::cView::process();
-    if (!iCafe::getInstance())
+    if (!cGameProfile::getInstance())
         return;
     watchSign();
     watchLight();
@@ -113,7 +113,7 @@ void cCafeDayWatchAid::watchClock()
 
 void cCafeDayWatchAid::watchExpansion()
 {
-    const iCafe& cafe = *iCafe::getInstance();
+    const cGameProfile& cafe = *cGameProfile::getInstance();
     const cUpgradeButtons* spots = cUpgradeButtons::getInstance();
     if (!spots)
         return;
@@ -164,7 +164,7 @@ void cCafeDayWatchAid::watchFloor()
 
 void cCafeDayWatchAid::watchStaff()
 {
-    for (const cGamePersonal* member : iCafe::getInstance()->getPersonalOnScene())
+    for (const cGamePersonal* member : cGameProfile::getInstance()->getPersonalOnScene())
     {
         if (!member->getConfig())
             continue;

@@ -2,6 +2,7 @@
 
 #include "Data/sPersonalConfig.h"
 #include "Game/cCafeRegime.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cGameProfile.h"
 #include "Game/iAwardCounter.h"
 #include "Game/scene/cGamePersonal.h"
@@ -18,7 +19,7 @@ cSoakWatchAid::cSoakWatchAid(tez::UInt _frames) : tez::cView(nullptr), mEvery(st
 void cSoakWatchAid::closeNotices(const cGameProfile& _cafe) const
 {
     const tez::String when = " at " + std::to_string(_cafe.getPlayTime()) + " s of play";
-    if (iAwardCounter* awards = iAwardCounter::getInstance())
+    if (iAwardCounter* awards = _cafe.visit().get<iAwardCounter>())
         if (awards->pressAwardOk())
             tez::log::info("Test aid: soak closes an award's announcement" + when);
     for (cGamePersonal* member : _cafe.getPersonal())

@@ -7,7 +7,7 @@
 #include "TestAids/cDrawnPlaces.h"
 #include "Game/scene/cGamePersonal.h"
 #include "Game/scene/cGamePole.h"
-#include "Game/scene/iCafe.h"
+#include "Game/cGameProfile.h"
 #include "Game/ui/cGameHand.h"
 #include "utils/tezLog.h"
 
@@ -26,7 +26,7 @@ cStaffWatchAid::cStaffWatchAid(tez::Bool _showsPlaces) : tez::cView(nullptr), mS
 void cStaffWatchAid::process()
 {
     tez::cView::process();
-    const iCafe* cafe = iCafe::getInstance();
+    const cGameProfile* cafe = cGameProfile::getInstance();
     if (!cafe)
         return;
     for (cGamePersonal* member : cafe->getPersonalOnScene())

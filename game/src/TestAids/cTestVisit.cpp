@@ -59,6 +59,11 @@ cTestVisit::cTestVisit(const sTestAids& _aids, cTutorial& _tutorial) : mAids(_ai
 
 cTestVisit::~cTestVisit() = default;
 
+iVisitorHooks* cTestVisit::hooks()
+{
+    return mServingAid.get();
+}
+
 void cTestVisit::onWindowsWired(cModule& _module, cCafeWindows& _windows)
 {
     if (!mAids.mDepot)

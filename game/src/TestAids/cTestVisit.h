@@ -28,6 +28,9 @@ public:
     cTestVisit(const sTestAids& _aids, cTutorial& _tutorial);
     ~cTestVisit() override;
 
+    // The serving aid, when the visit asks for one.
+    iVisitorHooks* hooks() override;
+
     // The depot, the crystal market and the inventory (TEZ_TEST_DEPOT),
     // attached to _windows.
     void onWindowsWired(cModule& _module, cCafeWindows& _windows) override;

@@ -3,6 +3,7 @@
 #include "Data/cGameDb.h"
 #include "Data/sRecipeConfig.h"
 #include "Data/sPersonalConfig.h"
+#include "Game/cCafeVisit.h"
 #include "TestAids/cDrawnPlaces.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePersonal.h"
@@ -93,7 +94,7 @@ void cWishServingAid::onSeated(cGameVisitor& _visitor) const
 {
     try
     {
-        const iCafe* cafe = iCafe::getInstance();
+        const iCafe* cafe = _visitor.visit().get<iCafe>();
         if (!mShowsPlaces || !cafe)
             return;
         const auto began = std::chrono::steady_clock::now();

@@ -4,6 +4,7 @@
 #include "Base/cTipBase.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sQuestEvent.h"
+#include "Game/cCafeVisit.h"
 #include "Game/cGameProfile.h"
 #include "Game/iAwardCounter.h"
 #include "Game/iQuestEvents.h"
@@ -426,8 +427,9 @@ void cStaffItem::hire()
         tez::log::info("Staff window: " + staffName(config) + " hired for " + std::to_string(config.mHirePrice) +
                        ", money left " + std::to_string(money()));
         update();
-        iQuestEvents::report(iQuestEvents::getInstance(), "hire_personnel", sQuestEvent(&config), 0);
-        iAwardCounter::increment(iAwardCounter::getInstance(), iAwardCounter::AWARD_PERSONNEL);
+        cCafeVisit& visit = mPersonal->visit();
+        iQuestEvents::report(visit.get<iQuestEvents>(), "hire_personnel", sQuestEvent(&config), 0);
+        iAwardCounter::increment(visit.get<iAwardCounter>(), iAwardCounter::AWARD_PERSONNEL);
     }
     catch (...)
     {
@@ -453,7 +455,8 @@ void cStaffItem::buyLevel()
             mPersonal->onShopLevelChanged();
             tez::log::info("Staff window: " + staffName(config) + " raised to level " + std::to_string(level) +
                            " for " + std::to_string(price) + ", money left " + std::to_string(money()));
-            iQuestEvents::report(iQuestEvents::getInstance(), "upgrade_personnel_level", sQuestEvent(&config), level);
+            iQuestEvents::report(mPersonal->visit().get<iQuestEvents>(), "upgrade_personnel_level",
+                                 sQuestEvent(&config), level);
         }
         updateBoughtSlot();
     }
@@ -474,7 +477,7 @@ void cStaffItem::fire()
         cafe->removePersonalFromScene(config.mId);
         tez::log::info("Staff window: " + staffName(config) + " fired");
         update();
-        if (iAwardCounter* awards = iAwardCounter::getInstance())
+        if (iAwardCounter* awards = mPersonal->visit().get<iAwardCounter>())
             awards->addCounter(iAwardCounter::AWARD_PERSONNEL, -1);
     }
     catch (...)
@@ -500,7 +503,8 @@ void cStaffItem::chooseSalary(tez::Float _value)
         }
         mPersonal->setSalary(tez::Int(salary));
         tez::log::info("Staff window: " + staffName(config) + " paid " + std::to_string(salary));
-        iQuestEvents::report(iQuestEvents::getInstance(), "set_personel_salary", sQuestEvent(&config), tez::Int(salary));
+        iQuestEvents::report(mPersonal->visit().get<iQuestEvents>(), "set_personel_salary", sQuestEvent(&config),
+                             tez::Int(salary));
         refreshSalary();
     }
     catch (...)

@@ -55,6 +55,7 @@ namespace
         BubbleScene()
         {
             mGame.mOnShutdown = [this] {
+                mPhoneSeat.release();
                 discardNow(mPhone);
                 mPhone = nullptr;
                 closeRoom();
@@ -122,6 +123,7 @@ namespace
         const sRecipeConfig& recipe(const String& _id) const { return *mDb->findRecipe(_id); }
 
         cPhoneTip* mPhone = nullptr;
+        tCafeVisitSeat<iPhoneDialog> mPhoneSeat;
         int mDevices = 0;
     };
 }
@@ -239,7 +241,7 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
         return;
     gAnswers.clear();
     mPhone = new cPhoneTip();
-    mVisit.seatStanding();
+    mPhoneSeat.take(mVisit, *mPhone);
     XmlResourcePtr layout(cXmlManager::getXmlResource("game/tips/PhoneTip.xml"));
     mPhone->loadXML(layout->getXml());
     mPhone->onYes = onYes;

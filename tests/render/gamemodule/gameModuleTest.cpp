@@ -289,12 +289,18 @@ namespace
 
         void leaveCafe() { cModuleManager::getInstance()->setCurrentModule(cMainMenuModule::getInstance()); }
 
+        // The loading screen the splash module made and handed to the café.
+        static const cPreload* loadingScreen()
+        {
+            return dynamic_cast<const cPreload*>(cGameModule::getInstance()->getLoadingScreen());
+        }
+
         bool frame()
         {
             const bool running = mRun.frame();
             ++mFrame;
             if (mRecordBar)
-                if (const cPreload* preload = dynamic_cast<cPreload*>(iPreload::getInstance()))
+                if (const cPreload* preload = loadingScreen())
                 {
                     if (preload->isVisible())
                         mBar.push_back({preload->getBar()->getCurrentValue(), cGameModule::getInstance()->getState(),
@@ -434,8 +440,8 @@ TEST_F(cGameModuleTest, TheBarRunsUpInBatchesOfStepsAndTheCafeRunsInTheFrameOfTh
 {
     enterCafe();
     mRecordBar = true;
-    ASSERT_TRUE(iPreload::getInstance());
-    EXPECT_TRUE(dynamic_cast<cPreload*>(iPreload::getInstance())->isVisible()) << "the loading screen comes up";
+    ASSERT_TRUE(loadingScreen());
+    EXPECT_TRUE(loadingScreen()->isVisible()) << "the loading screen comes up";
     EXPECT_NE(nullptr, cSuggestionManager::getInstance()) << "with its hints";
     ASSERT_TRUE(framesUntil([&] { return cafeRunning(); })) << log();
     const int runningFrame = mFrame;

@@ -124,7 +124,7 @@ namespace
 
             mScroll = new cGameScroll(cEngine::getInstance()->getCamera());
             mMenu = new cGameMenu(nullptr);
-            mExit = new cExitGame(nullptr, mMainMenu);
+            mExit = new cExitGame(nullptr, mMainMenu, mMenu);
             mLevelUp = new cLevelUp(nullptr);
             mPointer = std::make_unique<cXdotool>(cEngine::getInstance()->getRenderWindow());
             mPointer->focus();

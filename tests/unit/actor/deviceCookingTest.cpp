@@ -211,7 +211,9 @@ namespace
 
         std::unique_ptr<cGameDb> mDb;
         cRecordingViews mViews;
+        tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
         cRecordingQuests mQuests;
+        tCafeVisitSeat<iQuestEvents> mQuestsSeat{mVisit, mQuests};
         cTutorial* mTutorial = nullptr;
         UInt mIds = 0;
     };

@@ -332,8 +332,10 @@ namespace device_interaction_test
 
         std::unique_ptr<cGameDb> mDb;
         cBuildingCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         cRecordingHud mHud;
         cFakeViews mViews;
+        tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
         tez::cCameraActor* mCamera = nullptr;
         cTutorial* mTutorial = nullptr;
         cNoTextures mResources;
@@ -476,7 +478,7 @@ TEST_F(cDeviceInteractionTest, ClicksAreIgnoredUnderTheHudOrTheServingListAndWhi
                                       {cCafeRegime::REGIME_CLOSED, false, false, false, false},
                                       {cCafeRegime::REGIME_PLACING, false, false, false, false}};
     cPointedList list;
-    mVisit.seatStanding();
+    tCafeVisitSeat<iServingTableList> listSeat(mVisit, list);
     for (const sCase& test : cases)
     {
         SCOPED_TRACE("regime " + std::to_string(test.regime) + (test.hudClaims ? " under the HUD" : "") +

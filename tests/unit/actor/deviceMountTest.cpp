@@ -74,6 +74,7 @@ namespace
         }
 
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         sDeviceConfig mFlowerConfig;
         int mTables = 0;
     };

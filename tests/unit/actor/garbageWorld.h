@@ -68,8 +68,11 @@ namespace actor_test
 
         std::unique_ptr<cGameDb> mDb;
         cRecordingQuests mQuests;
+        tCafeVisitSeat<iQuestEvents> mQuestsSeat{mVisit, mQuests};
         tez::test::cRecordingAwards mAwards;
+        tCafeVisitSeat<iAwardCounter> mAwardsSeat{mVisit, mAwards};
         cFakeViews mViews;
+        tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
 
     private:
         int mPiles = 0;

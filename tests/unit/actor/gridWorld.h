@@ -56,6 +56,7 @@ namespace actor_test
 
         std::unique_ptr<cGameDb> mDb;
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         // The camera's own node.
         Ogre::SceneNode* mEye = nullptr;
 

@@ -73,8 +73,10 @@ namespace actor_test
         tez::cInputManagerUI mRouter;
         tez::cLogicUI mUi;
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         cRecordingHud mHud;
         cRecordingQuests mQuests;
+        tCafeVisitSeat<iQuestEvents> mQuestsSeat{mVisit, mQuests};
         std::unique_ptr<cGameDb> mDb;
         cGameHand* mHand = nullptr;
 

@@ -114,6 +114,7 @@ namespace order_table_click_test
         cOrderModels mModels;
         sDeviceConfig mConfig;
         cTableHandOver mHandOver{mVisit};
+        tCafeVisitSeat<iTableHandOver> mHandOverSeat{mVisit, mHandOver};
         cGameOrderTable* mTable = nullptr;
         cGamePersonal* mWaiter = nullptr;
     };

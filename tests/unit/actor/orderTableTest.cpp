@@ -270,6 +270,7 @@ namespace order_table_test
         cGameDb mDb;
         cOrderModels mModels;
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         sDeviceConfig mConfig;
         sDeviceConfig mSmallConfig;
         cTutorial* mTutorial = nullptr;
@@ -639,8 +640,9 @@ TEST_F(cOrderTableTest, AClickFinishesTheTutorialsStepUnlessAnotherTipShows)
 TEST_F(cOrderTableTest, AClickTheHandLeavesOpensTheListBesideATableWithOrders)
 {
     cRecordingList list;
+    tCafeVisitSeat<iServingTableList> listSeat(mVisit, list);
     cFakeHandOver hand;
-    mVisit.seatStanding();
+    tCafeVisitSeat<iTableHandOver> handSeat(mVisit, hand);
     cGameOrderTable* serving = table();
     EXPECT_THAT(list.mCalls, ElementsAre("anchor " + serving->getName())) << "a loaded table has the list beside it";
     list.mCalls.clear();
@@ -679,7 +681,7 @@ TEST_F(cOrderTableTest, TheListIsMadeOnlyWhenAClickOnATableWithOrdersOpensIt)
 {
     cListOwner owner;
     cFakeHandOver hand;
-    mVisit.seatStanding();
+    tCafeVisitSeat<iTableHandOver> handSeat(mVisit, hand);
     cGameOrderTable* serving = table();
     EXPECT_EQ(nullptr, owner.mList) << "a loaded table makes no list";
     click(*serving);
@@ -694,8 +696,9 @@ TEST_F(cOrderTableTest, TheListIsMadeOnlyWhenAClickOnATableWithOrdersOpensIt)
 TEST_F(cOrderTableTest, WhileTheCafeIsArrangedTheTableIsClickedAsAnyDevice)
 {
     cRecordingList list;
+    tCafeVisitSeat<iServingTableList> listSeat(mVisit, list);
     cFakeHandOver hand;
-    mVisit.seatStanding();
+    tCafeVisitSeat<iTableHandOver> handSeat(mVisit, hand);
     cGameOrderTable* serving = table();
     serving->addOrder(nullptr, recipe("espresso"), false);
     list.mCalls.clear();

@@ -177,6 +177,7 @@ namespace
         cGameDb mDb;
         cOrderModels mModels;
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         int mOrders = 0;
     };
 }

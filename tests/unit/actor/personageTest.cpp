@@ -169,7 +169,7 @@ TEST_F(cPersonageTest, MoveToWalksAlongTheFloorsPathAndTakesTheCell)
 TEST_F(cPersonageTest, AWalkWithoutPathEndsAtOnceAndOnlyAVisitorLeaves)
 {
     cFakeCafe cafe;
-    mVisit.seatStanding();
+    tCafeVisitSeat<iCafe> cafeSeat(mVisit, cafe);
     cGamePersonage* walker = addWalker("Walker");
     struct sCase
     {
@@ -263,7 +263,7 @@ TEST_F(cPersonageTest, TheTutorialArrowPointsAtTheCharacterInTheGameView)
     cGamePersonage* walker = addWalker("Walker");
     walker->showTutorialArrow();   // no views: nothing to show, nothing to fail
     cFakeViews views;
-    mVisit.seatStanding();
+    tCafeVisitSeat<iCafeViews> viewsSeat(mVisit, views);
     walker->showTutorialArrow();
     EXPECT_EQ(std::vector<std::string>{"Walker game/tutorial/VisitorArrow.xml"}, views.mArrows);
 }

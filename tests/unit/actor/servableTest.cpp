@@ -69,6 +69,7 @@ namespace servable_test
         sActionPoint& flowerPoint() { return *cActionPointMap::getInstance()->findActionPoint(sCellPoint{3, 2}); }
 
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         tez::test::cTestServable mClient{mVisit};
     };
 }

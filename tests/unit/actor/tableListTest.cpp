@@ -314,7 +314,9 @@ namespace table_list_test
         cGameDb mDb;
         cOrderModels mModels;
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         actor_test::cRecordingQuests mQuests;
+        tCafeVisitSeat<iQuestEvents> mQuestsSeat{mVisit, mQuests};
         sDeviceConfig mTableConfig;
         cGameOrderTable* mTable = nullptr;
         tez::test::cFakeResources mResources;

@@ -178,6 +178,7 @@ namespace
         }
 
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         tez::test::cScriptedRandom mRandom;
         cOrderModels mModels;
         sProductConfig mEspressoProduct;

@@ -139,9 +139,12 @@ namespace visitor_mood_test
 
         cMiddleRandom mRandom;
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         cRecordingHud mHud;
         actor_test::cRecordingQuests mQuests;
+        tCafeVisitSeat<iQuestEvents> mQuestsSeat{mVisit, mQuests};
         tez::test::cRecordingAwards mAwards;
+        tCafeVisitSeat<iAwardCounter> mAwardsSeat{mVisit, mAwards};
         std::unique_ptr<cGameDb> mDb;
         sCustomerConfig mKind;
         sCustomerGroupConfig mPair;

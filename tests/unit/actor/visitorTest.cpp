@@ -139,6 +139,7 @@ namespace visitor_test
         void run(cGameVisitor* _visitor, const char* _task) { ASSERT_TRUE(mTasks.runTask(_task, _visitor)) << _task; }
 
         cFakeCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         sCustomerGroupConfig mPair;
         sProductConfig milk, dough, cream;
         sRecipeConfig latte, cappuccino, cake, sundae, unknown;
@@ -524,12 +525,11 @@ TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndA
     EXPECT_THAT(mSound.mPlayed, ElementsAre("click.wav"));
     {
         cHandingHand hand;
-        mVisit.seatStanding();
+        tCafeVisitSeat<iPlayerHand> handSeat(mVisit, hand);
         click(*guest);
         EXPECT_EQ(1, hand.mOffers);
         EXPECT_TRUE(tez::test::tipDone(*tutorial, "give_task"));
     }
-    mVisit.seatStanding();
 
     // A pausing tip: no click, no task, no entrance check.
     start("hold_still");

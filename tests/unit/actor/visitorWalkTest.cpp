@@ -50,6 +50,7 @@ namespace actor_test
             }
 
             cFakeCafe mCafe;
+            tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
             cVisitorQueue& mQueue = *cVisitorQueue::getInstance();
         };
     }

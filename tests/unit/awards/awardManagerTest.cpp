@@ -108,6 +108,7 @@ namespace awards::test
     TEST_F(cAwardsTest, AStagePaysItsExperienceAndMoneyOnceAndNothingElse)
     {
         cGameMoney* money = new cGameMoney(nullptr);
+        money->setAwards(mAwards);
         cGameExperience* experience = new cGameExperience(nullptr);
         // Bronze of the first award: "exp" 10, "monet" 20 and "real" 7.
         mAwards->addCounter(kFirst, 3);

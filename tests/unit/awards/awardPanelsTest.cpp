@@ -1,12 +1,13 @@
 // The award tiles and the progress window: what a tile shows for each stage
 // in each mode, reward icons hidden when there is nothing to show, the
-// total percentage, the list filled once per refresh, and closing by a
-// press outside the window.
+// total percentage, the list filled once per refresh, closing by a press
+// outside the window, and the menu the window was opened from coming back.
 #include "awardsFixture.h"
 
 #include "Awards/cAward.h"
 #include "Awards/cAwardManager.h"
 #include "Awards/cAwardProgressWindow.h"
+#include "Awards/iAwardsMainMenu.h"
 #include "Base/cScrollableList.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiMultilineText.h"
@@ -55,7 +56,7 @@ namespace awards::test
             mAwards->resetProgress();
             mAwards->addCounter(kTileAward, c.counter);
             mAwards->setStage(cAwardManager::getAwardName(kTileAward), c.stage);
-            cAward* tile = new cAward(nullptr, kTileAward, c.screen);
+            cAward* tile = new cAward(nullptr, kTileAward, c.screen, mAwards);
             tile->show();
             tile->init();
             EXPECT_EQ(tile->getRewards().size(), c.rewards);
@@ -81,13 +82,13 @@ namespace awards::test
     TEST_F(cAwardsTest, AGoldProgressTileSaysAllIsReachedWhereTheRewardsWere)
     {
         mAwards->addCounter(kTileAward, 2);
-        cAward* next = new cAward(nullptr, kTileAward, true);
+        cAward* next = new cAward(nullptr, kTileAward, true, mAwards);
         next->init();
         EXPECT_EQ(textOf(next->getReward1Text()), "10");
         EXPECT_EQ(textOf(next->getReward2Text()), "20");
 
         mAwards->setStage(cAwardManager::getAwardName(kTileAward), cAwardManager::STAGE_GOLD);
-        cAward* gold = new cAward(nullptr, kTileAward, true);
+        cAward* gold = new cAward(nullptr, kTileAward, true, mAwards);
         const tez::cVector2 before = gold->getRewardText()->getPosition();
         gold->init();
         EXPECT_FALSE(gold->getMaxString().empty());
@@ -112,7 +113,7 @@ namespace awards::test
     {
         mAwards->setStage(cAwardManager::getAwardName(kTileAward), 3);
         mAwards->setStage(cAwardManager::getAwardName(iAwardCounter::AWARD_PERSONNEL), 2);
-        cAwardProgressWindow* window = new cAwardProgressWindow();
+        cAwardProgressWindow* window = new cAwardProgressWindow(mAwards);
         window->showAnimated(true);
         window->refresh();
         window->refresh();
@@ -133,7 +134,7 @@ namespace awards::test
 
     TEST_F(cAwardsTest, APressOutsideTheProgressWindowClosesItAndOneInsideDoesNot)
     {
-        cAwardProgressWindow* window = new cAwardProgressWindow();
+        cAwardProgressWindow* window = new cAwardProgressWindow(mAwards);
         window->showAnimated(true);
         window->refresh();
         frames(64);
@@ -148,6 +149,30 @@ namespace awards::test
         EXPECT_TRUE(window->isVisible());
 
         cAwardProgressWindow::s_onPressOutside(tez::cVector2(corner.x + 1, centre.y));
+        frames(64);
+        tez::cScavenger::freeAll();
+        EXPECT_EQ(cAwardProgressWindow::getInstance(), nullptr);
+    }
+
+    TEST_F(cAwardsTest, TheProgressWindowShowsTheAwardsItIsHandedAndBringsBackTheMenuItWasOpenedFrom)
+    {
+        struct cCountingMenu : iAwardsMainMenu
+        {
+            void comeBackFromAwards() override { ++mComebacks; }
+            int mComebacks = 0;
+        } menu;
+        mAwards->setStage(cAwardManager::getAwardName(kTileAward), 2);
+        cAwardProgressWindow& window = cAwardProgressWindow::open(mAwards, menu);
+        EXPECT_TRUE(mLog.contains("The award progress opens: 6 awards, 11%"));
+        const cAward* tile = dynamic_cast<const cAward*>(window.getList()->getItems().front());
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(textOf(tile->getProgressText()), "0/8") << "the first tile reads the handed progress at silver";
+        frames(64);
+        EXPECT_EQ(menu.mComebacks, 0);
+
+        const tez::cVector2 outside(window.getPosition().x + window.getSize().x, window.getPosition().y);
+        cAwardProgressWindow::s_onPressOutside(outside);
+        EXPECT_EQ(menu.mComebacks, 1);
         frames(64);
         tez::cScavenger::freeAll();
         EXPECT_EQ(cAwardProgressWindow::getInstance(), nullptr);

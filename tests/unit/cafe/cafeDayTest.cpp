@@ -459,7 +459,7 @@ namespace cafe::test
             sQuestTask mTask;
             const sQuestSight* mSight = nullptr;
         } quests;
-        mVisit.seatStanding();
+        tCafeVisitSeat<iQuestEvents> questsSeat(mVisit, quests);
         const sQuestSight sight{mCafe->getQuestWorld(), *mDb};
         quests.mSight = &sight;
         quests.mTask.mCount = 1;

@@ -310,6 +310,7 @@ namespace cafe::test
         mHud = new cGameUI(nullptr);
         mHud->show();
         mHud->enable();
+        mTutorialHudSeat.take(mVisit, mHud->getTutorialHud());
         mVisit.seatStanding();
         mHand = new cGameHand(nullptr, mVisit);
         mVisit.seatStanding();
@@ -334,6 +335,7 @@ namespace cafe::test
         tez::test::discardNow(mHand);
         tez::test::discardNow(mExperience);
         tez::test::discardNow(mMoney);
+        mTutorialHudSeat.release();
         tez::test::discardNow(mHud);
         tez::test::discardNow(mTutorial);
         // The root views the HUD let go of, such as its menu button.

@@ -96,6 +96,7 @@ namespace cafe::test
         std::unique_ptr<cCourierManager> mCouriers;
         cTutorial* mTutorial = nullptr;
         cGameUI* mHud = nullptr;
+        tCafeVisitSeat<iTutorialHud> mTutorialHudSeat;
         cGameMoney* mMoney = nullptr;
         cGameExperience* mExperience = nullptr;
         cGameHand* mHand = nullptr;

@@ -234,7 +234,7 @@ namespace cafe::test
     TEST_F(cCourierTest, WhileAComicsShowsThePhonesRingWindowAndPauseWait)
     {
         cShownComics comics;
-        mVisit.seatStanding();
+        tCafeVisitSeat<iComicsPlayer> comicsSeat(mVisit, comics);
         placePhone();
         hire();
         play(0.1f);
@@ -274,7 +274,7 @@ namespace cafe::test
     TEST_F(cCourierTest, AClickOnThePhoneOffersAnOrderOnlyWhenTheCourierCanTakeOne)
     {
         cRecordingDialog dialog;
-        mVisit.seatStanding();
+        tCafeVisitSeat<iPhoneDialog> dialogSeat(mVisit, dialog);
         placePhone();
         auto click = [&] {
             tez::sPickInfo info(mPhone);

@@ -210,6 +210,7 @@ namespace cafe::test
         {
         protected:
             cBandViews mViews;
+            tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
         };
     }
 

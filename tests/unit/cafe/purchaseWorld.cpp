@@ -134,6 +134,7 @@ namespace purchase_test
     {
         questEvents().clear();
         mQuests = std::make_unique<cQuestRecorder>();
+        mQuestsSeat.take(mVisit, *mQuests);
         mDiscounter = std::make_unique<cPriceDiscounter>();
         mVisit.seatStanding();
         mGrid = new cGrid(mVisit);

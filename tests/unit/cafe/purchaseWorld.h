@@ -77,5 +77,6 @@ namespace purchase_test
     private:
         class cQuestRecorder;
         std::unique_ptr<cQuestRecorder> mQuests;
+        tCafeVisitSeat<iQuestEvents> mQuestsSeat;
     };
 }

@@ -252,6 +252,7 @@ namespace cafe::test
 
             cLayoutResources mLayouts;
             cRecordingViews mViews;
+            tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
             cOrderModels mModels;
             cPersonalTaskManager mStaffTasks;
             cBarista* mBarista = nullptr;
@@ -315,7 +316,7 @@ namespace cafe::test
             cNoQuestRecords mNoRecords;
             sQuestTask mTask;
         } quests;
-        mVisit.seatStanding();
+        tCafeVisitSeat<iQuestEvents> questsSeat(mVisit, quests);
         quests.mTask.mCount = 1;
         quests.mTask.mTargets = {{"barista1", 0, 0}};
         place("tea_machine", 4, 3);

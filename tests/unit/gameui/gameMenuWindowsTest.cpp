@@ -146,7 +146,7 @@ namespace gameui::test
     TEST_F(cGameUITest, TheQuestionHidesTheInGameExitQuestionAndAsksOnceMore)
     {
         cGameMenu* menu = new cGameMenu(mRoot);
-        cExitGame* leave = new cExitGame(mRoot, nullptr);
+        cExitGame* leave = new cExitGame(mRoot, nullptr, menu);
         cExit* exit = new cExit(mRoot);
         mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);

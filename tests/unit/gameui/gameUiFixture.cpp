@@ -39,7 +39,7 @@ namespace gameui::test
         mRoot = new tez::cView(nullptr);
         mRoot->show();
         mRoot->enable();
-        mHud = new cGameUI(nullptr);
+        makeHud();
         mHud->show();
         mHud->enable();
         mVisit.seatStanding();
@@ -52,7 +52,7 @@ namespace gameui::test
 
     void cGameUITest::TearDown()
     {
-        tez::test::discardNow(mHud);
+        dropHud();
         mVisit.seatStanding();
         tez::test::discardNow(mCafe);
         tez::test::discardNow(mShadow);
@@ -71,5 +71,18 @@ namespace gameui::test
     void cGameUITest::pressKey(OIS::KeyCode _key)
     {
         mRouter.keyPressed(OIS::KeyEvent(nullptr, _key, 0));
+    }
+
+    void cGameUITest::makeHud()
+    {
+        mHud = new cGameUI(nullptr);
+        mTutorialHudSeat.take(mVisit, mHud->getTutorialHud());
+    }
+
+    void cGameUITest::dropHud()
+    {
+        mTutorialHudSeat.release();
+        tez::test::discardNow(mHud);
+        mHud = nullptr;
     }
 }

@@ -57,6 +57,11 @@ namespace gameui::test
         cProbePanel* panel(tez::Float _deep);
         // A key press through the UI input router.
         void pressKey(OIS::KeyCode _key);
+        // A new HUD as mHud, hidden and disabled, its tutorial link seated in
+        // the visit; dropHud discards mHud (none: nothing), its link leaving
+        // the visit first.
+        void makeHud();
+        void dropHud();
 
         tez::test::cTestCafeVisit mVisit;
         Ogre::Root mOgre{"", "", ""};
@@ -69,6 +74,7 @@ namespace gameui::test
         cTutorial* mTutorial = nullptr;
         cGlobalShadow* mShadow = nullptr;
         cGameUI* mHud = nullptr;
+        tCafeVisitSeat<iTutorialHud> mTutorialHudSeat;
         cGameProfile* mCafe = nullptr;
         tez::cView* mRoot = nullptr;
     };

@@ -35,7 +35,7 @@ namespace gameui::test
     TEST_F(cGameUITest, ThePhotoButtonCountsAPhotoUnlessATutorialTipIsUp)
     {
         cHudQuestLog quests;
-        mVisit.seatStanding();
+        tCafeVisitSeat<iQuestEvents> questsSeat(mVisit, quests);
         cLevelDepButton* photo = mHud->getPhotoButton();
         ASSERT_NE(nullptr, photo);
         photo->setStatus(1);

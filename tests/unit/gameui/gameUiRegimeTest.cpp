@@ -69,8 +69,8 @@ namespace gameui::test
         EXPECT_EQ(&mHud->getCafeHud().getSaveSection(iCafeHud::SECTION_BUTTONS), static_cast<iSaveSection*>(&mHud->getButtonSave()));
 
         // A new café's HUD, then the save.
-        tez::test::discardNow(mHud);
-        mHud = new cGameUI(nullptr);
+        dropHud();
+        makeHud();
         mVisit.seatStanding();
         mHud->getButtonSave().initDefault();
         ASSERT_NE(saved, save());
@@ -118,14 +118,13 @@ namespace gameui::test
     TEST_F(cGameUIRegime, AHudThatGoesBeforeItsCafeLetsGoOfIt)
     {
         EXPECT_EQ(static_cast<iCafeHud*>(&mHud->getCafeHud()), mCafe->getHud());
-        tez::test::discardNow(mHud);
-        mHud = nullptr;
+        dropHud();
         mVisit.seatStanding();
         EXPECT_EQ(nullptr, mCafe->getHud());
         mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
         EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mCafe->getRegime().get()) << "nobody follows, nothing breaks";
 
-        mHud = new cGameUI(nullptr);
+        makeHud();
         mVisit.seatStanding();
         EXPECT_EQ(cCafeRegime::REGIME_CLOSED, mHud->getRegime().getGameRegime()) << "the regime stays with the café";
         mHud->attachCafe(*mCafe);

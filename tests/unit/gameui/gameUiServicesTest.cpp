@@ -43,8 +43,7 @@ namespace gameui::test
     TEST_F(cGameUITest, TheGameHudIsThePublishedPanelHostOnlyWhileItIsTheHuds)
     {
         EXPECT_EQ(&mHud->getPanelHost(), iGameHud::getInstance());
-        tez::test::discardNow(mHud);
-        mHud = nullptr;
+        dropHud();
         EXPECT_EQ(nullptr, iGameHud::getInstance()) << "the HUD's parts go with it";
         EXPECT_EQ(nullptr, iHudButtonHost::getInstance());
         {

@@ -2,10 +2,12 @@
 // level star or the experience bar shows what each is; the experience tip
 // fills its template with the experience and the next threshold (the first
 // placeholders only, and a template without them stays as written); at the
-// top level the level and experience tips are off; a shown tip lies against
-// its own counter and clear of the others.
+// top level the level and experience tips are off; none shows while a tip of
+// the tutorial the counters were handed is up; a shown tip lies against its
+// own counter and clear of the others.
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
+#include "Base/iTutorialGate.h"
 #include "Data/cGameDb.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
@@ -146,6 +148,29 @@ TEST_F(CounterTip, ATemplateWithoutPlaceholdersIsShownAsWritten)
     EXPECT_EQ("Keep serving", tipText(mExperience->getExpTip()));
     EXPECT_TRUE(mLog.contains("Warning: The experience tip's text \"Keep serving\" has no {0}"));
     EXPECT_TRUE(mLog.contains("Warning: The experience tip's text \"Keep serving\" has no {1}"));
+}
+
+TEST_F(CounterTip, NoCounterShowsItsTipWhileATipOfItsTutorialIsUp)
+{
+    struct sTutorial : iTutorialGate
+    {
+        tez::Bool isTipUp() const override { return mTipUp; }
+        void forgetTarget(const iScreenAnchor*) override {}
+        bool mTipUp = true;
+    } tutorial;
+    mMoney->setTutorial(tutorial);
+    mExperience->setTutorial(tutorial);
+    for (tTipButton* button : counters())
+    {
+        SCOPED_TRACE(tipText(button));
+        EXPECT_FALSE(tipShowsUnder(button));
+    }
+    tutorial.mTipUp = false;
+    for (tTipButton* button : counters())
+    {
+        SCOPED_TRACE(tipText(button));
+        EXPECT_TRUE(tipShowsUnder(button));
+    }
 }
 
 TEST_F(CounterTip, AtTheTopLevelTheLevelAndExperienceTipsAreOff)

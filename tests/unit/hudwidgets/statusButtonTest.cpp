@@ -152,6 +152,7 @@ TEST_F(StatusButton, APressSwitchesTheGroupUnlessATutorialTipIsUp)
     EXPECT_FALSE(hide->isExpanded());
 
     cTutorial* tutorial = new cTutorial(mVisit);
+    hide->setTutorial(tutorial);
     sTutorialTip tip;
     tip.mId = "click_shop";
     tutorial->startTip(tip, nullptr, nullptr, false);

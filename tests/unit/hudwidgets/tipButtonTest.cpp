@@ -74,6 +74,7 @@ TEST_F(TipButton, NothingShowsWhileATutorialTipIsUp)
 {
     tTipButton* button = load<tTipButton>(kTipButton);
     cTutorial* tutorial = new cTutorial(mVisit);
+    button->setTutorial(tutorial);
     sTutorialTip step;
     step.mId = "buy_element";
     tutorial->startTip(step, nullptr, nullptr, false);

@@ -96,7 +96,7 @@ namespace levelmenu::test
         GameMenu()
         {
             mMenu = new cGameMenu(nullptr);
-            mExit = new cExitGame(nullptr, mMainMenu);
+            mExit = new cExitGame(nullptr, mMainMenu, mMenu);
         }
 
         cFakeUrlOpener mOpener;

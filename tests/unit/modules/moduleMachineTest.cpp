@@ -179,6 +179,7 @@ namespace modules_test
             cModule* mNext;
         };
         cLeavingModule* module = new cLeavingModule(menu);
+        module->setLoadingScreen(&mPreload);
         mManager->setCurrentModule(module);
         framesUntil(*module, cModule::MS_INACTIVE, 10);
         EXPECT_EQ(cModule::MS_INACTIVE, module->getState());

@@ -101,7 +101,9 @@ namespace modules_test
 
     cTestModule* cModuleTest::makeModule(const std::string& _group, UInt _steps, bool _loadingScreen)
     {
-        return new cTestModule(_group, _steps, _loadingScreen);
+        cTestModule* module = new cTestModule(_group, _steps, _loadingScreen);
+        module->setLoadingScreen(&mPreload);
+        return module;
     }
 
     void cModuleTest::frame()

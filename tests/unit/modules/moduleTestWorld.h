@@ -73,7 +73,8 @@ namespace modules_test
 
         // Declares _count XML files as the resource group _group.
         void declareGroup(const std::string& _group, int _count);
-        // A test module for _group, owned by the UI tree.
+        // A test module for _group, owned by the UI tree, handed the
+        // recording loading screen.
         cTestModule* makeModule(const std::string& _group, tez::UInt _steps, bool _loadingScreen);
         void frame();
         // Frames until _module is in _state, at most _limit; the frames made.

@@ -33,6 +33,8 @@ namespace money::test
         class cGameMoneyTest : public cMoneyTest
         {
         protected:
+            cGameMoneyTest() { mMoney->setAwards(&mAwards); }
+
             cGameMoney* mMoney = new cGameMoney(nullptr);
         };
     }

@@ -374,6 +374,7 @@ namespace
         std::unique_ptr<cGameDb> mDb;
         cTutorial* mTutorial = nullptr;
         cWishCafe mCafe;
+        tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         std::deque<sWishConfig> mWishEntries;
         std::deque<sCustomerConfig> mCustomers;
         std::deque<sPersonalConfig> mStaffConfigs;

@@ -19,8 +19,6 @@ class iArch;
 class cActionPointMap : public tez::cSingleton<cActionPointMap>, public iDevicePoints
 {
 public:
-    using tez::cSingleton<cActionPointMap>::getInstance;
-
     // Empty; it works with the café of _visit.
     explicit cActionPointMap(cCafeVisit& _visit);
 

@@ -184,7 +184,7 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
         // The list is made on its first opening.
         if (mOrders.empty())
             return;
-        if (iServingTableList* opened = tLazyAccess<iServingTableList>::obtain())
+        if (iServingTableList* opened = list ? list : tLazyAccess<iServingTableList>::obtain())
         {
             opened->anchorAt(this);
             opened->open();

@@ -1,12 +1,11 @@
 // The running café's face to its floor and actors: what they ask of the café
-// they stand in. The café (cGameProfile) implements it and publishes it
-// through the singleton; without a café (a floor or an actor on its own)
-// there is none, and they ask nothing. Whatever else the floor, the actors
+// they stand in. The café (cGameProfile) implements it and the visit hands
+// it; without a café (a floor or an actor on its own) there is none, and
+// they ask nothing. Whatever else the floor, the actors
 // and their tasks come to need of the café joins this face, so that nothing
 // below the café includes the café itself.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 #include <array>
@@ -31,7 +30,7 @@ struct sCafeLevelInfo;
 struct sProductConfig;
 struct sRecipeConfig;
 
-class iCafe : public tez::cSingleton<iCafe>
+class iCafe
 {
 public:
     // The recipe last wished for, per kind (sRecipeConfig::eKind); null: none yet.
@@ -152,5 +151,5 @@ public:
 
 protected:
     // Nobody ends the café through its face.
-    ~iCafe() override = default;
+    virtual ~iCafe() = default;
 };

@@ -1,9 +1,8 @@
 // The views the café shows over its actors. The screens make them: they
-// implement this and publish it through the singleton. Without it (a café
-// run without its screens) actors show nothing over themselves.
+// implement this and the visit hands it. Without it (a café run without its
+// screens) actors show nothing over themselves.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
 
@@ -28,9 +27,11 @@ class iRestTip;
 class iStaffDisplays;
 class iVisitorBubbles;
 
-class iCafeViews : public tez::cSingleton<iCafeViews>
+class iCafeViews
 {
 public:
+    virtual ~iCafeViews() = default;
+
     // The bubbles of an arriving visitor, hidden until its service shows them.
     virtual std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor& _visitor) = 0;
     // The marker and the reload bar of a device that reloads in _loadSpeed

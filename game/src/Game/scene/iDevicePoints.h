@@ -1,12 +1,11 @@
 // The café's action points as a device sees them: a device that is mounted
 // adds the action points of its footprint, and takes them back when it is
 // unmounted or goes; a decoration takes a mount point of its host, and a
-// device sends away the visitors at its points. The action-point map implements it (cActionPointMap)
-// and publishes it through the singleton; without one a device mounts on
-// the floor alone.
+// device sends away the visitors at its points. The action-point map
+// (cActionPointMap) implements it and the visit hands it; without one a
+// device mounts on the floor alone.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 #include <list>
@@ -15,7 +14,7 @@ class cGameDevice;
 struct sActionPoint;
 struct sCellPoint;
 
-class iDevicePoints : public tez::cSingleton<iDevicePoints>
+class iDevicePoints
 {
 public:
     // Appends a free point and gives its position in the list; an _index
@@ -38,5 +37,5 @@ public:
 
 protected:
     // Nobody ends the map through this face.
-    ~iDevicePoints() override = default;
+    virtual ~iDevicePoints() = default;
 };

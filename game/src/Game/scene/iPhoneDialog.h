@@ -1,16 +1,16 @@
 // What the phone needs of the order dialog the screens show. The dialog
-// implements it and is reached through the singleton; without it (the café
-// module has not made it) the phone offers nothing.
+// implements it and the visit hands it; without it (the café module has not
+// made it) the phone offers nothing.
 #pragma once
-
-#include "utils/tezSingleton.h"
 
 class cPhone;
 struct sPhoneOrder;
 
-class iPhoneDialog : public tez::cSingleton<iPhoneDialog>
+class iPhoneDialog
 {
 public:
+    virtual ~iPhoneDialog() = default;
+
     // Offers _order to the player for _phone: the scene and the HUD stop
     // behind the dialog while it shows. Yes answers _phone's
     // onOrderAccepted, No (or the dialog's running out) its

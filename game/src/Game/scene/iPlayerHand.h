@@ -1,15 +1,14 @@
 // The face through which café actors a player clicks hand over to the
 // player's hand (cGameHand implements it): the visitor, and the courier
-// waiting for a delivery. Published through the singleton while the hand
-// exists; without it nothing is handed over.
+// waiting for a delivery. The visit hands it while the hand exists;
+// without it nothing is handed over.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 class cServable;
 
-class iPlayerHand : public tez::cSingleton<iPlayerHand>
+class iPlayerHand
 {
 public:
     // Offers what the hand holds to _customer; _refused becomes true when it
@@ -18,5 +17,5 @@ public:
 
 protected:
     // Its owner ends the hand, never an actor through its face.
-    ~iPlayerHand() override = default;
+    virtual ~iPlayerHand() = default;
 };

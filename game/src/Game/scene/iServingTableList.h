@@ -3,17 +3,17 @@
 // devices that leave the clicks meant for it alone, the hand that puts its
 // products on the table through it, the staff who change the table's orders,
 // and the boxes of the list themselves.
-// Published through the singleton while the list exists; without it there is
-// no list to open, refresh or click.
+// The visit hands it once the list is made, on its first opening (the
+// list's owner answers tLazyAccess<iServingTableList> until then); without
+// it there is no list to open, refresh or click.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
 
 class iScreenAnchor;
 
-class iServingTableList : public tez::cSingleton<iServingTableList>
+class iServingTableList
 {
 public:
     // The list stands beside _table (the serving table's face on the
@@ -39,5 +39,5 @@ public:
 
 protected:
     // Its owner ends the list, never a user through its face.
-    ~iServingTableList() override = default;
+    virtual ~iServingTableList() = default;
 };

@@ -1,15 +1,14 @@
 // What may watch the café's visitors from outside the café's layers and
-// stand in for the player's hand when a visitor is served: published
-// through the singleton only while something outside plugged it in (the
-// tests' aids); without it the visitors ask nothing.
+// stand in for the player's hand when a visitor is served: the visit hands
+// it only while something outside plugged it in (the tests' aids, through
+// the visit's companion); without it the visitors ask nothing.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 class cGameVisitor;
 
-class iVisitorHooks : public tez::cSingleton<iVisitorHooks>
+class iVisitorHooks
 {
 public:
     // _visitor has drawn its wishes; the hooks may replace them.
@@ -24,5 +23,5 @@ public:
 
 protected:
     // Their owner ends the hooks, never a visitor through their face.
-    ~iVisitorHooks() override = default;
+    virtual ~iVisitorHooks() = default;
 };

@@ -39,8 +39,6 @@ class cGameHand : public cUnion,
                   public iFingerHost
 {
 public:
-    using tez::cSingleton<cGameHand>::getInstance;
-
     // The layout the hand loads.
     static const char* const LAYOUT;
     // The effects over a customer that took products: none of them a

@@ -40,9 +40,6 @@ class cOficiantTableList : public cTipBase,
                            public iServingTableList
 {
 public:
-    // The list itself (the face answers the same object).
-    using tez::cSingleton<cOficiantTableList>::getInstance;
-
     static const char* const kLayout;
     // The element of kLayout every box reads.
     static const char* const kTemplate;

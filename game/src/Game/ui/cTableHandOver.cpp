@@ -85,7 +85,10 @@ void cTableHandOver::flyToTable(cGameHand& _hand, cGameFinger& _finger, const cG
         const tez::cPicture& picture = *_finger.getProductPicture();
         cArcMoveEffect* flight = _hand.fly(picture, picture.getPosition(), _table.getScreenPos(), false, nullptr, nullptr);
         // The product flies over the list, which its first flight makes.
-        if (const iServingTableList* list = tLazyAccess<iServingTableList>::obtain())
+        const iServingTableList* list = mVisit.get<iServingTableList>();
+        if (!list)
+            list = tLazyAccess<iServingTableList>::obtain();
+        if (list)
             flight->setDeep(list->getFlightDepth());
     }
     _finger.clear();

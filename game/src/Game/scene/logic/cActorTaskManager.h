@@ -12,8 +12,6 @@
 class cActorTaskManager : public tez::cSingleton<cActorTaskManager>, public iActorTasks
 {
 public:
-    using tez::cSingleton<cActorTaskManager>::getInstance;
-
     // Empty.
     cActorTaskManager();
     ~cActorTaskManager() override;

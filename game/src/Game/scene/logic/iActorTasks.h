@@ -1,12 +1,12 @@
 // The actor-task registry as café actors and their tasks see it: a task
-// restored by name from a save, the next task started by a task's end. The registry (cActorTaskManager) implements it and
-// publishes it through the singleton; without one no task is restored.
+// restored by name from a save, the next task started by a task's end. The
+// registry (cActorTaskManager) implements it and the visit hands it; without
+// one no task is restored.
 #pragma once
 
 #include "Game/scene/logic/sActorTask.h"
-#include "utils/tezSingleton.h"
 
-class iActorTasks : public tez::cSingleton<iActorTasks>
+class iActorTasks
 {
 public:
     // Copies the record registered under _name into _task (name, handlers,
@@ -18,5 +18,5 @@ public:
 
 protected:
     // Nobody ends the registry through this face.
-    ~iActorTasks() override = default;
+    virtual ~iActorTasks() = default;
 };
