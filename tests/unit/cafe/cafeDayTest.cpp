@@ -22,18 +22,12 @@
 #include "Game/scene/cClock.h"
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGamePole.h"
-#include "Game/scene/iCafeViews.h"
-#include "Game/scene/iCourierDisplays.h"
-#include "Game/scene/iDeviceDisplays.h"
-#include "Game/scene/iPhoneDisplays.h"
-#include "Game/scene/iRestTip.h"
-#include "Game/scene/iStaffDisplays.h"
-#include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/cUpgradeButtons.h"
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cStreetLight.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
+#include "tezTestQuietViews.h"
 #include "scene/sceneActorManager.h"
 #include "scene/scenePickInfo.h"
 #include "tezTestFakeResources.h"
@@ -483,17 +477,8 @@ namespace cafe::test
 
     TEST_F(cCafeDayTest, ABuyButtonBelowItsLevelPulsesTheLevelOnItsVisitsViewsAndAsksNothing)
     {
-        struct sPulseViews : iCafeViews
+        struct sPulseViews : tez::test::cQuietCafeViews
         {
-            std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
-            std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
-            std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
-            std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
-            std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
-            void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
-            void showHandBonus(const tez::cVector2&) override {}
-            void showActorArrow(cGameActor&, const tez::String&) override {}
-            std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
             void pulsePlayerLevel() override { ++mPulses; }
 
             int mPulses = 0;

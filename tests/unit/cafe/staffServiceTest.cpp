@@ -23,17 +23,13 @@
 #include "Game/scene/cOrderModels.h"
 #include "Game/scene/cWaiter.h"
 #include "Game/scene/iCafeViews.h"
-#include "Game/scene/iCourierDisplays.h"
-#include "Game/scene/iPhoneDisplays.h"
-#include "Game/scene/iDeviceDisplays.h"
-#include "Game/scene/iRestTip.h"
 #include "Game/scene/iStaffDisplays.h"
-#include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/logic/PersonageStateBarista.h"
 #include "Game/scene/logic/PersonageStateMove.h"
 #include "Game/scene/logic/PersonageStateService.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
+#include "tezTestQuietViews.h"
 #include "cafeSaveWorld.h"
 #include "scene/sceneScene.h"
 
@@ -113,22 +109,13 @@ namespace cafe::test
             std::vector<std::string>& mJournal;
         };
 
-        class cRecordingViews : public iCafeViews
+        class cRecordingViews : public tez::test::cQuietCafeViews
         {
         public:
-            std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
-            std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
             std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override
             {
                 return mRecordBubbles ? std::make_unique<cRecordingDisplays>(mBubbles) : nullptr;
             }
-            std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
-            std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
-            void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
-            void showHandBonus(const tez::cVector2&) override {}
-            void showActorArrow(cGameActor&, const tez::String&) override {}
-            std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
-            void pulsePlayerLevel() override {}
 
             tez::Bool mRecordBubbles = false;
             std::vector<std::string> mBubbles;
