@@ -220,6 +220,10 @@ namespace device_interaction_test
             tez::test::discardNow(mGrid);
             tez::test::discardNow(mTutorial);
             tez::cScavenger::freeAll();
+            // The devices go while the database their configurations live in
+            // still stands.
+            mVisit.seatStanding();
+            mScene.reset();
         }
 
         // A device of configuration _config with the parts _children, on
