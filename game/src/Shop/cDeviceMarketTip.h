@@ -18,7 +18,8 @@ class cDeviceMarketTip : public cTipBase
 public:
     // A hidden tip under _parent (its box), for no record yet, of the shop
     // _strip (null: a box outside a shop, whose tip is nobody's current
-    // one). _strip outlives the tip.
+    // one). The shop holds its boxes and their tips: before it goes, it
+    // tells each tip to forget it (forgetStrip).
     cDeviceMarketTip(tez::cView* _parent, iShopStrip* _strip);
 
     // The tip's attributes, then "BonusFmt".
@@ -33,6 +34,9 @@ public:
     // Keeps _device; "desc" gets its Desc; "bonus" shows the bonus format
     // with the Bonus for "{0}" when the Bonus is not 0, else it is hidden.
     void setup(const sDeviceConfig* _device);
+
+    // The shop is going: the tip tells it nothing any more.
+    void forgetStrip() { mStrip = nullptr; }
 
     const sDeviceConfig* getDevice() const { return mDevice; }
     const tez::UTFString& getBonusFmt() const { return mBonusFmt; }

@@ -64,6 +64,11 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent),
 
 cGameDeviceMarket::~cGameDeviceMarket()
 {
+    // The boxes and their tips go after the shop, hiding as they go.
+    for (const tBoxList& group : mGroups)
+        for (cDeviceBox* box : group)
+            if (cDeviceMarketTip* tip = box->getTip())
+                tip->forgetStrip();
     uiInputBinding::setMousePress(this, &cGameDeviceMarket::onMousePressed, false);
     uiInputBinding::setMouseRelease(this, &cGameDeviceMarket::onMouseReleased, false);
     uiInputBinding::setMouseMove(this, &cGameDeviceMarket::onMouseMoved, false);
