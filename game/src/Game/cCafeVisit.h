@@ -24,6 +24,7 @@ namespace tez
 }
 
 class cActionPointMap;
+class cClock;
 class cCourierManager;
 class cGameDb;
 class cGameHand;
@@ -99,7 +100,7 @@ private:
         cGameDb*, cQuestManager*, cPriceDiscounter*,
         // The café and its floor.
         iCafe*, cGamePole*, cActionPointMap*, iDevicePoints*, cVisitorQueue*, cOrderModels*, cCourierManager*,
-        iActorTasks*, cPersonalTaskManager*, iVisitorHooks*, iQuestEvents*, iSavedMusicVolume*, iComicsPlayer*,
+        cClock*, iActorTasks*, cPersonalTaskManager*, iVisitorHooks*, iQuestEvents*, iSavedMusicVolume*, iComicsPlayer*,
         cRandomCafeGenerator*,
         // The tutorial.
         cTutorial*, iTutorialHud*, iTutorialGate*,

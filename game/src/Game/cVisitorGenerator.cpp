@@ -22,7 +22,6 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cVisitorQueue.h"
-#include "Game/scene/oneOfAKind.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -121,7 +120,7 @@ void cVisitorGenerator::process()
         const tez::Float seconds = mVisit.get<tez::iTime>()->getFrameTime();
         mNextVisitorCountdown -= seconds;
         mDayTime += seconds;
-        cClock* clock = oneOfAKind::find<cClock>(mBuilder.getScene());
+        cClock* clock = mVisit.get<cClock>();
         if (clock && clock->isRunning())
             clock->advance(seconds);
 

@@ -1,6 +1,7 @@
 #include "Game/scene/cClock.h"
 
 #include "Data/iArch.h"
+#include "Game/cCafeVisit.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
@@ -15,10 +16,12 @@
 
 cClock::cClock(const tez::String& _name, cCafeVisit& _visit) : cGameDevice(_name, _visit)
 {
+    _visit.seat(*this);
 }
 
 cClock::~cClock()
 {
+    visit().unseat(*this);
     if (!mHands)
         return;
     Ogre::SceneManager* scene = mHands->getCreator();

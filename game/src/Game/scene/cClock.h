@@ -24,7 +24,8 @@ namespace Ogre
 class cClock : public cGameDevice, public tez::cSingleton<cClock>
 {
 public:
-    // Stopped, speed 0. A second clock raises "Object already exist."
+    // Stopped, speed 0; the clock of _visit while it lives. A second clock
+    // raises "Object already exist."
     explicit cClock(const tez::String& _name, cCafeVisit& _visit);
 
     tez::Bool isRunning() const { return mIsRunning; }
