@@ -12,18 +12,14 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/scene/cMusician.h"
 #include "Game/scene/iCafeViews.h"
-#include "Game/scene/iCourierDisplays.h"
-#include "Game/scene/iDeviceDisplays.h"
-#include "Game/scene/iPhoneDisplays.h"
 #include "Game/scene/iRestTip.h"
-#include "Game/scene/iStaffDisplays.h"
-#include "Game/scene/iVisitorBubbles.h"
 #include "Game/scene/logic/PersonageStateAnimation.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
 #include "cafeSaveWorld.h"
 #include "Game/cCafeRegime.h"
 #include "Game/scene/cGamePersonal.h"
+#include "tezTestQuietViews.h"
 #include "utils/tezXml.h"
 
 #include <OgreAnimationState.h>
@@ -82,18 +78,9 @@ namespace cafe::test
             std::string mTime;
         };
 
-        class cBandViews : public iCafeViews
+        class cBandViews : public tez::test::cQuietCafeViews
         {
         public:
-            std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor&) override { return nullptr; }
-            std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice&, tez::Float) override { return nullptr; }
-            std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override { return nullptr; }
-            std::unique_ptr<iPhoneDisplays> makePhoneDisplays(cPhone&, tez::iXml*) override { return nullptr; }
-            std::unique_ptr<iCourierDisplays> makeCourierDisplays(cCourier&) override { return nullptr; }
-            void pulsePlayerLevel() override {}
-            void showMeltingIcon(const tez::String&, const tez::cVector2&) override {}
-            void showHandBonus(const tez::cVector2&) override {}
-            void showActorArrow(cGameActor&, const tez::String&) override {}
             std::unique_ptr<iRestTip> makeRestTip(cMusician&) override
             {
                 return std::make_unique<cRecordingRestTip>(mShown);
