@@ -378,13 +378,22 @@ namespace
     }
 
     // Starts the engine without its loop, focuses its window and plays 30
-    // frames, so that what is measured next runs warm.
-    void startWarm(cApplication& _application)
+    // frames, so that what is measured next runs warm. False, with _state
+    // skipped, when the engine did not start: another process of the same
+    // per-user folder holds the single-instance lock.
+    bool startWarm(benchmark::State& _state, cApplication& _application)
     {
         _application.run(nullptr, false);
+        if (!_application.isRunning())
+        {
+            _state.SkipWithError("the engine did not start: another process holds the per-user folder's "
+                                 "single-instance lock (give each run its own XDG_DATA_HOME)");
+            return false;
+        }
         benchFocus(cEngine::getInstance()->getRenderWindow());
         for (int i = 0; i < 30; ++i)
             _application.processFrame(1.0f / 60);
+        return true;
     }
 
     void RenderScene1Engine(benchmark::State& _state)
@@ -393,7 +402,8 @@ namespace
             return;
         cBenchDelegate delegate;
         cApplication application(&delegate);
-        startWarm(application);
+        if (!startWarm(_state, application))
+            return;
         const auto frame = [&application] { application.processFrame(1.0f / 60); };
         timeFrames(_state, frame);
         writeEngineScene(_state, frame);
@@ -411,7 +421,8 @@ namespace
             return;
         cBenchDelegate delegate;
         cApplication application(&delegate);
-        startWarm(application);
+        if (!startWarm(_state, application))
+            return;
         // The scene's copy before the walkers join it; theirs follows.
         writeEngineCopy(_state, benchDrawFrame([&application] { application.processFrame(1.0f / 60); }));
         {
