@@ -8,9 +8,11 @@
 // (a fake, the screens' views, phone dialog and tutorial HUD, the table
 // hand-over, the comics player, the visitor hooks, the saved music volume,
 // the award counter) is seated by the test that makes it (seat, or a
-// tCafeVisitSeat beside it), and seatStanding leaves it seated. The actors
-// waiting for the actor manager's deferred destruction go before the visit
-// does.
+// tCafeVisitSeat beside it), and seatStanding leaves it seated. Every face
+// nothing real answers for is answered by the café's quiet stand-in
+// (cQuietCafeParts); a concrete part the test has not made stays unseated,
+// and asking for it with get raises the visit's wiring fault. The actors waiting for
+// the actor manager's deferred destruction go before the visit does.
 #pragma once
 
 #include "Base/cGlobalShadow.h"
@@ -27,6 +29,7 @@
 #include "Game/cQuestManager.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/cTutorial.h"
+#include "Game/quiet/cQuietCafeParts.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"
@@ -54,7 +57,11 @@ namespace tez::test
     class cTestCafeVisit : public cCafeVisit
     {
     public:
-        cTestCafeVisit() { seatStanding(); }
+        cTestCafeVisit()
+        {
+            mQuietParts.seatIn(*this);
+            seatStanding();
+        }
         ~cTestCafeVisit()
         {
             if (tez::cActorManager* actors = tez::cActorManager::getInstance())
@@ -112,10 +119,14 @@ namespace tez::test
                 seat(part);
                 followed = &part;
             }
-            else if (tPart* seated = get<tPart>(); seated && seated == followed)
-                unseat(*seated);
+            else if (followed)
+            {
+                unseat(*static_cast<const tPart*>(followed));
+                followed = nullptr;
+            }
         }
 
+        cQuietCafeParts mQuietParts;
         // What follow seated last, by kind of part.
         std::map<std::type_index, const void*> mFollowed;
     };

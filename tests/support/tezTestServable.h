@@ -14,7 +14,7 @@ namespace tez::test
         explicit cTestServable(const cCafeVisit& _visit) : mVisit(_visit) {}
         ~cTestServable() = default;
 
-        cPersonalTaskManager* getStaffTasks() const override { return mVisit.get<cPersonalTaskManager>(); }
+        cPersonalTaskManager* getStaffTasks() const override { return mVisit.askAfter<cPersonalTaskManager>(); }
         cTipBase* getWishTip() const override { return nullptr; }
         UInt getReceivedCount() const override { return 0; }
         UInt getWishCount() const override { return 0; }

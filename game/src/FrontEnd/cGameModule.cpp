@@ -7,6 +7,7 @@
 #include "FrontEnd/cExit.h"
 #include "Game/cTutorial.h"
 #include "Game/cCafeVisit.h"
+#include "Game/quiet/cQuietCafeParts.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/cGameDeviceFactory.h"
@@ -112,6 +113,7 @@ struct cGameModule::sVisit
     void seatLastingParts(cGameModule& _module)
     {
         cCafeVisit& visit = mCafeVisit;
+        mQuietParts.seatIn(visit);
         seatIfAny(visit, iTime::getInstance());
         seatIfAny(visit, iSoundManager::getInstance());
         seatIfAny(visit, cActorManager::getInstance());
@@ -137,6 +139,11 @@ struct cGameModule::sVisit
             _visit.seat(*_part);
     }
 
+    // What the visit answers with for a face of the café whose real part is
+    // not made yet or not made at all (the serving-table list before its
+    // first opening, the visitor hooks without a plug-in's); it goes after
+    // the visit.
+    cQuietCafeParts mQuietParts;
     // What the visit hands what it makes; it goes last.
     cCafeVisit mCafeVisit;
     // The actors the scene gave to the actor manager's deferred destruction
@@ -412,7 +419,7 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
                  _visit.mMoney.reset(new cGameMoney(&_module));
                  _visit.mMoney->setWindows(_visit.mWindows);
                  _visit.mMoney->setTutorial(*_visit.mTutorial);
-                 _visit.mMoney->setAwards(_visit.mCafeVisit.get<iAwardCounter>());
+                 _visit.mMoney->setAwards(&_visit.mCafeVisit.get<iAwardCounter>());
              }
              _visit.mMoneySeat.take(_visit.mCafeVisit, *cGameMoney::getInstance());
          }},

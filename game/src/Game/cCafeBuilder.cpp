@@ -140,7 +140,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
 {
     try
     {
-        const cGameDb* db = mVisit.get<cGameDb>();
+        const cGameDb* db = mVisit.askAfter<cGameDb>();
         const sDeviceConfig* config = db ? db->findDevice(_configId) : nullptr;
         if (!config)
             return nullptr;
@@ -174,7 +174,7 @@ cGameDevice* cCafeBuilder::createDevice(const tez::String& _configId, const sCel
         {
             mDevices.giveBackId(id);
             if (device)
-                mVisit.get<tez::cActorManager>()->destroyActor(device);
+                mVisit.get<tez::cActorManager>().destroyActor(device);
             throw;
         }
         return device;
@@ -197,7 +197,7 @@ cGamePersonal* cCafeBuilder::createPersonal(const tez::String& _configId, tez::U
 {
     try
     {
-        const cGameDb* db = mVisit.get<cGameDb>();
+        const cGameDb* db = mVisit.askAfter<cGameDb>();
         const sPersonalConfig* config = db ? db->findPersonal(_configId) : nullptr;
         if (!config)
             return nullptr;
@@ -226,7 +226,7 @@ cGamePersonal* cCafeBuilder::createPersonal(const tez::String& _configId, tez::U
         }
         catch (...)
         {
-            mVisit.get<tez::cActorManager>()->destroyActor(member);
+            mVisit.get<tez::cActorManager>().destroyActor(member);
             throw;
         }
         return member;
@@ -241,7 +241,7 @@ cGameVisitor* cCafeBuilder::createVisitor(const tez::String& _customerId, const 
                                           tez::Bool _visible, const sCellPoint& _cell, tez::UInt _groupNumber,
                                           const sCustomerGroupConfig* _group)
 {
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     const sCustomerConfig* kind = db ? db->findCustomer(_customerId) : nullptr;
     if (!kind)
         return nullptr;
@@ -273,7 +273,7 @@ cGameDevice* cCafeBuilder::addDevice(const sCellPoint& _cell, cGameDevice* _devi
     try
     {
         mDevices.add(_device);
-        mRecipes.check(false, mVisit.get<cGameDb>());
+        mRecipes.check(false, mVisit.askAfter<cGameDb>());
         if (const sDeviceConfig* config = shadowedConfig(_device))
         {
             cGameDevice* shadow = createShadow(config->mShadow, _cell);
@@ -367,8 +367,8 @@ void cCafeBuilder::removeVisitor(cGameVisitor* _visitor)
     {
         if (_visitor->getQueuePlace() != -1)
         {
-            if (cVisitorQueue* queue = mVisit.get<cVisitorQueue>())
-                queue->freePlace(_visitor->getQueuePlace());
+            cVisitorQueue& queue = mVisit.get<cVisitorQueue>();
+            queue.freePlace(_visitor->getQueuePlace());
             _visitor->setQueuePlace(-1);
         }
         _visitor->freeActionPoint();
@@ -402,7 +402,7 @@ void cCafeBuilder::initDefault()
 {
     try
     {
-        const cGameDb& db = *mVisit.get<cGameDb>();
+        const cGameDb& db = mVisit.get<cGameDb>();
         mDevices.setStyle(cCafeDevices::STYLE_TABLE2, "table_style_0");
         mDevices.setStyle(cCafeDevices::STYLE_BAR, "bar_style0");
         mDevices.setStyle(cCafeDevices::STYLE_BAR_CHAIR, "bar_chair_style1");
@@ -450,7 +450,7 @@ void cCafeBuilder::initDefault()
 void cCafeBuilder::startNewCafe()
 {
     initDefault();
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     if (!db)
         throw tez::String("A new café needs the game database");
     if (cClock* clock = oneOfAKind::find<cClock>(mScene))
@@ -481,6 +481,6 @@ void cCafeBuilder::clear()
     mProgress.clear();
     if (iCafeHud* hud = mHud.get())
         hud->resetPlayerLevel();
-    if (cPriceDiscounter* discounter = mVisit.get<cPriceDiscounter>())
+    if (cPriceDiscounter* discounter = mVisit.askAfter<cPriceDiscounter>())
         discounter->clearItems();
 }

@@ -42,7 +42,7 @@ tez::UInt cCafeQuestWorld::countMountedDevices(const tez::String& _configId) con
 
 tez::Bool cCafeQuestWorld::isDeviceUpgraded(const sDeviceConfig& _device) const
 {
-    return mDevices.isUpgraded(_device, mVisit.get<cGameDb>());
+    return mDevices.isUpgraded(_device, mVisit.askAfter<cGameDb>());
 }
 
 tez::String cCafeQuestWorld::getCurrentStyle(tez::UInt _styleType) const
@@ -81,7 +81,7 @@ tez::Bool cCafeQuestWorld::findStaff(const tez::String& _configId, sStaff& _staf
 
 tez::UInt cCafeQuestWorld::getExpansionLevel() const
 {
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     const tez::Int level = mProgress.getExpansion();
     const sCafeLevelInfo* expansion = db && level >= 0 ? db->getCafeLevelInfo(tez::UInt(level)) : nullptr;
     return expansion ? notBelowZero(expansion->mLevel) : 0u;

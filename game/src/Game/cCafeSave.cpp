@@ -109,7 +109,7 @@ void cCafeSave::save()
             tez::log::warning("The café is not saved: it has not been loaded");
             return;
         }
-        tez::cProfile* profile = mVisit.get<tez::cProfile>();
+        tez::cProfile* profile = mVisit.askAfter<tez::cProfile>();
         if (!profile)
         {
             tez::log::error("The café is not saved: no player profile is open");
@@ -118,8 +118,8 @@ void cCafeSave::save()
         cDataWriter& writer = write();
         profile->setString(kSaveDataKey, base64Encode(writer.getData(), writer.getSize()));
         profile->setBool(kSavedKey, true);
-        if (iAwardCounter* awards = mVisit.get<iAwardCounter>())
-            awards->save();
+        iAwardCounter& awards = mVisit.get<iAwardCounter>();
+        awards.save();
         profile->save();
     }
     catch (...)
@@ -151,22 +151,20 @@ void cCafeSave::load()
         mLoaded = false;
         // The floor starts with only its default cells blocked; the devices
         // block theirs as they are mounted.
-        if (cGamePole* pole = mVisit.get<cGamePole>())
+        if (cGamePole* pole = mVisit.askAfter<cGamePole>())
             pole->resetCells();
-        if (cActionPointMap* points = mVisit.get<cActionPointMap>())
-            points->clear();
+        cActionPointMap& points = mVisit.get<cActionPointMap>();
+        points.clear();
         mDevices.resetIds();
-        tez::cProfile* profile = mVisit.get<tez::cProfile>();
+        tez::cProfile* profile = mVisit.askAfter<tez::cProfile>();
         const tez::Bool saved = profile && profile->getBool(kSavedKey);
         // The awards count across cafés: a saved café takes its player's
         // progress, a new café starts it afresh.
-        if (iAwardCounter* awards = mVisit.get<iAwardCounter>())
-        {
-            if (saved)
-                awards->load();
-            else
-                awards->resetProgress();
-        }
+        iAwardCounter& awards = mVisit.get<iAwardCounter>();
+        if (saved)
+            awards.load();
+        else
+            awards.resetProgress();
         mProgress.setGameMode(profile ? profile->getInt(kGameModeKey) : 0);
         if (!saved)
         {
@@ -186,7 +184,7 @@ void cCafeSave::load()
             cDataReader reader;
             reader.setData(blob.data(), tez::UInt(blob.size()));
             read(reader);
-            mProgress.updateLevelConfig(mVisit.get<cGameDb>());
+            mProgress.updateLevelConfig(mVisit.askAfter<cGameDb>());
         }
         catch (const tez::String& _error)
         {
@@ -208,7 +206,7 @@ void cCafeSave::load()
             // What the failed load made goes now, not with the next frame:
             // the café's one-of-a-kind devices (clock, sign, street light)
             // must be gone before the new café makes its own.
-            mVisit.get<tez::cActorManager>()->processDestroyQueue();
+            mVisit.get<tez::cActorManager>().processDestroyQueue();
             // The error is handled: a later report starts afresh.
             tez::callStack().clear();
             mGenerator.clear();
@@ -270,14 +268,14 @@ void cCafeSave::serializeCafe(iArch& _arch)
     mProgress.serializePlayTime(_arch);
     hudSection(mHud, iCafeHud::SECTION_EXPERIENCE).serialize(_arch);
     hudSection(mHud, iCafeHud::SECTION_MONEY).serialize(_arch);
-    mDevices.serializeUnlocked(_arch, mVisit.get<cGameDb>());
+    mDevices.serializeUnlocked(_arch, mVisit.askAfter<cGameDb>());
     serializeDevices(_arch);
     serializeActionPoints(_arch);
     serializePersonal(_arch);
     restoreOrderWaiters(_arch);
     serializeVisitors(_arch);
-    cafeSaveRows::owner(mVisit.get<cVisitorQueue>(), "entrance queue").serialize(_arch);
-    mRecipes.serialize(_arch, mVisit.get<cGameDb>());
+    mVisit.get<cVisitorQueue>().serialize(_arch);
+    mRecipes.serialize(_arch, mVisit.askAfter<cGameDb>());
     serializeGeneration(_arch);
     serializeCounters(_arch);
     serializeQuests(_arch);
@@ -286,7 +284,7 @@ void cCafeSave::serializeCafe(iArch& _arch)
     hudSection(mHud, iCafeHud::SECTION_BUTTONS).serialize(_arch);
     serializeRegime(_arch);
     mProgress.serializeExteriors(_arch);
-    cafeSaveRows::owner(mVisit.get<cGameHand>(), "player's hand").serialize(_arch);
+    mVisit.get<cGameHand>().serialize(_arch);
     mProgress.serializeFreeMoneyOffers(_arch);
 }
 
@@ -309,7 +307,7 @@ void cCafeSave::serializeQuests(iArch& _arch)
     // Without a quest manager (a café built by a tool or a test) an empty
     // catalogue writes an empty section and reads a saved one to drop it.
     std::unique_ptr<cQuestManager> none;
-    cQuestManager* quests = mVisit.get<cQuestManager>();
+    cQuestManager* quests = mVisit.askAfter<cQuestManager>();
     if (!quests)
     {
         none = std::make_unique<cQuestManager>();
@@ -323,7 +321,7 @@ void cCafeSave::serializeQuests(iArch& _arch)
 
 void cCafeSave::serializeTutorial(iArch& _arch)
 {
-    if (cTutorial* tutorial = mVisit.get<cTutorial>())
+    if (cTutorial* tutorial = mVisit.askAfter<cTutorial>())
     {
         if (_arch.isReading())
             tutorial->load(_arch);
@@ -347,7 +345,7 @@ void cCafeSave::serializeTutorial(iArch& _arch)
 
 void cCafeSave::serializeDiscounter(iArch& _arch)
 {
-    cPriceDiscounter& discounter = cafeSaveRows::owner(mVisit.get<cPriceDiscounter>(), "price discounter");
+    cPriceDiscounter& discounter = cafeSaveRows::owner(mVisit.askAfter<cPriceDiscounter>(), "price discounter");
     if (_arch.isReading())
         discounter.loadItems(_arch);
     else
@@ -365,7 +363,7 @@ void cCafeSave::serializeRegime(iArch& _arch)
 
 void cCafeSave::serializeActionPoints(iArch& _arch)
 {
-    cActionPointMap& points = cafeSaveRows::owner(mVisit.get<cActionPointMap>(), "action points");
+    cActionPointMap& points = mVisit.get<cActionPointMap>();
     if (_arch.isReading())
         points.clear();
     points.serialize(_arch);
@@ -383,21 +381,21 @@ void cCafeSave::serializeDevices(iArch& _arch)
             tez::String configId = device->getConfig() ? device->getConfig()->mId : tez::String();
             sCellPoint cell = cellPointOf(device->getCellPos());
             _arch << id << configId;
-            serializeCell(_arch, cell, mVisit.get<cGamePole>());
+            serializeCell(_arch, cell, mVisit.askAfter<cGamePole>());
             device->serialize(_arch);
         }
         return;
     }
     if (!_arch.checkCount(count, kDeviceBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = cafeSaveRows::owner(mVisit.get<cGameDb>(), "game database");
+    const cGameDb& db = cafeSaveRows::owner(mVisit.askAfter<cGameDb>(), "game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         uint32_t id = 0;
         tez::String configId;
         sCellPoint cell;
         _arch << id << configId;
-        serializeCell(_arch, cell, mVisit.get<cGamePole>());
+        serializeCell(_arch, cell, mVisit.askAfter<cGamePole>());
         if (_arch.hasFailed() || !require(_arch, db.findDevice(configId), "device '" + configId + "'"))
             return;
         if (id >= cDeviceIdList::kIdCount || !mDevices.getFreeIds().isFree(id))
@@ -437,7 +435,7 @@ void cCafeSave::serializePersonal(iArch& _arch)
     }
     if (!_arch.checkCount(count, kPersonalBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = cafeSaveRows::owner(mVisit.get<cGameDb>(), "game database");
+    const cGameDb& db = cafeSaveRows::owner(mVisit.askAfter<cGameDb>(), "game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         tez::String configId;
@@ -494,7 +492,7 @@ void cCafeSave::serializeVisitors(iArch& _arch)
     }
     if (!_arch.checkCount(count, kVisitorBytes, kMaxSavedObjects))
         return;
-    const cGameDb& db = cafeSaveRows::owner(mVisit.get<cGameDb>(), "game database");
+    const cGameDb& db = cafeSaveRows::owner(mVisit.askAfter<cGameDb>(), "game database");
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         tez::String kind;
@@ -565,7 +563,7 @@ void cCafeSave::serializeGeneration(iArch& _arch)
     }
     if (!pendingId.empty())
     {
-        pending = cafeSaveRows::owner(mVisit.get<cGameDb>(), "game database").findCustomerGroup(pendingId);
+        pending = cafeSaveRows::owner(mVisit.askAfter<cGameDb>(), "game database").findCustomerGroup(pendingId);
         if (!pending)
             tez::log::warning("The pending visitor group '" + pendingId +
                               "' is not in the game database; no group is pending");

@@ -45,15 +45,15 @@ void cGameProfile::process()
         if (!mHud.get() || !mHud.get()->isHudEnabled())
             return;
 
-        const cGameDb* db = mVisit.get<cGameDb>();
+        const cGameDb* db = mVisit.askAfter<cGameDb>();
         if (db && db->getLevelCount() > 0 && getPlayerLevel() == db->getLevelCount() - 1)
         {
-            const sTut lastLevelTip(mVisit.get<cTutorial>(), "end_end");
+            const sTut lastLevelTip(mVisit.askAfter<cTutorial>(), "end_end");
             if (!lastLevelTip.isDone())
                 lastLevelTip.show();
         }
 
-        mProgress.addPlayTime(mVisit.get<tez::iTime>()->getFrameTime());
+        mProgress.addPlayTime(mVisit.get<tez::iTime>().getFrameTime());
         processVisitors();
     }
     catch (...)
@@ -145,7 +145,7 @@ cGameDevice* cGameProfile::findDeviceToRun() const
 
 tez::Bool cGameProfile::isDeviceUpgraded(const sDeviceConfig& _config) const
 {
-    return mDevices.isUpgraded(_config, mVisit.get<cGameDb>());
+    return mDevices.isUpgraded(_config, mVisit.askAfter<cGameDb>());
 }
 
 void cGameProfile::unlockDevice(const sDeviceConfig* _config)
@@ -182,7 +182,7 @@ tez::Bool cGameProfile::isNewDevice(const sDeviceConfig* _config) const
 
 tez::Bool cGameProfile::checkRecipes(tez::Bool _showNew)
 {
-    return mRecipes.check(_showNew, mVisit.get<cGameDb>(), mWindows);
+    return mRecipes.check(_showNew, mVisit.askAfter<cGameDb>(), mWindows);
 }
 
 void cGameProfile::sortDevicesByOrder()
@@ -207,7 +207,7 @@ tez::Bool cGameProfile::isRecipeAvailable(const sRecipeConfig& _recipe) const
 
 void cGameProfile::addNewRecipe(const tez::String& _id)
 {
-    mRecipes.addNew(_id, mVisit.get<cGameDb>());
+    mRecipes.addNew(_id, mVisit.askAfter<cGameDb>());
 }
 
 void cGameProfile::removeNewRecipe(const tez::String& _id)
@@ -236,12 +236,12 @@ void cGameProfile::setDecorationBought(const tez::String& _id)
 
 void cGameProfile::updateLevelConfig()
 {
-    mProgress.updateLevelConfig(mVisit.get<cGameDb>());
+    mProgress.updateLevelConfig(mVisit.askAfter<cGameDb>());
 }
 
 const sCafeLevelInfo* cGameProfile::getCurrentCafeLevelInfo() const
 {
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     return db ? db->getCafeLevelInfo(tez::UInt(mProgress.getExpansion())) : nullptr;
 }
 
@@ -286,8 +286,8 @@ void cGameProfile::showLevelComics()
 {
     try
     {
-        if (iComicsPlayer* player = mVisit.get<iComicsPlayer>())
-            player->playComics(tez::Int(std::min<tez::UInt>(getComicsEpisode() + 1, 2)));
+        iComicsPlayer& player = mVisit.get<iComicsPlayer>();
+        player.playComics(tez::Int(std::min<tez::UInt>(getComicsEpisode() + 1, 2)));
     }
     catch (...)
     {

@@ -53,7 +53,7 @@ void cGameProfile::remountDecorations()
 
 void cGameProfile::initUnlockedDevices()
 {
-    mDevices.initUnlocked(mVisit.get<cGameDb>());
+    mDevices.initUnlocked(mVisit.askAfter<cGameDb>());
 }
 
 cGamePersonal* cGameProfile::createPersonal(const tez::String& _configId, cGameProfile* _cafe, tez::UInt _level)

@@ -147,17 +147,17 @@ void cGameProfile::setVisitorsVisible(const tez::Bool& _visible)
 
 tez::Bool cGameProfile::isCafeEmpty() const
 {
-    const cGamePole* pole = mVisit.get<cGamePole>();
+    const cGamePole* pole = mVisit.askAfter<cGamePole>();
     const sPoleCell* door = pole ? pole->getCell(kDoorCellX, kDoorCellY) : nullptr;
     if (!door)
         return mVisitors.isEmpty();
     // The courier's home may lie anywhere on the floor: it is out of the
     // café while it has no order in hand or is away delivering one, and
     // otherwise only beyond the door like a visitor.
-    const cCourierManager* couriers = mVisit.get<cCourierManager>();
-    if (const cGamePersonal* courier = couriers ? couriers->findCourier() : nullptr)
+    const cCourierManager& couriers = mVisit.get<cCourierManager>();
+    if (const cGamePersonal* courier = couriers.findCourier())
     {
-        const tez::Bool busy = couriers->isOrderTaken() || couriers->getAcceptedOrder();
+        const tez::Bool busy = couriers.isOrderTaken() || couriers.getAcceptedOrder();
         if (busy && courier->isVisible() && courier->getPosition().z > door->mZ)
             return false;
     }
@@ -169,7 +169,7 @@ tez::Bool cGameProfile::isCafeEmpty() const
 
 tez::Bool cGameProfile::isVisitorAhead(cGameVisitor* _visitor)
 {
-    return mVisitors.isVisitorAhead(_visitor, mVisit.get<cGamePole>());
+    return mVisitors.isVisitorAhead(_visitor, mVisit.askAfter<cGamePole>());
 }
 
 tez::String cGameProfile::generateOrderName()

@@ -20,38 +20,37 @@ namespace
 {
     void unlockDevice(const sRewardInfo& _reward, iQuestViews* _views, const cCafeVisit& _visit)
     {
-        const cGameDb* db = _visit.get<cGameDb>();
+        const cGameDb* db = _visit.askAfter<cGameDb>();
         const sDeviceConfig* device = db ? db->findDevice(_reward.mItemId) : nullptr;
-        iCafe* cafe = _visit.get<iCafe>();
-        if (!device || !cafe)
+        if (!device)
         {
             log::warning("The reward \"" + _reward.mId + "\" names no device \"" + _reward.mItemId + "\"");
             return;
         }
-        cafe->unlockDevice(device);
-        cafe->addDeviceAsNew(device);
+        iCafe& cafe = _visit.get<iCafe>();
+        cafe.unlockDevice(device);
+        cafe.addDeviceAsNew(device);
         if (_views)
             _views->updateShopButton();
     }
 
     void gainRecipe(const sRewardInfo& _reward, const cCafeVisit& _visit)
     {
-        const cGameDb* db = _visit.get<cGameDb>();
+        const cGameDb* db = _visit.askAfter<cGameDb>();
         const sRecipeConfig* recipe = db ? db->findRecipe(_reward.mItemId) : nullptr;
-        if (iCafe* cafe = _visit.get<iCafe>(); cafe && recipe)
-            cafe->addCafeRecipe(recipe);
+        if (recipe)
+            _visit.get<iCafe>().addCafeRecipe(recipe);
     }
 
     void gainPersonal(const sRewardInfo& _reward, const cCafeVisit& _visit)
     {
-        const cGameDb* db = _visit.get<cGameDb>();
-        iCafe* cafe = _visit.get<iCafe>();
-        if (!db || !db->findPersonal(_reward.mItemId) || !cafe)
+        const cGameDb* db = _visit.askAfter<cGameDb>();
+        if (!db || !db->findPersonal(_reward.mItemId))
         {
             log::warning("The reward \"gain_personal\" names no staff member \"" + _reward.mItemId + "\"");
             return;
         }
-        cafe->addPersonalToScene(_reward.mItemId);
+        _visit.get<iCafe>().addPersonalToScene(_reward.mItemId);
     }
 
     // The item kinds of the inventory rewards, in the kinds' order.
@@ -72,15 +71,14 @@ namespace
         item.mAmount = _reward.mAmount;
         item.mName = _reward.mItemId;
         item.mKind = _kind;
-        iCafe* cafe = _visit.get<iCafe>();
-        if (!cafe || !cafe->windows().store(item))
+        if (!_visit.get<iCafe>().windows().store(item))
             log::info("The reward \"" + _reward.mId + "\" of '" + _reward.mItemId +
                       "' is an inventory item, and the café has no inventory");
     }
 
     void addDiscount(const sRewardInfo& _reward, const cCafeVisit& _visit)
     {
-        if (cPriceDiscounter* discounter = _visit.get<cPriceDiscounter>())
+        if (cPriceDiscounter* discounter = _visit.askAfter<cPriceDiscounter>())
             discounter->addDiscountItem(
                 discounter->makeDiscountItem(_reward.mItemId, _reward.mAmount, _reward.mTime));
     }

@@ -64,14 +64,14 @@ namespace
 
     tez::Float frameTime(const cCafeVisit& _visit)
     {
-        tez::iTime* time = _visit.get<tez::iTime>();
-        return time ? time->getFrameTime() : 0;
+        tez::iTime& time = _visit.get<tez::iTime>();
+        return time.getFrameTime();
     }
 
     tez::Bool hudVisible(const cCafeVisit& _visit)
     {
-        const iTutorialHud* hud = _visit.get<iTutorialHud>();
-        return hud && hud->isHudVisible();
+        const iTutorialHud& hud = _visit.get<iTutorialHud>();
+        return hud.isHudVisible();
     }
 }
 
@@ -103,7 +103,7 @@ cTutorial::~cTutorial() = default;
 void cTutorial::loadArrow()
 {
     tez::XmlResourcePtr document =
-        loadPicture(mVisit.get<tez::iResourceManager>(), *mArrow, ARROW_LAYOUT, "arrow");
+        loadPicture(mVisit.askAfter<tez::iResourceManager>(), *mArrow, ARROW_LAYOUT, "arrow");
     if (!document)
         return;
     tez::iXml* root = document->getXml();
@@ -114,7 +114,7 @@ void cTutorial::loadArrow()
 
 void cTutorial::loadShadow()
 {
-    loadPicture(mVisit.get<tez::iResourceManager>(), *mShadow, SHADOW_LAYOUT, "shadow");
+    loadPicture(mVisit.askAfter<tez::iResourceManager>(), *mShadow, SHADOW_LAYOUT, "shadow");
     mShadow->setSize(screenMetrics::getViewportSize());
 }
 
@@ -122,7 +122,7 @@ void cTutorial::loadShadow()
 
 const sTutorialTip* cTutorial::findTip(const tez::String& _id) const
 {
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     return db ? db->findTutorialItem(_id) : nullptr;
 }
 
@@ -178,8 +178,7 @@ void cTutorial::completeTip()
         mArrow->hide();
     // A shown pausing tip took the HUD: it comes back with the tip's end.
     if (mShown && mCurrentTip->mPause)
-        if (iTutorialHud* hud = mVisit.get<iTutorialHud>())
-            hud->enableInterface();
+        mVisit.get<iTutorialHud>().enableInterface();
     endCurrentTip(true);
 }
 
@@ -188,8 +187,7 @@ void cTutorial::closeTip()
     if (!mCurrentTip)
         return;
     if (mCurrentTip->mPause)
-        if (iTutorialHud* hud = mVisit.get<iTutorialHud>())
-            hud->enableInterface();
+        mVisit.get<iTutorialHud>().enableInterface();
     mShadow->hide();
     mArrow->hide();
     dropWindow();
@@ -319,7 +317,7 @@ void cTutorial::process()
                 showCurrentTip();
         }
         if (mShadow->isOwnVisible())
-            if (const cGlobalShadow* shadow = mVisit.get<cGlobalShadow>())
+            if (const cGlobalShadow* shadow = mVisit.askAfter<cGlobalShadow>())
                 mShadow->setSize(shadow->getSize());
         if (mArrow->isOwnVisible())
             placeArrow(dt);
@@ -332,14 +330,12 @@ void cTutorial::process()
 
 void cTutorial::pauseHud() const
 {
-    iTutorialHud* hud = mVisit.get<iTutorialHud>();
-    if (!hud)
-        return;
-    hud->disableInterface();
+    iTutorialHud& hud = mVisit.get<iTutorialHud>();
+    hud.disableInterface();
     if (mCurrentTip->mId == kSeeServiceTip)
-        hud->enableQuestColumn();
+        hud.enableQuestColumn();
     if (mCurrentTip->mId == kClickShopTip)
-        hud->enableShopButton();
+        hud.enableShopButton();
 }
 
 void cTutorial::showCurrentTip()

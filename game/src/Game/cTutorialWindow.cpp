@@ -67,7 +67,7 @@ void cTutorialWindow::onOk(tez::cView* _sender)
             window->mOkButton->disable();
         window->hide();
         window->closed();
-        if (cGlobalShadow* shadow = window->mVisit.get<cGlobalShadow>())
+        if (cGlobalShadow* shadow = window->mVisit.askAfter<cGlobalShadow>())
             shadow->hide();
     }
     catch (...)

@@ -47,14 +47,14 @@ namespace
     // when there is none.
     sActionPoint* peekSeat(const cCafeVisit& _visit)
     {
-        cActionPointMap* points = _visit.get<cActionPointMap>();
-        return points ? points->takeFreeActionPoint(true) : nullptr;
+        cActionPointMap& points = _visit.get<cActionPointMap>();
+        return points.takeFreeActionPoint(true);
     }
 
     tez::Bool queueHasRoom(const cCafeVisit& _visit)
     {
-        const cVisitorQueue* queue = _visit.get<cVisitorQueue>();
-        return queue && queue->getFreeCount() > 0;
+        const cVisitorQueue& queue = _visit.get<cVisitorQueue>();
+        return queue.getFreeCount() > 0;
     }
 }
 
@@ -117,10 +117,10 @@ void cVisitorGenerator::process()
         if (!tip("give_task").isDone() && !mVisitors.isEmpty())
             return;
 
-        const tez::Float seconds = mVisit.get<tez::iTime>()->getFrameTime();
+        const tez::Float seconds = mVisit.get<tez::iTime>().getFrameTime();
         mNextVisitorCountdown -= seconds;
         mDayTime += seconds;
-        cClock* clock = mVisit.get<cClock>();
+        cClock* clock = mVisit.askAfter<cClock>();
         if (clock && clock->isRunning())
             clock->advance(seconds);
 
@@ -129,7 +129,7 @@ void cVisitorGenerator::process()
             return;
         if (level->mPeriod <= mDayTime)
         {
-            mProgress.updateLevelConfig(mVisit.get<cGameDb>());
+            mProgress.updateLevelConfig(mVisit.askAfter<cGameDb>());
             mDayTime = 0.0f;
             mNextVisitorCountdown = 0.0f;
             mNextVisitorAllowed = true;
@@ -166,7 +166,7 @@ void cVisitorGenerator::process()
 
 sTut cVisitorGenerator::tip(const tez::String& _id) const
 {
-    return sTut(mVisit.get<cTutorial>(), _id);
+    return sTut(mVisit.askAfter<cTutorial>(), _id);
 }
 
 tez::Bool cVisitorGenerator::isTutorialVisitorDue()
@@ -177,7 +177,7 @@ tez::Bool cVisitorGenerator::isTutorialVisitorDue()
 
 void cVisitorGenerator::spawnTutorialVisitor()
 {
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     const sCustomerConfig* kind = db ? db->findCustomer("studentka") : nullptr;
     if (!kind)
         return;
@@ -196,13 +196,13 @@ void cVisitorGenerator::spawnTutorialVisitor()
 const sCustomerConfig* cVisitorGenerator::drawOnce()
 {
     const tez::Float r = randomRange(0.0f, 1.0f);
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     if (!db)
         return nullptr;
     if (!tip("get_order").isDone())
         return db->findCustomer("studentka");
     const tez::UInt level =
-        cRandomCafeGenerator::visitorLevel(mVisit.get<cRandomCafeGenerator>(), mHud.getPlayerLevel());
+        cRandomCafeGenerator::visitorLevel(mVisit.askAfter<cRandomCafeGenerator>(), mHud.getPlayerLevel());
     return drawCustomerKind(*db, level, r);
 }
 
@@ -224,7 +224,7 @@ void cVisitorGenerator::startGroup(const sCustomerGroupConfig& _group)
     if (mPendingGroup)
         return;
     const tez::UInt level =
-        cRandomCafeGenerator::visitorLevel(mVisit.get<cRandomCafeGenerator>(), mHud.getPlayerLevel());
+        cRandomCafeGenerator::visitorLevel(mVisit.askAfter<cRandomCafeGenerator>(), mHud.getPlayerLevel());
     const std::vector<tez::UInt> candidates = candidateCompositions(_group, level);
     if (candidates.empty())
     {
@@ -262,9 +262,9 @@ tez::Bool cVisitorGenerator::spawnGroupMember()
             return false;
 
         const sCustomerGroupConfig* group = mPendingGroup;
-        cActionPointMap* points = mVisit.get<cActionPointMap>();
+        cActionPointMap& points = mVisit.get<cActionPointMap>();
         sActionPoint* seat =
-            points ? points->findGroupActionPoint(groupMembers(mGroupNumber), group->mCount, true) : nullptr;
+            points.findGroupActionPoint(groupMembers(mGroupNumber), group->mCount, true);
         mPeekedActionPoint = seat;
         const sCustomerConfig* kind = group->mCompositions[mCompositionIndex][mMemberIndex];
         const bool turnedAway = !seat || group == mTurnedAwayGroup;
@@ -308,7 +308,7 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
     {
         if (mDevices.findByConfigName("syrup_caramel"))
             ++mVisitors.caramelArrivals();
-        const cGamePole* pole = mVisit.get<cGamePole>();
+        const cGamePole* pole = mVisit.askAfter<cGamePole>();
         cGameVisitor* visitor = mBuilder.addVisitor(
             _customerId, _name, true, pole ? pole->getEnterPoint() : sCellPoint(), _groupNumber, _group);
         if (!visitor)
@@ -327,7 +327,7 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
                        (_group ? "with group " + std::to_string(_groupNumber) + " '" + _group->mId + "'"
                                : tez::String("alone")) +
                        (_sentOut ? " and is turned away" : "") + " at " +
-                       std::to_string(tez::Int(mVisit.get<tez::iTime>()->getTotalTime())) + " s of play, wishing" +
+                       std::to_string(tez::Int(mVisit.get<tez::iTime>().getTotalTime())) + " s of play, wishing" +
                        (wishes.empty() ? tez::String(" nothing") : wishes) +
                        (nothingToHave ? ", and walks on: the café makes nothing it wishes" : ""));
         if (_sentOut || nothingToHave)
@@ -345,14 +345,12 @@ cGameVisitor* cVisitorGenerator::pushVisitor(const tez::String& _customerId, con
 void cVisitorGenerator::seatVisitor(cGameVisitor* _visitor, const sCustomerGroupConfig* _group)
 {
     sActionPoint* seat = nullptr;
-    if (cActionPointMap* points = mVisit.get<cActionPointMap>())
-    {
-        if (_visitor->getGroupNumber() == cGameVisitor::kNoGroup)
-            seat = points->takeFreeActionPoint(false);
-        else
-            seat = points->findGroupActionPoint(groupMembers(_visitor->getGroupNumber()),
-                                                _group ? _group->mCount : 1, false);
-    }
+    cActionPointMap& points = mVisit.get<cActionPointMap>();
+    if (_visitor->getGroupNumber() == cGameVisitor::kNoGroup)
+        seat = points.takeFreeActionPoint(false);
+    else
+        seat = points.findGroupActionPoint(groupMembers(_visitor->getGroupNumber()),
+                                            _group ? _group->mCount : 1, false);
     _visitor->setActionPoint(seat);
     _visitor->setArrived(true);
     _visitor->setGoingToSeat(true);

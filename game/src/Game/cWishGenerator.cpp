@@ -69,7 +69,7 @@ namespace
         const sLevelConfig* mLevel = nullptr;
 
         sDrawWorld(const cCafeVisit& _visit, const char* _draw)
-            : mCafe(_visit.get<iCafe>()), mDb(_visit.get<cGameDb>())
+            : mCafe(&_visit.get<iCafe>()), mDb(&_visit.get<cGameDb>())
         {
             if (mCafe && mDb)
                 mLevel = mDb->getLevelConfig(mCafe->getPlayerLevel());
@@ -270,7 +270,7 @@ void cWishGenerator::generateForCustomer(const cCafeVisit& _visit, const sCustom
         iCafe& cafe = *world.mCafe;
 
         const UInt itemCount = drawItemCount(*world.mLevel);
-        const sTutorialWish* tutorial = findTutorialWish(cafe, _visit.get<cTutorial>());
+        const sTutorialWish* tutorial = findTutorialWish(cafe, _visit.askAfter<cTutorial>());
         const std::vector<UInt> kinds =
             tutorial ? std::vector<UInt>{sRecipeConfig::KIND_DRINK, sRecipeConfig::KIND_ICE_CREAM}
                      : drawKinds(*world.mLevel, itemCount);

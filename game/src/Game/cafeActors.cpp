@@ -9,14 +9,14 @@ namespace cafeActors
 {
     tez::Bool runTask(const tez::String& _name, cGameActor* _actor)
     {
-        const iActorTasks* tasks = _actor->visit().get<iActorTasks>();
-        return tasks && tasks->runTask(_name, _actor);
+        const iActorTasks& tasks = _actor->visit().get<iActorTasks>();
+        return tasks.runTask(_name, _actor);
     }
 
     void discard(cGameActor* _actor)
     {
         _actor->setVisible(false, true);
         _actor->setEnabled(false, true);
-        _actor->visit().get<tez::cActorManager>()->destroyActor(_actor);
+        _actor->visit().get<tez::cActorManager>().destroyActor(_actor);
     }
 }

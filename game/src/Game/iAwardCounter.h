@@ -1,8 +1,8 @@
 // What the café needs of the awards: progress counted towards an award type,
 // and the award progress kept with the player's profile when the café is
 // loaded and saved. The award manager implements it and the visit hands
-// it; without one (before the awards exist, tests) nothing is counted or
-// kept.
+// it; without one (before the awards exist, tests) the visit's quiet
+// stand-in counts and keeps nothing.
 #pragma once
 
 #include "utils/tezTypes.h"
@@ -49,12 +49,4 @@ public:
     // pressed, as the player presses it: true then, false (nothing done)
     // while none is up.
     virtual tez::Bool pressAwardOk() = 0;
-
-    // One more towards award type _type on _awards, when awards run (null:
-    // none do).
-    static void increment(iAwardCounter* _awards, eAwardType _type)
-    {
-        if (_awards)
-            _awards->incCounter(_type);
-    }
 };

@@ -367,7 +367,7 @@ void cGameUI::onPhoto(tez::cView* /*_sender*/)
     if (tutorial && tutorial->getCurrentTip())
         return;
     if (const cGameProfile* cafe = cGameProfile::getInstance())
-        iQuestEvents::report(cafe->visit().get<iQuestEvents>(), "make_photo", nullptr, 0);
+        cafe->visit().get<iQuestEvents>().incrementTask("make_photo", nullptr, 0);
 }
 
 void cGameUI::onDepot(tez::cView* /*_sender*/)

@@ -153,7 +153,7 @@ void cApplyStyleConfirmation::confirm()
     if (styleItem)
     {
         cGameDevice* from = mFirstNewDevice ? mFirstNewDevice : newDevices.front();
-        iQuestEvents::report(from->visit().get<iQuestEvents>(), "upgrade_device_xxx", sQuestEvent(styleItem), 0);
+        from->visit().get<iQuestEvents>().incrementTask("upgrade_device_xxx", sQuestEvent(styleItem), 0);
         const tez::cVector2 at = from->hasScreenPos() ? from->getScreenPos() : tez::cVector2(0, 0);
         flyExperienceReward(tez::Int(styleItem->mBonus), at.x, at.y);
     }

@@ -158,7 +158,7 @@ void cConfirmDialog::buy()
         if (mShop)
             mShop->updateContent();
         if (cafeProfile)
-            iQuestEvents::report(cafeProfile->visit().get<iQuestEvents>(), "buy_exterier_xxx", sQuestEvent(mRecord), 0);
+            cafeProfile->visit().get<iQuestEvents>().incrementTask("buy_exterier_xxx", sQuestEvent(mRecord), 0);
         if (mRecord->mExp > 0)
             flyExperienceReward(tez::Int(mRecord->mExp), mFlightStart.x, mFlightStart.y);
     }

@@ -187,9 +187,9 @@ void cPutDevice::confirmPurchase(cGameDevice& _device)
     const tez::cVector2 at = _device.hasScreenPos() ? _device.getScreenPos() : tez::cVector2(0, 0);
     arrangeClosedCafe();
     const tez::Bool recipesShown = _device.mount(true, true);
-    iQuestEvents* quests = _device.visit().get<iQuestEvents>();
-    iQuestEvents::report(quests, "buy_device_xxx", sQuestEvent(config), 0);
-    iQuestEvents::report(quests, "items_on_location_xxx", sQuestEvent(), 0);
+    iQuestEvents& quests = _device.visit().get<iQuestEvents>();
+    quests.incrementTask("buy_device_xxx", sQuestEvent(config), 0);
+    quests.incrementTask("items_on_location_xxx", sQuestEvent(), 0);
     std::vector<cGameDevice*> extras;
     extras.swap(mExtraDevices);
     for (cGameDevice* extra : extras)

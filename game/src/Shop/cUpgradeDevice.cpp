@@ -119,7 +119,7 @@ void cUpgradeDevice::confirm()
         for (tez::Int output = 0; output < kUpgradeOutputs; ++output)
             newDevice->fastReload(output);
     deviceShop::refresh();
-    iQuestEvents::report(newDevice->visit().get<iQuestEvents>(), "upgrade_device_xxx", sQuestEvent(config), 0);
+    newDevice->visit().get<iQuestEvents>().incrementTask("upgrade_device_xxx", sQuestEvent(config), 0);
     price.pay(config->mPrice != 0);
     if (config->mBonus != 0)
     {

@@ -19,9 +19,9 @@ cSoakWatchAid::cSoakWatchAid(tez::UInt _frames) : tez::cView(nullptr), mEvery(st
 void cSoakWatchAid::closeNotices(const cGameProfile& _cafe) const
 {
     const tez::String when = " at " + std::to_string(_cafe.getPlayTime()) + " s of play";
-    if (iAwardCounter* awards = _cafe.visit().get<iAwardCounter>())
-        if (awards->pressAwardOk())
-            tez::log::info("Test aid: soak closes an award's announcement" + when);
+    iAwardCounter& awards = _cafe.visit().get<iAwardCounter>();
+    if (awards.pressAwardOk())
+        tez::log::info("Test aid: soak closes an award's announcement" + when);
     for (cGamePersonal* member : _cafe.getPersonal())
         if (member->pressFiredNoticeOk())
             tez::log::info("Test aid: soak closes the fired notice of '" +

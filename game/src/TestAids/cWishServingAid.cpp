@@ -94,23 +94,23 @@ void cWishServingAid::onSeated(cGameVisitor& _visitor) const
 {
     try
     {
-        const iCafe* cafe = _visitor.visit().get<iCafe>();
-        if (!mShowsPlaces || !cafe)
+        const iCafe& cafe = _visitor.visit().get<iCafe>();
+        if (!mShowsPlaces)
             return;
         const auto began = std::chrono::steady_clock::now();
         const cDrawnPlaces places;
         std::vector<cGameVisitor*> seated{&_visitor};
-        for (cGameVisitor* visitor : cafe->getVisitors())
+        for (cGameVisitor* visitor : cafe.getVisitors())
             if (visitor != &_visitor && isSeated(*visitor))
                 seated.push_back(visitor);
-        const tez::String devices = devicesOnScreen(*cafe);
+        const tez::String devices = devicesOnScreen(cafe);
         if (devices != mDevicesLogged)
-            logDevices(*cafe, places);
+            logDevices(cafe, places);
         mDevicesLogged = devices;
         for (cGameVisitor* visitor : seated)
             if (visitor->hasScreenPos())
                 places.tell("visitor '" + visitor->getName() + "' sits", *visitor);
-        for (cGamePersonal* member : cafe->getPersonalOnScene())
+        for (cGamePersonal* member : cafe.getPersonalOnScene())
             if (member->getConfig() && member->isVisible() && member->hasScreenPos())
                 places.tell("staff '" + member->getConfig()->mId + "' stands", *member);
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);

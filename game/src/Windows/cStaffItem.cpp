@@ -428,8 +428,8 @@ void cStaffItem::hire()
                        ", money left " + std::to_string(money()));
         update();
         cCafeVisit& visit = mPersonal->visit();
-        iQuestEvents::report(visit.get<iQuestEvents>(), "hire_personnel", sQuestEvent(&config), 0);
-        iAwardCounter::increment(visit.get<iAwardCounter>(), iAwardCounter::AWARD_PERSONNEL);
+        visit.get<iQuestEvents>().incrementTask("hire_personnel", sQuestEvent(&config), 0);
+        visit.get<iAwardCounter>().incCounter(iAwardCounter::AWARD_PERSONNEL);
     }
     catch (...)
     {
@@ -455,8 +455,8 @@ void cStaffItem::buyLevel()
             mPersonal->onShopLevelChanged();
             tez::log::info("Staff window: " + staffName(config) + " raised to level " + std::to_string(level) +
                            " for " + std::to_string(price) + ", money left " + std::to_string(money()));
-            iQuestEvents::report(mPersonal->visit().get<iQuestEvents>(), "upgrade_personnel_level",
-                                 sQuestEvent(&config), level);
+            mPersonal->visit().get<iQuestEvents>().incrementTask("upgrade_personnel_level", sQuestEvent(&config),
+                                                                 level);
         }
         updateBoughtSlot();
     }
@@ -477,8 +477,8 @@ void cStaffItem::fire()
         cafe->removePersonalFromScene(config.mId);
         tez::log::info("Staff window: " + staffName(config) + " fired");
         update();
-        if (iAwardCounter* awards = mPersonal->visit().get<iAwardCounter>())
-            awards->addCounter(iAwardCounter::AWARD_PERSONNEL, -1);
+        iAwardCounter& awards = mPersonal->visit().get<iAwardCounter>();
+        awards.addCounter(iAwardCounter::AWARD_PERSONNEL, -1);
     }
     catch (...)
     {
@@ -503,8 +503,8 @@ void cStaffItem::chooseSalary(tez::Float _value)
         }
         mPersonal->setSalary(tez::Int(salary));
         tez::log::info("Staff window: " + staffName(config) + " paid " + std::to_string(salary));
-        iQuestEvents::report(mPersonal->visit().get<iQuestEvents>(), "set_personel_salary", sQuestEvent(&config),
-                             tez::Int(salary));
+        mPersonal->visit().get<iQuestEvents>().incrementTask("set_personel_salary", sQuestEvent(&config),
+                                                             tez::Int(salary));
         refreshSalary();
     }
     catch (...)

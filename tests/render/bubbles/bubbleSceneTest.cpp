@@ -14,6 +14,7 @@
 #include "Game/scene/cGameDevice.h"
 #include "Game/scene/cGameVisitor.h"
 #include "Game/scene/cBarista.h"
+#include "Game/scene/cCourierManager.h"
 #include "Game/scene/cPhone.h"
 #include "Data/sPersonalConfig.h"
 #include "Hud/cVisitorBubbles.h"
@@ -257,7 +258,10 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
         mPhone->showAnimated(true);
         return runUntil([&] { return mPhone->isOwnEnabled(); });
     };
-    // The first order is offered for the placed phone.
+    // The first order is offered for the placed phone, which counts its
+    // deliveries through the café's couriers.
+    cCourierManager couriers(mVisit);
+    const tCafeVisitSeat<cCourierManager> couriersSeat(mVisit, couriers);
     cPhone* phone = device<cPhone>("phone", Vector3(0, 0, -40));
     mPhone->offerOrder(order, *phone);
     EXPECT_EQ(phone, mPhone->getPhone());

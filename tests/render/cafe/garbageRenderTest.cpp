@@ -52,7 +52,7 @@ namespace
             if (!isStarted())
                 return;
             mPole->resetCells();
-            mPicking = std::make_unique<cGamePickStrategy>(*mVisit.get<iSceneHost>());
+            mPicking = std::make_unique<cGamePickStrategy>(mVisit.get<iSceneHost>());
             mPicking->setSceneSource([this] { return mScene.get(); });
             cPickManager::getInstance()->setCustomStrategy(mPicking.get());
             if (Ogre::MaterialManager::getSingleton().resourceExists(kGarbagePileMaterial, Ogre::RGN_DEFAULT))

@@ -15,6 +15,7 @@
 #include "FrontEnd/cModuleManager.h"
 #include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
+#include "Game/scene/cCourierManager.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cGamePole.h"
 #include "Game/ui/cGameHand.h"
@@ -92,6 +93,7 @@ namespace
             openGround();
             // What the café's save reads besides the café itself.
             mDiscounter = std::make_unique<cPriceDiscounter>();
+            mCouriers = std::make_unique<cCourierManager>(mVisit);
 
             std::filesystem::create_directories(mRun.userFolder() + "profiles");
             cProfile::setUserFolder(mRun.userFolder());
@@ -154,6 +156,7 @@ namespace
             mProfile.reset();
             cProfile::setUserFolder(String());
             mDiscounter.reset();
+            mCouriers.reset();
             closeGround();
         }
 

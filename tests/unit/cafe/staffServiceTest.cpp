@@ -54,7 +54,7 @@ namespace cafe::test
             explicit cRecordingClient(const cCafeVisit& _visit) : mVisit(_visit) {}
             ~cRecordingClient() = default;
 
-            cPersonalTaskManager* getStaffTasks() const override { return mVisit.get<cPersonalTaskManager>(); }
+            cPersonalTaskManager* getStaffTasks() const override { return mVisit.askAfter<cPersonalTaskManager>(); }
             cTipBase* getWishTip() const override { return nullptr; }
             tez::UInt getReceivedCount() const override { return tez::UInt(mGiven.size()); }
             tez::UInt getWishCount() const override { return tez::UInt(mWishes.size() + mGiven.size()); }

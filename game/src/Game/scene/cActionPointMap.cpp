@@ -191,10 +191,8 @@ sActionPoint* cActionPointMap::findGroupActionPoint(const std::vector<cServable*
     if (friendsSeat)
         return take(firstFree(friendsSeat->device, sActionPoint::ROLE_TABLE_SEAT), _peek);
 
-    const iCafe* cafe = mVisit.get<iCafe>();
-    if (!cafe)
-        return nullptr;
-    for (const cGameDevice* device : cafe->getDevices())
+    const iCafe& cafe = mVisit.get<iCafe>();
+    for (const cGameDevice* device : cafe.getDevices())
     {
         if (pointDevice(*device).getFreeSeatPoints() < tez::Int(_count) || anyTaken(device, sActionPoint::ROLE_TABLE_SEAT))
             continue;
@@ -255,7 +253,7 @@ void cActionPointMap::readPoints(iArch& _arch, tez::UInt _count)
 {
     if (!_arch.checkCount(_count, kPointBytes))
         return;
-    const iCafe* cafe = mVisit.get<iCafe>();
+    const iCafe& cafe = mVisit.get<iCafe>();
     std::list<sActionPoint> read;
     for (tez::UInt i = 0; i < _count; ++i)
     {
@@ -274,7 +272,7 @@ void cActionPointMap::readPoints(iArch& _arch, tez::UInt _count)
         point.column = column;
         point.row = row;
         point.index = tez::Int(index);
-        point.device = cafe ? cafe->findDeviceWithId(deviceId) : nullptr;
+        point.device = cafe.findDeviceWithId(deviceId);
         if (!point.device)
         {
             tez::log::warning("The saved action point at " + std::to_string(column) + " " + std::to_string(row) +
@@ -285,9 +283,7 @@ void cActionPointMap::readPoints(iArch& _arch, tez::UInt _count)
         read.push_back(point);
     }
     mPoints.splice(mPoints.end(), read);
-    if (!cafe)
-        return;
-    for (cGameDevice* device : cafe->getDevices())
+    for (cGameDevice* device : cafe.getDevices())
         pointDevice(*device).setFreeAP(tez::UInt(std::count_if(mPoints.begin(), mPoints.end(), [device](const sActionPoint& _point) {
             return _point.device == device && onlyRoles(_point.role, sActionPoint::ROLES_SERVICE) &&
                    _point.occupied == sActionPoint::FREE;

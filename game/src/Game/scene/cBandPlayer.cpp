@@ -13,7 +13,7 @@ cBandPlayer::~cBandPlayer() = default;
 
 void cBandPlayer::process(tez::Float _seconds)
 {
-    const cTutorial* tutorial = visit().get<cTutorial>();
+    const cTutorial* tutorial = visit().askAfter<cTutorial>();
     if (tutorial && tutorial->getCurrentTip())
         return;
     cGamePersonal::process(_seconds);

@@ -129,8 +129,8 @@ tez::Bool cBarista::takeClient()
 
 void cBarista::takeDeviceToRun()
 {
-    const iCafe* cafe = visit().get<iCafe>();
-    cGameDevice* device = cafe ? cafe->findDeviceToRun() : nullptr;
+    const iCafe& cafe = visit().get<iCafe>();
+    cGameDevice* device = cafe.findDeviceToRun();
     if (!device || *device->getUserFlag())
         return;
     mDeviceId = tez::Int(device->getId());

@@ -60,9 +60,9 @@ void cBillboardActor::loadXML(iXml* _xml, const String& _material, Int _queueOff
 void cBillboardActor::faceCamera()
 {
     cScene* scene = getScene();
-    const iCafe* cafe = visit().get<iCafe>();
-    if (!scene && cafe)
-        scene = cafe->getScene();
+    const iCafe& cafe = visit().get<iCafe>();
+    if (!scene)
+        scene = cafe.getScene();
     if (!scene || !scene->hasActor("Camera"))
         return;
     setOrientation(scene->getActor("Camera")->getOrientation());

@@ -233,7 +233,7 @@ const cMask* cBillboardAnimation::sheetMask()
         {
             // The mask file beside the picture, where the data has one; the
             // picture's own alpha otherwise.
-            iResourceManager& resources = *mOwner->visit().get<iResourceManager>();
+            iResourceManager& resources = mOwner->visit().get<iResourceManager>();
             const String picture = ".png";
             const Bool isPicture = Ogre::StringUtil::endsWith(mTextureName, picture);
             const String maskFile = mTextureName.substr(0, mTextureName.size() - picture.size()) + ".mask";

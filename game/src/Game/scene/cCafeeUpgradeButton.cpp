@@ -110,9 +110,7 @@ const sCafeLevelInfo* cCafeeUpgradeButton::nextExpansion(const iCafe* _cafe, con
 
 cGameDevice* cCafeeUpgradeButton::placeDevice(tez::iXml& _element)
 {
-    iCafe* cafe = visit().get<iCafe>();
-    if (!cafe)
-        return nullptr;
+    iCafe& cafe = visit().get<iCafe>();
     tez::String id;
     sCellPoint cell;
     tez::UInt orientation = 0;
@@ -120,13 +118,13 @@ cGameDevice* cCafeeUpgradeButton::placeDevice(tez::iXml& _element)
     gamedb::read(_element, "x", cell.mX);
     gamedb::read(_element, "y", cell.mY);
     gamedb::read(_element, "orientation", orientation);
-    cGameDevice* device = cafe->createBaseDevice(id, cell, true, -1);
+    cGameDevice* device = cafe.createBaseDevice(id, cell, true, -1);
     if (!device)
     {
         tez::log::warning("The expansion spot's device '" + id + "' is not in the game database");
         return nullptr;
     }
-    cafe->addCompanionActor(device);
+    cafe.addCompanionActor(device);
     return device;
 }
 
@@ -169,8 +167,8 @@ void cCafeeUpgradeButton::loadXML(tez::iXml* _xml)
             mBuyButton->setOnClick(&cCafeeUpgradeButton::onBuyPressed);
             mBuyButton->onLockedClick = [](tez::cView* _sender) {
                 const cCafeVisit* visit = visitOf<cExperienceDependentButton>(_sender);
-                if (iCafeViews* views = visit ? visit->get<iCafeViews>() : nullptr)
-                    views->pulsePlayerLevel();
+                if (visit)
+                    visit->get<iCafeViews>().pulsePlayerLevel();
             };
         }
         if (_xml->getChild("Screen", child))
@@ -185,8 +183,8 @@ void cCafeeUpgradeButton::loadXML(tez::iXml* _xml)
                 effect->loadXML(entry);
             }
         }
-        const iCafe* cafe = visit().get<iCafe>();
-        if (const tez::cScene* scene = cafe ? cafe->getScene() : nullptr)
+        const iCafe& cafe = visit().get<iCafe>();
+        if (const tez::cScene* scene = cafe.getScene())
         {
             const auto camera = scene->getActors().find("Camera");
             if (camera != scene->getActors().end())
@@ -206,8 +204,8 @@ void cCafeeUpgradeButton::update()
     {
         if (!mPrice)
             return;
-        const iCafe* cafe = visit().get<iCafe>();
-        const sCafeLevelInfo* next = nextExpansion(cafe, visit().get<cGameDb>());
+        const iCafe& cafe = visit().get<iCafe>();
+        const sCafeLevelInfo* next = nextExpansion(&cafe, visit().askAfter<cGameDb>());
         if (!next)
         {
             mPrice->hide();
@@ -222,7 +220,7 @@ void cCafeeUpgradeButton::update()
         }
         mPrice->setString(std::to_string(next->mPrice));
         mPrice->setGray(next->mPrice > playerProgress::getMoney());
-        const tez::Bool closed = cafe && cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED;
+        const tez::Bool closed = cafe.getRegime().get() == cCafeRegime::REGIME_CLOSED;
         for (tez::cView* view : {static_cast<tez::cView*>(mPrice), static_cast<tez::cView*>(mBuyButton)})
         {
             if (!view)
@@ -279,16 +277,16 @@ void cCafeeUpgradeButton::onBuyPressed(tez::cView* _sender)
         cCafeVisit* visit = visitOf<cExperienceDependentButton>(_sender);
         if (!visit)
             return;
-        const iCafe* cafe = visit->get<iCafe>();
-        const iCafeHud* hud = cafe ? cafe->getHud() : nullptr;
+        const iCafe& cafe = visit->get<iCafe>();
+        const iCafeHud* hud = cafe.getHud();
         if (hud && hud->isMouseOn())
             return;
         // The place-device panel and the layout editor stand in the way too
         // once their windows are made.
-        if (cafe && cafe->windows().isOpen(iCafeWindows::eWindow::DeviceShop))
+        if (cafe.windows().isOpen(iCafeWindows::eWindow::DeviceShop))
             return;
         cArrowEffect::removeAllArrows();
-        const sCafeLevelInfo* next = nextExpansion(cafe, visit->get<cGameDb>());
+        const sCafeLevelInfo* next = nextExpansion(&cafe, visit->askAfter<cGameDb>());
         if (!next || next->mLevel > playerProgress::getLevel())
             return;
         cGamePanelYesNo* panel = new cQuestion(*visit, kQuestionLayout);
@@ -297,7 +295,7 @@ void cCafeeUpgradeButton::onBuyPressed(tez::cView* _sender)
         panel->onNo = &cCafeeUpgradeButton::onSelectNo;
         panel->setTextValue(next->mPrice);
         panel->showAnimated(true);
-        if (iPanelHost* host = visit->get<iPanelHost>())
+        if (iPanelHost* host = visit->askAfter<iPanelHost>())
         {
             host->disableInterface();
             host->setSceneEnabled(false, nullptr);
@@ -331,7 +329,7 @@ void cCafeeUpgradeButton::onSelectYes(cGamePanelYesNo* _panel)
         if (!visit)
             return;
         // The money or the level may have changed while the question was up.
-        const sCafeLevelInfo* next = nextExpansion(visit->get<iCafe>(), visit->get<cGameDb>());
+        const sCafeLevelInfo* next = nextExpansion(&visit->get<iCafe>(), visit->askAfter<cGameDb>());
         if (!next)
             return;
         if (next->mLevel > playerProgress::getLevel() || next->mPrice > playerProgress::getMoney())
@@ -342,7 +340,7 @@ void cCafeeUpgradeButton::onSelectYes(cGamePanelYesNo* _panel)
                               " and " + std::to_string(playerProgress::getMoney()));
             return;
         }
-        playDbSound(visit->get<tez::iSoundManager>(), visit->get<cGameDb>(), kBuySound);
+        playDbSound(visit->askAfter<tez::iSoundManager>(), visit->askAfter<cGameDb>(), kBuySound);
         if (boughtHandler())
             boughtHandler()();
     }
@@ -371,15 +369,15 @@ void cCafeeUpgradeButton::hideThrashObject()
         }
         // The effects end themselves; this button goes with the next step.
         mEffects.clear();
-        iCafe* cafe = visit().get<iCafe>();
-        const sCafeLevelInfo* next = nextExpansion(cafe, visit().get<cGameDb>());
-        if (!next || !cafe)
+        iCafe& cafe = visit().get<iCafe>();
+        const sCafeLevelInfo* next = nextExpansion(&cafe, visit().askAfter<cGameDb>());
+        if (!next)
             return;
         const tez::Int price = next->mPrice;
-        cafe->setExpansion(next->mId, false);
-        if (iCafeHud* hud = cafe->getHud())
+        cafe.setExpansion(next->mId, false);
+        if (iCafeHud* hud = cafe.getHud())
             hud->addMoney(-price);
-        iQuestEvents::report(visit().get<iQuestEvents>(), kExpandEvent, next, 0);
+        visit().get<iQuestEvents>().incrementTask(kExpandEvent, next, 0);
     }
     catch (...)
     {

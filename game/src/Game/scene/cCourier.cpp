@@ -47,8 +47,8 @@ void cCourier::loadXML(tez::iXml* _xml)
             gamedb::readRaw(*bag, "bag_mesh", mBagMesh);
             gamedb::readRaw(*bag, "bag_material", mBagMaterial);
         }
-        if (iCafeViews* views = visit().get<iCafeViews>())
-            mDisplays = views->makeCourierDisplays(*this);
+        iCafeViews& views = visit().get<iCafeViews>();
+        mDisplays = views.makeCourierDisplays(*this);
         cloneMaterials();
     }
     catch (...)
@@ -61,7 +61,7 @@ void cCourier::process(tez::Float _seconds)
 {
     try
     {
-        const cTutorial* tutorial = visit().get<cTutorial>();
+        const cTutorial* tutorial = visit().askAfter<cTutorial>();
         if (tutorial && tutorial->getCurrentTip())
             return;
         mStateMachine.update(_seconds);
@@ -80,23 +80,21 @@ tez::Bool cCourier::checkJob()
 {
     try
     {
-        if (cCourierManager* manager = visit().get<cCourierManager>())
+        cCourierManager& manager = visit().get<cCourierManager>();
+        if (manager.isOrderTaken())
+            return false;
+        if (manager.getAcceptedOrder())
         {
-            if (manager->isOrderTaken())
-                return false;
-            if (manager->getAcceptedOrder())
-            {
-                manager->setOrderTaken(true);
-                tez::log::info(personageStates::who(*this) + " takes the phone order");
-                mStateMachine.switchState(std::make_unique<cPersonageStateProcessWaitOrder<cCourier>>(this));
-                return true;
-            }
+            manager.setOrderTaken(true);
+            tez::log::info(personageStates::who(*this) + " takes the phone order");
+            mStateMachine.switchState(std::make_unique<cPersonageStateProcessWaitOrder<cCourier>>(this));
+            return true;
         }
         const sPoleCell* home = getHomeCell();
         if (!mStateMachine.getCurrent() && home && getCellPos() != home)
         {
-            iCafe* cafe = visit().get<iCafe>();
-            if (cafe && cafe->keepPersonalApart(this))
+            iCafe& cafe = visit().get<iCafe>();
+            if (cafe.keepPersonalApart(this))
                 return true;
             if (mDisplays)
                 mDisplays->hideWaitTip();
@@ -119,14 +117,12 @@ void cCourier::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _b
     try
     {
         cGamePersonal::mousePressed(_event, _button, _info);
-        const cCourierManager* manager = visit().get<cCourierManager>();
-        if (manager && manager->getWaitTime() != 0.0f && mDisplays)
+        const cCourierManager& manager = visit().get<cCourierManager>();
+        if (manager.getWaitTime() != 0.0f && mDisplays)
             mDisplays->reopenWishes();
-        if (iPlayerHand* hand = visit().get<iPlayerHand>())
-        {
-            tez::Bool refused = false;
-            hand->acquire(*this, refused);
-        }
+        iPlayerHand& hand = visit().get<iPlayerHand>();
+        tez::Bool refused = false;
+        hand.acquire(*this, refused);
     }
     catch (...)
     {
@@ -143,10 +139,10 @@ void cCourier::goOut()
 void cCourier::onRemovedFromScene()
 {
     cGamePersonal::onRemovedFromScene();
-    const cCourierManager* manager = visit().get<cCourierManager>();
-    const tez::Bool delivering = manager && manager->getDeliveryTime() != cCourierManager::kNoDelivery;
+    const cCourierManager& manager = visit().get<cCourierManager>();
+    const tez::Bool delivering = manager.getDeliveryTime() != cCourierManager::kNoDelivery;
     mStateMachine.switchState(nullptr);
-    if (manager && manager->isOrderTaken())
+    if (manager.isOrderTaken())
         finishOrder(delivering);
     if (mDisplays)
     {
@@ -161,15 +157,15 @@ void cCourier::serialize(iArch& _arch)
     try
     {
         cGamePersonal::serialize(_arch);
-        cCourierManager* manager = visit().get<cCourierManager>();
-        float delivery = manager ? manager->getDeliveryTime() : cCourierManager::kNoDelivery;
+        cCourierManager& manager = visit().get<cCourierManager>();
+        float delivery = manager.getDeliveryTime();
         float price = mCurrentOrder ? float(uint32_t(mCurrentOrder->mPrice)) : 0.0f;
         _arch << delivery << price;
-        if (!_arch.isReading() || _arch.hasFailed() || !manager || delivery == cCourierManager::kNoDelivery)
+        if (!_arch.isReading() || _arch.hasFailed() || delivery == cCourierManager::kNoDelivery)
             return;
         // Only a courier at work delivers (a damaged save may say otherwise).
-        const iCafe* cafe = visit().get<iCafe>();
-        if (!cafe || !getConfig() || !cafe->hasPersonal(getConfig()->mId))
+        const iCafe& cafe = visit().get<iCafe>();
+        if (!getConfig() || !cafe.hasPersonal(getConfig()->mId))
             return;
         mLoadedOrder = std::make_unique<sPhoneOrder>();
         // A damaged save may hold anything: a price that is no whole number
@@ -184,8 +180,8 @@ void cCourier::serialize(iArch& _arch)
             getMoveSpline().setCurrentCell(getCellPos());
         }
         setVisible(false, true);
-        manager->setDeliveryTime(delivery);
-        manager->setOrderTaken(true);
+        manager.setDeliveryTime(delivery);
+        manager.setOrderTaken(true);
         mStateMachine.switchState(std::make_unique<cPersonageStateProcessDeliverOrder<cCourier>>(this));
     }
     catch (...)
@@ -196,7 +192,7 @@ void cCourier::serialize(iArch& _arch)
 
 cPersonalTaskManager* cCourier::getStaffTasks() const
 {
-    return visit().get<cPersonalTaskManager>();
+    return visit().askAfter<cPersonalTaskManager>();
 }
 
 cTipBase* cCourier::getWishTip() const
@@ -249,14 +245,12 @@ void cCourier::finishOrder(tez::Bool _delivered)
 {
     mCurrentOrder = nullptr;
     mLoadedOrder.reset();
-    cCourierManager* manager = visit().get<cCourierManager>();
-    if (!manager)
-        return;
-    manager->setOrderTaken(false);
-    manager->setAcceptedOrder(nullptr);
+    cCourierManager& manager = visit().get<cCourierManager>();
+    manager.setOrderTaken(false);
+    manager.setAcceptedOrder(nullptr);
     if (_delivered)
-        manager->setDeliveryTime(cCourierManager::kNoDelivery);
-    manager->setNextOrderDelay(manager->getOrderTime());
+        manager.setDeliveryTime(cCourierManager::kNoDelivery);
+    manager.setNextOrderDelay(manager.getOrderTime());
 }
 
 const sPoleCell* cCourier::getHomeCell() const
@@ -271,15 +265,15 @@ void cCourier::payOrder()
     {
         const tez::Int price = mCurrentOrder ? tez::Int(mCurrentOrder->mPrice) : 0;
         tez::log::info(personageStates::who(*this) + " brings " + std::to_string(price) + " for the delivery");
-        const iCafe* cafe = visit().get<iCafe>();
-        if (iCafeHud* hud = cafe ? cafe->getHud() : nullptr)
+        const iCafe& cafe = visit().get<iCafe>();
+        if (iCafeHud* hud = cafe.getHud())
         {
             if (hasScreenPos())
                 hud->showPayment(*this, kPaymentOffset, price, 0);
             hud->addMoney(price);
         }
-        iAwardCounter::increment(visit().get<iAwardCounter>(), iAwardCounter::AWARD_COURIER_DEPARTURES);
-        iQuestEvents::report(visit().get<iQuestEvents>(), "deliver_xxx", nullptr, 0);
+        visit().get<iAwardCounter>().incCounter(iAwardCounter::AWARD_COURIER_DEPARTURES);
+        visit().get<iQuestEvents>().incrementTask("deliver_xxx", nullptr, 0);
     }
     catch (...)
     {

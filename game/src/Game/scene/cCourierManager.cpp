@@ -18,13 +18,12 @@ namespace
         return _member && _member->getKind() == sPersonalConfig::KIND_COURIER;
     }
 
-    // The couriers at work in _cafe, in its order; none without a café.
-    std::vector<cGamePersonal*> couriersAtWork(const iCafe* _cafe)
+    // The couriers at work in _cafe, in its order.
+    std::vector<cGamePersonal*> couriersAtWork(const iCafe& _cafe)
     {
         std::vector<cGamePersonal*> found;
-        if (_cafe)
-            std::copy_if(_cafe->getPersonalOnScene().begin(), _cafe->getPersonalOnScene().end(),
-                         std::back_inserter(found), isCourier);
+        std::copy_if(_cafe.getPersonalOnScene().begin(), _cafe.getPersonalOnScene().end(),
+                     std::back_inserter(found), isCourier);
         return found;
     }
 }
@@ -58,12 +57,12 @@ void cCourierManager::setWaitTime(const tez::Float& _seconds)
 sCourierOrder cCourierManager::getCurrentOrder() const
 {
     sCourierOrder order;
-    const iCafe* cafe = mVisit.get<iCafe>();
+    const iCafe& cafe = mVisit.get<iCafe>();
     const iCourierOrders* phone =
-        cafe ? dynamic_cast<const iCourierOrders*>(cafe->findDeviceByConfigName(courierOrders::kPhoneConfigName)) : nullptr;
+        dynamic_cast<const iCourierOrders*>(cafe.findDeviceByConfigName(courierOrders::kPhoneConfigName));
     if (!phone)
         return order;
-    if (const sCourierOrder* entry = courierOrders::findEntry(*cafe, phone->getOrdersByLevel()))
+    if (const sCourierOrder* entry = courierOrders::findEntry(cafe, phone->getOrdersByLevel()))
         order = *entry;
     return order;
 }

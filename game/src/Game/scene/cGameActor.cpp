@@ -115,8 +115,8 @@ cGameActor::~cGameActor()
 {
     mIsTaskActive = false;
     hideTutorialArrow();
-    if (iTutorialGate* tutorial = visit().get<iTutorialGate>())
-        tutorial->forgetTarget(this);
+    iTutorialGate& tutorial = visit().get<iTutorialGate>();
+    tutorial.forgetTarget(this);
     if (mMaterial)
         Ogre::MaterialManager::getSingleton().remove(mMaterial);
     mMaterial.reset();
@@ -240,7 +240,7 @@ cVector2 cGameActor::worldToUI(const Vector3& _position) const
         OgreAssert(cameraActor && cameraActor->getCamera(), "camera != 0");
         const Ogre::Camera& camera = *cameraActor->getCamera();
         const Vector3 projected = camera.getProjectionMatrix() * camera.getViewMatrix() * _position;
-        const cVector2 viewport = visit().get<iSceneHost>()->getViewportSize();
+        const cVector2 viewport = visit().get<iSceneHost>().getViewportSize();
         const cVector2 screen((projected.x + 1) * 0.5f * viewport.x, (1 - projected.y) * 0.5f * viewport.y);
         return cInputManagerUI::screenToUI(screen);
     }
@@ -253,7 +253,7 @@ cVector2 cGameActor::worldToUI(const Vector3& _position) const
 Bool cGameActor::sightLine(const cVector2& _point, Ogre::Ray& _line) const
 {
     const cCameraActor* cameraActor = findCamera();
-    const cVector2 viewport = visit().get<iSceneHost>()->getViewportSize();
+    const cVector2 viewport = visit().get<iSceneHost>().getViewportSize();
     if (!cameraActor || !(viewport.x > 0 && viewport.y > 0))
         return false;
     const cVector2 screen = cInputManagerUI::uiToScreen(_point);
@@ -266,7 +266,7 @@ Float cGameActor::maskScale() const
     const cCameraActor* cameraActor = findCamera();
     if (!cameraActor)
         return 1;
-    const Float sizeScale = layoutScale(*visit().get<iSceneHost>());
+    const Float sizeScale = layoutScale(visit().get<iSceneHost>());
     const Ogre::Camera& camera = *cameraActor->getCamera();
     const Vector3 eye = camera.getDerivedPosition();
     const Vector3 direction = camera.getDerivedDirection();
@@ -321,7 +321,7 @@ cVector2 cGameActor::pickingNearest(const sClickMask& _mask)
 
 sClickMaskViewPlace cGameActor::maskViewPlace() const
 {
-    const iSceneHost& host = *visit().get<iSceneHost>();
+    const iSceneHost& host = visit().get<iSceneHost>();
     const cVector2 viewSize = host.getViewportSize();
     const cVector2 middle = cInputManagerUI::screenToUI(cVector2(viewSize.x * 0.5f, viewSize.y * 0.5f));
     const cVector2 screen = getScreenPos();
@@ -350,7 +350,7 @@ void cGameActor::loadMask(iXml& _xml, sClickMask& _mask) const
     if (name.empty())
         _mask.mMask.reset();
     else if (!_mask.mMask || _mask.mMask->getName() != name)
-        _mask.mMask = visit().get<iResourceManager>()->getMask(name);
+        _mask.mMask = visit().get<iResourceManager>().getMask(name);
 }
 
 cGameActor* cGameActor::fromInstance(tStorage* _instance)
@@ -374,7 +374,9 @@ void cGameActor::setCell(const sPoleCell* _cell)
 
 void cGameActor::setCellPos(Int _column, Int _row)
 {
-    const cGamePole* pole = visit().get<cGamePole>();
+    // An actor may stand off the floor (none is seated: an actor made alone,
+    // or the floor gone before it).
+    const cGamePole* pole = visit().askAfter<cGamePole>();
     setCell(pole ? pole->getCell(_column, _row) : nullptr);
 }
 
@@ -396,8 +398,8 @@ Bool cGameActor::tickTaskTimer()
 {
     if (mLoopCount == 0)
         return false;
-    iTime* clock = visit().get<iTime>();
-    mTaskTimer += clock ? clock->getFrameTime() : 0.0f;
+    iTime& clock = visit().get<iTime>();
+    mTaskTimer += clock.getFrameTime();
     return mTaskTime <= mTaskTimer;
 }
 
@@ -532,7 +534,7 @@ void cGameActor::serialize(iArch& _arch)
         Ogre::Quaternion orientation = getOrientation();
         String animation = getAnimationName();
 
-        const cGamePole* pole = visit().get<cGamePole>();
+        const cGamePole* pole = visit().askAfter<cGamePole>();
         serializeCell(_arch, cell, pole);
         serializeCell(_arch, target, pole);
         _arch << taskName << active << taskTime << taskTimer << loopCount;
@@ -570,7 +572,7 @@ void cGameActor::saveToProfile(const String& _prefix)
 {
     try
     {
-        cProfile* profile = visit().get<cProfile>();
+        cProfile* profile = visit().askAfter<cProfile>();
         if (!profile)
             return;
         saveCell(*profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY", mCell);
@@ -600,10 +602,10 @@ void cGameActor::loadFromProfile(const String& _prefix)
 {
     try
     {
-        cProfile* profile = visit().get<cProfile>();
+        cProfile* profile = visit().askAfter<cProfile>();
         if (!profile)
             return;
-        const cGamePole* pole = visit().get<cGamePole>();
+        const cGamePole* pole = visit().askAfter<cGamePole>();
         mCell = loadCell(pole, *profile, _prefix + ".cellPosId", _prefix + ".cellPosX", _prefix + ".cellPosY");
         mTargetCell = loadCell(pole, *profile, _prefix + ".toPosId", _prefix + ".toPosX", _prefix + ".toPosY");
         restoreTask(profile->getString(_prefix + ".actorTask"));
@@ -631,13 +633,13 @@ void cGameActor::loadFromProfile(const String& _prefix)
 void cGameActor::restoreTask(const String& _name)
 {
     sActorTask registered;
-    if (const iActorTasks* tasks = visit().get<iActorTasks>())
-        if (tasks->findTask(_name, registered))
-        {
-            mTask.mStart = registered.mStart;
-            mTask.mProcess = registered.mProcess;
-            mTask.mEnd = registered.mEnd;
-        }
+    const iActorTasks& tasks = visit().get<iActorTasks>();
+    if (tasks.findTask(_name, registered))
+    {
+        mTask.mStart = registered.mStart;
+        mTask.mProcess = registered.mProcess;
+        mTask.mEnd = registered.mEnd;
+    }
     mTask.mName = _name;
     mTask.mOwner = this;
 }

@@ -138,9 +138,9 @@ void cGameDevice::setConfig(const sDeviceConfig* _config)
         mConfig = _config;
         mDisplays.reset();
         // The displays are views: without the café's views (a café run without its screens) there are none.
-        iCafeViews* views = visit().get<iCafeViews>();
-        if (_config && _config->mLoadSpeed != 0.0f && views)
-            mDisplays = views->makeDeviceDisplays(*this, _config->mLoadSpeed);
+        iCafeViews& views = visit().get<iCafeViews>();
+        if (_config && _config->mLoadSpeed != 0.0f)
+            mDisplays = views.makeDeviceDisplays(*this, _config->mLoadSpeed);
     }
     catch (...)
     {
@@ -194,7 +194,7 @@ void cGameDevice::loadXML(tez::iXml* _xml)
         }
 
         tez::iXml* tip = nullptr;
-        if (_xml->getChild("Tip", tip) && visit().get<iCafeViews>())
+        if (_xml->getChild("Tip", tip))
         {
             mTip.reset(new cDeviceTip(*this));
             mTip->loadXML(tip);
@@ -383,7 +383,7 @@ void cGameDevice::startCooking(tez::UInt _portions)
         mCookOneTime = mConfig->mWorkSpeed / tez::Float(_portions);
         mCookOneTimer = mCookOneTime;
         mWorkAnimation->setPosition(0.0f);
-        playSound(visit().get<tez::iSoundManager>(), mStartWorkingSound);
+        playSound(visit().askAfter<tez::iSoundManager>(), mStartWorkingSound);
     }
     catch (...)
     {
@@ -401,7 +401,7 @@ void cGameDevice::finishCooking()
         mCookCount = 0;
         if (mWorkAnimation)
             mWorkAnimation->setPosition(0.0f);
-        playSound(visit().get<tez::iSoundManager>(), mReadySound);
+        playSound(visit().askAfter<tez::iSoundManager>(), mReadySound);
     }
     catch (...)
     {
@@ -411,7 +411,7 @@ void cGameDevice::finishCooking()
 
 const sRecipeConfig* cGameDevice::cookedRecipe() const
 {
-    const cGameDb* db = visit().get<cGameDb>();
+    const cGameDb* db = visit().askAfter<cGameDb>();
     const sProductConfig* product = mConfig ? mConfig->mOutputs[0] : nullptr;
     if (!db || !product)
         return nullptr;
@@ -433,7 +433,7 @@ void cGameDevice::processCooking(tez::Float _seconds)
         --mCookCount;
         setReadyCount(0, mReadyCount[0] + 1, false);
         if (const sRecipeConfig* recipe = cookedRecipe())
-            iQuestEvents::report(visit().get<iQuestEvents>(), "make_drink_xxx", recipe, 0);
+            visit().get<iQuestEvents>().incrementTask("make_drink_xxx", recipe, 0);
     }
     if (mCookTime <= 0.0f)
     {
@@ -460,8 +460,8 @@ void cGameDevice::startLoading(tez::UInt _portions, tez::Int _output)
         // The sound goes by the kind of the first output's product, whichever output loads.
         const sProductConfig* product = mConfig->mOutputs[0];
         const tez::UInt kind = product ? product->mReceptType : 0;
-        const cGameDb* db = visit().get<cGameDb>();
-        tez::iSoundManager* sound = visit().get<tez::iSoundManager>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
+        tez::iSoundManager* sound = visit().askAfter<tez::iSoundManager>();
         if (kind == 1 || kind == 2)
             playSound(sound, db ? db->getSoundPath(kind == 1 ? "load_cake" : "load_icecream") : tez::String());
         else
@@ -533,7 +533,7 @@ void cGameDevice::processLoading(tez::Float _seconds)
 
 sTut cGameDevice::tutorialTip(const char* _id) const
 {
-    return sTut(visit().get<cTutorial>(), _id);
+    return sTut(visit().askAfter<cTutorial>(), _id);
 }
 
 void cGameDevice::offerTutorialPrompts()
@@ -554,7 +554,7 @@ void cGameDevice::process(tez::Float _seconds)
 {
     try
     {
-        const cTutorial* tutorial = visit().get<cTutorial>();
+        const cTutorial* tutorial = visit().askAfter<cTutorial>();
         // A pausing tip holds the animations and the editing; cooking and
         // loading go on.
         if (tutorial && tutorial->isPaused())
@@ -654,7 +654,7 @@ void cGameDevice::saveToProfile(const tez::String& _prefix)
 {
     try
     {
-        tez::cProfile* profile = visit().get<tez::cProfile>();
+        tez::cProfile* profile = visit().askAfter<tez::cProfile>();
         if (!profile)
             return;
         profile->setString(_prefix + ".config", getConfigId());
@@ -683,7 +683,7 @@ void cGameDevice::loadFromProfile(const tez::String& _prefix)
 {
     try
     {
-        tez::cProfile* profile = visit().get<tez::cProfile>();
+        tez::cProfile* profile = visit().askAfter<tez::cProfile>();
         if (!profile)
             return;
         sSavedState state;

@@ -60,8 +60,8 @@ namespace
 
 tez::cVector2 cGameDevice::mousePosition() const
 {
-    const tez::iSceneHost* host = visit().get<tez::iSceneHost>();
-    return host ? host->getMousePosition() : tez::cVector2(0, 0);
+    const tez::iSceneHost& host = visit().get<tez::iSceneHost>();
+    return host.getMousePosition();
 }
 
 tez::cRect cGameDevice::getBodyOnScreen() const
@@ -123,7 +123,7 @@ void cGameDevice::setMoving(Bool _moving)
             }
             mIsDragging = false;
             mIsPressed = false;
-            if (const cGrid* grid = visit().get<cGrid>())
+            if (const cGrid* grid = visit().askAfter<cGrid>())
                 grid->collectPlaces(mPlaces);
             return;
         }
@@ -131,7 +131,7 @@ void cGameDevice::setMoving(Bool _moving)
             windows->letGo(iCafeWindows::eWindow::PutDevice);
         if (cafeRegime() != cCafeRegime::REGIME_MOVING)
             setHoverable(mSavedHoverable);
-        if (cGlobalShadow* shadow = visit().get<cGlobalShadow>())
+        if (cGlobalShadow* shadow = visit().askAfter<cGlobalShadow>())
             shadow->hide();
     }
     catch (...)
@@ -180,15 +180,15 @@ void cGameDevice::processDrag()
 
 tez::Vector3 cGameDevice::floorPointUnder(const tez::cVector2& _mouse) const
 {
-    const cGrid* grid = visit().get<cGrid>();
+    const cGrid* grid = visit().askAfter<cGrid>();
     Int cell = -1;
     return grid ? grid->screenToFloor(_mouse, cell) : tez::Vector3::ZERO;
 }
 
 const sPoleCell* cGameDevice::floorCellOf(Int _index) const
 {
-    const cGrid* grid = visit().get<cGrid>();
-    const cGamePole* pole = visit().get<cGamePole>();
+    const cGrid* grid = visit().askAfter<cGrid>();
+    const cGamePole* pole = visit().askAfter<cGamePole>();
     if (!grid || !pole || _index < 0)
         return nullptr;
     return pole->getCell(_index % grid->getCellCountX(), _index / grid->getCellCountX());
@@ -196,7 +196,7 @@ const sPoleCell* cGameDevice::floorCellOf(Int _index) const
 
 const sPoleCell* cGameDevice::floorCellUnder(const tez::cVector2& _at) const
 {
-    const cGrid* grid = visit().get<cGrid>();
+    const cGrid* grid = visit().askAfter<cGrid>();
     Int cell = -1;
     if (grid)
         grid->screenToFloor(tez::cInputManagerUI::uiToScreen(_at), cell);
@@ -206,11 +206,11 @@ const sPoleCell* cGameDevice::floorCellUnder(const tez::cVector2& _at) const
 Bool cGameDevice::dragTo(const tez::cVector2& _mouse)
 {
     if (cafeRegime() == cCafeRegime::REGIME_MOVING)
-        iQuestEvents::report(visit().get<iQuestEvents>(), "move_device", nullptr, 0);
+        visit().get<iQuestEvents>().incrementTask("move_device", nullptr, 0);
     const tez::Vector3 point = floorPointUnder(_mouse);
     if (!mPlaces.empty())
     {
-        const cGamePole* pole = visit().get<cGamePole>();
+        const cGamePole* pole = visit().askAfter<cGamePole>();
         const Float stick = pole ? pole->getMaxStickDistance() : 0.0f;
         Float best = stick * stick;
         const sGridPlace* chosen = nullptr;
@@ -246,7 +246,7 @@ void cGameDevice::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonI
         cGameDecor::mouseReleased(_event, _button, _info);
         if (mIsMoving && mIsDragging)
         {
-            const cGamePole* pole = visit().get<cGamePole>();
+            const cGamePole* pole = visit().askAfter<cGamePole>();
             const sPoleCell* cell = pole ? pole->getCellByPos(getOffsetFromStart()) : nullptr;
             if (!cell)
                 cell = mPressCell;
@@ -295,18 +295,18 @@ void cGameDevice::setUpgrading(Bool _preview, const tez::String& _configId)
         }
         openPanel(windows, iCafeWindows::eWindow::UpgradeDevice, *this);
         setVisible(false, true);
-        iCafe* cafe = visit().get<iCafe>();
+        iCafe& cafe = visit().get<iCafe>();
         const sPoleCell* cell = getCellPos();
-        if (cafe && cell)
+        if (cell)
         {
             const sCellPoint place = cell->getPoint();
-            cGameDevice* preview = cafe->createBaseDevice(_configId, place, false, -1);
+            cGameDevice* preview = cafe.createBaseDevice(_configId, place, false, -1);
             if (!preview)
                 tez::log::warning("The upgrade of device '" + getConfigId() + "' to '" + _configId +
                                   "' has no preview: the game database has no such device");
             else
             {
-                cafe->addDevice(place, preview);
+                cafe.addDevice(place, preview);
                 if (preview->isReadyOnStart())
                     for (Int output = 0; output < Int(kOutputCount); ++output)
                         preview->fastReload(output);

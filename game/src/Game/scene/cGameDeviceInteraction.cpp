@@ -33,9 +33,9 @@ namespace
 {
     // The waiter's serving-table list _list (null: none) is shown under the
     // pointer.
-    bool isTableListUnderPointer(const iServingTableList* _list)
+    bool isTableListUnderPointer(const iServingTableList& _list)
     {
-        return _list && _list->isShown() && _list->isUnderCursor();
+        return _list.isShown() && _list.isUnderCursor();
     }
 
     // The tutorial's current tip is _id's.
@@ -108,20 +108,20 @@ namespace
 
 iCafeHud* cGameDevice::cafeHud() const
 {
-    const iCafe* cafe = visit().get<iCafe>();
-    return cafe ? cafe->getHud() : nullptr;
+    const iCafe& cafe = visit().get<iCafe>();
+    return cafe.getHud();
 }
 
 iCafeWindows* cGameDevice::cafeWindows() const
 {
-    const iCafe* cafe = visit().get<iCafe>();
-    return cafe ? &cafe->windows() : nullptr;
+    const iCafe& cafe = visit().get<iCafe>();
+    return &cafe.windows();
 }
 
 Int cGameDevice::cafeRegime() const
 {
-    const iCafe* cafe = visit().get<iCafe>();
-    return cafe ? cafe->getRegime().get() : Int(cCafeRegime::REGIME_INITIAL);
+    const iCafe& cafe = visit().get<iCafe>();
+    return cafe.getRegime().get();
 }
 
 void cGameDevice::hovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info)
@@ -138,7 +138,7 @@ void cGameDevice::hovered(const OIS::MouseEvent& _event, tez::sPickInfo& _info)
 
 Bool cGameDevice::isTipBlocked() const
 {
-    const cTutorial* tutorial = visit().get<cTutorial>();
+    const cTutorial* tutorial = visit().askAfter<cTutorial>();
     if (tutorial && tutorial->getCurrentTip())
         return true;
     const iCafeHud* hud = cafeHud();
@@ -272,12 +272,12 @@ void cGameDevice::disabled()
 
 Bool cGameDevice::passesTutorialPause() const
 {
-    return passes(visit().get<cTutorial>(), kPauseClicks, getConfigId());
+    return passes(visit().askAfter<cTutorial>(), kPauseClicks, getConfigId());
 }
 
 Bool cGameDevice::passesServingGate() const
 {
-    cTutorial* tutorial = visit().get<cTutorial>();
+    cTutorial* tutorial = visit().askAfter<cTutorial>();
     return sTut(tutorial, "give_task").isDone() || passes(tutorial, kServingGateClicks, getConfigId());
 }
 
@@ -291,7 +291,7 @@ void cGameDevice::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID
         if ((hud && hud->isMouseOn()) || regime == cCafeRegime::REGIME_CLOSED ||
             isTableListUnderPointer(visit().get<iServingTableList>()))
             return;
-        const cTutorial* tutorial = visit().get<cTutorial>();
+        const cTutorial* tutorial = visit().askAfter<cTutorial>();
         if (tutorial && tutorial->isPaused() && !passesTutorialPause())
             return;
         if (regime == cCafeRegime::REGIME_MOVING && hud && hud->getMovingActor() != this)
@@ -368,7 +368,7 @@ void cGameDevice::serveClick(Int _output)
                        " at the player's click, at " + describeCell());
         startCooking(mConfig->mOutputCount);
         if (isTeachingMachine(getConfigId()))
-            finishTaughtStep(visit().get<cTutorial>(), "click_cofem");
+            finishTaughtStep(visit().askAfter<cTutorial>(), "click_cofem");
     }
     else if (usesLoading())
         loadAtPlayersClick(_output);
@@ -395,38 +395,38 @@ Int cGameDevice::takeableOutput() const
 
 void cGameDevice::takeIntoHand(Int _output)
 {
-    cGameHand* hand = visit().get<cGameHand>();
+    cGameHand& hand = visit().get<cGameHand>();
     const sProductConfig* product = outputProduct(_output);
-    if (!hand || !product || !hand->canAddProduct(*product))
+    if (!product || !hand.canAddProduct(*product))
         return;
-    hand->addProduct(*product, handStartPoint());
+    hand.addProduct(*product, handStartPoint());
     setReadyCount(_output, getReadyCount(_output) - 1, false);
     tez::log::info("Device '" + getConfigId() + "' gives '" + product->mId + "' into the player's hand, " +
                    std::to_string(getReadyCount(_output)) + " left");
     if (isTeachingMachine(getConfigId()))
-        finishTaughtStep(visit().get<cTutorial>(), "take_cup");
+        finishTaughtStep(visit().askAfter<cTutorial>(), "take_cup");
     if (getConfigId() == "icecream_case1")
-        finishTaughtStep(visit().get<cTutorial>(), "give_cruassan");
+        finishTaughtStep(visit().askAfter<cTutorial>(), "give_cruassan");
 }
 
 void cGameDevice::supplyIntoHand(Int _output)
 {
-    cGameHand* hand = visit().get<cGameHand>();
+    cGameHand& hand = visit().get<cGameHand>();
     const sProductConfig* product = outputProduct(_output);
-    if (!hand || !product)
+    if (!product)
         return;
-    if (hand->getSelectedFinger() == cGameHand::kNoFinger)
+    if (hand.getSelectedFinger() == cGameHand::kNoFinger)
     {
-        if (hand->addComponent(*product, handStartPoint()))
+        if (hand.addComponent(*product, handStartPoint()))
             showComponentBonus();
     }
-    else if (hand->canAddProduct(*product))
-        hand->addProduct(*product, handStartPoint());
+    else if (hand.canAddProduct(*product))
+        hand.addProduct(*product, handStartPoint());
 }
 
 void cGameDevice::onGarbageClicked()
 {
-    finishTaughtStep(visit().get<cTutorial>(), "click_garbage");
+    finishTaughtStep(visit().askAfter<cTutorial>(), "click_garbage");
 }
 
 void cGameDevice::showComponentBonus()

@@ -44,15 +44,15 @@ namespace
     }
 
     // The café _cafe (null: none) is in the regime in which devices are moved.
-    bool cafeIsMovingDevices(const iCafe* _cafe)
+    bool cafeIsMovingDevices(const iCafe& _cafe)
     {
-        return _cafe && _cafe->getRegime().get() == cCafeRegime::REGIME_MOVING;
+        return _cafe.getRegime().get() == cCafeRegime::REGIME_MOVING;
     }
 
     // The café _cafe (null: none) is not open: devices may be moved or placed.
-    bool cafeIsArranging(const iCafe* _cafe)
+    bool cafeIsArranging(const iCafe& _cafe)
     {
-        return _cafe && _cafe->getRegime().get() != cCafeRegime::REGIME_OPEN;
+        return _cafe.getRegime().get() != cCafeRegime::REGIME_OPEN;
     }
 
     // Float text with six significant digits, as the log shows wait-point cells.
@@ -98,13 +98,13 @@ Bool cGameDevice::mount(Bool _activate, Bool _notify)
         resetFreePoints();
         // Without the floor (gone before its last devices) there is nothing
         // to block or take.
-        const sPoleCell* base = visit().get<cGamePole>() ? getCellPos() : nullptr;
+        const sPoleCell* base = visit().askAfter<cGamePole>() ? getCellPos() : nullptr;
         if (!base)
             return false;
         mountCells(*base, true);
         takeHostPoint(base, hostRoleOf(mConfig));
-        iCafe* cafe = visit().get<iCafe>();
-        return cafe && cafe->checkRecipes(_notify);
+        iCafe& cafe = visit().get<iCafe>();
+        return cafe.checkRecipes(_notify);
     }
     catch (...)
     {
@@ -122,7 +122,7 @@ void cGameDevice::unmount()
     // stood on (when it was saved): its own cell has followed the mouse.
     // Without the floor (gone before its last devices) its cells, and the
     // points it owns, are gone: nothing is left to open or free.
-    const sPoleCell* base = !visit().get<cGamePole>()                               ? nullptr
+    const sPoleCell* base = !visit().askAfter<cGamePole>()                               ? nullptr
                             : cafeIsMovingDevices(visit().get<iCafe>()) && mSavedCell ? mSavedCell
                                                                                       : getCellPos();
     if (base)
@@ -144,12 +144,10 @@ void cGameDevice::resetFreePoints()
 
 void cGameDevice::declineSeatedVisitors() const
 {
-    const iCafe* cafe = visit().get<iCafe>();
-    if (!cafe)
-        return;
+    const iCafe& cafe = visit().get<iCafe>();
     // A visitor declines with its group: the members seated here too are
     // already up when their turn comes.
-    const std::vector<cGameVisitor*> visitors = cafe->getVisitors();
+    const std::vector<cGameVisitor*> visitors = cafe.getVisitors();
     for (cGameVisitor* visitor : visitors)
     {
         const sActionPoint* seat = visitor->getActionPoint();
@@ -160,8 +158,8 @@ void cGameDevice::declineSeatedVisitors() const
 
 void cGameDevice::mountCells(const sPoleCell& _base, Bool _activate)
 {
-    cGamePole* pole = visit().get<cGamePole>();
-    iDevicePoints* points = visit().get<iDevicePoints>();
+    cGamePole* pole = visit().askAfter<cGamePole>();
+    iDevicePoints& points = visit().get<iDevicePoints>();
     const sGeometry& footprint = getFootprint();
     for (size_t number = 0; number < footprint.cells.size(); ++number)
     {
@@ -169,12 +167,12 @@ void cGameDevice::mountCells(const sPoleCell& _base, Bool _activate)
         const sCellPoint key{_base.mColumn + part.x - footprint.OrgX, _base.mRow + part.y - footprint.OrgY};
         const bool service = isSingleRole(part.role, sActionPoint::ROLES_SERVICE);
         const bool mountPoint = isSingleRole(part.role, sActionPoint::ROLES_MOUNT);
-        if (points && (service || mountPoint))
+        if ((service || mountPoint))
         {
             if (_activate)
-                addPoint(*points, key, part, tez::Int(number));
+                addPoint(points, key, part, tez::Int(number));
             else
-                points->removeActionPoint(key);
+                points.removeActionPoint(key);
         }
         if (pole && part.path == 1)
         {
@@ -237,7 +235,7 @@ void cGameDevice::createGarbage(UInt _index, const tez::Vector3& _offset)
     }
     catch (...)
     {
-        visit().get<tez::cActorManager>()->destroyActor(pile);
+        visit().get<tez::cActorManager>().destroyActor(pile);
         throw;
     }
     // A click on the pile must reach the pile, not the device under it.
@@ -254,30 +252,30 @@ void cGameDevice::createGarbage(UInt _index, const tez::Vector3& _offset)
 
 tez::cScene* cGameDevice::cafeScene() const
 {
-    const iCafe* cafe = visit().get<iCafe>();
-    tez::cScene* scene = cafe ? cafe->getScene() : nullptr;
+    const iCafe& cafe = visit().get<iCafe>();
+    tez::cScene* scene = cafe.getScene();
     return scene ? scene : getScene();
 }
 
 void cGameDevice::destroyGarbage()
 {
-    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    tez::cActorManager& actors = visit().get<tez::cActorManager>();
     for (const auto& entry : mGarbage)
     {
         cGarbage* pile = entry.second;
         // The café's scene may have sent its piles away before the device.
-        if (actors && cGameActor::isLive(pile) && !pile->isPendingDestroy())
-            actors->destroyActor(pile);
+        if (cGameActor::isLive(pile) && !pile->isPendingDestroy())
+            actors.destroyActor(pile);
     }
     mGarbage.clear();
 }
 
 void cGameDevice::takeHostPoint(const sPoleCell* _cell, UInt _role)
 {
-    iDevicePoints* points = visit().get<iDevicePoints>();
-    if (!points || !_cell || _role == 0)
+    iDevicePoints& points = visit().get<iDevicePoints>();
+    if (!_cell || _role == 0)
         return;
-    sActionPoint* point = points->findMountPoint(_cell->getPoint(), _role, false);
+    sActionPoint* point = points.findMountPoint(_cell->getPoint(), _role, false);
     if (!point || !point->device || point->device == this)
         return;
     point->occupied = sActionPoint::TAKEN;
@@ -291,18 +289,18 @@ void cGameDevice::freeHostPoint(const sPoleCell* _cell, UInt _role)
 {
     sActionPoint* point = mHostPoint;
     mHostPoint = nullptr;
-    iDevicePoints* points = visit().get<iDevicePoints>();
+    iDevicePoints& points = visit().get<iDevicePoints>();
     // A decoration that took no point gives none back.
-    if (!point || !points || !_cell || _role == 0)
+    if (!point || !_cell || _role == 0)
         return;
     const sCellPoint key = _cell->getPoint();
     // The point taken may have gone with its host, or the café been read
     // back from its save, which lists its points anew: then the one taken on
     // the cell stands for it, if any.
-    const bool stillHeld = points->holdsPoint(point) && point->matches(key) && (point->role & _role) != 0 &&
+    const bool stillHeld = points.holdsPoint(point) && point->matches(key) && (point->role & _role) != 0 &&
                            point->occupied != sActionPoint::FREE;
     if (!stillHeld)
-        point = points->findMountPoint(key, _role, true);
+        point = points.findMountPoint(key, _role, true);
     if (!point || !point->device || point->device == this)
         return;
     point->occupied = sActionPoint::FREE;
@@ -379,7 +377,7 @@ const sPoleCell* cGameDevice::getWaitingPointByIndex()
     const Float y = Float(cell->mRow) - point.offset.y;
     const Int column = Int(std::trunc(x));
     const Int row = Int(std::trunc(y));
-    const cGamePole* pole = visit().get<cGamePole>();
+    const cGamePole* pole = visit().askAfter<cGamePole>();
     const sPoleCell* waiting = pole ? pole->getCell(column, row) : nullptr;
     if (!waiting)
     {
@@ -457,15 +455,13 @@ void cGameDevice::removeVisitorsFromDevice()
 {
     try
     {
-        iCafe* cafe = visit().get<iCafe>();
-        const iDevicePoints* points = visit().get<iDevicePoints>();
-        if (!cafe || !points)
-            return;
-        for (const sActionPoint& point : points->getActionPoints())
+        iCafe& cafe = visit().get<iCafe>();
+        const iDevicePoints& points = visit().get<iDevicePoints>();
+        for (const sActionPoint& point : points.getActionPoints())
         {
             if (point.device != this || point.occupied == sActionPoint::FREE)
                 continue;
-            const std::vector<cGameVisitor*>& visitors = cafe->getVisitors();
+            const std::vector<cGameVisitor*>& visitors = cafe.getVisitors();
             const auto seated = std::find_if(visitors.begin(), visitors.end(), [&point](const cGameVisitor* _visitor) {
                 return _visitor->getActionPoint() == &point;
             });
@@ -473,9 +469,9 @@ void cGameDevice::removeVisitorsFromDevice()
             {
                 cGameVisitor* visitor = *seated;
                 visitor->decline(true);
-                cafe->removeVisitorActor(visitor);
+                cafe.removeVisitorActor(visitor);
             }
-            for (cGamePersonal* member : cafe->getPersonalOnScene())
+            for (cGamePersonal* member : cafe.getPersonalOnScene())
                 member->cancelJob();
         }
     }

@@ -33,11 +33,11 @@ namespace
     // database, or for an index outside the database's list.
     const sCafeLevelInfo* currentExpansion(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = _visit.get<iCafe>();
-        const cGameDb* db = _visit.get<cGameDb>();
-        if (!cafe || !db || cafe->getExpansion() < 0)
+        const iCafe& cafe = _visit.get<iCafe>();
+        const cGameDb& db = _visit.get<cGameDb>();
+        if (cafe.getExpansion() < 0)
             return nullptr;
-        return db->getCafeLevelInfo(UInt(cafe->getExpansion()));
+        return db.getCafeLevelInfo(UInt(cafe.getExpansion()));
     }
 
     // The column or row _line names, truncated toward zero; -1 (off every
@@ -106,7 +106,7 @@ void cGameDevice::paintLocalMountArea()
 {
     try
     {
-        cGrid* grid = visit().get<cGrid>();
+        cGrid* grid = visit().askAfter<cGrid>();
         const sPoleCell* cell = getCellPos();
         if (mLocalMountArea.empty() || !grid || !cell)
             return;
@@ -159,9 +159,9 @@ void cGameDevice::collectBlockedMountCells()
 {
     try
     {
-        const iCafe* cafe = visit().get<iCafe>();
-        if (cafe && mConfig)
-            for (const cGameDevice* other : cafe->getDevices())
+        const iCafe& cafe = visit().get<iCafe>();
+        if (mConfig)
+            for (const cGameDevice* other : cafe.getDevices())
                 if (other && other != this && other->mConfig && related(*mConfig, *other->mConfig))
                     addBlockedMountCells(*other);
         paintLocalMountArea();
@@ -184,8 +184,8 @@ Bool cGameDevice::findMountPlace()
     {
         if (mLocalMountArea.empty())
             return true;
-        const cGrid* grid = visit().get<cGrid>();
-        const cGamePole* floor = visit().get<cGamePole>();
+        const cGrid* grid = visit().askAfter<cGrid>();
+        const cGamePole* floor = visit().askAfter<cGamePole>();
         if (!grid || !floor)
             return false;
         for (const sCellPoint& place : collectMountArea(currentExpansion(visit())))
@@ -214,7 +214,7 @@ void cGameDevice::paintFootprint()
 {
     try
     {
-        cGrid* grid = visit().get<cGrid>();
+        cGrid* grid = visit().askAfter<cGrid>();
         const sPoleCell* cell = getCellPos();
         if (!grid || !cell)
             return;

@@ -19,11 +19,11 @@ tez::Int cGameDevice::wishedOutput(tez::Bool _ready) const
 tez::Bool cGameDevice::isWishedInCafe(tez::Int _output) const
 {
     const sProductConfig* product = outputProduct(_output);
-    const iCafe* cafe = visit().get<iCafe>();
-    if (!product || !cafe)
+    const iCafe& cafe = visit().get<iCafe>();
+    if (!product)
         return false;
     std::vector<const sRecipeConfig*> wishes;
-    for (const cGameVisitor* visitor : cafe->getVisitors())
+    for (const cGameVisitor* visitor : cafe.getVisitors())
     {
         visitor->getWishList(wishes);
         for (const sRecipeConfig* wish : wishes)

@@ -63,8 +63,8 @@ namespace
     // The café's scene, or _order's own while there is no café.
     tez::cScene* cafeScene(const cGameOrder& _order)
     {
-        const iCafe* cafe = _order.visit().get<iCafe>();
-        tez::cScene* scene = cafe ? cafe->getScene() : nullptr;
+        const iCafe& cafe = _order.visit().get<iCafe>();
+        tez::cScene* scene = cafe.getScene();
         scene = scene ? scene : _order.getScene();
         OgreAssert(scene, "an order needs the café's scene for its companions");
         return scene;
@@ -78,16 +78,16 @@ namespace
     // the serving table.
     void warnOfSpoilingOrder(const cCafeVisit& _visit, Float _secondsLeft)
     {
-        const iCafe* cafe = _visit.get<iCafe>();
-        if (_secondsLeft >= kSpoilWarningSeconds || !cafe)
+        const iCafe& cafe = _visit.get<iCafe>();
+        if (_secondsLeft >= kSpoilWarningSeconds)
             return;
-        const Int regime = cafe->getRegime().get();
+        const Int regime = cafe.getRegime().get();
         if (regime != cCafeRegime::REGIME_OPEN && regime != cCafeRegime::REGIME_DAY_END)
             return;
-        const sTut badDrinks(_visit.get<cTutorial>(), "bad_drinks");
+        const sTut badDrinks(_visit.askAfter<cTutorial>(), "bad_drinks");
         if (!badDrinks.canShow())
             return;
-        for (cGameDevice* device : cafe->getDevices())
+        for (cGameDevice* device : cafe.getDevices())
             if (deviceClassOf(device->getConfigId()) == DC_ORDER_TABLE)
             {
                 badDrinks.showOnActor(device);
@@ -95,12 +95,11 @@ namespace
             }
     }
 
-    // _actors (null: none, nothing is queued) queue _actor for destruction
-    // unless it has gone or is queued.
-    void release(tez::cActorManager* _actors, cGameActor* _actor)
+    // _actors queue _actor for destruction unless it has gone or is queued.
+    void release(tez::cActorManager& _actors, cGameActor* _actor)
     {
-        if (_actors && _actor && cGameActor::isLive(_actor) && !_actor->isPendingDestroy())
-            _actors->destroyActor(_actor);
+        if (_actor && cGameActor::isLive(_actor) && !_actor->isPendingDestroy())
+            _actors.destroyActor(_actor);
     }
 
     // A record's name, or empty for none.
@@ -131,7 +130,7 @@ cGameOrder::cGameOrder(const String& _name, cCafeVisit& _visit) : cGameActor(_na
 cGameOrder::~cGameOrder()
 {
     mDieAnimation.reset();
-    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    tez::cActorManager& actors = visit().get<tez::cActorManager>();
     release(actors, mGarbage);
     release(actors, mSmell);
     if (mPlate && isLive(mPlate))
@@ -227,7 +226,7 @@ void cGameOrder::createProgress()
 
 void cGameOrder::createPlate()
 {
-    const cOrderModels* models = visit().get<cOrderModels>();
+    const cOrderModels* models = visit().askAfter<cOrderModels>();
     OgreAssert(models, "the order models are not loaded");
     if (!mRecipe)
     {
@@ -279,7 +278,7 @@ void cGameOrder::die()
         mDieAnimation->setVisible(true);
     mSmell->setVisible(false, false);
     showGarbage();
-    tez::iSoundManager* sound = visit().get<tez::iSoundManager>();
+    tez::iSoundManager* sound = visit().askAfter<tez::iSoundManager>();
     if (sound && !mDeathSound.empty())
         sound->playSound(mDeathSound);
 }
@@ -329,7 +328,7 @@ void cGameOrder::showSmell()
 
 void cGameOrder::dropPlate()
 {
-    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    tez::cActorManager& actors = visit().get<tez::cActorManager>();
     if (mPlate)
         release(actors, mPlate->getRecipe());
     release(actors, mPlate);
@@ -338,7 +337,7 @@ void cGameOrder::dropPlate()
 
 void cGameOrder::remove()
 {
-    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    tez::cActorManager& actors = visit().get<tez::cActorManager>();
     if (mPlate)
         release(actors, mPlate->getRecipe());
     release(actors, mPlate);
@@ -367,7 +366,7 @@ void cGameOrder::serialize(iArch& _arch)
         return _arch.fail("an order's clock is damaged");
     if (mActive && mDead)
         return _arch.fail("an order is both ageing and dead");
-    const cGameDb* db = visit().get<cGameDb>();
+    const cGameDb* db = visit().askAfter<cGameDb>();
     OgreAssert(db, "an order is read without the game database");
     const auto findRecipe = [db](const String& _id) { return db->findRecipe(_id); };
     const auto findProduct = [db](const String& _id) { return db->findProduct(_id); };
@@ -393,7 +392,7 @@ void cGameOrder::restoreWaiter(cGamePersonal* _waiter)
 
 void cGameOrder::loadModel()
 {
-    const cOrderModels* models = visit().get<cOrderModels>();
+    const cOrderModels* models = visit().askAfter<cOrderModels>();
     OgreAssert(models, "the order models are not loaded");
     String key = cOrderModels::kUncookedKey;
     if (mReady && mRecipe && mRecipe->mMainProduct)

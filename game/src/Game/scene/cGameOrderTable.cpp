@@ -46,12 +46,12 @@ namespace
     // count, two flags, the waiter, two flags, two times and the slot.
     const UInt kOrderRecordBytes = 5 * 4 + 4 + 1 + 1 + 4 + 1 + 1 + 4 + 4 + 4;
 
-    // _actors (null: none, nothing is queued) queue _order for destruction
-    // unless it has gone or is queued already.
-    void destroy(tez::cActorManager* _actors, cGameOrder* _order)
+    // _actors queue _order for destruction unless it has gone or is queued
+    // already.
+    void destroy(tez::cActorManager& _actors, cGameOrder* _order)
     {
-        if (_actors && cGameActor::isLive(_order) && !_order->isPendingDestroy())
-            _actors->destroyActor(_order);
+        if (cGameActor::isLive(_order) && !_order->isPendingDestroy())
+            _actors.destroyActor(_order);
     }
 
     // While devices are moved, placed, sold or stored, the table is handled
@@ -81,9 +81,9 @@ cGameOrderTable::~cGameOrderTable()
 {
     // The list stands beside the table a player last clicked or that was
     // loaded last; it must not point at a table that is gone.
-    if (iServingTableList* list = visit().get<iServingTableList>())
-        list->anchorAt(nullptr);
-    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    iServingTableList& list = visit().get<iServingTableList>();
+    list.anchorAt(nullptr);
+    tez::cActorManager& actors = visit().get<tez::cActorManager>();
     for (cGameOrder* order : mOrders)
         destroy(actors, order);
     mOrders.clear();
@@ -138,8 +138,7 @@ void cGameOrderTable::loadXML(tez::iXml* _xml)
             tez::log::warning("the serving table '" + _xml->getDocumentName() + "' has " +
                               std::to_string(mPlaceOffsets.size()) + " places in its \"OffsetList\" for \"OutputCount\" " +
                               std::to_string(outputs) + ": it holds no more orders than it has places");
-        if (iServingTableList* list = visit().get<iServingTableList>())
-            list->anchorAt(this);
+        visit().get<iServingTableList>().anchorAt(this);
     }
     catch (...)
     {
@@ -167,28 +166,28 @@ void cGameOrderTable::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButt
         cGameActor::mousePressed(_event, _button, _info);
         if (regime == cCafeRegime::REGIME_CLOSED)
             return;
-        cTutorial* tutorial = visit().get<cTutorial>();
+        cTutorial* tutorial = visit().askAfter<cTutorial>();
         const sTut badDrinks(tutorial, kTutorialTip);
         const sTutorialTip* current = tutorial ? tutorial->getCurrentTip() : nullptr;
         if (current && current != badDrinks.mTip)
             return;
         if (tutorial)
             tutorial->finishStep(badDrinks.mTip);
-        iServingTableList* list = visit().get<iServingTableList>();
+        iServingTableList& list = visit().get<iServingTableList>();
         const iCafeWindows* windows = cafeWindows();
-        if ((list && list->isShown()) || (windows && windows->isOpen(iCafeWindows::eWindow::DeviceShop)))
+        if (list.isShown() || (windows && windows->isOpen(iCafeWindows::eWindow::DeviceShop)))
             return;
-        iTableHandOver* hand = visit().get<iTableHandOver>();
-        if (hand && hand->handOver(*this))
+        if (visit().get<iTableHandOver>().handOver(*this))
             return;
-        // The list is made on its first opening.
+        // The list is made on its first opening, by its owner; without one
+        // (a test) the visit's list opens.
         if (mOrders.empty())
             return;
-        if (iServingTableList* opened = list ? list : tLazyAccess<iServingTableList>::obtain())
-        {
-            opened->anchorAt(this);
-            opened->open();
-        }
+        iServingTableList* opened = tLazyAccess<iServingTableList>::obtain();
+        if (!opened)
+            opened = &visit().get<iServingTableList>();
+        opened->anchorAt(this);
+        opened->open();
     }
     catch (...)
     {
@@ -224,8 +223,8 @@ void cGameOrderTable::serialize(iArch& _arch)
     if (!_arch.checkCount(count, kOrderRecordBytes))
         return;
     tOrderList read;
-    tez::cActorManager* actors = visit().get<tez::cActorManager>();
-    const auto destroyOne = [actors](cGameOrder* _order) { destroy(actors, _order); };
+    tez::cActorManager& actors = visit().get<tez::cActorManager>();
+    const auto destroyOne = [&actors](cGameOrder* _order) { destroy(actors, _order); };
     for (uint32_t i = 0; i < count && !_arch.hasFailed(); ++i)
     {
         cGameOrder* order = createOrder("cGameOrderTable::serialize add ");
@@ -333,7 +332,7 @@ Int cGameOrderTable::addOrder(cGamePersonal* _dealer, const sRecipeConfig* _reci
         order->setReady(_ready);
         order->setActive(_ready);
         mOrders.push_back(order);
-        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kPutSound);
+        playDbSound(visit().askAfter<tez::iSoundManager>(), visit().askAfter<cGameDb>(), kPutSound);
         return place;
     }
     catch (...)
@@ -370,7 +369,7 @@ Int cGameOrderTable::addOrder(const sProductConfig* _mainProduct, const sProduct
         order->setWaiter(nullptr);
         order->setVisitor(nullptr);
         mOrders.push_back(order);
-        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kPutSound);
+        playDbSound(visit().askAfter<tez::iSoundManager>(), visit().askAfter<cGameDb>(), kPutSound);
         return place;
     }
     catch (...)
@@ -403,7 +402,7 @@ void cGameOrderTable::setOrderReady(Int _place)
         order->setWaiter(old->getWaiter());
         order->setVisitor(old->getVisitor());
         order->setActive(true);
-        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kPutSound);
+        playDbSound(visit().askAfter<tez::iSoundManager>(), visit().askAfter<cGameDb>(), kPutSound);
         mOrders.push_back(order);
     }
     catch (...)
@@ -525,8 +524,8 @@ cGameOrder* cGameOrderTable::createOrder(const char* _signature)
 {
     cGameOrder* order = new cGameOrder(tez::nameGenerator(tez::NG_TABLE_ORDER).generate(), visit());
     tez::log::info(String(_signature) + order->getName());
-    const iCafe* cafe = visit().get<iCafe>();
-    tez::cScene* scene = cafe && cafe->getScene() ? cafe->getScene() : getScene();
+    const iCafe& cafe = visit().get<iCafe>();
+    tez::cScene* scene = cafe.getScene() ? cafe.getScene() : getScene();
     OgreAssert(scene, "a serving table's orders need the café's scene");
     scene->addActor(order);
     return order;
@@ -534,9 +533,9 @@ cGameOrder* cGameOrderTable::createOrder(const char* _signature)
 
 Bool cGameOrderTable::showOrder(cGameOrder& _order, const String& _key, UInt _place)
 {
-    const cOrderModels* models = visit().get<cOrderModels>();
+    const cOrderModels* models = visit().askAfter<cOrderModels>();
     const String model = models ? models->getModel(_key) : String();
-    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    tez::cActorManager& actors = visit().get<tez::cActorManager>();
     if (model.empty())
     {
         tez::log::error("the serving table '" + getName() + "' has no order model for '" + _key + "'");

@@ -196,9 +196,9 @@ void cGamePersonage::startMove(cGameActor* _owner)
         walker.mMoveSpline.clearCurrentCell();
         if (walker.startWalk(walker.getTargetCell()) == PATH_NONE)
         {
-            iCafe* cafe = walker.visit().get<iCafe>();
+            iCafe& cafe = walker.visit().get<iCafe>();
             const sPoleCell* target = walker.getTargetCell();
-            if (cafe && cafe->removeVisitorActor(&walker))
+            if (cafe.removeVisitorActor(&walker))
             {
                 // The visit ends here: nothing may follow the walk.
                 walker.abandonTask();
@@ -221,8 +221,8 @@ tez::Bool cGamePersonage::processMove(cGameActor* _owner)
     cGamePersonage& walker = personageOf(_owner);
     if (walker.mPathFindResult == PATH_NONE || walker.mPathFindResult == PATH_SAME_CELL)
         return true;
-    tez::iTime* clock = walker.visit().get<tez::iTime>();
-    walker.stepWalk(clock ? clock->getFrameTime() : 0.0f);
+    tez::iTime& clock = walker.visit().get<tez::iTime>();
+    walker.stepWalk(clock.getFrameTime());
     return walker.mMoveSpline.isEndReached();
 }
 
@@ -238,7 +238,7 @@ tez::Int cGamePersonage::startWalk(const sPoleCell* _target)
     try
     {
         tez::Float cost = 0;
-        cGamePole* pole = visit().get<cGamePole>();
+        cGamePole* pole = visit().askAfter<cGamePole>();
         cMoveSpline::tPath& path = mMoveSpline.getPath();
         path.clear();
         mPathFindResult = pole ? pole->findPath(getCellPos(), _target, path, cost) : PATH_NONE;
@@ -255,7 +255,7 @@ tez::Int cGamePersonage::startWalk(const sPoleCell* _target)
 void cGamePersonage::stepWalk(tez::Float _seconds)
 {
     mMoveSpline.update(_seconds);
-    const cGamePole* pole = visit().get<cGamePole>();
+    const cGamePole* pole = visit().askAfter<cGamePole>();
     const tez::cVector2& position = mMoveSpline.getPos();
     setPosition(tez::Vector3(position.x, pole ? pole->getFloorLevel() : 0.0f, position.y));
     setOrientation(Ogre::Quaternion(Ogre::Radian(-mMoveSpline.getAngle()), Ogre::Vector3::UNIT_Y));
@@ -308,8 +308,8 @@ void cGamePersonage::showTutorialArrow()
 {
     try
     {
-        if (iCafeViews* views = visit().get<iCafeViews>())
-            views->showActorArrow(*this, kArrowFile);
+        iCafeViews& views = visit().get<iCafeViews>();
+        views.showActorArrow(*this, kArrowFile);
     }
     catch (...)
     {
@@ -351,7 +351,7 @@ void cGamePersonage::serialize(iArch& _arch)
 void cGamePersonage::saveToProfile(const tez::String& _prefix)
 {
     cGameActor::saveToProfile(_prefix);
-    tez::cProfile* profile = visit().get<tez::cProfile>();
+    tez::cProfile* profile = visit().askAfter<tez::cProfile>();
     if (!profile)
         return;
     profile->setUInt(_prefix + ".pathFindResult", tez::UInt(mPathFindResult));
@@ -365,7 +365,7 @@ void cGamePersonage::saveToProfile(const tez::String& _prefix)
 void cGamePersonage::loadFromProfile(const tez::String& _prefix)
 {
     cGameActor::loadFromProfile(_prefix);
-    tez::cProfile* profile = visit().get<tez::cProfile>();
+    tez::cProfile* profile = visit().askAfter<tez::cProfile>();
     if (!profile)
         return;
     const tez::UInt result = profile->getUInt(_prefix + ".pathFindResult");

@@ -43,8 +43,8 @@ namespace
 
     tez::Bool regimeIs(const cCafeVisit& _visit, tez::Int _regime)
     {
-        const iCafe* cafe = _visit.get<iCafe>();
-        return cafe && cafe->getRegime().get() == _regime;
+        const iCafe& cafe = _visit.get<iCafe>();
+        return cafe.getRegime().get() == _regime;
     }
 }
 
@@ -91,8 +91,8 @@ void cGamePersonal::loadXML(tez::iXml* _xml)
                 mSalary = tez::Int(mConfig->mSalaryLevels.front().mSalary);
             mSalaryTimer = mConfig->mSalaryTime;
         }
-        if (iCafeViews* views = visit().get<iCafeViews>())
-            mDisplays = views->makeStaffDisplays(*this);
+        iCafeViews& views = visit().get<iCafeViews>();
+        mDisplays = views.makeStaffDisplays(*this);
         tez::iXml* instrument = nullptr;
         if (_xml->getChild("Instrument", instrument))
         {
@@ -154,7 +154,7 @@ void cGamePersonal::process(tez::Float _seconds)
 {
     try
     {
-        const cTutorial* tutorial = visit().get<cTutorial>();
+        const cTutorial* tutorial = visit().askAfter<cTutorial>();
         if (tutorial && tutorial->isPaused())
         {
             tez::cEntityActor::process(0.0f);
@@ -175,12 +175,12 @@ void cGamePersonal::process(tez::Float _seconds)
 
 tez::Bool cGamePersonal::floorUnderPointer(tez::Vector3& _point) const
 {
-    const cGrid* grid = visit().get<cGrid>();
-    const tez::iSceneHost* host = visit().get<tez::iSceneHost>();
-    if (!grid || !host)
+    const cGrid* grid = visit().askAfter<cGrid>();
+    const tez::iSceneHost& host = visit().get<tez::iSceneHost>();
+    if (!grid)
         return false;
     tez::Int cell = -1;
-    _point = grid->screenToFloor(host->getMousePosition(), cell);
+    _point = grid->screenToFloor(host.getMousePosition(), cell);
     return true;
 }
 
@@ -188,10 +188,8 @@ void cGamePersonal::processDrag()
 {
     if (!mDragPending)
         return;
-    const tez::iSceneHost* host = visit().get<tez::iSceneHost>();
-    if (!host)
-        return;
-    const tez::cVector2 pointer = host->getMousePosition();
+    const tez::iSceneHost& host = visit().get<tez::iSceneHost>();
+    const tez::cVector2 pointer = host.getMousePosition();
     const tez::Float dx = mPressPointer.x - pointer.x;
     const tez::Float dy = mPressPointer.y - pointer.y;
     if (dx * dx + dy * dy < tez::Float(mDragThreshold) && !mDragging)
@@ -207,7 +205,7 @@ void cGamePersonal::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButton
     try
     {
         cGameActor::mousePressed(_event, _button, _info);
-        const cTutorial* tutorial = visit().get<cTutorial>();
+        const cTutorial* tutorial = visit().askAfter<cTutorial>();
         if (tutorial && tutorial->isPaused())
             return;
         if (!mDraggable)
@@ -215,8 +213,8 @@ void cGamePersonal::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButton
             mHeld = true;
             return;
         }
-        const tez::iSceneHost* host = visit().get<tez::iSceneHost>();
-        mPressPointer = host ? host->getMousePosition() : tez::cVector2(0, 0);
+        const tez::iSceneHost& host = visit().get<tez::iSceneHost>();
+        mPressPointer = host.getMousePosition();
         mPressCell = getCellPos();
         mPressOffset = getOffsetFromStart();
         floorUnderPointer(mPressFloorPoint);
@@ -243,7 +241,7 @@ void cGamePersonal::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButto
         {
             // A member is put down only on a free cell: dropped anywhere else
             // it goes back where the drag began.
-            const cGamePole* pole = visit().get<cGamePole>();
+            const cGamePole* pole = visit().askAfter<cGamePole>();
             const sPoleCell* under = pole ? pole->getCellByPos(getPosition()) : nullptr;
             const sPoleCell* cell = under && under->mState == sPoleCell::STATE_FREE ? under : mPressCell;
             if (cell)
@@ -267,7 +265,7 @@ void cGamePersonal::showFiredNotice()
 {
     if (!mDisplays)
         return;
-    if (iPanelHost* host = visit().get<iPanelHost>())
+    if (iPanelHost* host = visit().askAfter<iPanelHost>())
         host->setSceneEnabled(false, nullptr);
     mDisplays->showFiredNotice();
 }

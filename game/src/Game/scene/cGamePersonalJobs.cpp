@@ -25,10 +25,10 @@ namespace
     std::vector<const sDeviceConfig*> mountedDevices(const cCafeVisit& _visit)
     {
         std::vector<const sDeviceConfig*> mounted;
-        if (const iCafe* cafe = _visit.get<iCafe>())
-            for (const cGameDevice* device : cafe->getDevices())
-                if (device->getConfig() && device->isMounted())
-                    mounted.push_back(device->getConfig());
+        const iCafe& cafe = _visit.get<iCafe>();
+        for (const cGameDevice* device : cafe.getDevices())
+            if (device->getConfig() && device->isMounted())
+                mounted.push_back(device->getConfig());
         return mounted;
     }
 }
@@ -58,8 +58,8 @@ void cGamePersonal::cancelJob()
         mCurrentWish = -1;
         mClientGroup.clear();
         // A point whose device has gone meanwhile has gone with it.
-        const cActionPointMap* points = visit().get<cActionPointMap>();
-        if (mCleanTarget && (!points || points->holdsPoint(mCleanTarget)))
+        const cActionPointMap& points = visit().get<cActionPointMap>();
+        if (mCleanTarget && (points.holdsPoint(mCleanTarget)))
             mCleanTarget->claimedForCleaning = false;
         mCleanTarget = nullptr;
         cGameOrderTable* table = cGameOrderTable::getCurrent();
@@ -141,7 +141,7 @@ const sRecipeConfig* cGamePersonal::changeWish(const sRecipeConfig* _wish)
 {
     try
     {
-        const cGameDb* db = visit().get<cGameDb>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
         if (!_wish || !db)
             return nullptr;
         const std::vector<const sDeviceConfig*> mounted = mountedDevices(visit());
@@ -227,7 +227,7 @@ void cGamePersonal::placeAtEntrance()
     try
     {
         hideNeedMoneyTip();
-        if (const cGamePole* pole = visit().get<cGamePole>())
+        if (const cGamePole* pole = visit().askAfter<cGamePole>())
             setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
         setVisible(false, true);
         setEnabled(false, true);

@@ -24,8 +24,8 @@ namespace
     // Speeds are bare while the café is arranged or its staff come back.
     tez::Bool bareSpeeds(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = _visit.get<iCafe>();
-        return !cafe || cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED || cafe->isPersonalAway();
+        const iCafe& cafe = _visit.get<iCafe>();
+        return cafe.getRegime().get() == cCafeRegime::REGIME_CLOSED || cafe.isPersonalAway();
     }
 }
 
@@ -106,8 +106,8 @@ tez::Bool cGamePersonal::paySalary()
     {
         if (playerProgress::getMoney() >= mSalary)
         {
-            const iCafe* cafe = visit().get<iCafe>();
-            if (iCafeHud* hud = cafe ? cafe->getHud() : nullptr)
+            const iCafe& cafe = visit().get<iCafe>();
+            if (iCafeHud* hud = cafe.getHud())
                 hud->addMoney(-mSalary);
             showSalaryEffect(tez::UInt(mSalary));
             if (isNeedMoneyTipShown())
@@ -133,9 +133,9 @@ void cGamePersonal::showSalaryEffect(tez::UInt _amount)
 {
     try
     {
-        if (cGameHand* hand = visit().get<cGameHand>())
-            cSalaryEffect::create(hand, _amount, mSalaryEffectEnd, mSalaryEffectArc);
-        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kSalarySound);
+        cGameHand& hand = visit().get<cGameHand>();
+        cSalaryEffect::create(&hand, _amount, mSalaryEffectEnd, mSalaryEffectArc);
+        playDbSound(visit().askAfter<tez::iSoundManager>(), visit().askAfter<cGameDb>(), kSalarySound);
     }
     catch (...)
     {
@@ -149,7 +149,7 @@ void cGamePersonal::onFired()
 
 void cGamePersonal::incCreatedXP()
 {
-    const cGameDb* db = visit().get<cGameDb>();
+    const cGameDb* db = visit().askAfter<cGameDb>();
     if (!db || !mConfig || !mLevel)
         return;
     const sPersonalLevelConfig* next = db->getPersonalLevelConfig(mLevel->mId + 1, mConfig->mType);
@@ -162,7 +162,7 @@ void cGamePersonal::incCreatedXP()
 
 void cGamePersonal::setLevelConfig(tez::UInt _id)
 {
-    const cGameDb* db = visit().get<cGameDb>();
+    const cGameDb* db = visit().askAfter<cGameDb>();
     mLevel = db && mConfig ? db->getPersonalLevelConfig(_id, mConfig->mType) : nullptr;
     if (!mLevel && db && mConfig && !db->getPersonalLevels(mConfig->mType).empty())
     {
@@ -173,6 +173,6 @@ void cGamePersonal::setLevelConfig(tez::UInt _id)
 
 void cGamePersonal::setOldLevelConfig(tez::UInt _id)
 {
-    const cGameDb* db = visit().get<cGameDb>();
+    const cGameDb* db = visit().askAfter<cGameDb>();
     mOldLevel = db && mConfig ? db->getPersonalLevelConfig(_id, mConfig->mType) : nullptr;
 }

@@ -24,7 +24,7 @@ void cGamePersonal::serialize(iArch& _arch)
     try
     {
         cGamePersonage::serialize(_arch);
-        iCafe* cafe = visit().get<iCafe>();
+        iCafe& cafe = visit().get<iCafe>();
         uint32_t progress = mLevelUpProgress;
         bool ready = mLevelUpReady;
         bool unlocked = mUnlocked;
@@ -34,7 +34,7 @@ void cGamePersonal::serialize(iArch& _arch)
         uint32_t orderIndex = uint32_t(mOrderIndex);
         int32_t salary = mSalary;
         bool visible = isVisible();
-        bool onScene = cafe && mConfig && cafe->hasPersonal(mConfig->mId);
+        bool onScene = mConfig && cafe.hasPersonal(mConfig->mId);
         _arch << progress << ready << unlocked << level << oldLevel << shopLevel << orderIndex << salary << visible
               << onScene;
         if (!_arch.isReading() || _arch.hasFailed())
@@ -46,9 +46,9 @@ void cGamePersonal::serialize(iArch& _arch)
         mOrderIndex = tez::Int(orderIndex);
         mSalary = salary;
         checkPay();
-        if (onScene && cafe && mConfig)
+        if (onScene && mConfig)
         {
-            cafe->addPersonalToScene(mConfig->mId);
+            cafe.addPersonalToScene(mConfig->mId);
             setVisible(visible, true);
         }
         setLevelConfig(level);
@@ -65,7 +65,7 @@ void cGamePersonal::saveToProfile(const tez::String& _prefix)
     try
     {
         cGamePersonage::saveToProfile(_prefix);
-        tez::cProfile* profile = visit().get<tez::cProfile>();
+        tez::cProfile* profile = visit().askAfter<tez::cProfile>();
         if (!profile)
             return;
         profile->setString(_prefix + ".configId", mConfig ? mConfig->mId : tez::String());
@@ -90,7 +90,7 @@ void cGamePersonal::loadFromProfile(const tez::String& _prefix)
     try
     {
         cGamePersonage::loadFromProfile(_prefix);
-        tez::cProfile* profile = visit().get<tez::cProfile>();
+        tez::cProfile* profile = visit().askAfter<tez::cProfile>();
         if (!profile)
             return;
         mLevelUpProgress = profile->getUInt(_prefix + ".levelUpProgress");
@@ -102,8 +102,8 @@ void cGamePersonal::loadFromProfile(const tez::String& _prefix)
         mSalary = profile->getInt(_prefix + ".salary");
         checkPay();
         if (profile->getBool(_prefix + ".isVisible"))
-            if (iCafe* cafe = visit().get<iCafe>(); cafe && mConfig)
-                cafe->addPersonalToScene(mConfig->mId);
+            if (mConfig)
+                visit().get<iCafe>().addPersonalToScene(mConfig->mId);
     }
     catch (...)
     {

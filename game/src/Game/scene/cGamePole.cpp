@@ -235,9 +235,7 @@ void cGamePole::createDefaultLayer()
 {
     try
     {
-        iCafe* cafe = mVisit.get<iCafe>();
-        if (!cafe)
-            return;
+        iCafe& cafe = mVisit.get<iCafe>();
         tez::XmlResourcePtr resource = tez::cXmlManager::getXmlResource(kPoleFile);
         tez::iXml* layer = nullptr;
         if (!resource->getXml()->getChild("DefaultLayer", layer))
@@ -251,8 +249,8 @@ void cGamePole::createDefaultLayer()
             gamedb::read(*entry, "x", cell.mX);
             gamedb::read(*entry, "y", cell.mY);
             gamedb::readRaw(*entry, "id", id);
-            if (cGameDevice* device = cafe->createBaseDevice(id, cell, true, -1))
-                cafe->addDevice(cell, device);
+            if (cGameDevice* device = cafe.createBaseDevice(id, cell, true, -1))
+                cafe.addDevice(cell, device);
             else
                 tez::log::warning(tez::String(kPoleFile) + ": the default device '" + id +
                                   "' is not in the game database");

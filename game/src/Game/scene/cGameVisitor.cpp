@@ -83,9 +83,9 @@ void cGameVisitor::setArrived(Bool _arrived)
     {
         mArrived = _arrived;
         // The bubbles are views: without the café's views (a café run without its screens) there are none.
-        iCafeViews* views = visit().get<iCafeViews>();
-        if (_arrived && !mBubbles && views)
-            mBubbles = views->makeVisitorBubbles(*this);
+        iCafeViews& views = visit().get<iCafeViews>();
+        if (_arrived && !mBubbles)
+            mBubbles = views.makeVisitorBubbles(*this);
         if (mBubbles)
             mBubbles->setShown(isVisible());
     }
@@ -243,7 +243,7 @@ void cGameVisitor::process(Float _seconds)
     try
     {
         updateGroupInfo();
-        const cTutorial* tutorial = visit().get<cTutorial>();
+        const cTutorial* tutorial = visit().askAfter<cTutorial>();
         if (tutorial && tutorial->isPaused())
         {
             tStorage::process(0.0f);
@@ -253,8 +253,8 @@ void cGameVisitor::process(Float _seconds)
         processMood();
         giveWayToTutorial();
         checkNext();
-        if (iCafe* cafe = visit().get<iCafe>())
-            cafe->isVisitorAhead(this);
+        iCafe& cafe = visit().get<iCafe>();
+        cafe.isVisitorAhead(this);
     }
     catch (...)
     {
@@ -266,15 +266,14 @@ void cGameVisitor::checkNext()
 {
     try
     {
-        const cGamePole* pole = visit().get<cGamePole>();
-        iCafe* cafe = visit().get<iCafe>();
+        const cGamePole* pole = visit().askAfter<cGamePole>();
+        iCafe& cafe = visit().get<iCafe>();
         if (!mEntrancePending || !pole)
             return;
         const sPoleCell* entrance = pole->getCell(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
         if (!entrance || getPosition().distance(tez::Vector3(entrance->mX, entrance->mY, entrance->mZ)) < mEntranceDistance)
             return;
-        if (cafe)
-            cafe->allowNextVisitor(true);
+        cafe.allowNextVisitor(true);
         mEntrancePending = false;
     }
     catch (...)
@@ -288,7 +287,7 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
     try
     {
         cGamePersonage::mousePressed(_event, _button, _info);
-        cTutorial* tutorial = visit().get<cTutorial>();
+        cTutorial* tutorial = visit().askAfter<cTutorial>();
         if (tutorial && tutorial->isPaused())
             return;
         const sTut getOrder(tutorial, "get_order");
@@ -311,12 +310,12 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
         if (task == "wait_make_order" || task == "hello" || (task == "make_order" && mOrderTaken && mOrderTaker == kPlayer) ||
             task == "wait_food" || task == "eating")
         {
-            const iCafe* cafe = visit().get<iCafe>();
+            const iCafe& cafe = visit().get<iCafe>();
             const sTut componentOrder(tutorial, "component_order");
             const sTut clickHand(tutorial, "click_hand");
-            if (componentOrder.canShow() && cafe && cafe->findDeviceByConfigName("syrup_chocolate"))
+            if (componentOrder.canShow() && cafe.findDeviceByConfigName("syrup_chocolate"))
                 componentOrder.showOnActor(this);
-            if (clickHand.canShow() && cafe && cafe->findDeviceByConfigName("fridge_milk"))
+            if (clickHand.canShow() && cafe.findDeviceByConfigName("fridge_milk"))
                 clickHand.showOnActor(this);
             if (task == "wait_make_order" && !(mOrderTaken && mOrderTaker == kPlayer))
             {
@@ -328,10 +327,10 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
                 return;
             }
             // Visitor hooks that stand in for the player's hand serve in its place.
-            const iVisitorHooks* hooks = visit().get<iVisitorHooks>();
-            if (hooks && hooks->serves())
-                hooks->serve(*this);
-            else if (iPlayerHand* hand = visit().get<iPlayerHand>(); hand && hand->acquire(*this, refused))
+            const iVisitorHooks& hooks = visit().get<iVisitorHooks>();
+            if (hooks.serves())
+                hooks.serve(*this);
+            else if (visit().get<iPlayerHand>().acquire(*this, refused))
             {
                 if (tutorial && tutorial->getCurrentTip() == giveTask.mTip)
                     tutorial->finishStep(giveTask.mTip);
@@ -352,7 +351,7 @@ void cGameVisitor::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonI
             showMoodTip(false);
             showWishTip(true);
             if (!refused)
-                playRandomSound(visit().get<tez::iSoundManager>(), mSounds[SOUND_CLICK]);
+                playRandomSound(visit().askAfter<tez::iSoundManager>(), mSounds[SOUND_CLICK]);
         }
     }
     catch (...)
@@ -383,20 +382,20 @@ std::vector<cGameVisitor*> cGameVisitor::sameGroup()
     if (mGroupIndex == kNoGroup)
         return {this};
     std::vector<cGameVisitor*> group;
-    if (const iCafe* cafe = visit().get<iCafe>())
-        for (cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor->mGroupIndex == mGroupIndex)
-                group.push_back(visitor);
+    const iCafe& cafe = visit().get<iCafe>();
+    for (cGameVisitor* visitor : cafe.getVisitors())
+        if (visitor->mGroupIndex == mGroupIndex)
+            group.push_back(visitor);
     return group;
 }
 
 std::vector<cGameVisitor*> cGameVisitor::groupWithRecords() const
 {
     std::vector<cGameVisitor*> group;
-    if (const iCafe* cafe = visit().get<iCafe>())
-        for (cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor == this || (visitor->mGroup && visitor->mGroupIndex == mGroupIndex))
-                group.push_back(visitor);
+    const iCafe& cafe = visit().get<iCafe>();
+    for (cGameVisitor* visitor : cafe.getVisitors())
+        if (visitor == this || (visitor->mGroup && visitor->mGroupIndex == mGroupIndex))
+            group.push_back(visitor);
     return group;
 }
 
@@ -410,7 +409,7 @@ void cGameVisitor::decline(Bool _withSound)
             cafeActors::runTask("out", member);
             member->release();
             if (_withSound)
-                playRandomSound(member->visit().get<tez::iSoundManager>(),
+                playRandomSound(member->visit().askAfter<tez::iSoundManager>(),
                                 member->mSounds[SOUND_LEAVING_BAD_MOOD]);
         }
     }
@@ -426,10 +425,10 @@ Bool cGameVisitor::isGroupFreeFor(const cGamePersonal* _staff) const
         return true;
     if (mStaff && mStaff != _staff)
         return false;
-    if (const iCafe* cafe = visit().get<iCafe>())
-        for (const cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff && visitor->mStaff != _staff)
-                return false;
+    const iCafe& cafe = visit().get<iCafe>();
+    for (const cGameVisitor* visitor : cafe.getVisitors())
+        if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff && visitor->mStaff != _staff)
+            return false;
     return true;
 }
 
@@ -467,10 +466,10 @@ Bool cGameVisitor::isMasterOut() const
 {
     try
     {
-        if (const iCafe* cafe = visit().get<iCafe>())
-            for (const cGameVisitor* visitor : cafe->getVisitors())
-                if (visitor->mGroupIndex == mGroupIndex && visitor->mIsMaster)
-                    return isOnItsWayOut(visitor->getTask().mName);
+        const iCafe& cafe = visit().get<iCafe>();
+        for (const cGameVisitor* visitor : cafe.getVisitors())
+            if (visitor->mGroupIndex == mGroupIndex && visitor->mIsMaster)
+                return isOnItsWayOut(visitor->getTask().mName);
         return true;
     }
     catch (...)
@@ -485,8 +484,8 @@ void cGameVisitor::generateWishes()
     {
         if (mCustomer)
             cWishGenerator::generateForCustomer(visit(), *mCustomer, mWishes, mWishCount, mReceivedCount);
-        if (const iVisitorHooks* hooks = visit().get<iVisitorHooks>())
-            hooks->onWishesDrawn(*this);
+        const iVisitorHooks& hooks = visit().get<iVisitorHooks>();
+        hooks.onWishesDrawn(*this);
     }
     catch (...)
     {

@@ -47,10 +47,10 @@ Bool cGameVisitor::isOrderOrWrongWishUp() const
 
 void cGameVisitor::hideOtherWishTips() const
 {
-    if (const iCafe* cafe = visit().get<iCafe>())
-        for (cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor != this)
-                visitor->showWishTip(false);
+    const iCafe& cafe = visit().get<iCafe>();
+    for (cGameVisitor* visitor : cafe.getVisitors())
+        if (visitor != this)
+            visitor->showWishTip(false);
 }
 
 void cGameVisitor::showStaffIcon(Bool _show) const
@@ -98,7 +98,7 @@ void cGameVisitor::showWishTip(Bool _show)
 
 Bool cGameVisitor::isTutorialPointingElsewhere() const
 {
-    const cTutorial* tutorial = visit().get<cTutorial>();
+    const cTutorial* tutorial = visit().askAfter<cTutorial>();
     if (!tutorial || !tutorial->getCurrentTip() || !tutorial->getCurrentTip()->mHasArrow)
         return false;
     const cGameActor* target = tutorial->getTargetActor();

@@ -26,11 +26,11 @@ using visitorTaskSteps::visitorOf;
 
 void cGameVisitor::leaveGarbage(const sActionPoint& _seat) const
 {
-    iCafe* cafe = visit().get<iCafe>();
-    const cGameDb* db = visit().get<cGameDb>();
-    if (!cafe || !db)
+    iCafe& cafe = visit().get<iCafe>();
+    const cGameDb* db = visit().askAfter<cGameDb>();
+    if (!db)
         return;
-    tez::Int& departures = cafe->seatsLeft();
+    tez::Int& departures = cafe.seatsLeft();
     ++departures;
     if (departures < db->getFirstGarbage())
         return;
@@ -82,7 +82,7 @@ void cGameVisitor::endFreeActionPoint(cGameActor* _owner)
         const Bool happy = visitor.mMood && visitor.mMood->mId == "mood6";
         const Bool celebrity = visitor.mCustomer && visitor.mCustomer->mIsCelebrity != 0;
         if (visitor.mIsSatisfied && happy && !celebrity)
-            iAwardCounter::increment(visitor.visit().get<iAwardCounter>(), iAwardCounter::AWARD_HAPPY_VISITORS);
+            visitor.visit().get<iAwardCounter>().incCounter(iAwardCounter::AWARD_HAPPY_VISITORS);
     }
     catch (...)
     {

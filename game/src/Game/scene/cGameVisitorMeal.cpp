@@ -58,7 +58,7 @@ void cGameVisitor::startHello(cGameActor* _owner)
         cGameVisitor& visitor = visitorOf(_owner);
         animatedWait(visitor,
                      visitor.getAnimation(visitor.isAtBoard() ? ANIMATION_HELLO : ANIMATION_SEAT_HELLO), true);
-        playRandomSound(visitor.visit().get<tez::iSoundManager>(), visitor.getSounds(SOUND_SAY_HELLO));
+        playRandomSound(visitor.visit().askAfter<tez::iSoundManager>(), visitor.getSounds(SOUND_SAY_HELLO));
         if (!visitor.getStaff() || !visitor.mBubbles)
             return;
         cTipBase& mood = visitor.mBubbles->getMoodTip();
@@ -78,11 +78,11 @@ Bool cGameVisitor::processHello(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        const sTut clickCoffee(visitor.visit().get<cTutorial>(), "click_cofem");
-        const iCafe* cafe = visitor.visit().get<iCafe>();
-        const cGameDb* db = visitor.visit().get<cGameDb>();
-        if (clickCoffee.canShow() && cafe && db)
-            if (cGameDevice* machine = cafe->findDeviceWithProduct(db->findProduct("espresso")))
+        const sTut clickCoffee(visitor.visit().askAfter<cTutorial>(), "click_cofem");
+        const iCafe& cafe = visitor.visit().get<iCafe>();
+        const cGameDb* db = visitor.visit().askAfter<cGameDb>();
+        if (clickCoffee.canShow() && db)
+            if (cGameDevice* machine = cafe.findDeviceWithProduct(db->findProduct("espresso")))
                 clickCoffee.showOnActor(machine);
         const Bool timeOver = visitor.tickTaskTimer();
         return visitor.mHaveFood || timeOver;
@@ -115,7 +115,7 @@ void cGameVisitor::startMakeOrder(cGameActor* _owner)
         animatedWait(visitor,
                      visitor.getAnimation(visitor.isAtBoard() ? ANIMATION_MAKE_ORDER : ANIMATION_MAKE_ORDER_TABLE),
                      true);
-        playRandomSound(visitor.visit().get<tez::iSoundManager>(), visitor.getSounds(SOUND_MAKE_ORDER));
+        playRandomSound(visitor.visit().askAfter<tez::iSoundManager>(), visitor.getSounds(SOUND_MAKE_ORDER));
     }
     catch (...)
     {
@@ -173,7 +173,7 @@ Bool cGameVisitor::processWaitFood(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        cTutorial* tutorial = visitor.visit().get<cTutorial>();
+        cTutorial* tutorial = visitor.visit().askAfter<cTutorial>();
         if (sTut(tutorial, "take_cup").isDone())
             sTut(tutorial, "give_task").showOnActor(&visitor);
         const Bool timeOver = visitor.tickTaskTimer();
@@ -290,19 +290,19 @@ void cGameVisitor::endPay(cGameActor* _owner)
         visitor.mHasPaid = true;
         if (visitor.mIsSatisfied)
         {
-            iQuestEvents* quests = visitor.visit().get<iQuestEvents>();
-            iQuestEvents::report(quests, "client_service", nullptr, 0);
-            iQuestEvents::report(quests, "client_service_ok_xxx", visitor.getQuestEvent(), 0);
-            iQuestEvents::report(quests, "client_service_ok", visitor.getQuestEvent(), 0);
+            iQuestEvents& quests = visitor.visit().get<iQuestEvents>();
+            quests.incrementTask("client_service", nullptr, 0);
+            quests.incrementTask("client_service_ok_xxx", visitor.getQuestEvent(), 0);
+            quests.incrementTask("client_service_ok", visitor.getQuestEvent(), 0);
             if (visitor.mGroupIndex != kNoGroup)
             {
-                iQuestEvents::report(quests, "group_serviced", visitor.getQuestEvent(), 0);
+                quests.incrementTask("group_serviced", visitor.getQuestEvent(), 0);
                 for (cGameVisitor* member : visitor.groupWithRecords())
                     if (member != &visitor && member->getGroup())
                     {
-                        iQuestEvents::report(quests, "client_service", nullptr, 0);
-                        iQuestEvents::report(quests, "client_service_ok_xxx", member->getQuestEvent(), 0);
-                        iQuestEvents::report(quests, "client_service_ok", member->getQuestEvent(), 0);
+                        quests.incrementTask("client_service", nullptr, 0);
+                        quests.incrementTask("client_service_ok_xxx", member->getQuestEvent(), 0);
+                        quests.incrementTask("client_service_ok", member->getQuestEvent(), 0);
                     }
             }
         }

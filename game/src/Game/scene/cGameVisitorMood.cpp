@@ -42,7 +42,7 @@ namespace
     // database has none.
     const sCustomerMoodConfig* findMood(const cCafeVisit& _visit, const String& _id)
     {
-        const cGameDb* db = _visit.get<cGameDb>();
+        const cGameDb* db = _visit.askAfter<cGameDb>();
         const sCustomerMoodConfig* mood = db ? db->findCustomerMood(_id) : nullptr;
         if (!mood)
             tez::log::error("The game database has no customer mood \"" + _id + "\"");
@@ -106,22 +106,21 @@ void cGameVisitor::stopMood()
 void cGameVisitor::processMood()
 {
     if (mBubbles && mBubbles->isMoodBarShown())
-        if (tez::iTime* time = visit().get<tez::iTime>())
-            runMoodClock(time->getFrameTime());
+        runMoodClock(visit().get<tez::iTime>().getFrameTime());
 }
 
 void cGameVisitor::runMoodClock(Float _seconds)
 {
     try
     {
-        const iCafe* cafe = visit().get<iCafe>();
-        const cGameDb* db = visit().get<cGameDb>();
-        if (cafe && db && cafe->getGameMode() == kExpertGameMode)
+        const iCafe& cafe = visit().get<iCafe>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
+        if (db && cafe.getGameMode() == kExpertGameMode)
             _seconds *= Float(db->getExpertModeMoodReductionFactor());
         mMoodTimer -= _seconds;
         if (mMood && mMoodTimer <= 0.0f)
         {
-            const sTut giveTask(visit().get<cTutorial>(), "give_task");
+            const sTut giveTask(visit().askAfter<cTutorial>(), "give_task");
             if (!giveTask.isDone())
                 return;
             const Int level = levelOf(mMood->mId);
@@ -130,7 +129,7 @@ void cGameVisitor::runMoodClock(Float _seconds)
                 // The clock has run out: it stops at its end.
                 mMoodTimer = 0.0f;
                 mMood = findMood(visit(), moodId(1));
-                playRandomSound(visit().get<tez::iSoundManager>(), mSounds[SOUND_BAD_MOOD]);
+                playRandomSound(visit().askAfter<tez::iSoundManager>(), mSounds[SOUND_BAD_MOOD]);
                 if (mBubbles)
                     mBubbles->hideMoodBar();
                 decline(true);
@@ -189,7 +188,7 @@ void cGameVisitor::upset()
     try
     {
         showMeltingEffect("game/effects/FlyMinus.xml");
-        if (const cGameDb* db = visit().get<cGameDb>())
+        if (const cGameDb* db = visit().askAfter<cGameDb>())
             mMoodTimer *= db->getUpsetCoef();
         addMoodBonus(0.0f);
     }

@@ -28,18 +28,18 @@ namespace
     // The sound of three products given at once.
     void playHandBonusSound(const cCafeVisit& _visit)
     {
-        const cGameDb* db = _visit.get<cGameDb>();
-        const tez::String path = db ? db->getSoundPath("give3_products_bonus") : tez::String();
+        const cGameDb& db = _visit.get<cGameDb>();
+        const tez::String path = db.getSoundPath("give3_products_bonus");
         if (path.empty())
             tez::log::warning("The game database names no sound \"give3_products_bonus\"; the hand bonus is silent");
-        else if (tez::iSoundManager* sound = _visit.get<tez::iSoundManager>())
-            sound->playSound(path);
+        else
+            _visit.get<tez::iSoundManager>().playSound(path);
     }
 
     iCafeHud* cafeHud(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = _visit.get<iCafe>();
-        return cafe ? cafe->getHud() : nullptr;
+        const iCafe& cafe = _visit.get<iCafe>();
+        return cafe.getHud();
     }
 }
 
@@ -68,7 +68,7 @@ void cGameVisitor::rewardResolve(Int& _money, Int& _tip) const
         Float tip = (mCustomer ? mCustomer->mTipAmount : 0.0f) * Float(_money);
         if (mMood)
             tip *= mMood->mTipAmount;
-        const cGameDb* db = visit().get<cGameDb>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
         if (mOtherProduct && db)
             tip *= db->getSameProductRewardCoef();
         _tip = handBonus(db, _money, roundTip(tip), mHandCount);
@@ -76,9 +76,9 @@ void cGameVisitor::rewardResolve(Int& _money, Int& _tip) const
         // the café's views show the visitor, and sound it.
         if (mHandCount == 3)
         {
-            iCafeViews* views = visit().get<iCafeViews>();
-            if (mBubbles && views)
-                views->showHandBonus(getScreenPos());
+            iCafeViews& views = visit().get<iCafeViews>();
+            if (mBubbles)
+                views.showHandBonus(getScreenPos());
             playHandBonusSound(visit());
         }
     }
@@ -168,11 +168,11 @@ void cGameVisitor::showMeltingEffect(const tez::String& _file)
     try
     {
         // Icons rise over the screen only while the café's views show it.
-        iCafeViews* views = visit().get<iCafeViews>();
-        if (!mBubbles || !views)
+        iCafeViews& views = visit().get<iCafeViews>();
+        if (!mBubbles)
             return;
         for (const cGameVisitor* visitor : groupWithRecords())
-            views->showMeltingIcon(_file, visitor->getScreenPos());
+            views.showMeltingIcon(_file, visitor->getScreenPos());
     }
     catch (...)
     {

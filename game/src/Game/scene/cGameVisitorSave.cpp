@@ -49,10 +49,10 @@ namespace
     // visit's database no longer holds (with a warning).
     const sRecipeConfig* findSavedRecipe(const cCafeVisit& _visit, const String& _id)
     {
-        const cGameDb* db = _visit.get<cGameDb>();
-        if (_id.empty() || !db)
+        const cGameDb& db = _visit.get<cGameDb>();
+        if (_id.empty())
             return nullptr;
-        const sRecipeConfig* recipe = db->findRecipe(_id);
+        const sRecipeConfig* recipe = db.findRecipe(_id);
         if (!recipe)
             tez::log::warning("A visitor's saved recipe '" + _id + "' is not in the game database; it is dropped");
         return recipe;
@@ -61,10 +61,10 @@ namespace
     // The first recipe, by name, whose main product is _product.
     const sRecipeConfig* firstRecipeOf(const cCafeVisit& _visit, const sProductConfig* _product)
     {
-        if (const cGameDb* db = _visit.get<cGameDb>())
-            for (const auto& entry : db->getRecipes())
-                if (entry.second.mMainProduct == _product)
-                    return &entry.second;
+        const cGameDb& db = _visit.get<cGameDb>();
+        for (const auto& entry : db.getRecipes())
+            if (entry.second.mMainProduct == _product)
+                return &entry.second;
         return nullptr;
     }
 
@@ -107,7 +107,7 @@ void cGameVisitor::serialize(iArch& _arch)
         if (_arch.hasFailed())
             return;
         _arch << groupNumber << groupId << master << arrived << leaving << queuePlace << seated << seatDevice;
-        serializeCell(_arch, seatCell, visit().get<cGamePole>());
+        serializeCell(_arch, seatCell, visit().askAfter<cGamePole>());
         _arch << wishCount;
         for (String& id : wishIds)
             _arch << id;
@@ -121,7 +121,7 @@ void cGameVisitor::serialize(iArch& _arch)
         if (!_arch.isReading() || _arch.hasFailed())
             return;
 
-        const cGameDb* db = visit().get<cGameDb>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
         const sCustomerGroupConfig* group = nullptr;
         if (!groupId.empty())
         {
@@ -129,15 +129,15 @@ void cGameVisitor::serialize(iArch& _arch)
             if (!group)
                 return _arch.fail("visitor group '" + groupId + "' is not in the game database");
         }
-        const cVisitorQueue* queue = visit().get<cVisitorQueue>();
-        const Int places = queue ? Int(queue->getPlaceCount()) : 0;
+        const cVisitorQueue& queue = visit().get<cVisitorQueue>();
+        const Int places = Int(queue.getPlaceCount());
         if (queuePlace < -1 || queuePlace >= places)
             return _arch.fail("queue place " + std::to_string(queuePlace) + " outside the entrance queue");
         sActionPoint* point = nullptr;
         if (seated)
         {
-            if (cActionPointMap* points = visit().get<cActionPointMap>())
-                point = points->findActionPoint(seatCell);
+            cActionPointMap& points = visit().get<cActionPointMap>();
+            point = points.findActionPoint(seatCell);
             if (!point || !point->device || point->device->getId() != seatDevice ||
                 (point->role & sActionPoint::ROLES_SEAT) == 0 || point->occupied == sActionPoint::FREE)
                 return _arch.fail("the seat of device " + std::to_string(seatDevice) +
@@ -204,7 +204,7 @@ void cGameVisitor::serialize(iArch& _arch)
 
 void cGameVisitor::restoreReceived(const std::array<sSavedRecipe, kMaxWishes>& _saved, UInt _count)
 {
-    const cGameDb* db = visit().get<cGameDb>();
+    const cGameDb* db = visit().askAfter<cGameDb>();
     mReceivedCount = 0;
     mEaten.fill(false);
     for (UInt i = 0; i < _count; ++i)
@@ -262,7 +262,7 @@ void cGameVisitor::saveToProfile(const String& _prefix)
     try
     {
         cGamePersonage::saveToProfile(_prefix);
-        tez::cProfile* profile = visit().get<tez::cProfile>();
+        tez::cProfile* profile = visit().askAfter<tez::cProfile>();
         if (!profile)
             return;
         const sActionPoint* point = getActionPoint();
@@ -305,19 +305,19 @@ void cGameVisitor::loadFromProfile(const String& _prefix)
     try
     {
         cGamePersonage::loadFromProfile(_prefix);
-        tez::cProfile* profile = visit().get<tez::cProfile>();
+        tez::cProfile* profile = visit().askAfter<tez::cProfile>();
         if (!profile)
             return;
-        const cGameDb* db = visit().get<cGameDb>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
         mGroupIndex = profile->getUInt(_prefix + ".groupIndex");
         const String groupId = profile->getString(_prefix + ".groupId");
         mGroup = db && !groupId.empty() ? db->findCustomerGroup(groupId) : nullptr;
         const UInt pointIndex = profile->getUInt(_prefix + ".actionPointIndex");
         const UInt pointDevice = profile->getUInt(_prefix + ".actionPointDevice");
         profile->getBool(_prefix + ".isOccupyingAP");
-        cActionPointMap* points = visit().get<cActionPointMap>();
-        sActionPoint* point = points && pointIndex != UInt(-1) && pointDevice != UInt(-1)
-                                  ? points->lock(Int(pointDevice), Int(pointIndex))
+        cActionPointMap& points = visit().get<cActionPointMap>();
+        sActionPoint* point = pointIndex != UInt(-1) && pointDevice != UInt(-1)
+                                  ? points.lock(Int(pointDevice), Int(pointIndex))
                                   : nullptr;
         if (point)
         {

@@ -62,7 +62,7 @@ void cGameVisitor::changeWish(const sRecipeConfig* _old, const sRecipeConfig* _n
                 mBubbles->setOrderRecipe(*_new);
                 order.updatePos();
             }
-            playRandomSound(visit().get<tez::iSoundManager>(), mSounds[SOUND_ACCEPT_ORDER_FRUSTRATED]);
+            playRandomSound(visit().askAfter<tez::iSoundManager>(), mSounds[SOUND_ACCEPT_ORDER_FRUSTRATED]);
         }
     }
     catch (...)
@@ -124,11 +124,11 @@ void cGameVisitor::onReceiveRecipe(const sRecipeConfig& _recipe, Bool _substitut
     try
     {
         addGotRecipe(0, _recipe, true);
-        iQuestEvents::report(visit().get<iQuestEvents>(), "sell_xxx", &_recipe, 0);
-        iQuestEvents::report(visit().get<iQuestEvents>(), "serve_drink_to_client",
-                             sQuestEvent(&_recipe).withCustomer(mCustomer ? mCustomer->mId : tez::String()), 0);
+        visit().get<iQuestEvents>().incrementTask("sell_xxx", &_recipe, 0);
+        visit().get<iQuestEvents>().incrementTask(
+            "serve_drink_to_client", sQuestEvent(&_recipe).withCustomer(mCustomer ? mCustomer->mId : tez::String()), 0);
         if (_recipe.mComponentCount > 0 && _recipe.mType == sRecipeConfig::KIND_DRINK)
-            iAwardCounter::increment(visit().get<iAwardCounter>(), iAwardCounter::AWARD_COMPLICATED_DRINKS);
+            visit().get<iAwardCounter>().incCounter(iAwardCounter::AWARD_COMPLICATED_DRINKS);
         const tez::Float bonus = mCustomer ? mCustomer->mMoodBonus : 0.0f;
         for (cGameVisitor* member : sameGroup())
             member->addMoodBonus(_substitute ? -bonus : bonus);
@@ -175,7 +175,7 @@ void cGameVisitor::showWrongWish(Bool _show)
                 wrongWish.showAnimated(true);
                 mBubbles->setWrongWish(*mWishes[i], given);
                 wrongWish.updatePos();
-                playRandomSound(visit().get<tez::iSoundManager>(), mSounds[SOUND_ACCEPT_WRONG_ORDER]);
+                playRandomSound(visit().askAfter<tez::iSoundManager>(), mSounds[SOUND_ACCEPT_WRONG_ORDER]);
                 return;
             }
     }
@@ -196,7 +196,7 @@ void cGameVisitor::onWrongWishTipHidden()
             showWrongWish(true);
             return;
         }
-        sTut(visit().get<cTutorial>(), "bad_order").showOnActor(this);
+        sTut(visit().askAfter<cTutorial>(), "bad_order").showOnActor(this);
     }
     catch (...)
     {
@@ -208,10 +208,10 @@ Bool cGameVisitor::isServiceLocked() const
 {
     if (mGroupIndex == kNoGroup)
         return mOrderTaken;
-    if (const iCafe* cafe = visit().get<iCafe>())
-        for (const cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff)
-                return true;
+    const iCafe& cafe = visit().get<iCafe>();
+    for (const cGameVisitor* visitor : cafe.getVisitors())
+        if (visitor->mGroupIndex == mGroupIndex && visitor->mStaff)
+            return true;
     return mStaff != nullptr;
 }
 
@@ -253,7 +253,7 @@ Bool cGameVisitor::conversationEnded() const
 
 cPersonalTaskManager* cGameVisitor::getStaffTasks() const
 {
-    return visit().get<cPersonalTaskManager>();
+    return visit().askAfter<cPersonalTaskManager>();
 }
 
 cTipBase* cGameVisitor::getOrderTip() const

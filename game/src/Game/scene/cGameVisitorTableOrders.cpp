@@ -51,9 +51,9 @@ void cGameVisitor::addGotRecipe(UInt _slot, const sRecipeConfig& _recipe, Bool _
 void cGameVisitor::placeTableOrder(UInt _slot, const sRecipeConfig& _recipe)
 {
     const sActionPoint* seat = getActionPoint();
-    iCafe* cafe = visit().get<iCafe>();
-    const cOrderModels* models = visit().get<cOrderModels>();
-    tez::cScene* scene = cafe ? cafe->getScene() : nullptr;
+    iCafe& cafe = visit().get<iCafe>();
+    const cOrderModels* models = visit().askAfter<cOrderModels>();
+    tez::cScene* scene = cafe.getScene();
     if (_slot >= kMaxWishes || !seat || !seat->device || isAtBoard() || !models || !scene || !_recipe.mMainProduct)
         return;
     const String file = models->getModel(_recipe.mMainProduct->mId);
@@ -72,17 +72,17 @@ void cGameVisitor::placeTableOrder(UInt _slot, const sRecipeConfig& _recipe)
     }
     if (mTableOrders[_slot])
         mTableOrders[_slot]->remove();
-    cGameOrder* order = new cGameOrder(cafe->generateOrderName(), visit());
+    cGameOrder* order = new cGameOrder(cafe.generateOrderName(), visit());
     try
     {
         // The database's record, not the visitor's copy of it.
-        const cGameDb* db = visit().get<cGameDb>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
         order->setRecipe(db ? db->findRecipe(_recipe.mId) : nullptr);
         order->loadXML(description->getXml());
     }
     catch (...)
     {
-        visit().get<tez::cActorManager>()->destroyActor(order);
+        visit().get<tez::cActorManager>().destroyActor(order);
         throw;
     }
     // The serving table's plate with the recipe's picture has no place here.

@@ -34,17 +34,17 @@ namespace
 {
     tez::Bool isAtQueueHead(const cGameVisitor& _visitor)
     {
-        const cVisitorQueue* queue = _visitor.visit().get<cVisitorQueue>();
-        return queue && queue->getPlaceCount() > 0 &&
-               _visitor.getQueuePlace() == tez::Int(queue->getPlaceCount()) - 1;
+        const cVisitorQueue& queue = _visitor.visit().get<cVisitorQueue>();
+        return queue.getPlaceCount() > 0 &&
+               _visitor.getQueuePlace() == tez::Int(queue.getPlaceCount()) - 1;
     }
 
     // Leaves the head of the queue for the seat the search found.
     void leaveQueueForSeat(cGameVisitor& _visitor)
     {
         _visitor.setVisible(true, true);
-        cVisitorQueue* queue = _visitor.visit().get<cVisitorQueue>();
-        _visitor.setQueuePlace(queue ? queue->moveForward(_visitor.getQueuePlace()) : -1);
+        cVisitorQueue& queue = _visitor.visit().get<cVisitorQueue>();
+        _visitor.setQueuePlace(queue.moveForward(_visitor.getQueuePlace()));
         _visitor.setGoingToSeat(true);
         _visitor.setSeatAssigned(true);
         const sActionPoint* seat = _visitor.getActionPoint();
@@ -81,14 +81,12 @@ const std::vector<std::pair<tez::String, sActorTask>>& cGameVisitor::getTaskTabl
 
 tez::Bool cGameVisitor::findSeat()
 {
-    cActionPointMap* points = visit().get<cActionPointMap>();
-    if (!points)
-        return false;
+    cActionPointMap& points = visit().get<cActionPointMap>();
     sActionPoint* seat = nullptr;
     if (!mGroup)
-        seat = points->takeFreeActionPoint(false);
+        seat = points.takeFreeActionPoint(false);
     else
-        seat = points->findGroupActionPoint(groupMembers(), mGroup->mCount, false);
+        seat = points.findGroupActionPoint(groupMembers(), mGroup->mCount, false);
     setActionPoint(seat);
     return seat != nullptr;
 }
@@ -96,10 +94,10 @@ tez::Bool cGameVisitor::findSeat()
 std::vector<cServable*> cGameVisitor::groupMembers() const
 {
     std::vector<cServable*> members;
-    if (const iCafe* cafe = visit().get<iCafe>())
-        for (cGameVisitor* visitor : cafe->getVisitors())
-            if (visitor->getGroupNumber() == mGroupIndex)
-                members.push_back(visitor);
+    const iCafe& cafe = visit().get<iCafe>();
+    for (cGameVisitor* visitor : cafe.getVisitors())
+        if (visitor->getGroupNumber() == mGroupIndex)
+            members.push_back(visitor);
     return members;
 }
 
@@ -109,12 +107,12 @@ void cGameVisitor::startMovingQueuePoint(cGameActor* _owner)
     {
         cGameVisitor& visitor = visitorOf(_owner);
         visitor.setActionPoint(nullptr);
-        const cVisitorQueue* queue = visitor.visit().get<cVisitorQueue>();
-        const cGamePole* pole = visitor.visit().get<cGamePole>();
+        const cVisitorQueue& queue = visitor.visit().get<cVisitorQueue>();
+        const cGamePole* pole = visitor.visit().askAfter<cGamePole>();
         const tez::Int place = visitor.getQueuePlace();
-        if (queue && pole && place >= 0 && place < tez::Int(queue->getPlaceCount()))
+        if (pole && place >= 0 && place < tez::Int(queue.getPlaceCount()))
         {
-            const sQueuePlace& target = queue->getPlaces()[size_t(place)];
+            const sQueuePlace& target = queue.getPlaces()[size_t(place)];
             visitor.setTargetCell(pole->getCell(target.x, target.y));
         }
         startMove(_owner);
@@ -130,10 +128,9 @@ void cGameVisitor::endMovingQueuePoint(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        cVisitorQueue* queue = visitor.visit().get<cVisitorQueue>();
+        cVisitorQueue& queue = visitor.visit().get<cVisitorQueue>();
         const tez::Int place = visitor.getQueuePlace();
-        if (queue)
-            queue->setPlaceState(place, sQueuePlace::STATE_STANDING);
+        queue.setPlaceState(place, sQueuePlace::STATE_STANDING);
         takeReachedCell(visitor);
         if (isAtQueueHead(visitor))
         {
@@ -143,7 +140,7 @@ void cGameVisitor::endMovingQueuePoint(cGameActor* _owner)
                 cafeActors::runTask("wait_queue_point", _owner);
             return;
         }
-        const tez::Int next = queue ? queue->moveForward(place) : -1;
+        const tez::Int next = queue.moveForward(place);
         visitor.setQueuePlace(next);
         cafeActors::runTask(next == place ? "wait_queue_point" : "moving_queue_point", _owner);
     }
@@ -179,9 +176,9 @@ tez::Bool cGameVisitor::processWaitQueuePoint(cGameActor* _owner)
             return false;
         if (!isAtQueueHead(visitor))
         {
-            cVisitorQueue* queue = visitor.visit().get<cVisitorQueue>();
+            cVisitorQueue& queue = visitor.visit().get<cVisitorQueue>();
             const tez::Int place = visitor.getQueuePlace();
-            const tez::Int next = queue ? queue->moveForward(place) : -1;
+            const tez::Int next = queue.moveForward(place);
             visitor.setQueuePlace(next);
             return next != place;
         }
@@ -189,7 +186,7 @@ tez::Bool cGameVisitor::processWaitQueuePoint(cGameActor* _owner)
             return true;
         if (!visitor.getGroup())
             return false;
-        visitor.mGroupWaitTime -= visitor.visit().get<tez::iTime>()->getFrameTime();
+        visitor.mGroupWaitTime -= visitor.visit().get<tez::iTime>().getFrameTime();
         return visitor.mGroupWaitTime <= 0.0f;
     }
     catch (...)
@@ -203,10 +200,10 @@ void cGameVisitor::endWaitQueuePoint(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        const cVisitorQueue* queue = visitor.visit().get<cVisitorQueue>();
+        const cVisitorQueue& queue = visitor.visit().get<cVisitorQueue>();
         const tez::Int place = visitor.getQueuePlace();
-        const bool standing = queue && place >= 0 && place < tez::Int(queue->getPlaceCount()) &&
-                              queue->getPlaces()[size_t(place)].state == sQueuePlace::STATE_STANDING;
+        const bool standing = place >= 0 && place < tez::Int(queue.getPlaceCount()) &&
+                              queue.getPlaces()[size_t(place)].state == sQueuePlace::STATE_STANDING;
         if (!isAtQueueHead(visitor) || !standing)
         {
             cafeActors::runTask("moving_queue_point", _owner);
@@ -225,16 +222,14 @@ void cGameVisitor::endWaitQueuePoint(cGameActor* _owner)
         // The group gives up waiting for a table: every member goes.
         visitor.setVisible(true, true);
         cafeActors::runTask("out", _owner);
-        if (const iCafe* cafe = visitor.visit().get<iCafe>())
-        {
-            const std::vector<cGameVisitor*> visitors = cafe->getVisitors();
-            for (cGameVisitor* member : visitors)
-                if (member != &visitor && member->getGroupNumber() == visitor.getGroupNumber())
-                {
-                    member->setVisible(true, true);
-                    cafeActors::runTask("out", member);
-                }
-        }
+        const iCafe& cafe = visitor.visit().get<iCafe>();
+        const std::vector<cGameVisitor*> visitors = cafe.getVisitors();
+        for (cGameVisitor* member : visitors)
+            if (member != &visitor && member->getGroupNumber() == visitor.getGroupNumber())
+            {
+                member->setVisible(true, true);
+                cafeActors::runTask("out", member);
+            }
     }
     catch (...)
     {
@@ -248,7 +243,7 @@ void cGameVisitor::startMovingActionPoint(cGameActor* _owner)
     {
         cGameVisitor& visitor = visitorOf(_owner);
         const sActionPoint* seat = visitor.getActionPoint();
-        const cGamePole* pole = visitor.visit().get<cGamePole>();
+        const cGamePole* pole = visitor.visit().askAfter<cGamePole>();
         if (seat && pole)
             visitor.setTargetCell(pole->getCell(seat->column, seat->row));
         startMove(_owner);
@@ -306,8 +301,8 @@ void cGameVisitor::endOcupyActionPoint(cGameActor* _owner)
             seat->occupied = sActionPoint::SEATED;
         if (!visitor.mMood)
             visitor.startMood();
-        if (const iVisitorHooks* hooks = visitor.visit().get<iVisitorHooks>())
-            hooks->onSeated(visitor);
+        const iVisitorHooks& hooks = visitor.visit().get<iVisitorHooks>();
+        hooks.onSeated(visitor);
     }
     catch (...)
     {
@@ -338,7 +333,7 @@ tez::Bool cGameVisitor::processWaitMakeOrder(cGameActor* _owner)
     try
     {
         cGameVisitor& visitor = visitorOf(_owner);
-        sTut(visitor.visit().get<cTutorial>(), "get_order").showOnActor(&visitor);
+        sTut(visitor.visit().askAfter<cTutorial>(), "get_order").showOnActor(&visitor);
         const tez::Bool timeOver = visitor.tickTaskTimer();
         return timeOver || visitor.isConversationStarted();
     }
@@ -377,13 +372,13 @@ void cGameVisitor::startOut(cGameActor* _owner)
         visitor.setLeaving(true);
         visitor.retireMoodTip();
         visitor.mMoodStarted = false;
-        if (const cGamePole* pole = visitor.visit().get<cGamePole>())
+        if (const cGamePole* pole = visitor.visit().askAfter<cGamePole>())
             visitor.setTargetCell(pole->getCell(pole->getExitPoint().mX, pole->getExitPoint().mY));
         startMove(_owner);
-        const iCafe* cafe = visitor.visit().get<iCafe>();
-        const tez::Bool open = cafe && cafe->getRegime().get() == cCafeRegime::REGIME_OPEN;
+        const iCafe& cafe = visitor.visit().get<iCafe>();
+        const tez::Bool open = cafe.getRegime().get() == cCafeRegime::REGIME_OPEN;
         if (open && visitor.mMood && visitor.mMood->mId != "mood1")
-            playRandomSound(visitor.visit().get<tez::iSoundManager>(), visitor.getSounds(SOUND_SAY_BYE));
+            playRandomSound(visitor.visit().askAfter<tez::iSoundManager>(), visitor.getSounds(SOUND_SAY_BYE));
     }
     catch (...)
     {
@@ -400,12 +395,12 @@ void cGameVisitor::endOut(cGameActor* _owner)
                        (visitor.mCustomer ? visitor.mCustomer->mId : tez::String()) + ") has left the café " +
                        (visitor.mMood ? "at mood '" + visitor.mMood->mId + "'" : tez::String("without a mood")) +
                        (visitor.mIsSatisfied ? ", served," : ", not served,") + " at " +
-                       std::to_string(tez::Int(visitor.visit().get<tez::iTime>()->getTotalTime())) + " s of play");
+                       std::to_string(tez::Int(visitor.visit().get<tez::iTime>().getTotalTime())) + " s of play");
         visitor.retireMoodTip();
-        if (cTutorial* tutorial = visitor.visit().get<cTutorial>())
+        if (cTutorial* tutorial = visitor.visit().askAfter<cTutorial>())
             tutorial->finishStep(sTut(tutorial, "bad_order").mTip);
-        if (iCafe* cafe = visitor.visit().get<iCafe>())
-            cafe->removeVisitorActor(&visitor);
+        iCafe& cafe = visitor.visit().get<iCafe>();
+        cafe.removeVisitorActor(&visitor);
     }
     catch (...)
     {

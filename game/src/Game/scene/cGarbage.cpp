@@ -74,7 +74,7 @@ void cGarbage::process(Float _seconds)
     cGameActor::process(_seconds);
     if (isVisible())
     {
-        sTut(visit().get<cTutorial>(), kTutorialTip).showOnActor(this);
+        sTut(visit().askAfter<cTutorial>(), kTutorialTip).showOnActor(this);
         processArrows(_seconds);
     }
     if (mIsRemoving)
@@ -104,7 +104,7 @@ void cGarbage::processRemoval(Float _seconds)
     mFade = 1.0f;
     mIsRemoving = false;
     mScaleAdd = 0.0f;
-    iAwardCounter::increment(visit().get<iAwardCounter>(), iAwardCounter::AWARD_GARBAGE_COLLECTED);
+    visit().get<iAwardCounter>().incCounter(iAwardCounter::AWARD_GARBAGE_COLLECTED);
     applyMaterialChanges();
     setVisible(false, false);
     setEnabled(false, true);
@@ -140,9 +140,9 @@ void cGarbage::startRemoving()
 {
     try
     {
-        iQuestEvents::report(visit().get<iQuestEvents>(), kCleanEvent, nullptr, 0);
-        tez::iSoundManager* sound = visit().get<tez::iSoundManager>();
-        const cGameDb* db = visit().get<cGameDb>();
+        visit().get<iQuestEvents>().incrementTask(kCleanEvent, nullptr, 0);
+        tez::iSoundManager* sound = visit().askAfter<tez::iSoundManager>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
         const tez::String path = db ? db->getSoundPath(kCleanSound) : tez::String();
         if (sound && !path.empty())
             sound->playSound(path);
@@ -169,7 +169,7 @@ void cGarbage::mousePressed(const OIS::MouseEvent& _event, OIS::MouseButtonID _b
         tez::log::info("Garbage pile '" + getName() + "' is cleared away at the player's click");
     }
     cArrowEffect::removeAllArrows();
-    if (cTutorial* tutorial = visit().get<cTutorial>())
+    if (cTutorial* tutorial = visit().askAfter<cTutorial>())
         tutorial->finishStep(sTut(tutorial, kTutorialTip).mTip);
 }
 
@@ -178,8 +178,8 @@ void cGarbage::showTutorialArrow()
     try
     {
         hideTutorialArrow();
-        if (iCafeViews* views = visit().get<iCafeViews>())
-            views->showActorArrow(*this, kArrowFile);
+        iCafeViews& views = visit().get<iCafeViews>();
+        views.showActorArrow(*this, kArrowFile);
     }
     catch (...)
     {

@@ -153,7 +153,7 @@ void cMoveSpline::serialize(iArch& _arch)
 {
     try
     {
-        const cGamePole* pole = mVisit.get<cGamePole>();
+        const cGamePole* pole = mVisit.askAfter<cGamePole>();
         bool endReached = mEndReached;
         uint32_t cellFrom = uint32_t(mCellFrom);
         bool rotating = mRotating;
@@ -209,10 +209,10 @@ void cMoveSpline::serialize(iArch& _arch)
 
 void cMoveSpline::save(const tez::String& _prefix) const
 {
-    tez::cProfile* profile = mVisit.get<tez::cProfile>();
+    tez::cProfile* profile = mVisit.askAfter<tez::cProfile>();
     if (!profile)
         return;
-    const cGamePole* pole = mVisit.get<cGamePole>();
+    const cGamePole* pole = mVisit.askAfter<cGamePole>();
     profile->setBool(_prefix + ".splineEndReach", mEndReached);
     profile->setFloat(_prefix + ".spllinePosX", mPos.x);
     profile->setFloat(_prefix + ".splinePosY", mPos.y);
@@ -241,7 +241,7 @@ void cMoveSpline::save(const tez::String& _prefix) const
 
 void cMoveSpline::load(const tez::String& _prefix)
 {
-    tez::cProfile* profile = mVisit.get<tez::cProfile>();
+    tez::cProfile* profile = mVisit.askAfter<tez::cProfile>();
     if (!profile)
         return;
     mEndReached = profile->getBool(_prefix + ".splineEndReach");
@@ -263,7 +263,7 @@ void cMoveSpline::load(const tez::String& _prefix)
     mCellReachTimer = profile->getFloat(_prefix + ".splineCellReachTimer");
     mRotating = profile->getBool(_prefix + ".splineRotating");
     const Float size = profile->getFloat(_prefix + ".splinePathSize");
-    const cGamePole* pole = mVisit.get<cGamePole>();
+    const cGamePole* pole = mVisit.askAfter<cGamePole>();
     // A path visits no cell twice: a longer one is damaged.
     Bool pathValid = size >= 0 && pole && size <= Float(pole->getCellTotal());
     const UInt count = pathValid ? UInt(size) : 0;

@@ -74,7 +74,7 @@ cMusician::~cMusician()
     restoreMusic();
     // The band goes with the musician; one the scene's end has queued
     // already is on its way.
-    tez::cActorManager* actors = visit().get<tez::cActorManager>();
+    tez::cActorManager& actors = visit().get<tez::cActorManager>();
     std::vector<cGameActor*> band;
     for (sPlayer& player : mPlayers)
     {
@@ -83,8 +83,8 @@ cMusician::~cMusician()
     }
     band.push_back(mMicrophone);
     for (cGameActor* actor : band)
-        if (actor && actors && !actor->isPendingDestroy())
-            actors->destroyActor(actor);
+        if (actor && !actor->isPendingDestroy())
+            actors.destroyActor(actor);
 }
 
 // ---- Description -------------------------------------------------------------
@@ -99,8 +99,8 @@ void cMusician::loadXML(tez::iXml* _xml)
             tez::log::warning(getName() + " has no TimeToRest: it rests " + std::to_string(kDefaultTimeToRest) +
                               " s between melodies");
         loadMelodies(*_xml);
-        if (iCafeViews* views = visit().get<iCafeViews>())
-            mRestTip = views->makeRestTip(*this);
+        iCafeViews& views = visit().get<iCafeViews>();
+        mRestTip = views.makeRestTip(*this);
         loadPlayer(*_xml, "Musician2", mPlayers[0]);
         loadPlayer(*_xml, "Musician3", mPlayers[1]);
         loadMicrophone(*_xml);
@@ -170,16 +170,16 @@ void cMusician::loadPlayer(tez::iXml& _xml, const char* _element, sPlayer& _play
         member->setEnabled(false, true);
         member->setDraggable(false);
         member->setActorName(name);
-        const iCafe* cafe = visit().get<iCafe>();
-        if (tez::cScene* scene = cafe ? cafe->getScene() : nullptr)
+        const iCafe& cafe = visit().get<iCafe>();
+        if (tez::cScene* scene = cafe.getScene())
             scene->addActor(member);
-        if (const cGamePole* pole = visit().get<cGamePole>())
+        if (const cGamePole* pole = visit().askAfter<cGamePole>())
             member->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
         member->cloneMaterials();
     }
     catch (...)
     {
-        visit().get<tez::cActorManager>()->destroyActor(member);
+        visit().get<tez::cActorManager>().destroyActor(member);
         throw;
     }
     _player.mConfig = std::move(config);
@@ -212,13 +212,13 @@ void cMusician::loadMicrophone(tez::iXml& _xml)
         microphone->setVisible(false, true);
         microphone->setEnabled(false, true);
         microphone->setActorName(name);
-        const iCafe* cafe = visit().get<iCafe>();
-        if (tez::cScene* scene = cafe ? cafe->getScene() : nullptr)
+        const iCafe& cafe = visit().get<iCafe>();
+        if (tez::cScene* scene = cafe.getScene())
             scene->addActor(microphone);
     }
     catch (...)
     {
-        visit().get<tez::cActorManager>()->destroyActor(microphone);
+        visit().get<tez::cActorManager>().destroyActor(microphone);
         throw;
     }
     mMicrophone = microphone;
@@ -241,7 +241,7 @@ void cMusician::process(tez::Float _seconds)
 {
     try
     {
-        const cTutorial* tutorial = visit().get<cTutorial>();
+        const cTutorial* tutorial = visit().askAfter<cTutorial>();
         if (tutorial && tutorial->getCurrentTip())
             return;
         mMachine.update(_seconds);
@@ -355,15 +355,15 @@ tez::Bool cMusician::checkJob()
         const sPoleCell* stage = stageCell(*this);
         if (!mMachine.getCurrent() && stage && getCellPos() != stage)
         {
-            iCafe* cafe = visit().get<iCafe>();
-            const tez::Bool apart = cafe && cafe->keepPersonalApart(this);
+            iCafe& cafe = visit().get<iCafe>();
+            const tez::Bool apart = cafe.keepPersonalApart(this);
             if (!apart && !keepApartFromBand(this))
                 mMachine.pushState(std::make_unique<cPersonageStateMove<cMusician>>(this, stage));
             return true;
         }
         if (stage && getCellPos() == stage && !isInstrumentAttached())
         {
-            sTut(visit().get<cTutorial>(), kClickTip).showOnActor(this);
+            sTut(visit().askAfter<cTutorial>(), kClickTip).showOnActor(this);
             takeInstrument(*this);
         }
         if (!mMachine.getCurrent())
@@ -474,7 +474,7 @@ void cMusician::onClick()
             return refused("its band is not in place:" + bandPlaces());
         if (playerProgress::getMoney() < getSalary())
             return refused("the café cannot pay the salary");
-        if (cTutorial* tutorial = visit().get<cTutorial>())
+        if (cTutorial* tutorial = visit().askAfter<cTutorial>())
         {
             tutorial->finishStep(sTut(tutorial, kClickTip).mTip);
         }
@@ -550,7 +550,7 @@ void cMusician::startPlaying()
 {
     try
     {
-        const cGameDb* db = visit().get<cGameDb>();
+        const cGameDb* db = visit().askAfter<cGameDb>();
         const sPersonalLevelConfig* level =
             db ? db->getPersonalLevelConfig(tez::UInt(std::max(getShopLevel(), 0)), sPersonalConfig::KIND_MUSICIAN)
                : nullptr;
@@ -558,9 +558,9 @@ void cMusician::startPlaying()
         if (!level)
             tez::log::warning(getName() + " has no level record for the band size " +
                               std::to_string(getShopLevel()) + ": the visitors gain nothing");
-        else if (const iCafe* cafe = visit().get<iCafe>())
+        else
         {
-            for (cGameVisitor* visitor : cafe->getVisitors())
+            for (cGameVisitor* visitor : visit().get<iCafe>().getVisitors())
             {
                 if (!visitor->isMoodStarted())
                     continue;
@@ -573,7 +573,7 @@ void cMusician::startPlaying()
         const tez::String melody = chooseMelody();
         releaseMelody();
         mSilentTimer = kSilentMelodySeconds;
-        tez::iSoundManager* sounds = visit().get<tez::iSoundManager>();
+        tez::iSoundManager* sounds = visit().askAfter<tez::iSoundManager>();
         if (!melody.empty() && sounds)
             mMelodySound = sounds->createSound(melody, true, false);
         // Without a melody to hear the performance ends on its own timer.
@@ -588,7 +588,7 @@ void cMusician::startPlaying()
                               : tez::String()));
         mMachine.switchState(std::make_unique<cPersonageStatePlay<cMusician, cMusician>>(this, this));
         startBandPlaying();
-        iQuestEvents::report(visit().get<iQuestEvents>(), kPlayTask, nullptr, 0);
+        visit().get<iQuestEvents>().incrementTask(kPlayTask, nullptr, 0);
         duckMusic();
     }
     catch (...)
@@ -647,12 +647,12 @@ void cMusician::releaseMelody()
 
 void cMusician::duckMusic()
 {
-    iSavedMusicVolume* saved = visit().get<iSavedMusicVolume>();
-    tez::iSoundManager* sounds = visit().get<tez::iSoundManager>();
-    if (!saved || !sounds || mMusicDucked)
+    iSavedMusicVolume& saved = visit().get<iSavedMusicVolume>();
+    tez::iSoundManager* sounds = visit().askAfter<tez::iSoundManager>();
+    if (!sounds || mMusicDucked)
         return;
     const tez::Float volume = sounds->getMusicVolume();
-    saved->setSavedMusicVolume(volume);
+    saved.setSavedMusicVolume(volume);
     // Never louder than the player set it.
     sounds->setMusicVolume(std::min(volume, kDuckedMusicVolume));
     mMusicDucked = true;
@@ -663,10 +663,10 @@ void cMusician::restoreMusic()
     if (!mMusicDucked)
         return;
     mMusicDucked = false;
-    iSavedMusicVolume* saved = visit().get<iSavedMusicVolume>();
-    tez::iSoundManager* sounds = visit().get<tez::iSoundManager>();
-    if (saved && sounds)
-        sounds->setMusicVolume(saved->getSavedMusicVolume());
+    iSavedMusicVolume& saved = visit().get<iSavedMusicVolume>();
+    tez::iSoundManager* sounds = visit().askAfter<tez::iSoundManager>();
+    if (sounds)
+        sounds->setMusicVolume(saved.getSavedMusicVolume());
 }
 
 tez::String cMusician::formatMinSec(tez::Float _seconds)
@@ -791,7 +791,7 @@ void cMusician::placeAtEntrance()
     try
     {
         cGamePersonal::placeAtEntrance();
-        if (const cGamePole* pole = visit().get<cGamePole>())
+        if (const cGamePole* pole = visit().askAfter<cGamePole>())
             for (sPlayer& player : mPlayers)
                 if (player.mMember)
                     player.mMember->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);

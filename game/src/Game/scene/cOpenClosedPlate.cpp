@@ -135,23 +135,21 @@ void cOpenClosedPlate::setCafeOpen(tez::Bool _withEffects)
 {
     try
     {
-        iCafe* cafe = visit().get<iCafe>();
-        if (!cafe)
-            return;
-        cClock* clock = oneOfAKind::find<cClock>(cafe->getScene());
-        cStreetLight* light = oneOfAKind::find<cStreetLight>(cafe->getScene());
-        switch (cafe->getRegime().get())
+        iCafe& cafe = visit().get<iCafe>();
+        cClock* clock = oneOfAKind::find<cClock>(cafe.getScene());
+        cStreetLight* light = oneOfAKind::find<cStreetLight>(cafe.getScene());
+        switch (cafe.getRegime().get())
         {
         case cCafeRegime::REGIME_OPEN:
         {
             if (clock)
             {
-                const tez::Float day = dayLength(visit().get<cGameDb>(), *cafe);
+                const tez::Float day = dayLength(visit().askAfter<cGameDb>(), cafe);
                 clock->setSpeed(day > 0.0f ? Ogre::Math::TWO_PI / day : 0.0f);
                 clock->setRunning(true);
             }
-            cafe->updateLevelConfig();
-            cafe->processPersonal();
+            cafe.updateLevelConfig();
+            cafe.processPersonal();
             if (isVisible() && _withEffects)
             {
                 playEffects(mOpenEffects, mCloseEffects);
@@ -163,7 +161,7 @@ void cOpenClosedPlate::setCafeOpen(tez::Bool _withEffects)
             break;
         }
         case cCafeRegime::REGIME_DAY_END:
-            cafe->processPersonal();
+            cafe.processPersonal();
             if (clock)
                 clock->setRunning(false);
             setVisible(false, true);
@@ -172,13 +170,13 @@ void cOpenClosedPlate::setCafeOpen(tez::Bool _withEffects)
             break;
         case cCafeRegime::REGIME_CLOSED:
         {
-            cafe->processPersonal();
-            sTut(visit().get<cTutorial>(), kClickOpenTip).showOnActor(this);
+            cafe.processPersonal();
+            sTut(visit().askAfter<cTutorial>(), kClickOpenTip).showOnActor(this);
             if (!isVisible() && _withEffects)
             {
                 playEffects(mCloseEffects, mOpenEffects);
                 mCloseEffectsRunning = true;
-                playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kCloseSound);
+                playDbSound(visit().askAfter<tez::iSoundManager>(), visit().askAfter<cGameDb>(), kCloseSound);
             }
             setVisible(true, true);
             setEnabled(true, true);
@@ -215,20 +213,18 @@ void cOpenClosedPlate::mousePressed(const OIS::MouseEvent& _event, OIS::MouseBut
     try
     {
         cGameDevice::mousePressed(_event, _button, _info);
-        cTutorial* tutorial = visit().get<cTutorial>();
+        cTutorial* tutorial = visit().askAfter<cTutorial>();
         const sTut clickShop(tutorial, kClickShopTip);
         if (!clickShop.isNull() && tutorial->getCurrentTip() == clickShop.mTip && clickShop.mTip->mPause)
             return;
         if (isBlocked())
             return;
-        iCafe* cafe = visit().get<iCafe>();
-        if (!cafe)
-            return;
-        cafe->save();
-        cafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
+        iCafe& cafe = visit().get<iCafe>();
+        cafe.save();
+        cafe.getRegime().set(cCafeRegime::REGIME_OPEN, false);
         if (tutorial)
             tutorial->finishStep(sTut(tutorial, kClickOpenTip).mTip);
-        playDbSound(visit().get<tez::iSoundManager>(), visit().get<cGameDb>(), kOpenSound);
+        playDbSound(visit().askAfter<tez::iSoundManager>(), visit().askAfter<cGameDb>(), kOpenSound);
     }
     catch (...)
     {

@@ -37,11 +37,6 @@ namespace
         return courier && playerProgress::getMoney() >= courier->getSalary();
     }
 
-    // A comics of _player (null: none) shows over the café.
-    tez::Bool comicsShown(const iComicsPlayer* _player)
-    {
-        return _player && _player->isComicsVisible();
-    }
 
     void setBillboardVisible(cBillboardAnimation* _billboard, tez::Bool _visible)
     {
@@ -56,8 +51,8 @@ cPhone::cPhone(const tez::String& _name, cCafeVisit& _visit) : cGameDevice(_name
 
 cPhone::~cPhone()
 {
-    if (iPhoneDialog* dialog = visit().get<iPhoneDialog>())
-        dialog->forgetPhone(*this);
+    iPhoneDialog& dialog = visit().get<iPhoneDialog>();
+    dialog.forgetPhone(*this);
     if (mRingSound)
         mRingSound->stop();
 }
@@ -94,17 +89,15 @@ void cPhone::loadXML(tez::iXml* _xml)
         if (_xml->getChild("OrdersByLevel", list))
             readOrdersByLevel(list);
 
-        if (iCafeViews* views = visit().get<iCafeViews>())
-        {
-            tez::iXml* stateTips = nullptr;
-            _xml->getChild("StateTips", stateTips);
-            mDisplays = views->makePhoneDisplays(*this, stateTips);
-        }
+        iCafeViews& views = visit().get<iCafeViews>();
+        tez::iXml* stateTips = nullptr;
+        _xml->getChild("StateTips", stateTips);
+        mDisplays = views.makePhoneDisplays(*this, stateTips);
         mTipShown = false;
 
         tez::String ringSound;
         gamedb::readRaw(*_xml, "ring_sound", ringSound);
-        tez::iSoundManager* sound = visit().get<tez::iSoundManager>();
+        tez::iSoundManager* sound = visit().askAfter<tez::iSoundManager>();
         if (!ringSound.empty() && sound)
         {
             tez::SoundPtr ring = sound->createSound(ringSound, false, true);
@@ -123,9 +116,9 @@ void cPhone::loadXML(tez::iXml* _xml)
 
 tez::Bool cPhone::shouldRing() const
 {
-    const cCourierManager* manager = visit().get<cCourierManager>();
-    return manager && cafeRegime() == cCafeRegime::REGIME_OPEN && manager->getNextOrderDelay() == 0.0f &&
-           !manager->getAcceptedOrder() && !manager->isOrderTaken() && mRingTime != 0.0f && canPayCourier(*manager) &&
+    const cCourierManager& manager = visit().get<cCourierManager>();
+    return cafeRegime() == cCafeRegime::REGIME_OPEN && manager.getNextOrderDelay() == 0.0f &&
+           !manager.getAcceptedOrder() && !manager.isOrderTaken() && mRingTime != 0.0f && canPayCourier(manager) &&
            (cafeHud() && cafeHud()->isHudEnabled());
 }
 
@@ -136,7 +129,7 @@ void cPhone::showRinging(tez::Bool _ringing)
     mRinging = _ringing;
     if (_ringing)
     {
-        sTut(visit().get<cTutorial>(), kCourierOrderTip).showOnActor(this);
+        sTut(visit().askAfter<cTutorial>(), kCourierOrderTip).showOnActor(this);
         if (mDisplays)
             mDisplays->showNewOrder();
         // Playing a sound that plays already goes on where it is.
@@ -156,13 +149,13 @@ void cPhone::showRinging(tez::Bool _ringing)
 
 void cPhone::countDown(tez::Float _seconds)
 {
-    cCourierManager* manager = visit().get<cCourierManager>();
-    if (!manager || cafeRegime() != cCafeRegime::REGIME_OPEN)
+    cCourierManager& manager = visit().get<cCourierManager>();
+    if (cafeRegime() != cCafeRegime::REGIME_OPEN)
         return;
-    if (manager->getNextOrderDelay() != 0.0f)
+    if (manager.getNextOrderDelay() != 0.0f)
     {
-        const tez::Float left = manager->getNextOrderDelay() - _seconds;
-        manager->setNextOrderDelay(left > 0.0f ? left : 0.0f);
+        const tez::Float left = manager.getNextOrderDelay() - _seconds;
+        manager.setNextOrderDelay(left > 0.0f ? left : 0.0f);
         if (left <= 0.0f)
             mRingTime = mNewOrderTime;
     }
@@ -172,9 +165,9 @@ void cPhone::countDown(tez::Float _seconds)
         if (mRingTime <= 0.0f)
         {
             mRingTime = 0.0f;
-            manager->setNextOrderDelay(manager->getOrderTime());
+            manager.setNextOrderDelay(manager.getOrderTime());
             // A pause of no length would leave the phone silent for good.
-            if (manager->getNextOrderDelay() == 0.0f)
+            if (manager.getNextOrderDelay() == 0.0f)
                 mRingTime = mNewOrderTime;
         }
     }
@@ -186,14 +179,14 @@ void cPhone::process(tez::Float _seconds)
     {
         cGameDevice::process(_seconds);
         // The phone keeps still while a comics plays: no ring, no counting.
-        if (comicsShown(visit().get<iComicsPlayer>()))
+        if (visit().get<iComicsPlayer>().isComicsVisible())
         {
             if (mRingSound)
                 mRingSound->stop();
             return;
         }
-        const cCourierManager* manager = visit().get<cCourierManager>();
-        const tez::Float delivery = manager ? manager->getDeliveryTime() : cCourierManager::kNoDelivery;
+        const cCourierManager& manager = visit().get<cCourierManager>();
+        const tez::Float delivery = manager.getDeliveryTime();
         if (mDisplays)
         {
             if (delivery > 0.0f)
@@ -244,18 +237,16 @@ void cPhone::mouseReleased(const OIS::MouseEvent& _event, OIS::MouseButtonID _bu
         cGameDevice::mouseReleased(_event, _button, _info);
         if (!(cafeHud() && cafeHud()->isHudEnabled()))
             return;
-        if (cTutorial* tutorial = visit().get<cTutorial>())
+        if (cTutorial* tutorial = visit().askAfter<cTutorial>())
             tutorial->finishStep(sTut(tutorial, kCourierOrderTip).mTip);
-        const cCourierManager* manager = visit().get<cCourierManager>();
-        if (!manager)
-            return;
-        if (manager->getDeliveryTime() > 0.0f)
+        const cCourierManager& manager = visit().get<cCourierManager>();
+        if (manager.getDeliveryTime() > 0.0f)
         {
             if (mDisplays)
                 mDisplays->showDeliverBubble();
             return;
         }
-        if (!canPayCourier(*manager) || !isMounted() || cafeRegime() != cCafeRegime::REGIME_OPEN)
+        if (!canPayCourier(manager) || !isMounted() || cafeRegime() != cCafeRegime::REGIME_OPEN)
             return;
         showPhoneTip(!mTipShown);
     }
@@ -269,17 +260,16 @@ void cPhone::showPhoneTip(tez::Bool _show)
 {
     try
     {
-        iPhoneDialog* dialog = visit().get<iPhoneDialog>();
-        const cCourierManager* manager = visit().get<cCourierManager>();
+        iPhoneDialog& dialog = visit().get<iPhoneDialog>();
+        const cCourierManager& manager = visit().get<cCourierManager>();
         if (!_show)
         {
-            if (dialog)
-                dialog->hideOrder();
+            dialog.hideOrder();
             mTipShown = false;
             return;
         }
-        if (!dialog || !manager || manager->isOrderTaken() || manager->getNextOrderDelay() != 0.0f ||
-            !manager->findCourier())
+        if (manager.isOrderTaken() || manager.getNextOrderDelay() != 0.0f ||
+            !manager.findCourier())
             return;
         showRinging(false);
         mOrder->mEntries.clear();
@@ -289,7 +279,7 @@ void cPhone::showPhoneTip(tez::Bool _show)
             if (entry.first)
                 items += " '" + entry.first->mId + "' x" + std::to_string(entry.second);
         tez::log::info("The phone offers an order of" + items + " for " + std::to_string(mOrder->mPrice));
-        dialog->offerOrder(*mOrder, *this);
+        dialog.offerOrder(*mOrder, *this);
         mTipShown = true;
     }
     catch (...)
@@ -300,16 +290,16 @@ void cPhone::showPhoneTip(tez::Bool _show)
 
 void cPhone::onOrderAccepted()
 {
-    if (cCourierManager* manager = visit().get<cCourierManager>())
-        manager->setAcceptedOrder(mOrder.get());
+    cCourierManager& manager = visit().get<cCourierManager>();
+    manager.setAcceptedOrder(mOrder.get());
     mTipShown = false;
 }
 
 void cPhone::onOrderRefused()
 {
     mTipShown = false;
-    if (cCourierManager* manager = visit().get<cCourierManager>())
-        manager->setNextOrderDelay(manager->getOrderTime());
+    cCourierManager& manager = visit().get<cCourierManager>();
+    manager.setNextOrderDelay(manager.getOrderTime());
 }
 
 const tez::Bool& cPhone::getTipShown() const

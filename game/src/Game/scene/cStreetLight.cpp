@@ -54,8 +54,8 @@ void cStreetLight::loadXML(tez::iXml* _xml)
 void cStreetLight::process(tez::Float _seconds)
 {
     cGameDevice::process(_seconds);
-    tez::iTime* clock = visit().get<tez::iTime>();
-    const tez::Float t = clock ? clock->getFrameTime() : 0.0f;
+    tez::iTime& clock = visit().get<tez::iTime>();
+    const tez::Float t = clock.getFrameTime();
     if (mState == LIGHT_FADING_IN)
     {
         mAlpha += t * mSunsetRate;

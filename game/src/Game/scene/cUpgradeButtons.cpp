@@ -37,7 +37,7 @@ cUpgradeButtons::~cUpgradeButtons()
 
 void cUpgradeButtons::removeUpgradeButtons()
 {
-    iCafe* cafe = mVisit.get<iCafe>();
+    iCafe& cafe = mVisit.get<iCafe>();
     for (cCafeeUpgradeButton* button : mUpgradeButtons)
     {
         button->setVisible(false, true);
@@ -45,13 +45,13 @@ void cUpgradeButtons::removeUpgradeButtons()
         // A café cleared since holds the devices no more.
         for (cGameDevice* device : {button->getScreenDevice(), button->getThrashDevice()})
         {
-            if (!device || !cafe)
+            if (!device)
                 continue;
-            const std::vector<cGameActor*>& companions = cafe->getCompanionActors();
+            const std::vector<cGameActor*>& companions = cafe.getCompanionActors();
             if (std::find(companions.begin(), companions.end(), device) == companions.end())
                 continue;
             device->mount(false, false);
-            cafe->removeCompanionActor(device);
+            cafe.removeCompanionActor(device);
         }
         // Out of the scene now: the next buttons may take the same names.
         if (tez::cScene* scene = button->getScene())
@@ -66,11 +66,11 @@ void cUpgradeButtons::recreateUpgradeButtons()
     try
     {
         removeUpgradeButtons();
-        iCafe* cafe = mVisit.get<iCafe>();
-        const cGameDb* db = mVisit.get<cGameDb>();
-        const sCafeLevelInfo* current = cafe ? cafe->getCurrentCafeLevelInfo() : nullptr;
-        // Only a café standing on its floor, in its scene, has spots.
-        if (!db || !current || current->mId < 0 || !mVisit.get<cGamePole>() || !cafe->getScene())
+        iCafe& cafe = mVisit.get<iCafe>();
+        const cGameDb* db = mVisit.askAfter<cGameDb>();
+        const sCafeLevelInfo* current = cafe.getCurrentCafeLevelInfo();
+        // Only a café standing in its scene has spots.
+        if (!db || !current || current->mId < 0 || !cafe.getScene())
             return;
         const sCafeLevelInfo* next = db->getCafeLevelInfo(tez::UInt(current->mId + 1));
         if (!next)
@@ -92,7 +92,7 @@ void cUpgradeButtons::recreateUpgradeButtons()
             button->setActorName(name);
             button->setVisible(true, true);
             button->setEnabled(true, true);
-            if (tez::cScene* scene = cafe->getScene())
+            if (tez::cScene* scene = cafe.getScene())
                 scene->addActor(button);
         }
     }

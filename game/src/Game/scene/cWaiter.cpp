@@ -70,13 +70,13 @@ void cWaiter::cancelJob()
 
 tez::Bool cWaiter::takeGarbage()
 {
-    const cActionPointMap* points = visit().get<cActionPointMap>();
-    const tez::Bool claimed = serviceStaffSteps::claimGarbage(*this, mMachine, [this, points](const sActionPoint& _point) {
+    const cActionPointMap& points = visit().get<cActionPointMap>();
+    const tez::Bool claimed = serviceStaffSteps::claimGarbage(*this, mMachine, [this, &points](const sActionPoint& _point) {
         if ((_point.role & sActionPoint::ROLE_TABLE_SEAT) == 0 || !_point.hasGarbage() ||
             (_point.assignedWaiter && _point.assignedWaiter != this))
             return false;
         // One waiter to a table.
-        for (const sActionPoint& other : points->getActionPoints())
+        for (const sActionPoint& other : points.getActionPoints())
             if (other.device == _point.device && other.assignedWaiter && other.assignedWaiter != this)
                 return false;
         return true;
@@ -122,15 +122,13 @@ tez::Bool cWaiter::takeClient()
 
 tez::Bool cWaiter::isGroupSeated(tez::UInt _groupId) const
 {
-    const cPersonalTaskManager* tasks = visit().get<cPersonalTaskManager>();
+    const cPersonalTaskManager* tasks = visit().askAfter<cPersonalTaskManager>();
     if (tasks && tasks->isGroupFullyTasked(_groupId))
         return true;
     // A member that found nothing it wishes walked on: the group is the
     // members still staying.
-    const iCafe* cafe = visit().get<iCafe>();
-    if (!cafe)
-        return false;
-    for (const cGameVisitor* member : cafe->getVisitors())
+    const iCafe& cafe = visit().get<iCafe>();
+    for (const cGameVisitor* member : cafe.getVisitors())
         if (member->getGroupNumber() == _groupId && !member->isLeaving() && member->getTaskId() == cServable::kNoTask)
             return false;
     return true;
@@ -210,9 +208,9 @@ tez::Bool cWaiter::canMakeRecipe(const sRecipeConfig* _recipe)
         if (canServe(_recipe))
             return true;
         // Without a serving table nothing a barista makes reaches the waiter.
-        const iCafe* cafe = visit().get<iCafe>();
-        if (cafe && _recipe && cGameOrderTable::getCurrent())
-            for (cGamePersonal* member : cafe->getPersonalOnScene())
+        const iCafe& cafe = visit().get<iCafe>();
+        if (_recipe && cGameOrderTable::getCurrent())
+            for (cGamePersonal* member : cafe.getPersonalOnScene())
                 if (member->getKind() == sPersonalConfig::KIND_BARISTA && member->canMakeRecipe(_recipe))
                     return true;
         return false;
@@ -229,9 +227,9 @@ const sRecipeConfig* cWaiter::changeWish(const sRecipeConfig* _recipe)
     {
         if (canServe(_recipe))
             return cGamePersonal::changeWish(_recipe);
-        const iCafe* cafe = visit().get<iCafe>();
-        if (cafe && _recipe && cGameOrderTable::getCurrent())
-            for (cGamePersonal* member : cafe->getPersonalOnScene())
+        const iCafe& cafe = visit().get<iCafe>();
+        if (_recipe && cGameOrderTable::getCurrent())
+            for (cGamePersonal* member : cafe.getPersonalOnScene())
                 if (member->getKind() == sPersonalConfig::KIND_BARISTA)
                     if (const sRecipeConfig* replacement = member->changeWish(_recipe))
                         return replacement;

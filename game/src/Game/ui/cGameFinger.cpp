@@ -32,8 +32,8 @@ namespace
     // The pointer in UI units; (0, 0) without the UI's input router.
     cVector2 pointer(const cCafeVisit& _visit)
     {
-        const tez::cInputManagerUI* router = _visit.get<tez::cInputManagerUI>();
-        return router ? router->getPointerPosition() : cVector2();
+        const tez::cInputManagerUI& router = _visit.get<tez::cInputManagerUI>();
+        return router.getPointerPosition();
     }
 
     Bool sameProduct(const sProductConfig* _first, const sProductConfig* _second)
@@ -175,8 +175,8 @@ void cGameFinger::pointHandFull()
     // The arrow marks the finger while it points.
     if (getUserData() != 0)
         return;
-    if (iCafe* cafe = mVisit.get<iCafe>())
-        ++cafe->handHints();
+    iCafe& cafe = mVisit.get<iCafe>();
+    ++cafe.handHints();
     cArrowEffect* arrow = new cArrowEffect(this, ARROW_LAYOUT, mProduct);
     arrow->setTime(kArrowTime);
     mHand->playArrowSound();
@@ -251,18 +251,18 @@ Bool cGameFinger::resolveRecipe()
             return false;
         const UInt used = getUsedComponentSlots();
         auto held = [this](const sProductConfig* _component) { return _component && holdsComponent(*_component); };
-        if (const iCafe* cafe = mVisit.get<iCafe>())
-            for (const sRecipeConfig* recipe : cafe->getCafeRecipes())
-            {
-                if (!recipe || !sameProduct(recipe->mMainProduct, main) || recipe->mComponentCount != used)
-                    continue;
-                const auto first = recipe->mComponents.begin();
-                if (!std::all_of(first, first + std::min(used, kMaxComponents), held))
-                    continue;
-                mRecipe = *recipe;
-                iQuestEvents::report(mVisit.get<iQuestEvents>(), "make_complex_drink", recipe, 0);
-                return true;
-            }
+        const iCafe& cafe = mVisit.get<iCafe>();
+        for (const sRecipeConfig* recipe : cafe.getCafeRecipes())
+        {
+            if (!recipe || !sameProduct(recipe->mMainProduct, main) || recipe->mComponentCount != used)
+                continue;
+            const auto first = recipe->mComponents.begin();
+            if (!std::all_of(first, first + std::min(used, kMaxComponents), held))
+                continue;
+            mRecipe = *recipe;
+            mVisit.get<iQuestEvents>().incrementTask("make_complex_drink", recipe, 0);
+            return true;
+        }
         // A content that makes nothing the café makes: no main product, so
         // no customer takes it for a wish.
         mRecipe = sRecipeConfig();
@@ -401,7 +401,7 @@ void cGameFinger::process()
         if (!mMoving)
             return;
         const cVector2 position = getPosition();
-        const Float x = position.x + mVisit.get<tez::iTime>()->getFrameTime() * mDirection.x * mMovingSpeed;
+        const Float x = position.x + mVisit.get<tez::iTime>().getFrameTime() * mDirection.x * mMovingSpeed;
         const Bool arrived = mDirection.x >= 0 ? x >= mTarget.x : x <= mTarget.x;
         if (!arrived)
         {
@@ -436,9 +436,9 @@ void cGameFinger::onPress()
     try
     {
         mHand->selectFinger(mIndex);
-        if (iServingTableList* list = mVisit.get<iServingTableList>(); list && list->isShown())
+        if (iServingTableList& list = mVisit.get<iServingTableList>(); list.isShown())
         {
-            putOnListedTable(*list);
+            putOnListedTable(list);
             return;
         }
         if (isEmpty())
@@ -469,7 +469,7 @@ Int cGameFinger::putOnTable(cGameOrderTable& _table) const
     const sProductConfig* main = getMainProduct();
     if (!main)
         return -1;
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     const sRecipeConfig* recipe = db && mRecipe.mId != UNKNOWN_RECIPE ? db->findRecipe(mRecipe.mId) : nullptr;
     if (recipe)
         return _table.addOrder(nullptr, recipe, true);

@@ -39,8 +39,8 @@ namespace
     {
         if (_path.empty())
             return;
-        if (tez::iSoundManager* sound = _visit.get<tez::iSoundManager>())
-            sound->playSound(_path);
+        tez::iSoundManager& sound = _visit.get<tez::iSoundManager>();
+        sound.playSound(_path);
     }
 
     // The parameters of _prototype's flight from where it stands to _target
@@ -82,7 +82,7 @@ cGameHand::cGameHand(tez::cView* _parent, cCafeVisit& _visit) : cUnion(_parent),
         mHandPanel = new tez::cPicture(this);
         // Without a resource service (a café run without a window) the hand
         // has no look and no places: it takes nothing.
-        if (mVisit.get<tez::iResourceManager>())
+        if (mVisit.askAfter<tez::iResourceManager>())
             loadLayout(LAYOUT);
         else
             tez::log::warning(tez::String("The player's hand has no resource service to read \"") + LAYOUT +
@@ -202,13 +202,13 @@ Bool cGameHand::addComponent(const sProductConfig& _component, const cVector2& _
             made = (finger->canAddProduct(_component) && finger->addProduct(_component, _start)) && made;
         if (!made)
             return false;
-        if (const iCafe* cafe = mVisit.get<iCafe>())
-            if (iCafeHud* hud = cafe->getHud())
-            {
-                hud->addMoney(kComponentBonus);
-                hud->addMoney(kComponentBonus);
-            }
-        const cGameDb* db = mVisit.get<cGameDb>();
+        const iCafe& cafe = mVisit.get<iCafe>();
+        if (iCafeHud* hud = cafe.getHud())
+        {
+            hud->addMoney(kComponentBonus);
+            hud->addMoney(kComponentBonus);
+        }
+        const cGameDb* db = mVisit.askAfter<cGameDb>();
         playSound(mVisit, db ? db->getSoundPath("add_component_bonus") : tez::String());
         return true;
     }
@@ -265,10 +265,10 @@ Bool cGameHand::acquire(cServable& _customer, Bool& _refused)
         if (refused)
         {
             _refused = true;
-            playRandomSound(mVisit.get<tez::iSoundManager>(), _customer.getDeclineSounds());
+            playRandomSound(mVisit.askAfter<tez::iSoundManager>(), _customer.getDeclineSounds());
         }
         if (handed > 0 && handed == _customer.getWishCount())
-            iQuestEvents::report(mVisit.get<iQuestEvents>(), "service_in_one_hand_xxx", sQuestEvent::number(handed), 0);
+            mVisit.get<iQuestEvents>().incrementTask("service_in_one_hand_xxx", sQuestEvent::number(handed), 0);
         if (handed > 0 && mSelectedFinger == kNoFinger)
         {
             std::vector<cGameFinger*> holding;
@@ -373,7 +373,7 @@ void cGameHand::process()
             const auto last = std::find_if(mPlaces.rbegin(), mPlaces.rend(), [](const sPlace& _place) { return !_place.mFree; });
             target = cVector2(last->mCurrentPos.x - mHandPanelOffset, mHandPanel->getPosition().y);
         }
-        const Float step = mVisit.get<tez::iTime>()->getFrameTime() * mHandPanelOffset * mHandPanelMovingSpeed;
+        const Float step = mVisit.get<tez::iTime>().getFrameTime() * mHandPanelOffset * mHandPanelMovingSpeed;
         const Float x = mHandPanel->getPosition().x;
         const Bool right = target.x > x;
         const Float next = right ? x + step : x - step;
@@ -507,7 +507,7 @@ void cGameHand::serialize(iArch& _arch)
 void cGameHand::restoreFinger(cGameFinger& _finger, const tez::String& _main,
                               const std::vector<tez::String>& _components)
 {
-    const cGameDb* db = mVisit.get<cGameDb>();
+    const cGameDb* db = mVisit.askAfter<cGameDb>();
     const sProductConfig* main = db ? db->findProduct(_main) : nullptr;
     if (!main || main->mComponent || Int(main->mReceptType) != _finger.getIndex())
     {

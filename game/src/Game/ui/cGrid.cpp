@@ -47,8 +47,8 @@ namespace
 
     Ogre::SceneManager* sceneManager(const cCafeVisit& _visit)
     {
-        const tez::iSceneHost* host = _visit.get<tez::iSceneHost>();
-        return host ? host->getSceneManager() : nullptr;
+        const tez::iSceneHost& host = _visit.get<tez::iSceneHost>();
+        return host.getSceneManager();
     }
 }
 
@@ -135,7 +135,7 @@ void cGrid::makeOverlay()
 
 void cGrid::checkAgainstFloor() const
 {
-    const cGamePole* floor = mVisit.get<cGamePole>();
+    const cGamePole* floor = mVisit.askAfter<cGamePole>();
     if (!floor)
         return;
     const tez::cVector2& offset = floor->getPoleOffset();
@@ -255,11 +255,11 @@ UInt cGrid::getCellState(UInt _index) const
 
 Bool cGrid::floorPointUnder(const tez::cVector2& _pixels, Vector3& _point) const
 {
-    const tez::iSceneHost* host = mVisit.get<tez::iSceneHost>();
-    const Ogre::Camera* camera = host ? host->getCamera() : nullptr;
+    const tez::iSceneHost& host = mVisit.get<tez::iSceneHost>();
+    const Ogre::Camera* camera = host.getCamera();
     if (!camera)
         return false;
-    const tez::cVector2 size = host->getViewportSize();
+    const tez::cVector2 size = host.getViewportSize();
     if (!(size.x > 0.0f && size.y > 0.0f))
         return false;
     const Ogre::Ray ray = camera->getCameraToViewportRay(_pixels.x / size.x, _pixels.y / size.y);
@@ -289,9 +289,9 @@ Vector3 cGrid::screenToFloor(const tez::cVector2& _pixels, Int& _cell) const
 void cGrid::process()
 {
     tez::cView::process();
-    const tez::iSceneHost* host = mVisit.get<tez::iSceneHost>();
+    const tez::iSceneHost& host = mVisit.get<tez::iSceneHost>();
     Vector3 point;
-    if (!host || !floorPointUnder(host->getMousePosition(), point))
+    if (!floorPointUnder(host.getMousePosition(), point))
         return;
     const Int index = getCellIndexAt(point);
     if (index == mHighlighted)

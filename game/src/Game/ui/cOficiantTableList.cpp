@@ -83,8 +83,8 @@ void cOficiantTableList::process()
         }
         if (!mVerticalScroll->isOwnVisible())
             setScrollVisible(true);
-        const tez::cInputManagerUI* router = mVisit.get<tez::cInputManagerUI>();
-        const tez::cVector2 pointer = router ? router->getPointerPosition() : tez::cVector2();
+        const tez::cInputManagerUI& router = mVisit.get<tez::cInputManagerUI>();
+        const tez::cVector2 pointer = router.getPointerPosition();
         for (cTableBox* box : mBoxes)
             for (tez::cButtonPrototype* button : {static_cast<tez::cButtonPrototype*>(box),
                                                    static_cast<tez::cButtonPrototype*>(box->getDelete())})
@@ -163,7 +163,7 @@ void cOficiantTableList::updateContent()
         for (cTableBox* box : mBoxes)
             tez::discard(box);
         mBoxes.clear();
-        tez::XmlResourcePtr document(mVisit.get<tez::iResourceManager>()->getXmlResource(kLayout));
+        tez::XmlResourcePtr document(mVisit.get<tez::iResourceManager>().getXmlResource(kLayout));
         tez::iXml* boxLayout = nullptr;
         if (!document->getXml()->getChild(kTemplate, boxLayout))
             tez::log::error(tez::String("The serving-table list's layout \"") + kLayout + "\" has no \"" +
@@ -261,10 +261,8 @@ Float cOficiantTableList::getFlightDepth() const
 
 Bool cOficiantTableList::isUnderCursor() const
 {
-    const tez::cInputManagerUI* router = mVisit.get<tez::cInputManagerUI>();
-    if (!router)
-        return false;
-    const tez::cVector2& pointer = router->getPointerPosition();
+    const tez::cInputManagerUI& router = mVisit.get<tez::cInputManagerUI>();
+    const tez::cVector2& pointer = router.getPointerPosition();
     const tez::cVector2& centre = getPosition();
     const tez::cVector2& size = getSize();
     if (std::fabs(pointer.x - centre.x) <= size.x / 2 && std::fabs(pointer.y - centre.y) <= size.y / 2)
@@ -272,8 +270,8 @@ Bool cOficiantTableList::isUnderCursor() const
     const tez::eButtonState exit = mExitButton->getState();
     if (exit == tez::BS_HOVER || exit == tez::BS_PRESSED)
         return true;
-    const cGameHand* hand = mVisit.get<cGameHand>();
-    return hand && hand->hasMovingFinger();
+    const cGameHand& hand = mVisit.get<cGameHand>();
+    return hand.hasMovingFinger();
 }
 
 Bool cOficiantTableList::fitsAll() const
@@ -321,7 +319,7 @@ void cOficiantTableList::onExit(tez::cView* _sender)
 
 void cOficiantTableList::giveCafeBack() const
 {
-    iPanelHost* host = mVisit.get<iPanelHost>();
+    iPanelHost* host = mVisit.askAfter<iPanelHost>();
     if (mOpen && host && !host->isMenuMode())
     {
         host->enableInterface();
@@ -338,19 +336,17 @@ void cOficiantTableList::setScrollVisible(Bool _visible)
 
 void cOficiantTableList::bindMouse(Bool _bound)
 {
-    tez::cInputManagerUI* router = mVisit.get<tez::cInputManagerUI>();
-    if (!router)
-        return;
+    tez::cInputManagerUI& router = mVisit.get<tez::cInputManagerUI>();
     if (_bound)
     {
-        router->bindMousePress(this, mousePressed);
-        router->bindMouseRelease(this, mouseReleased);
-        router->bindMouseMove(this, mouseMoved);
+        router.bindMousePress(this, mousePressed);
+        router.bindMouseRelease(this, mouseReleased);
+        router.bindMouseMove(this, mouseMoved);
     }
     else
     {
-        router->unbindMousePress(this, mousePressed);
-        router->unbindMouseRelease(this, mouseReleased);
-        router->unbindMouseMove(this, mouseMoved);
+        router.unbindMousePress(this, mousePressed);
+        router.unbindMouseRelease(this, mouseReleased);
+        router.unbindMouseMove(this, mouseMoved);
     }
 }

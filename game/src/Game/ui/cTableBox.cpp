@@ -37,11 +37,9 @@ namespace
     // The serving table's list rebuilt and scrolled back to the top.
     void rebuildList(const cCafeVisit& _visit)
     {
-        if (iServingTableList* list = _visit.get<iServingTableList>())
-        {
-            list->updateContent();
-            list->scrollToTop();
-        }
+        iServingTableList& list = _visit.get<iServingTableList>();
+        list.updateContent();
+        list.scrollToTop();
     }
 }
 
@@ -105,9 +103,9 @@ void cTableBox::setRecipe(const sRecipeConfig* _recipe)
         mName->setString(desc, true);
     else
     {
-        const cOrderModels* models = mVisit.get<cOrderModels>();
+        const cOrderModels* models = mVisit.askAfter<cOrderModels>();
         mRecipePicture = models ? models->getRecipePicture(_recipe->mId) : tez::String();
-        const tez::iStringManager* strings = mVisit.get<tez::iStringManager>();
+        const tez::iStringManager* strings = mVisit.askAfter<tez::iStringManager>();
         const tez::UTFString key = tez::cXml::decodeUtf8(mOrderText);
         const tez::UTFString prefix = strings ? strings->getString(key) : key;
         mName->setString(prefix + tez::UTFString(" ") + desc, true);
@@ -220,10 +218,10 @@ void cTableBox::onButton(tez::cView* _sender)
         if (!box->giveToHand(*order))
             return;
         cGameOrderTable::getCurrent()->removeOrder(tez::Int(box->mPlace));
-        if (iServingTableList* list = box->mVisit.get<iServingTableList>())
-            list->updateContent();
-        iQuestEvents::report(box->mVisit.get<iQuestEvents>(), kTakeEvent, nullptr, 0);
-        playDbSound(box->mVisit.get<tez::iSoundManager>(), box->mVisit.get<cGameDb>(), kTakeSound);
+        iServingTableList& list = box->mVisit.get<iServingTableList>();
+        list.updateContent();
+        box->mVisit.get<iQuestEvents>().incrementTask(kTakeEvent, nullptr, 0);
+        playDbSound(box->mVisit.askAfter<tez::iSoundManager>(), box->mVisit.askAfter<cGameDb>(), kTakeSound);
     }
     catch (...)
     {
@@ -253,9 +251,9 @@ void cTableBox::throwAway() const
 
 Bool cTableBox::giveToHand(cGameOrder& _order) const
 {
-    const cGameHand* hand = mVisit.get<cGameHand>();
+    const cGameHand& hand = mVisit.get<cGameHand>();
     const UInt kind = mRecipe ? mRecipe->mType : mMainProduct ? mMainProduct->mReceptType : cGameHand::kFingerCount;
-    cGameFinger* finger = hand && kind < cGameHand::kFingerCount ? hand->getFinger(kind) : nullptr;
+    cGameFinger* finger = kind < cGameHand::kFingerCount ? hand.getFinger(kind) : nullptr;
     if (!finger || !mMainProduct || finger->getProductPicture()->isOwnVisible())
         return false;
     // The order's age goes with it: put back on the table, the product ages on.

@@ -21,15 +21,13 @@ Bool cTableHandOver::handOver(cGameOrderTable& _table)
 {
     try
     {
-        cGameHand* hand = mVisit.get<cGameHand>();
-        if (!hand)
-            return false;
-        const Int selected = hand->getSelectedFinger();
+        cGameHand& hand = mVisit.get<cGameHand>();
+        const Int selected = hand.getSelectedFinger();
         if (selected == cGameHand::kNoFinger)
         {
-            for (UInt index = 0; hand->hasActiveFinger() && index < cGameHand::kFingerCount; ++index)
+            for (UInt index = 0; hand.hasActiveFinger() && index < cGameHand::kFingerCount; ++index)
             {
-                cGameFinger& finger = *hand->getFinger(index);
+                cGameFinger& finger = *hand.getFinger(index);
                 if (finger.isEmpty() || !finger.getProduct())
                     continue;
                 const Int waiting = findUncooked(_table, finger.getProduct()->mId, false);
@@ -37,12 +35,12 @@ Bool cTableHandOver::handOver(cGameOrderTable& _table)
                     _table.setOrderReady(waiting);
                 else if (!_table.hasFreePlace() || finger.putOnTable(_table) < 0)
                     continue;
-                flyToTable(*hand, finger, _table);
+                flyToTable(hand, finger, _table);
                 return true;
             }
             return false;
         }
-        cGameFinger& finger = *hand->getFinger(UInt(selected));
+        cGameFinger& finger = *hand.getFinger(UInt(selected));
         if (finger.isEmpty() || !finger.getProduct())
             return false;
         const Int waiting = findUncooked(_table, finger.getProduct()->mId, true);
@@ -54,7 +52,7 @@ Bool cTableHandOver::handOver(cGameOrderTable& _table)
         }
         if (!_table.hasFreePlace() || finger.putOnTable(_table) < 0)
             return false;
-        flyToTable(*hand, finger, _table);
+        flyToTable(hand, finger, _table);
         return true;
     }
     catch (...)
@@ -84,13 +82,13 @@ void cTableHandOver::flyToTable(cGameHand& _hand, cGameFinger& _finger, const cG
     {
         const tez::cPicture& picture = *_finger.getProductPicture();
         cArcMoveEffect* flight = _hand.fly(picture, picture.getPosition(), _table.getScreenPos(), false, nullptr, nullptr);
-        // The product flies over the list, which its first flight makes.
-        const iServingTableList* list = mVisit.get<iServingTableList>();
+        // The product flies over the list, which its first flight makes (by
+        // its owner; without one, a test, over the visit's list).
+        const iServingTableList* list = tLazyAccess<iServingTableList>::obtain();
         if (!list)
-            list = tLazyAccess<iServingTableList>::obtain();
-        if (list)
-            flight->setDeep(list->getFlightDepth());
+            list = &mVisit.get<iServingTableList>();
+        flight->setDeep(list->getFlightDepth());
     }
     _finger.clear();
-    iQuestEvents::report(mVisit.get<iQuestEvents>(), cGameOrderTable::kPutQuestEvent, nullptr, 1);
+    mVisit.get<iQuestEvents>().incrementTask(cGameOrderTable::kPutQuestEvent, nullptr, 1);
 }

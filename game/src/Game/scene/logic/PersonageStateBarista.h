@@ -92,7 +92,7 @@ public:
         this->playAnimation();
         this->face(0.0f);
         const cCafeVisit& visit = this->getOwner()->visit();
-        playDbSound(visit.get<tez::iSoundManager>(), visit.get<cGameDb>(), personageStates::kCleanTableSound);
+        playDbSound(visit.askAfter<tez::iSoundManager>(), visit.askAfter<cGameDb>(), personageStates::kCleanTableSound);
     }
     void stopImpl() override
     {

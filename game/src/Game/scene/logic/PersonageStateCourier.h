@@ -42,8 +42,8 @@ namespace courierStates
     // The placed phone; null when the visit's café has none.
     inline cPhone* phone(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = _visit.get<iCafe>();
-        return cafe ? dynamic_cast<cPhone*>(cafe->findDeviceByConfigName(courierOrders::kPhoneConfigName)) : nullptr;
+        const iCafe& cafe = _visit.get<iCafe>();
+        return dynamic_cast<cPhone*>(cafe.findDeviceByConfigName(courierOrders::kPhoneConfigName));
     }
 
     // Where the courier stands at the phone: its use cell; null without a
@@ -61,7 +61,7 @@ namespace courierStates
 
     inline cCourierManager& manager(const cCafeVisit& _visit)
     {
-        return *_visit.get<cCourierManager>();
+        return _visit.get<cCourierManager>();
     }
 }
 

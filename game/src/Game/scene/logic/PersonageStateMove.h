@@ -23,14 +23,14 @@ namespace personageStates
     // The regime of the visit's café; the initial one without a café.
     inline tez::Int regime(const cCafeVisit& _visit)
     {
-        const iCafe* cafe = _visit.get<iCafe>();
-        return cafe ? cafe->getRegime().get() : tez::Int(cCafeRegime::REGIME_INITIAL);
+        const iCafe& cafe = _visit.get<iCafe>();
+        return cafe.getRegime().get();
     }
 
     // The cell at _point of the visit's floor; null outside the floor or without one.
     inline const sPoleCell* cellAt(const cCafeVisit& _visit, const sCellPoint& _point)
     {
-        const cGamePole* pole = _visit.get<cGamePole>();
+        const cGamePole* pole = _visit.askAfter<cGamePole>();
         return pole ? pole->getCell(_point.mX, _point.mY) : nullptr;
     }
 }
@@ -83,7 +83,7 @@ public:
         if (config && config->mType == sPersonalConfig::KIND_BARISTA)
         {
             const cCafeVisit& visit = owner->visit();
-            sTut(visit.get<cTutorial>(), "personal").showOnActor(owner);
+            sTut(visit.askAfter<cTutorial>(), "personal").showOnActor(owner);
         }
         if (reached && config && owner->isNeedMoney() &&
             reached == personageStates::cellAt(owner->visit(), sCellPoint{config->mPreferCellX, config->mPreferCellY}))
@@ -128,7 +128,7 @@ public:
     {
         T* owner = this->getOwner();
         const cCafeVisit& visit = owner->visit();
-        const cGamePole* pole = visit.get<cGamePole>();
+        const cGamePole* pole = visit.askAfter<cGamePole>();
         this->setTargetCell(pole ? personageStates::cellAt(visit, pole->getExitPoint()) : nullptr);
         cPersonageStateMove<T>::startImpl();
         if (personageStates::regime(visit) == cCafeRegime::REGIME_OPEN)
@@ -145,7 +145,7 @@ public:
             return;
         if (owner->isVisible())
             owner->setVisible(false, true);
-        if (const cGamePole* pole = visit.get<cGamePole>())
+        if (const cGamePole* pole = visit.askAfter<cGamePole>())
             owner->setCellPos(pole->getEnterPoint().mX, pole->getEnterPoint().mY);
         owner->getMoveSpline().setCurrentCell(owner->getCellPos());
     }
@@ -173,7 +173,7 @@ public:
     void startImpl() override
     {
         const cCafeVisit& visit = this->getOwner()->visit();
-        const cGamePole* pole = visit.get<cGamePole>();
+        const cGamePole* pole = visit.askAfter<cGamePole>();
         this->setTargetCell(pole ? personageStates::cellAt(visit, pole->getExitPoint()) : nullptr);
         cPersonageStateMove<T>::startImpl();
         this->getOwner()->hideNeedMoneyTip();
@@ -185,12 +185,12 @@ public:
         cPersonageStateMove<T>::stopImpl();
         T* owner = this->getOwner();
         const cCafeVisit& visit = owner->visit();
-        iCafe* cafe = visit.get<iCafe>();
-        if (!mConfigId.empty() && cafe && cafe->hasPersonal(mConfigId))
+        iCafe& cafe = visit.get<iCafe>();
+        if (!mConfigId.empty() && cafe.hasPersonal(mConfigId))
         {
-            cafe->removePersonalFromScene(mConfigId);
-            if (iAwardCounter* awards = visit.get<iAwardCounter>())
-                awards->addCounter(iAwardCounter::AWARD_PERSONNEL, -1);
+            cafe.removePersonalFromScene(mConfigId);
+            iAwardCounter& awards = visit.get<iAwardCounter>();
+            awards.addCounter(iAwardCounter::AWARD_PERSONNEL, -1);
         }
         if (owner->isVisible())
             owner->setVisible(false, true);

@@ -22,8 +22,8 @@ namespace personageStates
     // The visit's serving-table list shows the table's orders as they are now.
     inline void refreshTableList(const cCafeVisit& _visit)
     {
-        if (iServingTableList* list = _visit.get<iServingTableList>())
-            list->updateContent();
+        iServingTableList& list = _visit.get<iServingTableList>();
+        list.updateContent();
     }
 
 }

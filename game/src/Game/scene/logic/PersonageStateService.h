@@ -34,7 +34,7 @@ namespace personageStates
     inline void playMemberSound(const cCafeVisit& _visit, const tez::String& _key)
     {
         if (!_key.empty())
-            playDbSound(_visit.get<tez::iSoundManager>(), _visit.get<cGameDb>(), _key);
+            playDbSound(_visit.askAfter<tez::iSoundManager>(), _visit.askAfter<cGameDb>(), _key);
     }
 }
 
@@ -327,11 +327,9 @@ private:
     {
         T* owner = this->getOwner();
         const cCafeVisit& visit = owner->visit();
-        const iCafe* cafe = visit.get<iCafe>();
-        if (!cafe)
-            return;
+        const iCafe& cafe = visit.get<iCafe>();
         tez::Int left = mLimit;
-        for (cGameVisitor* visitor : cafe->getVisitors())
+        for (cGameVisitor* visitor : cafe.getVisitors())
         {
             if (tez::Int(visitor->getGroupNumber()) != mGroupId)
                 continue;

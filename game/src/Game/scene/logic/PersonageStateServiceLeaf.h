@@ -50,10 +50,10 @@ namespace personageStates
     // it has gone (sold, or the café taken down). Without a café, _device.
     inline cGameDevice* liveDevice(const cCafeVisit& _visit, cGameDevice* _device)
     {
-        const iCafe* cafe = _visit.get<iCafe>();
-        if (!_device || !cafe)
+        const iCafe& cafe = _visit.get<iCafe>();
+        if (!_device)
             return _device;
-        for (cGameDevice* device : cafe->getDevices())
+        for (cGameDevice* device : cafe.getDevices())
             if (device == _device)
                 return _device;
         return nullptr;
@@ -63,8 +63,8 @@ namespace personageStates
     // device has gone. Without the points, _point.
     inline sActionPoint* livePoint(const cCafeVisit& _visit, sActionPoint* _point)
     {
-        const cActionPointMap* points = _visit.get<cActionPointMap>();
-        return !_point || !points || points->holdsPoint(_point) ? _point : nullptr;
+        const cActionPointMap& points = _visit.get<cActionPointMap>();
+        return !_point || points.holdsPoint(_point) ? _point : nullptr;
     }
 
     // How the log names the member: its staff record, or its actor name.
@@ -77,8 +77,8 @@ namespace personageStates
     // The action point registered at _cell; null for none.
     inline const sActionPoint* pointAt(const cCafeVisit& _visit, const sPoleCell* _cell)
     {
-        cActionPointMap* points = _visit.get<cActionPointMap>();
-        return _cell && points ? points->findActionPoint(sCellPoint{_cell->mColumn, _cell->mRow}) : nullptr;
+        cActionPointMap& points = _visit.get<cActionPointMap>();
+        return _cell ? points.findActionPoint(sCellPoint{_cell->mColumn, _cell->mRow}) : nullptr;
     }
 
     // Whether staff may stand on _cell: a free floor cell that is no seat.

@@ -264,9 +264,9 @@ public:
         T* owner = this->getOwner();
         const tez::Int step = owner->getCurrentWish();
         const cCafeVisit& visit = owner->visit();
-        const iCafe* cafe = visit.get<iCafe>();
+        const iCafe& cafe = visit.get<iCafe>();
         mProduct = mRecipe ? personageStates::productOf(*mRecipe, step) : nullptr;
-        mDevice = mProduct && cafe ? cafe->findDeviceWithProduct(mProduct) : nullptr;
+        mDevice = mProduct ? cafe.findDeviceWithProduct(mProduct) : nullptr;
         const sPoleCell* target = personageStates::useCell(visit, mDevice);
         if (!target)
             return;
@@ -349,8 +349,8 @@ public:
         if (barista && !forTable && mRecipe)
         {
             cCafeVisit& visit = owner->visit();
-            iQuestEvents::report(visit.get<iQuestEvents>(), personageStates::kBaristaCookEvent, config,
-                                 tez::Int(mRecipe->mComponentCount));
+            visit.get<iQuestEvents>().incrementTask(personageStates::kBaristaCookEvent, config,
+                                                    tez::Int(mRecipe->mComponentCount));
         }
     }
 

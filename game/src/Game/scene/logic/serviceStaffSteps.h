@@ -32,7 +32,7 @@ namespace serviceStaffSteps
     void process(T& _member, cActorStateMachine<T>& _machine, tez::Float _seconds, tEmptied _emptied)
     {
         const cCafeVisit& visit = _member.visit();
-        const cTutorial* tutorial = visit.get<cTutorial>();
+        const cTutorial* tutorial = visit.askAfter<cTutorial>();
         if (tutorial && tutorial->getCurrentTip())
             return;
         if (_member.isDragging())
@@ -56,8 +56,8 @@ namespace serviceStaffSteps
     // staff come back; a salary no step pays counts as the first step's.
     inline tez::Float speedCoef(const cGamePersonal& _member, tez::Bool _turning)
     {
-        const iCafe* cafe = _member.visit().get<iCafe>();
-        if (!cafe || cafe->getRegime().get() == cCafeRegime::REGIME_CLOSED || cafe->isPersonalAway())
+        const iCafe& cafe = _member.visit().get<iCafe>();
+        if (cafe.getRegime().get() == cCafeRegime::REGIME_CLOSED || cafe.isPersonalAway())
             return 1.0f;
         const sSalaryLevel* level = _member.getCurrentSalaryLevel();
         const sPersonalConfig* config = _member.getConfig();
@@ -108,14 +108,12 @@ namespace serviceStaffSteps
     {
         _member.setCleanTarget(nullptr);
         const cCafeVisit& visit = _member.visit();
-        cActionPointMap* points = visit.get<cActionPointMap>();
-        if (!points)
-            return false;
-        for (const sActionPoint& point : points->getActionPoints())
+        cActionPointMap& points = visit.get<cActionPointMap>();
+        for (const sActionPoint& point : points.getActionPoints())
         {
             if (point.claimedForCleaning || point.occupied != sActionPoint::FREE || !_accepts(point))
                 continue;
-            sActionPoint* claimed = points->findActionPoint(sCellPoint{point.column, point.row});
+            sActionPoint* claimed = points.findActionPoint(sCellPoint{point.column, point.row});
             if (!claimed)
                 continue;
             claimed->claimedForCleaning = true;
@@ -134,7 +132,7 @@ namespace serviceStaffSteps
     const cPersonalTaskManager::sTask* nearestTask(T& _member, tAccept _accepts)
     {
         const cCafeVisit& visit = _member.visit();
-        const cPersonalTaskManager* tasks = visit.get<cPersonalTaskManager>();
+        const cPersonalTaskManager* tasks = visit.askAfter<cPersonalTaskManager>();
         if (!tasks)
             return nullptr;
         const cPersonalTaskManager::sTask* best = nullptr;
@@ -183,8 +181,8 @@ namespace serviceStaffSteps
             _machine.switchState(std::make_unique<cPersonageStateIdle<T>>(&_member, 0.0f));
             return false;
         }
-        iCafe* cafe = visit.get<iCafe>();
-        if (cafe && cafe->isPersonalAway() && cafe->keepPersonalApart(&_member))
+        iCafe& cafe = visit.get<iCafe>();
+        if (cafe.isPersonalAway() && cafe.keepPersonalApart(&_member))
             return true;
         _machine.pushState(std::make_unique<cPersonageStateMove<T>>(&_member, home));
         return true;
