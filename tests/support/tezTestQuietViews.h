@@ -1,5 +1,7 @@
 // The café's views that show nothing: no bubbles, displays, tips, arrows or
-// pulses. A test's own views derive from it and record what they care for.
+// pulses; the café's own widgets (a device's tip) are made with a standing
+// widget kit. A test's own views derive from it and record what they care
+// for.
 #pragma once
 
 #include "Game/scene/iCafeViews.h"
@@ -9,6 +11,7 @@
 #include "Game/scene/iRestTip.h"
 #include "Game/scene/iStaffDisplays.h"
 #include "Game/scene/iVisitorBubbles.h"
+#include "tezTestStandingKit.h"
 
 namespace tez::test
 {
@@ -25,5 +28,9 @@ namespace tez::test
         void showActorArrow(cGameActor&, const tez::String&) override {}
         std::unique_ptr<iRestTip> makeRestTip(cMusician&) override { return nullptr; }
         void pulsePlayerLevel() override {}
+        cWidgetKit& getWidgetKit() const override { return mKit.get(); }
+
+    private:
+        mutable cStandingWidgetKit mKit;
     };
 }

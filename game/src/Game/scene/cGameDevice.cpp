@@ -194,9 +194,10 @@ void cGameDevice::loadXML(tez::iXml* _xml)
         }
 
         tez::iXml* tip = nullptr;
-        if (_xml->getChild("Tip", tip) && visit().get<iCafeViews>())
+        const iCafeViews* views = visit().get<iCafeViews>();
+        if (_xml->getChild("Tip", tip) && views)
         {
-            mTip.reset(new cDeviceTip(*this));
+            mTip.reset(new cDeviceTip(views->getWidgetKit(), *this));
             mTip->loadXML(tip);
             mTip->enable();
             mTip->setAnchor(static_cast<iScreenAnchor*>(this));

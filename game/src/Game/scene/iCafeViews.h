@@ -26,6 +26,7 @@ class iPhoneDisplays;
 class iRestTip;
 class iStaffDisplays;
 class iVisitorBubbles;
+class cWidgetKit;
 
 class iCafeViews
 {
@@ -60,4 +61,7 @@ public:
     // The HUD's level number pulses: what is locked needs a higher level.
     // Nothing without a HUD.
     virtual void pulsePlayerLevel() = 0;
+    // The kit the views are made with, for the café's own widgets over its
+    // actors (a device's tip).
+    virtual cWidgetKit& getWidgetKit() const = 0;
 };
