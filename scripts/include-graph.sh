@@ -21,11 +21,12 @@ import collections, os, re, subprocess, sys
 root, mode = sys.argv[1], sys.argv[2]
 os.chdir(root)
 try:
-    files = subprocess.check_output(["git", "ls-files", "game", "engine"], text=True,
-                                    stderr=subprocess.DEVNULL).split()
+    # Tracked and new files; one deleted but not yet committed is gone.
+    files = subprocess.check_output(["git", "ls-files", "--cached", "--others", "--exclude-standard", "game",
+                                     "engine"], text=True, stderr=subprocess.DEVNULL).split()
 except (OSError, subprocess.CalledProcessError):
     files = [os.path.join(d, f)[2:] for top in ("./game", "./engine") for d, _, fs in os.walk(top) for f in fs]
-files = sorted(f for f in files if f.endswith((".h", ".cpp")))
+files = sorted(f for f in files if f.endswith((".h", ".cpp")) and os.path.isfile(f))
 known = set(files)
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -38,10 +38,10 @@ namespace tez::harness
         }
     }
 
-    cHarnessCounters::cHarnessCounters(iXml* _element, cView* _parent)
+    cHarnessCounters::cHarnessCounters(iXml* _element, cView* _parent, cWidgetKit& _kit)
         : mDb(cGameDb::getInstance() ? nullptr : std::make_unique<cGameDb>()),
-          mMoney(new cGameMoney(_parent)),
-          mExperience(new cGameExperience(_parent)),
+          mMoney(new cGameMoney(_parent, _kit)),
+          mExperience(new cGameExperience(_parent, _kit)),
           mScreenshots(_element->getAttribute("Screenshots")),
           mProbes(_element->getAttribute("Probes"))
     {
@@ -64,7 +64,7 @@ namespace tez::harness
             cVector2 at;
             fromString(at, _element->getAttribute("PopUpAt"));
             // Under the screen, which takes it down if the harness stops before it ends.
-            mPopUp = new cFlyMoney(cFlyMoney::LAYOUT, _parent);
+            mPopUp = new cFlyMoney(cFlyMoney::LAYOUT, _parent, _kit);
             mPopUp->startWithTip(amount, tip, at, 1.0f);
         }
 
@@ -75,7 +75,7 @@ namespace tez::harness
         fromString(from, _element->getAttribute("From"));
         mMoney->addMoney(reward, false);
         const cVector2 target = mMoney->getMoneyPanelPos();
-        cFlyReward* flight = new cFlyReward("game/effects/flyrewardQuestMoney.xml", _parent);
+        cFlyReward* flight = new cFlyReward("game/effects/flyrewardQuestMoney.xml", _parent, _kit);
         flight->launch(from.x, from.y, reward, target.x, target.y, false, 0);
         mReward = flight->getSerial();
     }

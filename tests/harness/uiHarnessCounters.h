@@ -32,14 +32,15 @@ class cFlyMoney;
 class cGameDb;
 class cGameExperience;
 class cGameMoney;
+class cWidgetKit;
 
 namespace tez::harness
 {
     class cHarnessCounters
     {
     public:
-        // Makes the counters under _parent as _element says.
-        cHarnessCounters(iXml* _element, cView* _parent);
+        // Makes the counters under _parent with _kit, as _element says.
+        cHarnessCounters(iXml* _element, cView* _parent, cWidgetKit& _kit);
         // The counters go, then the database.
         ~cHarnessCounters();
 

@@ -3,7 +3,14 @@
 #include "Base/cFlexibleUiManager.h"
 #include "Base/cGamePanelYesNo.h"
 #include "Base/cGlobalShadow.h"
+#include "Base/cScreenMetrics.h"
 #include "Base/cTipBase.h"
+#include "Base/cWidgetKit.h"
+#include "core/tezEngine.h"
+#include "resources/tezResourceManager.h"
+#include "ui/input/uiInputManager.h"
+#include "ui/uiSpriteManager.h"
+#include "utils/tezTime.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiAnimButton.h"
 #include "uiHarnessCounters.h"
@@ -71,6 +78,12 @@ namespace tez::harness
 
     void cHarnessWidgets::make()
     {
+        if (!mPending.empty() && !mKit)
+        {
+            mScreen = std::make_unique<cScreenMetrics>(*cEngine::getInstance(), *cSpriteManager::getInstance());
+            mKit = std::make_unique<cWidgetKit>(*iTime::getInstance(), *iResourceManager::getInstance(),
+                                                *cInputManagerUI::getInstance(), *mScreen);
+        }
         for (const sPending& widget : mPending)
             makeWidget(widget);
         mPending.clear();
@@ -82,7 +95,7 @@ namespace tez::harness
         const String& kind = _widget.kind;
         if (kind == "GamePanelYesNo")
         {
-            mPanel = new cGamePanelYesNo(element->getAttribute("Layout"));
+            mPanel = new cGamePanelYesNo(*mKit, element->getAttribute("Layout"));
             mPanel->onYes = onYes;
             mPanel->onNo = onNo;
             mPanelScreenshot = element->getAttribute("Screenshot");
@@ -95,7 +108,7 @@ namespace tez::harness
         }
         else if (kind == "TipBase")
         {
-            mTip = new cTipBase(_widget.parent);
+            mTip = new cTipBase(_widget.parent, *mKit);
             mTip->loadLayout(element->getAttribute("Layout"));
             mTip->setAnchor(dynamic_cast<cControl*>(find(element, "Anchor")));
             mTip->updatePos();
@@ -105,14 +118,14 @@ namespace tez::harness
         }
         else if (kind == "GlobalShadow")
         {
-            mLayout = std::make_unique<cFlexibleUiManager>();
-            mShadow = new cGlobalShadow();
+            mLayout = std::make_unique<cFlexibleUiManager>(*mKit, *cEngine::getInstance());
+            mShadow = new cGlobalShadow(*mKit);
             const cControl* window = dynamic_cast<cControl*>(find(element, "Behind"));
             mShadow->show(window->getDeep());
             print("shadow depth " + number(mShadow->getDeep()));
         }
         else if (kind == "MoneyCounters")
-            mCounters = std::make_unique<cHarnessCounters>(element, _widget.parent);
+            mCounters = std::make_unique<cHarnessCounters>(element, _widget.parent, *mKit);
     }
 
     void cHarnessWidgets::update()

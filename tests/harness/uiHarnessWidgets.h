@@ -32,7 +32,9 @@ namespace tez
 class cFlexibleUiManager;
 class cGamePanelYesNo;
 class cGlobalShadow;
+class cScreenMetrics;
 class cTipBase;
+class cWidgetKit;
 
 namespace tez::harness
 {
@@ -42,14 +44,16 @@ namespace tez::harness
     {
     public:
         cHarnessWidgets();
-        // Deletes the panel and the shadow, then the flexible-layout manager.
+        // Deletes the panel and the shadow, then the flexible-layout manager
+        // and the kit.
         ~cHarnessWidgets();
 
         static Bool isWidgetKind(const String& _kind);
         // Notes the widget of kind _kind for _element; a tip goes under _parent.
         void add(iXml* _element, const String& _kind, cView* _parent);
         // Makes the widgets noted, once every other view of the layout exists
-        // (children come grouped by element name, not in document order).
+        // (children come grouped by element name, not in document order),
+        // with a kit over the running engine made for the first of them.
         void make();
         // A view the screen made, for "Anchor" and "Behind".
         void remember(const String& _name, cView* _view) { mViews[_name] = _view; }
@@ -73,6 +77,8 @@ namespace tez::harness
 
         std::map<String, cView*> mViews;
         std::vector<sPending> mPending;
+        std::unique_ptr<cScreenMetrics> mScreen;
+        std::unique_ptr<cWidgetKit> mKit;
         std::unique_ptr<cFlexibleUiManager> mLayout;
         cGamePanelYesNo* mPanel = nullptr;
         String mPanelScreenshot;

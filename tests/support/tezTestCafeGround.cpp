@@ -42,6 +42,7 @@ namespace tez::test
 
     void cCafeGroundTest::openGround()
     {
+        mKit = cTestWidgetKit::overRunningEngine();
         mScene = openSceneFile();
 
         mDb = std::make_unique<cGameDb>();
@@ -49,11 +50,11 @@ namespace tez::test
         mPoints = cActionPointMap::getInstance();
         mQueue = cVisitorQueue::getInstance();
         mVisit.seatStanding();
-        mTutorial = new cTutorial(mVisit);
+        mTutorial = new cTutorial(*mKit, mVisit);
         for (const auto& tip : mDb->getTutorialItems())
             tez::test::setTipDone(*mTutorial, tip.first, true);
-        mFlexible = std::make_unique<cFlexibleUiManager>();
-        mViews = std::make_unique<cCafeViews>();
+        mFlexible = std::make_unique<cFlexibleUiManager>(*mKit);
+        mViews = std::make_unique<cCafeViews>(*mKit);
         mViewsSeat.take(mVisit, *mViews);
         mOrderModels = std::make_unique<cOrderModels>();
         mOrderModels->load();
@@ -69,12 +70,12 @@ namespace tez::test
             mTasks->registerTask(entry.first, sActorTask(entry.second, nullptr, nullptr));
         }
         mCouriers = std::make_unique<cCourierManager>(mVisit);
-        mHud = new cGameUI(nullptr);
+        mHud = new cGameUI(nullptr, *mKit);
         mHud->show();
         mHud->enable();
         mTutorialHudSeat.take(mVisit, mHud->getTutorialHud());
         mVisit.seatStanding();
-        mHand = new cGameHand(nullptr, mVisit);
+        mHand = new cGameHand(nullptr, *mKit, mVisit);
         mVisit.seatStanding();
         mCafe = new cGameProfile(mVisit);
         mVisit.seatStanding();
@@ -82,8 +83,8 @@ namespace tez::test
         mHud->attachCafe(*mCafe);
         if (_regime != cCafeRegime::REGIME_INITIAL)
             mCafe->getRegime().set(_regime, false);
-        mMoney = new cGameMoney(nullptr);
-        mExperience = new cGameExperience(nullptr);
+        mMoney = new cGameMoney(nullptr, *mKit);
+        mExperience = new cGameExperience(nullptr, *mKit);
         mVisit.seatStanding();
         mCafe->initDefault();
         mPole->createDefaultLayer();
@@ -129,6 +130,8 @@ namespace tez::test
         // The views the scene's actors discarded as they went (a device's
         // marker and reload bar) go before the UI does.
         cScavenger::freeAll();
+        mKit.reset();
+        mVisit.seatStanding();
     }
 
     cCafeGroundOnlyTest::cCafeGroundOnlyTest(const String& _sharedDir) : cCafeGroundTest(_sharedDir)

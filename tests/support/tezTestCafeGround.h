@@ -1,6 +1,7 @@
 // A test in the running engine with what the café stands on, made by hand
 // the way the café module makes it: the scene "game/scene/scene1.scene",
-// visible and processing; the game database; the floor with its action
+// visible and processing; a widget kit over the running engine; the game
+// database; the floor with its action
 // points and a visitor queue; a tutorial whose tips are all done (its forced
 // visitors and holds are over); the flexible-layout manager the HUD joins;
 // the views the café shows over its actors; the order models of the
@@ -26,6 +27,7 @@
 #include "tezTestCafeVisit.h"
 #include "tezTestEngine.h"
 #include "tezTestPixels.h"
+#include "tezTestWidgetKit.h"
 #include "utils/tezVector2.h"
 
 #include <OgreVector.h>
@@ -85,6 +87,8 @@ namespace tez::test
         Ogre::Vector2 windowPixelOf(const Vector3& _at) const;
 
         cTestCafeVisit mVisit;
+        // Made first and gone last: every widget of the café is made with it.
+        std::unique_ptr<cTestWidgetKit> mKit;
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
         std::unique_ptr<cGamePole> mPole;

@@ -3,6 +3,7 @@
 #include "Data/cGameDb.h"
 #include "Hud/cCafeViews.h"
 #include "scene/sceneScene.h"
+#include "ui/uiScavenger.h"
 #include "tezTestSceneFile.h"
 
 namespace tez::test
@@ -22,7 +23,8 @@ namespace tez::test
             return;
         mScene = openSceneFile();
         mDb = std::make_unique<cGameDb>();
-        mViews = std::make_unique<cCafeViews>();
+        mKit = cTestWidgetKit::overRunningEngine();
+        mViews = std::make_unique<cCafeViews>(*mKit);
         mViewsSeat.take(mVisit, *mViews);
         mVisit.seatStanding();
     }
@@ -34,6 +36,10 @@ namespace tez::test
         mViewsSeat.release();
         mViews.reset();
         mDb.reset();
+        // The views the room's actors discarded as they went were made with
+        // the kit: they go first.
+        cScavenger::freeAll();
+        mKit.reset();
         mVisit.seatStanding();
     }
 }

@@ -1,6 +1,7 @@
 // A window test among the café's furniture: the engine with the UI and the
-// scene component, the café's room (openSceneFile), the game database and
-// the views the café shows over its actors, opened in SetUp and closed by
+// scene component, the café's room (openSceneFile), the game database, a
+// widget kit over the running engine and the views the café shows over its
+// actors (made with the kit), opened in SetUp and closed by
 // closeRoom when the engine shuts down. A test with more to close sets its
 // own shutdown hook and calls closeRoom last. The café actors a test makes
 // are made in mVisit, seated with what stands once SetUp is done and with
@@ -10,6 +11,7 @@
 
 #include "tezTestCafeVisit.h"
 #include "tezTestUiRender.h"
+#include "tezTestWidgetKit.h"
 
 #include <memory>
 
@@ -30,12 +32,13 @@ namespace tez::test
         ~cCafeRoomTest() override;
 
         void SetUp() override;
-        // The scene, the views and the database go, in that order.
+        // The scene, the views, the database and the kit go, in that order.
         void closeRoom();
 
         cTestCafeVisit mVisit;
         std::unique_ptr<cScene> mScene;
         std::unique_ptr<cGameDb> mDb;
+        std::unique_ptr<cTestWidgetKit> mKit;
         std::unique_ptr<cCafeViews> mViews;
         tCafeVisitSeat<iCafeViews> mViewsSeat;
     };

@@ -1,7 +1,9 @@
 // A café visit for tests that make the café's parts by hand: seatStanding
 // seats whatever part of the engine and of the café stands now (each one's
 // access point; a face of the café through the class of the café's layers
-// that implements it, such as iCafe through cGameProfile) and unseats what
+// that implements it, such as iCafe through cGameProfile; the HUD's panel
+// host, buttons, counters and flexible-layout registry as the standing
+// widget kit answers for them) and unseats what
 // it seated once that has gone. A fixture calls it once it has made its
 // parts and again whenever it has made or taken down one, before anything
 // that was made in the visit asks for it. A part no access point reaches
@@ -16,10 +18,7 @@
 #pragma once
 
 #include "Base/cGlobalShadow.h"
-#include "Base/iFlexibleUiRegistry.h"
-#include "Base/iHudButtonHost.h"
-#include "Base/iLevelCounter.h"
-#include "Base/iMoneyCounter.h"
+#include "Base/cWidgetKit.h"
 #include "Base/iPanelHost.h"
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
@@ -94,12 +93,13 @@ namespace tez::test
             follow<cRandomCafeGenerator>();
             follow<cTutorial>();
             follow<iTutorialGate, cTutorial>();
-            follow<iPanelHost>();
-            follow<iHudButtonHost>();
-            follow<iFlexibleUiRegistry>();
-            follow<iMoneyCounter>();
-            follow<iLevelCounter>();
+            followKit<iPanelHost>();
+            followKit<iHudButtonHost>();
+            followKit<iFlexibleUiRegistry>();
+            followKit<iMoneyCounter>();
+            followKit<iLevelCounter>();
             follow<cGlobalShadow>();
+            follow<cWidgetKit>();
             follow<cGameHand>();
             follow<iPlayerHand, cGameHand>();
             follow<iServingTableList, cOficiantTableList>();
@@ -122,6 +122,26 @@ namespace tez::test
             else if (followed)
             {
                 unseat(*static_cast<const tPart*>(followed));
+                followed = nullptr;
+            }
+        }
+
+        // The visit's face of kind tFace is the one the widget kit standing
+        // now answers with; no kit standing, the one this seated last is
+        // unseated.
+        template <typename tFace>
+        void followKit()
+        {
+            const void*& followed = mFollowed[typeid(tFace)];
+            if (const cWidgetKit* kit = cWidgetKit::getInstance())
+            {
+                tFace& face = kit->get<tFace>();
+                seat(face);
+                followed = &face;
+            }
+            else if (followed)
+            {
+                unseat(*static_cast<const tFace*>(followed));
                 followed = nullptr;
             }
         }

@@ -46,9 +46,9 @@ namespace
     }
 }
 
-cAward::cAward(tez::cView* _parent, const iAwardCounter::eAwardType _award, tez::Bool _screen,
+cAward::cAward(tez::cView* _parent, cWidgetKit& _kit, const iAwardCounter::eAwardType _award, tez::Bool _screen,
                const iAwardProgress* _awards)
-    : cGamePanel(_parent),
+    : cGamePanel(_parent, _kit),
       mScreen(_screen),
       mAwardType(_award),
       mAwards(_awards),

@@ -41,7 +41,8 @@ public:
     // set, showing the progress of _awards (none: the award at stage 0, and
     // init leaves the tile as loaded), read from LAYOUT with the pictures of
     // the award's current stage. _awards outlives the tile.
-    cAward(tez::cView* _parent, iAwardCounter::eAwardType _award, tez::Bool _screen, const iAwardProgress* _awards);
+    cAward(tez::cView* _parent, cWidgetKit& _kit, iAwardCounter::eAwardType _award, tez::Bool _screen,
+           const iAwardProgress* _awards);
 
     // The mode's prototype (a missing one leaves the children as made), then
     // the pictures of the award's current stage (a missing "Awards", award

@@ -27,8 +27,8 @@ namespace
     const char* const kMoneyReward = "monet";
 }
 
-cAwardInfoPanel::cAwardInfoPanel(tez::cView* _manager)
-    : cGamePanel(_manager),
+cAwardInfoPanel::cAwardInfoPanel(tez::cView* _manager, cWidgetKit& _kit)
+    : cGamePanel(_manager, _kit),
       mOkButton(new tez::cTextAnimButton(this)),
       mEffect(new tez::cPyroEffect(this, "")),
       mTwitterSwitch(new tez::cCheckButton(this)),

@@ -30,7 +30,7 @@ public:
     static const char* const LAYOUT;
 
     // A hidden panel under _manager (the award manager), read from LAYOUT.
-    explicit cAwardInfoPanel(tez::cView* _manager);
+    cAwardInfoPanel(tez::cView* _manager, cWidgetKit& _kit);
 
     // The panel's attributes, "OkBtn", the exit button made and read from
     // "Exit", the switches and "Effect" (each when present), then hidden.

@@ -57,12 +57,12 @@ namespace
     }
 }
 
-cAwardManager::cAwardManager()
-    : tez::cView(nullptr)
+cAwardManager::cAwardManager(cWidgetKit& _kit)
+    : tez::cView(nullptr), mKit(_kit)
 {
     try
     {
-        tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(DATABASE));
+        tez::XmlResourcePtr document(mKit.getResources().getXmlResource(DATABASE));
         loadXML(document->getXml());
         for (tez::Int type = 0; type < AWARD_TYPE_COUNT; ++type)
             mProgress[getAwardName(eAwardType(type))] = sAwardProgress();
@@ -219,7 +219,7 @@ void cAwardManager::addNewAward(eAwardType _type)
         const tez::String& name = getAwardName(_type);
         setStage(name, getStage(name) + 1);
         tez::log::info("Award \"" + name + "\" reaches stage " + std::to_string(getStage(name)));
-        cAward* award = new cAward(mCurrentPanel, _type, false, this);
+        cAward* award = new cAward(mCurrentPanel, mKit, _type, false, this);
         award->init();
         mPendingAwards.push_back(award);
         tryShowAwardPanel();
@@ -234,7 +234,7 @@ tez::Bool cAwardManager::tryShowAwardPanel()
 {
     try
     {
-        mCurrentPanel = new cAwardInfoPanel(this);
+        mCurrentPanel = new cAwardInfoPanel(this, mKit);
         for (cAward* award : mPendingAwards)
             award->setParent(mCurrentPanel);
         if (mPendingAwards.empty())

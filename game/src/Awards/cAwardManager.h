@@ -34,6 +34,7 @@
 
 class cAward;
 class cAwardInfoPanel;
+class cWidgetKit;
 
 class cAwardManager : public tez::cView,
                       public tez::cSingleton<cAwardManager>,
@@ -51,8 +52,8 @@ public:
 
     // A hidden, enabled root view with the definitions of DATABASE and every
     // award at counter 0, stage 0. A second manager raises "Object already
-    // exist.".
-    cAwardManager();
+    // exist.". The award panels are made with _kit.
+    explicit cAwardManager(cWidgetKit& _kit);
 
     // A plain view (0).
     tez::Int getType() override;
@@ -115,6 +116,7 @@ private:
     // Reads the award element _element, named _name, into _info.
     static void loadAward(tez::iXml* _element, const tez::String& _name, sAwardInfo& _info);
 
+    cWidgetKit& mKit;
     std::array<sAwardInfo, AWARD_TYPE_COUNT> mAwards;
     std::list<cAward*> mPendingAwards;
     cAwardInfoPanel* mCurrentPanel = nullptr;

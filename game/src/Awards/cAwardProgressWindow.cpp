@@ -36,8 +36,8 @@ namespace
     constexpr tez::Int kAllStages = 3 * iAwardCounter::AWARD_TYPE_COUNT;
 }
 
-cAwardProgressWindow::cAwardProgressWindow(const iAwardProgress* _awards)
-    : cGamePanel(nullptr),
+cAwardProgressWindow::cAwardProgressWindow(cWidgetKit& _kit, const iAwardProgress* _awards)
+    : cGamePanel(nullptr, _kit),
       mAwards(_awards),
       mCancelButton(new tez::cTextAnimButton(this)),
       mExitButton(new tez::cAnimButton(this)),
@@ -45,7 +45,7 @@ cAwardProgressWindow::cAwardProgressWindow(const iAwardProgress* _awards)
       mProgress(new tez::cProgressFloat(this)),
       mProgressText(new tez::cTextLine(this)),
       mProgressValueText(new tez::cTextLine(this)),
-      mList(new cScrollableList(this, s_onPressOutside))
+      mList(new cScrollableList(this, kit(), s_onPressOutside))
 {
     try
     {
@@ -106,7 +106,7 @@ void cAwardProgressWindow::refresh()
             mList->removeItem(item);
         for (tez::Int type = 0; type < iAwardCounter::AWARD_TYPE_COUNT; ++type)
         {
-            cAward* tile = new cAward(mList, iAwardCounter::eAwardType(type), true, mAwards);
+            cAward* tile = new cAward(mList, kit(), iAwardCounter::eAwardType(type), true, mAwards);
             tile->init();
             tile->getInfoText()->setTextRenderType(kTileInfoRenderType);
             mList->addItem(tile);
@@ -197,15 +197,14 @@ void cAwardProgressWindow::onGameMenuAwards(tez::cView* _sender)
     try
     {
         cGameMenu* menu = tez::ownerOf<cGameMenu>(_sender);
-        if (menu)
-        {
-            menu->keepCafeStoppedWhile([] {
-                const cAwardProgressWindow* window = getInstance();
-                return window && window->isVisible();
-            });
-            menu->hideAnimated();
-        }
-        openFrom(menu ? menu->getAwards() : nullptr, menu, nullptr);
+        if (!menu)
+            return;
+        menu->keepCafeStoppedWhile([] {
+            const cAwardProgressWindow* window = getInstance();
+            return window && window->isVisible();
+        });
+        menu->hideAnimated();
+        openFrom(menu->kit(), menu->getAwards(), menu, nullptr);
     }
     catch (...)
     {
@@ -213,17 +212,18 @@ void cAwardProgressWindow::onGameMenuAwards(tez::cView* _sender)
     }
 }
 
-cAwardProgressWindow& cAwardProgressWindow::open(const iAwardProgress* _awards, iAwardsMainMenu& _menu)
+cAwardProgressWindow& cAwardProgressWindow::open(cWidgetKit& _kit, const iAwardProgress* _awards,
+                                                 iAwardsMainMenu& _menu)
 {
-    return openFrom(_awards, nullptr, &_menu);
+    return openFrom(_kit, _awards, nullptr, &_menu);
 }
 
-cAwardProgressWindow& cAwardProgressWindow::openFrom(const iAwardProgress* _awards, iGameMenu* _gameMenu,
-                                                     iAwardsMainMenu* _mainMenu)
+cAwardProgressWindow& cAwardProgressWindow::openFrom(cWidgetKit& _kit, const iAwardProgress* _awards,
+                                                     iGameMenu* _gameMenu, iAwardsMainMenu* _mainMenu)
 {
     cAwardProgressWindow* window = getInstance();
     if (!window)
-        window = new cAwardProgressWindow(_awards);
+        window = new cAwardProgressWindow(_kit, _awards);
     window->mGameMenu = _gameMenu;
     window->mMainMenu = _mainMenu;
     window->showAnimated(true);

@@ -48,7 +48,7 @@ public:
     // shows the progress of _awards (none: every award at stage 0) and
     // brings no menu back until an opener hands one. _awards outlives the
     // window. A second one raises "Object already exist.".
-    explicit cAwardProgressWindow(const iAwardProgress* _awards);
+    cAwardProgressWindow(cWidgetKit& _kit, const iAwardProgress* _awards);
 
     // The panel's attributes and each child's element when present.
     void loadXML(tez::iXml* _xml) override;
@@ -80,7 +80,7 @@ public:
     static void onGameMenuAwards(tez::cView* _sender);
     // The main menu's awards button: the window opens with _awards and
     // brings _menu back when it closes (openFrom).
-    static cAwardProgressWindow& open(const iAwardProgress* _awards, iAwardsMainMenu& _menu);
+    static cAwardProgressWindow& open(cWidgetKit& _kit, const iAwardProgress* _awards, iAwardsMainMenu& _menu);
     // A press outside the list at _pointer: outside the window it closes
     // the window as the buttons do; inside nothing happens.
     static void s_onPressOutside(const tez::cVector2& _pointer);
@@ -100,7 +100,7 @@ private:
     // refreshed and brings back _gameMenu or _mainMenu (null: neither) when
     // it closes; the log tells how many tiles it lists and the percentage
     // reached.
-    static cAwardProgressWindow& openFrom(const iAwardProgress* _awards, iGameMenu* _gameMenu,
+    static cAwardProgressWindow& openFrom(cWidgetKit& _kit, const iAwardProgress* _awards, iGameMenu* _gameMenu,
                                           iAwardsMainMenu* _mainMenu);
     // The hide and the menu's return, for both ways of closing.
     void closeAnimated();

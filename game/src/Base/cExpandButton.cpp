@@ -1,8 +1,8 @@
 #include "cExpandButton.h"
 
-#include "screenMetrics.h"
+#include "cScreenMetrics.h"
+#include "cWidgetKit.h"
 #include "iTutorialGate.h"
-#include "iHudButtonHost.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
@@ -17,7 +17,7 @@ namespace
     }
 }
 
-cExpandButton::cExpandButton(tez::cView* _parent) : cLevelDepButton(_parent)
+cExpandButton::cExpandButton(tez::cView* _parent, cWidgetKit& _kit) : cLevelDepButton(_parent, _kit)
 {
 }
 
@@ -67,16 +67,15 @@ void cExpandButton::update()
         if (!look.getPicture().empty())
             setState(look);
         tez::cVector2 place = mPosMenu;
-        if (const iHudButtonHost* hud = iHudButtonHost::getInstance())
-        {
-            if (isShown(hud->getPhotoButton()))
-                place.x = std::min(place.x, mPosPhoto.x);
-            if (isShown(hud->getInventoryButton()))
-                place.x = std::min(place.x, mPosInventory.x);
-            if (isShown(hud->getMoveButton()))
-                place.x = std::min(place.x, mPosMove.x);
-        }
-        setPosition(screenMetrics::anchor(place, SA_RIGHT | SA_TOP, screenMetrics::getViewportSize()));
+        const iHudButtonHost& hud = kit().get<iHudButtonHost>();
+        if (isShown(hud.getPhotoButton()))
+            place.x = std::min(place.x, mPosPhoto.x);
+        if (isShown(hud.getInventoryButton()))
+            place.x = std::min(place.x, mPosInventory.x);
+        if (isShown(hud.getMoveButton()))
+            place.x = std::min(place.x, mPosMove.x);
+        const cScreenMetrics& screen = kit().getScreen();
+        setPosition(screen.anchor(place, SA_RIGHT | SA_TOP, screen.getViewportSize()));
     }
     catch (...)
     {
@@ -104,8 +103,7 @@ void cExpandButton::switchExpanded()
     {
         mExpanded = !mExpanded;
         update();
-        if (iHudButtonHost* hud = iHudButtonHost::getInstance())
-            hud->onHide(mExpanded);
+        kit().get<iHudButtonHost>().onHide(mExpanded);
     }
     catch (...)
     {

@@ -21,7 +21,8 @@ class iTutorialGate;
 class cExpandButton : public cLevelDepButton, public iHideButton
 {
 public:
-    explicit cExpandButton(tez::cView* _parent);
+    // Places itself by _kit's screen and slides _kit's HUD button host.
+    cExpandButton(tez::cView* _parent, cWidgetKit& _kit);
 
     // The level-dependent button's layout, the two states and the places;
     // then expanded, and placed.

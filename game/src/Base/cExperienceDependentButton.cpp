@@ -2,7 +2,7 @@
 
 #include "Effects/cArrowEffect.h"
 #include "cTipBase.h"
-#include "playerProgress.h"
+#include "cWidgetKit.h"
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -15,8 +15,9 @@ const char* const cExperienceDependentButton::LEVEL_TIP_LAYOUT = "game/tips/Unav
 const char* const cExperienceDependentButton::NO_MONEY_TIP_LAYOUT = "game/tips/NoMoneyTipAutoHiding.xml";
 const char* const cExperienceDependentButton::ARROW_LAYOUT = "game/effects/ButtonArrow.xml";
 
-cExperienceDependentButton::cExperienceDependentButton(tez::cView* _parent)
-    : tez::cTextAnimButton(_parent), mLevelTip(new cTipBase(this)), mNoMoneyTip(new cTipBase(this))
+cExperienceDependentButton::cExperienceDependentButton(tez::cView* _parent, cWidgetKit& _kit)
+    : tez::cTextAnimButton(_parent), mKit(_kit), mLevelTip(new cTipBase(this, _kit)),
+      mNoMoneyTip(new cTipBase(this, _kit))
 {
 }
 
@@ -45,12 +46,12 @@ void cExperienceDependentButton::loadXML(tez::iXml* _xml)
 
 tez::Bool cExperienceDependentButton::isLevelReached() const
 {
-    return playerProgress::getLevel() >= mRequiredLevel;
+    return tez::Int(mKit.get<iLevelCounter>().getLevel()) >= mRequiredLevel;
 }
 
 tez::Bool cExperienceDependentButton::isMoneyReached() const
 {
-    return playerProgress::getMoney() >= mRequiredMoney;
+    return mKit.get<iMoneyCounter>().getMoney() >= mRequiredMoney;
 }
 
 void cExperienceDependentButton::process()
@@ -79,7 +80,7 @@ void cExperienceDependentButton::process()
 
 void cExperienceDependentButton::showArrow()
 {
-    cArrowEffect* arrow = new cArrowEffect(this, ARROW_LAYOUT, this);
+    cArrowEffect* arrow = new cArrowEffect(this, mKit, ARROW_LAYOUT, this);
     arrow->setTime(ARROW_TIME);
     mArrowShown = true;
 }

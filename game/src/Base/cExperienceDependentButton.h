@@ -14,6 +14,7 @@
 #include "ui/views/uiTextAnimButton.h"
 
 class cTipBase;
+class cWidgetKit;
 
 class cExperienceDependentButton : public tez::cTextAnimButton
 {
@@ -25,8 +26,10 @@ public:
     // How long the unlock arrow points, in seconds.
     static constexpr tez::Float ARROW_TIME = 3.0f;
 
-    // Required level -1, money 0, no arrow; both tips on the button.
-    explicit cExperienceDependentButton(tez::cView* _parent);
+    // Required level -1, money 0, no arrow; both tips on the button. The
+    // level and money compared are those of _kit's counters; _kit outlives
+    // the button.
+    cExperienceDependentButton(tez::cView* _parent, cWidgetKit& _kit);
 
     // The button's step; then the frame of the state when unlocked (and the
     // arrow after a locked-to-unlocked change), the disabled frame otherwise.
@@ -66,6 +69,8 @@ public:
     void setHasArrow(tez::Bool _hasArrow) { mHasArrow = _hasArrow; }
     // Whether an arrow has pointed at the button since it was last locked.
     tez::Bool isArrowShown() const { return mArrowShown; }
+    // The kit the button was made with.
+    cWidgetKit& kit() const { return mKit; }
 
 protected:
     ~cExperienceDependentButton() override = default;
@@ -73,6 +78,7 @@ protected:
 private:
     void showArrow();
 
+    cWidgetKit& mKit;
     cTipBase* mLevelTip = nullptr;
     cTipBase* mNoMoneyTip = nullptr;
     tez::Int mRequiredLevel = -1;

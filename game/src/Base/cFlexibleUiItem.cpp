@@ -1,25 +1,23 @@
 #include "cFlexibleUiItem.h"
 
-#include "iFlexibleUiRegistry.h"
+#include "cWidgetKit.h"
 #include "utils/tezLog.h"
 
-cFlexibleUiItem::cFlexibleUiItem()
+cFlexibleUiItem::cFlexibleUiItem(cWidgetKit& _kit) : mKit(_kit), mRegistry(_kit.get<iFlexibleUiRegistry>())
 {
-    if (iFlexibleUiRegistry* registry = iFlexibleUiRegistry::getInstance())
-        registry->addItem(this);
+    mRegistry.addItem(this);
 }
 
 cFlexibleUiItem::~cFlexibleUiItem()
 {
-    iFlexibleUiRegistry* registry = iFlexibleUiRegistry::getInstance();
-    if (!registry)
+    if (&mKit.get<iFlexibleUiRegistry>() != &mRegistry)
     {
         tez::log::warning("A flexible-layout item outlived the flexible-layout manager");
         return;
     }
     try
     {
-        registry->removeItem(this);
+        mRegistry.removeItem(this);
     }
     catch (...)
     {

@@ -6,14 +6,17 @@
 #include <OgreException.h>
 #include <algorithm>
 
-cFlexibleUiManager::cFlexibleUiManager()
+cFlexibleUiManager::cFlexibleUiManager(cWidgetKit& _kit) : mPlug(_kit, *this)
 {
-    tez::cEngine* engine = tez::cEngine::getInstance();
-    mViewport = engine ? engine->getViewport() : nullptr;
+}
+
+cFlexibleUiManager::cFlexibleUiManager(cWidgetKit& _kit, tez::cEngine& _engine)
+    : mEngine(&_engine), mViewport(_engine.getViewport()), mPlug(_kit, *this)
+{
     if (!mViewport)
         return;
     mViewport->addListener(this);
-    mLastSize = engine->getViewportSize();
+    mLastSize = _engine.getViewportSize();
 }
 
 cFlexibleUiManager::~cFlexibleUiManager()
@@ -54,7 +57,8 @@ void cFlexibleUiManager::relayout(const tez::cVector2& _screenSize)
 
 void cFlexibleUiManager::onFullScreenChanged(tez::Bool)
 {
-    relayout(tez::cEngine::getInstance()->getViewportSize());
+    if (mEngine)
+        relayout(mEngine->getViewportSize());
 }
 
 void cFlexibleUiManager::viewportDimensionsChanged(Ogre::Viewport* _viewport)

@@ -1,5 +1,6 @@
 #include "cGamePanel.h"
 
+#include "cWidgetKit.h"
 #include "iPanelHost.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/uiButtonPrototype.h"
@@ -10,15 +11,14 @@
 #include <OgreMath.h>
 #include <cmath>
 
-cGamePanel::cGamePanel(tez::cView* _parent) : cUnion(_parent)
+cGamePanel::cGamePanel(tez::cView* _parent, cWidgetKit& _kit) : cUnion(_parent, _kit)
 {
 }
 
 cGamePanel::~cGamePanel()
 {
     bindEscape(false);
-    if (iPanelHost* host = iPanelHost::getInstance())
-        host->removeOpenPanel(this);
+    kit().get<iPanelHost>().removeOpenPanel(this);
 }
 
 void cGamePanel::loadXML(tez::iXml* _xml)
@@ -37,9 +37,8 @@ void cGamePanel::loadXML(tez::iXml* _xml)
 
 void cGamePanel::registerOpen()
 {
-    iPanelHost* host = iPanelHost::getInstance();
-    if (host && mCountsAsOpen)
-        host->addOpenPanel(this);
+    if (mCountsAsOpen)
+        kit().get<iPanelHost>().addOpenPanel(this);
 }
 
 void cGamePanel::showAnimated(tez::Bool _enableAfter)
@@ -62,13 +61,13 @@ void cGamePanel::disabled()
 
 void cGamePanel::bindEscape(tez::Bool _bound)
 {
-    tez::cInputManagerUI* input = tez::cInputManagerUI::getInstance();
-    if (!input || input->isKeyPressBinded(this, &cGamePanel::onKeyPressed) == _bound)
+    tez::cInputManagerUI& input = kit().getInput();
+    if (input.isKeyPressBinded(this, &cGamePanel::onKeyPressed) == _bound)
         return;
     if (_bound)
-        input->bindKeyPress(this, &cGamePanel::onKeyPressed);
+        input.bindKeyPress(this, &cGamePanel::onKeyPressed);
     else
-        input->unbindKeyPress(this, &cGamePanel::onKeyPressed);
+        input.unbindKeyPress(this, &cGamePanel::onKeyPressed);
 }
 
 tez::Bool cGamePanel::onKeyPressed(tez::cView* _owner, const OIS::KeyEvent& _event)
@@ -98,9 +97,9 @@ void cGamePanel::showed()
 void cGamePanel::hid()
 {
     cUnion::hid();
-    iPanelHost* host = iPanelHost::getInstance();
-    if (host && !host->isMenuMode())
-        host->removeOpenPanel(this);
+    iPanelHost& host = kit().get<iPanelHost>();
+    if (!host.isMenuMode())
+        host.removeOpenPanel(this);
 }
 
 void cGamePanel::transform(tez::Float _k)

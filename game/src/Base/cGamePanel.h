@@ -20,8 +20,9 @@ namespace tez
 class cGamePanel : public cUnion
 {
 public:
-    // Rest (0, 0), MaxHeight 10, counts as open.
-    explicit cGamePanel(tez::cView* _parent);
+    // Rest (0, 0), MaxHeight 10, counts as open; the open panels are those
+    // of _kit's panel host.
+    cGamePanel(tez::cView* _parent, cWidgetKit& _kit);
 
     // The union's attributes, then "MaxHeight"; the loaded position becomes
     // the rest position.

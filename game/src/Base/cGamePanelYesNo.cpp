@@ -1,5 +1,6 @@
 #include "cGamePanelYesNo.h"
 
+#include "cWidgetKit.h"
 #include "iPanelHost.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiMultilineText.h"
@@ -16,8 +17,8 @@ namespace
     const tez::UTFString kPlaceholder("{0}");
 }
 
-cGamePanelYesNo::cGamePanelYesNo(const tez::String& _layout)
-    : cGamePanel(nullptr),
+cGamePanelYesNo::cGamePanelYesNo(cWidgetKit& _kit, const tez::String& _layout)
+    : cGamePanel(nullptr, _kit),
       mYesButton(new tez::cTextAnimButton(this)),
       mNoButton(new tez::cTextAnimButton(this)),
       mText(new tez::cMultilineText(this))
@@ -136,11 +137,9 @@ void cGamePanelYesNo::endTransform(tez::Bool _shown)
         const fOnAnswer callback = mAnswer ? onYes : onNo;
         if (callback)
             callback(this);
-        if (iPanelHost* host = iPanelHost::getInstance())
-        {
-            host->enableInterface();
-            host->setSceneEnabled(true, nullptr);
-        }
+        iPanelHost& host = kit().get<iPanelHost>();
+        host.enableInterface();
+        host.setSceneEnabled(true, nullptr);
     }
     catch (...)
     {

@@ -25,8 +25,9 @@ public:
     typedef void (*fOnAnswer)(cGamePanelYesNo* _panel);
 
     // A root panel with its Yes and No buttons and text, loaded from the
-    // layout file _layout ("XmlFile" of the game data).
-    explicit cGamePanelYesNo(const tez::String& _layout);
+    // layout file _layout ("XmlFile" of the game data); the interface it
+    // gives back is _kit's panel host's.
+    cGamePanelYesNo(cWidgetKit& _kit, const tez::String& _layout);
 
     // The panel's attributes; the required children "YesButton" and
     // "NoButton" and the optional "Text" (a panel may write its question in

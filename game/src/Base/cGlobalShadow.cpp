@@ -1,8 +1,8 @@
 #include "cGlobalShadow.h"
 
-#include "iPanelHost.h"
+#include "cScreenMetrics.h"
+#include "cWidgetKit.h"
 #include "resources/tezResourceManager.h"
-#include "screenMetrics.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezXml.h"
 #include "utils/tezXmlResource.h"
@@ -21,11 +21,11 @@ namespace
 
 const char* const cGlobalShadow::LAYOUT = "game/ui/globalshadow.xml";
 
-cGlobalShadow::cGlobalShadow() : tez::cPicture(nullptr)
+cGlobalShadow::cGlobalShadow(cWidgetKit& _kit) : tez::cPicture(nullptr), cFlexibleUiItem(_kit), mKit(_kit)
 {
     try
     {
-        tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(LAYOUT));
+        tez::XmlResourcePtr document(mKit.getResources().getXmlResource(LAYOUT));
         loadXML(document->getXml());
     }
     catch (...)
@@ -44,7 +44,7 @@ void cGlobalShadow::loadXML(tez::iXml* _xml)
         tez::iXml* fullShadow = nullptr;
         if (_xml->getChild("FullShadow", fullShadow))
             mFullShadow.loadXML(fullShadow);
-        const tez::cVector2 viewport = screenMetrics::getViewportSize();
+        const tez::cVector2 viewport = mKit.getScreen().getViewportSize();
         setSize(tez::cVector2(viewport.x + 5, viewport.y + 5));
         mOwnDepth = wholeDepth(getDeep());
     }
@@ -58,7 +58,7 @@ void cGlobalShadow::show(tez::Float _depth)
 {
     try
     {
-        updateLayout(screenMetrics::getViewportSize());
+        updateLayout(mKit.getScreen().getViewportSize());
         mFullShadow.apply(this);
         // Depth 0 has nothing below it: the shadow then stays at 0 too.
         setDeep(tez::Float(std::max(wholeDepth(_depth), tez::Int(1)) - 1));
@@ -73,8 +73,7 @@ void cGlobalShadow::show(tez::Float _depth)
 
 void cGlobalShadow::hide()
 {
-    const iPanelHost* host = iPanelHost::getInstance();
-    if (host && host->isMenuMode())
+    if (mKit.get<iPanelHost>().isMenuMode())
         return;
     tez::cPicture::hide();
     disable();
@@ -83,7 +82,7 @@ void cGlobalShadow::hide()
 
 void cGlobalShadow::updateLayout(const tez::cVector2& _screenSize)
 {
-    setSize(screenMetrics::toUI(_screenSize));
-    const tez::cVector2 resolution = screenMetrics::getResolution();
+    setSize(mKit.getScreen().toUI(_screenSize));
+    const tez::cVector2 resolution = mKit.getScreen().getResolution();
     setPosition(tez::cVector2(resolution.x / 2, resolution.y / 2));
 }

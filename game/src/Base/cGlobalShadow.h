@@ -13,15 +13,18 @@
 #include "ui/views/uiPicture.h"
 #include "utils/tezSingleton.h"
 
+class cWidgetKit;
+
 class cGlobalShadow : public tez::cPicture, public tez::cSingleton<cGlobalShadow>, public cFlexibleUiItem
 {
 public:
     // The layout the shadow loads.
     static const char* const LAYOUT;
 
-    // A hidden root picture loaded from LAYOUT; joins the flexible layout.
-    // A second shadow throws "Object already exist.".
-    cGlobalShadow();
+    // A hidden root picture loaded from LAYOUT through _kit, which outlives
+    // it; joins the flexible layout. A second shadow throws "Object already
+    // exist.".
+    explicit cGlobalShadow(cWidgetKit& _kit);
 
     // The picture's attributes, the child "FullShadow" into the stored
     // state; then the size becomes the viewport's size in pixels plus 5 each
@@ -47,6 +50,7 @@ protected:
     ~cGlobalShadow() override;
 
 private:
+    cWidgetKit& mKit;
     cStoredState mFullShadow;
     tez::Int mOwnDepth = 0;
 };

@@ -1,6 +1,7 @@
 #include "cLevelDepButton.h"
 
-cLevelDepButton::cLevelDepButton(tez::cView* _parent) : tLevelDepControl<tez::cAnimButton>(_parent)
+cLevelDepButton::cLevelDepButton(tez::cView* _parent, cWidgetKit& _kit)
+    : tLevelDepControl<tez::cAnimButton>(_parent, _kit)
 {
 }
 

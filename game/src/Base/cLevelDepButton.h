@@ -8,7 +8,7 @@
 class cLevelDepButton : public tLevelDepControl<tez::cAnimButton>
 {
 public:
-    explicit cLevelDepButton(tez::cView* _parent);
+    cLevelDepButton(tez::cView* _parent, cWidgetKit& _kit);
 
     // The animated button's press.
     void clicked() override;

@@ -1,5 +1,6 @@
 #include "cMeltingIcon.h"
 
+#include "cWidgetKit.h"
 #include "resources/tezResourceManager.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
@@ -8,13 +9,14 @@
 #include "utils/tezXml.h"
 #include "utils/tezXmlResource.h"
 
-cMeltingIcon::cMeltingIcon(tez::cView* _parent, const tez::String& _layout) : tez::cPicture(_parent)
+cMeltingIcon::cMeltingIcon(tez::cView* _parent, cWidgetKit& _kit, const tez::String& _layout)
+    : tez::cPicture(_parent), mKit(_kit)
 {
     try
     {
         if (_layout.empty())
             return;
-        tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(_layout));
+        tez::XmlResourcePtr document(mKit.getResources().getXmlResource(_layout));
         loadXML(document->getXml());
     }
     catch (...)
@@ -43,7 +45,7 @@ void cMeltingIcon::process()
     try
     {
         tez::cPicture::process();
-        const tez::Float dt = tez::iTime::getInstance()->getFrameTime();
+        const tez::Float dt = mKit.getTime().getFrameTime();
         mElapsed += dt;
         const tez::cVector2& position = getPosition();
         setPosition(tez::cVector2(position.x + mSpeed.x * dt, position.y + mSpeed.y * dt));

@@ -6,12 +6,15 @@
 #include "ui/views/uiPicture.h"
 #include "utils/tezVector2.h"
 
+class cWidgetKit;
+
 class cMeltingIcon : public tez::cPicture
 {
 public:
     // Under _parent (null: a root view); Lifespan 1.5 s, ShowingTime 1 s,
-    // Speed (0, 50); loads the layout file _layout unless it is empty.
-    cMeltingIcon(tez::cView* _parent, const tez::String& _layout);
+    // Speed (0, 50); loads the layout file _layout unless it is empty. It
+    // reads and runs on _kit, which outlives it.
+    cMeltingIcon(tez::cView* _parent, cWidgetKit& _kit, const tez::String& _layout);
 
     // The picture's step; then the drift, the fade and, once transparent,
     // the icon discards itself.
@@ -28,6 +31,7 @@ protected:
     ~cMeltingIcon() override = default;
 
 private:
+    cWidgetKit& mKit;
     tez::Float mLifespan = 1.5f;
     tez::Float mShowingTime = 1.0f;
     tez::cVector2 mSpeed{0, 50};

@@ -1,7 +1,7 @@
 #include "cMoneyButton.h"
 
 #include "cTipBase.h"
-#include "playerProgress.h"
+#include "cWidgetKit.h"
 #include "ui/uiScavenger.h"
 #include "utils/tezCallStack.h"
 
@@ -25,7 +25,8 @@ namespace
 
 const char* const cMoneyButton::NO_MONEY_TIP_LAYOUT = "game/tips/NoMoneyTip.xml";
 
-cMoneyButton::cMoneyButton(tez::cView* _parent) : tez::cTextAnimButton(_parent), mNoMoneyTip(new cTipBase(this))
+cMoneyButton::cMoneyButton(tez::cView* _parent, cWidgetKit& _kit)
+    : tez::cTextAnimButton(_parent), mKit(_kit), mNoMoneyTip(new cTipBase(this, _kit))
 {
 }
 
@@ -52,7 +53,7 @@ void cMoneyButton::loadXML(tez::iXml* _xml)
 
 tez::Bool cMoneyButton::isAffordable() const
 {
-    return playerProgress::getMoney() >= mPrice;
+    return mKit.get<iMoneyCounter>().getMoney() >= mPrice;
 }
 
 tez::Bool cMoneyButton::isConditionMet()

@@ -8,6 +8,7 @@
 #include "ui/views/uiTextAnimButton.h"
 
 class cTipBase;
+class cWidgetKit;
 
 class cMoneyButton : public tez::cTextAnimButton
 {
@@ -17,8 +18,10 @@ public:
 
     static const char* const NO_MONEY_TIP_LAYOUT;
 
-    // Price -1 (always affordable), no condition; the no-money tip on the button.
-    explicit cMoneyButton(tez::cView* _parent);
+    // Price -1 (always affordable), no condition; the no-money tip on the
+    // button. The money compared is that of _kit's money counter; _kit
+    // outlives the button.
+    cMoneyButton(tez::cView* _parent, cWidgetKit& _kit);
 
     // The button's step; then the state's frame while payable and the
     // condition holds, the disabled frame otherwise.
@@ -52,6 +55,7 @@ protected:
     ~cMoneyButton() override;
 
 private:
+    cWidgetKit& mKit;
     cTipBase* mNoMoneyTip = nullptr;
     cTipBase* mConditionTip = nullptr;
     tez::Int mPrice = -1;

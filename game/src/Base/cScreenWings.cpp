@@ -1,6 +1,6 @@
 #include "cScreenWings.h"
 
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezRect.h"
 
@@ -9,8 +9,8 @@
 
 using namespace tez;
 
-cScreenWings::cScreenWings(cControl* _backdrop)
-    : cView(_backdrop), mBackdrop(_backdrop), mLeft(new cPicture(this)), mRight(new cPicture(this))
+cScreenWings::cScreenWings(cControl* _backdrop, const cScreenMetrics& _screen)
+    : cView(_backdrop), mScreen(_screen), mBackdrop(_backdrop), mLeft(new cPicture(this)), mRight(new cPicture(this))
 {
     show();
     enable();
@@ -68,11 +68,16 @@ void cScreenWings::fitWing(cPicture& _wing, Float _from, Float _to, Float _colum
 void cScreenWings::process()
 {
     cView::process();
-    fit(screenMetrics::topLeftUI(), screenMetrics::bottomRightUI(screenMetrics::getViewportSize()));
+    fitScreen();
 }
 
 void cScreenWings::showed()
 {
     cView::showed();
-    fit(screenMetrics::topLeftUI(), screenMetrics::bottomRightUI(screenMetrics::getViewportSize()));
+    fitScreen();
+}
+
+void cScreenWings::fitScreen()
+{
+    fit(mScreen.topLeftUI(), mScreen.bottomRightUI(mScreen.getViewportSize()));
 }

@@ -19,12 +19,14 @@ namespace tez
     class cPicture;
 }
 
+class cScreenMetrics;
+
 class cScreenWings : public tez::cView
 {
 public:
     // Under _backdrop, at its depth, drawing its picture; shown and enabled
-    // with it.
-    explicit cScreenWings(tez::cControl* _backdrop);
+    // with it. It follows _screen, which outlives it.
+    cScreenWings(tez::cControl* _backdrop, const cScreenMetrics& _screen);
 
     // How many image pixels in from its edge the stretched column lies.
     static constexpr tez::Float EDGE_INSET = 4;
@@ -45,6 +47,10 @@ private:
     void fitWing(tez::cPicture& _wing, tez::Float _from, tez::Float _to, tez::Float _columnFrom,
                  tez::Float _columnTo);
 
+    // Fits the wings to _screen's visible area.
+    void fitScreen();
+
+    const cScreenMetrics& mScreen;
     tez::cControl* mBackdrop;
     tez::cPicture* mLeft;
     tez::cPicture* mRight;

@@ -1,5 +1,6 @@
 #include "cScrollableList.h"
 
+#include "cWidgetKit.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiScrollBox.h"
@@ -55,15 +56,10 @@ namespace
         const tez::Float range = _contentLength - _listLength;
         return range == 0 ? 0 : 100 * (_listStart - _contentStart) / range;
     }
-
-    tez::cInputManagerUI* router()
-    {
-        return tez::cInputManagerUI::getInstance();
-    }
 }
 
-cScrollableList::cScrollableList(tez::cView* _parent, fOutsidePress _outsidePress)
-    : tez::cButtonPrototype(_parent), mContainer(new tez::cControl(this)), mScrollBox(new tez::cScrollBox(this)),
+cScrollableList::cScrollableList(tez::cView* _parent, cWidgetKit& _kit, fOutsidePress _outsidePress)
+    : tez::cButtonPrototype(_parent), mInput(_kit.getInput()), mContainer(new tez::cControl(this)), mScrollBox(new tez::cScrollBox(this)),
       mMask(new tez::cPicture(this)), mOutsidePress(_outsidePress)
 {
     // The container only carries the items: it draws nothing unless its
@@ -80,12 +76,9 @@ cScrollableList::~cScrollableList()
 
 void cScrollableList::unbindAll()
 {
-    tez::cInputManagerUI* input = router();
-    if (!input)
-        return;
-    input->unbindMousePress(this, onPress);
-    input->unbindMouseRelease(this, onRelease);
-    input->unbindMouseMove(this, onMove);
+    mInput.unbindMousePress(this, onPress);
+    mInput.unbindMouseRelease(this, onRelease);
+    mInput.unbindMouseMove(this, onMove);
 }
 
 void cScrollableList::loadXML(tez::iXml* _xml)
@@ -124,21 +117,15 @@ void cScrollableList::loadXML(tez::iXml* _xml)
 void cScrollableList::showed()
 {
     tez::cButtonPrototype::showed();
-    if (tez::cInputManagerUI* input = router())
-    {
-        input->bindMousePress(this, onPress);
-        input->bindMouseMove(this, onMove);
-    }
+    mInput.bindMousePress(this, onPress);
+    mInput.bindMouseMove(this, onMove);
 }
 
 void cScrollableList::hid()
 {
     tez::cButtonPrototype::hid();
-    if (tez::cInputManagerUI* input = router())
-    {
-        input->unbindMousePress(this, onPress);
-        input->unbindMouseMove(this, onMove);
-    }
+    mInput.unbindMousePress(this, onPress);
+    mInput.unbindMouseMove(this, onMove);
 }
 
 void cScrollableList::addItem(tez::cView* _item)
@@ -300,8 +287,7 @@ tez::Bool cScrollableList::onPress(tez::cView* _owner, const OIS::MouseEvent&, O
     }
     else
         list->mOutsidePress(p);
-    if (tez::cInputManagerUI* input = router())
-        input->bindMouseRelease(list, onRelease);
+    list->mInput.bindMouseRelease(list, onRelease);
     return true;
 }
 
@@ -310,8 +296,7 @@ tez::Bool cScrollableList::onRelease(tez::cView* _owner, const OIS::MouseEvent&,
     cScrollableList* list = static_cast<cScrollableList*>(_owner);
     list->mPressed = false;
     list->mDragging = false;
-    if (tez::cInputManagerUI* input = router())
-        input->unbindMouseRelease(list, onRelease);
+    list->mInput.unbindMouseRelease(list, onRelease);
     return true;
 }
 

@@ -22,8 +22,11 @@
 namespace tez
 {
     class cControl;
+    class cInputManagerUI;
     class cScrollBox;
 }
+
+class cWidgetKit;
 
 class cScrollableList : public tez::cButtonPrototype
 {
@@ -35,8 +38,9 @@ public:
     static constexpr tez::Float DEAD_ZONE = 5.0f;
 
     // The list under _parent with its container, scroll box and mask;
-    // _outsidePress may be null.
-    cScrollableList(tez::cView* _parent, fOutsidePress _outsidePress);
+    // _outsidePress may be null. The drag follows the pointer through _kit's
+    // input router; _kit outlives the list.
+    cScrollableList(tez::cView* _parent, cWidgetKit& _kit, fOutsidePress _outsidePress);
 
     // The button's step; then the drag: past the dead zone the content follows
     // the pointer.
@@ -90,6 +94,7 @@ private:
     void finishLayout(const tez::cVector2& _extent, tez::Float _listLength, tez::Float _contentLength);
     void unbindAll();
 
+    tez::cInputManagerUI& mInput;
     tez::cControl* mContainer = nullptr;
     tez::cScrollBox* mScrollBox = nullptr;
     tez::cPicture* mScrollBack = nullptr;

@@ -1,7 +1,8 @@
 #include "cTipBase.h"
 
+#include "cWidgetKit.h"
 #include "iScreenAnchor.h"
-#include "screenMetrics.h"
+#include "cScreenMetrics.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
 #include "utils/tezTime.h"
@@ -23,7 +24,7 @@ namespace
     }
 }
 
-cTipBase::cTipBase(tez::cView* _parent) : cUnion(_parent)
+cTipBase::cTipBase(tez::cView* _parent, cWidgetKit& _kit) : cUnion(_parent, _kit)
 {
 }
 
@@ -58,7 +59,8 @@ void cTipBase::updatePos()
         else if (mAnchorActor)
             anchor = mAnchorActor->getScreenPos();
 
-        const tez::cVector2 resolution = screenMetrics::getResolution();
+        const cScreenMetrics& screen = kit().getScreen();
+        const tez::cVector2 resolution = screen.getResolution();
         const tez::cVector2 offset = getPlacingOffset();
         bool mirrored = false, decided = false;
         const tez::Float y =
@@ -70,11 +72,11 @@ void cTipBase::updatePos()
         if (decided)
             setInverceX(mirrored);
         // The whole tip stays on the screen, also next to an anchor at its edge.
-        const tez::cVector2 topLeft = screenMetrics::topLeftUI();
-        const tez::cVector2 bottomRight = screenMetrics::bottomRightUI(screenMetrics::getViewportSize());
+        const tez::cVector2 topLeft = screen.topLeftUI();
+        const tez::cVector2 bottomRight = screen.bottomRightUI(screen.getViewportSize());
         const tez::cVector2& size = getSize();
-        setPosition(tez::cVector2(screenMetrics::keepBetween(x, size.x / 2, topLeft.x, bottomRight.x),
-                                  screenMetrics::keepBetween(y, size.y / 2, topLeft.y, bottomRight.y)));
+        setPosition(tez::cVector2(cScreenMetrics::keepBetween(x, size.x / 2, topLeft.x, bottomRight.x),
+                                  cScreenMetrics::keepBetween(y, size.y / 2, topLeft.y, bottomRight.y)));
     }
     catch (...)
     {
@@ -93,7 +95,7 @@ tez::cVector2 cTipBase::getPlacingOffset() const
 
 tez::cVector2 cTipBase::getSceneOffset() const
 {
-    const tez::Float scale = screenMetrics::sceneScale();
+    const tez::Float scale = kit().getScreen().sceneScale();
     return tez::cVector2(mOffset.x * scale, mOffset.y * scale);
 }
 
@@ -107,7 +109,7 @@ void cTipBase::absoluteProcess()
 {
     if (mDelay != 0 && getTransformState() == TRANSFORM_SHOWING)
     {
-        mDelayClock += tez::iTime::getInstance()->getFrameTime();
+        mDelayClock += kit().getTime().getFrameTime();
         if (mDelayClock < mDelay)
             return;
     }
@@ -123,7 +125,7 @@ void cTipBase::process()
         updatePos();
     if (mAutoHideTime == 0)
         return;
-    mAutoHideClock += tez::iTime::getInstance()->getFrameTime();
+    mAutoHideClock += kit().getTime().getFrameTime();
     if (mAutoHideClock >= mAutoHideTime)
     {
         hideAnimated();

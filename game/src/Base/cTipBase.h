@@ -25,7 +25,7 @@ class cTipBase : public cUnion
 {
 public:
     // No anchor, no flips, Delay 0.4 s, no auto-hide.
-    explicit cTipBase(tez::cView* _parent);
+    cTipBase(tez::cView* _parent, cWidgetKit& _kit);
 
     // Re-places the tip when AutoPos is set, then counts the auto-hide clock
     // (only while enabled): when it reaches AutoHideTime the tip hides and the
@@ -57,7 +57,7 @@ public:
     // the scene (getSceneOffset).
     tez::cVector2 getPlacingOffset() const;
     // Offset as it stands over the café scene: times the scene's scale
-    // (screenMetrics::sceneScale), so that a bubble keeps its place by its
+    // (cScreenMetrics::sceneScale), so that a bubble keeps its place by its
     // visitor or machine at every window size.
     tez::cVector2 getSceneOffset() const;
 

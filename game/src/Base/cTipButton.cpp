@@ -7,7 +7,8 @@
 #include "utils/tezXml.h"
 
 template <class Button, class Tip>
-cTipButton<Button, Tip>::cTipButton(tez::cView* _parent) : Button(_parent), mTip(new Tip(this))
+cTipButton<Button, Tip>::cTipButton(tez::cView* _parent, cWidgetKit& _kit)
+    : Button(_parent), mTip(new Tip(this, _kit))
 {
 }
 

@@ -17,6 +17,7 @@ namespace tez
 }
 
 class iTutorialGate;
+class cWidgetKit;
 
 template <class Button, class Tip>
 class cTipButton : public Button
@@ -25,8 +26,9 @@ public:
     // Refills the tip; gets the tip and the owner's user value.
     typedef void (*fUpdateContent)(Tip* _tip, tez::Int _userValue);
 
-    // The button under _parent; the tip on the button; no callback, user value 0.
-    explicit cTipButton(tez::cView* _parent);
+    // The button under _parent; the tip on the button, made with _kit; no
+    // callback, user value 0.
+    cTipButton(tez::cView* _parent, cWidgetKit& _kit);
 
     // The button's layout; then the child "Tip" loads the tip, which is
     // enabled, anchored to the button and placed.

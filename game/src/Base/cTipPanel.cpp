@@ -5,8 +5,8 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezXml.h"
 
-cTipPanel::cTipPanel(tez::cView* _parent)
-    : cTipBase(_parent), mName(new tez::cTextLine(this)), mDescription(new tez::cMultilineText(this))
+cTipPanel::cTipPanel(tez::cView* _parent, cWidgetKit& _kit)
+    : cTipBase(_parent, _kit), mName(new tez::cTextLine(this)), mDescription(new tez::cMultilineText(this))
 {
 }
 

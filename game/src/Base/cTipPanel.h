@@ -9,7 +9,7 @@ class cTipPanel : public cTipBase
 {
 public:
     // The tip under _parent with an empty name and description.
-    explicit cTipPanel(tez::cView* _parent);
+    cTipPanel(tez::cView* _parent, cWidgetKit& _kit);
 
     // The tip's layout, then the name and the description.
     void loadXML(tez::iXml* _xml) override;

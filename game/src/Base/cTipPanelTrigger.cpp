@@ -4,7 +4,8 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezXml.h"
 
-cTipPanelTrigger::cTipPanelTrigger(tez::cView* _parent) : tez::cButtonPrototype(_parent), mPanel(new cTipPanel(this))
+cTipPanelTrigger::cTipPanelTrigger(tez::cView* _parent, cWidgetKit& _kit)
+    : tez::cButtonPrototype(_parent), mPanel(new cTipPanel(this, _kit))
 {
     mPanel->setAnchor(this);
     mPanel->updatePos();

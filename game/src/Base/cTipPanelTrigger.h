@@ -6,12 +6,13 @@
 #include "ui/views/uiButtonPrototype.h"
 
 class cTipPanel;
+class cWidgetKit;
 
 class cTipPanelTrigger : public tez::cButtonPrototype
 {
 public:
     // The area under _parent; the panel on it, anchored to it and placed.
-    explicit cTipPanelTrigger(tez::cView* _parent);
+    cTipPanelTrigger(tez::cView* _parent, cWidgetKit& _kit);
 
     // The button's layout, then the child "Tip" into the panel.
     void loadXML(tez::iXml* _xml) override;

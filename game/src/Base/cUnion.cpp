@@ -1,6 +1,7 @@
 #include "cUnion.h"
 
 #include "cClipPicture.h"
+#include "cWidgetKit.h"
 #include "resources/tezResourceManager.h"
 #include "ui/views/uiMultilineText.h"
 #include "ui/views/uiTextLine.h"
@@ -26,7 +27,7 @@ namespace
     }
 }
 
-cUnion::cUnion(tez::cView* _parent) : tez::cPicture(_parent)
+cUnion::cUnion(tez::cView* _parent, cWidgetKit& _kit) : tez::cPicture(_parent), mKit(_kit)
 {
 }
 
@@ -41,7 +42,7 @@ void cUnion::loadLayout(const tez::String& _name)
     try
     {
         mLayoutName = _name;
-        tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(_name));
+        tez::XmlResourcePtr document(mKit.getResources().getXmlResource(_name));
         loadXML(document->getXml());
     }
     catch (...)
@@ -223,7 +224,7 @@ void cUnion::absoluteProcess()
         return;
     const bool showing = mTransformState == TRANSFORM_SHOWING;
     const tez::Float duration = showing ? mShowTime : mHideTime;
-    mElapsed += tez::iTime::getInstance()->getFrameTime();
+    mElapsed += mKit.getTime().getFrameTime();
     if (duration < mElapsed)
         mElapsed = duration;
     // A transform of no length ends at once at its end value.

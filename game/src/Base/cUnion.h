@@ -25,6 +25,7 @@ namespace tez
 }
 
 class cClipPicture;
+class cWidgetKit;
 
 class cUnion : public tez::cPicture
 {
@@ -36,8 +37,12 @@ public:
         TRANSFORM_IDLE = 2
     };
 
-    // Idle, show time 0.4 s, hide time 0.2 s. Loads nothing.
-    explicit cUnion(tez::cView* _parent);
+    // Idle, show time 0.4 s, hide time 0.2 s. Loads nothing. The transform
+    // runs on _kit's frame time; the layouts come from its resources.
+    cUnion(tez::cView* _parent, cWidgetKit& _kit);
+
+    // The kit the union was made with, for the widgets it makes.
+    cWidgetKit& kit() const { return mKit; }
 
     // The transform tick: one frame of the running show or hide.
     void absoluteProcess() override;
@@ -105,6 +110,7 @@ private:
     void joinAbsoluteProcess();
     void finishTransform(bool _shown);
 
+    cWidgetKit& mKit;
     std::vector<tez::cView*> mSubControls;
     std::map<tez::UTFString, cClipPicture*> mSubPictures;
     std::map<tez::UTFString, tez::cTextLine*> mSubTexts;

@@ -4,11 +4,10 @@
 // collapses the group, the menu, recipes and depot buttons the windows look
 // at or dress, the marks of the recipes and shop buttons and the buttons
 // that open windows over the café. The HUD's button host implements it and
-// is reached through the singleton; without a HUD (menus, windows, tests of
+// is plugged into the widget kit; without a HUD (menus, windows, tests of
 // single buttons) a status change re-places nothing.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 namespace tez
@@ -21,9 +20,11 @@ namespace tez
 class cLevelDepButton;
 class iHideButton;
 
-class iHudButtonHost : public tez::cSingleton<iHudButtonHost>
+class iHudButtonHost
 {
 public:
+    virtual ~iHudButtonHost() = default;
+
     // Each null while the HUD has not made it.
     virtual iHideButton* getHideButton() const = 0;
     virtual cLevelDepButton* getPhotoButton() const = 0;

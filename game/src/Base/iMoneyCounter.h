@@ -1,16 +1,17 @@
 // What the widget kit needs of the HUD's money counter: the money that
 // priced buttons compare with, and where money rewards fly to and what they
-// do on landing. The counter implements it and is reached through the
-// singleton; without one (menus, tests of single widgets) nothing is there.
+// do on landing. The counter implements it and is plugged into the widget
+// kit; without one (menus, tests of single widgets) nothing is there.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 #include "utils/tezVector2.h"
 
-class iMoneyCounter : public tez::cSingleton<iMoneyCounter>
+class iMoneyCounter
 {
 public:
+    virtual ~iMoneyCounter() = default;
+
     virtual tez::Int getMoney() const = 0;
     // The flight target of money rewards, in UI units.
     virtual tez::cVector2 getMoneyPanelPos() const = 0;

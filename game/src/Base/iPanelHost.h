@@ -1,18 +1,20 @@
 // What the game's panels and the modal shadow need of the HUD: its set of open
 // panels, its menu mode (while the in-game menu is up the set is frozen and the
 // shadow stays), and giving the interface and the scene back once a modal
-// panel has closed. The HUD implements it and is reached through the
-// singleton; without a HUD (the main menu, tests) panels skip these steps.
+// panel has closed. The HUD implements it and plugs it into the widget kit
+// while it stands; without a HUD (the main menu, tests) the kit's do-nothing
+// host answers.
 #pragma once
 
-#include "utils/tezSingleton.h"
 #include "utils/tezTypes.h"
 
 class cGamePanel;
 
-class iPanelHost : public tez::cSingleton<iPanelHost>
+class iPanelHost
 {
 public:
+    virtual ~iPanelHost() = default;
+
     // Adds a panel that has shown (refused in menu mode).
     virtual void addOpenPanel(cGamePanel* _panel) = 0;
     // Takes a panel out of the set; nothing when it is not there.

@@ -1,8 +1,8 @@
 #include "tLevelDepControl.h"
 
 #include "Data/iArch.h"
+#include "cWidgetKit.h"
 #include "iHideButton.h"
-#include "iHudButtonHost.h"
 #include "ui/views/uiAnimButton.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -20,7 +20,7 @@ namespace
 }
 
 template <class Button>
-tLevelDepControl<Button>::tLevelDepControl(tez::cView* _parent) : Button(_parent)
+tLevelDepControl<Button>::tLevelDepControl(tez::cView* _parent, cWidgetKit& _kit) : Button(_parent), mKit(_kit)
 {
 }
 
@@ -54,9 +54,7 @@ void tLevelDepControl<Button>::setStatus(tez::Int _status)
         if (mShortcut)
             setShown(mShortcut, _status != 0 && _status != 1);
         mStatus = _status;
-        iHudButtonHost* hud = iHudButtonHost::getInstance();
-        iHideButton* hideButton = hud ? hud->getHideButton() : nullptr;
-        if (hideButton)
+        if (iHideButton* hideButton = mKit.get<iHudButtonHost>().getHideButton())
             hideButton->update();
     }
     catch (...)

@@ -9,6 +9,7 @@
 
 #include "utils/tezTypes.h"
 
+class cWidgetKit;
 class iArch;
 
 namespace tez
@@ -22,8 +23,9 @@ template <class Button>
 class tLevelDepControl : public Button
 {
 public:
-    // Status 0, InitStatus 0, no shortcut.
-    explicit tLevelDepControl(tez::cView* _parent);
+    // Status 0, InitStatus 0, no shortcut. The hide button to re-place is
+    // the one of _kit's HUD button host; _kit outlives the button.
+    tLevelDepControl(tez::cView* _parent, cWidgetKit& _kit);
 
     // The button's attributes, "InitStatus" (absent: kept), then the child
     // "Shortcut" into a picture on the button.
@@ -41,11 +43,14 @@ public:
     tez::Int getInitStatus() const { return mInitStatus; }
     // The "new" badge; null when the layout has none.
     tez::cPicture* getShortcut() const { return mShortcut; }
+    // The kit the button was made with.
+    cWidgetKit& kit() const { return mKit; }
 
 protected:
     ~tLevelDepControl() override = default;
 
 private:
+    cWidgetKit& mKit;
     tez::Int mStatus = 0;
     tez::cPicture* mShortcut = nullptr;
     tez::Int mInitStatus = 0;

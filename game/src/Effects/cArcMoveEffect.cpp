@@ -7,8 +7,8 @@
 #include <OgreMath.h>
 #include <cmath>
 
-cArcMoveEffect::cArcMoveEffect(tez::cView* _parent, const sParams& _params)
-    : tez::cControl(*_params.mPrototype), mParams(_params)
+cArcMoveEffect::cArcMoveEffect(tez::cView* _parent, tez::iTime& _time, const sParams& _params)
+    : tez::cControl(*_params.mPrototype), mTime(_time), mParams(_params)
 {
     setParent(_parent);
     if (mParams.mAttached)
@@ -28,7 +28,7 @@ void cArcMoveEffect::process()
 {
     try
     {
-        const tez::Float dt = tez::iTime::getInstance()->getFrameTime();
+        const tez::Float dt = mTime.getFrameTime();
         if (mParams.mDelay > 0)
         {
             mParams.mDelay -= dt;

@@ -8,6 +8,11 @@
 #include "ui/views/uiControl.h"
 #include "utils/tezVector2.h"
 
+namespace tez
+{
+    class iTime;
+}
+
 class cArcMoveEffect : public tez::cControl
 {
 public:
@@ -49,8 +54,9 @@ public:
     };
 
     // A copy of the prototype under _parent, at the prototype's position,
-    // enabled and shown; the attached control is re-parented to it.
-    cArcMoveEffect(tez::cView* _parent, const sParams& _params);
+    // enabled and shown; the attached control is re-parented to it. The
+    // flight runs on _time's frame time; _time outlives the effect.
+    cArcMoveEffect(tez::cView* _parent, tez::iTime& _time, const sParams& _params);
 
     // One frame of the flight in the scaled frame time.
     void process() override;
@@ -72,6 +78,7 @@ private:
     // Snaps to the target and runs the finish callback: once per flight.
     void arrive(tez::Float _dt);
 
+    tez::iTime& mTime;
     sParams mParams;
     tez::cVector2 mStart;
     tez::Float mElapsed = 0;

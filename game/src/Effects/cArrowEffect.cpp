@@ -1,5 +1,6 @@
 #include "cArrowEffect.h"
 
+#include "Base/cWidgetKit.h"
 #include "resources/tezResourceManager.h"
 #include "utils/tezXmlResource.h"
 #include "ui/uiScavenger.h"
@@ -11,8 +12,9 @@
 #include <OgreMath.h>
 #include <cmath>
 
-cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, tez::cControl* _target)
-    : tStorage(_parent), mTargetControl(_target), mArrowSerial(getSerial())
+cArrowEffect::cArrowEffect(tez::cView* _parent, cWidgetKit& _kit, const tez::String& _xmlFile,
+                           tez::cControl* _target)
+    : tStorage(_parent), mKit(_kit), mTargetControl(_target), mArrowSerial(getSerial())
 {
     try
     {
@@ -27,8 +29,9 @@ cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, tez
     }
 }
 
-cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowTarget* _target)
-    : tStorage(_parent), mTargetActor(_target), mArrowSerial(getSerial())
+cArrowEffect::cArrowEffect(tez::cView* _parent, cWidgetKit& _kit, const tez::String& _xmlFile,
+                           iArrowTarget* _target)
+    : tStorage(_parent), mKit(_kit), mTargetActor(_target), mArrowSerial(getSerial())
 {
     try
     {
@@ -43,8 +46,9 @@ cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iAr
     }
 }
 
-cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowBillboard* _billboard)
-    : tStorage(_parent), mTargetBillboard(_billboard), mArrowSerial(getSerial())
+cArrowEffect::cArrowEffect(tez::cView* _parent, cWidgetKit& _kit, const tez::String& _xmlFile,
+                           iArrowBillboard* _billboard)
+    : tStorage(_parent), mKit(_kit), mTargetBillboard(_billboard), mArrowSerial(getSerial())
 {
     try
     {
@@ -59,7 +63,7 @@ cArrowEffect::cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iAr
 
 void cArrowEffect::load(const tez::String& _xmlFile)
 {
-    tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(_xmlFile));
+    tez::XmlResourcePtr document(mKit.getResources().getXmlResource(_xmlFile));
     loadXML(document->getXml());
     arrows()[mArrowSerial] = this;
 }
@@ -90,7 +94,7 @@ void cArrowEffect::process()
     try
     {
         tez::cPicture::process();
-        mElapsed += tez::iTime::getInstance()->getFrameTime();
+        mElapsed += mKit.getTime().getFrameTime();
         if (mElapsed >= mTime)
             mElapsed = mTime;
         tez::cVector2 base;

@@ -17,6 +17,8 @@
 
 #include <map>
 
+class cWidgetKit;
+
 class cArrowEffect : public tez::cStorage<tez::cPicture, 0>
 {
 public:
@@ -25,15 +27,17 @@ public:
     typedef std::map<uint64_t, cArrowEffect*> tArrows;
 
     // An arrow under _parent, loaded from the layout file _xmlFile, pointing
-    // at _target; sets _parent's user word to 1.
-    cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, tez::cControl* _target);
+    // at _target; sets _parent's user word to 1. Every arrow reads its layout
+    // through _kit and bobs on its frame time; _kit outlives it.
+    cArrowEffect(tez::cView* _parent, cWidgetKit& _kit, const tez::String& _xmlFile, tez::cControl* _target);
     // An arrow under _parent, loaded from _xmlFile, following _target on
     // screen; it becomes the actor's tutorial arrow (one it had before is
     // discarded).
-    cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowTarget* _target);
+    cArrowEffect(tez::cView* _parent, cWidgetKit& _kit, const tez::String& _xmlFile, iArrowTarget* _target);
     // An arrow under _parent, loaded from _xmlFile, standing over the
     // billboard _billboard on screen.
-    cArrowEffect(tez::cView* _parent, const tez::String& _xmlFile, iArrowBillboard* _billboard);
+    cArrowEffect(tez::cView* _parent, cWidgetKit& _kit, const tez::String& _xmlFile,
+                 iArrowBillboard* _billboard);
 
     // The picture's frame processing, then the bob; at the end of its time
     // the arrow ends (see end).
@@ -74,6 +78,7 @@ private:
     void load(const tez::String& _xmlFile);
     static tArrows& arrows();
 
+    cWidgetKit& mKit;
     tez::Float mTime = 1.0f;
     tez::Float mElapsed = 0;
     tez::Float mPeriod = 1.0f;

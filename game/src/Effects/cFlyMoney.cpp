@@ -1,5 +1,6 @@
 #include "cFlyMoney.h"
 
+#include "Base/cWidgetKit.h"
 #include "resources/tezResourceManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiPicture.h"
@@ -15,8 +16,9 @@
 
 const char* const cFlyMoney::LAYOUT = "game/effects/flymoney.xml";
 
-cFlyMoney::cFlyMoney(const tez::String& _xmlFile, tez::cView* _parent)
+cFlyMoney::cFlyMoney(const tez::String& _xmlFile, tez::cView* _parent, cWidgetKit& _kit)
     : tez::cTextLine(_parent),
+      mKit(_kit),
       mIcon(new tez::cPicture(this)),
       mTipText(new tez::cTextLine(this)),
       mPlusText(new tez::cTextLine(this))
@@ -25,7 +27,7 @@ cFlyMoney::cFlyMoney(const tez::String& _xmlFile, tez::cView* _parent)
         return;
     try
     {
-        tez::XmlResourcePtr document(tez::iResourceManager::getInstance()->getXmlResource(_xmlFile));
+        tez::XmlResourcePtr document(mKit.getResources().getXmlResource(_xmlFile));
         loadXML(document->getXml());
     }
     catch (...)
@@ -36,6 +38,7 @@ cFlyMoney::cFlyMoney(const tez::String& _xmlFile, tez::cView* _parent)
 
 cFlyMoney::cFlyMoney(const cFlyMoney& _prototype)
     : tez::cTextLine(_prototype),
+      mKit(_prototype.mKit),
       mHeight(_prototype.mHeight),
       mTime(_prototype.mTime),
       mIcon(new tez::cPicture(*_prototype.mIcon)),
@@ -115,7 +118,7 @@ void cFlyMoney::process()
     try
     {
         tez::cTextLine::process();
-        const tez::Float dt = tez::iTime::getInstance()->getFrameTime();
+        const tez::Float dt = mKit.getTime().getFrameTime();
         if (mDelay > 0)
         {
             mDelay -= dt;

@@ -18,14 +18,17 @@ namespace tez
     class cPicture;
 }
 
+class cWidgetKit;
+
 class cFlyMoney : public tez::cTextLine
 {
 public:
     static const char* const LAYOUT;
 
     // A pop-up under _parent with its icon, tip text and plus text, read from
-    // the layout file _xmlFile unless empty.
-    cFlyMoney(const tez::String& _xmlFile, tez::cView* _parent);
+    // the layout file _xmlFile unless empty. It reads and runs on _kit, which
+    // outlives it and its copies.
+    cFlyMoney(const tez::String& _xmlFile, tez::cView* _parent, cWidgetKit& _kit);
     // A copy of a prototype, without a parent, hidden and disabled, with
     // copies of its icon, tip text and plus text.
     cFlyMoney(const cFlyMoney& _prototype);
@@ -66,6 +69,7 @@ private:
     // Hides everything and discards the pop-up.
     void finish();
 
+    cWidgetKit& mKit;
     tez::Float mHeight = 24.0f;
     tez::Float mTime = 0.5f;
     tez::Float mElapsed = 0;

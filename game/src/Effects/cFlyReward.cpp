@@ -1,6 +1,7 @@
 #include "cFlyReward.h"
 
 #include "Base/cClipPicture.h"
+#include "Base/cWidgetKit.h"
 #include "Effects/cArcMoveEffect.h"
 #include "Base/iLevelCounter.h"
 #include "Base/iMoneyCounter.h"
@@ -32,7 +33,8 @@ namespace
     }
 }
 
-cFlyReward::cFlyReward(const tez::String& _xmlFile, tez::cView* _parent) : cUnion(_parent)
+cFlyReward::cFlyReward(const tez::String& _xmlFile, tez::cView* _parent, cWidgetKit& _kit)
+    : cUnion(_parent, _kit)
 {
     if (!_xmlFile.empty())
         loadLayout(_xmlFile);
@@ -88,7 +90,7 @@ void cFlyReward::launch(tez::Float _startX, tez::Float _startY, tez::Int _count,
         hop.mFade = true;
         hop.mOnFinish = &cFlyReward::onHopEnd;
         hop.mUserData = this;
-        cArcMoveEffect* flight = new cArcMoveEffect(getParent(), hop);
+        cArcMoveEffect* flight = new cArcMoveEffect(getParent(), kit().getTime(), hop);
         flight->setPosition(mStart);
         flight->setUserData(reinterpret_cast<uintptr_t>(this));
         flight->enable();
@@ -135,7 +137,7 @@ void cFlyReward::process()
         cUnion::process();
         if (!mWaiting)
             return;
-        mCountdown -= tez::iTime::getInstance()->getFrameTime();
+        mCountdown -= kit().getTime().getFrameTime();
         if (mCountdown > 0)
             return;
         leave();
@@ -162,7 +164,7 @@ void cFlyReward::leave()
     flight.mSpinSpeed = mRotationSpeed;
     flight.mOnFinish = &cFlyReward::onLanded;
     flight.mUserData = this;
-    cArcMoveEffect* move = new cArcMoveEffect(getParent(), flight);
+    cArcMoveEffect* move = new cArcMoveEffect(getParent(), kit().getTime(), flight);
     move->setPosition(icon->getPosition());
     move->enable();
     move->setDeep(icon->getDeep());
@@ -170,14 +172,8 @@ void cFlyReward::leave()
 
     if (mFollowUpMoney != 0)
     {
-        const iMoneyCounter* money = iMoneyCounter::getInstance();
-        if (!money)
-        {
-            tez::log::warning("No money counter for the follow-up money of " + std::to_string(mFollowUpMoney));
-            return;
-        }
-        const tez::cVector2 target = money->getMoneyPanelPos();
-        cFlyReward* next = new cFlyReward(FOLLOW_UP_LAYOUT, getParent());
+        const tez::cVector2 target = kit().get<iMoneyCounter>().getMoneyPanelPos();
+        cFlyReward* next = new cFlyReward(FOLLOW_UP_LAYOUT, getParent(), kit());
         next->setOnLanded(std::exchange(mOnLanded, nullptr));
         next->launch(mStart.x, mStart.y, mFollowUpMoney, target.x, target.y, false, 0);
     }
@@ -188,11 +184,10 @@ void cFlyReward::onLanded(cArcMoveEffect* /*_flight*/, void* _reward)
     cFlyReward* reward = static_cast<cFlyReward*>(_reward);
     if (reward->mIsExperience)
     {
-        if (iLevelCounter* experience = iLevelCounter::getInstance())
-            experience->setHold(false);
+        reward->kit().get<iLevelCounter>().setHold(false);
     }
-    else if (iMoneyCounter* money = iMoneyCounter::getInstance())
-        money->updateText();
+    else
+        reward->kit().get<iMoneyCounter>().updateText();
     tez::discard(static_cast<tez::cView*>(reward->requireSubPicture("Icon")));
     tez::discard(static_cast<tez::cView*>(reward));
     if (reward->mOnLanded)

@@ -10,7 +10,7 @@
 //
 // The layout must have a sub-picture tagged "Icon" and a sub-text tagged
 // "Count"; "MoveSpeed" (UI units per second) and "RotationSpeed" (radians
-// per second) are expected too.
+// per second) are expected too. The counters are the kit's.
 #pragma once
 
 #include "Base/cUnion.h"
@@ -30,7 +30,7 @@ public:
     static constexpr tez::Float DEFAULT_ROTATION_SPEED = 0.0f;
 
     // A reward under _parent, read from the layout file _xmlFile unless empty.
-    cFlyReward(const tez::String& _xmlFile, tez::cView* _parent);
+    cFlyReward(const tez::String& _xmlFile, tez::cView* _parent, cWidgetKit& _kit);
 
     // The union's layout, then "WaitTime", "MoveSpeed", "RotationSpeed",
     // "PosOffset", "MaxArc1", "MaxArc2", "IsExperience". A missing speed

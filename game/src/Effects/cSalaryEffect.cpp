@@ -1,6 +1,7 @@
 #include "cSalaryEffect.h"
 
 #include "Base/cClipPicture.h"
+#include "Base/cWidgetKit.h"
 #include "Effects/cArcMoveEffect.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextLine.h"
@@ -12,16 +13,16 @@
 
 const char* const cSalaryEffect::LAYOUT = "game/effects/SalaryEffect.xml";
 
-cSalaryEffect::cSalaryEffect(tez::cView* _parent, tez::UInt _amount, tez::Float _targetX, tez::Float _targetY,
-                             tez::Float _arcX, tez::Float _arcY)
-    : cUnion(_parent), mAmount(_amount), mArc(_arcX, _arcY), mTarget(_targetX, _targetY)
+cSalaryEffect::cSalaryEffect(tez::cView* _parent, cWidgetKit& _kit, tez::UInt _amount, tez::Float _targetX,
+                             tez::Float _targetY, tez::Float _arcX, tez::Float _arcY)
+    : cUnion(_parent, _kit), mAmount(_amount), mArc(_arcX, _arcY), mTarget(_targetX, _targetY)
 {
 }
 
-cSalaryEffect* cSalaryEffect::create(tez::cView* _parent, tez::UInt _amount, const tez::cVector2& _target,
-                                     const tez::cVector2& _arc)
+cSalaryEffect* cSalaryEffect::create(tez::cView* _parent, cWidgetKit& _kit, tez::UInt _amount,
+                                     const tez::cVector2& _target, const tez::cVector2& _arc)
 {
-    cSalaryEffect* effect = new cSalaryEffect(_parent, _amount, _target.x, _target.y, _arc.x, _arc.y);
+    cSalaryEffect* effect = new cSalaryEffect(_parent, _kit, _amount, _target.x, _target.y, _arc.x, _arc.y);
     try
     {
         effect->loadLayout(LAYOUT);
@@ -29,8 +30,8 @@ cSalaryEffect* cSalaryEffect::create(tez::cView* _parent, tez::UInt _amount, con
     catch (...)
     {
         tez::discard(effect);
-        tez::rethrowTraced("cSalaryEffect* cSalaryEffect::create(tez::cView* _parent, tez::UInt _amount, "
-                           "const tez::cVector2& _target, const tez::cVector2& _arc)");
+        tez::rethrowTraced("cSalaryEffect* cSalaryEffect::create(tez::cView* _parent, cWidgetKit& _kit, "
+                           "tez::UInt _amount, const tez::cVector2& _target, const tez::cVector2& _arc)");
     }
     return effect;
 }
@@ -54,7 +55,7 @@ void cSalaryEffect::loadXML(tez::iXml* _xml)
         flight.mArc = mArc;
         flight.mOnFinish = &cSalaryEffect::onLanded;
         flight.mUserData = this;
-        mFlight = new cArcMoveEffect(getParent(), flight);
+        mFlight = new cArcMoveEffect(getParent(), kit().getTime(), flight);
         mFlight->enable();
     }
     catch (...)

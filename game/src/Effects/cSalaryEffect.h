@@ -20,12 +20,12 @@ public:
 
     // The effect under _parent (the player's hand) read from LAYOUT: the
     // salary starts flying.
-    static cSalaryEffect* create(tez::cView* _parent, tez::UInt _amount, const tez::cVector2& _target,
-                                 const tez::cVector2& _arc);
+    static cSalaryEffect* create(tez::cView* _parent, cWidgetKit& _kit, tez::UInt _amount,
+                                 const tez::cVector2& _target, const tez::cVector2& _arc);
 
     // Keeps the amount, the target and the arc; the flight starts in loadXML.
-    cSalaryEffect(tez::cView* _parent, tez::UInt _amount, tez::Float _targetX, tez::Float _targetY,
-                  tez::Float _arcX, tez::Float _arcY);
+    cSalaryEffect(tez::cView* _parent, cWidgetKit& _kit, tez::UInt _amount, tez::Float _targetX,
+                  tez::Float _targetY, tez::Float _arcX, tez::Float _arcY);
 
     // The union's layout, "speed", the amount into "Text", then the flight
     // of the icon with a copy of the text under this effect's parent.

@@ -2,6 +2,8 @@
 
 #include "Awards/cAwardManager.h"
 #include "Base/cFlexibleUiManager.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "FrontEnd/cExit.h"
 #include "FrontEnd/cGameModule.h"
 #include "FrontEnd/cLogoModule.h"
@@ -26,7 +28,10 @@
 #include "scene/sceneHost.h"
 #include "sound/tezSoundManager.h"
 #include "ui/uiComponentUI.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/uiScavenger.h"
+#include "ui/uiSpriteManager.h"
+#include "utils/tezTime.h"
 #include "utils/tezCallStack.h"
 
 using namespace tez;
@@ -43,7 +48,10 @@ void cApplicationDelegate::onInitialize()
     {
         installComponents();
         cEngine::getInstance()->setWindowIcon(getIconId());
-        mFlexibleUi = std::make_unique<cFlexibleUiManager>();
+        mScreen = std::make_unique<cScreenMetrics>(*cEngine::getInstance(), *cSpriteManager::getInstance());
+        mWidgetKit = std::make_unique<cWidgetKit>(*iTime::getInstance(), *iResourceManager::getInstance(),
+                                                  *cInputManagerUI::getInstance(), *mScreen);
+        mFlexibleUi = std::make_unique<cFlexibleUiManager>(*mWidgetKit, *cEngine::getInstance());
         cEngine::getInstance()->registerListener(mFlexibleUi.get());
         mUrlOpener = std::make_unique<cDesktopUrlOpener>(cEngine::getInstance()->getRenderWindow());
         installPickStrategy();
@@ -51,15 +59,15 @@ void cApplicationDelegate::onInitialize()
         mQuestManager = std::make_unique<cQuestManager>();
         iLogic::getInstance()->addSubLogic(mQuestManager.get());
         mModules = std::make_unique<cModuleManager>();
-        mLogoModule.reset(new cLogoModule());
-        mGameModule.reset(new cGameModule());
+        mLogoModule.reset(new cLogoModule(*mWidgetKit));
+        mGameModule.reset(new cGameModule(*mWidgetKit));
         mGameModule->setVisitPlugIn(*mVisitPlugIn);
-        mMainMenuModule.reset(new cMainMenuModule());
+        mMainMenuModule.reset(new cMainMenuModule(*mWidgetKit));
         mGameModule->setExitModule(mMainMenuModule.get());
         mLogoModule->handLoadingScreenTo(*mGameModule);
         mLogoModule->handLoadingScreenTo(*mMainMenuModule);
         iResourceManager::getInstance()->loadResourceGroupFromXml("common/resources.xml");
-        mAwards.reset(new cAwardManager());
+        mAwards.reset(new cAwardManager(*mWidgetKit));
         if (mPlayAtOnce)
             playAtOnce();
         else
@@ -142,6 +150,8 @@ void cApplicationDelegate::onShutdown()
             cEngine::getInstance()->unregisterListener(mFlexibleUi.get());
             mFlexibleUi.reset();
         }
+        mWidgetKit.reset();
+        mScreen.reset();
     }
     catch (...)
     {

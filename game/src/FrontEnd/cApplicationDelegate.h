@@ -34,6 +34,8 @@ namespace tez
 class cAmbientMusic;
 class cAwardManager;
 class cFlexibleUiManager;
+class cScreenMetrics;
+class cWidgetKit;
 class cGameModule;
 class cLogoModule;
 class cMainMenuModule;
@@ -104,6 +106,10 @@ private:
 
     std::unique_ptr<tez::cComponentUI> mComponentUI;
     std::unique_ptr<tez::cComponentScene> mComponentScene;
+    // The screen the widgets lay themselves out by, and the kit handed to
+    // every widget: they outlive every view.
+    std::unique_ptr<cScreenMetrics> mScreen;
+    std::unique_ptr<cWidgetKit> mWidgetKit;
     // Outlives every flexible-layout item (the café's HUD among them).
     std::unique_ptr<cFlexibleUiManager> mFlexibleUi;
     std::unique_ptr<cGamePickStrategy> mPickStrategy;

@@ -1,12 +1,12 @@
 #include "FrontEnd/cComics.h"
 
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
 #include "Game/cCafeRegime.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/cGameMoney.h"
-#include "Base/iHudButtonHost.h"
 #include "Hud/iGameHud.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextAnimButton.h"
@@ -66,9 +66,18 @@ namespace
             return;
         _mesh.playAnimation(names->front(), _mesh.getAnimLoop(), _mesh.getIsAniblend());
     }
+
+    // The HUD's menu button, a root view the comics hides while it plays;
+    // null without the application's kit or a HUD.
+    cView* hudMenuButton()
+    {
+        const cWidgetKit* kit = cWidgetKit::getInstance();
+        return kit ? kit->get<iHudButtonHost>().getMenuButton() : nullptr;
+    }
 }
 
-cComics::cComics(Int _episode) : cBack(nullptr), mEpisode(_episode), mLastPicture(kNoPicture)
+cComics::cComics(const cScreenMetrics& _screen, Int _episode)
+    : cBack(nullptr), mScreen(_screen), mEpisode(_episode), mLastPicture(kNoPicture)
 {
     try
     {
@@ -194,9 +203,9 @@ void cComics::loadSideBars(iXml* _xml)
 {
     // The bars cover what the screen shows beside the layout: nothing in a
     // window of the layout's size, the sides of a wider full screen.
-    const cVector2 topLeft = screenMetrics::topLeftUI();
-    const cVector2 bottomRight = screenMetrics::bottomRightUI(screenMetrics::getViewportSize());
-    const Float layoutWidth = screenMetrics::getResolution().x;
+    const cVector2 topLeft = mScreen.topLeftUI();
+    const cVector2 bottomRight = mScreen.bottomRightUI(mScreen.getViewportSize());
+    const Float layoutWidth = mScreen.getResolution().x;
     const Float height = bottomRight.y - topLeft.y;
     const Float middle = (topLeft.y + bottomRight.y) * 0.5f;
     mLeftBar = new cPicture(this);
@@ -229,9 +238,8 @@ void cComics::showComics()
         show();
         if (iGameHud* hud = iGameHud::getInstance())
             hud->getHudView().hide();
-        if (const iHudButtonHost* buttons = iHudButtonHost::getInstance())
-            if (cView* menu = buttons->getMenuButton())
-                menu->hide();
+        if (cView* menu = hudMenuButton())
+            menu->hide();
         if (cGameMoney* money = cGameMoney::getInstance())
             money->hide();
         if (cGameExperience* experience = cGameExperience::getInstance())
@@ -428,9 +436,8 @@ void cComics::finish()
         iGameHud* hud = iGameHud::getInstance();
         if (hud)
             hud->getHudView().show();
-        if (const iHudButtonHost* buttons = iHudButtonHost::getInstance())
-            if (cView* menu = buttons->getMenuButton())
-                menu->show();
+        if (cView* menu = hudMenuButton())
+            menu->show();
         if (cGameMoney* money = cGameMoney::getInstance())
             money->show();
         if (cGameExperience* experience = cGameExperience::getInstance())

@@ -33,6 +33,8 @@ namespace tez
     class cTextAnimButton;
 }
 
+class cScreenMetrics;
+
 typedef cComicsItem<tez::cMultilineText> tComicsText;
 typedef cComicsItem<cComicsPicture<tez::cControl>> tComicsPicture;
 typedef cComicsItem<cComicsPicture<tez::cControl3d>> tComicsMesh;
@@ -59,8 +61,9 @@ public:
     static constexpr tez::Float FAST_FACTOR = 100.0f;
 
     // Episode _episode of "game/Comics/Comics.xml", loaded, hidden, under an
-    // opaque fade. A second comics raises "Object already exist.".
-    explicit cComics(tez::Int _episode);
+    // opaque fade; its side bars cover what _screen (which outlives it) shows
+    // beside the layout. A second comics raises "Object already exist.".
+    cComics(const cScreenMetrics& _screen, tez::Int _episode);
 
     // See the layout above; then the two black side bars over what a wider
     // screen shows beside the layout.
@@ -115,6 +118,7 @@ private:
     // Step 2 and 3 of a frame: the camera over the pictures, the items due.
     void placeAndStart(sComicsScene& _scene);
 
+    const cScreenMetrics& mScreen;
     std::vector<sComicsScene> mScenes;
     std::list<tez::Float> mTextTimes;
     tez::cTextAnimButton* mNextButton = nullptr;

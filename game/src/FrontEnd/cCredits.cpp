@@ -9,7 +9,7 @@ using namespace tez;
 
 const char* const cCredits::LAYOUT = "mainmenu/credits.xml";
 
-cCredits::cCredits(cView* _module) : cUnion(_module), mOkButton(new cTextAnimButton(this))
+cCredits::cCredits(cView* _module, cWidgetKit& _kit) : cUnion(_module, _kit), mOkButton(new cTextAnimButton(this))
 {
     try
     {

@@ -21,7 +21,7 @@ public:
 
     // Under _module, with its OK button, loaded from LAYOUT. A second one
     // raises "Object already exist.".
-    explicit cCredits(tez::cView* _module);
+    cCredits(tez::cView* _module, cWidgetKit& _kit);
 
     // The union's attributes and lists, then the OK button from "OkButton".
     void loadXML(tez::iXml* _xml) override;

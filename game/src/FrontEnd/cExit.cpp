@@ -22,8 +22,8 @@ namespace
     }
 }
 
-cExit::cExit(cView* _module)
-    : cGamePanel(_module),
+cExit::cExit(cView* _module, cWidgetKit& _kit)
+    : cGamePanel(_module, _kit),
       mYesButton(new cTextAnimButton(this)),
       mNoButton(new cTextAnimButton(this)),
       mBadFace(new cPicture(this)),

@@ -31,7 +31,7 @@ public:
 
     // A hidden panel under _module with its buttons and faces, LAYOUT read,
     // the button callbacks set. A second one raises "Object already exist.".
-    explicit cExit(tez::cView* _module);
+    cExit(tez::cView* _module, cWidgetKit& _kit);
 
     // The panel's attributes, then the buttons and faces.
     void loadXML(tez::iXml* _xml) override;

@@ -63,7 +63,8 @@
 #include "Windows/cCafeWindows.h"
 #include "Windows/cInventoryManager.h"
 #include "Base/cGlobalShadow.h"
-#include "Base/iFlexibleUiRegistry.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Game/scene/iVisitorHooks.h"
 #include "core/tezEngine.h"
 #include "resources/tezResourceManager.h"
@@ -105,8 +106,15 @@ namespace
 struct cGameModule::sVisit
 {
     explicit sVisit(cGameModule& _module) { seatLastingParts(_module); }
-    // Every window is forgotten by the café's windows before any member goes.
-    ~sVisit() { mWindows.forgetAll(); }
+    // Every window is forgotten by the café's windows before any member goes,
+    // and the grid's overlay leaves the café's scene while the visit it asks
+    // for the scene still stands (the UI deletes the grid itself later).
+    ~sVisit()
+    {
+        mWindows.forgetAll();
+        if (mGrid)
+            mGrid->destroyOverlay();
+    }
 
     // The parts of the engine and of the game that outlive the visit,
     // reached through their access points.
@@ -126,7 +134,8 @@ struct cGameModule::sVisit
         seatIfAny(visit, cQuestManager::getInstance());
         seatIfAny(visit, static_cast<iQuestEvents*>(cQuestManager::getInstance()));
         seatIfAny(visit, static_cast<iAwardCounter*>(cAwardManager::getInstance()));
-        seatIfAny(visit, iFlexibleUiRegistry::getInstance());
+        visit.seat(_module.mKit);
+        visit.seat(_module.mKit.get<iFlexibleUiRegistry>());
         seatIfAny(visit, cGlobalShadow::getInstance());
         seatIfAny(visit, static_cast<iSavedMusicVolume*>(cAmbientMusic::getInstance()));
         visit.seat<iComicsPlayer>(_module);
@@ -236,7 +245,7 @@ struct cGameModule::sVisit
     // The quests shown in what they see of the HUD, while the café runs.
     struct sQuestsShown
     {
-        sQuestsShown() : mQuests(cQuestManager::getInstance())
+        explicit sQuestsShown(cWidgetKit& _kit) : mQuests(cQuestManager::getInstance()), mViews(_kit)
         {
             if (mQuests)
                 mQuests->showIn(&mViews);
@@ -342,7 +351,7 @@ struct cGameModule::sVisit
     tCafeVisitSeat<iMoneyCounter> mMoneySeat;
 };
 
-cGameModule::cGameModule() : cModule(RESOURCE_GROUP)
+cGameModule::cGameModule(cWidgetKit& _kit) : cModule(RESOURCE_GROUP), mKit(_kit)
 {
     mShowLoadingScreen = true;
     mStepWiseLoading = true;
@@ -371,15 +380,15 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
     static const std::array<sLoadStep, LOAD_STEPS> steps = {{
         {"tutorial and HUD",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mTutorial.reset(new cTutorial(_visit.mCafeVisit));
+             _visit.mTutorial.reset(new cTutorial(_module.mKit, _visit.mCafeVisit));
              _visit.mTutorialSeat.take(_visit.mCafeVisit, *_visit.mTutorial);
              _visit.mTutorialGateSeat.take(_visit.mCafeVisit, *_visit.mTutorial);
              _visit.mCompanion = _module.mPlugIn->joinVisit(_module, *_visit.mTutorial);
              if (iVisitorHooks* hooks = _visit.mCompanion->hooks())
                  _visit.mHooksSeat.take(_visit.mCafeVisit, *hooks);
-             _visit.mViews = std::make_unique<cCafeViews>();
+             _visit.mViews = std::make_unique<cCafeViews>(_module.mKit);
              _visit.mViewsSeat.take(_visit.mCafeVisit, *_visit.mViews);
-             _visit.mHud.reset(new cGameUI(&_module));
+             _visit.mHud.reset(new cGameUI(&_module, _module.mKit));
              _visit.mPanelHostSeat.take(_visit.mCafeVisit, _visit.mHud->getPanelHost());
              _visit.mButtonHostSeat.take(_visit.mCafeVisit, _visit.mHud->getButtonHost());
              _visit.mTutorialHudSeat.take(_visit.mCafeVisit, _visit.mHud->getTutorialHud());
@@ -387,26 +396,26 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
              _visit.mHud->setTutorial(*_visit.mTutorial);
              // The HUD owns its quest column and shows, hides, enables and
              // disables it with itself.
-             new cQuestButtonsPanel(_visit.mHud.get());
+             new cQuestButtonsPanel(_visit.mHud.get(), _module.mKit);
              // Its menu button is a root view: the whole interface waits
              // hidden for the café to run.
              _visit.mHud->getPanelHost().hideInterface();
          }},
         {"game menu",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mMenu.reset(new cGameMenu(&_module));
+             _visit.mMenu.reset(new cGameMenu(&_module, _module.mKit));
              _visit.mMenu->getAwardsButton()->setOnClick(&cAwardProgressWindow::onGameMenuAwards);
              _visit.mMenu->setAwards(cAwardManager::getInstance());
          }},
         {"nothing", nullptr},
         {"exit question",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mExit.reset(new cExitGame(&_module, _module.mExitModule, _visit.mMenu.get()));
+             _visit.mExit.reset(new cExitGame(&_module, _module.mKit, _module.mExitModule, _visit.mMenu.get()));
          }},
         {"floor", [](cGameModule& _module, sVisit&) { _module.createFloor(); }},
         {"hand",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mHand.reset(new cGameHand(&_module, _visit.mCafeVisit));
+             _visit.mHand.reset(new cGameHand(&_module, _module.mKit, _visit.mCafeVisit));
              _visit.mHandSeat.take(_visit.mCafeVisit, *_visit.mHand);
              _visit.mPlayerHandSeat.take(_visit.mCafeVisit, *_visit.mHand);
              _visit.mTableHandOver = std::make_unique<cTableHandOver>(_visit.mCafeVisit);
@@ -416,7 +425,7 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          [](cGameModule& _module, sVisit& _visit) {
              if (!cGameMoney::getInstance())
              {
-                 _visit.mMoney.reset(new cGameMoney(&_module));
+                 _visit.mMoney.reset(new cGameMoney(&_module, _module.mKit));
                  _visit.mMoney->setWindows(_visit.mWindows);
                  _visit.mMoney->setTutorial(*_visit.mTutorial);
                  _visit.mMoney->setAwards(&_visit.mCafeVisit.get<iAwardCounter>());
@@ -425,10 +434,10 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          }},
         {"nothing", nullptr},
         {"couriers and phone tip",
-         [](cGameModule&, sVisit& _visit) {
+         [](cGameModule& _module, sVisit& _visit) {
              _visit.mCouriers = std::make_unique<cCourierManager>(_visit.mCafeVisit);
              _visit.mCouriersSeat.take(_visit.mCafeVisit, *_visit.mCouriers);
-             _visit.mPhoneTip.reset(new cPhoneTip());
+             _visit.mPhoneTip.reset(new cPhoneTip(_module.mKit));
              _visit.mPhoneTipSeat.take(_visit.mCafeVisit, *_visit.mPhoneTip);
              XmlResourcePtr layout(cXmlManager::getXmlResource(PHONE_TIP_FILE));
              _visit.mPhoneTip->loadXML(layout->getXml());
@@ -444,7 +453,7 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          [](cGameModule& _module, sVisit& _visit) {
              if (!cGameExperience::getInstance())
              {
-                 _visit.mExperience.reset(new cGameExperience(&_module));
+                 _visit.mExperience.reset(new cGameExperience(&_module, _module.mKit));
                  _visit.mExperience->setTutorial(*_visit.mTutorial);
              }
              _visit.mLevelSeat.take(_visit.mCafeVisit, *cGameExperience::getInstance());
@@ -453,8 +462,8 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mDiscounter = std::make_unique<cPriceDiscounter>();
              _visit.mDiscounterSeat.take(_visit.mCafeVisit, *_visit.mDiscounter);
-             _visit.mDeviceMarket.setMaker([&_module] { return new cGameDeviceMarket(&_module); });
-             _visit.mExteriorShop.setMaker([&_module] { return new cExteriorShop(&_module); });
+             _visit.mDeviceMarket.setMaker([&_module] { return new cGameDeviceMarket(&_module, _module.mKit); });
+             _visit.mExteriorShop.setMaker([&_module] { return new cExteriorShop(&_module, _module.mKit); });
              _visit.mWindows.attach(_visit.mDeviceMarket);
              _visit.mWindows.attach(_visit.mExteriorShop);
              _visit.mHud->getExteriorShopButton()->setOnClick(&cExteriorShop::onExteriorShopButton);
@@ -462,15 +471,16 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         {"quest dialogs",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mQuestSession = std::make_unique<sVisit::sQuestSession>(_visit.mCafeVisit);
-             _visit.mQuestDlg.setMaker([&_visit] {
-                 cQuestDlg* dialog = new cQuestDlg();
+             _visit.mQuestDlg.setMaker([&_module, &_visit] {
+                 cQuestDlg* dialog = new cQuestDlg(_module.mKit);
                  dialog->setWindows(_visit.mWindows);
                  return dialog;
              });
-             _visit.mQuestComplete.setMaker([&_module] { return new cQuestComplete(&_module); });
+             _visit.mQuestComplete.setMaker([&_module] { return new cQuestComplete(&_module, _module.mKit); });
          }},
         // Hidden unless its layout shows it.
-        {"layout editor", [](cGameModule&, sVisit& _visit) { _visit.mEditor.reset(new cEditorUI()); }},
+        {"layout editor",
+         [](cGameModule& _module, sVisit& _visit) { _visit.mEditor.reset(new cEditorUI(_module.mKit)); }},
         // Drawn only for the layout editor.
         {"placement grid",
          [](cGameModule&, sVisit& _visit) {
@@ -480,14 +490,14 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
          }},
         {"placing panels",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mPutDevice.reset(new cPutDevice(&_module));
-             _visit.mUpgradeDevice.reset(new cUpgradeDevice(&_module));
-             _visit.mApplyStyle.reset(new cApplyStyleConfirmation(&_module));
-             _visit.mNoMountDevice.reset(new cNoMountDevice(&_module));
-             _visit.mNoFlowerTable.reset(new cNoFlowerTable(&_module));
-             _visit.mNoCupBoard.reset(new cNoCupBoard(&_module));
-             _visit.mNoOldStyleDevices.reset(new cNoOldStyleDevices(&_module));
-             _visit.mLimitDevice.reset(new cLimitDevice(&_module));
+             _visit.mPutDevice.reset(new cPutDevice(&_module, _module.mKit));
+             _visit.mUpgradeDevice.reset(new cUpgradeDevice(&_module, _module.mKit));
+             _visit.mApplyStyle.reset(new cApplyStyleConfirmation(&_module, _module.mKit));
+             _visit.mNoMountDevice.reset(new cNoMountDevice(&_module, _module.mKit));
+             _visit.mNoFlowerTable.reset(new cNoFlowerTable(&_module, _module.mKit));
+             _visit.mNoCupBoard.reset(new cNoCupBoard(&_module, _module.mKit));
+             _visit.mNoOldStyleDevices.reset(new cNoOldStyleDevices(&_module, _module.mKit));
+             _visit.mLimitDevice.reset(new cLimitDevice(&_module, _module.mKit));
              _visit.mWindows.attach(*_visit.mPutDevice);
              _visit.mWindows.attach(*_visit.mUpgradeDevice);
              _visit.mWindows.attach(*_visit.mApplyStyle);
@@ -499,8 +509,8 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         {"nothing", nullptr},
         {"recipe book",
          [](cGameModule& _module, sVisit& _visit) {
-             _visit.mRecipesView.setMaker([&_module] { return new cRecipesView(&_module); });
-             _visit.mRecipesNew.reset(new cRecipesNew(&_module));
+             _visit.mRecipesView.setMaker([&_module] { return new cRecipesView(&_module, _module.mKit); });
+             _visit.mRecipesNew.reset(new cRecipesNew(&_module, _module.mKit));
              _visit.mWindows.attach(_visit.mRecipesView);
              _visit.mWindows.attach(*_visit.mRecipesNew);
              _visit.mHud->getRecipesButton()->setOnClick(&cRecipesView::onRecipesButton);
@@ -509,7 +519,7 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         {"staff window",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mStaffs.setMaker([&_module] {
-                 cStaffsView* window = new cStaffsView(&_module);
+                 cStaffsView* window = new cStaffsView(&_module, _module.mKit);
                  window->hide();
                  window->disable();
                  return window;
@@ -520,20 +530,22 @@ const std::array<cGameModule::sLoadStep, cGameModule::LOAD_STEPS>& cGameModule::
         {"inventory",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mHud->getInventoryButton()->setOnClick(&cInventoryManager::onInventoryButton);
-             _visit.mCompanion->onWindowsWired(_module, _visit.mWindows);
+             _visit.mCompanion->onWindowsWired(_module, _module.mKit, _visit.mWindows);
          }},
         {"serving-table list",
          [](cGameModule& _module, sVisit& _visit) {
              _visit.mTableList.setMaker([&_module, &_visit] {
-                 cOficiantTableList* list = new cOficiantTableList(&_module, _visit.mCafeVisit);
+                 cOficiantTableList* list = new cOficiantTableList(&_module, _module.mKit, _visit.mCafeVisit);
                  _visit.mTableListSeat.take(_visit.mCafeVisit, *list);
                  return list;
              });
          }},
         {"nothing", nullptr},
         {"nothing", nullptr},
-        {"level-up window", [](cGameModule& _module, sVisit& _visit) { _visit.mLevelUp.reset(new cLevelUp(&_module)); }},
-        {"exit dialog", [](cGameModule& _module, sVisit& _visit) { _visit.mExitDialog.reset(new cExit(&_module)); }},
+        {"level-up window",
+         [](cGameModule& _module, sVisit& _visit) { _visit.mLevelUp.reset(new cLevelUp(&_module, _module.mKit)); }},
+        {"exit dialog",
+         [](cGameModule& _module, sVisit& _visit) { _visit.mExitDialog.reset(new cExit(&_module, _module.mKit)); }},
     }};
     return steps;
 }
@@ -654,7 +666,7 @@ void cGameModule::startRunning()
 
         // The quests' side of the HUD is there before the café loads: the
         // quests restored with it fill the quest column at once.
-        mVisit->mQuestsShown = std::make_unique<sVisit::sQuestsShown>();
+        mVisit->mQuestsShown = std::make_unique<sVisit::sQuestsShown>(mKit);
         cGameProfile* cafe = cGameProfile::getInstance();
         cProfile* player = cProfile::getInstance();
         Bool newCafe = !(player && player->getBool(cGameProfile::kSavedKey));
@@ -715,7 +727,7 @@ void cGameModule::playComics(Int _episode)
     try
     {
         // It deletes itself when it ends (cComics::finish), or goes with the visit.
-        cComics* comics = new cComics(_episode);
+        cComics* comics = new cComics(mKit.getScreen(), _episode);
         comics->showComics();
     }
     catch (...)

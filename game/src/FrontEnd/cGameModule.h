@@ -48,6 +48,8 @@ namespace tez
     class cScene;
 }
 
+class cWidgetKit;
+
 class cGameModule : public cModule, public tez::cSingleton<cGameModule>, public iComicsPlayer
 {
 public:
@@ -60,9 +62,10 @@ public:
     // viewing axis, and how much further it sees for that.
     static constexpr tez::Float CAMERA_BACK_OFF = 100.0f;
 
-    // An inactive module with the loading screen and step-wise loading. A
-    // second one raises "Object already exist.".
-    cGameModule();
+    // An inactive module with the loading screen and step-wise loading; what
+    // it makes for a visit is made with _kit, which outlives it. A second one
+    // raises "Object already exist.".
+    explicit cGameModule(cWidgetKit& _kit);
 
     // The module the in-game exit's "Yes" leads to; null: none.
     void setExitModule(cModule* _module) { mExitModule = _module; }
@@ -125,6 +128,7 @@ private:
     void createFactoriesAndRecords();
     void createCafe();
 
+    cWidgetKit& mKit;
     std::unique_ptr<sVisit> mVisit;
     cModule* mExitModule = nullptr;
     const cVisitPlugIn* mPlugIn = &cVisitPlugIn::none();

@@ -1,5 +1,6 @@
 #include "cGameSelectProfile.h"
 
+#include "Base/cWidgetKit.h"
 #include "FrontEnd/cYesNoPanel.h"
 #include "ui/views/uiListBox.h"
 #include "ui/views/uiPicture.h"
@@ -74,7 +75,7 @@ void cGameSelectProfile::onDelete(cView*)
             return;
         screen->disable();
         screen->hide();
-        cYesNoPanel* question = new cYesNoPanel(DELETE_QUESTION);
+        cYesNoPanel* question = new cYesNoPanel(*cWidgetKit::getInstance(), DELETE_QUESTION);
         question->setOnYes(&cGameSelectProfile::onDeleteConfirm);
         question->setOnNo(&cSelectProfile::onDeleteCancel);
         question->show();

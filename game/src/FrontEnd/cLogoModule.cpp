@@ -12,7 +12,7 @@ using namespace tez;
 
 const char* const cLogoModule::RESOURCE_GROUP = "splash";
 
-cLogoModule::cLogoModule() : cModule(RESOURCE_GROUP)
+cLogoModule::cLogoModule(cWidgetKit& _kit) : cModule(RESOURCE_GROUP), mKit(_kit)
 {
     mShowLoadingScreen = false;
     mStepWiseLoading = true;
@@ -39,7 +39,7 @@ void cLogoModule::createLoadingScreen()
 {
     if (mPreload)
         return;
-    mPreload.reset(new cPreload());
+    mPreload.reset(new cPreload(mKit));
     for (cModule* module : mLoadingScreenUsers)
         module->setLoadingScreen(mPreload.get());
 }

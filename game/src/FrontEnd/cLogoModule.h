@@ -21,6 +21,7 @@
 
 class cGameDb;
 class cPreload;
+class cWidgetKit;
 
 class cLogoModule : public cModule, public tez::cSingleton<cLogoModule>
 {
@@ -29,8 +30,9 @@ public:
     static constexpr tez::UInt LOAD_STEPS = 9;
 
     // An inactive module "splash" with load steps and without the loading
-    // screen. A second one raises "Object already exist.".
-    cLogoModule();
+    // screen, which is made with _kit. A second one raises "Object already
+    // exist.".
+    explicit cLogoModule(cWidgetKit& _kit);
 
     // 9.
     tez::UInt getLoadSteps() override;
@@ -58,6 +60,7 @@ protected:
     void startRunning() override;
 
 private:
+    cWidgetKit& mKit;
     tOwnedView<cPreload> mPreload;
     std::vector<cModule*> mLoadingScreenUsers;
     std::unique_ptr<cGameDb> mGameDb;

@@ -39,8 +39,8 @@ const char* const cMainMenu::GAME_MODE_KEY = "GameMode";
 const char* const cMainMenu::WELCOME_BACK_TEXT = "MainMenu_Welcome";
 const char* const cMainMenu::WELCOME_NEW_TEXT = "MainMenu_WelcomeNew";
 
-cMainMenu::cMainMenu(cView* _module)
-    : cUnion(_module),
+cMainMenu::cMainMenu(cView* _module, cWidgetKit& _kit)
+    : cUnion(_module, _kit),
       mSelectUser(new cTextAnimButton(this)),
       mPlay(new cTextAnimButton(this)),
       mOptions(new cTextAnimButton(this)),
@@ -184,7 +184,7 @@ void cMainMenu::tellIfNotSaving(const cProfile& _profile)
         text.replace(place, 3, folder);
     hide();
     disable();
-    cYesNoPanel* message = new cYesNoPanel(cOptions::SYSTEM_MESSAGE);
+    cYesNoPanel* message = new cYesNoPanel(kit(), cOptions::SYSTEM_MESSAGE);
     message->getText()->setString(cXml::decodeUtf8(text), false);
     message->setOnYes(&cMainMenu::onNotSavingOk);
     message->show();
@@ -215,7 +215,7 @@ void cMainMenu::openGameModeDialog()
 {
     hide();
     disable();
-    cYesNoPanel* question = new cYesNoPanel(GAME_MODE_QUESTION);
+    cYesNoPanel* question = new cYesNoPanel(kit(), GAME_MODE_QUESTION);
     question->setOnYes(&cMainMenu::onGameModeYes);
     question->setOnNo(&cMainMenu::onGameModeNo);
     question->showAnimated(true);
@@ -416,7 +416,7 @@ void cMainMenu::onAwards(cView*)
             awards->resetProgress();
         menu->hide();
         menu->disable();
-        shadowAt(cAwardProgressWindow::open(awards, *menu).getDeep());
+        shadowAt(cAwardProgressWindow::open(menu->kit(), awards, *menu).getDeep());
     }
     catch (...)
     {

@@ -60,7 +60,7 @@ public:
     // starts), the button callbacks set; new profiles take the settings'
     // volumes (installNewProfileCallback). A second menu raises "Object
     // already exist.".
-    explicit cMainMenu(tez::cView* _module);
+    cMainMenu(tez::cView* _module, cWidgetKit& _kit);
 
     // The union's attributes and lists, the controls, then the music.
     void loadXML(tez::iXml* _xml) override;

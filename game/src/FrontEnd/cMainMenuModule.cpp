@@ -12,7 +12,7 @@ using namespace tez;
 
 const char* const cMainMenuModule::RESOURCE_GROUP = "mainmenu";
 
-cMainMenuModule::cMainMenuModule() : cModule(RESOURCE_GROUP)
+cMainMenuModule::cMainMenuModule(cWidgetKit& _kit) : cModule(RESOURCE_GROUP), mKit(_kit)
 {
     mShowLoadingScreen = true;
     mStepWiseLoading = true;
@@ -43,19 +43,19 @@ void cMainMenuModule::loadStep()
         switch (getStep())
         {
         case 0:
-            mMenu.reset(new cMainMenu(this));
+            mMenu.reset(new cMainMenu(this, mKit));
             break;
         case 1:
-            mStatic.reset(new cMainMenuStatic(this));
+            mStatic.reset(new cMainMenuStatic(this, mKit));
             break;
         case 2:
-            mCredits.reset(new cCredits(this));
+            mCredits.reset(new cCredits(this, mKit));
             break;
         case 3:
             createOptions();
             break;
         case 4:
-            mExit.reset(new cExit(this));
+            mExit.reset(new cExit(this, mKit));
             break;
         case 5:
             createShadow();
@@ -76,7 +76,7 @@ void cMainMenuModule::createShadow()
     try
     {
         if (!cGlobalShadow::getInstance())
-            mShadow.reset(new cGlobalShadow());
+            mShadow.reset(new cGlobalShadow(mKit));
     }
     catch (...)
     {
@@ -89,7 +89,7 @@ void cMainMenuModule::createOptions()
     try
     {
         if (!cOptions::getInstance())
-            mOptions.reset(new cOptions());
+            mOptions.reset(new cOptions(mKit));
     }
     catch (...)
     {

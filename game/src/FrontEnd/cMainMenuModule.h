@@ -20,6 +20,7 @@ class cGlobalShadow;
 class cMainMenu;
 class cMainMenuStatic;
 class cOptions;
+class cWidgetKit;
 
 class cMainMenuModule : public cModule, public tez::cSingleton<cMainMenuModule>
 {
@@ -28,8 +29,9 @@ public:
     static constexpr tez::UInt LOAD_STEPS = 7;
 
     // An inactive module "mainmenu" with the loading screen and load steps.
-    // A second one raises "Object already exist.".
-    cMainMenuModule();
+    // What it makes is made with _kit, which outlives it. A second one raises
+    // "Object already exist.".
+    explicit cMainMenuModule(cWidgetKit& _kit);
 
     // 7.
     tez::UInt getLoadSteps() override;
@@ -55,6 +57,7 @@ protected:
     void startRunning() override;
 
 private:
+    cWidgetKit& mKit;
     tOwnedView<cMainMenu> mMenu;
     tOwnedView<cMainMenuStatic> mStatic;
     tOwnedView<cCredits> mCredits;

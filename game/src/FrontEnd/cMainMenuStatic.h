@@ -14,7 +14,7 @@ public:
 
     // Under _module, loaded from LAYOUT. A second one raises "Object already
     // exist.".
-    explicit cMainMenuStatic(tez::cView* _module);
+    cMainMenuStatic(tez::cView* _module, cWidgetKit& _kit);
 
 protected:
     ~cMainMenuStatic() override;

@@ -24,8 +24,8 @@ const char* const cOptions::SAVE_SETTINGS_KEY = "SaveSettings";
 const char* const cOptions::SOUND_VOLUME_KEY = "SoundVolume";
 const char* const cOptions::MUSIC_VOLUME_KEY = "MusicVolume";
 
-cOptions::cOptions()
-    : cGamePanel(nullptr),
+cOptions::cOptions(cWidgetKit& _kit)
+    : cGamePanel(nullptr, _kit),
       mOkButton(new cTextAnimButton(this)),
       mExitButton(new cAnimButton(this)),
       mSoundSlider(new cScrollBox(this)),
@@ -215,7 +215,7 @@ void cOptions::onFullScreen(cView*, Bool _checked)
         panel->mFullScreen->setChecked(true);
         panel->disable();
         panel->hide();
-        cYesNoPanel* message = new cYesNoPanel(SYSTEM_MESSAGE);
+        cYesNoPanel* message = new cYesNoPanel(panel->kit(), SYSTEM_MESSAGE);
         message->setOnYes(&cOptions::onSystemMessageOk);
         message->show();
         message->enable();

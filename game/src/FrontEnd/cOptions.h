@@ -47,7 +47,7 @@ public:
     // "sound"/"sound_volume" and "sound"/"music_volume" go into the bars and
     // the sound service; the callbacks are set and the sliders placed at
     // their bars' values. A second panel raises "Object already exist.".
-    cOptions();
+    explicit cOptions(cWidgetKit& _kit);
 
     // The panel's attributes, then every control from its element.
     void loadXML(tez::iXml* _xml) override;

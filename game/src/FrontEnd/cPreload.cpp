@@ -1,6 +1,7 @@
 #include "cPreload.h"
 
 #include "Base/cScreenWings.h"
+#include "Base/cWidgetKit.h"
 #include "FrontEnd/cSuggestionManager.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiProgressFloat.h"
@@ -11,12 +12,12 @@ using namespace tez;
 
 const char* const cPreload::LAYOUT = "common/preload.xml";
 
-cPreload::cPreload() : cUnion(nullptr), mBar(new cProgressFloat(this))
+cPreload::cPreload(cWidgetKit& _kit) : cUnion(nullptr, _kit), mBar(new cProgressFloat(this))
 {
     try
     {
         loadLayout(LAYOUT);
-        new cScreenWings(this);
+        new cScreenWings(this, kit().getScreen());
     }
     catch (...)
     {

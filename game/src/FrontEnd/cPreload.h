@@ -24,7 +24,7 @@ public:
     static const char* const LAYOUT;
 
     // A hidden root view with its bar, loaded from LAYOUT.
-    cPreload();
+    explicit cPreload(cWidgetKit& _kit);
 
     // The union's attributes and lists, then the bar from "Float" when there.
     void loadXML(tez::iXml* _xml) override;

@@ -13,6 +13,7 @@ class cCafeWindows;
 class cGameProfile;
 class cModule;
 class cTutorial;
+class cWidgetKit;
 class iVisitorHooks;
 
 class cVisitCompanion
@@ -25,9 +26,9 @@ public:
     virtual iVisitorHooks* hooks() { return nullptr; }
 
     // The load step that wires the HUD's inventory button: windows the
-    // café does not make itself may be made now, with the module as parent,
-    // and attached to the café's windows.
-    virtual void onWindowsWired(cModule&, cCafeWindows&) {}
+    // café does not make itself may be made now, with the module as parent
+    // and the widget kit handed, and attached to the café's windows.
+    virtual void onWindowsWired(cModule&, cWidgetKit&, cCafeWindows&) {}
     // The café is loaded, saved or new; a new one has no furniture yet.
     virtual void onCafeLoaded(cGameProfile&) {}
     // A new café's default furniture stands; its devices are filled next.

@@ -9,8 +9,8 @@
 
 using namespace tez;
 
-cYesNoPanel::cYesNoPanel(const String& _layout)
-    : cUnion(nullptr),
+cYesNoPanel::cYesNoPanel(cWidgetKit& _kit, const String& _layout)
+    : cUnion(nullptr, _kit),
       mYesButton(new cTextAnimButton(this)),
       mNoButton(new cTextAnimButton(this)),
       mText(new cMultilineText(this))

@@ -26,7 +26,7 @@ public:
 
     // A hidden root panel with its buttons and text, loaded from _layout (an
     // "XmlFile" of the game data).
-    explicit cYesNoPanel(const tez::String& _layout);
+    cYesNoPanel(cWidgetKit& _kit, const tez::String& _layout);
 
     // The union's attributes, the buttons and the text from their elements,
     // and the close button from "CloseButton" when the layout has one.

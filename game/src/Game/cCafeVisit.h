@@ -45,6 +45,7 @@ class cQuestManager;
 class cRandomCafeGenerator;
 class cTutorial;
 class cVisitorQueue;
+class cWidgetKit;
 class iActorTasks;
 class iAwardCounter;
 class iCafe;
@@ -160,9 +161,10 @@ private:
         cRandomCafeGenerator*,
         // The tutorial.
         cTutorial*, iTutorialHud*, iTutorialGate*,
-        // The HUD, its counters and the views over the café.
+        // The HUD, its counters, the views over the café and the kit its
+        // widgets are made with.
         iCafeViews*, iPanelHost*, iHudButtonHost*, iFlexibleUiRegistry*, iMoneyCounter*, iLevelCounter*,
-        iAwardCounter*, cGlobalShadow*,
+        iAwardCounter*, cGlobalShadow*, cWidgetKit*,
         // The player's hand, the serving list and the layout grid.
         cGameHand*, iPlayerHand*, iServingTableList*, iTableHandOver*, iPhoneDialog*, cGrid*>
         tParts;

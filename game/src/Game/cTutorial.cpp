@@ -1,7 +1,8 @@
 #include "Game/cTutorial.h"
 
 #include "Base/cGlobalShadow.h"
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Data/cGameDb.h"
 #include "Data/iArch.h"
 #include "Data/sTutorialTip.h"
@@ -78,7 +79,7 @@ namespace
 const char* const cTutorial::ARROW_LAYOUT = "game/tutorial/arrow.xml";
 const char* const cTutorial::SHADOW_LAYOUT = "game/tutorial/shadow.xml";
 
-cTutorial::cTutorial(cCafeVisit& _visit) : tez::cView(nullptr), mVisit(_visit)
+cTutorial::cTutorial(cWidgetKit& _kit, cCafeVisit& _visit) : tez::cView(nullptr), mKit(_kit), mVisit(_visit)
 {
     try
     {
@@ -115,7 +116,7 @@ void cTutorial::loadArrow()
 void cTutorial::loadShadow()
 {
     loadPicture(mVisit.askAfter<tez::iResourceManager>(), *mShadow, SHADOW_LAYOUT, "shadow");
-    mShadow->setSize(screenMetrics::getViewportSize());
+    mShadow->setSize(mKit.getScreen().getViewportSize());
 }
 
 // ---- Tips --------------------------------------------------------------
@@ -349,7 +350,7 @@ void cTutorial::showCurrentTip()
         mAnchor = mTargetButton->getPosition();
     else if (mTargetActor && mTargetActor->hasScreenPos())
         mAnchor = mTargetActor->clickTarget();
-    mWindow = new cTutorialWindow(this, mVisit);
+    mWindow = new cTutorialWindow(this, mKit, mVisit);
     mWindow->setOnClosed(&cTutorial::onWindowClosed);
     try
     {
@@ -393,7 +394,7 @@ void cTutorial::placeArrow(tez::Float _dt)
     mArrowPhase = tutorialArrow::advance(mArrowPhase, _dt, mArrowPeriod);
     const tez::Float swing = tutorialArrow::swing(mArrowPhase, mArrowPeriod);
     const tez::cVector2 windowOffset = mWindow ? mWindow->getArrowOffset() : tez::cVector2(120, 60);
-    const tez::cVector2 viewport = screenMetrics::getViewportSize();
+    const tez::cVector2 viewport = mKit.getScreen().getViewportSize();
     tutorialArrow::sPlacement placement;
     if (mTargetButton)
     {

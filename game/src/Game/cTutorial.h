@@ -33,6 +33,7 @@ namespace tez
 class cCafeVisit;
 class cGameActor;
 class cTutorialWindow;
+class cWidgetKit;
 class iArch;
 struct sTutorialTip;
 
@@ -49,8 +50,10 @@ public:
     // A shown, enabled root view of _visit with no tip done and none
     // current; the arrow and the shadow are loaded hidden (a layout that
     // cannot be read is logged and leaves that picture empty). A second
-    // tutorial raises "Object already exist.".
-    explicit cTutorial(cCafeVisit& _visit);
+    // tutorial raises "Object already exist.". The shadow covers _kit's
+    // screen and the tips' windows are made with _kit, which outlives the
+    // tutorial.
+    cTutorial(cWidgetKit& _kit, cCafeVisit& _visit);
 
     // The database's tip of Id _id; null when it holds none or the visit has
     // no database.
@@ -149,6 +152,7 @@ private:
     void loadArrow();
     void loadShadow();
 
+    cWidgetKit& mKit;
     cCafeVisit& mVisit;
 
     // The tutorial's own tip, looked up on the first frame.

@@ -8,7 +8,8 @@
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
 
-cTutorialWindow::cTutorialWindow(tez::cView* _parent, cCafeVisit& _visit) : cGamePanel(_parent), mVisit(_visit)
+cTutorialWindow::cTutorialWindow(tez::cView* _parent, cWidgetKit& _kit, cCafeVisit& _visit)
+    : cGamePanel(_parent, _kit), mVisit(_visit)
 {
     // A tip outlives the game menu: the HUD never closes its window.
     setCountsAsOpen(false);

@@ -23,7 +23,7 @@ public:
     // An empty panel under _parent (the tutorial) in _visit; WindowSize
     // (100, 100), ArrowOffset (120, 60). It never counts among the HUD's open
     // panels.
-    cTutorialWindow(tez::cView* _parent, cCafeVisit& _visit);
+    cTutorialWindow(tez::cView* _parent, cWidgetKit& _kit, cCafeVisit& _visit);
 
     // The panel's attributes, then the OK button from "Ok" (when there is
     // one), "WindowSize" and "ArrowOffset".

@@ -23,8 +23,9 @@ namespace
     }
 }
 
-cCafeHudLink::cCafeHudLink(iHudView& _hud, cHudButtonSave& _buttonSave, cHudDeviceMover& _mover)
-    : mHud(_hud), mButtonSave(_buttonSave), mMover(_mover)
+cCafeHudLink::cCafeHudLink(iHudView& _hud, cWidgetKit& _kit, cHudButtonSave& _buttonSave,
+                           cHudDeviceMover& _mover)
+    : mHud(_hud), mKit(_kit), mButtonSave(_buttonSave), mMover(_mover)
 {
 }
 
@@ -84,7 +85,7 @@ void cCafeHudLink::showPayment(const cGameActor& _payer, const tez::cVector2& _o
         const tez::cVector2 screen = _payer.getScreenPos();
         const tez::cVector2 point(screen.x + _offset.x, screen.y + _offset.y);
         if (!mFlyMoney)
-            mFlyMoney.reset(new cFlyMoney(cFlyMoney::LAYOUT, nullptr));
+            mFlyMoney.reset(new cFlyMoney(cFlyMoney::LAYOUT, nullptr, mKit));
         cFlyMoney* popUp = new cFlyMoney(*mFlyMoney);
         popUp->setParent(&mHud.getView());
         if (_tip != 0)

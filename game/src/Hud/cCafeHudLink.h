@@ -12,6 +12,7 @@ class cFlyMoney;
 class iHudView;
 class cHudButtonSave;
 class cHudDeviceMover;
+class cWidgetKit;
 
 class cCafeHudLink : public iCafeHud
 {
@@ -19,8 +20,9 @@ public:
     // How long a payment waits before it pops up, in seconds.
     static constexpr tez::Float kPaymentDelay = 0.2f;
 
-    // None of the parts is used while they are being built.
-    cCafeHudLink(iHudView& _hud, cHudButtonSave& _buttonSave, cHudDeviceMover& _mover);
+    // None of the parts is used while they are being built. The payments
+    // pop up with _hud's kit _kit, which outlives the link.
+    cCafeHudLink(iHudView& _hud, cWidgetKit& _kit, cHudButtonSave& _buttonSave, cHudDeviceMover& _mover);
     ~cCafeHudLink();
 
     cCafeHudLink(const cCafeHudLink&) = delete;
@@ -52,6 +54,7 @@ public:
 
 private:
     iHudView& mHud;
+    cWidgetKit& mKit;
     cHudButtonSave& mButtonSave;
     cHudDeviceMover& mMover;
     // The café's fly-money prototype; payments pop up copies of it.

@@ -6,9 +6,14 @@
 
 #include "Game/scene/iCafeViews.h"
 
+class cWidgetKit;
+
 class cCafeViews : public iCafeViews
 {
 public:
+    // The views are made with _kit, which outlives them.
+    explicit cCafeViews(cWidgetKit& _kit) : mKit(_kit) {}
+
     std::unique_ptr<iVisitorBubbles> makeVisitorBubbles(cGameVisitor& _visitor) override;
     std::unique_ptr<iDeviceDisplays> makeDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) override;
     std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal& _member) override;
@@ -19,4 +24,7 @@ public:
     void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override;
     std::unique_ptr<iRestTip> makeRestTip(cMusician& _musician) override;
     void pulsePlayerLevel() override;
+
+private:
+    cWidgetKit& mKit;
 };

@@ -32,12 +32,12 @@ namespace
     }
 }
 
-cCourierDisplays::cCourierDisplays(cCourier& _courier) : mCourier(_courier)
+cCourierDisplays::cCourierDisplays(cWidgetKit& _kit, cCourier& _courier) : mKit(_kit), mCourier(_courier)
 {
     try
     {
         // A root view: the courier may outlive the HUD when the café is taken down.
-        mWaitTip.reset(new cTipBase(nullptr));
+        mWaitTip.reset(new cTipBase(nullptr, mKit));
         mWaitTip->loadLayout(kWaitTipFile);
         // Placed when it shows: the courier stands on no scene yet.
         mWaitTip->setAnchor(static_cast<iScreenAnchor*>(&_courier));
@@ -108,7 +108,7 @@ void cCourierDisplays::showWishes(const sPhoneOrder::tEntries& _entries)
     {
         // The bubble before may be the one whose hide callback runs now:
         // discarded, it lives until the frame has ended.
-        mWishTip.reset(new cCourierWishTip());
+        mWishTip.reset(new cCourierWishTip(mKit));
         mWishTip->loadLayout(kWishTipFile);
         mWishTip->setAnchor(static_cast<iScreenAnchor*>(&mCourier));
         mWishTip->setOnHide(&onCourierWishesHidden);

@@ -10,6 +10,7 @@
 #include "utils/tezTypes.h"
 
 class cCourier;
+class cWidgetKit;
 class cCourierWishTip;
 
 class cCourierDisplays : public iCourierDisplays
@@ -21,7 +22,7 @@ public:
     // The wait tip, aimed at the courier, enabled and hidden; its
     // text "time" keeps its size and colour for restoreWaitTime. A layout
     // without that text is warned of.
-    explicit cCourierDisplays(cCourier& _courier);
+    cCourierDisplays(cWidgetKit& _kit, cCourier& _courier);
     ~cCourierDisplays() override;
 
     void showWaitTip() override;
@@ -41,6 +42,7 @@ public:
     void onWishesHidden();
 
 private:
+    cWidgetKit& mKit;
     cCourier& mCourier;
     tOwnedView<cTipBase> mWaitTip;
     tOwnedView<cCourierWishTip> mWishTip;

@@ -8,6 +8,8 @@
 class cCourierWishTip : public cWishTip
 {
 public:
+    using cWishTip::cWishTip;
+
     // Lists every entry that has a recipe, compacted: its count when above
     // 0, else the done icon at the count's place. The slots after the last
     // listed one hide all their parts.

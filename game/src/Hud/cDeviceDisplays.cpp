@@ -9,11 +9,11 @@
 #include "ui/views/uiProgressFloat.h"
 #include "utils/tezCallStack.h"
 
-cDeviceDisplays::cDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed) : mDevice(_device)
+cDeviceDisplays::cDeviceDisplays(cWidgetKit& _kit, cGameDevice& _device, tez::Float _loadSpeed) : mDevice(_device)
 {
     try
     {
-        mReloadProgress.reset(new cReloadProgress());
+        mReloadProgress.reset(new cReloadProgress(_kit));
         mReloadProgress->getBar()->setMaxValue(_loadSpeed);
         endReload();
         // A root view: the device may outlive the HUD when the café is taken down.

@@ -11,6 +11,7 @@
 #include "utils/tezTypes.h"
 
 class cGameDevice;
+class cWidgetKit;
 class cNoProductTip;
 class cReloadProgress;
 
@@ -19,7 +20,7 @@ class cDeviceDisplays : public iDeviceDisplays
 public:
     // The bar (hidden and disabled, value 0, maximum _loadSpeed) and the
     // marker (hidden), both root views that go with the device.
-    cDeviceDisplays(cGameDevice& _device, tez::Float _loadSpeed);
+    cDeviceDisplays(cWidgetKit& _kit, cGameDevice& _device, tez::Float _loadSpeed);
     ~cDeviceDisplays() override;
 
     // The marker for _output, bound and placed, shown and enabled.

@@ -10,8 +10,8 @@
 
 const char* const cExitGame::LAYOUT = "game/ui/exitgame.xml";
 
-cExitGame::cExitGame(tez::cView* _parent, cModule* _mainMenu, iGameMenu* _gameMenu)
-    : cGamePanel(_parent),
+cExitGame::cExitGame(tez::cView* _parent, cWidgetKit& _kit, cModule* _mainMenu, iGameMenu* _gameMenu)
+    : cGamePanel(_parent, _kit),
       mYesButton(new tez::cTextAnimButton(this)),
       mNoButton(new tez::cTextAnimButton(this)),
       mMainMenu(_mainMenu),

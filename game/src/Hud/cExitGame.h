@@ -31,7 +31,7 @@ public:
     // "Yes" makes _mainMenu the current module (null: "Yes" only hides),
     // "No" reopens _gameMenu (null: "No" only hides). A second one raises
     // "Object already exist.".
-    cExitGame(tez::cView* _parent, cModule* _mainMenu, iGameMenu* _gameMenu);
+    cExitGame(tez::cView* _parent, cWidgetKit& _kit, cModule* _mainMenu, iGameMenu* _gameMenu);
 
     // The panel's attributes, then the two buttons' elements (both required).
     void loadXML(tez::iXml* _xml) override;

@@ -5,7 +5,8 @@
 #include "Base/cClipPicture.h"
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
 #include "Data/iArch.h"
@@ -63,14 +64,15 @@ namespace
     }
 }
 
-cGameExperience::cGameExperience(tez::cView* _parent) : cUnion(_parent)
+cGameExperience::cGameExperience(tez::cView* _parent, cWidgetKit& _kit)
+    : cUnion(_parent, _kit), cFlexibleUiItem(_kit)
 {
     mValueText = new tez::cTextLine(this);
     mLevelText = new tez::cTextLine(this);
     mFrontBar = new tez::cProgressFloat(this);
     mBackBar = new tez::cProgressFloat(this);
-    mLevelTip = new cTipButton<tez::cButton, cTipBase>(this);
-    mExpTip = new cTipButton<tez::cButton, cTipBase>(this);
+    mLevelTip = new cTipButton<tez::cButton, cTipBase>(this, kit());
+    mExpTip = new cTipButton<tez::cButton, cTipBase>(this, kit());
     mEffect = new tez::cPyroEffect(this, "");
     loadHudLayout(*this, LAYOUT, "experience counter");
     setLevel(0);
@@ -106,7 +108,7 @@ void cGameExperience::loadXML(tez::iXml* _xml)
         tez::fromString(mBaseAlpha, _xml->getAttribute("AlphaBase"));
         tez::fromString(mPulseDuration, _xml->getAttribute("ScaleEffectTime"));
         tez::fromString(mPulseAmplitude, _xml->getAttribute("ScaleEffectCoef"));
-        updateLayout(screenMetrics::getViewportSize());
+        updateLayout(kit().getScreen().getViewportSize());
         mBaseScale = mLevelText->getMultiplier();
         mPulseScale = mBaseScale;
     }
@@ -118,7 +120,7 @@ void cGameExperience::loadXML(tez::iXml* _xml)
 
 void cGameExperience::updateLayout(const tez::cVector2& /*_screenSize*/)
 {
-    setPosition(screenMetrics::topLeftUI());
+    setPosition(kit().getScreen().topLeftUI());
 }
 
 tez::UInt cGameExperience::threshold(tez::UInt _level)

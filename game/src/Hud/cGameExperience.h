@@ -25,6 +25,7 @@
 
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
+#include "Base/cWidgetKit.h"
 #include "Base/iLevelCounter.h"
 #include "Game/iSaveSection.h"
 #include "utils/tezSingleton.h"
@@ -50,14 +51,12 @@ class cGameExperience : public cUnion,
                         public iSaveSection
 {
 public:
-    using tez::cSingleton<cGameExperience>::getInstance;
-
     // The layout the constructor reads.
     static const char* const LAYOUT;
 
     // Level 0, experience 0; reads "game/ui/gameexperience.xml". A layout
     // that cannot be read is logged and leaves the counter empty.
-    explicit cGameExperience(tez::cView* _parent);
+    cGameExperience(tez::cView* _parent, cWidgetKit& _kit);
 
     // The union's layout, the root attributes (a missing or unreadable one
     // keeps its value) and the child controls' elements, then the top-left
@@ -169,4 +168,6 @@ private:
     tez::Float mBaseScale = 1.0f;
     tez::Float mPulseAmplitude = 0.3f;
     tez::Bool mHold = false;
+    // The counter answers the kit's widgets while it stands.
+    tWidgetKitPlug<iLevelCounter> mPlug{kit(), *this};
 };

@@ -20,8 +20,8 @@
 
 const char* const cGameMenu::LAYOUT = "game/ui/gamemenu.xml";
 
-cGameMenu::cGameMenu(tez::cView* _parent)
-    : cGamePanel(_parent),
+cGameMenu::cGameMenu(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit),
       mContinueButton(new tez::cTextAnimButton(this)),
       mSocialButton(new tez::cTextAnimButton(this)),
       mSupportButton(new tez::cTextAnimButton(this)),

@@ -45,7 +45,7 @@ public:
 
     // A hidden, disabled menu under _parent (the café module) with its
     // buttons and their actions. A second one raises "Object already exist.".
-    explicit cGameMenu(tez::cView* _parent);
+    cGameMenu(tez::cView* _parent, cWidgetKit& _kit);
 
     // The panel's attributes; each button's element when present (a missing
     // one leaves the button as made); the two addresses (a button without

@@ -3,7 +3,8 @@
 #include "Base/cClipPicture.h"
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Data/iArch.h"
 #include "Game/iAwardCounter.h"
 #include "Game/scene/cUpgradeButtons.h"
@@ -22,14 +23,14 @@
 
 const char* const cGameMoney::LAYOUT = "game/ui/gamemoney.xml";
 
-cGameMoney::cGameMoney(tez::cView* _parent) : cUnion(_parent)
+cGameMoney::cGameMoney(tez::cView* _parent, cWidgetKit& _kit) : cUnion(_parent, _kit), cFlexibleUiItem(_kit)
 {
     mMoneyText = new tez::cTextLine(this);
     mCrystalText = new tez::cTextLine(this);
     mMoneyAdd = new tez::cAnimButton(this);
     mCrystalAdd = new tez::cAnimButton(this);
-    mMoneyTip = new cTipButton<tez::cButton, cTipBase>(this);
-    mCrystalTip = new cTipButton<tez::cButton, cTipBase>(this);
+    mMoneyTip = new cTipButton<tez::cButton, cTipBase>(this, kit());
+    mCrystalTip = new cTipButton<tez::cButton, cTipBase>(this, kit());
     loadHudLayout(*this, LAYOUT, "money counter");
     updateText();
     setCrystals(0);
@@ -57,7 +58,7 @@ void cGameMoney::loadXML(tez::iXml* _xml)
         tez::iXml* sounds = nullptr;
         if (_xml->getChild("Sounds", sounds))
             mCashierSound = sounds->getAttribute("cashierMoney");
-        updateLayout(screenMetrics::getViewportSize());
+        updateLayout(kit().getScreen().getViewportSize());
     }
     catch (...)
     {
@@ -67,7 +68,7 @@ void cGameMoney::loadXML(tez::iXml* _xml)
 
 void cGameMoney::updateLayout(const tez::cVector2& /*_screenSize*/)
 {
-    setPosition(screenMetrics::topLeftUI());
+    setPosition(kit().getScreen().topLeftUI());
 }
 
 void cGameMoney::onUpdateMoney()

@@ -15,6 +15,7 @@
 
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
+#include "Base/cWidgetKit.h"
 #include "Base/iMoneyCounter.h"
 #include "Game/iSaveSection.h"
 #include "Game/ui/cNoCafeWindows.h"
@@ -41,14 +42,12 @@ class cGameMoney : public cUnion,
                    public iSaveSection
 {
 public:
-    using tez::cSingleton<cGameMoney>::getInstance;
-
     // The layout the constructor reads.
     static const char* const LAYOUT;
 
     // Money and crystals 0; the counters read "game/ui/gamemoney.xml". A
     // layout that cannot be read is logged and leaves the counters empty.
-    explicit cGameMoney(tez::cView* _parent);
+    cGameMoney(tez::cView* _parent, cWidgetKit& _kit);
 
     // The café's windows whose prices follow the money; none until the
     // visit hands them.
@@ -121,4 +120,6 @@ private:
     cNoCafeWindows mNoWindows;
     iCafeWindows* mWindows = &mNoWindows;
     iAwardCounter* mAwards = nullptr;
+    // The counter answers the kit's widgets while it stands.
+    tWidgetKitPlug<iMoneyCounter> mPlug{kit(), *this};
 };

@@ -6,7 +6,8 @@
 #include "Base/cLevelDepButton.h"
 #include "Base/cTipBase.h"
 #include "Base/cTipButton.h"
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Data/cGameDb.h"
 #include "Data/sTutorialTip.h"
 #include "FrontEnd/cAmbientMusic.h"
@@ -49,24 +50,24 @@ namespace
     }
 }
 
-cGameUI::cGameUI(tez::cView* _parent) : cUnion(_parent)
+cGameUI::cGameUI(tez::cView* _parent, cWidgetKit& _kit) : cUnion(_parent, _kit), cFlexibleUiItem(_kit)
 {
-    mUpPanel = new tSlidingPanel(this);
-    mRightPanel = new tSlidingPanel(this);
-    mDownPanel = new tSlidingPanel(this);
+    mUpPanel = new tSlidingPanel(this, kit());
+    mRightPanel = new tSlidingPanel(this, kit());
+    mDownPanel = new tSlidingPanel(this, kit());
     mMenuButton = new tez::cTextAnimButton(nullptr);
-    mRecipesButton = new cLevelDepButton(this);
-    mShopButton = new cLevelDepButton(mRightPanel);
-    mPersonnelButton = new cExperienceDependentButton(mRightPanel);
-    mPhotoButton = new cLevelDepButton(this);
-    mInventoryButton = new cLevelDepButton(this);
-    mLotteryButton = new cLevelDepButton(this);
+    mRecipesButton = new cLevelDepButton(this, kit());
+    mShopButton = new cLevelDepButton(mRightPanel, kit());
+    mPersonnelButton = new cExperienceDependentButton(mRightPanel, kit());
+    mPhotoButton = new cLevelDepButton(this, kit());
+    mInventoryButton = new cLevelDepButton(this, kit());
+    mLotteryButton = new cLevelDepButton(this, kit());
     mDepotButtonBack = new tez::cPicture(mRightPanel);
     mDepotButton = new tez::cAnimButton(mDepotButtonBack);
-    mHideButton = new cExpandButton(this);
-    mMoveButton = new cLevelDepButton(this);
-    mExteriorShopButton = new cExperienceDependentButton(mRightPanel);
-    mPausePanel = new cPausePanel(this);
+    mHideButton = new cExpandButton(this, kit());
+    mMoveButton = new cLevelDepButton(this, kit());
+    mExteriorShopButton = new cExperienceDependentButton(mRightPanel, kit());
+    mPausePanel = new cPausePanel(this, kit());
 
     loadHudLayout(*this, LAYOUT, "HUD");
 
@@ -144,7 +145,7 @@ void cGameUI::loadXML(tez::iXml* _xml)
 
         anchorButtons();
         mRightPanel->captureLayout();
-        updateLayout(screenMetrics::getViewportSize());
+        updateLayout(kit().getScreen().getViewportSize());
         onHide(false);
     }
     catch (...)
@@ -170,8 +171,9 @@ void cGameUI::anchorButtons()
 
 void cGameUI::updateLayout(const tez::cVector2& _screenSize)
 {
+    const cScreenMetrics& screen = kit().getScreen();
     for (const sAnchoredButton& anchored : mAnchoredButtons)
-        anchored.button->setPosition(screenMetrics::anchor(anchored.layoutPos, anchored.align, _screenSize));
+        anchored.button->setPosition(screen.anchor(anchored.layoutPos, anchored.align, _screenSize));
     mHideButton->update();
     mRightPanel->updateLayout();
     mPausePanel->updateLayout(_screenSize);

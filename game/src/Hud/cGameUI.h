@@ -27,6 +27,7 @@
 #include "Base/cExpandButton.h"
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cUnion.h"
+#include "Base/cWidgetKit.h"
 #include "Game/ui/cNoCafeWindows.h"
 #include "Hud/cCafeHudLink.h"
 #include "Hud/cHudButtonHost.h"
@@ -70,7 +71,7 @@ public:
     // controls hidden), then shows the three carrier panels with their own
     // picture transparent and sets the buttons' callbacks and required
     // levels. A second HUD throws "Object already exist.".
-    explicit cGameUI(tez::cView* _parent);
+    cGameUI(tez::cView* _parent, cWidgetKit& _kit);
 
     // _cafe's HUD becomes the café link and its regime is followed, until
     // either goes.
@@ -176,7 +177,7 @@ protected:
 
 private:
     // A button kept at its distance to the screen's edges "align" names
-    // (screenMetrics::anchor), from its place in the layout.
+    // (cScreenMetrics::anchor), from its place in the layout.
     struct sAnchoredButton
     {
         tez::cControl* button;
@@ -215,10 +216,12 @@ private:
     // The parts, each handed the ones it serves or asks (references to
     // parts built later are used only once all are built).
     cHudButtonHost mButtons{*this};
+    tWidgetKitPlug<iHudButtonHost> mButtonsPlug{kit(), mButtons};
     cHudButtonSave mButtonSave{mButtons};
     cHudDeviceMover mMover;
     cHudPanelHost mPanelHost{*this, mButtons, mRegime, mMover};
+    tWidgetKitPlug<iPanelHost> mPanelHostPlug{kit(), mPanelHost};
     cHudRegimeFollower mRegime{*this, mPanelHost, mButtons, mMover};
-    cCafeHudLink mCafeHud{*this, mButtonSave, mMover};
+    cCafeHudLink mCafeHud{*this, kit(), mButtonSave, mMover};
     cHudTutorialLink mTutorialHud{*this, mPanelHost};
 };

@@ -3,7 +3,8 @@
 // its panels when the hide button expands or collapses the group, the marks
 // of the recipes and shop buttons, the buttons that open windows over the
 // café, and the seven level-dependent buttons whose statuses the café save
-// keeps. The HUD view owns it and publishes it while it lives.
+// keeps. The HUD view owns it and plugs it into its widget kit while it
+// lives.
 #pragma once
 
 #include "Base/cExpandButton.h"

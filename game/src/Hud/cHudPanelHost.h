@@ -3,7 +3,7 @@
 // taken from and given back to the player, the whole game interface hidden
 // around cut-scenes, the game menu, the set of open panels and the menu mode
 // that freezes it while the in-game menu is up. The HUD view owns it and
-// publishes it while it lives; what it asks of the HUD's other parts it
+// plugs it into its widget kit while it lives; what it asks of the HUD's other parts it
 // forwards to them.
 #pragma once
 

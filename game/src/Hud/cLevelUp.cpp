@@ -1,7 +1,7 @@
 #include "cLevelUp.h"
 
 #include "Base/cGamePrice.h"
-#include "Base/iLevelCounter.h"
+#include "Base/cWidgetKit.h"
 #include "Game/cTutorial.h"
 #include "Data/cGameDb.h"
 #include "Game/cGameProfile.h"
@@ -31,12 +31,6 @@ const char* const cLevelUp::LAYOUT = "game/ui/levelup.xml";
 
 namespace
 {
-    tez::UInt playerLevel()
-    {
-        const iLevelCounter* counter = iLevelCounter::getInstance();
-        return counter ? counter->getLevel() : 0;
-    }
-
     // Whether an unlocked device gets an icon of its own: upgrades and
     // devices without a parent do, and so do devices whose parent unlocks at
     // another level.
@@ -46,8 +40,8 @@ namespace
     }
 }
 
-cLevelUp::cLevelUp(tez::cView* _parent)
-    : cGamePanel(_parent),
+cLevelUp::cLevelUp(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit),
       mOkButton(new tez::cTextAnimButton(this)),
       mExitButton(new tez::cAnimButton(this)),
       mLevelNumber(new tez::cMultilineText(this)),
@@ -61,7 +55,7 @@ cLevelUp::cLevelUp(tez::cView* _parent)
         loadLayout(LAYOUT);
         for (cLevelUpAward*& award : mAwards)
         {
-            award = new cLevelUpAward(this);
+            award = new cLevelUpAward(this, kit());
             award->hide();
             award->disable();
             award->setDeep(getDeep() + 5);
@@ -221,7 +215,7 @@ void cLevelUp::unlockLevelDevices()
         return;
     cGameProfile* cafe = cGameProfile::getInstance();
     iGameHud* hud = iGameHud::getInstance();
-    const tez::UInt level = playerLevel();
+    const tez::UInt level = kit().get<iLevelCounter>().getLevel();
     for (const auto& entry : db->getDevices())
     {
         const sDeviceConfig& device = entry.second;
@@ -279,10 +273,10 @@ void cLevelUp::layoutAwards(tez::UInt _count)
         mAwards[j]->setPosition(awardPosition(mAwardCentre, mAwardStep, j, _count));
 }
 
-tez::Bool cLevelUp::isTopLevel()
+tez::Bool cLevelUp::isTopLevel() const
 {
     const cGameDb* db = cGameDb::getInstance();
-    return db && tez::Int(playerLevel()) == db->getMaxLevel();
+    return db && tez::Int(kit().get<iLevelCounter>().getLevel()) == db->getMaxLevel();
 }
 
 void cLevelUp::collectAwards()
@@ -327,7 +321,7 @@ void cLevelUp::onOk(tez::cView* _sender)
         if (!window || !window->mRewardPending)
             return;
         window->collectAwards();
-        if (!isTopLevel())
+        if (!window->isTopLevel())
             return;
         // The final comics play over the hidden café.
         if (iGameHud* hud = iGameHud::getInstance())

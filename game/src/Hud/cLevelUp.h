@@ -46,7 +46,7 @@ public:
     // A hidden window under _parent with its controls and four hidden,
     // disabled awards drawn 5 above it. A second one raises "Object already
     // exist.".
-    explicit cLevelUp(tez::cView* _parent);
+    cLevelUp(tez::cView* _parent, cWidgetKit& _kit);
 
     // The panel's attributes, the child controls' elements and the three
     // vector attributes (a missing or unreadable one keeps its value).
@@ -122,8 +122,8 @@ private:
     void collectAwards();
     void hideAwardTips();
     tez::Bool isAwardHovered() const;
-    // Whether the player has reached the last level.
-    static tez::Bool isTopLevel();
+    // Whether the player has reached the last level (the kit's level counter).
+    tez::Bool isTopLevel() const;
 
     tez::cTextAnimButton* mOkButton;
     tez::cAnimButton* mExitButton;

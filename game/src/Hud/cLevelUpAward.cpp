@@ -13,8 +13,8 @@
 
 const char* const cLevelUpAward::LAYOUT = "game/ui/LevelUpAward.xml";
 
-cLevelUpAward::cLevelUpAward(tez::cView* _parent)
-    : tez::cAnimButton(_parent), mTip(new cLevelUpAwardTip(this)), mBack(new tez::cPicture(this))
+cLevelUpAward::cLevelUpAward(tez::cView* _parent, cWidgetKit& _kit)
+    : tez::cAnimButton(_parent), mTip(new cLevelUpAwardTip(this, _kit)), mBack(new tez::cPicture(this))
 {
     try
     {

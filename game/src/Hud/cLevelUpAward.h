@@ -15,6 +15,7 @@ namespace tez
 }
 
 class cLevelUpAwardTip;
+class cWidgetKit;
 struct sDeviceConfig;
 
 class cLevelUpAward : public tez::cAnimButton
@@ -25,7 +26,7 @@ public:
 
     // An award under _parent (the level-up window) with its tip and backing,
     // read from its layout; no device yet.
-    explicit cLevelUpAward(tez::cView* _parent);
+    cLevelUpAward(tez::cView* _parent, cWidgetKit& _kit);
 
     // The button's attributes, then "AwardBack" into the backing picture.
     void loadXML(tez::iXml* _xml) override;

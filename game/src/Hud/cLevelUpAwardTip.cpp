@@ -7,7 +7,7 @@
 
 const char* const cLevelUpAwardTip::LAYOUT = "game/tips/levelupawardtip.xml";
 
-cLevelUpAwardTip::cLevelUpAwardTip(tez::cView* _parent) : cTipBase(_parent)
+cLevelUpAwardTip::cLevelUpAwardTip(tez::cView* _parent, cWidgetKit& _kit) : cTipBase(_parent, _kit)
 {
     try
     {

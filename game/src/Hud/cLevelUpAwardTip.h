@@ -15,7 +15,7 @@ public:
     static const char* const LAYOUT;
 
     // A hidden tip under _parent (its award), read from its layout.
-    explicit cLevelUpAwardTip(tez::cView* _parent);
+    cLevelUpAwardTip(tez::cView* _parent, cWidgetKit& _kit);
 
     // The tip's step, then the visible time runs down (scaled frame time);
     // at its end the tip hides and disables itself.

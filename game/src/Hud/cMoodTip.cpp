@@ -26,8 +26,8 @@ namespace
     tez::Float gStackedAt = -1;
 }
 
-cMoodTip::cMoodTip()
-    : cTipBase(nullptr), mFace(new tez::cPicture(this)), mBar(new tez::cProgressFloat(this))
+cMoodTip::cMoodTip(cWidgetKit& _kit)
+    : cTipBase(nullptr, _kit), mFace(new tez::cPicture(this)), mBar(new tez::cProgressFloat(this))
 {
     living().push_back(this);
     gStackedAt = -1;

@@ -26,7 +26,7 @@ public:
 
     // A root tip with its face and bar; no callback. It joins the living
     // indicators that keep apart.
-    cMoodTip();
+    explicit cMoodTip(cWidgetKit& _kit);
 
     // The tip's attributes, then "Face" and "Progress" (both required).
     void loadXML(tez::iXml* _xml) override;

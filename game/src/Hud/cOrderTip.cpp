@@ -12,7 +12,7 @@ namespace
     const tez::UTFString kPlus("+");
 }
 
-cOrderTip::cOrderTip()
+cOrderTip::cOrderTip(cWidgetKit& _kit) : cRecipeBubble(_kit)
 {
     for (sSlot& slot : mSlots)
     {

@@ -37,7 +37,7 @@ public:
 
     // A root bubble with the back, icon and plus text of each slot, then the
     // no-product line.
-    cOrderTip();
+    explicit cOrderTip(cWidgetKit& _kit);
 
     // The tip's attributes, the slots' prototypes, "NoProductLine",
     // "ConfigList" (fewer than three records is a data error naming the

@@ -1,6 +1,7 @@
 #include "cPausePanel.h"
 
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "loadHudLayout.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezFromString.h"
@@ -12,7 +13,7 @@
 
 const char* const cPausePanel::LAYOUT = "game/ui/PausePanel.xml";
 
-cPausePanel::cPausePanel(tez::cView* _parent) : cUnion(_parent)
+cPausePanel::cPausePanel(tez::cView* _parent, cWidgetKit& _kit) : cUnion(_parent, _kit)
 {
     loadHudLayout(*this, LAYOUT, "pause banner");
 }
@@ -48,8 +49,9 @@ void cPausePanel::updateLayout(const tez::cVector2& _screenSize)
     const bool atDestination = !mMoving && getPosition() == mDestinationPoint;
     const bool atStart = !mMoving && getPosition() == mStartPoint;
     const uint8_t topCentre = SA_CENTER | SA_TOP;
-    mDestinationPoint = screenMetrics::anchor(mLayoutDestination, topCentre, _screenSize);
-    mStartPoint = screenMetrics::anchor(mLayoutStart, topCentre, _screenSize);
+    const cScreenMetrics& screen = kit().getScreen();
+    mDestinationPoint = screen.anchor(mLayoutDestination, topCentre, _screenSize);
+    mStartPoint = screen.anchor(mLayoutStart, topCentre, _screenSize);
     if (atDestination)
         setPosition(mDestinationPoint);
     else if (atStart)

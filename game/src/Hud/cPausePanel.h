@@ -16,7 +16,7 @@ public:
 
     // The banner under _parent, loaded from LAYOUT, at rest. A layout that
     // cannot be read is logged and leaves the banner empty.
-    explicit cPausePanel(tez::cView* _parent);
+    cPausePanel(tez::cView* _parent, cWidgetKit& _kit);
 
     // The slide, while one runs (the banner plays no picture animation).
     void process() override;

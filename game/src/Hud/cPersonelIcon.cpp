@@ -8,7 +8,7 @@
 
 #include <OgreException.h>
 
-cPersonelIcon::cPersonelIcon(tez::cView* _parent) : cTipBase(_parent)
+cPersonelIcon::cPersonelIcon(tez::cView* _parent, cWidgetKit& _kit) : cTipBase(_parent, _kit)
 {
     try
     {

@@ -12,7 +12,7 @@ class cPersonelIcon : public cTipBase
 {
 public:
     // A tip under _parent, loaded from "game/tips/PersonelTip.xml".
-    explicit cPersonelIcon(tez::cView* _parent);
+    cPersonelIcon(tez::cView* _parent, cWidgetKit& _kit);
 
     // The tip's attributes, then "VisitorOffset".
     void loadXML(tez::iXml* _xml) override;

@@ -34,14 +34,14 @@ namespace
     }
 }
 
-cPhoneDisplays::cPhoneDisplays(cPhone& _phone, tez::iXml* _stateTips)
+cPhoneDisplays::cPhoneDisplays(cWidgetKit& _kit, cPhone& _phone, tez::iXml* _stateTips)
 {
     try
     {
         // Root views: the phone may outlive the HUD when the café is taken down.
         if (_stateTips)
         {
-            mStateTip.reset(new cTipBase(nullptr));
+            mStateTip.reset(new cTipBase(nullptr, _kit));
             mStateTip->loadXML(_stateTips);
             aimAtPhone(*mStateTip, _phone);
         }
@@ -49,7 +49,7 @@ cPhoneDisplays::cPhoneDisplays(cPhone& _phone, tez::iXml* _stateTips)
         mNewOrderTip->setActorAnchor(&_phone);
         mNewOrderTip->enable();
         mNewOrderTip->hide();
-        mDeliverTip.reset(new cWishTip());
+        mDeliverTip.reset(new cWishTip(_kit));
         mDeliverTip->loadLayout(kDeliverTipFile);
         aimAtPhone(*mDeliverTip, _phone);
     }

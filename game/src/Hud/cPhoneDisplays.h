@@ -14,6 +14,7 @@ namespace tez
 
 class cNoProductTip;
 class cPhone;
+class cWidgetKit;
 class cTipBase;
 class cWishTip;
 
@@ -25,7 +26,7 @@ public:
 
     // Each made, aimed at the phone, enabled and hidden; no
     // delivery-time tip without _stateTips.
-    cPhoneDisplays(cPhone& _phone, tez::iXml* _stateTips);
+    cPhoneDisplays(cWidgetKit& _kit, cPhone& _phone, tez::iXml* _stateTips);
     ~cPhoneDisplays() override;
 
     void showDeliveryState(const tez::String& _time) override;

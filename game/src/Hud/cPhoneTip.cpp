@@ -61,8 +61,8 @@ namespace
     }
 }
 
-cPhoneTip::cPhoneTip()
-    : cGamePanelYesNo(kLayout),
+cPhoneTip::cPhoneTip(cWidgetKit& _kit)
+    : cGamePanelYesNo(_kit, kLayout),
       mBack(new tez::cPicture(this)),
       mReturnYesButton(nullptr),
       mReturnNoButton(nullptr)
@@ -196,11 +196,9 @@ void cPhoneTip::offerOrder(const sPhoneOrder& _order, cPhone& _phone)
         onYes = onAccepted;
         onNo = onRefused;
         showOrder(_order);
-        if (iPanelHost* host = iPanelHost::getInstance())
-        {
-            host->setSceneEnabled(false, this);
-            host->disableInterface();
-        }
+        iPanelHost& host = kit().get<iPanelHost>();
+        host.setSceneEnabled(false, this);
+        host.disableInterface();
         enable();
         showAnimated(true);
     }

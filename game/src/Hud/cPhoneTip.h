@@ -48,7 +48,7 @@ public:
     // The yes/no panel from "game/tips/PhoneTip.xml", then the singleton (a
     // second tip throws "Object already exist."), then the back, each slot's
     // recipe text, count text and icon, and the two return buttons.
-    cPhoneTip();
+    explicit cPhoneTip(cWidgetKit& _kit);
 
     // The tip's own part of the layout (see above); order texts without
     // "Price" or "Time", or fewer than three "ConfigList" records, are data

@@ -1,6 +1,7 @@
 #include "Hud/cQuestViews.h"
 
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Base/tLazyAccess.h"
 #include "Data/cGameDb.h"
 #include "Data/sQuest.h"
@@ -43,11 +44,11 @@ namespace
     }
 
     // Where a quest's reward starts when the quest has no button.
-    cVector2 screenMiddle()
+    cVector2 screenMiddle(const cScreenMetrics& _screen)
     {
-        const cVector2 size = screenMetrics::getViewportSize();
-        const cVector2 topLeft = screenMetrics::topLeftUI();
-        const cVector2 bottomRight = screenMetrics::bottomRightUI(size);
+        const cVector2 size = _screen.getViewportSize();
+        const cVector2 topLeft = _screen.topLeftUI();
+        const cVector2 bottomRight = _screen.bottomRightUI(size);
         return cVector2((topLeft.x + bottomRight.x) * 0.5f, (topLeft.y + bottomRight.y) * 0.5f);
     }
 
@@ -129,13 +130,13 @@ Bool cQuestViews::showQuestReward(const sQuest& _quest, Int _money, Int _experie
         if (!host || !experience || !money || (_experience <= 0 && _money == 0))
             return false;
         const cQuestButtonView* button = findButton(_quest);
-        const cVector2 start = button ? button->getPosition() : screenMiddle();
+        const cVector2 start = button ? button->getPosition() : screenMiddle(mKit.getScreen());
         // Experience first, the money after it; money alone flies alone.
         const Bool withExperience = _experience > 0;
         const cVector2 target = withExperience ? experience->getExpPanelPos() : money->getMoneyPanelPos();
         cView* hud = &host->getHudView();
         cFlyReward* reward =
-            new cFlyReward(withExperience ? cQuestManager::kRewardLayout : cFlyReward::FOLLOW_UP_LAYOUT, hud);
+            new cFlyReward(withExperience ? cQuestManager::kRewardLayout : cFlyReward::FOLLOW_UP_LAYOUT, hud, mKit);
         const String id = _quest.mId;
         reward->setOnLanded([id]() {
             if (cQuestManager* quests = cQuestManager::getInstance())
@@ -164,11 +165,11 @@ void cQuestViews::showTasksDone(const sQuest& _quest, UInt _done, UInt _total)
                   " tasks done");
         if (cQuestButtonView* button = findButton(_quest))
         {
-            cArrowEffect* arrow = new cArrowEffect(button, kDoneArrow, button);
+            cArrowEffect* arrow = new cArrowEffect(button, mKit, kDoneArrow, button);
             // At the button at once, even while the HUD holds still.
             arrow->process();
             cTextLine* count = new cTextLine(arrow);
-            XmlResourcePtr layout(iResourceManager::getInstance()->getXmlResource(kDoneArrowText));
+            XmlResourcePtr layout(mKit.getResources().getXmlResource(kDoneArrowText));
             count->loadXML(layout->getXml());
             count->setPosition(arrow->getPosition());
             count->setString(UTFString(std::to_string(_done) + "/" + std::to_string(_total)));
@@ -189,7 +190,7 @@ void cQuestViews::showQuestTip(const sQuest& _quest, const UTFString& _text, Flo
     try
     {
         if (cQuestButtonView* button = findButton(_quest))
-            new cQuestTip(button, _time, _text.asUTF8());
+            new cQuestTip(button, mKit, _time, _text.asUTF8());
         else
             logSkipped("tip", _quest);
     }
@@ -205,7 +206,7 @@ void cQuestViews::showTaskArrow(const sQuest& _quest, Float _time)
     {
         if (cQuestButtonView* button = findButton(_quest))
         {
-            cArrowEffect* arrow = new cArrowEffect(button, kTaskArrow, button);
+            cArrowEffect* arrow = new cArrowEffect(button, mKit, kTaskArrow, button);
             arrow->setTime(_time);
             arrow->process();
         }

@@ -10,9 +10,14 @@
 
 #include "Game/iQuestViews.h"
 
+class cWidgetKit;
+
 class cQuestViews : public iQuestViews
 {
 public:
+    // What it shows is made with _kit, which outlives it.
+    explicit cQuestViews(cWidgetKit& _kit) : mKit(_kit) {}
+
     tez::Bool isQuestTime() const override;
     tez::UInt getPlayerLevel() const override;
     tez::Int getGameRegime() const override;
@@ -35,4 +40,7 @@ public:
     tez::Bool isQuestDialogShown() const override;
     void closeQuestDialog() override;
     void refreshQuestDialog() override;
+
+private:
+    cWidgetKit& mKit;
 };

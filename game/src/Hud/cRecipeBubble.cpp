@@ -6,7 +6,7 @@
 #include "utils/tezTime.h"
 #include "utils/tezXml.h"
 
-cRecipeBubble::cRecipeBubble() : cTipBase(nullptr)
+cRecipeBubble::cRecipeBubble(cWidgetKit& _kit) : cTipBase(nullptr, _kit)
 {
 }
 

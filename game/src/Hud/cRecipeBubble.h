@@ -20,7 +20,7 @@ public:
     typedef void (*fOnHide)(cGameActor* _anchor);
 
     // A root view; no visible time, no callback, not finished.
-    cRecipeBubble();
+    explicit cRecipeBubble(cWidgetKit& _kit);
 
     // The countdown on the scaled frame time, which runs from the moment the
     // show is asked for: here while the bubble fades, in process once it is

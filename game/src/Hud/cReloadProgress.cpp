@@ -3,7 +3,7 @@
 #include "ui/views/uiProgressFloat.h"
 #include "utils/tezCallStack.h"
 
-cReloadProgress::cReloadProgress() : cGamePanel(nullptr), mBar(new tez::cProgressFloat(this))
+cReloadProgress::cReloadProgress(cWidgetKit& _kit) : cGamePanel(nullptr, _kit), mBar(new tez::cProgressFloat(this))
 {
     try
     {

@@ -15,7 +15,7 @@ class cReloadProgress : public cGamePanel
 {
 public:
     // A root panel with its bar, loaded from "game/ui/ReloadFloat.xml".
-    cReloadProgress();
+    explicit cReloadProgress(cWidgetKit& _kit);
 
     // The panel's attributes, then the required "FloatPic" into the bar.
     void loadXML(tez::iXml* _xml) override;

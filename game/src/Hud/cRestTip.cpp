@@ -5,12 +5,12 @@
 #include "ui/views/uiTextLine.h"
 #include "utils/tezCallStack.h"
 
-cRestTip::cRestTip(cMusician& _musician)
+cRestTip::cRestTip(cWidgetKit& _kit, cMusician& _musician)
 {
     try
     {
         // A root view: the musician may outlive the HUD when the café is taken down.
-        mTip.reset(new cWishTip());
+        mTip.reset(new cWishTip(_kit));
         mTip->loadLayout(cMusician::kRestTipFile);
         mOverText = mTip->requireSubText("overText");
         mText = mTip->requireSubText("text");

@@ -12,6 +12,7 @@ namespace tez
 }
 
 class cMusician;
+class cWidgetKit;
 class cWishTip;
 
 class cRestTip : public iRestTip
@@ -19,7 +20,7 @@ class cRestTip : public iRestTip
 public:
     // The layout's "overText", "text" and "time" lines are required: a
     // missing one is a data error naming the layout.
-    explicit cRestTip(cMusician& _musician);
+    cRestTip(cWidgetKit& _kit, cMusician& _musician);
     ~cRestTip() override;
 
     void showOverText() override;

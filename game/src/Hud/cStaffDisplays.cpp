@@ -29,7 +29,7 @@ namespace
     }
 }
 
-cStaffDisplays::cStaffDisplays(cGamePersonal& _member) : mMember(_member)
+cStaffDisplays::cStaffDisplays(cWidgetKit& _kit, cGamePersonal& _member) : mKit(_kit), mMember(_member)
 {
     try
     {
@@ -40,7 +40,7 @@ cStaffDisplays::cStaffDisplays(cGamePersonal& _member) : mMember(_member)
         mNeedMoneyTip->hide();
         // Only the café's hireable staff can quit; a band player cannot.
         if (isStaffRecord(_member.getConfig()))
-            mFiredNotice.reset(new cPersonalFiredPanel(*_member.getConfig(), cPersonalFiredPanel::LAYOUT));
+            mFiredNotice.reset(new cPersonalFiredPanel(mKit, *_member.getConfig(), cPersonalFiredPanel::LAYOUT));
     }
     catch (...)
     {
@@ -71,7 +71,7 @@ void cStaffDisplays::showChangeBubble(const sRecipeConfig& _recipe, tez::Bool _m
     {
         // The bubble before may be the one whose close callback runs now:
         // discarded, it lives until the frame has ended.
-        mChangeBubble.reset(new cOrderTip());
+        mChangeBubble.reset(new cOrderTip(mKit));
         mChangeBubble->loadLayout("game/tips/OrderTip.xml");
         mChangeBubble->setAnchor(static_cast<iScreenAnchor*>(&mMember));
         mChangeBubble->setOnHide(&onChangeBubbleHidden);

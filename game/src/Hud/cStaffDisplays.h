@@ -8,6 +8,7 @@
 #include "Game/scene/iStaffDisplays.h"
 
 class cGamePersonal;
+class cWidgetKit;
 class cNoProductTip;
 class cOrderTip;
 class cPersonalFiredPanel;
@@ -17,7 +18,7 @@ class cStaffDisplays : public iStaffDisplays
 public:
     // The tip, hidden and enabled; the fired notice, hidden, for a member
     // whose record is one of the game database's staff records.
-    explicit cStaffDisplays(cGamePersonal& _member);
+    cStaffDisplays(cWidgetKit& _kit, cGamePersonal& _member);
     ~cStaffDisplays() override;
 
     void showNeedMoney() override;
@@ -35,6 +36,7 @@ public:
     cPersonalFiredPanel* getFiredNotice() const { return mFiredNotice.get(); }
 
 private:
+    cWidgetKit& mKit;
     cGamePersonal& mMember;
     tOwnedView<cNoProductTip> mNeedMoneyTip;
     tOwnedView<cOrderTip> mChangeBubble;

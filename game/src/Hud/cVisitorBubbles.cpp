@@ -14,9 +14,10 @@ namespace
     // A bubble loaded from _layout under _holder, anchored to the visitor,
     // hidden and disabled.
     template <typename T>
-    tOwnedView<T> makeBubble(const tez::String& _layout, cGameVisitor& _visitor, tez::cView& _holder)
+    tOwnedView<T> makeBubble(cWidgetKit& _kit, const tez::String& _layout, cGameVisitor& _visitor,
+                             tez::cView& _holder)
     {
-        tOwnedView<T> bubble(new T());
+        tOwnedView<T> bubble(new T(_kit));
         bubble->loadLayout(_layout);
         bubble->setParent(&_holder);
         bubble->setAnchor(static_cast<iScreenAnchor*>(&_visitor));
@@ -55,7 +56,7 @@ namespace
     }
 }
 
-cVisitorBubbles::cVisitorBubbles(cGameVisitor& _visitor)
+cVisitorBubbles::cVisitorBubbles(cWidgetKit& _kit, cGameVisitor& _visitor)
 {
     try
     {
@@ -63,16 +64,16 @@ cVisitorBubbles::cVisitorBubbles(cGameVisitor& _visitor)
         mHolder->show();
         mHolder->enable();
         mHolder->absoluteEnable();
-        mMoodTip = makeBubble<cMoodTip>("game/tips/MoodTip.xml", _visitor, *mHolder);
+        mMoodTip = makeBubble<cMoodTip>(_kit, "game/tips/MoodTip.xml", _visitor, *mHolder);
         mMoodTip->setOnShow(&onMoodTipShown);
-        mWishTip = makeBubble<cWishTip>("game/tips/WishTip.xml", _visitor, *mHolder);
+        mWishTip = makeBubble<cWishTip>(_kit, "game/tips/WishTip.xml", _visitor, *mHolder);
         mWishTip->setOnHide(&onWishTipHidden);
-        mHelloTip = makeBubble<cWishTip>("game/tips/HelloTip.xml", _visitor, *mHolder);
-        mOrderTip = makeBubble<cOrderTip>("game/tips/OrderTip.xml", _visitor, *mHolder);
+        mHelloTip = makeBubble<cWishTip>(_kit, "game/tips/HelloTip.xml", _visitor, *mHolder);
+        mOrderTip = makeBubble<cOrderTip>(_kit, "game/tips/OrderTip.xml", _visitor, *mHolder);
         mOrderTip->setOnHide(&onOrderTipHidden);
-        mWrongWishTip = makeBubble<cWrongWishTip>("game/tips/WrongWishTip.xml", _visitor, *mHolder);
+        mWrongWishTip = makeBubble<cWrongWishTip>(_kit, "game/tips/WrongWishTip.xml", _visitor, *mHolder);
         mWrongWishTip->setOnHide(&onWrongWishTipHidden);
-        mWaitingTableTip = makeBubble<cWishTip>("game/tips/WaitingTableTip.xml", _visitor, *mHolder);
+        mWaitingTableTip = makeBubble<cWishTip>(_kit, "game/tips/WaitingTableTip.xml", _visitor, *mHolder);
         mWaitingTableTip->setOnHide(&onWishTipHidden);
     }
     catch (...)
@@ -173,7 +174,7 @@ void cVisitorBubbles::showStaffIcon(const cGamePersonal& _member)
 {
     try
     {
-        mStaffIcon.reset(new cPersonelIcon(mMoodTip.get()));
+        mStaffIcon.reset(new cPersonelIcon(mMoodTip.get(), mMoodTip->kit()));
         mStaffIcon->setPicture(_member);
         mStaffIcon->updatePos();
         mStaffIcon->showAnimated(true);

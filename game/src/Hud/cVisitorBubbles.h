@@ -13,6 +13,7 @@
 #include "Game/scene/iVisitorBubbles.h"
 
 class cGameVisitor;
+class cWidgetKit;
 class cMoodTip;
 class cOrderTip;
 class cPersonelIcon;
@@ -22,7 +23,7 @@ class cWrongWishTip;
 class cVisitorBubbles : public iVisitorBubbles
 {
 public:
-    explicit cVisitorBubbles(cGameVisitor& _visitor);
+    cVisitorBubbles(cWidgetKit& _kit, cGameVisitor& _visitor);
     ~cVisitorBubbles() override;
 
     cTipBase& getBubble(eBubble _bubble) const override;

@@ -8,7 +8,7 @@
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
-cWishTip::cWishTip()
+cWishTip::cWishTip(cWidgetKit& _kit) : cRecipeBubble(_kit)
 {
     for (sSlot& slot : mSlots)
     {

@@ -43,7 +43,7 @@ public:
 
     // A root bubble with the back, icon, done icon, text and count of each
     // of the three slots, in that order.
-    cWishTip();
+    explicit cWishTip(cWidgetKit& _kit);
 
     // The tip's attributes, then the slots' prototypes, "ConfigList" (fewer
     // than three records is a data error naming the layout) and

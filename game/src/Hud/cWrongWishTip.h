@@ -9,6 +9,8 @@
 class cWrongWishTip : public cWishTip
 {
 public:
+    using cWishTip::cWishTip;
+
     // The wish bubble's layout; a layout without the sub-text tagged
     // "Unknown" is a data error naming the layout.
     void loadXML(tez::iXml* _xml) override;

@@ -6,10 +6,12 @@
 // game menu, the set of open panels closed, re-modalised or frozen around
 // the in-game menu, the view effects over the HUD hang from, the bar of the
 // café's arranging and the moving of devices. The HUD's modal-panel host
-// implements it and is reached as the published panel host; without a HUD
+// implements it and is reached as the panel host plugged into the widget
+// kit; without a HUD
 // (menus, tests of single windows) these steps are skipped.
 #pragma once
 
+#include "Base/cWidgetKit.h"
 #include "Base/iPanelHost.h"
 #include "utils/tezTypes.h"
 
@@ -24,8 +26,13 @@ class iDeviceMover;
 class iGameHud : public iPanelHost
 {
 public:
-    // The published panel host when it is the HUD; null otherwise.
-    static iGameHud* getInstance() { return dynamic_cast<iGameHud*>(iPanelHost::getInstance()); }
+    // The panel host plugged into the application's widget kit when it is
+    // the HUD; null otherwise.
+    static iGameHud* getInstance()
+    {
+        const cWidgetKit* kit = cWidgetKit::getInstance();
+        return kit ? dynamic_cast<iGameHud*>(&kit->get<iPanelHost>()) : nullptr;
+    }
 
     // True while the HUD is enabled up to its root.
     virtual tez::Bool isHudEnabled() const = 0;

@@ -1,6 +1,7 @@
 #include "tHidenUI.h"
 
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "ui/views/uiPicture.h"
 #include "utils/tezFromString.h"
 #include "utils/tezTime.h"
@@ -19,7 +20,7 @@ namespace
 }
 
 template <class Base>
-tHidenUI<Base>::tHidenUI(tez::cView* _parent) : Base(_parent)
+tHidenUI<Base>::tHidenUI(tez::cView* _parent, cWidgetKit& _kit) : Base(_parent), mKit(_kit)
 {
 }
 
@@ -40,7 +41,7 @@ void tHidenUI<Base>::absoluteProcess()
     if (mState == SLIDE_SHOWN || mState == SLIDE_HIDDEN)
         return;
     const tez::Float duration = mState == SLIDE_IN ? mShowTime : mHideTime;
-    mElapsed = std::min(mElapsed + tez::iTime::getInstance()->getFrameTime(), duration);
+    mElapsed = std::min(mElapsed + mKit.getTime().getFrameTime(), duration);
     // A slide of no length (or less) ends at once.
     const tez::Float k = duration > 0 ? mElapsed / duration : 1;
     setProgress(mState == SLIDE_IN ? k : 1 - k);
@@ -101,7 +102,7 @@ template <class Base>
 void tHidenUI<Base>::captureLayout()
 {
     mShownPos = this->getPosition();
-    const tez::cVector2 resolution = screenMetrics::getResolution();
+    const tez::cVector2 resolution = mKit.getScreen().getResolution();
     mHiddenCornerDistance = resolution - mHiddenPos;
     mShownCornerDistance = resolution - mShownPos;
 }
@@ -109,7 +110,8 @@ void tHidenUI<Base>::captureLayout()
 template <class Base>
 void tHidenUI<Base>::updateLayout()
 {
-    const tez::cVector2 screen = screenMetrics::bottomRightUI(screenMetrics::getViewportSize());
+    const cScreenMetrics& metrics = mKit.getScreen();
+    const tez::cVector2 screen = metrics.bottomRightUI(metrics.getViewportSize());
     mHiddenPos = screen - mHiddenCornerDistance;
     mShownPos = screen - mShownCornerDistance;
     if (mState == SLIDE_SHOWN)

@@ -19,6 +19,8 @@ namespace tez
     class iXml;
 }
 
+class cWidgetKit;
+
 template <class Base>
 class tHidenUI : public Base
 {
@@ -31,8 +33,9 @@ public:
         SLIDE_OUT = 3
     };
 
-    // Shown, both times 1 s, both positions (0, 0).
-    explicit tHidenUI(tez::cView* _parent);
+    // Shown, both times 1 s, both positions (0, 0). It slides on _kit's
+    // frame time and keeps to _kit's screen; _kit outlives it.
+    tHidenUI(tez::cView* _parent, cWidgetKit& _kit);
 
     // One frame of the running slide.
     void absoluteProcess() override;
@@ -63,6 +66,7 @@ protected:
     ~tHidenUI() override = default;
 
 private:
+    cWidgetKit& mKit;
     tez::cVector2 mHiddenPos;
     tez::cVector2 mHiddenCornerDistance;
     tez::cVector2 mShownPos;

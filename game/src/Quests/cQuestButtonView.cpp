@@ -1,5 +1,6 @@
 #include "Quests/cQuestButtonView.h"
 
+#include "Base/cWidgetKit.h"
 #include "Base/tLazyAccess.h"
 #include "Data/sQuest.h"
 #include "Effects/cArrowEffect.h"
@@ -31,8 +32,9 @@ namespace
     }
 }
 
-cQuestButtonView::cQuestButtonView(cView* _parent)
+cQuestButtonView::cQuestButtonView(cView* _parent, cWidgetKit& _kit)
     : cAnimButton(_parent),
+      mKit(_kit),
       mIcon(new cPicture(this)),
       mPart1Icon(new cPicture(this)),
       mPart2Icon(new cPicture(this)),
@@ -41,7 +43,7 @@ cQuestButtonView::cQuestButtonView(cView* _parent)
 {
     try
     {
-        XmlResourcePtr layout(iResourceManager::getInstance()->getXmlResource(LAYOUT));
+        XmlResourcePtr layout(mKit.getResources().getXmlResource(LAYOUT));
         loadXML(layout->getXml());
         setOnClick(&cQuestButtonView::s_onClick);
     }
@@ -53,6 +55,7 @@ cQuestButtonView::cQuestButtonView(cView* _parent)
 
 cQuestButtonView::cQuestButtonView(const cQuestButtonView& _prototype)
     : cAnimButton(_prototype),
+      mKit(_prototype.mKit),
       mTimerXml(_prototype.mTimerXml),
       mTimerPosition(_prototype.mTimerPosition),
       mIcon(copyUnder(_prototype.mIcon, this)),
@@ -128,8 +131,8 @@ void cQuestButtonView::refresh()
             return;
         if (!mCountdown)
         {
-            mCountdown = new cQuestTimer(this);
-            XmlResourcePtr layout(iResourceManager::getInstance()->getXmlResource(mTimerXml));
+            mCountdown = new cQuestTimer(this, mKit);
+            XmlResourcePtr layout(mKit.getResources().getXmlResource(mTimerXml));
             mCountdown->loadXML(layout->getXml());
             mCountdown->setDeep(mTimerIcon->getDeep() + 1.0f);
         }

@@ -20,6 +20,7 @@ namespace tez
 }
 
 class cQuestTimer;
+class cWidgetKit;
 
 class cQuestButtonView : public tez::cAnimButton
 {
@@ -29,8 +30,9 @@ public:
     static const char* const SERVICE_QUEST;
     static const char* const SERVICE_TIP;
 
-    // The prototype button under _parent, read from its layout.
-    explicit cQuestButtonView(tez::cView* _parent);
+    // The prototype button under _parent, read from its layout through _kit,
+    // which outlives it and its copies.
+    cQuestButtonView(tez::cView* _parent, cWidgetKit& _kit);
     // A copy of _prototype with copies of its pictures; no quest yet.
     cQuestButtonView(const cQuestButtonView& _prototype);
 
@@ -60,6 +62,7 @@ protected:
     ~cQuestButtonView() override = default;
 
 private:
+    cWidgetKit& mKit;
     tez::String mQuestId;
     tez::String mTimerXml;
     tez::cVector2 mTimerPosition;

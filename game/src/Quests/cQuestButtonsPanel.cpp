@@ -1,6 +1,7 @@
 #include "Quests/cQuestButtonsPanel.h"
 
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Data/sQuest.h"
 #include "Game/cQuestManager.h"
 #include "Quests/cQuestButtonView.h"
@@ -30,17 +31,19 @@ namespace
     }
 }
 
-cQuestButtonsPanel::cQuestButtonsPanel(cView* _parent)
+cQuestButtonsPanel::cQuestButtonsPanel(cView* _parent, cWidgetKit& _kit)
     : cPicture(_parent),
+      cFlexibleUiItem(_kit),
+      mKit(_kit),
       mBackButton(new cAnimButton(this)),
       mForwardButton(new cAnimButton(this)),
       mTweener(new tween::Tweener(this))
 {
     try
     {
-        XmlResourcePtr layout(iResourceManager::getInstance()->getXmlResource(LAYOUT));
+        XmlResourcePtr layout(mKit.getResources().getXmlResource(LAYOUT));
         loadXML(layout->getXml());
-        mPrototype = new cQuestButtonView(this);
+        mPrototype = new cQuestButtonView(this, mKit);
         mPrototype->hide();
         mPrototype->disable();
         mBackButton->setOnClick(&cQuestButtonsPanel::s_onScrollLeft);
@@ -61,7 +64,7 @@ void cQuestButtonsPanel::loadXML(iXml* _xml)
     {
         cPicture::loadXML(_xml);
         mLoadedPosition = getPosition();
-        mHomePosition = cVector2(mLoadedPosition.x + screenMetrics::topLeftUI().x, mLoadedPosition.y);
+        mHomePosition = cVector2(mLoadedPosition.x + mKit.getScreen().topLeftUI().x, mLoadedPosition.y);
         fromString(mFirstIconPos, _xml->getAttribute("first_icon_pos"));
         fromString(mIconStep, _xml->getAttribute("icons_offset"));
         fromString(mVisiblePlaces, _xml->getAttribute("buttons_number"));
@@ -108,7 +111,7 @@ void cQuestButtonsPanel::process()
 void cQuestButtonsPanel::updateLayout(const cVector2&)
 {
     const cVector2 oldHome = mHomePosition;
-    mHomePosition = cVector2(mLoadedPosition.x + screenMetrics::topLeftUI().x, mLoadedPosition.y);
+    mHomePosition = cVector2(mLoadedPosition.x + mKit.getScreen().topLeftUI().x, mLoadedPosition.y);
     move(mHomePosition - oldHome);
 }
 

@@ -33,6 +33,7 @@ namespace tez
 }
 
 class cQuestButtonView;
+class cWidgetKit;
 
 class cQuestButtonsPanel : public tez::cPicture,
                            public tez::cSingleton<cQuestButtonsPanel>,
@@ -44,8 +45,9 @@ public:
 
     // The column under _parent (the HUD, which shows, hides, enables and
     // disables it with itself), read from its layout, with its prototype
-    // button; empty. A second one raises "Object already exist.".
-    explicit cQuestButtonsPanel(tez::cView* _parent);
+    // button; empty. It reads and lays itself out by _kit, which outlives
+    // it. A second one raises "Object already exist.".
+    cQuestButtonsPanel(tez::cView* _parent, cWidgetKit& _kit);
 
     // Waiting updates and scrolls when no tween runs, one step of the
     // tweener, then which buttons show.
@@ -109,6 +111,8 @@ protected:
     ~cQuestButtonsPanel() override;
 
 private:
+    cWidgetKit& mKit;
+
     // A scroll tween from _button's position to _target.
     void slide(cQuestButtonView* _button, const tez::cVector2& _target);
     // Every button slides by _shift; the scroll state becomes _state.

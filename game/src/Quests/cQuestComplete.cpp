@@ -13,8 +13,8 @@ using namespace tez;
 
 const char* const cQuestComplete::LAYOUT = "game/ui/questcomplete.xml";
 
-cQuestComplete::cQuestComplete(cView* _parent)
-    : cGamePanel(_parent),
+cQuestComplete::cQuestComplete(cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit),
       mTitle(new cTextLine(this)),
       mFailText(new cMultilineText(this)),
       mOkButton(new cTextAnimButton(this)),

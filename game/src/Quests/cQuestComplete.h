@@ -29,7 +29,7 @@ public:
 
     // Hidden under _parent, read from its layout. A second one raises
     // "Object already exist.".
-    explicit cQuestComplete(tez::cView* _parent);
+    cQuestComplete(tez::cView* _parent, cWidgetKit& _kit);
 
     // The panel's attributes and the children.
     void loadXML(tez::iXml* _xml) override;

@@ -62,8 +62,8 @@ void cQuestDlg::sConfig::loadXML(iXml& _xml)
         mTasksPlaces.push_back(readVector(*place, "pos"));
 }
 
-cQuestDlg::cQuestDlg()
-    : cGamePanel(nullptr),
+cQuestDlg::cQuestDlg(cWidgetKit& _kit)
+    : cGamePanel(nullptr, _kit),
       mCaption(new cMultilineText(this)),
       mCaptionBack(new cPicture(this)),
       mName(new cTextLine(this)),
@@ -74,8 +74,8 @@ cQuestDlg::cQuestDlg()
       mRewardView(new cRewardView(this)),
       mOkButton(new cTextAnimButton(this)),
       mExitButton(new cAnimButton(this)),
-      mTip(new cTipBase(this)),
-      mCountdown(new cQuestTimer(this))
+      mTip(new cTipBase(this, _kit)),
+      mCountdown(new cQuestTimer(this, kit()))
 {
     try
     {

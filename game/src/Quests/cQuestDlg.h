@@ -74,7 +74,7 @@ public:
     // The hidden dialog, a root, read from its layout, with its hidden
     // countdown at TimerPosition just above it. A second one raises "Object
     // already exist.".
-    cQuestDlg();
+    explicit cQuestDlg(cWidgetKit& _kit);
 
     // The café's windows it stops and closes while it shows; none until the
     // visit hands them.

@@ -33,7 +33,7 @@ int64_t questNow()
     return int64_t(std::time(nullptr));
 }
 
-cQuestTimer::cQuestTimer(cView* _parent) : cTextLine(_parent) {}
+cQuestTimer::cQuestTimer(cView* _parent, cWidgetKit& _kit) : cTextLine(_parent), mKit(_kit) {}
 
 cQuestTimer::~cQuestTimer() = default;
 
@@ -49,7 +49,7 @@ void cQuestTimer::loadXML(iXml* _xml)
         for (UInt i = 0; effects->getChild(i, child); ++i)
         {
             sEffect entry;
-            entry.mEffect.reset(createTextEffect(this, child->getAttribute("Id")));
+            entry.mEffect.reset(createTextEffect(mKit, this, child->getAttribute("Id")));
             fromString(entry.mStartTime, child->getAttribute("StartTime"));
             fromString(entry.mEndTime, child->getAttribute("EndTime"));
             mEffects.push_back(std::move(entry));

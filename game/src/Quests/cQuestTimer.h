@@ -16,6 +16,7 @@
 #include <vector>
 
 class cTextEffectBase;
+class cWidgetKit;
 
 // The time _seconds as a countdown shows it: hours only when there are any
 // ("1:02:05" for 3725, "02:05" for 125), minutes and seconds in two digits.
@@ -36,8 +37,9 @@ public:
         double mEndTime = 0;
     };
 
-    // A stopped, empty countdown under _parent.
-    explicit cQuestTimer(tez::cView* _parent);
+    // A stopped, empty countdown under _parent; its effects are made with
+    // _kit, which outlives it.
+    cQuestTimer(tez::cView* _parent, cWidgetKit& _kit);
 
     // The text line's step, then, while running, the effects' windows and
     // the time left; the countdown stops once its time is used up (the
@@ -62,6 +64,7 @@ protected:
     ~cQuestTimer() override;
 
 private:
+    cWidgetKit& mKit;
     std::vector<sEffect> mEffects;
     tez::Bool mRunning = false;
     double mTime = 0;

@@ -11,14 +11,14 @@ using namespace tez;
 const char* const cQuestTip::LAYOUT = "game/ui/QuestTip.xml";
 const char* const cQuestTip::ARROW_LAYOUT = "game/effects/TaskArrow.xml";
 
-cQuestTip::cQuestTip(cControl* _target, Float _lifetime, const String& _text)
-    : cTipPanel(_target), mLifetime(_lifetime), mText(_text)
+cQuestTip::cQuestTip(cControl* _target, cWidgetKit& _kit, Float _lifetime, const String& _text)
+    : cTipPanel(_target, _kit), mLifetime(_lifetime), mText(_text)
 {
     try
     {
         loadLayout(LAYOUT);
         setAnchor(_target);
-        cArrowEffect* arrow = new cArrowEffect(_target, ARROW_LAYOUT, _target);
+        cArrowEffect* arrow = new cArrowEffect(_target, kit(), ARROW_LAYOUT, _target);
         arrow->setTime(_lifetime);
         arrow->process();
         updatePos();

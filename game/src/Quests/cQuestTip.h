@@ -16,7 +16,7 @@ public:
 
     // The tip under _target, anchored at it, with its arrow (which lives
     // _lifetime seconds too), shown and enabled.
-    cQuestTip(tez::cControl* _target, tez::Float _lifetime, const tez::String& _text);
+    cQuestTip(tez::cControl* _target, cWidgetKit& _kit, tez::Float _lifetime, const tez::String& _text);
 
     // The tip's step, then its lifetime counts the frame's café time.
     void process() override;

@@ -1,7 +1,8 @@
 #include "Quests/questHintSteps.h"
 
 #include "Base/cGamePanel.h"
-#include "Base/iPanelHost.h"
+#include "Base/cWidgetKit.h"
+#include "Hud/iGameHud.h"
 #include "Data/sQuestTask.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/cGameProfile.h"
@@ -46,13 +47,13 @@ namespace questHints
         tez::cControl* target = dynamic_cast<tez::cControl*>(_anchor);
         if (!target)
             return false;
-        new cArrowEffect(_windows.view(_window), kInterfaceArrow, target);
+        new cArrowEffect(_windows.view(_window), *cWidgetKit::getInstance(), kInterfaceArrow, target);
         return true;
     }
 
     void stopHudAndScene(const iCafeWindows& _windows, iCafeWindows::eWindow _window)
     {
-        if (iPanelHost* hud = iPanelHost::getInstance())
+        if (iGameHud* hud = iGameHud::getInstance())
         {
             hud->disableInterface();
             hud->setSceneEnabled(false, dynamic_cast<cGamePanel*>(_windows.view(_window)));

@@ -1,6 +1,7 @@
 // The hints that point at things in the café: the expansion spots, the
 // music box, the player's hand and the serving table.
 #include "Base/cExperienceDependentButton.h"
+#include "Base/cWidgetKit.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
@@ -27,7 +28,7 @@ namespace
             logHint(_hint, "the café has no serving table");
             return;
         }
-        new cArrowEffect(nullptr, kServingTableArrow, table);
+        new cArrowEffect(nullptr, *cWidgetKit::getInstance(), kServingTableArrow, table);
         logHint(_hint, "arrow at the serving table");
     }
 }
@@ -51,7 +52,7 @@ namespace questHints
             // Each glide replaces the one before: the camera ends on the last spot.
             for (cCafeeUpgradeButton* spot : spots->getUpgradeButtons())
             {
-                new cArrowEffect(&hud->getHudView(), kGarbageArrow, spot->getBuyButton());
+                new cArrowEffect(&hud->getHudView(), *cWidgetKit::getInstance(), kGarbageArrow, spot->getBuyButton());
                 if (scroll)
                     scroll->moveCameraTo(spot->getPosition(), kCameraGlide);
             }
@@ -78,7 +79,7 @@ namespace questHints
                 logHint("change_track", "the café has no music box");
                 return;
             }
-            new cArrowEffect(&hud->getHudView(), kGarbageArrow, musicBox);
+            new cArrowEffect(&hud->getHudView(), *cWidgetKit::getInstance(), kGarbageArrow, musicBox);
             logHint("change_track", "arrow at the music box");
         }
         catch (...)
@@ -100,7 +101,7 @@ namespace questHints
                     cGameFinger* finger = hand->getFinger(i);
                     if (finger && finger->isVisible())
                     {
-                        new cArrowEffect(hand, kInterfaceArrow, finger);
+                        new cArrowEffect(hand, hand->kit(), kInterfaceArrow, finger);
                         ++fingers;
                     }
                 }

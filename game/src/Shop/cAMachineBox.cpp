@@ -1,6 +1,7 @@
 #include "Shop/cAMachineBox.h"
 
-cAMachineBox::cAMachineBox(tez::cView* _parent, const sDeviceConfig* _device) : cDeviceBox(_parent, _device)
+cAMachineBox::cAMachineBox(tez::cView* _parent, cWidgetKit& _kit, const sDeviceConfig* _device)
+    : cDeviceBox(_parent, _kit, _device)
 {
 }
 

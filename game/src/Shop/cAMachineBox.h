@@ -8,7 +8,7 @@ class cAMachineBox : public cDeviceBox
 {
 public:
     // A hidden, disabled box under _parent (the shop) for _device.
-    cAMachineBox(tez::cView* _parent, const sDeviceConfig* _device);
+    cAMachineBox(tez::cView* _parent, cWidgetKit& _kit, const sDeviceConfig* _device);
 
     // The device box's layout.
     void loadXML(tez::iXml* _xml) override;

@@ -40,8 +40,8 @@ namespace
     }
 }
 
-cApplyStyleConfirmation::cApplyStyleConfirmation(tez::cView* _parent)
-    : cDeviceConfirmation(_parent, onYesButton, onNoButton)
+cApplyStyleConfirmation::cApplyStyleConfirmation(tez::cView* _parent, cWidgetKit& _kit)
+    : cDeviceConfirmation(_parent, _kit, onYesButton, onNoButton)
 {
     try
     {

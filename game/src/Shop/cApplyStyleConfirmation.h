@@ -30,7 +30,7 @@ public:
 
     // A hidden panel under _parent (the café module), its layout read. A
     // second one raises "Object already exist.".
-    explicit cApplyStyleConfirmation(tez::cView* _parent);
+    cApplyStyleConfirmation(tez::cView* _parent, cWidgetKit& _kit);
 
     // The confirmation's elements and the two picture names.
     void loadXML(tez::iXml* _xml) override;

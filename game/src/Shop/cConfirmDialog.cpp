@@ -25,7 +25,7 @@
 
 const char* const cConfirmDialog::LAYOUT = "game/ui/confirmdialog.xml";
 
-cConfirmDialog::cConfirmDialog(tez::cView* _parent) : cGamePanel(_parent)
+cConfirmDialog::cConfirmDialog(tez::cView* _parent, cWidgetKit& _kit) : cGamePanel(_parent, _kit)
 {
     try
     {

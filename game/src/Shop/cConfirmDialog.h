@@ -37,7 +37,7 @@ public:
 
     // A hidden, disabled top-level dialog under _parent with its layout. A
     // second one raises "Object already exist.".
-    explicit cConfirmDialog(tez::cView* _parent);
+    cConfirmDialog(tez::cView* _parent, cWidgetKit& _kit);
 
     // The panel's attributes, then the children's elements; the price label
     // takes its crystal look.

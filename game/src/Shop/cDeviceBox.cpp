@@ -58,7 +58,7 @@ namespace
     }
 }
 
-cDeviceBox::cDeviceBox(tez::cView* _parent, const sDeviceConfig* _device)
+cDeviceBox::cDeviceBox(tez::cView* _parent, cWidgetKit& _kit, const sDeviceConfig* _device)
     : tez::cAnimButton(_parent),
       mDevice(_device),
       mInactiveColor(0.8f, 0.8f, 0.8f, 1.0f),
@@ -74,11 +74,11 @@ cDeviceBox::cDeviceBox(tez::cView* _parent, const sDeviceConfig* _device)
         mUnlockButton = new tez::cTextAnimButton(this);
         mUnlockPrice = new cGamePrice(this);
         mInfoButton = new tez::cAnimButton(this);
-        mBuyButton = new cMoneyButton(this);
+        mBuyButton = new cMoneyButton(this, _kit);
         mCrystalPrice = new cGamePrice(this);
         mMoneyPrice = new cGamePrice(this);
         mNewMarker = new tez::cPicture(this);
-        mTip = new cDeviceMarketTip(this, getMarket());
+        mTip = new cDeviceMarketTip(this, _kit, getMarket());
         mBuyButton->setPrice(mDevice->mPrice);
         mBuyButton->setOnClick(&cDeviceBox::onBuyButton);
         mInfoButton->setOnClick(&cDeviceBox::onInfoButton);

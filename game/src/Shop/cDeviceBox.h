@@ -32,6 +32,7 @@ class cDeviceMarketTip;
 class iShopStrip;
 class cGamePrice;
 class cMoneyButton;
+class cWidgetKit;
 class iShopCafe;
 struct sDeviceConfig;
 
@@ -42,7 +43,8 @@ public:
     // children, its tip handed the shop (getMarket); the buy button carries
     // the record's undiscounted Price, and the three buttons call
     // onBuyButton, onInfoButton and onUnlockButton.
-    cDeviceBox(tez::cView* _parent, const sDeviceConfig* _device);
+    // Its parts are made with _kit, which outlives the box.
+    cDeviceBox(tez::cView* _parent, cWidgetKit& _kit, const sDeviceConfig* _device);
 
     // The button's layout, then the box layout (see above); the tip is set
     // up for the record and placed by the box, and the crystal and unlock

@@ -7,9 +7,9 @@
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezCallStack.h"
 
-cDeviceConfirmation::cDeviceConfirmation(tez::cView* _parent, void (*_onYes)(tez::cView*),
+cDeviceConfirmation::cDeviceConfirmation(tez::cView* _parent, cWidgetKit& _kit, void (*_onYes)(tez::cView*),
                                          void (*_onNo)(tez::cView*))
-    : cGamePanel(_parent),
+    : cGamePanel(_parent, _kit),
       mYesButton(new tez::cTextAnimButton(this)),
       mNoButton(new tez::cTextAnimButton(this)),
       mMovablePicture(new tez::cPicture(this))

@@ -28,7 +28,8 @@ public:
 protected:
     // A hidden, disabled top-level panel under _parent with its children;
     // yes calls _onYes and no _onNo. The derived panel reads its layout.
-    cDeviceConfirmation(tez::cView* _parent, void (*_onYes)(tez::cView*), void (*_onNo)(tez::cView*));
+    cDeviceConfirmation(tez::cView* _parent, cWidgetKit& _kit, void (*_onYes)(tez::cView*),
+                        void (*_onNo)(tez::cView*));
     ~cDeviceConfirmation() override = default;
 
     // Stands at _point (UI units), its children with it.

@@ -8,7 +8,8 @@
 #include "utils/tezLog.h"
 #include "utils/tezXml.h"
 
-cDeviceMarketTip::cDeviceMarketTip(tez::cView* _parent, iShopStrip* _strip) : cTipBase(_parent), mStrip(_strip)
+cDeviceMarketTip::cDeviceMarketTip(tez::cView* _parent, cWidgetKit& _kit, iShopStrip* _strip)
+    : cTipBase(_parent, _kit), mStrip(_strip)
 {
 }
 

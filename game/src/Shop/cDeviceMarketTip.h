@@ -20,7 +20,7 @@ public:
     // _strip (null: a box outside a shop, whose tip is nobody's current
     // one). The shop holds its boxes and their tips: before it goes, it
     // tells each tip to forget it (forgetStrip).
-    cDeviceMarketTip(tez::cView* _parent, iShopStrip* _strip);
+    cDeviceMarketTip(tez::cView* _parent, cWidgetKit& _kit, iShopStrip* _strip);
 
     // The tip's attributes, then "BonusFmt".
     void loadXML(tez::iXml* _xml) override;

@@ -1,7 +1,8 @@
 #include "Shop/cExteriorShop.h"
 
 #include "Base/cTipPanel.h"
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Base/tLazyAccess.h"
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
@@ -13,7 +14,6 @@
 #include "Game/scene/cUpgradeButtons.h"
 #include "Game/ui/tableListScroll.h"
 #include "Hud/cGameScroll.h"
-#include "Base/iHudButtonHost.h"
 #include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/cConfirmDialog.h"
@@ -53,18 +53,19 @@ namespace
     }
 }
 
-cExteriorShop::cExteriorShop(tez::cView* _parent) : cGamePanel(_parent), mScroll(this)
+cExteriorShop::cExteriorShop(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit), cFlexibleUiItem(_kit), mScroll(this)
 {
     try
     {
         mExitButton = new tez::cAnimButton(this);
         mNoPicture = new tez::cPicture(this);
         mNoText = new tez::cMultilineText(this);
-        mExteriorView = new cExteriorView(_parent);
-        mTip = new cTipPanel(this);
+        mExteriorView = new cExteriorView(_parent, kit());
+        mTip = new cTipPanel(this, kit());
         loadLayout(LAYOUT);
         mExitButton->setOnClick(&cExteriorShop::onExitButton);
-        mConfirmDialog = new cConfirmDialog(_parent);
+        mConfirmDialog = new cConfirmDialog(_parent, kit());
         mConfirmDialog->setOwner(this);
         mVisibleSlots = visibleSlots(shopStripInput::isFullScreen());
         hide();
@@ -124,7 +125,7 @@ void cExteriorShop::loadXML(tez::iXml* _xml)
         else
             tez::log::error("cExteriorShop: no \"Item\" in " + _xml->getDocumentName() + ", the shop offers nothing");
 
-        updateLayout(screenMetrics::getViewportSize());
+        updateLayout(kit().getScreen().getViewportSize());
     }
     catch (...)
     {
@@ -139,7 +140,7 @@ void cExteriorShop::createItems(tez::iXml* _prototype)
         return;
     for (const sExterierConfig& record : db->getExteriers())
     {
-        cExteriorShopItem* item = new cExteriorShopItem(this, &record);
+        cExteriorShopItem* item = new cExteriorShopItem(this, kit(), &record);
         item->loadXML(_prototype);
         item->hide();
         item->disable();
@@ -463,8 +464,7 @@ void cExteriorShop::onExteriorShopButton(tez::cView* /*_sender*/)
         cExteriorShop* shop = tLazyAccess<cExteriorShop>::obtain();
         if (!shop)
             return;
-        if (iHudButtonHost* buttons = iHudButtonHost::getInstance())
-            buttons->enableWindowButtons(false);
+        shop->kit().get<iHudButtonHost>().enableWindowButtons(false);
         enableExpansionSpots(false);
         if (cGameScroll* scroll = cGameScroll::getInstance())
             scroll->disable();

@@ -66,7 +66,7 @@ public:
     // exterior view and the tip, then its layout with a box for every
     // exterior record, and the purchase confirmation. A second one raises
     // "Object already exist.".
-    explicit cExteriorShop(tez::cView* _parent);
+    cExteriorShop(tez::cView* _parent, cWidgetKit& _kit);
 
     // The picture's step; a preview ends once the pointer has left its box;
     // then, while the pointer is held on the shop, the drag: a press that

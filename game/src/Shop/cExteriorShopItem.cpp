@@ -18,7 +18,7 @@
 
 #include <string>
 
-cExteriorShopItem::cExteriorShopItem(tez::cView* _parent, const sExterierConfig* _record)
+cExteriorShopItem::cExteriorShopItem(tez::cView* _parent, cWidgetKit& _kit, const sExterierConfig* _record)
     : tez::cAnimButton(_parent),
       mRecord(_record),
       mInactiveColor(0.8f, 0.8f, 0.8f, 1.0f),
@@ -33,7 +33,7 @@ cExteriorShopItem::cExteriorShopItem(tez::cView* _parent, const sExterierConfig*
         mLockIcon = new tez::cPicture(this);
         mUnlockPrice = new cGamePrice(this);
         mInfoButton = new tez::cAnimButton(this);
-        mBuyButton = new cMoneyButton(this);
+        mBuyButton = new cMoneyButton(this, _kit);
         mCrystalPrice = new cGamePrice(this);
         mMoneyPrice = new cGamePrice(this);
         mNewMarker = new tez::cPicture(this);

@@ -27,6 +27,7 @@ namespace tez
 
 class cGamePrice;
 class cMoneyButton;
+class cWidgetKit;
 class iExteriorCafe;
 class iExteriorShopOwner;
 struct sExterierConfig;
@@ -37,7 +38,8 @@ public:
     // A hidden, disabled box under _parent (the shop) for _record, with its
     // children; the buy button carries the record's undiscounted Price and
     // calls onBuyButton.
-    cExteriorShopItem(tez::cView* _parent, const sExterierConfig* _record);
+    // Its parts are made with _kit, which outlives the box.
+    cExteriorShopItem(tez::cView* _parent, cWidgetKit& _kit, const sExterierConfig* _record);
 
     // The button's layout, then the box layout (see above); the crystal and
     // unlock price labels take the crystal look.

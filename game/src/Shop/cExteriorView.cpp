@@ -24,7 +24,7 @@ namespace
     }
 }
 
-cExteriorView::cExteriorView(tez::cView* _parent) : cGamePanel(_parent)
+cExteriorView::cExteriorView(tez::cView* _parent, cWidgetKit& _kit) : cGamePanel(_parent, _kit)
 {
     try
     {

@@ -16,7 +16,7 @@ public:
     static const char* const LAYOUT;
 
     // A hidden top-level view under _parent with the facade's layout.
-    explicit cExteriorView(tez::cView* _parent);
+    cExteriorView(tez::cView* _parent, cWidgetKit& _kit);
 
     // Shows (hides) the sub-picture tagged _id; a tag the layout lacks is
     // logged and changes nothing.

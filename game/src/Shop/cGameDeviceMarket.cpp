@@ -1,14 +1,14 @@
 #include "Shop/cGameDeviceMarket.h"
 
 #include "Base/cGlobalShadow.h"
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Data/cGameDb.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/sDeviceConfig.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/ui/tableListScroll.h"
 #include "Hud/cGameScroll.h"
-#include "Base/iHudButtonHost.h"
 #include "Hud/iGameHud.h"
 #include "Hud/uiInputBinding.h"
 #include "Shop/cAMachineBox.h"
@@ -40,7 +40,8 @@ namespace
     constexpr tez::Int kShopClosedRegime = 8;
 }
 
-cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent), mScroll(this)
+cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit), cFlexibleUiItem(_kit), mScroll(this)
 {
     try
     {
@@ -49,7 +50,7 @@ cGameDeviceMarket::cGameDeviceMarket(tez::cView* _parent) : cGamePanel(_parent),
         mNoText = new tez::cMultilineText(this);
         for (tez::UInt group = 0; group < GROUPS; ++group)
         {
-            mGroupButtons[group] = new cGroupButton(this, group, this);
+            mGroupButtons[group] = new cGroupButton(this, kit(), group, this);
             mGroupButtons[group]->setOnClick(&cGameDeviceMarket::onGroupButton);
         }
         loadLayout(LAYOUT);
@@ -118,7 +119,7 @@ void cGameDeviceMarket::loadXML(tez::iXml* _xml)
         mCurrentList = mGroups[0];
         updateGroupButtons();
 
-        updateLayout(screenMetrics::getViewportSize());
+        updateLayout(kit().getScreen().getViewportSize());
     }
     catch (...)
     {
@@ -135,7 +136,7 @@ void cGameDeviceMarket::createBoxes(tez::iXml* _prototype)
     {
         if (!device || device->mId == SKIPPED_DEVICE || device->mMarketGroup >= GROUPS)
             continue;
-        cDeviceBox* box = new cAMachineBox(this, device);
+        cDeviceBox* box = new cAMachineBox(this, kit(), device);
         box->loadXML(_prototype);
         box->hide();
         box->disable();
@@ -294,8 +295,8 @@ tez::Bool cGameDeviceMarket::isMouseOver() const
     const tez::cVector2 at = shopStripInput::pointer();
     if (shopStripInput::contains(getRect(), at))
         return true;
-    const iHudButtonHost* hud = iHudButtonHost::getInstance();
-    if (hud && hud->getMenuButton() && hud->getMenuButton()->pointInRect(at))
+    tez::cTextAnimButton* menu = kit().get<iHudButtonHost>().getMenuButton();
+    if (menu && menu->pointInRect(at))
         return true;
     const tez::eButtonState exit = mExitButton->getState();
     if (exit == tez::BS_HOVER || exit == tez::BS_PRESSED)

@@ -75,7 +75,7 @@ public:
     // tabs, then its layout with a box for every record of a market group,
     // the first group selected. A second one raises "Object already
     // exist.".
-    explicit cGameDeviceMarket(tez::cView* _parent);
+    cGameDeviceMarket(tez::cView* _parent, cWidgetKit& _kit);
 
     // The picture's step; then the drag: a press that has moved DragOffset
     // or more scrolls the strip by the pointer's x movement, within 0 and

@@ -10,8 +10,8 @@
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
 
-cGroupButton::cGroupButton(tez::cView* _parent, tez::UInt _index, const iShopStrip* _strip)
-    : tez::cTextAnimButton(_parent), mIndex(_index), mStrip(_strip), mLabel(new tez::cPicture(this))
+cGroupButton::cGroupButton(tez::cView* _parent, cWidgetKit& _kit, tez::UInt _index, const iShopStrip* _strip)
+    : tez::cTextAnimButton(_parent), mKit(_kit), mIndex(_index), mStrip(_strip), mLabel(new tez::cPicture(this))
 {
 }
 
@@ -30,7 +30,7 @@ void cGroupButton::loadXML(tez::iXml* _xml)
         tez::iXml* tip = nullptr;
         if (_xml->getChild("Tip", tip) && !mTip)
         {
-            mTip = new cTipBase(this);
+            mTip = new cTipBase(this, mKit);
             mTip->loadXML(tip);
             if (tez::cMultilineText* desc = mTip->getSubMultitext("desc"))
             {

@@ -22,6 +22,7 @@ namespace tez
 
 class cTipBase;
 class iShopStrip;
+class cWidgetKit;
 
 class cGroupButton : public tez::cTextAnimButton
 {
@@ -37,7 +38,7 @@ public:
     // A tab under _parent (the shop) for group _index, with its marker,
     // whose tip follows the shop _strip (null: the tip always shows on
     // hover). _strip outlives the tab.
-    cGroupButton(tez::cView* _parent, tez::UInt _index, const iShopStrip* _strip);
+    cGroupButton(tez::cView* _parent, cWidgetKit& _kit, tez::UInt _index, const iShopStrip* _strip);
 
     // The captioned button's layout, then the tab's (see above); the tab
     // remembers its loaded frames, size, depth, marker place and size and
@@ -72,6 +73,8 @@ protected:
     ~cGroupButton() override = default;
 
 private:
+    // What the tab's tip is made with.
+    cWidgetKit& mKit;
     tez::UInt mIndex;
     const iShopStrip* mStrip;
     // The loaded frames: normal, pressed, hover, disabled.

@@ -6,8 +6,8 @@
 
 const char* const cLimitDevice::LAYOUT = "game/ui/limitdevice.xml";
 
-cLimitDevice::cLimitDevice(tez::cView* _parent)
-    : cRulePanel(_parent, false, nullptr),
+cLimitDevice::cLimitDevice(tez::cView* _parent, cWidgetKit& _kit)
+    : cRulePanel(_parent, _kit, false, nullptr),
       mText(new tez::cMultilineText(this))
 {
     try

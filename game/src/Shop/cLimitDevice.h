@@ -23,7 +23,7 @@ public:
 
     // A hidden panel under _parent (the café module), its layout read. A
     // second one raises "Object already exist.".
-    explicit cLimitDevice(tez::cView* _parent);
+    cLimitDevice(tez::cView* _parent, cWidgetKit& _kit);
 
     // The rule panel's elements, "Fmt" and "Text".
     void loadXML(tez::iXml* _xml) override;

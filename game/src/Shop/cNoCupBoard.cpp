@@ -11,7 +11,7 @@
 
 const char* const cNoCupBoard::LAYOUT = "game/ui/nocupboard.xml";
 
-cNoCupBoard::cNoCupBoard(tez::cView* _parent) : cRulePanel(_parent, true, onHelpButton)
+cNoCupBoard::cNoCupBoard(tez::cView* _parent, cWidgetKit& _kit) : cRulePanel(_parent, _kit, true, onHelpButton)
 {
     try
     {

@@ -14,7 +14,7 @@ public:
 
     // A hidden panel under _parent (the café module), its layout read. A
     // second one raises "Object already exist.".
-    explicit cNoCupBoard(tez::cView* _parent);
+    cNoCupBoard(tez::cView* _parent, cWidgetKit& _kit);
 
     // Help: the panel hides animated, the shop shows its furniture and
     // points at the box "cup_board" + the number of the café's bar style;

@@ -4,7 +4,7 @@
 
 const char* const cNoFlowerTable::LAYOUT = "game/ui/noflowertable.xml";
 
-cNoFlowerTable::cNoFlowerTable(tez::cView* _parent) : cRulePanel(_parent, false, nullptr)
+cNoFlowerTable::cNoFlowerTable(tez::cView* _parent, cWidgetKit& _kit) : cRulePanel(_parent, _kit, false, nullptr)
 {
     try
     {

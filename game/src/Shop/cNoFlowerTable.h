@@ -13,7 +13,7 @@ public:
 
     // A hidden panel under _parent (the café module), its layout read. A
     // second one raises "Object already exist.".
-    explicit cNoFlowerTable(tez::cView* _parent);
+    cNoFlowerTable(tez::cView* _parent, cWidgetKit& _kit);
 
 protected:
     ~cNoFlowerTable() override = default;

@@ -5,7 +5,7 @@
 
 const char* const cNoMountDevice::LAYOUT = "game/ui/nomountdevice.xml";
 
-cNoMountDevice::cNoMountDevice(tez::cView* _parent) : cRulePanel(_parent, false, nullptr)
+cNoMountDevice::cNoMountDevice(tez::cView* _parent, cWidgetKit& _kit) : cRulePanel(_parent, _kit, false, nullptr)
 {
     try
     {

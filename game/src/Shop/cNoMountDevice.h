@@ -15,7 +15,7 @@ public:
 
     // A hidden panel under _parent (the café module), its layout read. A
     // second one raises "Object already exist.".
-    explicit cNoMountDevice(tez::cView* _parent);
+    cNoMountDevice(tez::cView* _parent, cWidgetKit& _kit);
 
     // Hides the panel at once; the shop takes input again.
     void close() override;

@@ -4,7 +4,7 @@
 
 const char* const cNoOldStyleDevices::LAYOUT = "game/ui/NoOldStyleDevices.xml";
 
-cNoOldStyleDevices::cNoOldStyleDevices(tez::cView* _parent) : cRulePanel(_parent, true, onHelpButton)
+cNoOldStyleDevices::cNoOldStyleDevices(tez::cView* _parent, cWidgetKit& _kit) : cRulePanel(_parent, _kit, true, onHelpButton)
 {
     try
     {

@@ -14,7 +14,7 @@ public:
 
     // A hidden panel under _parent (the café module), its layout read. A
     // second one raises "Object already exist.".
-    explicit cNoOldStyleDevices(tez::cView* _parent);
+    cNoOldStyleDevices(tez::cView* _parent, cWidgetKit& _kit);
 
     // Help: the panel hides animated, the shop shows its furniture and
     // points at the box "table4_style1".

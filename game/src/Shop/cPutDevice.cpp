@@ -1,7 +1,8 @@
 #include "cPutDevice.h"
 
 #include "Base/cGlobalShadow.h"
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Data/sDeviceConfig.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cCafeVisit.h"
@@ -57,7 +58,7 @@ namespace
     }
 }
 
-cPutDevice::cPutDevice(tez::cView* _parent) : cDeviceConfirmation(_parent, onYesButton, onNoButton)
+cPutDevice::cPutDevice(tez::cView* _parent, cWidgetKit& _kit) : cDeviceConfirmation(_parent, _kit, onYesButton, onNoButton)
 {
     try
     {
@@ -113,8 +114,8 @@ void cPutDevice::placeAt(const tez::cVector2& _point, const tez::cRect& _body)
     std::vector<tez::cRect> covered;
     if (const cCloseMovingRegime* bar = cCloseMovingRegime::getInstance())
         covered = bar->getCoveredRects();
-    const tez::cRect screen(screenMetrics::topLeftUI(),
-                            screenMetrics::bottomRightUI(screenMetrics::getViewportSize()));
+    const cScreenMetrics& metrics = kit().getScreen();
+    const tez::cRect screen(metrics.topLeftUI(), metrics.bottomRightUI(metrics.getViewportSize()));
     const tez::cVector2 at = panelPlacement::besideBody(_point, getSize(), _body, covered, screen);
     standAt(at);
     const tez::Int x = tez::Int(at.x), y = tez::Int(at.y);

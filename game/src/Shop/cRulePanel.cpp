@@ -8,8 +8,8 @@
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
-cRulePanel::cRulePanel(tez::cView* _parent, tez::Bool _help, void (*_onHelp)(tez::cView*))
-    : cGamePanel(_parent),
+cRulePanel::cRulePanel(tez::cView* _parent, cWidgetKit& _kit, tez::Bool _help, void (*_onHelp)(tez::cView*))
+    : cGamePanel(_parent, _kit),
       mOkButton(new tez::cTextAnimButton(this))
 {
     try

@@ -49,7 +49,7 @@ protected:
     // A hidden top-level panel under _parent with its OK button and, with
     // _help, its help button calling _onHelp. The derived panel reads its
     // layout once its own children are made (cUnion::loadLayout).
-    cRulePanel(tez::cView* _parent, tez::Bool _help, void (*_onHelp)(tez::cView*));
+    cRulePanel(tez::cView* _parent, cWidgetKit& _kit, tez::Bool _help, void (*_onHelp)(tez::cView*));
     ~cRulePanel() override;
 
     // The help buttons' common work: the panel hides animated and the shop

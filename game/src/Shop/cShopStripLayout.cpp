@@ -2,7 +2,8 @@
 
 #include "Base/cClipPicture.h"
 #include "Base/cGamePanel.h"
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "Shop/shopStripInput.h"
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
@@ -13,7 +14,7 @@ void cShopStripLayout::load(tez::iXml* _xml, const cGamePanel& _panel)
     tez::fromString(mLayoutHidePos, _xml->getAttribute("HidePos"));
     mShowPos = mLayoutShowPos;
     mHidePos = mLayoutHidePos;
-    const tez::Float resolution = screenMetrics::getResolution().x;
+    const tez::Float resolution = _panel.kit().getScreen().getResolution().x;
     if (const cClipPicture* left = _panel.getSubPicture("ShadowLeft"))
         mLeftShadowOffset = left->getPosition().x;
     if (const cClipPicture* right = _panel.getSubPicture("ShadowRight"))
@@ -22,13 +23,14 @@ void cShopStripLayout::load(tez::iXml* _xml, const cGamePanel& _panel)
 
 void cShopStripLayout::apply(cGamePanel& _panel, const tez::cVector2& _screenSize)
 {
-    const tez::cVector2 topLeft = screenMetrics::topLeftUI();
-    const tez::cVector2 bottomRight = screenMetrics::bottomRightUI(_screenSize);
-    _panel.setSize(tez::cVector2(screenMetrics::toUI(_screenSize).x, _panel.getSize().y));
+    const cScreenMetrics& screen = _panel.kit().getScreen();
+    const tez::cVector2 topLeft = screen.topLeftUI();
+    const tez::cVector2 bottomRight = screen.bottomRightUI(_screenSize);
+    _panel.setSize(tez::cVector2(screen.toUI(_screenSize).x, _panel.getSize().y));
     const tez::Float centre = (topLeft.x + bottomRight.x) / 2;
     const uint8_t bottom = tez::cControl::SA_BOTTOM;
-    mShowPos = tez::cVector2(centre, screenMetrics::anchor(mLayoutShowPos, bottom, _screenSize).y);
-    mHidePos = tez::cVector2(centre, screenMetrics::anchor(mLayoutHidePos, bottom, _screenSize).y);
+    mShowPos = tez::cVector2(centre, screen.anchor(mLayoutShowPos, bottom, _screenSize).y);
+    mHidePos = tez::cVector2(centre, screen.anchor(mLayoutHidePos, bottom, _screenSize).y);
     _panel.setPosition(_panel.isOwnVisible() && _panel.getTransformState() != cUnion::TRANSFORM_HIDING ? mShowPos
                                                                                                        : mHidePos);
     if (cClipPicture* left = _panel.getSubPicture("ShadowLeft"))

@@ -25,7 +25,7 @@ namespace
     const tez::Int kUpgradeOutputs = 3;
 }
 
-cUpgradeDevice::cUpgradeDevice(tez::cView* _parent) : cDeviceConfirmation(_parent, onYesButton, onNoButton)
+cUpgradeDevice::cUpgradeDevice(tez::cView* _parent, cWidgetKit& _kit) : cDeviceConfirmation(_parent, _kit, onYesButton, onNoButton)
 {
     try
     {

@@ -24,7 +24,7 @@ public:
 
     // A hidden panel under _parent (the café module), its layout read. A
     // second one raises "Object already exist.".
-    explicit cUpgradeDevice(tez::cView* _parent);
+    cUpgradeDevice(tez::cView* _parent, cWidgetKit& _kit);
 
     // The HUD's cancel: as no (the preview removed when there is one), and
     // a camera glide stops.

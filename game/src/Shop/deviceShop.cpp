@@ -74,7 +74,7 @@ namespace deviceShop
                 tez::log::warning("The shop has no box '" + _box + "' to point at");
                 return;
             }
-            new cArrowEffect(shop, kArrowLayout, box);
+            new cArrowEffect(shop, shop->kit(), kArrowLayout, box);
         }
         catch (...)
         {

@@ -1,5 +1,6 @@
 #include "flyExperienceReward.h"
 
+#include "Base/cWidgetKit.h"
 #include "Effects/cFlyReward.h"
 #include "Hud/cGameExperience.h"
 #include "Hud/iGameHud.h"
@@ -19,7 +20,7 @@ void flyExperienceReward(tez::Int _amount, tez::Float _x, tez::Float _y)
         if (!hud || !experience)
             return;
         const tez::cVector2 target = experience->getExpPanelPos();
-        cFlyReward* reward = new cFlyReward(kRewardLayout, &hud->getHudView());
+        cFlyReward* reward = new cFlyReward(kRewardLayout, &hud->getHudView(), *cWidgetKit::getInstance());
         reward->launch(_x, _y, _amount, target.x, target.y, true, 0);
     }
     catch (...)

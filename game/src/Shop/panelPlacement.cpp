@@ -1,6 +1,6 @@
 #include "panelPlacement.h"
 
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
 
 #include <algorithm>
 
@@ -43,8 +43,8 @@ tez::cVector2 panelPlacement::clearOf(const tez::cVector2& _point, const tez::cV
         if (!moved)
             break;
     }
-    centre.x = screenMetrics::keepBetween(centre.x, half.x, _screen.left, _screen.right);
-    centre.y = screenMetrics::keepBetween(centre.y, half.y, _screen.top, _screen.bottom);
+    centre.x = cScreenMetrics::keepBetween(centre.x, half.x, _screen.left, _screen.right);
+    centre.y = cScreenMetrics::keepBetween(centre.y, half.y, _screen.top, _screen.bottom);
     return centre;
 }
 

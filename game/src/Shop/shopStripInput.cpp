@@ -1,6 +1,7 @@
 #include "Shop/shopStripInput.h"
 
-#include "Base/screenMetrics.h"
+#include "Base/cScreenMetrics.h"
+#include "Base/cWidgetKit.h"
 #include "core/tezEngine.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/views/uiControl.h"
@@ -13,16 +14,26 @@ namespace shopStripInput
         return engine && engine->isFullScreen();
     }
 
+    namespace
+    {
+        // The application's screen: the free functions have no widget at
+        // hand to ask.
+        const cScreenMetrics& screen()
+        {
+            return cWidgetKit::getInstance()->getScreen();
+        }
+    }
+
     tez::Float screenWidth()
     {
-        return screenMetrics::toUI(screenMetrics::getViewportSize()).x;
+        return screen().toUI(screen().getViewportSize()).x;
     }
 
     tez::Bool isOnScreen(const tez::cControl& _box)
     {
         const tez::Float halfWidth = _box.getSize().x / 2;
         const tez::Float x = _box.getPosition().x;
-        return x - halfWidth >= screenMetrics::topLeftUI().x && x + halfWidth <= screenWidth();
+        return x - halfWidth >= screen().topLeftUI().x && x + halfWidth <= screenWidth();
     }
 
     tez::cVector2 pointer()

@@ -2,7 +2,6 @@
 
 #include "Game/cGameProfile.h"
 #include "Base/cExperienceDependentButton.h"
-#include "Base/playerProgress.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sPoleCell.h"
 #include "Game/scene/cCafeeUpgradeButton.h"
@@ -14,6 +13,7 @@
 #include "Game/scene/cUpgradeButtons.h"
 #include "Game/scene/cOpenClosedPlate.h"
 #include "Game/scene/cStreetLight.h"
+#include "Game/visitProgress.h"
 #include "utils/tezLog.h"
 
 #include <OgreQuaternion.h>
@@ -43,7 +43,8 @@ cCafeDayWatchAid::cCafeDayWatchAid() : tez::cView(nullptr)
 void cCafeDayWatchAid::process()
 {
     tez::cView::process();
-    if (!cGameProfile::getInstance())
+    const cGameProfile* cafe = cGameProfile::getInstance();
+    if (!cafe)
         return;
     watchSign();
     watchLight();
@@ -51,7 +52,7 @@ void cCafeDayWatchAid::process()
     watchExpansion();
     watchFloor();
     watchStaff();
-    const tez::Int money = playerProgress::getMoney();
+    const tez::Int money = visitProgress::getMoney(cafe->visit());
     if (money != mMoney)
         tez::log::info("Test aid: money " + std::to_string(money));
     mMoney = money;

@@ -1,6 +1,5 @@
 #include "TestAids/cStaffWatchAid.h"
 
-#include "Base/playerProgress.h"
 #include "Data/sPersonalConfig.h"
 #include "Effects/cSalaryEffect.h"
 #include "Data/sPoleCell.h"
@@ -9,6 +8,7 @@
 #include "Game/scene/cGamePole.h"
 #include "Game/cGameProfile.h"
 #include "Game/ui/cGameHand.h"
+#include "Game/visitProgress.h"
 #include "utils/tezLog.h"
 
 #include <cmath>
@@ -61,7 +61,8 @@ void cStaffWatchAid::logPayday(const cGamePersonal& _member) const
         for (const tez::cView* child : hand->getChildren())
             flying += dynamic_cast<const cSalaryEffect*>(child) ? 1 : 0;
     tez::log::info("Test aid: staff '" + _member.getConfig()->mId + "' payday, money " +
-                   std::to_string(playerProgress::getMoney()) + ", salaries flying " + std::to_string(flying));
+                   std::to_string(visitProgress::getMoney(_member.visit())) + ", salaries flying " +
+                   std::to_string(flying));
 }
 
 void cStaffWatchAid::logDropCell(cGamePersonal& _member) const

@@ -64,13 +64,13 @@ iVisitorHooks* cTestVisit::hooks()
     return mServingAid.get();
 }
 
-void cTestVisit::onWindowsWired(cModule& _module, cCafeWindows& _windows)
+void cTestVisit::onWindowsWired(cModule& _module, cWidgetKit& _kit, cCafeWindows& _windows)
 {
     if (!mAids.mDepot)
         return;
-    mDepot.reset(new cGameDepot(&_module));
-    mCrystalMarket.reset(new cCrystalMarket(&_module));
-    mInventory = std::make_unique<cInventoryManager>(&_module);
+    mDepot.reset(new cGameDepot(&_module, _kit));
+    mCrystalMarket.reset(new cCrystalMarket(&_module, _kit));
+    mInventory = std::make_unique<cInventoryManager>(&_module, _kit);
     _windows.attach(*mDepot);
     _windows.attach(*mCrystalMarket);
     _windows.attach(*mInventory);

@@ -19,6 +19,7 @@ class cGameDepot;
 class cInventoryManager;
 class cSoakWatchAid;
 class cStaffWatchAid;
+class cWidgetKit;
 class cWishServingAid;
 
 class cTestVisit : public cVisitCompanion
@@ -33,7 +34,7 @@ public:
 
     // The depot, the crystal market and the inventory (TEZ_TEST_DEPOT),
     // attached to _windows.
-    void onWindowsWired(cModule& _module, cCafeWindows& _windows) override;
+    void onWindowsWired(cModule& _module, cWidgetKit& _kit, cCafeWindows& _windows) override;
     // The player's top level and the last expansion (TEZ_TEST_LARGEST_CAFE).
     void onCafeLoaded(cGameProfile& _cafe) override;
     // The devices of TEZ_TEST_DEVICE on their cells; a text that names none

@@ -3,12 +3,12 @@
 #include "Base/cGlobalShadow.h"
 #include "Base/cLevelDepButton.h"
 #include "Base/cTipBase.h"
+#include "Base/cWidgetKit.h"
 #include "Game/cCafeRegime.h"
 #include "Game/cGameProfile.h"
 #include "Game/cTutorial.h"
 #include "Game/scene/cGameDevice.h"
 #include "Hud/cGameScroll.h"
-#include "Base/iHudButtonHost.h"
 #include "Hud/iDeviceMover.h"
 #include "Hud/iGameHud.h"
 #include "Windows/cSellRemoveDialog.h"
@@ -43,7 +43,7 @@ namespace
     }
 }
 
-cCloseMovingRegime::cCloseMovingRegime()
+cCloseMovingRegime::cCloseMovingRegime(cWidgetKit& _kit)
     : tez::cTextAnimButton(nullptr),
       mSellButton(new tez::cTextAnimButton(this)),
       mWarehouseButton(new tez::cTextAnimButton(this)),
@@ -53,11 +53,11 @@ cCloseMovingRegime::cCloseMovingRegime()
     {
         for (tez::cTextAnimButton* button : {mSellButton, mWarehouseButton, mMoveButton})
             button->setOnClick(&cCloseMovingRegime::onRegimeButton);
-        mTip = new cTipBase(this);
+        mTip = new cTipBase(this, _kit);
         tez::XmlResourcePtr layout(tez::cXmlManager::getXmlResource(LAYOUT));
         loadXML(layout->getXml());
         setOnClick(&cCloseMovingRegime::closeRegime);
-        mDialog.reset(new cSellRemoveDialog());
+        mDialog.reset(new cSellRemoveDialog(_kit));
         setTipTexts(mMoveTipName, mMoveTipText);
     }
     catch (...)
@@ -156,7 +156,7 @@ void cCloseMovingRegime::onArrangeButton(tez::cView* /*_sender*/)
     {
         const cTutorial* tutorial = cTutorial::getInstance();
         iGameHud* hud = iGameHud::getInstance();
-        iHudButtonHost* buttons = iHudButtonHost::getInstance();
+        const iHudButtonHost& buttons = cWidgetKit::getInstance()->get<iHudButtonHost>();
         if (!hud || getInstance() || (tutorial && tutorial->getCurrentTip()))
             return;
         // A bought, upgraded or restyled device waits for the player's yes
@@ -166,9 +166,9 @@ void cCloseMovingRegime::onArrangeButton(tez::cView* /*_sender*/)
             tez::log::info("The arrange button waits: a device waits for its yes or no");
             return;
         }
-        if (cLevelDepButton* arrange = buttons ? buttons->getMoveButton() : nullptr)
+        if (cLevelDepButton* arrange = buttons.getMoveButton())
             arrange->hide();
-        cCloseMovingRegime* bar = new cCloseMovingRegime();
+        cCloseMovingRegime* bar = new cCloseMovingRegime(*cWidgetKit::getInstance());
         hud->setArrangeBar(bar);
         bar->show();
         bar->enable();
@@ -241,7 +241,6 @@ void cCloseMovingRegime::closeRegime(tez::cView* /*_sender*/)
         restorePickable();
         enableScroll(true);
         iGameHud* hud = iGameHud::getInstance();
-        iHudButtonHost* buttons = iHudButtonHost::getInstance();
         if (hud)
         {
             hud->getDeviceMover().cancelPlacement();
@@ -249,7 +248,7 @@ void cCloseMovingRegime::closeRegime(tez::cView* /*_sender*/)
             hud->setSceneEnabled(true, nullptr);
             // The café opens: the HUD drops the bar.
             hud->setGameRegime(cCafeRegime::REGIME_OPEN, false);
-            if (cLevelDepButton* arrange = buttons ? buttons->getMoveButton() : nullptr)
+            if (cLevelDepButton* arrange = cWidgetKit::getInstance()->get<iHudButtonHost>().getMoveButton())
             {
                 arrange->enable();
                 arrange->show();

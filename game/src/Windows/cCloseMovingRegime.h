@@ -25,6 +25,7 @@
 class cGameDevice;
 class cSellRemoveDialog;
 class cTipBase;
+class cWidgetKit;
 
 class cCloseMovingRegime : public tez::cTextAnimButton, public tez::cSingleton<cCloseMovingRegime>
 {
@@ -36,7 +37,7 @@ public:
     // The bar without a parent: its mode buttons and tip, read from LAYOUT,
     // its own click ending the arranging, its sell dialog, and the move
     // mode's texts in the tip. A second bar throws "Object already exist.".
-    cCloseMovingRegime();
+    explicit cCloseMovingRegime(cWidgetKit& _kit);
 
     // The captioned button's attributes, the four texts, then the children.
     void loadXML(tez::iXml* _xml) override;

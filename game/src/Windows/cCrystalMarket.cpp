@@ -10,8 +10,8 @@
 
 const char* const cCrystalMarket::LAYOUT = "game/ui/crystalmarket.xml";
 
-cCrystalMarket::cCrystalMarket(tez::cView* _parent)
-    : cGamePanel(_parent), mCloseButton(new tez::cTextAnimButton(this)), mSaleSticker(new tez::cPicture(this))
+cCrystalMarket::cCrystalMarket(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit), mCloseButton(new tez::cTextAnimButton(this)), mSaleSticker(new tez::cPicture(this))
 {
     try
     {

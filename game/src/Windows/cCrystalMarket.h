@@ -28,7 +28,7 @@ public:
 
     // The hidden panel under _parent, read from LAYOUT. A second one raises
     // "Object already exist.".
-    explicit cCrystalMarket(tez::cView* _parent);
+    cCrystalMarket(tez::cView* _parent, cWidgetKit& _kit);
 
     // See the layout above.
     void loadXML(tez::iXml* _xml) override;

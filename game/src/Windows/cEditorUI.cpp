@@ -1,5 +1,6 @@
 #include "Windows/cEditorUI.h"
 
+#include "Base/cWidgetKit.h"
 #include "Base/iPanelHost.h"
 #include "Data/cGameDb.h"
 #include "Data/sDeviceConfig.h"
@@ -72,7 +73,7 @@ namespace
     }
 }
 
-cEditorUI::cEditorUI() : cGamePanel(nullptr)
+cEditorUI::cEditorUI(cWidgetKit& _kit) : cGamePanel(nullptr, _kit)
 {
     try
     {
@@ -116,8 +117,7 @@ void cEditorUI::showed()
         cGamePanel::showed();
         // The café stands still while its layout is edited: no visitor comes
         // (the end of the hide gives the HUD back).
-        if (iPanelHost* host = iPanelHost::getInstance())
-            host->disableInterface();
+        kit().get<iPanelHost>().disableInterface();
         setRegime(REGIME_NONE, String());
         setMode(0);
         mDeviceList->clearStrings();
@@ -172,8 +172,7 @@ void cEditorUI::endTransform(Bool _shown)
             return;
         }
         save();
-        if (iPanelHost* host = iPanelHost::getInstance())
-            host->enableInterface();
+        kit().get<iPanelHost>().enableInterface();
         if (grid)
         {
             grid->hide();

@@ -44,7 +44,7 @@ public:
 
     // The panel, hidden, loaded from LAYOUT_FILE; a second one raises
     // "Object already exist.".
-    cEditorUI();
+    explicit cEditorUI(cWidgetKit& _kit);
 
     void loadXML(tez::iXml* _xml) override;
     // Shown: it joins the HUD's open panels and takes the HUD (so the café

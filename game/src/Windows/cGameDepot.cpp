@@ -10,7 +10,7 @@
 #include "Game/cGameProfile.h"
 #include "Game/scene/cGameDevice.h"
 #include "Hud/cGameMoney.h"
-#include "Base/iHudButtonHost.h"
+#include "Base/cWidgetKit.h"
 #include "Hud/iGameHud.h"
 #include "Windows/cDepotBox.h"
 #include "ui/views/uiControl.h"
@@ -53,10 +53,10 @@ namespace
     }
 }
 
-cGameDepot::cGameDepot(tez::cView* _parent)
-    : cGamePanel(_parent),
+cGameDepot::cGameDepot(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit),
       mCloseButton(new tez::cTextAnimButton(this)),
-      mList(new cScrollableList(this, nullptr)),
+      mList(new cScrollableList(this, kit(), nullptr)),
       mReloadAll(new tez::cTextAnimButton(this)),
       mTotal(new cGamePrice(this)),
       mCaption(new tez::cTextLine(this)),
@@ -125,17 +125,17 @@ void cGameDepot::loadXML(tez::iXml* _xml)
     }
 }
 
-void cGameDepot::dressHudButton(tez::iXml* _xml)
+void cGameDepot::dressHudButton(tez::iXml* _xml) const
 {
-    const iHudButtonHost* hud = iHudButtonHost::getInstance();
+    const iHudButtonHost& hud = kit().get<iHudButtonHost>();
     tez::iXml* look = nullptr;
-    if (!hud || !hud->getDepotButton() || !_xml->getChild("HudButton", look))
+    if (!hud.getDepotButton() || !_xml->getChild("HudButton", look))
         return;
-    hud->getDepotButton()->loadXML(look);
+    hud.getDepotButton()->loadXML(look);
     // The plaque may stand slid away with its panel: the button sits on it.
-    hud->getDepotButton()->setPosition(hud->getDepotButtonBack()->getPosition());
-    hud->getDepotButtonBack()->show();
-    hud->getDepotButtonBack()->enable();
+    hud.getDepotButton()->setPosition(hud.getDepotButtonBack()->getPosition());
+    hud.getDepotButtonBack()->show();
+    hud.getDepotButtonBack()->enable();
 }
 
 void cGameDepot::createBoxes(tez::iXml* _proto)

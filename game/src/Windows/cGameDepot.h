@@ -49,7 +49,7 @@ public:
 
     // The hidden window under _parent with a box per depot product, read
     // from LAYOUT. A second one raises "Object already exist.".
-    explicit cGameDepot(tez::cView* _parent);
+    cGameDepot(tez::cView* _parent, cWidgetKit& _kit);
 
     // See the layout above.
     void loadXML(tez::iXml* _xml) override;
@@ -117,7 +117,7 @@ private:
     static tez::Bool isUsedByCafe(const sDepotProductConfig& _product);
     // The HUD's depot button takes the look of the layout's "HudButton" and
     // its plaque shows.
-    static void dressHudButton(tez::iXml* _xml);
+    void dressHudButton(tez::iXml* _xml) const;
     // A box per depot product of the game database, loaded from _proto and
     // filled to its DefaultLoad.
     void createBoxes(tez::iXml* _proto);

@@ -1,5 +1,6 @@
 #include "Windows/cInventoryManager.h"
 
+#include "Base/cWidgetKit.h"
 #include "Base/iPanelHost.h"
 #include "Data/cGameDb.h"
 #include "Data/sDepotProductConfig.h"
@@ -13,8 +14,8 @@
 #include <algorithm>
 #include <string>
 
-cInventoryManager::cInventoryManager(tez::cView* _parent)
-    : mWindow(new cInventoryWindow(_parent, *this)), mPanel(new cInventoryPanel(_parent, *this))
+cInventoryManager::cInventoryManager(tez::cView* _parent, cWidgetKit& _kit)
+    : mWindow(new cInventoryWindow(_parent, _kit, *this)), mPanel(new cInventoryPanel(_parent, _kit, *this))
 {
 }
 
@@ -116,11 +117,9 @@ void cInventoryManager::onInventoryButton(tez::cView* /*_sender*/)
             return;
         }
         cInventoryWindow* window = manager->getWindow();
-        if (iPanelHost* hud = iPanelHost::getInstance())
-        {
-            hud->disableInterface();
-            hud->setSceneEnabled(false, window);
-        }
+        iPanelHost& hud = window->kit().get<iPanelHost>();
+        hud.disableInterface();
+        hud.setSceneEnabled(false, window);
         window->update(window->getCurrentGroup());
         window->showAnimated(true);
     }

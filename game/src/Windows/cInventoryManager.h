@@ -14,15 +14,16 @@
 
 class cInventoryPanel;
 class cInventoryWindow;
+class cWidgetKit;
 
 class cInventoryManager : public tez::cSingleton<cInventoryManager>, public iInventoryStore
 {
 public:
     using tez::cSingleton<cInventoryManager>::getInstance;
 
-    // The manager with its hidden window and item panel under _parent. A
-    // second one raises "Object already exist.".
-    explicit cInventoryManager(tez::cView* _parent);
+    // The manager with its hidden window and item panel under _parent, made
+    // with _kit. A second one raises "Object already exist.".
+    cInventoryManager(tez::cView* _parent, cWidgetKit& _kit);
     ~cInventoryManager() override;
 
     // Depot products are poured first (tryUseResource); the rest is stored

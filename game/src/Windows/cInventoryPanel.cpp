@@ -31,8 +31,8 @@ namespace
     }
 }
 
-cInventoryPanel::cInventoryPanel(tez::cView* _parent, iInventoryStore& _store)
-    : cGamePanel(_parent),
+cInventoryPanel::cInventoryPanel(tez::cView* _parent, cWidgetKit& _kit, iInventoryStore& _store)
+    : cGamePanel(_parent, _kit),
       mStore(_store),
       mName(new tez::cTextLine(this)),
       mText(new tez::cMultilineText(this)),

@@ -25,7 +25,7 @@ public:
     static const char* const LAYOUT;
 
     // The hidden panel of _store's items under _parent, read from LAYOUT.
-    cInventoryPanel(tez::cView* _parent, iInventoryStore& _store);
+    cInventoryPanel(tez::cView* _parent, cWidgetKit& _kit, iInventoryStore& _store);
 
     // See the layout above.
     void loadXML(tez::iXml* _xml) override;

@@ -18,11 +18,11 @@
 
 const char* const cInventoryWindow::LAYOUT = "game/ui/inventory.xml";
 
-cInventoryWindow::cInventoryWindow(tez::cView* _parent, iInventoryStore& _store)
-    : cGamePanel(_parent),
+cInventoryWindow::cInventoryWindow(tez::cView* _parent, cWidgetKit& _kit, iInventoryStore& _store)
+    : cGamePanel(_parent, _kit),
       mStore(_store),
       mCloseButton(new tez::cTextAnimButton(this)),
-      mList(new cScrollableList(this, nullptr)),
+      mList(new cScrollableList(this, kit(), nullptr)),
       mPrototype(new cInventoryItem(this))
 {
     try
@@ -92,11 +92,11 @@ void cInventoryWindow::endTransform(tez::Bool _shown)
         }
         tez::log::info("Inventory window closed");
         const cGameMenu* menu = cGameMenu::getInstance();
-        iPanelHost* hud = iPanelHost::getInstance();
-        if (hud && !(menu && menu->isVisible()))
+        if (!(menu && menu->isVisible()))
         {
-            hud->enableInterface();
-            hud->setSceneEnabled(true, nullptr);
+            iPanelHost& hud = kit().get<iPanelHost>();
+            hud.enableInterface();
+            hud.setSceneEnabled(true, nullptr);
         }
     }
     catch (...)

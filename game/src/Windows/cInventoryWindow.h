@@ -31,7 +31,7 @@ public:
     static const char* const LAYOUT;
 
     // The hidden window of _store's items under _parent, read from LAYOUT.
-    cInventoryWindow(tez::cView* _parent, iInventoryStore& _store);
+    cInventoryWindow(tez::cView* _parent, cWidgetKit& _kit, iInventoryStore& _store);
 
     // See the layout above.
     void loadXML(tez::iXml* _xml) override;

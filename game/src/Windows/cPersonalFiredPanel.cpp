@@ -12,8 +12,9 @@
 
 const char* const cPersonalFiredPanel::LAYOUT = "game/ui/FiredPanel.xml";
 
-cPersonalFiredPanel::cPersonalFiredPanel(const sPersonalConfig& _config, const tez::String& _layout)
-    : cGamePanel(nullptr), mOkButton(new tez::cTextAnimButton(this)), mConfig(_config)
+cPersonalFiredPanel::cPersonalFiredPanel(cWidgetKit& _kit, const sPersonalConfig& _config,
+                                         const tez::String& _layout)
+    : cGamePanel(nullptr, _kit), mOkButton(new tez::cTextAnimButton(this)), mConfig(_config)
 {
     try
     {

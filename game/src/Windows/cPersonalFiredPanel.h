@@ -27,7 +27,7 @@ public:
     static const char* const LAYOUT;
 
     // A hidden root notice for a copy of _config, read from _layout.
-    cPersonalFiredPanel(const sPersonalConfig& _config, const tez::String& _layout);
+    cPersonalFiredPanel(cWidgetKit& _kit, const sPersonalConfig& _config, const tez::String& _layout);
 
     // The panel, the OK button, then the record's picture, name and leaving
     // text on the tagged controls.

@@ -36,8 +36,9 @@ namespace
     }
 }
 
-cRecipeItem::cRecipeItem(tez::cView* _parent)
+cRecipeItem::cRecipeItem(tez::cView* _parent, cWidgetKit& _kit)
     : tez::cPicture(_parent),
+      mKit(_kit),
       mName(new tez::cTextLine(this)),
       mPriceIcon(new tez::cPicture(this)),
       mPriceText(new tez::cTextLine(this)),
@@ -53,6 +54,7 @@ cRecipeItem::cRecipeItem(tez::cView* _parent)
 
 cRecipeItem::cRecipeItem(const cRecipeItem& _prototype)
     : tez::cPicture(_prototype),
+      mKit(_prototype.mKit),
       mName(adopt(_prototype.mName)),
       mPriceIcon(adopt(_prototype.mPriceIcon)),
       mPriceText(adopt(_prototype.mPriceText)),
@@ -204,7 +206,7 @@ tez::Bool cRecipeItem::showProductIcon(tez::cPicture& _icon, const sProductConfi
 
 cTipPanelTrigger* cRecipeItem::makeTrigger(const tez::cPicture& _icon, const sProductConfig& _product, tez::Bool _made)
 {
-    cTipPanelTrigger* trigger = new cTipPanelTrigger(this);
+    cTipPanelTrigger* trigger = new cTipPanelTrigger(this, mKit);
     tez::XmlResourcePtr layout(tez::cXmlManager::getXmlResource(_made ? TIP_LAYOUT : TIP_UNAVAILABLE_LAYOUT));
     trigger->loadXML(layout->getXml());
     trigger->setPosition(_icon.getPosition());

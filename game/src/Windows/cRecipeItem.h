@@ -29,6 +29,7 @@ namespace tez
 }
 
 class cTipPanelTrigger;
+class cWidgetKit;
 struct sProductConfig;
 
 class cRecipeItem : public tez::cPicture
@@ -42,7 +43,7 @@ public:
     static const char* const TIP_UNAVAILABLE_LAYOUT;
 
     // An empty card under _parent: every child made, colours white, no recipe.
-    explicit cRecipeItem(tez::cView* _parent);
+    cRecipeItem(tez::cView* _parent, cWidgetKit& _kit);
     // A copy of _prototype without a parent: its textures, offsets and
     // colours and a copy of each child control; no recipe, no tooltips.
     cRecipeItem(const cRecipeItem& _prototype);
@@ -96,6 +97,8 @@ private:
     // the other layout with the product's LockedText.
     cTipPanelTrigger* makeTrigger(const tez::cPicture& _icon, const sProductConfig& _product, tez::Bool _made);
 
+    // What the card's tooltips are made with.
+    cWidgetKit& mKit;
     tez::cTextLine* mName = nullptr;
     tez::cPicture* mPriceIcon = nullptr;
     tez::cTextLine* mPriceText = nullptr;

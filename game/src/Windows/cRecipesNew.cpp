@@ -5,7 +5,7 @@
 #include "Data/sRecipeConfig.h"
 #include "Effects/cArrowEffect.h"
 #include "Game/cGameProfile.h"
-#include "Base/iHudButtonHost.h"
+#include "Base/cWidgetKit.h"
 #include "Hud/iGameHud.h"
 #include "Windows/cRecipeItem.h"
 #include "ui/uiScavenger.h"
@@ -52,13 +52,13 @@ void sRecipesConf::loadXML(tez::iXml* _xml)
     }
 }
 
-cRecipesNew::cRecipesNew(tez::cView* _parent)
-    : cGamePanel(_parent),
+cRecipesNew::cRecipesNew(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit),
       mBack(new tez::cPicture(this)),
       mOrnament(new tez::cPicture(this)),
       mDesc(new tez::cTextLine(this)),
       mBackButton(new tez::cTextAnimButton(this)),
-      mPrototype(new cRecipeItem(this))
+      mPrototype(new cRecipeItem(this, _kit))
 {
     try
     {
@@ -215,22 +215,20 @@ void cRecipesNew::onBackClick(tez::cView* /*_sender*/)
         panel->hide();
         tez::log::info("New recipes panel closed");
         iGameHud* hud = iGameHud::getInstance();
-        iHudButtonHost* buttons = iHudButtonHost::getInstance();
+        iHudButtonHost& buttons = panel->kit().get<iHudButtonHost>();
         if (hud)
         {
             hud->enableInterface();
             hud->setSceneEnabled(true, nullptr);
         }
-        if (buttons && buttons->getRecipesButton())
-            buttons->getRecipesButton()->setStatus(2);
+        cLevelDepButton* recipes = buttons.getRecipesButton();
+        if (recipes)
+            recipes->setStatus(2);
         if (cGameProfile* cafe = cGameProfile::getInstance())
             cafe->enableVisitors(true);
-        if (buttons)
-        {
-            buttons->updateRecipeButton();
-            if (panel->mMarked && buttons->getRecipesButton())
-                new cArrowEffect(buttons->getRecipesButton(), ARROW_LAYOUT, buttons->getRecipesButton());
-        }
+        buttons.updateRecipeButton();
+        if (panel->mMarked && recipes)
+            new cArrowEffect(recipes, panel->kit(), ARROW_LAYOUT, recipes);
     }
     catch (...)
     {

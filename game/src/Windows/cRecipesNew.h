@@ -57,7 +57,7 @@ public:
 
     // The panel under _parent, read from LAYOUT, hidden. A second one
     // throws "Object already exist.".
-    explicit cRecipesNew(tez::cView* _parent);
+    cRecipesNew(tez::cView* _parent, cWidgetKit& _kit);
 
     // The panel's attributes, its pieces (the card prototype hidden) and
     // the four layouts.

@@ -11,7 +11,7 @@
 #include "Game/cTutorial.h"
 #include "Hud/cGameMenu.h"
 #include "Base/cLevelDepButton.h"
-#include "Base/iHudButtonHost.h"
+#include "Base/cWidgetKit.h"
 #include "Hud/iGameHud.h"
 #include "Windows/cBookmarkButton.h"
 #include "Windows/cRecipeItem.h"
@@ -51,11 +51,11 @@ namespace
     }
 }
 
-cRecipesView::cRecipesView(tez::cView* _parent)
-    : cGamePanel(_parent),
+cRecipesView::cRecipesView(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit),
       mBackButton(new tez::cTextAnimButton(this)),
-      mList(new cScrollableList(this, &cRecipesView::onPressOutsideList)),
-      mPrototype(new cRecipeItem(this))
+      mList(new cScrollableList(this, kit(), &cRecipesView::onPressOutsideList)),
+      mPrototype(new cRecipeItem(this, _kit))
 {
     try
     {
@@ -115,10 +115,10 @@ void cRecipesView::endTransform(tez::Bool _shown)
         if (_shown)
             return;
         iGameHud* hud = iGameHud::getInstance();
-        const iHudButtonHost* buttons = iHudButtonHost::getInstance();
+        cLevelDepButton* recipes = kit().get<iHudButtonHost>().getRecipesButton();
         const cGameProfile* cafe = cGameProfile::getInstance();
-        if (buttons && buttons->getRecipesButton())
-            buttons->getRecipesButton()->setStatus(cafe && !cafe->getNewRecipes().empty() ? 2 : 1);
+        if (recipes)
+            recipes->setStatus(cafe && !cafe->getNewRecipes().empty() ? 2 : 1);
         const cGameMenu* menu = cGameMenu::getInstance();
         if (hud && !(menu && menu->isVisible()))
         {
@@ -341,8 +341,8 @@ void cRecipesView::onPressOutsideList(const tez::cVector2& _point)
         return;
     if (book->isPointOnGroupButton(_point))
         return;
-    const iHudButtonHost* hud = iHudButtonHost::getInstance();
-    if (hud && hud->getMenuButton() && hud->getMenuButton()->pointInRect(_point))
+    tez::cTextAnimButton* menu = book->kit().get<iHudButtonHost>().getMenuButton();
+    if (menu && menu->pointInRect(_point))
         return;
     book->hideAnimated();
 }

@@ -41,7 +41,7 @@ public:
 
     // The book under _parent, read from LAYOUT, hidden; the current tab is 1.
     // A second book throws "Object already exist.".
-    explicit cRecipesView(tez::cView* _parent);
+    cRecipesView(tez::cView* _parent, cWidgetKit& _kit);
 
     // The panel's attributes, the back button, the list and the card
     // prototype (hidden), then one tab per Groups child with its products.

@@ -53,8 +53,8 @@ namespace
     }
 }
 
-cSellRemoveDialog::cSellRemoveDialog()
-    : cGamePanel(nullptr), mYesButton(new tez::cTextAnimButton(this)), mNoButton(new tez::cTextAnimButton(this)),
+cSellRemoveDialog::cSellRemoveDialog(cWidgetKit& _kit)
+    : cGamePanel(nullptr, _kit), mYesButton(new tez::cTextAnimButton(this)), mNoButton(new tez::cTextAnimButton(this)),
       mText(new tez::cMultilineText(this))
 {
     try

@@ -30,7 +30,7 @@ public:
 
     // The dialog without a parent, read from LAYOUT, hidden. A second one
     // throws "Object already exist.".
-    cSellRemoveDialog();
+    explicit cSellRemoveDialog(cWidgetKit& _kit);
 
     // The panel's attributes, the buttons, the text and the two texts.
     void loadXML(tez::iXml* _xml) override;

@@ -26,8 +26,8 @@ namespace
     }
 }
 
-cStaffGroupButton::cStaffGroupButton(tez::cView* _parent)
-    : cExperienceDependentButton(_parent), mLabel(new tez::cPicture(this))
+cStaffGroupButton::cStaffGroupButton(tez::cView* _parent, cWidgetKit& _kit)
+    : cExperienceDependentButton(_parent, _kit), mLabel(new tez::cPicture(this))
 {
 }
 

@@ -37,8 +37,8 @@ public:
     // How far in front of the tab its lock tips stand at least.
     static constexpr tez::Float kTipLift = 30.0f;
 
-    // The tab with its label picture, status normal.
-    explicit cStaffGroupButton(tez::cView* _parent);
+    // The tab with its label picture, status normal, made with _kit.
+    cStaffGroupButton(tez::cView* _parent, cWidgetKit& _kit);
 
     // The button's layout, the label, the tab's attributes; then the normal
     // geometry is stored and the status becomes normal.

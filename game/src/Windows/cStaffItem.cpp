@@ -82,10 +82,11 @@ namespace
     }
 }
 
-cStaffItem::cStaffItem(tez::cView* _parent)
+cStaffItem::cStaffItem(tez::cView* _parent, cWidgetKit& _kit)
     : tez::cPicture(_parent),
+      mKit(_kit),
       mHireDescriptionText(new tez::cMultilineText(this)),
-      mHireButton(new cMoneyButton(this)),
+      mHireButton(new cMoneyButton(this, _kit)),
       mPaidDescriptionText(new tez::cMultilineText(this)),
       mFireButton(new tez::cTextAnimButton(this)),
       mSalaryLevel(new tez::cScrollBox(this)),
@@ -131,7 +132,7 @@ void cStaffItem::loadXML(tez::iXml* _xml)
         tez::iXml* tip = nullptr;
         if (_xml->getChild("NoDeviceTip", tip))
         {
-            mNoDeviceTip = new cTipBase(this);
+            mNoDeviceTip = new cTipBase(this, mKit);
             mNoDeviceTip->loadXML(tip);
             mNoDeviceTip->setAnchor(mHireButton);
             mNoDeviceTip->hide();
@@ -148,7 +149,7 @@ void cStaffItem::loadXML(tez::iXml* _xml)
             tez::iXml* element = nullptr;
             for (tez::UInt i = 0; buttons->getChild(i, element); ++i)
             {
-                cMoneyButton* button = new cMoneyButton(this);
+                cMoneyButton* button = new cMoneyButton(this, mKit);
                 button->loadXML(element);
                 button->setOnClick(&cStaffItem::onLevelClick);
                 mLevelButtons.push_back(button);

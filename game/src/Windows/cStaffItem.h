@@ -49,6 +49,7 @@ namespace tez
 class cGamePersonal;
 class cMoneyButton;
 class cTipBase;
+class cWidgetKit;
 
 class cStaffItem : public tez::cPicture
 {
@@ -60,8 +61,8 @@ public:
     static constexpr tez::Float kTipLift = 30.0f;
 
     // The slot with its two description texts, hire and fire buttons, salary
-    // slider and bar, all its children.
-    explicit cStaffItem(tez::cView* _parent);
+    // slider and bar, all its children, made with _kit, which outlives it.
+    cStaffItem(tez::cView* _parent, cWidgetKit& _kit);
 
     // See the layout above; installs the buttons' and the slider's callbacks.
     void loadXML(tez::iXml* _xml) override;
@@ -126,6 +127,7 @@ protected:
     ~cStaffItem() override = default;
 
 private:
+    cWidgetKit& mKit;
     template <typename T>
     void loadList(tez::iXml* _xml, const char* _list, std::map<tez::UTFString, T*>& _controls);
     // Sets the named text of the list when the layout has it.

@@ -1,10 +1,10 @@
 #include "cStaffsView.h"
 
-#include "Base/playerProgress.h"
 #include "Data/cPriceDiscounter.h"
 #include "Data/sPersonalConfig.h"
 #include "Game/cGameProfile.h"
 #include "Game/scene/cGamePersonal.h"
+#include "Base/cWidgetKit.h"
 #include "Base/iPanelHost.h"
 #include "Base/tLazyAccess.h"
 #include "Game/cTutorial.h"
@@ -23,7 +23,8 @@
 
 const char* const cStaffsView::LAYOUT = "game/ui/staffsview.xml";
 
-cStaffsView::cStaffsView(tez::cView* _parent) : cGamePanel(_parent), mBackButton(new tez::cTextAnimButton(this))
+cStaffsView::cStaffsView(tez::cView* _parent, cWidgetKit& _kit)
+    : cGamePanel(_parent, _kit), mBackButton(new tez::cTextAnimButton(this))
 {
     try
     {
@@ -62,7 +63,7 @@ void cStaffsView::loadXML(tez::iXml* _xml)
             tez::iXml* element = nullptr;
             for (tez::UInt i = 0; groups->getChild(i, element); ++i)
             {
-                cStaffGroupButton* tab = new cStaffGroupButton(this);
+                cStaffGroupButton* tab = new cStaffGroupButton(this, kit());
                 tab->loadXML(element);
                 tab->setUserData(i);
                 tab->setOnClick(&cStaffsView::onGroupClick);
@@ -75,7 +76,7 @@ void cStaffsView::loadXML(tez::iXml* _xml)
             tez::iXml* element = nullptr;
             for (tez::UInt i = 0; items->getChild(i, element); ++i)
             {
-                cStaffItem* item = new cStaffItem(this);
+                cStaffItem* item = new cStaffItem(this, kit());
                 item->loadXML(element);
                 mItems.push_back(item);
             }
@@ -190,7 +191,7 @@ void cStaffsView::updateGroupButtons()
     {
         for (cStaffGroupButton* tab : mGroups)
             tab->setStatus(cStaffGroupButton::STATUS_NORMAL);
-        const tez::Int level = playerProgress::getLevel();
+        const tez::Int level = tez::Int(kit().get<iLevelCounter>().getLevel());
         for (tez::UInt i = 0; i < mGroups.size(); ++i)
         {
             cStaffGroupButton* tab = mGroups[i];
@@ -253,7 +254,7 @@ void cStaffsView::onPersonnelButton(tez::cView* /*_sender*/)
     try
     {
         const cTutorial* tutorial = cTutorial::getInstance();
-        iPanelHost* hud = iPanelHost::getInstance();
+        iGameHud* hud = iGameHud::getInstance();
         if ((tutorial && tutorial->getCurrentTip()) || !hud)
             return;
         cStaffsView* window = tLazyAccess<cStaffsView>::obtain();

@@ -38,7 +38,7 @@ public:
 
     // The hidden window under _parent with its back button, read from
     // LAYOUT. A second one raises "Object already exist.".
-    explicit cStaffsView(tez::cView* _parent);
+    cStaffsView(tez::cView* _parent, cWidgetKit& _kit);
 
     // The panel, the back button, the tabs and the pages; the shown caption
     // becomes the first tab's. Without a café: the runtime-assertion

@@ -209,7 +209,7 @@ TEST_F(BubbleScene, BubblesAndTheReloadBarFollowTheirAnchorsWhenTheCameraMoves)
     // The barista who took charge: its portrait over the visitor.
     cBarista* barista = new cBarista("barista1", mVisit);
     barista->setConfig(mDb->findPersonal("barista1"));
-    cPersonelIcon* portrait = new cPersonelIcon(nullptr);
+    cPersonelIcon* portrait = new cPersonelIcon(nullptr, *mKit);
     portrait->setPicture(*barista);
     EXPECT_EQ(barista->getConfig()->mIcon, portrait->getPictureName());
     const cVector2 layoutOffset = portrait->getOffset();
@@ -241,7 +241,7 @@ TEST_F(BubbleScene, ThePhoneOrderCountsDownAndTakesItsAnswersFromClicks)
     if (!isStarted())
         return;
     gAnswers.clear();
-    mPhone = new cPhoneTip();
+    mPhone = new cPhoneTip(*mKit);
     mPhoneSeat.take(mVisit, *mPhone);
     XmlResourcePtr layout(cXmlManager::getXmlResource("game/tips/PhoneTip.xml"));
     mPhone->loadXML(layout->getXml());

@@ -147,7 +147,7 @@ TEST_F(DeviceCookingRender, TheMarkerOverAnEmptiedOutputFollowsItsBillboardAndAC
 {
     if (!isStarted())
         return;
-    mHud = new cGameUI(nullptr);
+    mHud = new cGameUI(nullptr, *mKit);
     mVisit.seatStanding();
     // The regime is the café's: a café, never shown, that the HUD follows.
     mCafe = new cGameProfile(mVisit);
@@ -249,7 +249,7 @@ TEST_F(DeviceCookingRender, TheSceneStartingAgainShowsTheMarkerOfAnIdleReloading
 {
     if (!isStarted())
         return;
-    mHud = new cGameUI(nullptr);
+    mHud = new cGameUI(nullptr, *mKit);
     mVisit.seatStanding();
     mCafe = new cGameProfile(mVisit);
     mVisit.seatStanding();

@@ -138,7 +138,7 @@ TEST_F(GarbageRender, AClickedPileFadesOutOverTheFloorAndEndsHidden)
     cGarbage* pile = shownPile("Pile", 12, 10);
     // Another pile the tutorial points at, far from the pointer.
     cGarbage* other = shownPile("Other", 6, 14);
-    new cArrowEffect(mTutorial, "game/effects/ButtonArrow.xml", other);
+    new cArrowEffect(mTutorial, *mKit, "game/effects/ButtonArrow.xml", other);
     ASSERT_EQ(1u, cArrowEffect::getArrows().size());
     const Ogre::Vector2 at = pixelOf(*pile);
     const Color shown = colourAfterFrame(at);

@@ -124,7 +124,7 @@ TEST_F(OrderTableRender, TheListOpensBesideTheTableWithAFreshAnAgeingAndASpoiltO
         order->setElapsedTime(ages[i] * order->getDeathTime());
     }
     mVisit.seatStanding();
-    cOficiantTableList* list = new cOficiantTableList(nullptr, mVisit);
+    cOficiantTableList* list = new cOficiantTableList(nullptr, *mKit, mVisit);
     mVisit.seatStanding();
     list->anchorAt(table);
     list->updatePos();

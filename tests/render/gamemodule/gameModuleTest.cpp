@@ -558,7 +558,7 @@ namespace
             explicit cCompanion(std::vector<std::string>& _heard) : mHeard(_heard) {}
             ~cCompanion() override { mHeard.push_back("gone"); }
 
-            void onWindowsWired(cModule&, cCafeWindows&) override { mHeard.push_back("windows wired"); }
+            void onWindowsWired(cModule&, cWidgetKit&, cCafeWindows&) override { mHeard.push_back("windows wired"); }
             void onCafeLoaded(cGameProfile& _cafe) override { heard("loaded", _cafe); }
             void onNewCafeFurnished(cGameProfile& _cafe) override
             {

@@ -74,7 +74,7 @@ namespace
                 return;
             openGround();
             openCafe({}, cCafeRegime::REGIME_CLOSED);
-            mPut = new cPutDevice(nullptr);
+            mPut = new cPutDevice(nullptr, *mKit);
             mPanels.attach(*mPut);
             mCafe->setWindows(mPanels);
             mHud->setWindows(mPanels);

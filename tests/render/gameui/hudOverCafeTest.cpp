@@ -60,8 +60,8 @@ namespace
             if (!isStarted())
                 return;
             openGround();
-            mShadow = new cGlobalShadow();
-            mMenu = new cGameMenu(nullptr);
+            mShadow = new cGlobalShadow(*mKit);
+            mMenu = new cGameMenu(nullptr, *mKit);
             // The people's own tasks belong to later work: here they stand still.
             openCafe({{"moving_action_point", nullptr},
                       {"out", nullptr},

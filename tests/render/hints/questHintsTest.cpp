@@ -318,7 +318,7 @@ TEST_F(cQuestHintsTest, TheDeviceShopHintsOpenTheShopAtTheOfferedBoxes)
         SCOPED_TRACE(name);
         reset();
         // An arrow of an earlier hint goes.
-        new cArrowEffect(hintedHud(), questHints::kInterfaceArrow, hintedHud()->getRecipesButton());
+        new cArrowEffect(hintedHud(), hintedHud()->kit(), questHints::kInterfaceArrow, hintedHud()->getRecipesButton());
         pressHelp(openTask(hint.type, hint.targets));
         EXPECT_EQ(hint.dialogCloses, !cQuestDlg::getInstance()->isVisible());
         const std::vector<cArrowEffect*> standing = arrows();

@@ -14,6 +14,7 @@
 #include "Hud/cPausePanel.h"
 #include "Hud/tHidenUI.h"
 #include "tezTestUiRender.h"
+#include "tezTestWidgetKit.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiButton.h"
 #include "ui/views/uiMultilineText.h"
@@ -57,16 +58,33 @@ namespace
             cUiRenderTest::SetUp();
             if (!mRoot)
                 return;
+            mKit = test::cTestWidgetKit::overRunningEngine();
             // The sliding panels and the tips tick in the absolute step.
             mRoot->absoluteEnable();
             load<cPicture>(kBackground);
         }
+
+        // The widgets go with the engine, then the kit.
+        void TearDown() override
+        {
+            cUiRenderTest::TearDown();
+            mKit.reset();
+        }
+
+        // A widget of class T under the root, made with the kit.
+        template <typename T>
+        T* loadWidget(const std::string& _xml)
+        {
+            return test::loadWidget<T>(mRoot, *mKit, _xml);
+        }
+
+        std::unique_ptr<test::cTestWidgetKit> mKit;
     };
 }
 
 TEST_F(HudWidgetRender, ALockedButtonShowsItsTipWhileThePointerRestsOnIt)
 {
-    cExperienceDependentButton* staff = load<cExperienceDependentButton>(
+    cExperienceDependentButton* staff = loadWidget<cExperienceDependentButton>(
         "<Personnel Visible='1' Enable='1' Picture='game/ui/button_frames.png' AnimRows='4' AnimColumns='1' "
         "FramesCount='4' FrameNormal='0' FrameHover='1' FramePressed='2' FrameDisabled='3' Position='300 200' "
         "Size='180 56' Deep='100'><Text Visible='1' Enable='1' Font='main_16' String='Staff' Localized='0' Color='FF4A2C1D'/>"
@@ -98,7 +116,7 @@ TEST_F(HudWidgetRender, ALockedButtonShowsItsTipWhileThePointerRestsOnIt)
 
 TEST_F(HudWidgetRender, AListScrollsByTheWheelAndByADrag)
 {
-    cScrollableList* list = new cScrollableList(mRoot, nullptr);
+    cScrollableList* list = new cScrollableList(mRoot, *mKit, nullptr);
     list->loadXML(parse("<List Visible='1' Enable='1' Position='512 384' Size='380 300' Alpha='0' Deep='100' Delta='12' "
                         "RowCount='3' RowDistance='12'>"
                         "<VerticalScroll Visible='1' Enable='1' Picture='game/ui/scroll_track.png' "
@@ -153,8 +171,8 @@ TEST_F(HudWidgetRender, AListScrollsByTheWheelAndByADrag)
 
 TEST_F(HudWidgetRender, ThePauseBannerAndASidePanelSlideInAndOut)
 {
-    cPausePanel* banner = new cPausePanel(mRoot);
-    tHidenUI<cPicture>* panel = load<tHidenUI<cPicture>>(
+    cPausePanel* banner = new cPausePanel(mRoot, *mKit);
+    tHidenUI<cPicture>* panel = loadWidget<tHidenUI<cPicture>>(
         "<RightPanel Visible='1' Enable='1' Position='960 420' Size='10 10' Alpha='0' HiddenPos='1120 420' "
         "ShowTime='0.6' HideTime='0.6'/>");
     panel->captureLayout();
@@ -199,8 +217,8 @@ TEST_F(HudWidgetRender, ThePauseBannerAndASidePanelSlideInAndOut)
 TEST_F(HudWidgetRender, TheCountersExplainThemselvesUnderThePointer)
 {
     const cGameDb db;
-    cGameExperience* experience = new cGameExperience(mRoot);
-    cGameMoney* money = new cGameMoney(mRoot);
+    cGameExperience* experience = new cGameExperience(mRoot, *mKit);
+    cGameMoney* money = new cGameMoney(mRoot, *mKit);
     money->setMoney(1250, true);
     money->setCrystals(12);
     experience->setLevel(3);

@@ -99,12 +99,12 @@ namespace
             cProfile::setUserFolder(mRun.userFolder());
             mProfile = std::make_unique<cProfile>(UTFString("Tester"));
 
-            mHud = new cGameUI(nullptr);
+            mHud = new cGameUI(nullptr, *mKit);
             mHud->show();
             mHud->enable();
             // The café's save reads the hand as well.
             mVisit.seatStanding();
-            mHand = new cGameHand(nullptr, mVisit);
+            mHand = new cGameHand(nullptr, *mKit, mVisit);
             mVisit.seatStanding();
             mCafe = new cGameProfile(mVisit);
             mVisit.seatStanding();
@@ -112,8 +112,8 @@ namespace
             mHud->attachCafe(*mCafe);
             // Closed for arranging: no visitors come while the test drives the café.
             mCafe->getRegime().set(cCafeRegime::REGIME_CLOSED, false);
-            mMoney = new cGameMoney(nullptr);
-            mExperience = new cGameExperience(nullptr);
+            mMoney = new cGameMoney(nullptr, *mKit);
+            mExperience = new cGameExperience(nullptr, *mKit);
             mVisit.seatStanding();
             mCafe->load();
             // The first expansion does not scroll; the second does.
@@ -125,9 +125,9 @@ namespace
             mModules->setCurrentModule(mCafeModule);
 
             mScroll = new cGameScroll(cEngine::getInstance()->getCamera());
-            mMenu = new cGameMenu(nullptr);
-            mExit = new cExitGame(nullptr, mMainMenu, mMenu);
-            mLevelUp = new cLevelUp(nullptr);
+            mMenu = new cGameMenu(nullptr, *mKit);
+            mExit = new cExitGame(nullptr, *mKit, mMainMenu, mMenu);
+            mLevelUp = new cLevelUp(nullptr, *mKit);
             mPointer = std::make_unique<cXdotool>(cEngine::getInstance()->getRenderWindow());
             mPointer->focus();
             frames(3);

@@ -14,6 +14,7 @@
 #include "tezTestDiscard.h"
 #include "tezTestEngine.h"
 #include "tezTestLog.h"
+#include "tezTestWidgetKit.h"
 #include "ui/views/uiAnimButton.h"
 #include "ui/views/uiTextAnimButton.h"
 #include "utils/tezXml.h"
@@ -34,8 +35,10 @@ namespace
         void SetUp() override
         {
             cEngineTest::SetUp();
-            if (isStarted())
-                mLog = std::make_unique<test::cCapturedLog>();
+            if (!isStarted())
+                return;
+            mLog = std::make_unique<test::cCapturedLog>();
+            mKit = test::cTestWidgetKit::overRunningEngine();
         }
 
         void TearDown() override
@@ -49,6 +52,7 @@ namespace
             }
             mLog.reset();
             cEngineTest::TearDown();
+            mKit.reset();
         }
 
         template <typename T>
@@ -59,6 +63,12 @@ namespace
         }
 
         std::unique_ptr<test::cCapturedLog> mLog;
+
+        // Made once the engine runs; it goes after the engine, once every widget
+
+        // has gone.
+
+        std::unique_ptr<test::cTestWidgetKit> mKit;
         std::vector<cView*> mViews;
     };
 }
@@ -67,7 +77,7 @@ TEST_F(WidgetLayouts, TheExitQuestionIsAYesNoPanelWithACloseButton)
 {
     if (!isStarted())
         return;
-    cGamePanelYesNo* panel = keep(new cGamePanelYesNo("game/ui/exitgame.xml"));
+    cGamePanelYesNo* panel = keep(new cGamePanelYesNo(*mKit, "game/ui/exitgame.xml"));
     EXPECT_EQ("game/ui/panel_frame.png", panel->getPictureName());
     EXPECT_NE(nullptr, panel->requireSubText(UTFString("title")));
     ASSERT_NE(nullptr, panel->getCloseButton());
@@ -80,7 +90,7 @@ TEST_F(WidgetLayouts, TipsHaveTheTaggedPartsTheirButtonsFill)
 {
     if (!isStarted())
         return;
-    cTipBase* locked = keep(new cTipBase(nullptr));
+    cTipBase* locked = keep(new cTipBase(nullptr, *mKit));
     locked->loadLayout("game/tips/UnavaliableTip.xml");
     EXPECT_NE(nullptr, locked->requireSubText(UTFString("level")));
     EXPECT_TRUE(locked->canFlipVertical());
@@ -89,7 +99,7 @@ TEST_F(WidgetLayouts, TipsHaveTheTaggedPartsTheirButtonsFill)
     for (const char* layout : {"game/tips/NoMoneyTip.xml", "game/tips/NoMoneyTipAutoHiding.xml"})
     {
         SCOPED_TRACE(layout);
-        cTipBase* noMoney = keep(new cTipBase(nullptr));
+        cTipBase* noMoney = keep(new cTipBase(nullptr, *mKit));
         noMoney->loadLayout(layout);
         EXPECT_EQ("game/ui/coin.png", noMoney->requireSubPicture(UTFString("icon"))->getPictureName());
         EXPECT_NE(nullptr, noMoney->requireSubText(UTFString("caption")));
@@ -130,8 +140,8 @@ TEST_F(WidgetLayouts, TheShadowFitsTheWindowAndStaysBelowTheWindows)
 {
     if (!isStarted())
         return;
-    cFlexibleUiManager layout;
-    cGlobalShadow* shadow = new cGlobalShadow();
+    cFlexibleUiManager layout(*mKit, *cEngine::getInstance());
+    cGlobalShadow* shadow = new cGlobalShadow(*mKit);
     const cVector2 viewport = cEngine::getInstance()->getViewportSize();
     EXPECT_EQ(cVector2(viewport.x + 5, viewport.y + 5), shadow->getSize());
     EXPECT_EQ(500, shadow->getOwnDepth());
@@ -146,6 +156,8 @@ namespace
     class cSizeProbe : public cFlexibleUiItem
     {
     public:
+        explicit cSizeProbe(cWidgetKit& _kit) : cFlexibleUiItem(_kit) {}
+
         void updateLayout(const cVector2& _screenSize) override { mSizes.push_back(_screenSize); }
         std::vector<cVector2> mSizes;
     };
@@ -155,8 +167,8 @@ TEST_F(WidgetLayouts, TheFlexibleLayoutFollowsTheViewportWhenItChangesSize)
 {
     if (!isStarted())
         return;
-    cFlexibleUiManager layout;
-    cSizeProbe probe;
+    cFlexibleUiManager layout(*mKit, *cEngine::getInstance());
+    cSizeProbe probe(*mKit);
     layout.relayout(cVector2(1, 1));
     Ogre::Viewport* viewport = cEngine::getInstance()->getViewport();
     // What the window does once the X server has resized it.

@@ -7,6 +7,7 @@
 #include "Base/tOwnedView.h"
 #include "Game/scene/cDeviceTip.h"
 #include "Game/scene/cGameDevice.h"
+#include "tezTestStandingKit.h"
 #include "tezTestUi.h"
 #include "ui/uiScavenger.h"
 
@@ -38,10 +39,13 @@ namespace
         // A 80 x 40 device tip laid out from _attributes.
         tOwnedView<cDeviceTip> tip(cGameDevice& _device, const std::string& _attributes)
         {
-            tOwnedView<cDeviceTip> made(new cDeviceTip(_device));
+            tOwnedView<cDeviceTip> made(new cDeviceTip(mKit.get(), _device));
             made->loadXML(tez::test::layout("<Tip Size='80 40' " + _attributes + "/>").get());
             return made;
         }
+
+        // The kit the tips are made with.
+        tez::test::cStandingWidgetKit mKit;
     };
 }
 

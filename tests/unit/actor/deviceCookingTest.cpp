@@ -23,6 +23,7 @@
 #include "Game/scene/iVisitorBubbles.h"
 #include "actorWorld.h"
 #include "tezTestDiscard.h"
+#include "tezTestStandingKit.h"
 #include "tezTestUi.h"
 
 #include <OgreResourceGroupManager.h>
@@ -214,6 +215,8 @@ namespace
         tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
         cRecordingQuests mQuests;
         tCafeVisitSeat<iQuestEvents> mQuestsSeat{mVisit, mQuests};
+        // The kit the tutorials are made with.
+        tez::test::cStandingWidgetKit mTutorialKit;
         cTutorial* mTutorial = nullptr;
         UInt mIds = 0;
     };
@@ -446,7 +449,7 @@ TEST_F(cDeviceCookingTest, TakingFromAnEmptyOutputAndOutputsOutsideTheDeviceChan
 
 TEST_F(cDeviceCookingTest, APausingTutorialTipHoldsTheAnimationsButNotTheCooking)
 {
-    mTutorial = new cTutorial(mVisit);
+    mTutorial = new cTutorial(mTutorialKit.get(), mVisit);
     mVisit.seatStanding();
     ASSERT_TRUE(tez::test::showTip(*mTutorial, "hold"));
     ASSERT_TRUE(mTutorial->isPaused());

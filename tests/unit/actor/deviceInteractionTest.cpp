@@ -28,6 +28,7 @@
 #include "scene/scenePickInfo.h"
 #include "tezTestDiscard.h"
 #include "tezTestResources.h"
+#include "tezTestStandingKit.h"
 #include "tezTestUi.h"
 #include "ui/uiScavenger.h"
 #include "ui/views/uiTextLine.h"
@@ -232,6 +233,8 @@ namespace device_interaction_test
                             const std::string& _area = "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>",
                             const std::string& _attributes = "")
         {
+            // A device's tip is one of the café's own widgets.
+            mVisit.seat(mTutorialKit.get());
             cGameDevice* made = new cGameDevice("", mVisit);
             made->setConfig(mDb->findDevice(_config));
             made->setId(++mIds);
@@ -263,7 +266,7 @@ namespace device_interaction_test
         void startTip(const char* _tipId, bool _taught)
         {
             tez::test::discardNow(mTutorial);
-            mTutorial = new cTutorial(mVisit);
+            mTutorial = new cTutorial(mTutorialKit.get(), mVisit);
             mVisit.seatStanding();
             tez::test::setTipDone(*mTutorial, "give_task", _taught);
             ASSERT_TRUE(tez::test::showTip(*mTutorial, _tipId)) << _tipId;
@@ -290,7 +293,7 @@ namespace device_interaction_test
             if (!mHand)
             {
                 mVisit.seatStanding();
-                mHand = new cGameHand(nullptr, mVisit);
+                mHand = new cGameHand(nullptr, mTutorialKit.get(), mVisit);
                 mVisit.seatStanding();
             }
             return *mHand;
@@ -341,6 +344,8 @@ namespace device_interaction_test
         cFakeViews mViews;
         tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
         tez::cCameraActor* mCamera = nullptr;
+        // The kit the tutorials, the hand and the devices' tips are made with.
+        tez::test::cStandingWidgetKit mTutorialKit;
         cTutorial* mTutorial = nullptr;
         cNoTextures mResources;
         cGameHand* mHand = nullptr;
@@ -786,7 +791,7 @@ TEST_F(cDeviceInteractionTest, PickingUpAnotherDevicePutsTheOneMovedBeforeBackAn
 TEST_F(cDeviceInteractionTest, AMoveOpensThePutDevicePanelBesideTheDeviceAndItsEndClosesIt)
 {
     const tez::test::cRecordingCafeWindows::sPanel& panel = mCafe.mWindows.mPanels[iCafeWindows::eWindow::PutDevice];
-    mTutorial = new cTutorial(mVisit);
+    mTutorial = new cTutorial(mTutorialKit.get(), mVisit);
     mVisit.seatStanding();
     cGameDevice* brewer = device("brewer", kBrewerParts, 1, 1, "<Area SizeX='1' SizeY='1'><cell path='1'/></Area>",
                                  "PutDialogOffset='10 -20'");

@@ -179,7 +179,7 @@ TEST_F(cGarbagePileTest, ArrowsComeEveryArrowTimeOnlyWhileThePileIsShownAndNotBe
 
 TEST_F(cGarbagePileTest, TheTutorialPointsAtAShownPileAndItsClickEndsThatStepEvenDuringTheRemoval)
 {
-    cTutorial* tutorial = new cTutorial(mVisit);
+    cTutorial* tutorial = new cTutorial(mTutorialKit.get(), mVisit);
     mVisit.seatStanding();
     cGarbage* pile = addPile();
     step(0.1f);

@@ -15,6 +15,7 @@
 
 #include "Game/iQuestEvents.h"
 #include "tezTestAwards.h"
+#include "tezTestStandingKit.h"
 
 #include <memory>
 #include <string>
@@ -73,6 +74,8 @@ namespace actor_test
         tCafeVisitSeat<iAwardCounter> mAwardsSeat{mVisit, mAwards};
         cFakeViews mViews;
         tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
+        // The kit the tutorials are made with.
+        tez::test::cStandingWidgetKit mTutorialKit;
 
     private:
         int mPiles = 0;

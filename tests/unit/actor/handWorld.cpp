@@ -91,7 +91,7 @@ namespace actor_test
             mCafe.mRecipes.push_back(&recipe(id));
         tez::cButtonPrototype::resetFrameState();
         mVisit.seatStanding();
-        mHand = new cGameHand(nullptr, mVisit);
+        mHand = new cGameHand(nullptr, mKit, mVisit);
     }
 
     cHandTest::~cHandTest()

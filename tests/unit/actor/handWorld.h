@@ -23,6 +23,7 @@
 #include "garbageWorld.h"
 
 #include "tezTestFakeResources.h"
+#include "tezTestWidgetKit.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 
@@ -71,6 +72,7 @@ namespace actor_test
 
         tez::test::cFakeResources mResources;
         tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         tez::cLogicUI mUi;
         cFakeCafe mCafe;
         tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};

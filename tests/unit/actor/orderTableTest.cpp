@@ -28,6 +28,7 @@
 #include "scene/sceneActorManager.h"
 #include "scene/scenePickInfo.h"
 #include "tezTestDiscard.h"
+#include "tezTestStandingKit.h"
 
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
@@ -273,6 +274,8 @@ namespace order_table_test
         tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};
         sDeviceConfig mConfig;
         sDeviceConfig mSmallConfig;
+        // The kit the tutorials are made with.
+        tez::test::cStandingWidgetKit mTutorialKit;
         cTutorial* mTutorial = nullptr;
         int mTables = 0;
     };
@@ -623,7 +626,7 @@ TEST_F(cOrderTableTest, DamagedSavesFailWithoutLeavingOrders)
 TEST_F(cOrderTableTest, AClickFinishesTheTutorialsStepUnlessAnotherTipShows)
 {
     cGameOrderTable* serving = table();
-    mTutorial = new cTutorial(mVisit);
+    mTutorial = new cTutorial(mTutorialKit.get(), mVisit);
     mVisit.seatStanding();
     ASSERT_TRUE(tez::test::showTip(*mTutorial, "get_order"));
     click(*serving);
@@ -750,7 +753,7 @@ TEST_F(cOrderTableTest, AnOrderAboutToSpoilInTheOpenCafePointsTheTutorialAtTheSe
         SCOPED_TRACE(c.mName);
         if (mTutorial)
             tez::test::discardNow(mTutorial);
-        mTutorial = new cTutorial(mVisit);
+        mTutorial = new cTutorial(mTutorialKit.get(), mVisit);
         mVisit.seatStanding();
         tez::test::setTipDone(*mTutorial, "bad_drinks", c.mTaught);
         mCafe.mRegime.set(c.mRegime, false);

@@ -26,6 +26,7 @@
 #include "tezTestDiscard.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "ui/uiScavenger.h"
@@ -217,8 +218,8 @@ namespace table_list_test
             mRoot->enable();
             mRoot->absoluteEnable();
             mVisit.seatStanding();
-            mHand = new cGameHand(mRoot, mVisit);
-            mList = new cOficiantTableList(mRoot, mVisit);
+            mHand = new cGameHand(mRoot, mKit, mVisit);
+            mList = new cOficiantTableList(mRoot, mKit, mVisit);
             // Where the serving table shows on the screen.
             mAnchor->setPosition(tez::cVector2(500, 300));
             mList->setAnchor(mAnchor);
@@ -321,6 +322,7 @@ namespace table_list_test
         cGameOrderTable* mTable = nullptr;
         tez::test::cFakeResources mResources;
         tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         tez::cLogicUI mUiLogic;
         tez::test::cFakeFrameLoop mUiFrames{mClock, mUiLogic};
         OIS::MouseState mMouse;
@@ -346,7 +348,7 @@ TEST_F(cTableListTest, ReadsItsLayoutAndStartsHidden)
     EXPECT_FLOAT_EQ(20, mList->getVisHeight());
     EXPECT_EQ(tez::UTFString("Mixed order"), mList->getUnknownName());
     EXPECT_FLOAT_EQ(610, mList->getExitButton()->getPosition().x);
-    EXPECT_THROW(new cOficiantTableList(mRoot, mVisit), Ogre::Exception) << "one list at a time";
+    EXPECT_THROW(new cOficiantTableList(mRoot, mKit, mVisit), Ogre::Exception) << "one list at a time";
 }
 
 TEST_F(cTableListTest, EachOrderOfTheTableGetsABoxWithItsLook)
@@ -659,6 +661,7 @@ TEST_F(cTableListTest, AMovingFingerCountsAsAClickForTheList)
 TEST_F(cTableListTest, ClosingTheListGivesTheCafeBackUnlessTheMenuKeepsItOrTheListWasNeverOpen)
 {
     cPanelHostJournal host;
+    tWidgetKitPlug<iPanelHost> hostPlug(mKit, host);
     mVisit.seatStanding();
     const std::vector<std::string> givenBack = {"enableInterface", "scene on"};
     cooked("espresso");

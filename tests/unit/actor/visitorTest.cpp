@@ -494,7 +494,7 @@ namespace
 
 TEST_F(cGameVisitorTest, WhileTheTutorialTeachesServiceAClickOnlyEndsItsStepAndAPausingTipHoldsTheVisitor)
 {
-    cTutorial* tutorial = new cTutorial(mVisit);
+    cTutorial* tutorial = new cTutorial(mTutorialKit.get(), mVisit);
     mVisit.seatStanding();
     sActionPoint seat;
     seat.occupied = sActionPoint::SEATED;
@@ -586,7 +586,7 @@ TEST_F(cGameVisitorTest, TheGroupLabelTellsTheGroupEachFrameOverTheVisitor)
     }
 
     cGameVisitor* guest = mCafe.mVisitors.front();
-    cTutorial* tutorial = new cTutorial(mVisit);
+    cTutorial* tutorial = new cTutorial(mTutorialKit.get(), mVisit);
     mVisit.seatStanding();
     tutorial->startTip(*mDb->findTutorialItem("hold_still"), nullptr, guest, false);
     ASSERT_TRUE(tutorial->isPaused());

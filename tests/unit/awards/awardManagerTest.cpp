@@ -107,9 +107,9 @@ namespace awards::test
 
     TEST_F(cAwardsTest, AStagePaysItsExperienceAndMoneyOnceAndNothingElse)
     {
-        cGameMoney* money = new cGameMoney(nullptr);
+        cGameMoney* money = new cGameMoney(nullptr, mKit);
         money->setAwards(mAwards);
-        cGameExperience* experience = new cGameExperience(nullptr);
+        cGameExperience* experience = new cGameExperience(nullptr, mKit);
         // Bronze of the first award: "exp" 10, "monet" 20 and "real" 7.
         mAwards->addCounter(kFirst, 3);
         frames(1);

@@ -56,7 +56,7 @@ namespace awards::test
             mAwards->resetProgress();
             mAwards->addCounter(kTileAward, c.counter);
             mAwards->setStage(cAwardManager::getAwardName(kTileAward), c.stage);
-            cAward* tile = new cAward(nullptr, kTileAward, c.screen, mAwards);
+            cAward* tile = new cAward(nullptr, mKit, kTileAward, c.screen, mAwards);
             tile->show();
             tile->init();
             EXPECT_EQ(tile->getRewards().size(), c.rewards);
@@ -82,13 +82,13 @@ namespace awards::test
     TEST_F(cAwardsTest, AGoldProgressTileSaysAllIsReachedWhereTheRewardsWere)
     {
         mAwards->addCounter(kTileAward, 2);
-        cAward* next = new cAward(nullptr, kTileAward, true, mAwards);
+        cAward* next = new cAward(nullptr, mKit, kTileAward, true, mAwards);
         next->init();
         EXPECT_EQ(textOf(next->getReward1Text()), "10");
         EXPECT_EQ(textOf(next->getReward2Text()), "20");
 
         mAwards->setStage(cAwardManager::getAwardName(kTileAward), cAwardManager::STAGE_GOLD);
-        cAward* gold = new cAward(nullptr, kTileAward, true, mAwards);
+        cAward* gold = new cAward(nullptr, mKit, kTileAward, true, mAwards);
         const tez::cVector2 before = gold->getRewardText()->getPosition();
         gold->init();
         EXPECT_FALSE(gold->getMaxString().empty());
@@ -113,7 +113,7 @@ namespace awards::test
     {
         mAwards->setStage(cAwardManager::getAwardName(kTileAward), 3);
         mAwards->setStage(cAwardManager::getAwardName(iAwardCounter::AWARD_PERSONNEL), 2);
-        cAwardProgressWindow* window = new cAwardProgressWindow(mAwards);
+        cAwardProgressWindow* window = new cAwardProgressWindow(mKit, mAwards);
         window->showAnimated(true);
         window->refresh();
         window->refresh();
@@ -134,7 +134,7 @@ namespace awards::test
 
     TEST_F(cAwardsTest, APressOutsideTheProgressWindowClosesItAndOneInsideDoesNot)
     {
-        cAwardProgressWindow* window = new cAwardProgressWindow(mAwards);
+        cAwardProgressWindow* window = new cAwardProgressWindow(mKit, mAwards);
         window->showAnimated(true);
         window->refresh();
         frames(64);
@@ -162,7 +162,7 @@ namespace awards::test
             int mComebacks = 0;
         } menu;
         mAwards->setStage(cAwardManager::getAwardName(kTileAward), 2);
-        cAwardProgressWindow& window = cAwardProgressWindow::open(mAwards, menu);
+        cAwardProgressWindow& window = cAwardProgressWindow::open(mKit, mAwards, menu);
         EXPECT_TRUE(mLog.contains("The award progress opens: 6 awards, 11%"));
         const cAward* tile = dynamic_cast<const cAward*>(window.getList()->getItems().front());
         ASSERT_NE(tile, nullptr);

@@ -80,7 +80,7 @@ namespace awards::test
         tez::cProfile::setUserFolder(mProfileDir.path() + "/user");
         fs::create_directories(mProfileDir.path() + "/user/profiles");
         mProfile = std::make_unique<tez::cProfile>(tez::cXml::decodeUtf8("Player"));
-        mAwards = new cAwardManager();
+        mAwards = new cAwardManager(mKit);
         mAwards->show();
     }
 

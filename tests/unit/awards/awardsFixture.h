@@ -1,8 +1,9 @@
 // The setting of the award tests: a test database (six awards with small
 // thresholds and a seventh that must be ignored, rewards known and unknown)
 // found before the game's own data, whose layouts the tiles and windows
-// read; pictures of any name and no fonts; the UI frame and input router;
-// a HUD that only keeps its enabled flag; a player profile in a temporary
+// read; pictures of any name and no fonts; the UI frame and input router
+// and the widget kit over them; a HUD that only keeps its enabled flag,
+// plugged into the kit while it stands; a player profile in a temporary
 // folder. Every view a test makes is deleted by the fixture's tear-down.
 //
 // Test database: levels 0 and 1 (50 experience). Test awards, in type order: thresholds 3/5/8 with bronze rewards "exp" 10,
@@ -16,6 +17,7 @@
 #include "tezTestFakeResources.h"
 #include "tezTestProfile.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -32,6 +34,8 @@ namespace awards::test
     class cFlagHud : public iGameHud
     {
     public:
+        explicit cFlagHud(cWidgetKit& _kit) : mPlug(_kit, *this) {}
+
         tez::Bool isHudEnabled() const override { return mEnabled; }
         tez::Int getGameRegime() const override { return 0; }
         tez::Bool isMouseOn() const override { return false; }
@@ -57,6 +61,9 @@ namespace awards::test
 
         tez::Bool mEnabled = true;
         tez::Bool mSceneEnabled = true;
+
+    private:
+        tWidgetKitPlug<iPanelHost> mPlug;
     };
 
     class cAwardsTest : public tez::test::cUITest
@@ -77,8 +84,9 @@ namespace awards::test
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         std::unique_ptr<cGameDb> mDb;
-        std::unique_ptr<cFlagHud> mHud = std::make_unique<cFlagHud>();
+        std::unique_ptr<cFlagHud> mHud = std::make_unique<cFlagHud>(mKit);
         // A shown award manager, as in the running café.
         cAwardManager* mAwards = nullptr;
 

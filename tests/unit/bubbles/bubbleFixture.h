@@ -1,7 +1,7 @@
 // The setting of the bubble tests: the game's layouts (data/game of the source
 // tree) and test layouts written per test, pictures of any name (64 x 64) and
 // no fonts (text lines keep their strings), the frame clock and the UI frame,
-// a HUD stand-in that records what the panels ask of it, and a few recipes
+// a UI input router and the widget kit over them, a HUD stand-in that records what the panels ask of it, and a few recipes
 // made here: three drinks on two main products and two desserts.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include "Data/sRecipeConfig.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
 
@@ -52,6 +54,8 @@ namespace bubbles::test
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
         tez::test::cFakeResources mResources;
+        tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
 

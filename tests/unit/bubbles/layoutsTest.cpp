@@ -27,10 +27,10 @@ namespace
     typedef cBubbleTest BubbleLayouts;
 
     template <typename T>
-    void loads(const String& _layout)
+    void loads(cWidgetKit& _kit, const String& _layout)
     {
         SCOPED_TRACE(_layout);
-        T* tip = new T();
+        T* tip = new T(_kit);
         ASSERT_NO_THROW(tip->loadLayout(_layout));
         EXPECT_EQ(3u, tip->getLayoutCount());
         discardNow(tip);
@@ -38,9 +38,10 @@ namespace
 
     // Whether loading _layout into a T fails with _error in the log.
     template <typename T>
-    ::testing::AssertionResult refused(const String& _layout, const std::string& _error, const cCapturedLog& _log)
+    ::testing::AssertionResult refused(cWidgetKit& _kit, const String& _layout, const std::string& _error,
+                                       const cCapturedLog& _log)
     {
-        T* tip = new T();
+        T* tip = new T(_kit);
         bool thrown = false;
         try
         {
@@ -63,11 +64,11 @@ TEST_F(BubbleLayouts, EveryShippedBubbleLoads)
 {
     for (const char* layout : {"game/tips/WishTip.xml", "game/tips/HelloTip.xml", "game/tips/WaitingTableTip.xml",
                                "game/tips/DeliverTip.xml", "game/tips/RestTip.xml"})
-        loads<cWishTip>(layout);
-    loads<cCourierWishTip>("game/tips/CourierWishTip.xml");
-    loads<cWrongWishTip>("game/tips/WrongWishTip.xml");
+        loads<cWishTip>(mKit, layout);
+    loads<cCourierWishTip>(mKit, "game/tips/CourierWishTip.xml");
+    loads<cWrongWishTip>(mKit, "game/tips/WrongWishTip.xml");
 
-    cOrderTip* order = new cOrderTip();
+    cOrderTip* order = new cOrderTip(mKit);
     EXPECT_NO_THROW(order->loadLayout("game/tips/OrderTip.xml"));
     EXPECT_FALSE(order->getNoProductLine()->isOwnVisible());
     discardNow(order);
@@ -80,14 +81,15 @@ TEST_F(BubbleLayouts, EveryShippedBubbleLoads)
         discardNow(tip);
     }
     cPersonelIcon* portrait = nullptr;
-    ASSERT_NO_THROW(portrait = new cPersonelIcon(nullptr));
+    ASSERT_NO_THROW(portrait = new cPersonelIcon(nullptr, mKit));
     EXPECT_NE(cVector2(), portrait->getVisitorOffset());
     discardNow(portrait);
     cReloadProgress* bar = nullptr;
-    ASSERT_NO_THROW(bar = new cReloadProgress());
+    ASSERT_NO_THROW(bar = new cReloadProgress(mKit));
     discardNow(bar);
     cFakePanelHost host;
-    cPhoneTip* phone = new cPhoneTip();
+    tWidgetKitPlug<iPanelHost> hostPlug(mKit, host);
+    cPhoneTip* phone = new cPhoneTip(mKit);
     XmlResourcePtr document(mResources.getXmlResource("game/tips/PhoneTip.xml"));
     EXPECT_NO_THROW(phone->loadXML(document->getXml()));
     EXPECT_GT(phone->getVisibleTime(), 0);
@@ -106,8 +108,8 @@ TEST_F(BubbleLayouts, TheBubblesThatHideTheMoodCloseByThemselves)
                                "game/tips/WrongWishTip.xml", "game/tips/OrderTip.xml"})
     {
         SCOPED_TRACE(layout);
-        cRecipeBubble* tip = std::string(layout) == "game/tips/OrderTip.xml" ? static_cast<cRecipeBubble*>(new cOrderTip())
-                                                                             : new cWishTip();
+        cRecipeBubble* tip = std::string(layout) == "game/tips/OrderTip.xml" ? static_cast<cRecipeBubble*>(new cOrderTip(mKit))
+                                                                             : new cWishTip(mKit);
         ASSERT_NO_THROW(tip->loadLayout(layout));
         EXPECT_GT(tip->getVisibleTime(), 0);
         discardNow(tip);
@@ -120,23 +122,24 @@ TEST_F(BubbleLayouts, MissingPartsAreDataErrorsNamingTheFile)
     writeLayout("TwoRecords.xml", "<W><ConfigList><E/><E/></ConfigList></W>");
     writeLayout("NoUnknown.xml", "<W>" + entries + "</W>");
     writeLayout("Whole.xml", "<W>" + entries + "<SubTexts><U Tag='Unknown'/></SubTexts></W>");
-    EXPECT_TRUE(refused<cWishTip>("test/TwoRecords.xml",
+    EXPECT_TRUE(refused<cWishTip>(mKit, "test/TwoRecords.xml",
                                   "The bubble layout 'test/TwoRecords.xml' has 2 ConfigList records", mLog));
     mLog.clear();
-    EXPECT_TRUE(refused<cOrderTip>("test/TwoRecords.xml",
+    EXPECT_TRUE(refused<cOrderTip>(mKit, "test/TwoRecords.xml",
                                    "The bubble layout 'test/TwoRecords.xml' has 2 ConfigList records", mLog));
-    EXPECT_TRUE(refused<cWrongWishTip>("test/NoUnknown.xml",
+    EXPECT_TRUE(refused<cWrongWishTip>(mKit, "test/NoUnknown.xml",
                                        "Layout 'test/NoUnknown.xml' has no sub-text tagged 'Unknown'", mLog));
-    cWishTip* plain = new cWishTip();
+    cWishTip* plain = new cWishTip(mKit);
     EXPECT_NO_THROW(plain->loadLayout("test/NoUnknown.xml")) << "only the wrong-offer bubble needs it";
     discardNow(plain);
-    cWrongWishTip* whole = new cWrongWishTip();
+    cWrongWishTip* whole = new cWrongWishTip(mKit);
     EXPECT_NO_THROW(whole->loadLayout("test/Whole.xml"));
     discardNow(whole);
 
     writeLayout("PhoneNoTime.xml", "<P>" + entries + "<OrderTexts><Price/></OrderTexts></P>");
     cFakePanelHost host;
-    cPhoneTip* phone = new cPhoneTip();
+    tWidgetKitPlug<iPanelHost> hostPlug(mKit, host);
+    cPhoneTip* phone = new cPhoneTip(mKit);
     XmlResourcePtr document(mResources.getXmlResource("test/PhoneNoTime.xml"));
     try
     {
@@ -153,7 +156,8 @@ TEST_F(BubbleLayouts, MissingPartsAreDataErrorsNamingTheFile)
 TEST_F(BubbleLayouts, APhoneOrderShownBeforeTheTipsOwnPartWarnsAndSkips)
 {
     cFakePanelHost host;
-    cPhoneTip* phone = new cPhoneTip();
+    tWidgetKitPlug<iPanelHost> hostPlug(mKit, host);
+    cPhoneTip* phone = new cPhoneTip(mKit);
     sPhoneOrder order;
     order.mEntries = {{&mTea, 1}};
     order.mPrice = 10;

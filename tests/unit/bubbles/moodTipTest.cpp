@@ -31,9 +31,9 @@ namespace
         return level;
     }
 
-    cMoodTip* moodTip()
+    cMoodTip* moodTip(cWidgetKit& _kit)
     {
-        cMoodTip* tip = new cMoodTip();
+        cMoodTip* tip = new cMoodTip(_kit);
         tip->loadLayout("game/tips/MoodTip.xml");
         return tip;
     }
@@ -41,7 +41,7 @@ namespace
 
 TEST_F(MoodTip, TheBarShowsTheShareOfItsMaximum)
 {
-    cMoodTip* tip = moodTip();
+    cMoodTip* tip = moodTip(mKit);
     tip->getBar()->setMaxValue(8);
     const std::vector<std::pair<Float, Float>> cases = {{0.25f, 2}, {1, 8}, {0, 0}, {0.5f, 4}};
     for (const auto& test : cases)
@@ -54,7 +54,7 @@ TEST_F(MoodTip, TheBarShowsTheShareOfItsMaximum)
 
 TEST_F(MoodTip, AMoodLevelGivesTheFaceAndTheBarsFrame)
 {
-    cMoodTip* tip = moodTip();
+    cMoodTip* tip = moodTip(mKit);
     tip->setFace(mood(0, "30 30"));
     EXPECT_EQ(0u, tip->getBar()->getAnimFrame());
     EXPECT_EQ(cVector2(30, 30), tip->getFace()->getSize());
@@ -66,7 +66,7 @@ TEST_F(MoodTip, AMoodLevelGivesTheFaceAndTheBarsFrame)
 
 TEST_F(MoodTip, TheShowCallbackRunsOncePerFinishedShow)
 {
-    cMoodTip* tip = moodTip();
+    cMoodTip* tip = moodTip(mKit);
     shows = 0;
     tip->setOnShow(countShow);
     tip->showAnimated(true);

@@ -14,9 +14,9 @@ namespace
 {
     typedef cBubbleTest OrderTip;
 
-    cOrderTip* order()
+    cOrderTip* order(cWidgetKit& _kit)
     {
-        cOrderTip* tip = new cOrderTip();
+        cOrderTip* tip = new cOrderTip(_kit);
         tip->loadLayout("game/tips/OrderTip.xml");
         tip->setPosition(cVector2(400, 300));
         return tip;
@@ -51,7 +51,7 @@ TEST_F(OrderTip, JoinsTheOpenRecipesWithPlusSigns)
     for (const sCase& test : cases)
     {
         SCOPED_TRACE(test.name);
-        cOrderTip* tip = order();
+        cOrderTip* tip = order(mKit);
         tip->setup(test.wishes.data(), UInt(test.wishes.size()), test.received.data(), UInt(test.received.size()));
         for (UInt k = 0; k < 3; ++k)
         {
@@ -73,7 +73,7 @@ TEST_F(OrderTip, JoinsTheOpenRecipesWithPlusSigns)
 
 TEST_F(OrderTip, AStaffBubbleShowsTheRecipeUnderTheNoProductLine)
 {
-    cOrderTip* tip = order();
+    cOrderTip* tip = order(mKit);
     tip->setup(&mCake, true);
     EXPECT_TRUE(tip->getBack(0)->isOwnVisible());
     EXPECT_FALSE(tip->getBack(1)->isOwnVisible());
@@ -92,7 +92,7 @@ TEST_F(OrderTip, AStaffBubbleShowsTheRecipeUnderTheNoProductLine)
 
 TEST_F(OrderTip, AFinishedHideDisablesAndHidesBeforeTheCallback)
 {
-    cOrderTip* tip = order();
+    cOrderTip* tip = order(mKit);
     watched = tip;
     orderHides = 0;
     tip->setOnHide(onHide);

@@ -35,7 +35,7 @@ namespace
         PhoneTip()
         {
             answers.clear();
-            mTip = new cPhoneTip();
+            mTip = new cPhoneTip(mKit);
             XmlResourcePtr document(mResources.getXmlResource("game/tips/PhoneTip.xml"));
             mTip->loadXML(document->getXml());
             mTip->onYes = onYes;
@@ -67,6 +67,7 @@ namespace
         }
 
         cFakePanelHost mHost;
+        tWidgetKitPlug<iPanelHost> mHostPlug{mKit, mHost};
         cPhoneTip* mTip = nullptr;
     };
 }
@@ -141,12 +142,12 @@ TEST_F(PhoneTip, TheReturnNoButtonDeclinesLikeNo)
 
 TEST_F(PhoneTip, ASecondDialogIsRefused)
 {
-    EXPECT_THROW(new cPhoneTip(), Ogre::ItemIdentityException);
+    EXPECT_THROW(new cPhoneTip(mKit), Ogre::ItemIdentityException);
 }
 
 TEST_F(PhoneTip, TheReloadBarIsNoOpenPanel)
 {
-    cReloadProgress* bar = new cReloadProgress();
+    cReloadProgress* bar = new cReloadProgress(mKit);
     bar->getBar()->setMaxValue(4);
     bar->showAnimated(true);
     run(1);
@@ -163,7 +164,7 @@ TEST_F(PhoneTip, TheReturnYesCallsTheCourierBackOnlyForItsPriceInCrystals)
     // Only its delivery time counts here: a manager in no café.
     cCafeVisit noCafe;
     cCourierManager couriers(noCafe);
-    cGameMoney* money = new cGameMoney(nullptr);
+    cGameMoney* money = new cGameMoney(nullptr, mKit);
     struct sCase
     {
         const char* what;

@@ -17,9 +17,9 @@ namespace
     typedef cBubbleTest WishTip;
 
     template <typename T>
-    T* bubble(const String& _layout)
+    T* bubble(cWidgetKit& _kit, const String& _layout)
     {
-        T* tip = new T();
+        T* tip = new T(_kit);
         tip->loadLayout(_layout);
         tip->setPosition(cVector2(500, 300));
         return tip;
@@ -77,7 +77,7 @@ TEST_F(WishTip, ListsTheOpenWishesCompactedOnTheBackgroundForTheirNumber)
     for (const sCase& test : cases)
     {
         SCOPED_TRACE(test.name);
-        cWishTip* tip = bubble<cWishTip>("game/tips/WishTip.xml");
+        cWishTip* tip = bubble<cWishTip>(mKit, "game/tips/WishTip.xml");
         tip->setup(test.wishes.data(), UInt(test.wishes.size()), test.received.data(), UInt(test.received.size()));
         EXPECT_EQ(test.backs, backs(*tip));
         const UInt n = UInt(test.backs.find('1')) + 1;
@@ -102,7 +102,7 @@ TEST_F(WishTip, ListsTheOpenWishesCompactedOnTheBackgroundForTheirNumber)
 TEST_F(WishTip, TheCourierShowsWhatIsLeftAndADoneIconWhereNothingIs)
 {
     const recipeBubbles::tEntries deliveries = {{&mCappuccino, 2}, {&mMuffin, 0}};
-    cCourierWishTip* courier = bubble<cCourierWishTip>("game/tips/CourierWishTip.xml");
+    cCourierWishTip* courier = bubble<cCourierWishTip>(mKit, "game/tips/CourierWishTip.xml");
     courier->setup(deliveries);
     const cWishTip::sLayout& two = courier->getLayout(1);
     EXPECT_EQ("010", backs(*courier));
@@ -123,7 +123,7 @@ TEST_F(WishTip, TheCourierShowsWhatIsLeftAndADoneIconWhereNothingIs)
     EXPECT_TRUE(courier->getDoneIcon(1)->isOwnVisible());
 
     // The plain bubble lists only what has a count, on the background for two.
-    cWishTip* plain = bubble<cWishTip>("game/tips/WishTip.xml");
+    cWishTip* plain = bubble<cWishTip>(mKit, "game/tips/WishTip.xml");
     plain->setup(deliveries);
     EXPECT_EQ("010", backs(*plain));
     EXPECT_EQ("Espresso under milk", plain->getText(0)->getString().asUTF8());
@@ -137,7 +137,7 @@ TEST_F(WishTip, TheCourierShowsWhatIsLeftAndADoneIconWhereNothingIs)
 TEST_F(WishTip, AWrongOfferOfAnUnknownRecipeShowsTheUnknownText)
 {
     const sRecipeConfig unknown = makeRecipe("unknown", "never shown", nullptr);
-    cWrongWishTip* tip = bubble<cWrongWishTip>("game/tips/WrongWishTip.xml");
+    cWrongWishTip* tip = bubble<cWrongWishTip>(mKit, "game/tips/WrongWishTip.xml");
     tip->setup(&mTea, &unknown);
     EXPECT_TRUE(tip->getBack(1)->isOwnVisible());
     EXPECT_EQ("A pot of tea", tip->getText(0)->getString().asUTF8());
@@ -154,7 +154,7 @@ TEST_F(WishTip, AWrongOfferOfAnUnknownRecipeShowsTheUnknownText)
 
 TEST_F(WishTip, EntriesAreClampedToTheThreeSlotsAndNoEntriesHideTheBubble)
 {
-    cWishTip* tip = bubble<cWishTip>("game/tips/WishTip.xml");
+    cWishTip* tip = bubble<cWishTip>(mKit, "game/tips/WishTip.xml");
     tip->setup({{&mEspresso, 1}, {&mTea, 2}, {&mCake, 3}, {&mMuffin, 4}});
     EXPECT_EQ("001", backs(*tip));
     EXPECT_EQ("A slice of cake", tip->getText(2)->getString().asUTF8());
@@ -188,7 +188,7 @@ TEST_F(WishTip, TheVisibleTimeHidesTheBubbleAndThenTheCallbackRuns)
 {
     writeLayout("Timed.xml", "<T copy='game/tips/bubbles.xml|List' VisibleTime='3' Delay='0' ShowTime='0.25' "
                              "HideTime='0.25'/>");
-    cWishTip* tip = bubble<cWishTip>("test/Timed.xml");
+    cWishTip* tip = bubble<cWishTip>(mKit, "test/Timed.xml");
     wishHides = 0;
     tip->setOnHide(countWishHide);
     tip->setup({{&mTea, 1}});

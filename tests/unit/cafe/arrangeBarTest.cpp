@@ -88,7 +88,6 @@ namespace cafe::test
             return *bar;
         }
 
-        tez::test::cFakeResources mResources;
     };
 
     TEST_F(cArrangeBarTest, EachModeMakesItsDevicesPickableAndClosingGivesBackTheFlagsOfBefore)

@@ -147,7 +147,6 @@ namespace cafe::test
         }
 
         // The pictures of the price labels and buy buttons.
-        tez::test::cFakeResources mResources;
 
         // The café's panel that asks the question, or null.
         cGamePanelYesNo* question() const
@@ -157,6 +156,11 @@ namespace cafe::test
                     return panel;
             return nullptr;
         }
+
+        // The views over the café: the spots made while they are seated get
+        // their buy buttons.
+        tez::test::cQuietCafeViews mViews;
+        tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
     };
 
     TEST_F(cCafeDayTest, TheStreetLightFadesByTheScaledTimeAtItsRatesAndTurnsAroundMidFade)

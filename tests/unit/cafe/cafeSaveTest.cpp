@@ -1,5 +1,6 @@
 #include "cafeSaveWorld.h"
 
+#include "Base/cLevelDepButton.h"
 #include "Data/Base64.h"
 #include "Data/cDataReader.h"
 #include "Data/cGameDb.h"
@@ -352,8 +353,9 @@ namespace cafe::test
         skip(4);
         expectText("table2", "21: discounted item");
         skip(4 + 8);
-        for (tez::UInt button = 0; button < cHudButtonHost::STATUS_BUTTON_COUNT; ++button)
-            expectU32(0, "22: HUD button status");
+        // A new café's buttons keep the status the HUD's layout starts them with.
+        for (const cLevelDepButton* button : mHud->getButtonHost().statusButtons())
+            expectU32(uint32_t(button->getInitStatus()), "22: HUD button status");
         expectU32(uint32_t(cCafeRegime::REGIME_OPEN), "22: regime");
         expectU32(2, "23: exteriors");
         expectText("awning", "23: exterior");

@@ -12,26 +12,12 @@
 #include "shell/tezFileManager.h"
 #include "sound/tezSoundManager.h"
 #include "tezTestProfile.h"
-#include "tezTestResources.h"
-#include "utils/tezXmlManager.h"
 
 #include <memory>
 #include <string>
 
 namespace cafe::test
 {
-    // The resource service of café tests that show layouts: layouts from the
-    // test data, pictures without textures.
-    class cLayoutResources : public tez::test::cFakeResourceManager
-    {
-    public:
-        Ogre::ResourcePtr getTexture(const tez::String&) override { return Ogre::ResourcePtr(); }
-        Ogre::ResourcePtr getXmlResource(const tez::String& _name) override
-        {
-            return tez::cXmlManager::getXmlResource(_name);
-        }
-    };
-
     class cSaveTest : public cCafeTest
     {
     protected:

@@ -1,6 +1,7 @@
 #include "cafeWorld.h"
 
 #include "Game/cTutorial.h"
+#include "tezTestPaths.h"
 #include "tezTestTutorial.h"
 #include "Game/cVisitorGenerator.h"
 #include "Data/cGameDb.h"
@@ -238,10 +239,14 @@ namespace cafe::test
     void cCafeTest::writeData(const std::string& _name, const std::string& _bytes)
     {
         write(_name, _bytes);
-        // The folder is read again, so that a new file is found.
+        // The folders are read again, so that a new file is found, the test
+        // data before the game's own.
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        const tez::String gameData = tez::String(tez::test::kSourceDir) + "/data/game";
         groups.removeResourceLocation(gData->path(), "GameData");
+        groups.removeResourceLocation(gameData, "GameData");
         groups.addResourceLocation(gData->path(), "FileSystem", "GameData", true);
+        groups.addResourceLocation(gameData, "FileSystem", "GameData", true);
     }
 
     void cCafeTest::SetUpTestSuite()
@@ -279,7 +284,9 @@ namespace cafe::test
         write("game/effects/SalaryEffect.xml",
               R"(<SalaryEffect><SubPictures><Icon Tag="Icon"/></SubPictures><SubTexts><Text Tag="Text"/></SubTexts></SalaryEffect>)");
         write("test/broken.xml", R"(<Character><entity meshFile="missing.mesh"/><MoveAnimations><a s="Wave"/></MoveAnimations></Character>)");
-        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(gData->path(), "FileSystem", "GameData", true);
+        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        groups.addResourceLocation(gData->path(), "FileSystem", "GameData", true);
+        groups.addResourceLocation(tez::String(tez::test::kSourceDir) + "/data/game", "FileSystem", "GameData", true);
     }
 
     void cCafeTest::TearDownTestSuite()
@@ -304,15 +311,15 @@ namespace cafe::test
             mTasks->registerTask(each.mName, each);
         mCouriers = std::make_unique<cCourierManager>(mVisit);
         mVisit.seatStanding();
-        mTutorial = new cTutorial(mVisit);
+        mTutorial = new cTutorial(mKit.get(), mVisit);
         for (const auto& tip : mDb->getTutorialItems())
             tez::test::setTipDone(*mTutorial, tip.first, true);
-        mHud = new cGameUI(nullptr);
+        mHud = new cGameUI(nullptr, mKit.get());
         mHud->show();
         mHud->enable();
         mTutorialHudSeat.take(mVisit, mHud->getTutorialHud());
         mVisit.seatStanding();
-        mHand = new cGameHand(nullptr, mVisit);
+        mHand = new cGameHand(nullptr, mKit.get(), mVisit);
         mVisit.seatStanding();
         mCafe = new cGameProfile(mVisit);
         mVisit.seatStanding();
@@ -320,8 +327,8 @@ namespace cafe::test
         mHud->attachCafe(*mCafe);
         mCafe->setWindows(mWindows);
         mCafe->getRegime().set(cCafeRegime::REGIME_OPEN, false);
-        mMoney = new cGameMoney(nullptr);
-        mExperience = new cGameExperience(nullptr);
+        mMoney = new cGameMoney(nullptr, mKit.get());
+        mExperience = new cGameExperience(nullptr, mKit.get());
         mVisit.seatStanding();
         mCafe->show();
         mCafe->enable();

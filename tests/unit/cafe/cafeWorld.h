@@ -1,10 +1,11 @@
 // The running café without a window: the headless scene world, the XML
 // manager over a small data folder ("GameData") with a database written for
-// these tests, and every service the café reaches: floor, action points,
-// entrance queue (three places), actor tasks (each recorded when it starts),
-// courier manager, HUD (enabled, café open), money, experience, tutorial
-// (every tip done), the player's hand (without a look: no resource service)
-// and the frame clock. The rendering library's random source answers from a
+// these tests and the game's own data behind it, a resource service with
+// pictures of any name, the widget kit over them, and every service the café
+// reaches: floor, action points, entrance queue (three places), actor tasks
+// (each recorded when it starts), courier manager, HUD (enabled, café open,
+// with its layouts), money, experience, tutorial (every tip done), the
+// player's hand and the frame clock. The rendering library's random source answers from a
 // script first and from a seeded generator after it. The café and every
 // actor are made in mVisit, seated with what the fixture made once it is
 // built and again once the test's own parts have gone; a test that makes or
@@ -34,6 +35,7 @@
 #include "tezTestCafeWindows.h"
 #include "tezTestRandom.h"
 #include "tezTestSceneWorld.h"
+#include "tezTestStandingKit.h"
 #include "utils/tezTime.h"
 #include "utils/tezXmlManager.h"
 
@@ -94,6 +96,11 @@ namespace cafe::test
         cVisitorQueue* mQueue = nullptr;
         std::unique_ptr<cActorTaskManager> mTasks;
         std::unique_ptr<cCourierManager> mCouriers;
+        // Pictures of any name; the layouts of the test data, then the
+        // game's own.
+        tez::test::cFakeResources mResources;
+        // The kit the tutorial, the HUD and the hand are made with.
+        tez::test::cStandingWidgetKit mKit;
         cTutorial* mTutorial = nullptr;
         cGameUI* mHud = nullptr;
         tCafeVisitSeat<iTutorialHud> mTutorialHudSeat;

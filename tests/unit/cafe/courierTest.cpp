@@ -148,7 +148,6 @@ namespace cafe::test
                 return dynamic_cast<tState*>(state);
             }
 
-            cLayoutResources mLayouts;
             cCourier* mCourier = nullptr;
             cPhone* mPhone = nullptr;
             sPhoneOrder mOrder;

@@ -186,8 +186,6 @@ namespace cafe::test
                 mMusician->serialize(_reader);
             }
 
-            // The salary effect's layout.
-            cLayoutResources mLayouts;
             std::string mSaved;
             sPersonalConfig mConfig;
             cMusician* mMusician = nullptr;

@@ -60,7 +60,6 @@ namespace purchase_test
         void setWallet(tez::Int _money, tez::Int _crystals);
 
         // The panels' layouts and pictures.
-        tez::test::cFakeResources mResources;
         std::unique_ptr<cPriceDiscounter> mDiscounter;
         cGrid* mGrid = nullptr;
         cPutDevice* mPut = nullptr;

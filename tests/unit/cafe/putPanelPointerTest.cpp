@@ -31,13 +31,12 @@ namespace purchase_test
                 mState.Y.abs = int(_at.y);
                 mState.width = 1024;
                 mState.height = 768;
-                mRouter.mouseMoved(OIS::MouseEvent(nullptr, mState));
+                mKit.get().getInput().mouseMoved(OIS::MouseEvent(nullptr, mState));
             }
 
             // The middle of a button of the panel.
             static tez::cVector2 middleOf(const tez::cTextAnimButton& _button) { return _button.getRect().getCenter(); }
 
-            tez::cInputManagerUI mRouter;
             OIS::MouseState mState;
         };
     }

@@ -155,8 +155,8 @@ namespace cafe::test
             for (cGameDevice* device : cGameProfile::tDeviceList(mCafe->getDevices()))
                 mCafe->removeDevice(device);
             mCafe->checkRecipes(false);
-            mBook = new cRecipesView(nullptr);
-            mPanel = new cRecipesNew(nullptr);
+            mBook = new cRecipesView(nullptr, mKit.get());
+            mPanel = new cRecipesNew(nullptr, mKit.get());
             mRecipeWindows.attach(*mPanel);
             mCafe->setWindows(mRecipeWindows);
         }
@@ -189,7 +189,6 @@ namespace cafe::test
         // The texture the fake resources serve under _name.
         Ogre::ResourcePtr texture(const std::string& _name) { return mResources.getTexture(_name); }
 
-        tez::test::cFakeResources mResources;
         cRecipesView* mBook = nullptr;
         cRecipesNew* mPanel = nullptr;
         // The café's windows: the new-recipes panel.

@@ -54,7 +54,7 @@ namespace cafe::test
                                             [&](const sRecipeConfig* _recipe) { return _recipe->mId == _id; }));
             }
 
-            cQuestViews mViews;
+            cQuestViews mViews{mKit.get()};
             cPriceDiscounter mDiscounter{&fixedNow};
         };
     }

@@ -237,7 +237,6 @@ namespace cafe::test
             }
             cGameOrderTable* placeServingTable() { return dynamic_cast<cGameOrderTable*>(place("oficiant_table_big", 11, 2)); }
 
-            cLayoutResources mLayouts;
             cRecordingViews mViews;
             tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
             cOrderModels mModels;

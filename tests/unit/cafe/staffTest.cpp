@@ -55,7 +55,6 @@ namespace cafe::test
                 }
             }
 
-            cLayoutResources mLayouts;
             cBarista* mBarista = nullptr;
             cGamePersonal* mCourier = nullptr;
         };

@@ -39,7 +39,7 @@ namespace comics::test
 
     cComics& cComicsTest::play(tez::Int _episode)
     {
-        mComics = new cComics(_episode);
+        mComics = new cComics(mScreen, _episode);
         mComics->showComics();
         return *mComics;
     }

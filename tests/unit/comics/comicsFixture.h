@@ -3,6 +3,7 @@
 // fonts, the frame clock and the UI frame.
 #pragma once
 
+#include "Base/cScreenMetrics.h"
 #include "FrontEnd/cComics.h"
 #include "tezTestFakeResources.h"
 #include "tezTestLog.h"
@@ -39,6 +40,8 @@ namespace comics::test
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::test::cTempDir mData;
+        // No window: the layout's own screen.
+        cScreenMetrics mScreen;
         cComics* mComics = nullptr;
     };
 

@@ -238,7 +238,7 @@ TEST_F(cComicsTest, LoadingReadsTheRootAndRefusesMissingEpisodes)
         mXml.removeAll();
         try
         {
-            new cComics(1);
+            new cComics(mScreen, 1);
             ADD_FAILURE() << "no error for " << file;
         }
         catch (const tez::String& _trace)

@@ -28,20 +28,20 @@ namespace depot::test
         mDb = std::make_unique<cGameDb>();
         mDiscounter = std::make_unique<cPriceDiscounter>();
         mVisit.seatStanding();
-        mTutorial = new cTutorial(mVisit);
+        mTutorial = new cTutorial(mKit, mVisit);
         for (const auto& tip : mDb->getTutorialItems())
             mTutorial->setDone(tip.second, true);
-        mShadow = new cGlobalShadow();
+        mShadow = new cGlobalShadow(mKit);
         mRoot = new tez::cView(nullptr);
         mRoot->show();
         mRoot->enable();
-        mHud = new cGameUI(nullptr);
+        mHud = new cGameUI(nullptr, mKit);
         mHud->show();
         mHud->enable();
         mVisit.seatStanding();
         mCafe = new cGameProfile(mVisit);
         mHud->attachCafe(*mCafe);
-        mMoney = new cGameMoney(mRoot);
+        mMoney = new cGameMoney(mRoot, mKit);
         mVisit.seatStanding();
         mCafe->setWindows(mWindows);
         mHud->setWindows(mWindows);
@@ -65,7 +65,7 @@ namespace depot::test
 
     cGameDepot* cDepotTest::makeDepot()
     {
-        cGameDepot* depot = new cGameDepot(mRoot);
+        cGameDepot* depot = new cGameDepot(mRoot, mKit);
         mWindows.attach(*depot);
         return depot;
     }

@@ -11,6 +11,7 @@
 #include "tezTestCafeVisit.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -68,6 +69,7 @@ namespace depot::test
         tez::cXmlManager mXml;
         tez::test::cFakeResources mResources;
         tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         std::unique_ptr<cGameDb> mDb;

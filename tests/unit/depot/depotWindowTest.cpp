@@ -250,7 +250,7 @@ namespace
 
     TEST_F(DepotWindow, TheCrystalMarketShowsForItsCallerWithASaleWhileCrystalsAreDiscounted)
     {
-        cCrystalMarket* market = new cCrystalMarket(mRoot);
+        cCrystalMarket* market = new cCrystalMarket(mRoot, mKit);
         EXPECT_EQ(market, cCrystalMarket::getInstance());
         EXPECT_EQ(3u, market->getOffers().size());
 
@@ -291,7 +291,7 @@ namespace
         mMoney->setCrystals(5);
         const std::unique_ptr<tez::cXml> element =
             tez::test::layout("<AMachineBox Visible='1' Enable='1' Picture='box.png' Position='0 0' Size='140 194'/>");
-        cAMachineBox* box = new cAMachineBox(mRoot, &machine);
+        cAMachineBox* box = new cAMachineBox(mRoot, mKit, &machine);
         box->loadXML(element.get());
 
         cDeviceBox::onUnlockButton(box->getUnlockButton());
@@ -299,7 +299,7 @@ namespace
         EXPECT_TRUE(mHud->getPanelHost().isHudEnabled());
 
         // Without a shop to disable, the crystal market stops the HUD behind it.
-        cCrystalMarket* market = new cCrystalMarket(mRoot);
+        cCrystalMarket* market = new cCrystalMarket(mRoot, mKit);
         mWindows.attach(*market);
         cDeviceBox::onUnlockButton(box->getUnlockButton());
         frames(64);

@@ -92,7 +92,7 @@ namespace
         const sDepotProductConfig& beans = product("coffee_beans");
         for (const sCase& c : cases)
         {
-            cInventoryManager inventory(mRoot);
+            cInventoryManager inventory(mRoot, mKit);
             depot->setCargo(beans, c.cargo);
             inventory.addItem(item("coffee_beans", c.amount, sInventoryItem::KIND_DEPOT_PRODUCT));
             EXPECT_EQ(c.cargoAfter, depot->getCargo(beans)) << c.name;
@@ -102,7 +102,7 @@ namespace
         }
 
         // A bigger store has more room.
-        cInventoryManager inventory(mRoot);
+        cInventoryManager inventory(mRoot, mKit);
         depot->applyUpgrade(boxOf(*depot, beans), 1);
         depot->setCargo(beans, 30);
         inventory.addItem(item("coffee_beans", 20, sInventoryItem::KIND_DEPOT_PRODUCT));
@@ -113,7 +113,7 @@ namespace
 
     TEST_F(Inventory, WithoutADepotOrForAnUnknownGoodEverythingIsKeptAndNothingOfNoAmount)
     {
-        cInventoryManager inventory(mRoot);
+        cInventoryManager inventory(mRoot, mKit);
         inventory.addItem(item("coffee_beans", 5, sInventoryItem::KIND_DEPOT_PRODUCT));
         ASSERT_NE(nullptr, inventory.findItem("coffee_beans"));
         EXPECT_EQ(5, inventory.findItem("coffee_beans")->mAmount);
@@ -132,7 +132,7 @@ namespace
 
     TEST_F(Inventory, TheSameItemAddsUpAndBecomesTheNewestListedFirstWithItsAmount)
     {
-        cInventoryManager inventory(mRoot);
+        cInventoryManager inventory(mRoot, mKit);
         inventory.addItem(item("rose", 1, sInventoryItem::KIND_GIFT));
         inventory.addItem(item("teddy", 1, sInventoryItem::KIND_GIFT));
         inventory.addItem(item("ribbon", 1, sInventoryItem::KIND_TASK_ITEM));
@@ -168,7 +168,7 @@ namespace
         cGameDepot* depot = makeDepot();
         const sDepotProductConfig& milk = product("milk_can");
         depot->setCargo(milk, 30);
-        std::unique_ptr<cInventoryManager> inventory = std::make_unique<cInventoryManager>(mRoot);
+        std::unique_ptr<cInventoryManager> inventory = std::make_unique<cInventoryManager>(mRoot, mKit);
         inventory->addItem(item("milk_can", 8, sInventoryItem::KIND_DEPOT_PRODUCT));
         inventory->addItem(item("rose", 1, sInventoryItem::KIND_GIFT));
         cInventoryWindow& window = *inventory->getWindow();
@@ -252,7 +252,7 @@ namespace
 
         for (const sCase& c : cases)
         {
-            cInventoryManager inventory(mRoot);
+            cInventoryManager inventory(mRoot, mKit);
             mWindows.attach(inventory);
             reward.mId = c.reward;
             cRewardManager::applyReward(reward, nullptr, mVisit);

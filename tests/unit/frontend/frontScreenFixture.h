@@ -11,6 +11,7 @@
 #include "tezTestFakeResources.h"
 #include "tezTestRandom.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -50,6 +51,7 @@ namespace frontend::test
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         tez::test::cFakeInputService mInput;
         tez::test::cScriptedRandom mRandom;
     };

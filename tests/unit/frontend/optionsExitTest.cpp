@@ -66,7 +66,7 @@ namespace
 TEST_F(cOptionsExitTest, TheSlidersSetTheVolumesAtOnceAndClosingStoresWholePercentsInTheProfile)
 {
     mProfile->setBool(cOptions::SAVE_SETTINGS_KEY, false);
-    cOptions* options = new cOptions();
+    cOptions* options = new cOptions(mKit);
     // Without settings the volumes start at half.
     EXPECT_FLOAT_EQ(0.5f, mSound.mSoundVolume);
     EXPECT_FLOAT_EQ(50.0f, options->getSoundBar()->getCurrentValue());
@@ -97,7 +97,7 @@ TEST_F(cOptionsExitTest, TheSlidersSetTheVolumesAtOnceAndClosingStoresWholePerce
 
 TEST_F(cOptionsExitTest, OpeningTheOptionsAppliesTheProfilesStoredVolumes)
 {
-    cOptions* options = new cOptions();
+    cOptions* options = new cOptions(mKit);
     mProfile->setUInt(cOptions::SOUND_VOLUME_KEY, 30);
     mProfile->setUInt(cOptions::MUSIC_VOLUME_KEY, 80);
     options->showAnimated(true);
@@ -113,7 +113,7 @@ TEST_F(cOptionsExitTest, EscapeOnTheExitQuestionAnswersNoAndEnterDoesNothing)
     cView* module = new cView(nullptr);
     module->show();
     module->enable();
-    cExit* exit = new cExit(module);
+    cExit* exit = new cExit(module, mKit);
     gNoAnswers = gYesAnswers = 0;
     exit->setOnNo(&countNo);
     exit->setOnYes(&countYes);
@@ -137,7 +137,7 @@ TEST_F(cOptionsExitTest, TheFaceFrownsOverYesSmilesOverNoAndStaysWhileAButtonIsH
 {
     cView* module = new cView(nullptr);
     module->show();
-    cExit* exit = new cExit(module);
+    cExit* exit = new cExit(module, mKit);
     exit->show();
     EXPECT_TRUE(exit->getNeutralFace()->isVisible());
     EXPECT_FALSE(exit->getBadFace()->isVisible());

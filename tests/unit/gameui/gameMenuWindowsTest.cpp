@@ -24,8 +24,8 @@ namespace gameui::test
 
     TEST_F(cGameUITest, TheOptionsTakeTheMenusPlaceAndGiveItBackOverTheStillStoppedCafe)
     {
-        cGameMenu* menu = new cGameMenu(mRoot);
-        cOptions* options = new cOptions();
+        cGameMenu* menu = new cGameMenu(mRoot, mKit);
+        cOptions* options = new cOptions(mKit);
         mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);
         ASSERT_TRUE(menu->isEnabledInChain());
@@ -59,7 +59,7 @@ namespace gameui::test
 
     TEST_F(cGameUITest, WithoutAnOptionsWindowTheOptionsButtonLeavesTheMenuUp)
     {
-        cGameMenu* menu = new cGameMenu(mRoot);
+        cGameMenu* menu = new cGameMenu(mRoot, mKit);
         mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);
         cGameMenu::onOptions(menu->getOptionsButton());
@@ -76,8 +76,8 @@ namespace gameui::test
         for (const bool menuUp : {false, true})
         {
             SCOPED_TRACE(menuUp ? "menu up" : "playing");
-            cGameMenu* menu = new cGameMenu(mRoot);
-            cExit* exit = new cExit(mRoot);
+            cGameMenu* menu = new cGameMenu(mRoot, mKit);
+            cExit* exit = new cExit(mRoot, mKit);
             cProbePanel* shop = panel(700);
             shop->show();
             if (menuUp)
@@ -116,9 +116,9 @@ namespace gameui::test
 
     TEST_F(cGameUITest, NoLeavesTheCafeStoppedWhileTheOptionsOpenedFromTheMenuAreUp)
     {
-        cGameMenu* menu = new cGameMenu(mRoot);
-        cExit* exit = new cExit(mRoot);
-        cOptions* options = new cOptions();
+        cGameMenu* menu = new cGameMenu(mRoot, mKit);
+        cExit* exit = new cExit(mRoot, mKit);
+        cOptions* options = new cOptions(mKit);
         mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);
         cGameMenu::onOptions(menu->getOptionsButton());
@@ -145,9 +145,9 @@ namespace gameui::test
 
     TEST_F(cGameUITest, TheQuestionHidesTheInGameExitQuestionAndAsksOnceMore)
     {
-        cGameMenu* menu = new cGameMenu(mRoot);
-        cExitGame* leave = new cExitGame(mRoot, nullptr, menu);
-        cExit* exit = new cExit(mRoot);
+        cGameMenu* menu = new cGameMenu(mRoot, mKit);
+        cExitGame* leave = new cExitGame(mRoot, mKit, nullptr, menu);
+        cExit* exit = new cExit(mRoot, mKit);
         mHud->getPanelHost().showGameMenu();
         frames(kSettleFrames);
         cGameMenu::onMainMenu(menu->getMainMenuButton());
@@ -173,10 +173,10 @@ namespace gameui::test
     TEST_F(cGameUITest, TheWindowClosesAtOnceUnlessTheCafeCanAskItsQuestion)
     {
         cApplicationDelegate delegate;
-        cGameMenu* menu = new cGameMenu(mRoot);
+        cGameMenu* menu = new cGameMenu(mRoot, mKit);
         EXPECT_TRUE(delegate.onWindowClosing()) << "a café still loading has no question yet";
 
-        cExit* exit = new cExit(mRoot);
+        cExit* exit = new cExit(mRoot, mKit);
         EXPECT_FALSE(delegate.onWindowClosing());
         frames(kSettleFrames);
         EXPECT_TRUE(exit->isVisible());

@@ -32,10 +32,10 @@ namespace gameui::test
         tez::cButtonPrototype::resetFrameState();
         mDb = std::make_unique<cGameDb>();
         mVisit.seatStanding();
-        mTutorial = new cTutorial(mVisit);
+        mTutorial = new cTutorial(mKit, mVisit);
         for (const auto& tip : mDb->getTutorialItems())
             mTutorial->setDone(tip.second, true);
-        mShadow = new cGlobalShadow();
+        mShadow = new cGlobalShadow(mKit);
         mRoot = new tez::cView(nullptr);
         mRoot->show();
         mRoot->enable();
@@ -63,7 +63,7 @@ namespace gameui::test
 
     cProbePanel* cGameUITest::panel(tez::Float _deep)
     {
-        cProbePanel* probe = new cProbePanel(mRoot);
+        cProbePanel* probe = new cProbePanel(mRoot, mKit);
         probe->setDeep(_deep);
         return probe;
     }
@@ -75,7 +75,7 @@ namespace gameui::test
 
     void cGameUITest::makeHud()
     {
-        mHud = new cGameUI(nullptr);
+        mHud = new cGameUI(nullptr, mKit);
         mTutorialHudSeat.take(mVisit, mHud->getTutorialHud());
     }
 

@@ -24,8 +24,8 @@ namespace gameui::test
 {
     TEST_F(cGameUITest, TheHudIsThePanelHost)
     {
-        EXPECT_EQ(&mHud->getPanelHost(), iPanelHost::getInstance());
-        EXPECT_EQ(&mHud->getButtonHost(), iHudButtonHost::getInstance());
+        EXPECT_EQ(&mHud->getPanelHost(), &mKit.get<iPanelHost>());
+        EXPECT_EQ(static_cast<iHudButtonHost*>(&mHud->getButtonHost()), &mKit.get<iHudButtonHost>());
     }
 
     // A panel host that is not the HUD's (the main menu's, a window test's).
@@ -45,11 +45,12 @@ namespace gameui::test
         EXPECT_EQ(&mHud->getPanelHost(), iGameHud::getInstance());
         dropHud();
         EXPECT_EQ(nullptr, iGameHud::getInstance()) << "the HUD's parts go with it";
-        EXPECT_EQ(nullptr, iHudButtonHost::getInstance());
+        EXPECT_EQ(nullptr, mKit.get<iHudButtonHost>().getHideButton()) << "the kit's buttons are none again";
         {
             cPlainPanelHost other;
+            tWidgetKitPlug<iPanelHost> otherPlug(mKit, other);
             mVisit.seatStanding();
-            EXPECT_EQ(&other, iPanelHost::getInstance());
+            EXPECT_EQ(&other, &mKit.get<iPanelHost>());
             EXPECT_EQ(nullptr, iGameHud::getInstance()) << "windows skip their HUD steps under another host";
         }
     }
@@ -99,7 +100,7 @@ namespace gameui::test
             }
             cProbePanel* mOther = nullptr;
         };
-        cClosingPanel* first = new cClosingPanel(mRoot);
+        cClosingPanel* first = new cClosingPanel(mRoot, mKit);
         cProbePanel* second = panel(700);
         first->mOther = second;
         first->show();
@@ -164,7 +165,7 @@ namespace gameui::test
 
     TEST_F(cGameUITest, EscapeOpensTheGameMenuOnceInMenuMode)
     {
-        cGameMenu* menu = new cGameMenu(mRoot);
+        cGameMenu* menu = new cGameMenu(mRoot, mKit);
         cProbePanel* shop = panel(700);
         shop->show();
         pressKey(OIS::KC_ESCAPE);
@@ -215,8 +216,8 @@ namespace gameui::test
 
     TEST_F(cGameUITest, TheMouseIsOnTheHudWhileOneOfItsButtonsIsHoveredOrPressed)
     {
-        cGameMoney* money = new cGameMoney(nullptr);
-        cGameExperience* experience = new cGameExperience(nullptr);
+        cGameMoney* money = new cGameMoney(nullptr, mKit);
+        cGameExperience* experience = new cGameExperience(nullptr, mKit);
         struct sCase
         {
             const char* name;
@@ -260,7 +261,7 @@ namespace gameui::test
     {
         for (cExperienceDependentButton* button : {mHud->getPersonnelButton(), mHud->getExteriorShopButton()})
         {
-            cGameExperience* experience = new cGameExperience(nullptr);
+            cGameExperience* experience = new cGameExperience(nullptr, mKit);
             ASSERT_FALSE(experience->isPulseRunning());
             button->setRequiredLevel(3);
             button->clicked();

@@ -18,7 +18,7 @@ namespace gameui::test
         tez::cControl* button = new tez::cControl(mRoot);
         button->show();
         button->enable();
-        cQuestTip* tip = new cQuestTip(button, 4.0f, "Espresso machine");
+        cQuestTip* tip = new cQuestTip(button, mKit, 4.0f, "Espresso machine");
         EXPECT_EQ(tip->getBasicText() + " Espresso machine", tip->getDescription()->getString().asUTF8());
         EXPECT_FALSE(tip->getBasicText().empty());
         EXPECT_EQ(2u, button->getChildren().size()) << "the tip and its arrow stand at the button";
@@ -31,7 +31,7 @@ namespace gameui::test
 
     TEST_F(cQuestWindowsTest, AnExpiredQuestsNoticeHoldsTheHudUntilItIsClosed)
     {
-        cQuestComplete* notice = new cQuestComplete(mRoot);
+        cQuestComplete* notice = new cQuestComplete(mRoot, mKit);
         sQuest quest;
         quest.mName = "Winter cheer";
         quest.mFailText = tez::UTFString("Time ran out for Winter cheer.");

@@ -24,8 +24,8 @@ namespace gameui::test
     protected:
         cQuestTimer* timer(const std::string& _effects = "")
         {
-            return tez::test::loadView<cQuestTimer>(
-                mRoot, "<T Visible=\"1\" Enable=\"1\" Localized=\"0\"><Effects>" + _effects + "</Effects></T>");
+            return tez::test::loadWidget<cQuestTimer>(
+                mRoot, mKit, "<T Visible=\"1\" Enable=\"1\" Localized=\"0\"><Effects>" + _effects + "</Effects></T>");
         }
     };
 

@@ -38,9 +38,9 @@ namespace gameui::test
             gQuestNow = 1000000;
             mQuests.setClock(&questTestClock);
             mQuests.showIn(&mViews);
-            mMoney = new cGameMoney(mRoot);
-            mColumn = new cQuestButtonsPanel(mHud);
-            mDialog = new cQuestDlg();
+            mMoney = new cGameMoney(mRoot, mKit);
+            mColumn = new cQuestButtonsPanel(mHud, mKit);
+            mDialog = new cQuestDlg(mKit);
         }
 
         void TearDown() override
@@ -94,7 +94,7 @@ namespace gameui::test
         }
 
         cQuestManager mQuests;
-        cQuestViews mViews;
+        cQuestViews mViews{mKit};
         cGameMoney* mMoney = nullptr;
         cQuestButtonsPanel* mColumn = nullptr;
         cQuestDlg* mDialog = nullptr;

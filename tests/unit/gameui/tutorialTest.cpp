@@ -69,7 +69,7 @@ namespace gameui::test
         void renewTutorial()
         {
             tez::test::discardNow(mTutorial);
-            mTutorial = new cTutorial(mVisit);
+            mTutorial = new cTutorial(mKit, mVisit);
             mVisit.seatStanding();
         }
     };

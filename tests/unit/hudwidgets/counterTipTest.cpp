@@ -28,8 +28,8 @@ namespace
         CounterTip()
         {
             loadDatabase();
-            mExperience = new cGameExperience(mRoot);
-            mMoney = new cGameMoney(mRoot);
+            mExperience = new cGameExperience(mRoot, mKit);
+            mMoney = new cGameMoney(mRoot, mKit);
             frames(1);
         }
 

@@ -1,8 +1,9 @@
 // The setting of the HUD widget tests: the game's layouts (data/game of the
 // source tree) and layouts written per test, pictures of any name (64 x 64)
 // and no fonts, the frame clock, the UI frame and the UI input router fed
-// with mouse events, a shown, enabled and absolutely enabled root for the widgets, and a HUD
-// stand-in that hands out its buttons and records the panel slides asked of it.
+// with mouse events, the widget kit over them, a shown, enabled and absolutely enabled root for
+// the widgets, and a HUD stand-in that hands out its buttons and records the panel slides asked
+// of it (plugged into the kit by the tests that want it).
 #pragma once
 
 #include "Base/cExpandButton.h"
@@ -10,6 +11,7 @@
 #include "tezTestCafeVisit.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -54,11 +56,15 @@ namespace hudwidgets::test
         // Deletes the views, then checks that no handler is left bound.
         void TearDown() override;
 
-        // A view of class T under the root, from one layout element.
+        // A view of class T under the root, from one layout element; made
+        // with the kit when T takes one.
         template <typename T>
         T* load(const std::string& _xml)
         {
-            return tez::test::loadView<T>(mRoot, _xml);
+            if constexpr (tez::test::tTakesKit<T>::value)
+                return tez::test::loadWidget<T>(mRoot, mKit, _xml);
+            else
+                return tez::test::loadView<T>(mRoot, _xml);
         }
 
         // Mouse events through the router at UI point (x, y); a wheel turn of
@@ -79,6 +85,7 @@ namespace hudwidgets::test
         tez::cXmlManager mXml;
         tez::test::cFakeResources mResources;
         tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::cView* mRoot = nullptr;

@@ -22,8 +22,8 @@ namespace
         LockedButton()
         {
             loadDatabase();
-            mExperience = new cGameExperience(mRoot);
-            mMoney = new cGameMoney(mRoot);
+            mExperience = new cGameExperience(mRoot, mKit);
+            mMoney = new cGameMoney(mRoot, mKit);
             pressed().clear();
         }
 
@@ -204,7 +204,7 @@ TEST_F(LockedButton, APricedButtonLooksDisabledWhileThePlayerCannotPay)
 TEST_F(LockedButton, APricedButtonExplainsTheMoneyOrTheCondition)
 {
     cMoneyButton* b = button<cMoneyButton>();
-    cTipBase* conditionTip = tez::test::loadView<cTipBase>(b, "<Why Picture='tip.png' Size='100 60'/>");
+    cTipBase* conditionTip = tez::test::loadWidget<cTipBase>(b, mKit, "<Why Picture='tip.png' Size='100 60'/>");
     b->setConditionTip(conditionTip);
     b->condition = [](cMoneyButton*) { return Bool(false); };
     b->setPrice(100);

@@ -22,7 +22,7 @@ namespace
         cScrollableList* list(const std::string& _size, const std::string& _attributes,
                               cScrollableList::fOutsidePress _outside = nullptr)
         {
-            cScrollableList* made = new cScrollableList(mRoot, _outside);
+            cScrollableList* made = new cScrollableList(mRoot, mKit, _outside);
             made->loadXML(tez::test::layout(
                               "<List Visible='1' Enable='1' Position='500 400' Size='" + _size + "' " + _attributes +
                               "><VerticalScroll Picture='track.png' Position='620 400' Size='20 300' Layout='1' "
@@ -263,7 +263,7 @@ TEST_F(MeltingIcon, AnIconRisesStaysThenFadesAndRemovesItself)
 {
     writeLayout("melt.xml", "<Melt Visible='1' Enable='1' Picture='coin.png' Size='32 32' Position='200 300' "
                             "Lifespan='1.5' ShowingTime='1' Speed='0 -40'/>");
-    cMeltingIcon* icon = new cMeltingIcon(nullptr, "test/melt.xml");
+    cMeltingIcon* icon = new cMeltingIcon(nullptr, mKit, "test/melt.xml");
     EXPECT_EQ(nullptr, icon->getParent());
     const uint64_t serial = icon->getSerial();
     run(1);

@@ -124,9 +124,9 @@ namespace
     typedef cHudWidgetTest PauseBanner;
 
     // The game's banner given other places and times.
-    cPausePanel* banner(const std::string& _attributes, cView* _root)
+    cPausePanel* banner(const std::string& _attributes, cView* _root, cWidgetKit& _kit)
     {
-        cPausePanel* panel = new cPausePanel(_root);
+        cPausePanel* panel = new cPausePanel(_root, _kit);
         panel->loadXML(tez::test::layout("<PausePanel Visible='1' Enable='1' Picture='pause.png' Size='300 80' " +
                                          _attributes + "/>")
                            .get());
@@ -136,7 +136,7 @@ namespace
 
 TEST_F(PauseBanner, TheGameBannerSlidesDownAndBack)
 {
-    cPausePanel* panel = new cPausePanel(mRoot);
+    cPausePanel* panel = new cPausePanel(mRoot, mKit);
     ASSERT_GT(panel->getDestinationPoint().y, panel->getStartPoint().y);
     EXPECT_EQ(panel->getStartPoint(), panel->getPosition());
     panel->show();
@@ -162,7 +162,7 @@ TEST_F(PauseBanner, TheBannerMovesAtConstantSpeedAndStopsOnItsPoint)
           sCase{"Position='512 100' StartPoint='512 100' DestinationPoint='500 0' MoveTime='2'", -50}})
     {
         SCOPED_TRACE(test.attributes);
-        cPausePanel* panel = banner(test.attributes, mRoot);
+        cPausePanel* panel = banner(test.attributes, mRoot, mKit);
         const Float start = panel->getPosition().y;
         panel->startMoving(true);
         run(1);
@@ -181,7 +181,7 @@ TEST_F(PauseBanner, TheBannerMovesAtConstantSpeedAndStopsOnItsPoint)
 
 TEST_F(PauseBanner, AMissingMoveTimeTakesOneSecondWithAWarning)
 {
-    cPausePanel* panel = banner("Position='0 0' StartPoint='0 0' DestinationPoint='0 100'", mRoot);
+    cPausePanel* panel = banner("Position='0 0' StartPoint='0 0' DestinationPoint='0 100'", mRoot, mKit);
     EXPECT_FLOAT_EQ(cPausePanel::DEFAULT_MOVE_TIME, panel->getMoveTime());
     EXPECT_FLOAT_EQ(100, panel->getSpeed());
     EXPECT_TRUE(mLog.contains("Warning: The pause banner's MoveTime"));

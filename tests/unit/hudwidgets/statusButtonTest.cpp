@@ -27,16 +27,18 @@ namespace
         "<ExpandState Picture='expand.png' Size='48 48'/><CollapseState Picture='collapse.png' Size='40 56'/>"
         "</HideBtn>";
 
-    // The HUD stand-in with its photo, inventory and move buttons, hidden.
+    // The HUD stand-in with its photo, inventory and move buttons, hidden,
+    // plugged into _kit while it stands.
     struct sHud
     {
         cFakeHud hud;
+        tWidgetKitPlug<iHudButtonHost> plug;
 
-        explicit sHud(cView* _root)
+        sHud(cView* _root, cWidgetKit& _kit) : plug(_kit, hud)
         {
             for (cLevelDepButton** button : {&hud.mPhoto, &hud.mInventory, &hud.mMove})
-                *button = tez::test::loadView<cLevelDepButton>(_root, "<B Picture='b.png' Size='64 64'/>");
-            hud.mHide = tez::test::loadView<cExpandButton>(_root, kHideButton);
+                *button = tez::test::loadWidget<cLevelDepButton>(_root, _kit, "<B Picture='b.png' Size='64 64'/>");
+            hud.mHide = tez::test::loadWidget<cExpandButton>(_root, _kit, kHideButton);
         }
     };
 }
@@ -103,7 +105,7 @@ TEST_F(StatusButton, WithoutAHudAStatusChangePlacesNothing)
 
 TEST_F(StatusButton, TheHideButtonStandsLeftOfTheVisibleHudButtons)
 {
-    sHud hud(mRoot);
+    sHud hud(mRoot, mKit);
     struct sCase
     {
         Int photo, inventory, move;
@@ -128,7 +130,7 @@ TEST_F(StatusButton, TheHideButtonStandsLeftOfTheVisibleHudButtons)
 
 TEST_F(StatusButton, TheHideButtonSwitchesItsLookAndSlidesThePanels)
 {
-    sHud hud(mRoot);
+    sHud hud(mRoot, mKit);
     cExpandButton* hide = hud.hud.mHide;
     ASSERT_TRUE(hide->isExpanded());
     EXPECT_EQ(cVector2(48, 48), hide->getSize());
@@ -144,14 +146,14 @@ TEST_F(StatusButton, TheHideButtonSwitchesItsLookAndSlidesThePanels)
 
 TEST_F(StatusButton, APressSwitchesTheGroupUnlessATutorialTipIsUp)
 {
-    sHud hud(mRoot);
+    sHud hud(mRoot, mKit);
     cExpandButton* hide = hud.hud.mHide;
     const cVector2 at = hide->getPosition();
     press(int(at.x), int(at.y));
     release(int(at.x), int(at.y));
     EXPECT_FALSE(hide->isExpanded());
 
-    cTutorial* tutorial = new cTutorial(mVisit);
+    cTutorial* tutorial = new cTutorial(mKit, mVisit);
     hide->setTutorial(tutorial);
     sTutorialTip tip;
     tip.mId = "click_shop";

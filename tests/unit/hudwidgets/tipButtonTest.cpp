@@ -73,7 +73,7 @@ TEST_F(TipButton, TheOwnerRefillsTheTipBeforeItShows)
 TEST_F(TipButton, NothingShowsWhileATutorialTipIsUp)
 {
     tTipButton* button = load<tTipButton>(kTipButton);
-    cTutorial* tutorial = new cTutorial(mVisit);
+    cTutorial* tutorial = new cTutorial(mKit, mVisit);
     button->setTutorial(tutorial);
     sTutorialTip step;
     step.mId = "buy_element";

@@ -95,8 +95,8 @@ namespace levelmenu::test
     protected:
         GameMenu()
         {
-            mMenu = new cGameMenu(nullptr);
-            mExit = new cExitGame(nullptr, mMainMenu, mMenu);
+            mMenu = new cGameMenu(nullptr, mKit);
+            mExit = new cExitGame(nullptr, mKit, mMainMenu, mMenu);
         }
 
         cFakeUrlOpener mOpener;

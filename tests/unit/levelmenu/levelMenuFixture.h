@@ -19,6 +19,7 @@
 #include "tezTestCafeVisit.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
 #include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
@@ -75,6 +76,7 @@ namespace levelmenu::test
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         std::unique_ptr<cGameDb> mDb;
         Ogre::SceneManager* mScene = nullptr;
         Ogre::Camera* mCamera = nullptr;

@@ -47,10 +47,10 @@ namespace levelmenu::test
     protected:
         LevelUp()
         {
-            mMoney = new cGameMoney(nullptr);
-            mExperience = new cGameExperience(nullptr);
+            mMoney = new cGameMoney(nullptr, mKit);
+            mExperience = new cGameExperience(nullptr, mKit);
             mVisit.seatStanding();
-            mWindow = new cLevelUp(nullptr);
+            mWindow = new cLevelUp(nullptr, mKit);
         }
 
         const sLevelConfig* level(tez::UInt _index) const { return mDb->getLevelConfig(_index); }
@@ -230,7 +230,7 @@ namespace levelmenu::test
 
     TEST_F(LevelUp, TheWindowStopsTheHudWhileUpAndAtTheTopLevelLeavesItHidden)
     {
-        cGameUI* hud = new cGameUI(nullptr);
+        cGameUI* hud = new cGameUI(nullptr, mKit);
         mVisit.seatStanding();
         hud->show();
         hud->enable();

@@ -53,7 +53,7 @@ namespace money::test
     {
         cArcMoveEffect::sParams params = flight(tez::cVector2(300, 300));
         params.mArc = tez::cVector2(0, -40);
-        cArcMoveEffect* effect = new cArcMoveEffect(nullptr, params);
+        cArcMoveEffect* effect = new cArcMoveEffect(nullptr, mClock, params);
         const uint64_t serial = effect->getSerial();
         EXPECT_FLOAT_EQ(1.0f, effect->getFlightTime());
 
@@ -74,7 +74,7 @@ namespace money::test
     TEST_F(cArcMoveTest, TheCallbackRunsOnceWhenAFrameLandsExactlyOnTheFlightTime)
     {
         // 0.25 s frames add up to exactly the 1 s flight.
-        new cArcMoveEffect(nullptr, flight(tez::cVector2(300, 300)));
+        new cArcMoveEffect(nullptr, mClock, flight(tez::cVector2(300, 300)));
         frames(4, 0.25f);
         EXPECT_EQ(1, mFinished);
         EXPECT_FLOAT_EQ(300, mArrivedAt.x);
@@ -84,7 +84,7 @@ namespace money::test
 
     TEST_F(cArcMoveTest, AFlightOfNoLengthArrivesOnItsFirstFrame)
     {
-        cArcMoveEffect* effect = new cArcMoveEffect(nullptr, flight(tez::cVector2(100, 300)));
+        cArcMoveEffect* effect = new cArcMoveEffect(nullptr, mClock, flight(tez::cVector2(100, 300)));
         EXPECT_FLOAT_EQ(0, effect->getFlightTime());
         frames(1, 1.0f / 60);
         EXPECT_EQ(1, mFinished);
@@ -96,7 +96,7 @@ namespace money::test
     {
         cArcMoveEffect::sParams params = flight(tez::cVector2(300, 300));
         params.mDelay = 0.5f;
-        cArcMoveEffect* effect = new cArcMoveEffect(nullptr, params);
+        cArcMoveEffect* effect = new cArcMoveEffect(nullptr, mClock, params);
 
         frames(30, 1.0f / 60);
         EXPECT_FLOAT_EQ(100, effect->getPosition().x);
@@ -112,7 +112,7 @@ namespace money::test
         tez::cPicture* attached = new tez::cPicture(nullptr);
         params.mAttached = attached;
         params.mAttachedOffset = tez::cVector2(0, 20);
-        cArcMoveEffect* effect = new cArcMoveEffect(nullptr, params);
+        cArcMoveEffect* effect = new cArcMoveEffect(nullptr, mClock, params);
         EXPECT_EQ(effect, attached->getParent());
 
         frames(1, 0.001f);
@@ -124,7 +124,7 @@ namespace money::test
         cArcMoveEffect::sParams stays = flight(tez::cVector2(300, 300));
         stays.mFade = true;
         stays.mRemoveAtEnd = false;
-        cArcMoveEffect* kept = new cArcMoveEffect(nullptr, stays);
+        cArcMoveEffect* kept = new cArcMoveEffect(nullptr, mClock, stays);
         run(1.5f);
         EXPECT_FLOAT_EQ(1, kept->getAlpha());
         EXPECT_TRUE(alive(kept->getSerial())) << "told to stay";
@@ -134,11 +134,11 @@ namespace money::test
     {
         cArcMoveEffect::sParams turning = flight(tez::cVector2(100, 500));
         turning.mOrient = true;
-        cArcMoveEffect* oriented = new cArcMoveEffect(nullptr, turning);
+        cArcMoveEffect* oriented = new cArcMoveEffect(nullptr, mClock, turning);
         cArcMoveEffect::sParams both = turning;
         both.mSpin = true;
         both.mSpinSpeed = 2;
-        cArcMoveEffect* spinning = new cArcMoveEffect(nullptr, both);
+        cArcMoveEffect* spinning = new cArcMoveEffect(nullptr, mClock, both);
 
         run(0.25f);
         // Straight down +y: atan2(dx, dy) = 0.

@@ -30,7 +30,7 @@ namespace money::test
     {
         mParent->show();
         mParent->enable();
-        cArrowEffect* arrow = new cArrowEffect(mParent, "test/arrow.xml", mTarget);
+        cArrowEffect* arrow = new cArrowEffect(mParent, mKit, "test/arrow.xml", mTarget);
         const uint64_t serial = arrow->getSerial();
         EXPECT_EQ(1u, mParent->getUserData());
         EXPECT_EQ(1u, cArrowEffect::getArrows().size());
@@ -58,8 +58,8 @@ namespace money::test
         EXPECT_TRUE(cArrowEffect::getArrows().empty()) << "nothing to remove";
 
         tez::cView* otherParent = new tez::cView(nullptr);
-        new cArrowEffect(mParent, "test/arrow.xml", mTarget);
-        new cArrowEffect(otherParent, "test/arrow.xml", mTarget);
+        new cArrowEffect(mParent, mKit, "test/arrow.xml", mTarget);
+        new cArrowEffect(otherParent, mKit, "test/arrow.xml", mTarget);
         ASSERT_EQ(2u, cArrowEffect::getArrows().size());
 
         cArrowEffect::removeAllArrows();
@@ -72,7 +72,7 @@ namespace money::test
 
     TEST_F(cArrowTest, TheButtonArrowPointsDownAtItsButtonForAFewSeconds)
     {
-        cArrowEffect* arrow = new cArrowEffect(mParent, "game/effects/ButtonArrow.xml", mTarget);
+        cArrowEffect* arrow = new cArrowEffect(mParent, mKit, "game/effects/ButtonArrow.xml", mTarget);
         EXPECT_GT(arrow->getTime(), 1);
         EXPECT_LT(arrow->getOffset().y, 0) << "it stands above the button";
         EXPECT_TRUE(arrow->isOwnVisible());

@@ -30,8 +30,8 @@ namespace money::test
             std::string moneyText() const { return mMoney->getMoneyText()->getString().asUTF8(); }
 
             tez::cView* mHud = new tez::cView(nullptr);
-            cGameMoney* mMoney = new cGameMoney(nullptr);
-            cGameExperience* mExperience = new cGameExperience(nullptr);
+            cGameMoney* mMoney = new cGameMoney(nullptr, mKit);
+            cGameExperience* mExperience = new cGameExperience(nullptr, mKit);
         };
     }
 
@@ -40,7 +40,7 @@ namespace money::test
         const size_t viewsBefore = tez::cUI::getAllViews().size();
         mMoney->addMoney(100, false);
         const tez::cVector2 target = mMoney->getMoneyPanelPos();
-        cFlyReward* reward = new cFlyReward("game/effects/flyrewardQuestMoney.xml", mHud);
+        cFlyReward* reward = new cFlyReward("game/effects/flyrewardQuestMoney.xml", mHud, mKit);
         reward->launch(500, 400, 100, target.x, target.y, false, 0);
         EXPECT_FALSE(reward->isOwnVisible()) << "only the flying copy is seen during the hop";
 
@@ -70,7 +70,7 @@ namespace money::test
         mExperience->addExperience(20, true);
         mMoney->addMoney(70, false);
         const tez::cVector2 target = mExperience->getExpPanelPos();
-        cFlyReward* reward = new cFlyReward("test/instant.xml", mHud);
+        cFlyReward* reward = new cFlyReward("test/instant.xml", mHud, mKit);
         reward->launch(500, 400, 20, target.x, target.y, true, 70);
 
         run(0.2f);
@@ -90,7 +90,7 @@ namespace money::test
               <SubPictures><Icon Tag="Icon" Picture="star.png"/></SubPictures>
               <SubTexts><Count Tag="Count"/></SubTexts>
             </FlyReward>)");
-        cFlyReward* reward = new cFlyReward("test/slow.xml", mHud);
+        cFlyReward* reward = new cFlyReward("test/slow.xml", mHud, mKit);
 
         EXPECT_FLOAT_EQ(cFlyReward::DEFAULT_MOVE_SPEED, reward->getMoveSpeed());
         EXPECT_FLOAT_EQ(cFlyReward::DEFAULT_ROTATION_SPEED, reward->getRotationSpeed());
@@ -103,13 +103,13 @@ namespace money::test
         writeLayout("noicon.xml", R"(<FlyReward MoveSpeed="1" RotationSpeed="1">
               <SubTexts><Count Tag="Count"/></SubTexts>
             </FlyReward>)");
-        EXPECT_THROW(new cFlyReward("test/noicon.xml", mHud), tez::String);
+        EXPECT_THROW(new cFlyReward("test/noicon.xml", mHud, mKit), tez::String);
     }
 
     TEST_F(cFlyRewardTest, ASalaryFliesToItsTargetAndIsDiscardedWithItsFlight)
     {
         const size_t viewsBefore = tez::cUI::getAllViews().size();
-        cSalaryEffect* salary = cSalaryEffect::create(mHud, 35, tez::cVector2(100, 100), tez::cVector2(0, -30));
+        cSalaryEffect* salary = cSalaryEffect::create(mHud, mKit, 35, tez::cVector2(100, 100), tez::cVector2(0, -30));
         ASSERT_NE(nullptr, salary->getFlight());
         EXPECT_EQ("35", salary->getSubText("Text")->getString().asUTF8());
 
@@ -119,7 +119,7 @@ namespace money::test
 
     TEST_F(cFlyRewardTest, APopUpRisesAndFallsBackFadingInAndOut)
     {
-        cFlyMoney* prototype = new cFlyMoney(cFlyMoney::LAYOUT, nullptr);
+        cFlyMoney* prototype = new cFlyMoney(cFlyMoney::LAYOUT, nullptr, mKit);
         EXPECT_FALSE(prototype->isOwnVisible());
         EXPECT_FLOAT_EQ(24, prototype->getHeight());
         EXPECT_FLOAT_EQ(0.5f, prototype->getTime());
@@ -146,7 +146,7 @@ namespace money::test
 
     TEST_F(cFlyRewardTest, ADelayedPopUpStaysInvisibleAtItsStart)
     {
-        cFlyMoney* prototype = new cFlyMoney(cFlyMoney::LAYOUT, nullptr);
+        cFlyMoney* prototype = new cFlyMoney(cFlyMoney::LAYOUT, nullptr, mKit);
         cFlyMoney* popUp = cFlyMoney::create(*prototype, tez::cVector2(300, 200), 15, 0.3f);
         run(0.28f);
         EXPECT_FLOAT_EQ(0, popUp->getAlpha());
@@ -167,7 +167,7 @@ namespace money::test
         for (const auto& entry : layouts)
         {
             SCOPED_TRACE(entry.layout);
-            cFlyReward* reward = new cFlyReward(entry.layout, mHud);
+            cFlyReward* reward = new cFlyReward(entry.layout, mHud, mKit);
             EXPECT_EQ(entry.experience, reward->isExperience());
             EXPECT_GT(reward->getWaitTime(), 0) << "the reward rests to be seen";
             EXPECT_GT(reward->getMoveSpeed(), 0);

@@ -24,7 +24,7 @@ namespace money::test
                 return int(std::count(mSound.mPlayed.begin(), mSound.mPlayed.end(), "sounds/level_up.wav"));
             }
 
-            cGameExperience* mExperience = new cGameExperience(nullptr);
+            cGameExperience* mExperience = new cGameExperience(nullptr, mKit);
         };
     }
 

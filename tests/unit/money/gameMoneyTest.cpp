@@ -35,7 +35,7 @@ namespace money::test
         protected:
             cGameMoneyTest() { mMoney->setAwards(&mAwards); }
 
-            cGameMoney* mMoney = new cGameMoney(nullptr);
+            cGameMoney* mMoney = new cGameMoney(nullptr, mKit);
         };
     }
 
@@ -111,7 +111,7 @@ namespace money::test
         Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(
             tez::String(tez::test::kSourceDir) + "/data/game", "GameData");
 
-        cGameMoney* money = new cGameMoney(nullptr);
+        cGameMoney* money = new cGameMoney(nullptr, mKit);
         money->addMoney(12, true);
 
         EXPECT_TRUE(mLog.contains("Error: The money counter's layout \"game/ui/gamemoney.xml\" could not be read"));

@@ -1,7 +1,7 @@
 // The setting of the currency and effect tests: the game's layouts (data/game
 // of the source tree) and a test database written per suite with ten levels,
 // pictures of any name (64 x 64) and no fonts, the frame clock and the UI
-// frame, and fakes of the sound service and the award counter that record
+// frame, a UI input router and the widget kit over them, and fakes of the sound service and the award counter that record
 // what they are asked.
 #pragma once
 
@@ -9,6 +9,8 @@
 #include "tezTestFakeResources.h"
 #include "tezTestRecordingSound.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
 
@@ -47,6 +49,8 @@ namespace money::test
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
         tez::test::cFakeResources mResources;
+        tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
         tez::test::cRecordingSound mSound;

@@ -52,7 +52,7 @@ namespace money::test
 
             std::unique_ptr<cTextEffectBase> make(const std::string& _id)
             {
-                return std::unique_ptr<cTextEffectBase>(createTextEffect(mText, _id));
+                return std::unique_ptr<cTextEffectBase>(createTextEffect(mKit, mText, _id));
             }
 
             tez::cTextLine* mText = new tez::cTextLine(nullptr);

@@ -12,6 +12,7 @@
 #include "tezTestPaths.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
 #include "ui/uiLogicUI.h"
 #include "ui/uiScavenger.h"
 #include "ui/uiUI.h"
@@ -62,6 +63,8 @@ namespace
         cXmlManager mXml;
         cFakeResources mResources;
         cTime mClock;
+        cInputManagerUI mRouter;
+        cTestWidgetKit mKit{mClock, mResources, mRouter};
         cLogicUI mUiLogic;
         cFakeFrameLoop mFrames{mClock, mUiLogic};
         cView* mParent = [] {
@@ -76,7 +79,7 @@ namespace
 
 TEST_F(cGameActorArrowTest, TheArrowFollowsItsActorOnScreen)
 {
-    cArrowEffect* arrow = new cArrowEffect(mParent, kArrowFile, mActor);
+    cArrowEffect* arrow = new cArrowEffect(mParent, mKit, kArrowFile, mActor);
     EXPECT_EQ(mActor->getTutorialArrow(), arrow);
     EXPECT_EQ(mParent->getUserData(), 0u) << "only an arrow at a control marks its parent";
 
@@ -96,7 +99,7 @@ TEST_F(cGameActorArrowTest, TheArrowFollowsItsActorOnScreen)
 
 TEST_F(cGameActorArrowTest, AnArrowThatEndsIsForgottenByItsActor)
 {
-    cArrowEffect* arrow = new cArrowEffect(mParent, kArrowFile, mActor);
+    cArrowEffect* arrow = new cArrowEffect(mParent, mKit, kArrowFile, mActor);
     const uint64_t serial = arrow->getSerial();
     run(arrow->getTime() + 0.1f);
 
@@ -109,7 +112,7 @@ TEST_F(cGameActorArrowTest, AnArrowThatEndsIsForgottenByItsActor)
 
 TEST_F(cGameActorArrowTest, AnActorTakesItsArrowAlong)
 {
-    cArrowEffect* arrow = new cArrowEffect(mParent, kArrowFile, mActor);
+    cArrowEffect* arrow = new cArrowEffect(mParent, mKit, kArrowFile, mActor);
     const uint64_t serial = arrow->getSerial();
     run(0.25f);
 
@@ -121,9 +124,9 @@ TEST_F(cGameActorArrowTest, AnActorTakesItsArrowAlong)
 
 TEST_F(cGameActorArrowTest, ASecondArrowReplacesTheFirst)
 {
-    cArrowEffect* first = new cArrowEffect(mParent, kArrowFile, mActor);
+    cArrowEffect* first = new cArrowEffect(mParent, mKit, kArrowFile, mActor);
     const uint64_t firstSerial = first->getSerial();
-    cArrowEffect* second = new cArrowEffect(mParent, kArrowFile, mActor);
+    cArrowEffect* second = new cArrowEffect(mParent, mKit, kArrowFile, mActor);
 
     EXPECT_EQ(mActor->getTutorialArrow(), second);
     ASSERT_EQ(cArrowEffect::getArrows().size(), 1u);
@@ -136,9 +139,9 @@ TEST_F(cGameActorArrowTest, RemovingAllArrowsLetsTheActorsGoOfThem)
 {
     cGameActor* other = new cGameActor("Other", mVisit);
     mScene->addActor(other);
-    cArrowEffect* controlArrow = new cArrowEffect(mParent, kArrowFile, static_cast<cControl*>(nullptr));
-    new cArrowEffect(mParent, kArrowFile, mActor);
-    new cArrowEffect(mParent, kArrowFile, other);
+    cArrowEffect* controlArrow = new cArrowEffect(mParent, mKit, kArrowFile, static_cast<cControl*>(nullptr));
+    new cArrowEffect(mParent, mKit, kArrowFile, mActor);
+    new cArrowEffect(mParent, mKit, kArrowFile, other);
     ASSERT_EQ(cArrowEffect::getArrows().size(), 3u);
     const uint64_t controlSerial = controlArrow->getSerial();
 
@@ -156,7 +159,7 @@ TEST_F(cGameActorArrowTest, TheBillboardArrowStandsOverItsBillboardUntilItsTimeI
 {
     cBillboardAnimation billboard(mActor, 1, 50);
     billboard.setOffset(Vector3(0, 20, 0));
-    cArrowEffect* arrow = new cArrowEffect(mParent, kArrowFile, &billboard);
+    cArrowEffect* arrow = new cArrowEffect(mParent, mKit, kArrowFile, &billboard);
     const uint64_t serial = arrow->getSerial();
     EXPECT_EQ(arrow->getTargetBillboard(), &billboard);
     EXPECT_EQ(mActor->getTutorialArrow(), nullptr) << "the actor does not own it";
@@ -184,9 +187,9 @@ TEST_F(cGameActorArrowTest, ABillboardThatGoesEndsTheArrowsOverIt)
 {
     auto billboard = std::make_unique<cBillboardAnimation>(mActor, 1, 50);
     cBillboardAnimation other(mActor, 2, 50);
-    cArrowEffect* first = new cArrowEffect(mParent, kArrowFile, billboard.get());
-    cArrowEffect* second = new cArrowEffect(mParent, kArrowFile, billboard.get());
-    cArrowEffect* kept = new cArrowEffect(mParent, kArrowFile, &other);
+    cArrowEffect* first = new cArrowEffect(mParent, mKit, kArrowFile, billboard.get());
+    cArrowEffect* second = new cArrowEffect(mParent, mKit, kArrowFile, billboard.get());
+    cArrowEffect* kept = new cArrowEffect(mParent, mKit, kArrowFile, &other);
     const uint64_t serials[] = {first->getSerial(), second->getSerial()};
     run(0.25f);
 

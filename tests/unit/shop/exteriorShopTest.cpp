@@ -245,7 +245,7 @@ namespace
         cExteriorShopItem* makeItem(const sExterierConfig* _record)
         {
             const std::unique_ptr<tez::cXml> element = tez::test::layout(kExteriorItemLayout);
-            cExteriorShopItem* item = new cExteriorShopItem(mRoot, _record);
+            cExteriorShopItem* item = new cExteriorShopItem(mRoot, mKit, _record);
             item->loadXML(element.get());
             return item;
         }
@@ -320,7 +320,7 @@ namespace
 
     TEST_F(ExteriorShopWindow, MadeFromTheGamesLayoutsWithABoxPerElementCentredAndFoundById)
     {
-        cExteriorShop* shop = new cExteriorShop(mRoot);
+        cExteriorShop* shop = new cExteriorShop(mRoot, mKit);
         ASSERT_EQ(cExteriorShop::getInstance(), shop);
         ASSERT_NE(cConfirmDialog::getInstance(), nullptr);
         ASSERT_NE(shop->getExteriorView(), nullptr);
@@ -367,7 +367,7 @@ namespace
 
     TEST_F(ExteriorShopWindow, FacadeHasAPictureForEveryElementAndParent)
     {
-        new cExteriorShop(mRoot);
+        new cExteriorShop(mRoot, mKit);
         const cExteriorView* view = cExteriorShop::getInstance()->getExteriorView();
         for (const sExterierConfig& record : mDb->getExteriers())
         {
@@ -392,7 +392,7 @@ namespace
         // A clock that stands still: the discount never runs out.
         cPriceDiscounter discounter([] { return int64_t(1000); });
         discounter.addDiscountItem(discounter.makeDiscountItem("flower_boxes", 30, 3600));
-        new cExteriorShop(mRoot);
+        new cExteriorShop(mRoot, mKit);
         cConfirmDialog* dialog = cConfirmDialog::getInstance();
         ASSERT_NE(dialog, nullptr);
 
@@ -429,7 +429,7 @@ namespace
 
     TEST_F(ExteriorShopWindow, TakesThePointersPressReleaseAndMoveOnlyWhileEnabled)
     {
-        cExteriorShop* shop = new cExteriorShop(mRoot);
+        cExteriorShop* shop = new cExteriorShop(mRoot, mKit);
         shop->show();
         for (const bool enabled : {false, true, true, false})
         {
@@ -461,7 +461,7 @@ namespace
     TEST_F(ExteriorShopWindow, AnOverflowingStripScrollsByTheWheelAndByTheScrollBarWithoutADrag)
     {
         addExteriors(*mDb);
-        cExteriorShop* shop = new cExteriorShop(mRoot);
+        cExteriorShop* shop = new cExteriorShop(mRoot, mKit);
         shop->show();
         shop->enable();
         const tez::Float box = shop->getBoxOffset();

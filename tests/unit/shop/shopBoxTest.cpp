@@ -271,7 +271,7 @@ namespace
         sRecords records;
         records.device.mUnblockPrice = 10;
         cAMachineBox* box = makeBox(&records.device);
-        cGameMoney* money = new cGameMoney(mRoot);
+        cGameMoney* money = new cGameMoney(mRoot, mKit);
         money->setCrystals(20);
         cDeviceBox::onUnlockButton(box->getUnlockButton());
         EXPECT_TRUE(mLog.contains("no unlock window"));

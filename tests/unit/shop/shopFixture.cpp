@@ -96,13 +96,13 @@ namespace shop::test
 
     cGameDeviceMarket* cShopTest::makeMarket()
     {
-        return new cGameDeviceMarket(mRoot);
+        return new cGameDeviceMarket(mRoot, mKit);
     }
 
     cAMachineBox* cShopTest::makeBox(const sDeviceConfig* _device)
     {
         const std::unique_ptr<tez::cXml> element = tez::test::layout(kBoxLayout);
-        cAMachineBox* box = new cAMachineBox(mRoot, _device);
+        cAMachineBox* box = new cAMachineBox(mRoot, mKit, _device);
         box->loadXML(element.get());
         return box;
     }

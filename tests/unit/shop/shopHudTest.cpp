@@ -26,17 +26,17 @@ namespace
         ShopHud()
         {
             mVisit.seatStanding();
-            mTutorial = new cTutorial(mVisit);
+            mTutorial = new cTutorial(mKit, mVisit);
             for (const auto& tip : mDb->getTutorialItems())
                 mTutorial->setDone(tip.second, true);
-            mShadow = new cGlobalShadow();
-            mHud = new cGameUI(nullptr);
+            mShadow = new cGlobalShadow(mKit);
+            mHud = new cGameUI(nullptr, mKit);
             mHud->show();
             mHud->enable();
             mVisit.seatStanding();
             mCafe = new cGameProfile(mVisit);
             mHud->attachCafe(*mCafe);
-            mMoney = new cGameMoney(mRoot);
+            mMoney = new cGameMoney(mRoot, mKit);
             mVisit.seatStanding();
             mShop->setMaker([this] { return makeMarket(); });
             mWindows.attach(*mShop);

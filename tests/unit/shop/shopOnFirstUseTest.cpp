@@ -82,7 +82,7 @@ namespace
     {
         // An arrow a tutorial step or a hint has just put up elsewhere.
         tez::cPicture* button = new tez::cPicture(mRoot);
-        new cArrowEffect(mRoot, "game/tutorial/interfaceArrow.xml", button);
+        new cArrowEffect(mRoot, mKit, "game/tutorial/interfaceArrow.xml", button);
         ASSERT_EQ(1u, cArrowEffect::getArrows().size());
 
         cGameDeviceMarket* shop = tLazyAccess<cGameDeviceMarket>::obtain();

@@ -29,6 +29,7 @@
 #include "tezTestDiscard.h"
 #include "tezTestRandom.h"
 #include "tezTestSceneWorld.h"
+#include "tezTestStandingKit.h"
 #include "utils/tezXmlManager.h"
 
 #include <OgreException.h>
@@ -215,7 +216,7 @@ namespace
             writeDatabase(database(std::string(kRecipes) + kRandomWish + kTips));
             mDb = std::make_unique<cGameDb>();
             mVisit.seatStanding();
-            mTutorial = new cTutorial(mVisit);
+            mTutorial = new cTutorial(mTutorialKit.get(), mVisit);
             for (const auto& tip : mDb->getTutorialItems())
                 tez::test::setTipDone(*mTutorial, tip.first, true);
             mVisit.seatStanding();
@@ -372,6 +373,8 @@ namespace
         tez::cXmlManager mXml;
         tez::test::cScriptedRandom mRandom;
         std::unique_ptr<cGameDb> mDb;
+        // The kit the tutorials are made with.
+        tez::test::cStandingWidgetKit mTutorialKit;
         cTutorial* mTutorial = nullptr;
         cWishCafe mCafe;
         tCafeVisitSeat<iCafe> mCafeSeat{mVisit, mCafe};

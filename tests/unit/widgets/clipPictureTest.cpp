@@ -176,7 +176,7 @@ TEST_F(ClipPicture, OnlyAPictureWhollyOutsideItsClipRectangleIsHiddenAtLoad)
 
 TEST_F(ClipPicture, MovingAUnionMovesItsClipRectanglesSoTheShownPartStays)
 {
-    cUnion* panel = loadView<cUnion>(nullptr,
+    cUnion* panel = loadWidget<cUnion>(nullptr, mKit,
                                      "<Union Visible='1' Enable='1' Position='200 100' Size='300 200'>"
                                      "<SubPictures><Bar Tag='bar' Visible='1' Picture='bar.png' Position='200 100' "
                                      "Size='100 20' ClipPosition='180 100' ClipSize='60 20'/></SubPictures></Union>");

@@ -1,9 +1,10 @@
 // The flexible layout: items called in the order they were made with the new
-// screen size, removal that never throws from a destructor, and an item that
-// outlives the manager.
+// screen size, removal that never throws from a destructor, an item that
+// outlives the manager, and a manager that answers only while it stands.
 #include "Base/cFlexibleUiItem.h"
 #include "Base/cFlexibleUiManager.h"
 #include "tezTestLog.h"
+#include "widgetFixture.h"
 
 #include <OgreException.h>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace
     class cItem : public cFlexibleUiItem
     {
     public:
-        explicit cItem(std::string _name) : mName(std::move(_name)) {}
+        cItem(cWidgetKit& _kit, std::string _name) : cFlexibleUiItem(_kit), mName(std::move(_name)) {}
         void updateLayout(const cVector2& _screenSize) override
         {
             gCalls.push_back(mName + " " + std::to_string(int(_screenSize.x)) + "x" +
@@ -30,20 +31,19 @@ namespace
         std::string mName;
     };
 
-    class FlexibleLayout : public ::testing::Test
+    class FlexibleLayout : public widgets::test::cWidgetTest
     {
     protected:
         FlexibleLayout() { gCalls.clear(); }
 
-        cCapturedLog mLog;
-        std::unique_ptr<cFlexibleUiManager> mManager = std::make_unique<cFlexibleUiManager>();
+        std::unique_ptr<cFlexibleUiManager> mManager = std::make_unique<cFlexibleUiManager>(mKit);
     };
 }
 
 TEST_F(FlexibleLayout, ItemsFollowEveryScreenChangeInTheOrderTheyWereMade)
 {
-    cItem a("A");
-    cItem b("B");
+    cItem a(mKit, "A");
+    cItem b(mKit, "B");
     mManager->relayout(cVector2(1920, 1080));
     mManager->relayout(cVector2(1024, 768));
     EXPECT_EQ((std::vector<std::string>{"A 1920x1080", "B 1920x1080", "A 1024x768", "B 1024x768"}), gCalls);
@@ -51,19 +51,19 @@ TEST_F(FlexibleLayout, ItemsFollowEveryScreenChangeInTheOrderTheyWereMade)
 
 TEST_F(FlexibleLayout, ADestroyedItemIsNoLongerCalled)
 {
-    cItem a("A");
+    cItem a(mKit, "A");
     {
-        cItem gone("gone");
+        cItem gone(mKit, "gone");
         EXPECT_TRUE(mManager->holds(&gone));
     }
-    cItem c("C");
+    cItem c(mKit, "C");
     mManager->relayout(cVector2(800, 600));
     EXPECT_EQ((std::vector<std::string>{"A 800x600", "C 800x600"}), gCalls);
 }
 
 TEST_F(FlexibleLayout, RemovingAnUnknownItemThrowsButADestructorNeverDoes)
 {
-    auto item = std::make_unique<cItem>("A");
+    auto item = std::make_unique<cItem>(mKit, "A");
     mManager->removeItem(item.get());
     try
     {
@@ -77,13 +77,24 @@ TEST_F(FlexibleLayout, RemovingAnUnknownItemThrowsButADestructorNeverDoes)
     EXPECT_NO_THROW(item.reset()) << "removed twice: the destructor only warns";
     EXPECT_TRUE(mLog.contains("Warning: A flexible-layout item was not in the flexible-layout manager"));
 
-    auto orphan = std::make_unique<cItem>("B");
+    auto orphan = std::make_unique<cItem>(mKit, "B");
     mManager.reset();
     EXPECT_NO_THROW(orphan.reset()) << "the manager went first";
     EXPECT_TRUE(mLog.contains("Warning: A flexible-layout item outlived the flexible-layout manager"));
 }
 
-TEST_F(FlexibleLayout, ASecondManagerIsRefused)
+TEST_F(FlexibleLayout, ItemsJoinTheManagerStandingInTheirKit)
 {
-    EXPECT_THROW(cFlexibleUiManager(), Ogre::ItemIdentityException);
+    EXPECT_EQ(static_cast<iFlexibleUiRegistry*>(mManager.get()), &mKit.get<iFlexibleUiRegistry>());
+    mManager.reset();
+    {
+        cItem unmanaged(mKit, "unmanaged");
+    }
+    EXPECT_FALSE(mLog.contains("Warning")) << "an item made while no manager stands leaves quietly";
+
+    mManager = std::make_unique<cFlexibleUiManager>(mKit);
+    cItem managed(mKit, "managed");
+    EXPECT_TRUE(mManager->holds(&managed));
+    mManager->relayout(cVector2(640, 480));
+    EXPECT_EQ((std::vector<std::string>{"managed 640x480"}), gCalls);
 }

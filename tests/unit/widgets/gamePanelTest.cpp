@@ -46,7 +46,7 @@ namespace
 
         cGamePanelYesNo* newQuestion()
         {
-            cGamePanelYesNo* panel = new cGamePanelYesNo("test/Question.xml");
+            cGamePanelYesNo* panel = new cGamePanelYesNo(mKit, "test/Question.xml");
             panel->onYes = onYes;
             panel->onNo = onNo;
             return panel;
@@ -61,13 +61,14 @@ namespace
         }
 
         cFakePanelHost mHud;
+        tWidgetKitPlug<iPanelHost> mHudPlug{mKit, mHud};
     };
 
     // A panel that never counts among the open ones.
     class cPrivatePanel : public cGamePanel
     {
     public:
-        explicit cPrivatePanel(cView* _parent) : cGamePanel(_parent) { setCountsAsOpen(false); }
+        cPrivatePanel(cView* _parent, cWidgetKit& _kit) : cGamePanel(_parent, _kit) { setCountsAsOpen(false); }
 
     protected:
         ~cPrivatePanel() override = default;
@@ -76,7 +77,7 @@ namespace
 
 TEST_F(GamePanel, HopsUpAndBackAtItsRestX)
 {
-    cGamePanel* panel = loadView<cGamePanel>(nullptr, "<Panel Position='500 300' Size='100 100'/>");
+    cGamePanel* panel = loadWidget<cGamePanel>(nullptr, mKit, "<Panel Position='500 300' Size='100 100'/>");
     EXPECT_EQ(cVector2(500, 300), panel->getRestPosition());
     EXPECT_FLOAT_EQ(10, panel->getMaxHeight()) << "the default";
     panel->setPosition(cVector2(20, 20));
@@ -94,7 +95,7 @@ TEST_F(GamePanel, HopsUpAndBackAtItsRestX)
 
 TEST_F(GamePanel, JoinsTheOpenPanelsWhileShownExceptInMenuMode)
 {
-    cGamePanel* panel = loadView<cGamePanel>(nullptr, "<Panel Position='500 300'/>");
+    cGamePanel* panel = loadWidget<cGamePanel>(nullptr, mKit, "<Panel Position='500 300'/>");
     panel->showAnimated(true);
     EXPECT_EQ(1u, mHud.mOpen.count(panel));
     run(0.5f);
@@ -112,7 +113,7 @@ TEST_F(GamePanel, JoinsTheOpenPanelsWhileShownExceptInMenuMode)
     discardNow(panel);
     EXPECT_TRUE(mHud.mOpen.empty()) << "a destroyed panel leaves the set";
 
-    cPrivatePanel* own = new cPrivatePanel(nullptr);
+    cPrivatePanel* own = new cPrivatePanel(nullptr, mKit);
     own->showAnimated(false);
     own->show();
     EXPECT_TRUE(mHud.mOpen.empty());
@@ -179,7 +180,7 @@ TEST_F(GamePanel, TheYesNoPanelLoadsItsButtonsTextAndOptionalCloseButton)
     ASSERT_NE(nullptr, panel->getCloseButton());
     EXPECT_EQ(panel, panel->getCloseButton()->getParent());
     EXPECT_EQ(panel, panel->getText()->getParent());
-    EXPECT_EQ(nullptr, (new cGamePanelYesNo("test/Plain.xml"))->getCloseButton());
+    EXPECT_EQ(nullptr, (new cGamePanelYesNo(mKit, "test/Plain.xml"))->getCloseButton());
 }
 
 TEST_F(GamePanel, SetTextValueFillsTheFirstPlaceholder)
@@ -193,7 +194,7 @@ TEST_F(GamePanel, SetTextValueFillsTheFirstPlaceholder)
     EXPECT_EQ(UTFString("1234567 coins and {0}"), panel->getText()->getString()) << "no grouping";
 
     // A mask without the placeholder is data to mend, not a reason to stop the game.
-    cGamePanelYesNo* plain = new cGamePanelYesNo("test/Plain.xml");
+    cGamePanelYesNo* plain = new cGamePanelYesNo(mKit, "test/Plain.xml");
     EXPECT_TRUE(mLog.contains("Warning: The text mask of the yes/no panel 'test/Plain.xml' has no \"{0}\""));
     EXPECT_NO_THROW(plain->setTextValue(7));
     EXPECT_EQ(UTFString("Really?"), plain->getText()->getString());

@@ -16,14 +16,15 @@ namespace
     class GlobalShadow : public cWidgetTest
     {
     protected:
-        cFlexibleUiManager mLayout;
+        cFlexibleUiManager mLayout{mKit};
         cFakePanelHost mHud;
+        tWidgetKitPlug<iPanelHost> mHudPlug{mKit, mHud};
     };
 }
 
 TEST_F(GlobalShadow, LoadsItsLayoutHiddenAtItsOwnDepth)
 {
-    cGlobalShadow* shadow = new cGlobalShadow();
+    cGlobalShadow* shadow = new cGlobalShadow(mKit);
     EXPECT_EQ(shadow, cGlobalShadow::getInstance());
     EXPECT_EQ(nullptr, shadow->getParent());
     EXPECT_FALSE(shadow->isOwnVisible());
@@ -32,7 +33,7 @@ TEST_F(GlobalShadow, LoadsItsLayoutHiddenAtItsOwnDepth)
     EXPECT_EQ("game/ui/shadow.png", shadow->getFullShadow().getPicture());
     EXPECT_EQ(cVector2(1029, 773), shadow->getSize()) << "the viewport plus 5 each way";
     EXPECT_TRUE(mLayout.holds(shadow));
-    EXPECT_THROW(new cGlobalShadow(), Ogre::ItemIdentityException);
+    EXPECT_THROW(new cGlobalShadow(mKit), Ogre::ItemIdentityException);
     discardNow(shadow);
     EXPECT_EQ(nullptr, cGlobalShadow::getInstance());
     EXPECT_FALSE(mLayout.holds(shadow));
@@ -40,7 +41,7 @@ TEST_F(GlobalShadow, LoadsItsLayoutHiddenAtItsOwnDepth)
 
 TEST_F(GlobalShadow, StandsJustBehindTheWindowItIsShownFor)
 {
-    cGlobalShadow* shadow = new cGlobalShadow();
+    cGlobalShadow* shadow = new cGlobalShadow(mKit);
     const std::vector<std::pair<Float, Float>> depths = {{10.7f, 9}, {600, 599}, {1, 0}, {0.5f, 0}, {0, 0}, {-3, 0}};
     for (const auto& [window, expected] : depths)
     {
@@ -61,7 +62,7 @@ TEST_F(GlobalShadow, StandsJustBehindTheWindowItIsShownFor)
 
 TEST_F(GlobalShadow, StaysBehindTheMenuInMenuMode)
 {
-    cGlobalShadow* shadow = new cGlobalShadow();
+    cGlobalShadow* shadow = new cGlobalShadow(mKit);
     shadow->show(900);
     mHud.mMenuMode = true;
     shadow->hide();
@@ -77,7 +78,8 @@ TEST_F(GlobalShadow, FitsAFullScreenInUIUnitsCentredOnTheResolution)
     cSpriteManager sprites;
     // 1920 x 1080: the 4:3 UI area is 1080 high, 1.40625 pixels per unit.
     sprites.updateScale(true, cVector2(1920, 1080), cVector2(1024, 768));
-    cGlobalShadow* shadow = new cGlobalShadow();
+    mKit.setScreen(cScreenMetrics(sprites));
+    cGlobalShadow* shadow = new cGlobalShadow(mKit);
     mLayout.relayout(cVector2(1920, 1080));
     EXPECT_NEAR(1920 / 1.40625f, shadow->getSize().x, 1e-3f);
     EXPECT_NEAR(768, shadow->getSize().y, 1e-3f);

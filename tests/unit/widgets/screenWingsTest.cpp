@@ -36,7 +36,7 @@ namespace
             mBackdrop->setDeep(10);
             mBackdrop->show();
             mBackdrop->enable();
-            mWings = new cScreenWings(mBackdrop);
+            mWings = new cScreenWings(mBackdrop, mKit.getScreen());
         }
 
         cPicture* mBackdrop = nullptr;

@@ -22,9 +22,9 @@ namespace
         cVector2 getScreenPos() const override { return mAt; }
     };
 
-    cTipBase* tip(const std::string& _attributes)
+    cTipBase* tip(cWidgetKit& _kit, const std::string& _attributes)
     {
-        return loadView<cTipBase>(nullptr, "<Tip Size='80 40' " + _attributes + "/>");
+        return loadWidget<cTipBase>(nullptr, _kit, "<Tip Size='80 40' " + _attributes + "/>");
     }
 
     cPicture* anchorAt(Float _x, Float _y)
@@ -61,7 +61,7 @@ TEST_F(Tip, FlipsToTheFarSideOfAnAnchorInTheLowerOrRightHalf)
     {
         SCOPED_TRACE(std::string(test.attributes) + " at " + std::to_string(test.anchor.x) + " " +
                      std::to_string(test.anchor.y));
-        cTipBase* t = tip(test.attributes);
+        cTipBase* t = tip(mKit, test.attributes);
         t->setAnchor(anchorAt(test.anchor.x, test.anchor.y));
         t->updatePos();
         EXPECT_NEAR(test.expected.x, t->getPosition().x, 1e-3f);
@@ -91,7 +91,7 @@ TEST_F(Tip, BesideLaysTheTipAgainstASideOrCornerOfItsAnchor)
     for (const sCase& test : cases)
     {
         SCOPED_TRACE(test.attributes);
-        cTipBase* t = tip(test.attributes);
+        cTipBase* t = tip(mKit, test.attributes);
         cPicture* anchor = anchorAt(test.anchor.x, test.anchor.y);
         anchor->setSize(cVector2(100, 50));
         t->setAnchor(anchor);
@@ -104,7 +104,7 @@ TEST_F(Tip, BesideLaysTheTipAgainstASideOrCornerOfItsAnchor)
     // An anchor in the scene is a point.
     cFixedAnchor actor;
     actor.mAt = cVector2(700, 300);
-    cTipBase* t = tip("Beside='0 1'");
+    cTipBase* t = tip(mKit, "Beside='0 1'");
     t->setAnchor(&actor);
     t->updatePos();
     EXPECT_EQ(cVector2(700, 320), t->getPosition());
@@ -130,7 +130,7 @@ TEST_F(Tip, StaysInsideTheScreenNextToAnAnchorAtItsEdge)
     for (const sCase& test : cases)
     {
         SCOPED_TRACE(std::string(test.attributes) + " at " + std::to_string(test.anchor.x));
-        cTipBase* t = tip(test.attributes);
+        cTipBase* t = tip(mKit, test.attributes);
         t->setAnchor(anchorAt(test.anchor.x, test.anchor.y));
         t->updatePos();
         EXPECT_NEAR(test.expected.x, t->getPosition().x, 1e-3f);
@@ -140,7 +140,7 @@ TEST_F(Tip, StaysInsideTheScreenNextToAnAnchorAtItsEdge)
 
 TEST_F(Tip, WithoutAFlipTheMirrorIsLeftAlone)
 {
-    cTipBase* t = tip("Offset='0 -60' InverceY='1' InverceX='1'");
+    cTipBase* t = tip(mKit, "Offset='0 -60' InverceY='1' InverceX='1'");
     t->setAnchor(anchorAt(100, 100));
     t->updatePos();
     EXPECT_TRUE(t->getInverceY());
@@ -151,7 +151,7 @@ TEST_F(Tip, AnchorsInTheSceneAndNoAnchorAtAll)
 {
     cFixedAnchor actor;
     actor.mAt = cVector2(700, 500);
-    cTipBase* t = tip("CanFlipVertical='1' Offset='10 -60'");
+    cTipBase* t = tip(mKit, "CanFlipVertical='1' Offset='10 -60'");
     t->setAnchor(&actor);
     t->updatePos();
     EXPECT_EQ(cVector2(710, 560), t->getPosition());
@@ -160,14 +160,14 @@ TEST_F(Tip, AnchorsInTheSceneAndNoAnchorAtAll)
     t->updatePos();
     EXPECT_EQ(cVector2(110, 40), t->getPosition()) << "the control counts over the actor";
 
-    cTipBase* loose = tip("CanFlipVertical='1' Offset='50 60'");
+    cTipBase* loose = tip(mKit, "CanFlipVertical='1' Offset='50 60'");
     loose->updatePos();
     EXPECT_EQ(cVector2(50, 60), loose->getPosition()) << "from the screen origin, its upper half";
 }
 
 TEST_F(Tip, ChildrenFollowThePlacement)
 {
-    cTipBase* t = loadView<cTipBase>(nullptr, "<Tip Position='0 0' Offset='0 -50'><SubTexts><Text Tag='text' "
+    cTipBase* t = loadWidget<cTipBase>(nullptr, mKit, "<Tip Position='0 0' Offset='0 -50'><SubTexts><Text Tag='text' "
                                               "Position='5 -3'/></SubTexts></Tip>");
     t->setAnchor(anchorAt(200, 300));
     t->updatePos();
@@ -176,7 +176,7 @@ TEST_F(Tip, ChildrenFollowThePlacement)
 
 TEST_F(Tip, ADelayedShowStaysInvisibleForTheDelayThenFadesIn)
 {
-    cTipBase* t = tip("Delay='0.4' ShowTime='0.4'");
+    cTipBase* t = tip(mKit, "Delay='0.4' ShowTime='0.4'");
     t->showAnimated(true);
     run(0.375f);
     EXPECT_FLOAT_EQ(0, t->getAlpha());
@@ -187,7 +187,7 @@ TEST_F(Tip, ADelayedShowStaysInvisibleForTheDelayThenFadesIn)
     EXPECT_FLOAT_EQ(1, t->getAlpha()) << "fully shown at delay + show time";
     EXPECT_TRUE(t->isOwnEnabled());
 
-    cTipBase* quick = tip("Delay='0' ShowTime='0.4'");
+    cTipBase* quick = tip(mKit, "Delay='0' ShowTime='0.4'");
     quick->showAnimated(true);
     run(1.0f / 64);
     EXPECT_GT(quick->getAlpha(), 0) << "no delay: the first tick runs the show";
@@ -195,7 +195,7 @@ TEST_F(Tip, ADelayedShowStaysInvisibleForTheDelayThenFadesIn)
 
 TEST_F(Tip, AShowThatReversesAHideSkipsTheDelay)
 {
-    cTipBase* t = tip("Delay='0.4' ShowTime='0.4' HideTime='0.4'");
+    cTipBase* t = tip(mKit, "Delay='0.4' ShowTime='0.4' HideTime='0.4'");
     t->showAnimated(true);
     run(1.0f);
     t->hideAnimated();
@@ -207,7 +207,7 @@ TEST_F(Tip, AShowThatReversesAHideSkipsTheDelay)
 
 TEST_F(Tip, AutoHideCountsOnlyWhileEnabledAndCarriesOver)
 {
-    cTipBase* t = tip("ShowTime='0.25' HideTime='0.25' AutoHideTime='3' Delay='0'");
+    cTipBase* t = tip(mKit, "ShowTime='0.25' HideTime='0.25' AutoHideTime='3' Delay='0'");
     t->showAnimated(true);
     run(0.25f + 1.0f / 64);
     ASSERT_TRUE(t->isOwnEnabled());

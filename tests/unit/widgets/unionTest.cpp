@@ -47,16 +47,15 @@ namespace
 
     const char* const kHidden = "<Union Position='100 100' Size='50 50'/>";
 
-    cJournalUnion* hiddenRoot(const std::string& _xml = kHidden)
+    cJournalUnion* hiddenRoot(cWidgetKit& _kit, const std::string& _xml = kHidden)
     {
-        return loadView<cJournalUnion>(nullptr, _xml);
+        return loadWidget<cJournalUnion>(nullptr, _kit, _xml);
     }
 }
 
 TEST_F(Union, ListsMakeTheirControlsAndKeepTheTaggedOnes)
 {
-    cUnion* panel = loadView<cUnion>(
-        nullptr,
+    cUnion* panel = loadWidget<cUnion>(nullptr, mKit,
         "<Union Visible='1' ShowTime='0.5' HideTime='0.25'>"
         "<SubPictures><Icon Tag='icon' Visible='1' Picture='a.png'/><Frame Visible='1' Picture='b.png'/></SubPictures>"
         "<SubTexts><Title Tag='title' String='first'/><Other Tag='title' String='second'/></SubTexts>"
@@ -79,7 +78,7 @@ TEST_F(Union, ListsMakeTheirControlsAndKeepTheTaggedOnes)
 TEST_F(Union, AMissingRequiredSubControlIsADataErrorNamingTheLayout)
 {
     writeLayout("Counter.xml", "<Counter Visible='1'><SubTexts><Value Tag='value'/></SubTexts></Counter>");
-    cUnion* counter = new cUnion(nullptr);
+    cUnion* counter = new cUnion(nullptr, mKit);
     counter->loadLayout("test/Counter.xml");
     EXPECT_NE(nullptr, counter->requireSubText(UTFString("value")));
     try
@@ -96,8 +95,7 @@ TEST_F(Union, AMissingRequiredSubControlIsADataErrorNamingTheLayout)
 
 TEST_F(Union, AlphaReachesEveryDescendant)
 {
-    cUnion* panel = loadView<cUnion>(
-        nullptr, "<Union Visible='1'><SubPictures><Icon Tag='icon' Visible='1'/></SubPictures></Union>");
+    cUnion* panel = loadWidget<cUnion>(nullptr, mKit, "<Union Visible='1'><SubPictures><Icon Tag='icon' Visible='1'/></SubPictures></Union>");
     cPicture* grandChild = new cPicture(panel->getSubPicture(UTFString("icon")));
     cView* plain = new cView(panel);
     cPicture* belowPlain = new cPicture(plain);
@@ -110,7 +108,7 @@ TEST_F(Union, AlphaReachesEveryDescendant)
 
 TEST_F(Union, AShowFadesInLinearlyAndEnablesOnlyAtTheEnd)
 {
-    cJournalUnion* panel = hiddenRoot();
+    cJournalUnion* panel = hiddenRoot(mKit);
     panel->showAnimated(true);
     EXPECT_TRUE(panel->isOwnVisible());
     EXPECT_FALSE(panel->isOwnEnabled()) << "no input while animating";
@@ -144,7 +142,7 @@ TEST_F(Union, AReversalCarriesOnFromTheAlphaReached)
     for (const sCase& test : {sCase{0.1f, 0.25f, 0.05f}, sCase{0.3f, 0.75f, 0.15f}})
     {
         SCOPED_TRACE(test.showFor);
-        cJournalUnion* panel = hiddenRoot();
+        cJournalUnion* panel = hiddenRoot(mKit);
         panel->showAnimated(false);
         run(test.showFor, 0.05f);
         panel->hideAnimated();
@@ -162,7 +160,7 @@ TEST_F(Union, AReversalCarriesOnFromTheAlphaReached)
     for (Float hideFor : {0.05f, 0.15f})
     {
         SCOPED_TRACE(hideFor);
-        cJournalUnion* panel = loadView<cJournalUnion>(nullptr, "<Union Visible='1'/>");
+        cJournalUnion* panel = loadWidget<cJournalUnion>(nullptr, mKit, "<Union Visible='1'/>");
         panel->hideAnimated();
         run(hideFor, 0.05f);
         panel->showAnimated(true);
@@ -179,13 +177,13 @@ TEST_F(Union, AReversalCarriesOnFromTheAlphaReached)
 
 TEST_F(Union, ShowingAShownUnionOrHidingAHiddenOneOnlyEndsTheTransform)
 {
-    cJournalUnion* shown = loadView<cJournalUnion>(nullptr, "<Union Visible='1'/>");
+    cJournalUnion* shown = loadWidget<cJournalUnion>(nullptr, mKit, "<Union Visible='1'/>");
     shown->showAnimated(true);
     EXPECT_EQ(std::vector<std::string>{"end shown"}, shown->journal);
     EXPECT_FALSE(shown->isOwnEnabled()) << "nothing is enabled";
     EXPECT_EQ(cUnion::TRANSFORM_IDLE, shown->getTransformState());
 
-    cJournalUnion* hidden = hiddenRoot();
+    cJournalUnion* hidden = hiddenRoot(mKit);
     hidden->hideAnimated();
     EXPECT_EQ(std::vector<std::string>{"end hidden"}, hidden->journal);
     EXPECT_EQ(0, hidden->transforms);
@@ -193,7 +191,7 @@ TEST_F(Union, ShowingAShownUnionOrHidingAHiddenOneOnlyEndsTheTransform)
 
 TEST_F(Union, ATransformOfNoLengthEndsAtOnceAtItsEndValue)
 {
-    cJournalUnion* panel = hiddenRoot("<Union ShowTime='0' HideTime='0'/>");
+    cJournalUnion* panel = hiddenRoot(mKit, "<Union ShowTime='0' HideTime='0'/>");
     panel->showAnimated(true);
     frames(1, 0.016f);
     EXPECT_FLOAT_EQ(1, panel->lastK);
@@ -212,7 +210,7 @@ TEST_F(Union, AHideUnderAParentThatIsNotAbsolutelyEnabledStillRuns)
     parent->show();
     parent->enable();
     parent->absoluteDisable();
-    cJournalUnion* child = new cJournalUnion(parent);
+    cJournalUnion* child = new cJournalUnion(parent, mKit);
     child->show();
     child->enable();
     // Shown plainly, so the union never joined the absolute set through a show.

@@ -1,12 +1,15 @@
 // The setting of the widget-kit tests: the game's layouts (data/game of the
 // source tree) and test layouts written per test, pictures of chosen sizes
 // (64 x 64 unless a test asks for others) and no fonts, the frame clock and
-// the UI frame, and a HUD stand-in that records what the panels ask of it.
+// the UI frame, a UI input router and the widget kit over them, and a HUD
+// stand-in that records what the panels ask of it.
 #pragma once
 
 #include "Base/iPanelHost.h"
 #include "tezTestFakeResources.h"
 #include "tezTestUi.h"
+#include "tezTestWidgetKit.h"
+#include "ui/input/uiInputManager.h"
 #include "ui/uiLogicUI.h"
 #include "utils/tezXmlManager.h"
 
@@ -47,6 +50,8 @@ namespace widgets::test
         Ogre::Root mOgre{"", "", ""};
         tez::cXmlManager mXml;
         tez::test::cFakeResources mResources;
+        tez::cInputManagerUI mRouter;
+        tez::test::cTestWidgetKit mKit{mClock, mResources, mRouter};
         tez::cLogicUI mLogic;
         tez::test::cFakeFrameLoop mFrames{mClock, mLogic};
 

@@ -4,7 +4,7 @@
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
 
-cBlinking::cBlinking(tez::cTextLine* _target) : cTextEffectBase(_target), mSavedAlpha(_target->getAlpha())
+cBlinking::cBlinking(tez::cTextLine* _target, tez::iTime& _time) : cTextEffectBase(_target, _time), mSavedAlpha(_target->getAlpha())
 {
 }
 

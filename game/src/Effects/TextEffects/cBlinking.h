@@ -9,7 +9,7 @@ class cBlinking : public cTextEffectBase
 {
 public:
     // Remembers the text's alpha; both times 0, not smooth.
-    explicit cBlinking(tez::cTextLine* _target);
+    cBlinking(tez::cTextLine* _target, tez::iTime& _time);
 
     void loadXML(tez::iXml* _xml) override;
 

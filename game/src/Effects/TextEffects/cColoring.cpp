@@ -4,7 +4,7 @@
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
 
-cColoring::cColoring(tez::cTextLine* _target) : cTextEffectBase(_target), mSavedColor(_target->getColor())
+cColoring::cColoring(tez::cTextLine* _target, tez::iTime& _time) : cTextEffectBase(_target, _time), mSavedColor(_target->getColor())
 {
 }
 

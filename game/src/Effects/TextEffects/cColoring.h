@@ -9,7 +9,7 @@ class cColoring : public cTextEffectBase
 {
 public:
     // Remembers the text's colour; both colours (100, 1, 1, 1), both times 0.
-    explicit cColoring(tez::cTextLine* _target);
+    cColoring(tez::cTextLine* _target, tez::iTime& _time);
 
     void loadXML(tez::iXml* _xml) override;
 

@@ -4,7 +4,7 @@
 #include "utils/tezFromString.h"
 #include "utils/tezXml.h"
 
-cSizing::cSizing(tez::cTextLine* _target) : cTextEffectBase(_target), mBaseScale(_target->getMultiplier())
+cSizing::cSizing(tez::cTextLine* _target, tez::iTime& _time) : cTextEffectBase(_target, _time), mBaseScale(_target->getMultiplier())
 {
 }
 

@@ -10,7 +10,7 @@ class cSizing : public cTextEffectBase
 {
 public:
     // Remembers the text's glyph scale; both sizes 100, both times 0.
-    explicit cSizing(tez::cTextLine* _target);
+    cSizing(tez::cTextLine* _target, tez::iTime& _time);
 
     void update() override;
     void loadXML(tez::iXml* _xml) override;

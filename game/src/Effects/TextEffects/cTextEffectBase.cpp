@@ -18,7 +18,7 @@ void cTextEffectBase::stop()
 
 void cTextEffectBase::update()
 {
-    mTimer += tez::iTime::getInstance()->getFrameTime();
+    mTimer += mTime.getFrameTime();
     const tez::Float t = mTimer * 1000;
     const tez::Float length = phaseTime(mFirstPhase);
     if (t >= length)

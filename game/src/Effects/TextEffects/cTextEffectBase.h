@@ -15,13 +15,15 @@
 namespace tez
 {
     class cTextLine;
+    class iTime;
     class iXml;
 }
 
 class cTextEffectBase
 {
 public:
-    explicit cTextEffectBase(tez::cTextLine* _target) : mTarget(_target) {}
+    // Runs on _time's frame time; _time outlives the effect.
+    cTextEffectBase(tez::cTextLine* _target, tez::iTime& _time) : mTarget(_target), mTime(_time) {}
     virtual ~cTextEffectBase() = default;
 
     // The first phase from its beginning, the saved value back on the text; running.
@@ -58,6 +60,7 @@ protected:
     tez::Bool mSmooth = false;
 
 private:
+    tez::iTime& mTime;
     // Seconds into the current phase.
     tez::Float mTimer = 0;
     tez::Bool mFirstPhase = true;

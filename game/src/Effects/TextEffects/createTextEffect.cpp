@@ -3,6 +3,7 @@
 #include "cBlinking.h"
 #include "cColoring.h"
 #include "cSizing.h"
+#include "Base/cWidgetKit.h"
 #include "resources/tezResourceManager.h"
 #include "utils/tezXml.h"
 #include "utils/tezXmlResource.h"
@@ -30,27 +31,27 @@ namespace
         return tez::String();
     }
 
-    std::unique_ptr<cTextEffectBase> makeEffect(tez::cTextLine* _target, const tez::String& _id)
+    std::unique_ptr<cTextEffectBase> makeEffect(tez::cTextLine* _target, tez::iTime& _time, const tez::String& _id)
     {
         if (_id.find("blinking") != tez::String::npos)
-            return std::make_unique<cBlinking>(_target);
+            return std::make_unique<cBlinking>(_target, _time);
         if (_id.find("sizing") != tez::String::npos)
-            return std::make_unique<cSizing>(_target);
+            return std::make_unique<cSizing>(_target, _time);
         if (_id.find("coloring") != tez::String::npos)
-            return std::make_unique<cColoring>(_target);
+            return std::make_unique<cColoring>(_target, _time);
         unknownEffect();
     }
 }
 
-tTextEffectBasePtr createTextEffect(tez::cTextLine* _target, const tez::String& _effect_id)
+tTextEffectBasePtr createTextEffect(cWidgetKit& _kit, tez::cTextLine* _target, const tez::String& _effect_id)
 {
-    tez::iResourceManager* resources = tez::iResourceManager::getInstance();
-    tez::XmlResourcePtr catalogue(resources->getXmlResource(TEXT_EFFECTS_CATALOGUE));
+    tez::iResourceManager& resources = _kit.getResources();
+    tez::XmlResourcePtr catalogue(resources.getXmlResource(TEXT_EFFECTS_CATALOGUE));
     const tez::String layout = findLayout(catalogue->getXml(), _effect_id);
     if (layout.empty())
         unknownEffect();
-    std::unique_ptr<cTextEffectBase> effect = makeEffect(_target, _effect_id);
-    tez::XmlResourcePtr settings(resources->getXmlResource(layout));
+    std::unique_ptr<cTextEffectBase> effect = makeEffect(_target, _kit.getTime(), _effect_id);
+    tez::XmlResourcePtr settings(resources.getXmlResource(layout));
     effect->loadXML(settings->getXml());
     return effect.release();
 }

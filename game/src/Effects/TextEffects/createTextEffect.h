@@ -13,6 +13,7 @@ namespace tez
 }
 
 class cTextEffectBase;
+class cWidgetKit;
 
 // A new effect, owned by the caller.
 typedef cTextEffectBase* tTextEffectBasePtr;
@@ -21,7 +22,8 @@ typedef cTextEffectBase* tTextEffectBasePtr;
 extern const char* const TEXT_EFFECTS_CATALOGUE;
 
 // The effect _effect_id (the first catalogue entry of that exact "Id") for
-// the text line _target, read from its layout file. An id the catalogue does
+// the text line _target, read from its layout file through _kit's resources
+// and run on its frame time. An id the catalogue does
 // not list, an entry without "Xml" or an id that names no kind raises the
 // rendering library's item-not-found exception ("Unknown effect id").
-tTextEffectBasePtr createTextEffect(tez::cTextLine* _target, const tez::String& _effect_id);
+tTextEffectBasePtr createTextEffect(cWidgetKit& _kit, tez::cTextLine* _target, const tez::String& _effect_id);

@@ -4,7 +4,6 @@
 #include "Base/cGamePanelYesNo.h"
 #include "Base/cGamePrice.h"
 #include "Base/iPanelHost.h"
-#include "Base/playerProgress.h"
 #include "Data/cGameDb.h"
 #include "Data/gameDbXml.h"
 #include "Data/sCafeLevelInfo.h"
@@ -19,6 +18,7 @@
 #include "Game/scene/iCafe.h"
 #include "Game/scene/iCafeViews.h"
 #include "Game/ui/iCafeWindows.h"
+#include "Game/visitProgress.h"
 #include "scene/particles/pyroEffect.h"
 #include "scene/sceneScene.h"
 #include "ui/uiScavenger.h"
@@ -161,7 +161,7 @@ void cCafeeUpgradeButton::loadXML(tez::iXml* _xml)
         }
         if (_xml->getChild("BuyButton", child))
         {
-            mBuyButton = new cBuyButton(visit(), nullptr);
+            mBuyButton = new cBuyButton(visit(), nullptr, visit().get<cWidgetKit>());
             mBuyButton->loadXML(child);
             mBuyButtonOffset = mBuyButton->getPosition();
             mBuyButton->setOnClick(&cCafeeUpgradeButton::onBuyPressed);
@@ -219,7 +219,7 @@ void cCafeeUpgradeButton::update()
             mBuyButton->setRequiredMoney(next->mPrice);
         }
         mPrice->setString(std::to_string(next->mPrice));
-        mPrice->setGray(next->mPrice > playerProgress::getMoney());
+        mPrice->setGray(next->mPrice > visitProgress::getMoney(visit()));
         const tez::Bool closed = cafe.getRegime().get() == cCafeRegime::REGIME_CLOSED;
         for (tez::cView* view : {static_cast<tez::cView*>(mPrice), static_cast<tez::cView*>(mBuyButton)})
         {
@@ -277,6 +277,7 @@ void cCafeeUpgradeButton::onBuyPressed(tez::cView* _sender)
         cCafeVisit* visit = visitOf<cExperienceDependentButton>(_sender);
         if (!visit)
             return;
+        cWidgetKit& kit = static_cast<cExperienceDependentButton*>(_sender)->kit();
         const iCafe& cafe = visit->get<iCafe>();
         const iCafeHud* hud = cafe.getHud();
         if (hud && hud->isMouseOn())
@@ -287,9 +288,9 @@ void cCafeeUpgradeButton::onBuyPressed(tez::cView* _sender)
             return;
         cArrowEffect::removeAllArrows();
         const sCafeLevelInfo* next = nextExpansion(&cafe, visit->askAfter<cGameDb>());
-        if (!next || next->mLevel > playerProgress::getLevel())
+        if (!next || next->mLevel > visitProgress::getLevel(*visit))
             return;
-        cGamePanelYesNo* panel = new cQuestion(*visit, kQuestionLayout);
+        cGamePanelYesNo* panel = new cQuestion(*visit, kit, kQuestionLayout);
         panel->hide();
         panel->onYes = &cCafeeUpgradeButton::onSelectYes;
         panel->onNo = &cCafeeUpgradeButton::onSelectNo;
@@ -332,12 +333,12 @@ void cCafeeUpgradeButton::onSelectYes(cGamePanelYesNo* _panel)
         const sCafeLevelInfo* next = nextExpansion(&visit->get<iCafe>(), visit->askAfter<cGameDb>());
         if (!next)
             return;
-        if (next->mLevel > playerProgress::getLevel() || next->mPrice > playerProgress::getMoney())
+        if (next->mLevel > visitProgress::getLevel(*visit) || next->mPrice > visitProgress::getMoney(*visit))
         {
             tez::log::warning("The expansion " + std::to_string(next->mId) + " is not bought: it needs level " +
                               std::to_string(next->mLevel) + " and " + std::to_string(next->mPrice) +
-                              " money, the player has level " + std::to_string(playerProgress::getLevel()) +
-                              " and " + std::to_string(playerProgress::getMoney()));
+                              " money, the player has level " + std::to_string(visitProgress::getLevel(*visit)) +
+                              " and " + std::to_string(visitProgress::getMoney(*visit)));
             return;
         }
         playDbSound(visit->askAfter<tez::iSoundManager>(), visit->askAfter<cGameDb>(), kBuySound);

@@ -16,7 +16,8 @@ namespace
     }
 }
 
-cDeviceTip::cDeviceTip(const iOutputAnchor& _device) : cTipBase(nullptr), mDevice(_device)
+cDeviceTip::cDeviceTip(cWidgetKit& _kit, const iOutputAnchor& _device)
+    : cTipBase(nullptr, _kit), mDevice(_device)
 {
 }
 

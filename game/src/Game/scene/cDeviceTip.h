@@ -23,7 +23,7 @@ class cDeviceTip : public cTipBase
 {
 public:
     // A root tip for _device's outputs, showing output 0.
-    explicit cDeviceTip(const iOutputAnchor& _device);
+    cDeviceTip(cWidgetKit& _kit, const iOutputAnchor& _device);
 
     // updatePos at the screen point of the shown output. Nothing while the
     // device has no place on screen (it is not yet in a scene with a camera).

@@ -196,7 +196,7 @@ void cGameDevice::loadXML(tez::iXml* _xml)
         tez::iXml* tip = nullptr;
         if (_xml->getChild("Tip", tip))
         {
-            mTip.reset(new cDeviceTip(*this));
+            mTip.reset(new cDeviceTip(visit().get<cWidgetKit>(), *this));
             mTip->loadXML(tip);
             mTip->enable();
             mTip->setAnchor(static_cast<iScreenAnchor*>(this));

@@ -3,7 +3,6 @@
 // level-up progress its work earns.
 #include "Game/scene/cGamePersonal.h"
 
-#include "Base/playerProgress.h"
 #include "Data/cGameDb.h"
 #include "Data/sPersonalConfig.h"
 #include "Data/sPersonalLevelConfig.h"
@@ -14,6 +13,7 @@
 #include "Game/playDbSound.h"
 #include "Game/scene/iCafe.h"
 #include "Game/ui/cGameHand.h"
+#include "Game/visitProgress.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
 
@@ -84,7 +84,7 @@ void cGamePersonal::processSalary(tez::Float _seconds)
             mSalaryTimer = mConfig->mSalaryTime;
         }
     }
-    if (mNeedMoney && playerProgress::getMoney() >= mSalary)
+    if (mNeedMoney && visitProgress::getMoney(visit()) >= mSalary)
     {
         paySalary();
         mSalaryTimer = mConfig->mSalaryTime;
@@ -104,7 +104,7 @@ tez::Bool cGamePersonal::paySalary()
 {
     try
     {
-        if (playerProgress::getMoney() >= mSalary)
+        if (visitProgress::getMoney(visit()) >= mSalary)
         {
             const iCafe& cafe = visit().get<iCafe>();
             if (iCafeHud* hud = cafe.getHud())
@@ -134,7 +134,7 @@ void cGamePersonal::showSalaryEffect(tez::UInt _amount)
     try
     {
         cGameHand& hand = visit().get<cGameHand>();
-        cSalaryEffect::create(&hand, _amount, mSalaryEffectEnd, mSalaryEffectArc);
+        cSalaryEffect::create(&hand, hand.kit(), _amount, mSalaryEffectEnd, mSalaryEffectArc);
         playDbSound(visit().askAfter<tez::iSoundManager>(), visit().askAfter<cGameDb>(), kSalarySound);
     }
     catch (...)

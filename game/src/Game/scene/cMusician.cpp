@@ -1,6 +1,5 @@
 #include "Game/scene/cMusician.h"
 
-#include "Base/playerProgress.h"
 #include "Base/timeToString.h"
 #include "Data/iArch.h"
 #include "Data/cGameDb.h"
@@ -20,6 +19,7 @@
 #include "Game/scene/iRestTip.h"
 #include "Game/scene/logic/PersonageStateAnimation.h"
 #include "Game/scene/logic/PersonageStateMove.h"
+#include "Game/visitProgress.h"
 #include "scene/sceneActorManager.h"
 #include "scene/sceneScene.h"
 #include "sound/tezSoundManager.h"
@@ -245,7 +245,7 @@ void cMusician::process(tez::Float _seconds)
         if (tutorial && tutorial->getCurrentTip())
             return;
         mMachine.update(_seconds);
-        const tez::Bool shortOfMoney = playerProgress::getMoney() < getSalary();
+        const tez::Bool shortOfMoney = visitProgress::getMoney(visit()) < getSalary();
         std::vector<cGamePersonal*> band{this};
         for (tez::UInt i = 0; i < mPlayers.size(); ++i)
             if (cGamePersonal* player = getBandPlayer(i))
@@ -472,7 +472,7 @@ void cMusician::onClick()
             return refused("the band plays");
         if (!canStartPlaying())
             return refused("its band is not in place:" + bandPlaces());
-        if (playerProgress::getMoney() < getSalary())
+        if (visitProgress::getMoney(visit()) < getSalary())
             return refused("the café cannot pay the salary");
         if (cTutorial* tutorial = visit().askAfter<cTutorial>())
         {

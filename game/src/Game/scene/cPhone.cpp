@@ -1,6 +1,5 @@
 #include "Game/scene/cPhone.h"
 
-#include "Base/playerProgress.h"
 #include "Base/timeToString.h"
 #include "Data/gameDbXml.h"
 #include "Data/sRecipeConfig.h"
@@ -19,6 +18,7 @@
 #include "Game/scene/iPhoneDialog.h"
 #include "Game/scene/iPhoneDisplays.h"
 #include "Game/scene/sPhoneOrder.h"
+#include "Game/visitProgress.h"
 #include "sound/tezSoundManager.h"
 #include "utils/tezCallStack.h"
 #include "utils/tezLog.h"
@@ -34,7 +34,7 @@ namespace
     tez::Bool canPayCourier(const cCourierManager& _manager)
     {
         const cGamePersonal* courier = _manager.findCourier();
-        return courier && playerProgress::getMoney() >= courier->getSalary();
+        return courier && visitProgress::getMoney(courier->visit()) >= courier->getSalary();
     }
 
 

@@ -51,8 +51,8 @@ namespace
 const char* const cGameFinger::UNKNOWN_RECIPE = "unknown";
 const char* const cGameFinger::ARROW_LAYOUT = "game/effects/HandArrow.xml";
 
-cGameFinger::cGameFinger(tez::cView* _parent, iFingerHost& _hand, cCafeVisit& _visit, Int _index)
-    : cUnion(_parent), mHand(&_hand), mVisit(_visit), mIndex(_index), mButton(new tez::cAnimButton(this)),
+cGameFinger::cGameFinger(tez::cView* _parent, cWidgetKit& _kit, iFingerHost& _hand, cCafeVisit& _visit, Int _index)
+    : cUnion(_parent, _kit), mHand(&_hand), mVisit(_visit), mIndex(_index), mButton(new tez::cAnimButton(this)),
       mProduct(new tez::cPicture(this)), mSelectedHover(new tez::cPicture(this)),
       mRecicleBin(new tez::cAnimButton(this))
 {
@@ -177,7 +177,7 @@ void cGameFinger::pointHandFull()
         return;
     iCafe& cafe = mVisit.get<iCafe>();
     ++cafe.handHints();
-    cArrowEffect* arrow = new cArrowEffect(this, ARROW_LAYOUT, mProduct);
+    cArrowEffect* arrow = new cArrowEffect(this, kit(), ARROW_LAYOUT, mProduct);
     arrow->setTime(kArrowTime);
     mHand->playArrowSound();
 }

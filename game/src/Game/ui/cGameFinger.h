@@ -48,7 +48,7 @@ public:
     // Finger _index (0 drink, 1 cake, 2 ice cream) of _hand in _visit, a
     // view under _parent, with its button, product picture, highlight and
     // bin, empty; loads nothing.
-    cGameFinger(tez::cView* _parent, iFingerHost& _hand, cCafeVisit& _visit, tez::Int _index);
+    cGameFinger(tez::cView* _parent, cWidgetKit& _kit, iFingerHost& _hand, cCafeVisit& _visit, tez::Int _index);
 
     // The union's attributes; "PriorPos", "MovingSpeed",
     // "OutOfScreenPosition" (the start position too); the children

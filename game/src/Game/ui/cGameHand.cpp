@@ -1,6 +1,7 @@
 #include "Game/ui/cGameHand.h"
 
 #include "Base/cClipPicture.h"
+#include "Base/cWidgetKit.h"
 #include "Data/cGameDb.h"
 #include "Data/iArch.h"
 #include "Data/sProductConfig.h"
@@ -73,12 +74,13 @@ const char* const cGameHand::BONUS_PICTURE = "EffectProto";
 const cVector2 cGameHand::kBonusSize(30, 30);
 const cVector2 cGameHand::kBonusArc(50, 50);
 
-cGameHand::cGameHand(tez::cView* _parent, cCafeVisit& _visit) : cUnion(_parent), mVisit(_visit)
+cGameHand::cGameHand(tez::cView* _parent, cWidgetKit& _kit, cCafeVisit& _visit)
+    : cUnion(_parent, _kit), cFlexibleUiItem(_kit), mVisit(_visit)
 {
     try
     {
         for (UInt i = 0; i < kFingerCount; ++i)
-            mFingers[i] = new cGameFinger(this, *this, mVisit, Int(i));
+            mFingers[i] = new cGameFinger(this, kit(), *this, mVisit, Int(i));
         mHandPanel = new tez::cPicture(this);
         // Without a resource service (a café run without a window) the hand
         // has no look and no places: it takes nothing.
@@ -405,7 +407,7 @@ cArcMoveEffect* cGameHand::fly(const tez::cPicture& _look, const cVector2& _star
     params.mOrient = _orient;
     params.mOnFinish = _onFinish;
     params.mUserData = _data;
-    cArcMoveEffect* flight = new cArcMoveEffect(this, params);
+    cArcMoveEffect* flight = new cArcMoveEffect(this, kit().getTime(), params);
     prototype->disable();
     tez::discard(prototype);
     return flight;
@@ -430,7 +432,7 @@ void cGameHand::flyBonus(tez::cView* _parent, const cVector2& _start, const cVec
         prototype->setDeep(getDeep() - 10);
         prototype->setPosition(_start);
         cArcMoveEffect* flight =
-            new cArcMoveEffect(_parent, arcFlight(prototype, _target, kBonusSpeed, kBonusArc));
+            new cArcMoveEffect(_parent, kit().getTime(), arcFlight(prototype, _target, kBonusSpeed, kBonusArc));
         flight->setDeep(getDeep() + 10);
         flight->enable();
         prototype->disable();

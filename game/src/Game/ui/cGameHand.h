@@ -64,9 +64,9 @@ public:
     static constexpr tez::Int kComponentBonus = 5;
 
     // The hand of _visit under _parent with its three fingers and panel,
-    // loaded from LAYOUT; joins the flexible layout. A second hand throws "Object
-    // already exist.".
-    explicit cGameHand(tez::cView* _parent, cCafeVisit& _visit);
+    // made with _kit and loaded from LAYOUT; joins the flexible layout. A
+    // second hand throws "Object already exist.".
+    cGameHand(tez::cView* _parent, cWidgetKit& _kit, cCafeVisit& _visit);
 
     // The picture's step, then the panel's slide.
     void process() override;

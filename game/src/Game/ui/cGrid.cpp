@@ -157,6 +157,8 @@ void cGrid::attachOverlay(Bool _attach)
 
 void cGrid::destroyOverlay()
 {
+    if (!mRenderGrid && !mNode)
+        return;
     Ogre::SceneManager* scene = sceneManager(mVisit);
     // Without the scene manager its objects have gone with it.
     if (scene && mRenderGrid)

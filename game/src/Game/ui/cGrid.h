@@ -73,6 +73,10 @@ public:
     // becomes it). The highlighted cell keeps its index, so the next change
     // of the highlight restores it from its new state.
     void setAllCells(tez::Int _state);
+    // The overlay and its node go back to the café's scene manager, the one
+    // the visit hosts: the grid's owner calls it while the visit stands,
+    // since the UI deletes a discarded grid only later. Nothing once gone.
+    void destroyOverlay();
     // Paints cell _index in _colour without changing its state; an index
     // outside the grid is ignored.
     void paintCell(tez::Int _index, const tez::Color& _colour);
@@ -122,7 +126,8 @@ public:
     void hid() override;
 
 protected:
-    // Hidden, the overlay and its node go back to the scene manager.
+    // Hidden, the overlay and its node (if still there) go back to the scene
+    // manager.
     ~cGrid() override;
 
 private:
@@ -131,7 +136,6 @@ private:
     tez::Bool floorPointUnder(const tez::cVector2& _pixels, tez::Vector3& _point) const;
     void makeOverlay();
     void attachOverlay(tez::Bool _attach);
-    void destroyOverlay();
     // A warning when the grid's cells are not the café floor's.
     void checkAgainstFloor() const;
 

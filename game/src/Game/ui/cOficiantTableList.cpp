@@ -30,8 +30,8 @@ const char* const cOficiantTableList::kLayout = "game/ui/oficianttablelist.xml";
 const char* const cOficiantTableList::kTemplate = "Template";
 const char* const cOficiantTableList::kScrollBackTag = "ScrollBack";
 
-cOficiantTableList::cOficiantTableList(tez::cView* _parent, cCafeVisit& _visit)
-    : cTipBase(_parent), mVisit(_visit), mExitButton(new tez::cAnimButton(this)), mMask(new tez::cPicture(this)),
+cOficiantTableList::cOficiantTableList(tez::cView* _parent, cWidgetKit& _kit, cCafeVisit& _visit)
+    : cTipBase(_parent, _kit), mVisit(_visit), mExitButton(new tez::cAnimButton(this)), mMask(new tez::cPicture(this)),
       mVerticalScroll(new cBoxScroll(this))
 {
     try
@@ -172,7 +172,7 @@ void cOficiantTableList::updateContent()
         if (boxLayout && table)
             for (cGameOrder* order : table->getOrders())
             {
-                cTableBox* box = new cTableBox(this, mVisit);
+                cTableBox* box = new cTableBox(this, kit(), mVisit);
                 box->loadXML(boxLayout);
                 box->setPlace(order->getSlot());
                 box->setReady(order->isReady());

@@ -51,7 +51,7 @@ public:
     // A hidden window of _visit under _parent (the café module) with its
     // exit button, mask and scroll indicator, loaded from kLayout. A second
     // one raises "Object already exist.".
-    cOficiantTableList(tez::cView* _parent, cCafeVisit& _visit);
+    cOficiantTableList(tez::cView* _parent, cWidgetKit& _kit, cCafeVisit& _visit);
 
     // The tip's step; then, while a press inside the window is held, the
     // scroll indicator follows whether the boxes fit, the boxes and their

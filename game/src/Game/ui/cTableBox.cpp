@@ -43,11 +43,11 @@ namespace
     }
 }
 
-cTableBox::cTableBox(tez::cView* _parent, cCafeVisit& _visit)
+cTableBox::cTableBox(tez::cView* _parent, cWidgetKit& _kit, cCafeVisit& _visit)
     : tez::cAnimButton(_parent), mVisit(_visit), mName(new tez::cMultilineText(this)), mMainIcon(new tez::cPicture(this)),
       mComponentIcons{new tez::cPicture(this), new tez::cPicture(this), new tez::cPicture(this)},
       mGarbageIcon(new tez::cPicture(this)), mDelete(new tez::cAnimButton(this)),
-      mProgressBack(new tez::cPicture(this)), mProgressBar(new tez::cProgressFloat(this)), mOrder(new cUnion(this))
+      mProgressBack(new tez::cPicture(this)), mProgressBar(new tez::cProgressFloat(this)), mOrder(new cUnion(this, _kit))
 {
     setOnPress(onButton);
     mDelete->setOnPress(onDelete);

@@ -32,6 +32,7 @@ namespace tez
 class cCafeVisit;
 class cGameOrder;
 class cUnion;
+class cWidgetKit;
 struct sProductConfig;
 struct sRecipeConfig;
 
@@ -56,9 +57,10 @@ public:
         COLOUR_COUNT = 3
     };
 
-    // An empty, ready box under _parent (the list) with its children; its
-    // press runs onButton, its delete button's onDelete.
-    explicit cTableBox(tez::cView* _parent, cCafeVisit& _visit);
+    // An empty, ready box under _parent (the list) with its children, the
+    // order's picture made with _kit; its press runs onButton, its delete
+    // button's onDelete.
+    cTableBox(tez::cView* _parent, cWidgetKit& _kit, cCafeVisit& _visit);
 
     // Instead of the button's own step: the freshness of the order on the
     // box's place, when one stands there, and the view redrawn.
