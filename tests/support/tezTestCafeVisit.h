@@ -28,7 +28,7 @@
 #include "Game/cQuestManager.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/cTutorial.h"
-#include "Game/quiet/cQuietCafeParts.h"
+#include "Game/cQuietCafeParts.h"
 #include "Game/scene/cActionPointMap.h"
 #include "Game/scene/cCourierManager.h"
 #include "Game/scene/cGamePole.h"

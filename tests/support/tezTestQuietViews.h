@@ -3,7 +3,7 @@
 // care for.
 #pragma once
 
-#include "Game/quiet/cQuietCafeViews.h"
+#include "Game/cQuietCafeViews.h"
 
 namespace tez::test
 {

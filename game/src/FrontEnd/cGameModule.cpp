@@ -7,7 +7,7 @@
 #include "FrontEnd/cExit.h"
 #include "Game/cTutorial.h"
 #include "Game/cCafeVisit.h"
-#include "Game/quiet/cQuietCafeParts.h"
+#include "Game/cQuietCafeParts.h"
 #include "Game/cDailyPresents.h"
 #include "Game/cRandomCafeGenerator.h"
 #include "Game/cGameDeviceFactory.h"

@@ -8,8 +8,8 @@
 // has gone. Collaborators are never optional: asking for a part that is not
 // seated is a wiring fault, raised as Ogre's item-not-found error naming the
 // part. A face of the café that is there only part of the time (made late,
-// or only in some modes) gets a stand-in (standIn): a do-nothing part of
-// Game/quiet the visit answers with while no real one is seated. The few
+// or only in some modes) gets a stand-in (standIn): a do-nothing part (the
+// cQuiet classes) the visit answers with while no real one is seated. The few
 // concrete parts that are absent part of the time by design are asked
 // after (askAfter) where they may be missing.
 #pragma once

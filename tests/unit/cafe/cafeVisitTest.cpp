@@ -2,7 +2,7 @@
 // the part, never a null; a face of the café with a quiet stand-in answers
 // with it until a real part is seated over it, and again once that goes.
 #include "Game/cCafeVisit.h"
-#include "Game/quiet/cQuietCafeParts.h"
+#include "Game/cQuietCafeParts.h"
 
 #include <OgreException.h>
 #include <gmock/gmock.h>

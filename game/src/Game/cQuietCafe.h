@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Game/cCafeRegime.h"
-#include "Game/quiet/cQuietCafeWindows.h"
+#include "Game/ui/cNoCafeWindows.h"
 #include "Game/scene/iCafe.h"
 
 class cQuietCafe : public iCafe
@@ -63,7 +63,7 @@ private:
     const std::vector<cGamePersonal*> mPersonal;
     const std::vector<cGameVisitor*> mVisitors;
     cCafeRegime mRegime;
-    mutable cQuietCafeWindows mWindows;
+    mutable cNoCafeWindows mWindows;
     const tez::Bool mPersonalAway = false;
     tLastWishes mLastWishes{};
     tez::Int mSeatsLeft = 0;
