@@ -59,8 +59,8 @@ namespace
 }
 
 cScrollableList::cScrollableList(tez::cView* _parent, cWidgetKit& _kit, fOutsidePress _outsidePress)
-    : tez::cButtonPrototype(_parent), mInput(_kit.getInput()), mContainer(new tez::cControl(this)), mScrollBox(new tez::cScrollBox(this)),
-      mMask(new tez::cPicture(this)), mOutsidePress(_outsidePress)
+    : tez::cButtonPrototype(_parent), mInput(_kit.getInput()), mContainer(new tez::cControl(this)),
+      mScrollBox(new tez::cScrollBox(this)), mMask(new tez::cPicture(this)), mOutsidePress(_outsidePress)
 {
     // The container only carries the items: it draws nothing unless its
     // layout gives it a look.

@@ -1,9 +1,9 @@
 // The visit's stand-ins: one do-nothing part for every face of the café that
 // is there only part of the time (made late, as the café itself or the
 // serving-table list on its first opening; only in some modes, as the
-// visitor hooks; or not at all in a menu or a test). Its owner keeps it as long as the visit and seats it with
-// seatIn, once: then the visit answers each face with the quiet part
-// whenever no real one is seated.
+// visitor hooks; or not at all in a menu or a test). Its owner keeps it as
+// long as the visit and seats it with seatIn, once: then the visit answers
+// each face with the quiet part whenever no real one is seated.
 #pragma once
 
 #include "Game/cCafeVisit.h"
