@@ -77,6 +77,10 @@ trap 'rm -rf "$work"; if declare -F xvfb_stop >/dev/null; then xvfb_stop; fi' EX
 cd "$work"
 results="$work/results"
 export BENCH_SCENE="$work/scene.txt"
+# A per-user folder of the run's own: the engine's single-instance lock and
+# the programs' settings never meet the player's, nor another run's.
+export XDG_DATA_HOME="$work/user"
+mkdir -p "$XDG_DATA_HOME"
 bin="$build/bench"
 
 # The value in milliseconds printed by a whole-program run and what it drew

@@ -53,6 +53,9 @@ namespace tez::harness
         discard(mPanel);
         discard(mShadow);
         mCounters.reset();
+        // The widgets read their kit and leave the flexible layout as they
+        // go: they are deleted before either.
+        cScavenger::freeAll();
         mLayout.reset();
     }
 
