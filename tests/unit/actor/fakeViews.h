@@ -4,14 +4,14 @@
 #pragma once
 
 #include "Game/scene/cGameActor.h"
-#include "tezTestQuietViews.h"
+#include "Game/cQuietCafeViews.h"
 
 #include <string>
 #include <vector>
 
 namespace actor_test
 {
-    class cFakeViews : public tez::test::cQuietCafeViews
+    class cFakeViews : public cQuietCafeViews
     {
     public:
         void showActorArrow(cGameActor& _actor, const tez::String& _arrowFile) override

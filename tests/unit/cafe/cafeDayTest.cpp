@@ -27,7 +27,7 @@
 #include "Game/scene/cStreetLight.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
-#include "tezTestQuietViews.h"
+#include "Game/cQuietCafeViews.h"
 #include "scene/sceneActorManager.h"
 #include "scene/scenePickInfo.h"
 #include "tezTestFakeResources.h"
@@ -159,7 +159,7 @@ namespace cafe::test
 
         // The views over the café: the spots made while they are seated get
         // their buy buttons.
-        tez::test::cQuietCafeViews mViews;
+        cQuietCafeViews mViews;
         tCafeVisitSeat<iCafeViews> mViewsSeat{mVisit, mViews};
     };
 
@@ -481,7 +481,7 @@ namespace cafe::test
 
     TEST_F(cCafeDayTest, ABuyButtonBelowItsLevelPulsesTheLevelOnItsVisitsViewsAndAsksNothing)
     {
-        struct sPulseViews : tez::test::cQuietCafeViews
+        struct sPulseViews : cQuietCafeViews
         {
             void pulsePlayerLevel() override { ++mPulses; }
 

@@ -19,7 +19,7 @@
 #include "cafeSaveWorld.h"
 #include "Game/cCafeRegime.h"
 #include "Game/scene/cGamePersonal.h"
-#include "tezTestQuietViews.h"
+#include "Game/cQuietCafeViews.h"
 #include "utils/tezXml.h"
 
 #include <OgreAnimationState.h>
@@ -78,7 +78,7 @@ namespace cafe::test
             std::string mTime;
         };
 
-        class cBandViews : public tez::test::cQuietCafeViews
+        class cBandViews : public cQuietCafeViews
         {
         public:
             std::unique_ptr<iRestTip> makeRestTip(cMusician&) override

@@ -29,7 +29,7 @@
 #include "Game/scene/logic/PersonageStateService.h"
 #include "Hud/cGameMoney.h"
 #include "Hud/cGameUI.h"
-#include "tezTestQuietViews.h"
+#include "Game/cQuietCafeViews.h"
 #include "cafeSaveWorld.h"
 #include "scene/sceneScene.h"
 
@@ -109,7 +109,7 @@ namespace cafe::test
             std::vector<std::string>& mJournal;
         };
 
-        class cRecordingViews : public tez::test::cQuietCafeViews
+        class cRecordingViews : public cQuietCafeViews
         {
         public:
             std::unique_ptr<iStaffDisplays> makeStaffDisplays(cGamePersonal&) override
